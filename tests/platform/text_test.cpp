@@ -1,0 +1,63 @@
+#include "platform/text/text.h"
+
+#include <gtest/gtest.h>
+
+namespace t = velmora::text;
+
+TEST(Text, CountsCharactersNotBytes) {
+    const std::string s = "Ąžuolas šaka";
+    EXPECT_EQ(t::length(s), 12u);
+    EXPECT_EQ(t::left(s, 2), "Ąž");
+    EXPECT_EQ(t::right(s, 4), "šaka");
+    EXPECT_EQ(t::mid(s, 2, 3), "žuo");
+    EXPECT_EQ(t::mid(s, 9), "šaka");
+    EXPECT_EQ(t::mid(s, 40), "");
+    EXPECT_EQ(t::find(s, "šaka"), 9u);
+    EXPECT_EQ(t::find(s, "a", 7), 10u);
+    EXPECT_EQ(t::find(s, "x"), 0u);
+    EXPECT_EQ(t::find_nocase(s, "ŠAKA"), 9u);
+    EXPECT_EQ(t::rfind("a\\b\\c", "\\"), 4u);
+}
+
+TEST(Text, LithuanianLettersRoundTripThroughCase) {
+    const std::string lower = "ąčęėįšųūž abcxyz àéöÿ łńőž";
+    const std::string upper = "ĄČĘĖĮŠŲŪŽ ABCXYZ ÀÉÖŸ ŁŃŐŽ";
+    EXPECT_EQ(t::upper(lower), upper);
+    EXPECT_EQ(t::lower(upper), lower);
+    EXPECT_TRUE(t::equal_nocase("Šiaulių ŽEMĖ", "šIAULIŲ žemė"));
+    EXPECT_LT(t::compare_nocase("a", "B"), 0);
+    EXPECT_EQ(t::upper("ß"), "ß");
+}
+
+TEST(Text, TrimsBlanksOnly) {
+    EXPECT_EQ(t::trim("  a b \t\n "), "a b \t\n");
+    EXPECT_EQ(t::ltrim("  x "), "x ");
+    EXPECT_EQ(t::rtrim("  x "), "  x");
+    EXPECT_EQ(t::trim("   "), "");
+}
+
+TEST(Text, InvalidBytesCountAsOneCharacterEach) {
+    const std::string bad = "a\xFF\xC4z";
+    EXPECT_FALSE(t::is_valid_utf8(bad));
+    EXPECT_EQ(t::length(bad), 4u);
+    EXPECT_TRUE(t::is_valid_utf8("ąž\xEF\xBF\xBD"));
+}
+
+TEST(Text, Cp1257RoundTripsLithuanian) {
+    const std::string s = "Ąą Čč Ęę Ėė Įį Šš Ųų Ūū Žž „Ž“ €";
+    const std::string bytes = t::to_cp1257(s);
+    EXPECT_EQ(bytes.size(), t::length(s));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xC0);  // Ą
+    EXPECT_EQ(t::from_cp1257(bytes), s);
+}
+
+TEST(Text, Cp1257RefusesWhatItCannotHold) {
+    EXPECT_THROW(t::to_cp1257("Ж"), t::ConversionError);
+    EXPECT_THROW(t::to_cp1257("ok 漢"), t::ConversionError);
+    EXPECT_THROW(t::to_cp1257("a\xFF"), t::ConversionError);
+}
+
+TEST(Text, ReplaceAndRepeat) {
+    EXPECT_EQ(t::replace_all("a\\*\\ b\\*\\ c", "\\*\\ ", ";"), "a;b;c");
+    EXPECT_EQ(t::repeat("_", 3), "___");
+}
