@@ -1,0 +1,72 @@
+#pragma once
+// What a database provider gives the data-access layer. A connection string
+// names the provider ("Provider=VelmoraSQLite;Data Source=/path/file.db"); the
+// layer finds the provider by that name and asks it for a session. A session
+// runs procedures by name with positional values and answers a whole result set
+// (or none), as a database server answers a client.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/com/variant.h"
+
+namespace velmora::ado {
+
+enum class DataType { Integer, TinyInt, VarChar, Char, Date };
+
+// One input parameter as the command sends it: its name decides nothing,
+// its position does.
+struct Parameter {
+    std::string name;
+    DataType type = DataType::Integer;
+    int size = 0;
+    Variant value;
+};
+
+// A result read whole into memory.
+struct Rowset {
+    std::vector<std::string> columns;
+    std::vector<std::vector<Variant>> rows;
+};
+
+// A failure carries a number and a description, as the original's did.
+struct Error : std::runtime_error {
+    long number;
+    Error(long n, const std::string& description) : std::runtime_error(description), number(n) {}
+    std::string description() const { return what(); }
+};
+
+// The settings of a connection string, keys compared without regard to case
+// (stored lower-case).
+struct ConnectionString {
+    std::string text;
+    std::map<std::string, std::string> settings;
+    std::string provider() const;
+    std::string get(const std::string& key) const;
+    static ConnectionString parse(const std::string& text);
+};
+
+class Session {
+public:
+    virtual ~Session() = default;
+    // Runs a procedure; std::nullopt when it returns no result set.
+    virtual std::optional<Rowset> call_procedure(const std::string& name,
+                                                 const std::vector<Parameter>& parameters) = 0;
+};
+
+class Provider {
+public:
+    virtual ~Provider() = default;
+    virtual std::unique_ptr<Session> open(const ConnectionString& settings) = 0;
+};
+
+// Providers are registered by name (compared without regard to case).
+void register_provider(const std::string& name, std::shared_ptr<Provider> provider);
+void unregister_provider(const std::string& name);
+std::shared_ptr<Provider> find_provider(const std::string& name);
+
+}  // namespace velmora::ado
