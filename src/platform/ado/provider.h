@@ -51,7 +51,7 @@ struct ConnectionString {
 };
 
 class Session {
-public:
+  public:
     virtual ~Session() = default;
     // Runs a procedure; std::nullopt when it returns no result set.
     virtual std::optional<Rowset> call_procedure(const std::string& name,
@@ -59,7 +59,7 @@ public:
 };
 
 class Provider {
-public:
+  public:
     virtual ~Provider() = default;
     virtual std::unique_ptr<Session> open(const ConnectionString& settings) = 0;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// The module values of the data layer, one set per thread (the component runs
+// on its host's user-interface thread). Tests reset them in their fixture.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/ado/ado.h"
+
+namespace velmora {
+
+struct DataValues {
+    // The component's own connection; the commands run on it.
+    std::shared_ptr<ado::Connection> mJungtis;
+    // The command of the call in progress; none between calls.
+    std::shared_ptr<ado::Command> mKomanda;
+    // The parameter being appended.
+    ado::Parameter mParametras;
+    // The shared result: replaced by every executor call. A caller that needs
+    // it after its next call keeps its own reference.
+    std::shared_ptr<ado::Recordset> mRinkinys;
+    // Reconnects of the executor call in progress.
+    std::int16_t mBandymai = 0;
+    // The documentation plan's flag of unsaved changes; the saving wrappers
+    // clear it after their call.
+    bool mPakeista = false;
+};
+
+DataValues& data_values();
+void reset_data_values();
+
+// mJungtis; when none was ever assigned, an empty, unopened connection is made
+// in its place, so that calls fail and retry instead of finding nothing.
+std::shared_ptr<ado::Connection> ensure_mJungtis();
+
+// What the saving wrappers do after their call, whatever its outcome.
+void clear_mPakeista();
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#include "data/start_up.h"
+
+#include "data/procedure_call.h"
+
+namespace velmora {
+
+bool Elektroninio_saraso_skaitymas(std::int32_t Imones_ID_l) {
+    ProcedureCall call("prdok_Elektroninio_saraso_skaitymas");
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    return call.has_rows();
+}
+
+void Importo_populiarinimas(std::int32_t Pogrupis_l, std::int32_t Pagalbines_ID_l) {
+    ProcedureCall call("prdok_Importo_populiarinimas");
+    call.add_integer("@Pogrupis_l", Pogrupis_l);
+    call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
+    call.execute_only();
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#include "platform/ado/connection.h"
+
+#include "platform/ado/errors.h"
+
+namespace velmora::ado {
+
+void Connection::set_connection_string(std::string connection_string) {
+    if (is_open()) raise(kObjectOpen);
+    connection_string_ = std::move(connection_string);
+}
+
+void Connection::open(const std::string& connection_string) {
+    if (is_open()) raise(kObjectOpen);
+    if (!connection_string.empty()) connection_string_ = connection_string;
+    const ConnectionString settings = ConnectionString::parse(connection_string_);
+    const auto provider = find_provider(settings.provider());
+    if (!provider) raise(kProviderNotFound);
+    std::unique_ptr<Session> session;
+    try {
+        session = provider->open(settings);
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Error(kUnspecifiedError, e.what());
+    }
+    if (!session) raise(kConnectionUnusable);
+    session_ = std::move(session);
+}
+
+void Connection::close() {
+    if (!is_open()) raise(kObjectClosed);
+    session_.reset();
+}
+
+std::optional<Rowset> Connection::call_procedure(const std::string& name,
+                                                 const std::vector<Parameter>& parameters) {
+    if (!is_open()) raise(kConnectionUnusable);
+    try {
+        return session_->call_procedure(name, parameters);
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Error(kUnspecifiedError, e.what());
+    }
+}
+
+}  // namespace velmora::ado

@@ -1,0 +1,41 @@
+#pragma once
+// A connection to a database through the provider its connection string names.
+// Each Open asks the provider for a new session; Close ends it. The object can
+// be held as an object reference (a host hands its connection to the system).
+
+#include <memory>
+#include <string>
+
+#include "platform/ado/provider.h"
+#include "platform/com/variant.h"
+
+namespace velmora::ado {
+
+enum class ObjectState { Closed = 0, Open = 1 };
+
+class Connection : public Object {
+  public:
+    Connection() = default;
+    explicit Connection(std::string connection_string) : connection_string_(std::move(connection_string)) {}
+
+    const std::string& connection_string() const { return connection_string_; }
+    // Fails while the connection is open, as the original's did.
+    void set_connection_string(std::string connection_string);
+
+    // Opens with `connection_string`, which then becomes the connection's own;
+    // an empty one opens with the string the connection already holds.
+    void open(const std::string& connection_string = "");
+    void close();
+    ObjectState state() const { return session_ ? ObjectState::Open : ObjectState::Closed; }
+    bool is_open() const { return session_ != nullptr; }
+
+    // Runs a procedure on the open session; std::nullopt when it returns no
+    // result set. A provider's failure that is not an Error arrives as one.
+    std::optional<Rowset> call_procedure(const std::string& name, const std::vector<Parameter>& parameters);
+
+  private:
+    std::string connection_string_;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace velmora::ado

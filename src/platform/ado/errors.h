@@ -1,0 +1,27 @@
+#pragma once
+// The failures this layer raises itself, with the numbers and descriptions that
+// the original's data-access objects used, so that callers that analyse a
+// failure by its number (a lost connection is 3709) keep working.
+
+#include "platform/ado/provider.h"
+
+namespace velmora::ado {
+
+enum ErrorNumber : long {
+    kUnspecifiedError = -2147467259,  // E_FAIL: what a provider's own failure is reported as
+    kNoCurrentRecord = 3021,
+    kInvalidArgument = 3001,
+    kItemNotFound = 3265,
+    kDataConversion = 3421,
+    kObjectClosed = 3704,
+    kObjectOpen = 3705,
+    kProviderNotFound = 3706,
+    kParameterImproperlyDefined = 3708,
+    kConnectionUnusable = 3709,
+    kCommandTextNotSet = -2147217908,
+};
+
+// Throws the layer's own failure with its standard description.
+[[noreturn]] void raise(ErrorNumber number);
+
+}  // namespace velmora::ado

@@ -1,0 +1,99 @@
+#include "platform/ado/recordset.h"
+
+#include "platform/ado/errors.h"
+
+namespace velmora::ado {
+
+void Recordset::open(const Command& source) {
+    if (is_open()) raise(kObjectOpen);
+    call_.reset();
+    call_ = source.bind();
+    open();
+}
+
+void Recordset::open() {
+    if (is_open()) raise(kObjectOpen);
+    if (!call_) raise(kConnectionUnusable);
+    rowset_ = call_->run();
+    position_ = 0;
+}
+
+void Recordset::close() {
+    if (!is_open()) raise(kObjectClosed);
+    rowset_.reset();
+}
+
+const Rowset& Recordset::rows() const {
+    if (!rowset_) raise(kObjectClosed);
+    return *rowset_;
+}
+
+bool Recordset::bof() const {
+    return rows().rows.empty() || position_ < 0;
+}
+
+bool Recordset::eof() const {
+    const auto& r = rows();
+    return r.rows.empty() || position_ >= static_cast<std::int64_t>(r.rows.size());
+}
+
+std::int32_t Recordset::record_count() const {
+    return static_cast<std::int32_t>(rows().rows.size());
+}
+
+std::int32_t Recordset::field_count() const {
+    return static_cast<std::int32_t>(rows().columns.size());
+}
+
+const Variant& Recordset::field(std::int32_t n) const {
+    const auto& r = rows();
+    if (bof() || eof()) raise(kNoCurrentRecord);
+    const auto& row = r.rows[static_cast<std::size_t>(position_)];
+    if (n < 0 || static_cast<std::size_t>(n) >= row.size()) raise(kItemNotFound);
+    return row[static_cast<std::size_t>(n)];
+}
+
+void Recordset::move_first() {
+    rows();
+    position_ = 0;
+}
+
+void Recordset::move_last() {
+    const auto& r = rows();
+    position_ = r.rows.empty() ? 0 : static_cast<std::int64_t>(r.rows.size()) - 1;
+}
+
+void Recordset::move_next() {
+    if (eof()) raise(kNoCurrentRecord);
+    ++position_;
+}
+
+void Recordset::move_previous() {
+    if (bof()) raise(kNoCurrentRecord);
+    --position_;
+}
+
+void Recordset::move(std::int32_t n, BookmarkStart start) {
+    const auto size = static_cast<std::int64_t>(rows().rows.size());
+    std::int64_t base = position_;
+    switch (start) {
+        case BookmarkStart::Current:
+            // Moving on past an end that is already reached has no row to go to.
+            if ((n > 0 && eof()) || (n < 0 && bof())) raise(kNoCurrentRecord);
+            break;
+        case BookmarkStart::First:
+            base = 0;
+            break;
+        case BookmarkStart::Last:
+            base = size - 1;
+            break;
+    }
+    if (size == 0) {
+        position_ = 0;
+        return;
+    }
+    const std::int64_t target = base + n;
+    position_ = target < 0 ? -1 : (target >= size ? size : target);
+}
+
+}  // namespace velmora::ado
