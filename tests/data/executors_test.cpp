@@ -1,0 +1,226 @@
+#include "data/executors.h"
+
+#include "data/procedure_call.h"
+#include "data_fixture.h"
+
+namespace velmora {
+namespace {
+
+using test_support::rowset;
+
+TEST_F(DataTest, HasRowsLeavesTheResultOnItsFirstRow) {
+    define_rows("two", {"a", "b"});
+    define_rows("none", {});
+    {
+        ProcedureCall call("two");
+        EXPECT_TRUE(call.has_rows());
+    }
+    EXPECT_EQ(data_values().mKomanda, nullptr);  // released when the wrapper returns
+    auto& r = *data_values().mRinkinys;
+    EXPECT_EQ(r.state(), ado::ObjectState::Open);
+    EXPECT_EQ(r.field(0), Variant("a"));
+    EXPECT_EQ(r.record_count(), 2);
+
+    EXPECT_FALSE(ProcedureCall("none").has_rows());
+    ASSERT_NE(data_values().mRinkinys, nullptr);
+    EXPECT_EQ(data_values().mRinkinys->state(), ado::ObjectState::Closed);
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DataTest, FirstValueConvertsColumnZeroOfTheFirstRow) {
+    struct Case {
+        std::vector<Variant> rows;
+        std::int32_t as_long;
+        std::string as_text;
+        bool text_given;
+    } cases[] = {
+        {{std::int32_t{42}, std::int32_t{7}}, 42, "42", true},
+        {{"OK"}, 0, "OK", true},  // a text that is no number gives 0
+        {{}, 0, "", false},       // no row: Empty
+        {{Variant::null()}, 0, "", false},
+        {{""}, 0, "", false},
+    };
+    for (const auto& c : cases) {
+        define_rows("value", c.rows);
+        EXPECT_EQ(ProcedureCall("value").first_long(), c.as_long);
+        EXPECT_EQ(data_values().mRinkinys, nullptr);
+        EXPECT_EQ(ProcedureCall("value").first_text(), c.as_text);
+        EXPECT_EQ(ProcedureCall("value").first_text_given(), c.text_given);
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DataTest, ExecuteOnlyReadsNothingAndReleasesTheResult) {
+    define_rows("rows", {"x"});
+    memory->define("nothing", [](const auto&) { return std::optional<ado::Rowset>(); });
+    for (const char* name : {"rows", "nothing"}) {
+        data_values().mRinkinys = std::make_shared<ado::Recordset>();
+        ProcedureCall(name).execute_only();
+        EXPECT_EQ(data_values().mRinkinys, nullptr) << name;
+        EXPECT_EQ(last_call().procedure, name);
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DataTest, AnUnreachableDatabaseGivesUpAfterSixTries) {
+    define_rows("value", {"x"});
+    faults->fail_all_calls(true);
+    faults->fail_opens(-1);
+    const int opens_before = faults->opens();
+
+    EXPECT_FALSE(ProcedureCall("value").has_rows());
+    EXPECT_EQ(faults->calls(), 1);  // the reconnects fail, so the later tries find mJungtis closed
+    EXPECT_EQ(faults->opens() - opens_before, 5);
+    EXPECT_EQ(data_values().mBandymai, 5);
+    // One box, with the description of the last failure.
+    const std::string closed =
+        "The connection cannot be used to perform this operation. It is either closed or invalid in this "
+        "context.";
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, closed);
+    EXPECT_EQ(boxes()[0].title, "ERROR");
+    EXPECT_EQ(boxes()[0].buttons, ui::Buttons::Ok);
+
+    recorder->boxes.clear();
+    EXPECT_TRUE(ProcedureCall("value").first_value().is_empty());
+    ASSERT_EQ(boxes().size(), 7u);  // one per failure, the last one twice
+    for (const auto& box : boxes()) {
+        EXPECT_EQ(box.text, closed);
+        EXPECT_EQ(box.title, "ERROR");
+    }
+}
+
+TEST_F(DataTest, ACallThatKeepsFailingOnAnOpenConnectionIsRunSixTimes) {
+    define_rows("value", {"x"});
+    faults->fail_all_calls(true);
+    EXPECT_FALSE(ProcedureCall("value").has_rows());
+    EXPECT_EQ(faults->calls(), 6);
+    EXPECT_EQ(boxes().size(), 1u);
+    recorder->boxes.clear();
+    EXPECT_EQ(ProcedureCall("value").first_long(), 0);
+    EXPECT_EQ(faults->calls(), 12);
+    EXPECT_EQ(boxes().size(), 7u);
+    EXPECT_EQ(boxes().back().text, "Call 12 failed");
+}
+
+TEST_F(DataTest, WithoutAnyConnectionEveryCallGivesUp) {
+    reset_data_values();
+    define_rows("value", {"x"});
+    EXPECT_FALSE(ProcedureCall("value").has_rows());
+    ASSERT_NE(data_values().mJungtis, nullptr);  // an empty, unopened one was made
+    EXPECT_EQ(data_values().mJungtis->state(), ado::ObjectState::Closed);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(memory->calls().empty());
+}
+
+TEST_F(DataTest, ADroppedConnectionIsHealedByTheRetry) {
+    define_rows("value", {std::int32_t{5}});
+    faults->drop_connections();
+    EXPECT_TRUE(ProcedureCall("value").has_rows());
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(data_values().mBandymai, 1);
+    EXPECT_EQ(last_call().session, 2);  // the reopened mJungtis
+
+    faults->drop_connections();
+    EXPECT_EQ(ProcedureCall("value").first_long(), 5);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Communication link failure");
+    EXPECT_EQ(memory->calls().size(), 2u);
+}
+
+TEST_F(DataTest, AResultSetMissingWhereOneIsReadFailsWithoutRunningTheProcedureAgain) {
+    memory->define("nothing", [](const auto&) { return std::optional<ado::Rowset>(); });
+    EXPECT_EQ(ProcedureCall("nothing").first_long(), 0);
+    EXPECT_EQ(memory->calls().size(), 1u);
+    EXPECT_EQ(boxes().size(), 7u);
+    EXPECT_EQ(boxes()[0].text, "Operation is not allowed when the object is closed.");
+}
+
+TEST_F(DataTest, OwnConnectionCallsMoveToMJungtisAfterARetry) {
+    define_rows("value", {"x"});
+    ProcedureCall("value", ProcedureCall::Connection::OwnConnection).has_rows();
+    EXPECT_EQ(last_call().session, 2);  // a connection of its own; mJungtis is session 1
+    EXPECT_EQ(memory->sessions_live(), 1);
+
+    faults->fail_call(1);
+    EXPECT_TRUE(ProcedureCall("value", ProcedureCall::Connection::OwnConnection).has_rows());
+    // Own connection 3 failed; mJungtis reopened as 4 and the call ran there.
+    EXPECT_EQ(last_call().session, 4);
+    EXPECT_TRUE(boxes().empty());
+
+    ProcedureCall("value", ProcedureCall::Connection::OwnConnection).has_rows();
+    EXPECT_EQ(last_call().session, 5);  // the next call has its own again
+}
+
+TEST_F(DataTest, AKeptResultReopensWithItsOwnValuesAfterOtherCalls) {
+    int run = 0;
+    memory->define("stamp", [&run](const std::vector<ado::Parameter>& ps) {
+        return rowset({"value", "run"}, {{ps.at(0).value, std::int32_t{++run}}});
+    });
+    ProcedureCall("stamp").add_var_char("@t", 10, "kept").has_rows();
+    const auto kept = data_values().mRinkinys;
+    ProcedureCall("stamp").add_var_char("@t", 10, "other").has_rows();
+    ProcedureCall("stamp").add_var_char("@t", 10, "third").first_value();
+    ASSERT_NE(data_values().mRinkinys, kept);
+    kept->close();
+    kept->open();
+    EXPECT_EQ(kept->field(0), Variant("kept"));
+    EXPECT_EQ(kept->field(1), Variant(std::int32_t{4}));
+}
+
+TEST_F(DataTest, ParametersArriveInOrderWithFlagsAsOneOrZero) {
+    define_rows("value", {"x"});
+    ProcedureCall("value")
+        .add_flag("@a_tf", true)
+        .add_flag("@b_tf", false)
+        .add_tiny_flag("@c_tf", true)
+        .add_tiny_int("@d_tf", -1)
+        .add_integer("@e_l", 12)
+        .add_char("@f_t12", 12, "2024.01.02")
+        .add_var_char("@g_t0", 0, "skipped")  // cannot be appended: the statement is skipped
+        .add_date("@h_d", "2024.01.02")
+        .has_rows();
+    const auto& ps = last_call().parameters;
+    ASSERT_EQ(ps.size(), 7u);
+    EXPECT_EQ(ps[0].value, Variant(std::int32_t{1}));
+    EXPECT_EQ(ps[1].value, Variant(std::int32_t{0}));
+    EXPECT_EQ(ps[2].value, Variant(std::int32_t{1}));
+    EXPECT_EQ(ps[2].type, ado::DataType::TinyInt);
+    EXPECT_EQ(ps[3].value, Variant(std::int32_t{-1}));
+    EXPECT_EQ(ps[4].name, "@e_l");
+    EXPECT_EQ(ps[5].value, Variant("2024.01.02  "));
+    EXPECT_EQ(ps[6].value, Variant(DateTime{2024, 1, 2}));
+}
+
+TEST(ValueConversions, FallBackToZeroEmptyOrFalse) {
+    struct Case {
+        Variant value;
+        std::int32_t as_long;
+        std::string as_text;
+        bool given;
+    } cases[] = {
+        {Variant(), 0, "", false},
+        {Variant::null(), 0, "", false},
+        {Variant("12"), 12, "12", true},
+        {Variant("abc"), 0, "abc", true},
+        {Variant(3e10), 0, "30000000000", true},
+        {Variant(std::int32_t{0}), 0, "0", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(value_to_long(c.value), c.as_long);
+        EXPECT_EQ(value_to_text(c.value), c.as_text);
+        EXPECT_EQ(value_text_given(c.value), c.given);
+    }
+}
+
+TEST(Answers, ExactlyTwoCharactersMeanDone) {
+    EXPECT_TRUE(answer_means_done("OK"));
+    EXPECT_TRUE(answer_means_done("Ša"));  // characters, not bytes
+    EXPECT_FALSE(answer_means_done(""));
+    EXPECT_FALSE(answer_means_done("Ne."));
+    EXPECT_FALSE(answer_means_done("Š"));
+    EXPECT_EQ(year_pattern("2024"), "%2024%");
+}
+
+}  // namespace
+}  // namespace velmora
