@@ -6,6 +6,7 @@
 
 #include "platform/com/component.h"
 #include "platform/com/dispatch.h"
+#include "platform/log/log.h"
 #include "platform/settings/store.h"
 #include "support/temp_dir.h"
 
@@ -110,8 +111,12 @@ TEST_F(SampleComponent, RegistrationFailureIsReportedNotThrown) {
     // The configuration "folder" is a file: nothing can be written under it.
     std::ofstream(config.path() / "blocked") << "x";
     const auto previous = velmora::settings::set_config_folder(config.path() / "blocked");
+    std::string logged;
+    const auto sink = velmora::log::set_sink([&](velmora::log::Level, std::string_view m) { logged += m; });
     EXPECT_EQ(register_server(), com::SELFREG_E_CLASS);
+    velmora::log::set_sink(sink);
     velmora::settings::set_config_folder(previous);
+    EXPECT_NE(logged.find("DllRegisterServer"), std::string::npos) << logged;
 }
 
 TEST(ClassRegistry, InProcessRegistrationComesFirst) {

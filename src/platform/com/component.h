@@ -66,8 +66,6 @@ class ComponentModule {
     HResult get_class_object(const char* prog_id, const ClassFactory** factory) const noexcept;
     HResult can_unload_now() const noexcept { return live_.load() == 0 ? S_OK : S_FALSE; }
 
-    long live_objects() const { return live_.load(); }
-
   private:
     class Factory : public ClassFactory {
       public:
