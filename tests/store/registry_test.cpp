@@ -122,6 +122,14 @@ TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
     EXPECT_THROW(provider.open(ado::ConnectionString::parse(sqlite_connection_string(missing))), ado::Error);
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_THROW(provider.open(ado::ConnectionString::parse("Provider=VelmoraSQLite")), ado::Error);
+
+    // A path with ";" travels quoted.
+    const std::string odd = folder.file("a;b.db");
+    std::filesystem::copy_file(path, odd);
+    const auto settings = ado::ConnectionString::parse(sqlite_connection_string(odd));
+    EXPECT_EQ(settings.provider(), kSqliteProviderName);
+    EXPECT_EQ(settings.get("Data Source"), odd);
+    EXPECT_TRUE(provider.open(settings)->call_procedure("test_count_companies", {}).has_value());
 }
 
 }  // namespace

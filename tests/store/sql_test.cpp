@@ -81,6 +81,18 @@ TEST_F(Sql, ATransactionNotCommittedIsRolledBack) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(1));
 }
 
+TEST_F(Sql, AReadTransactionRefusesWrites) {
+    db.execute_script("CREATE TABLE t (v INTEGER);");
+    {
+        Transaction tx(db, Transaction::Kind::Read);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(0));
+        EXPECT_THROW(db.execute("INSERT INTO t (v) VALUES (1)"), SqlError);
+        tx.commit();
+    }
+    db.execute("INSERT INTO t (v) VALUES (1)");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(1));
+}
+
 TEST_F(Sql, AMissingFileIsNotCreatedWhenAnExistingOneIsAsked) {
     const std::string missing = folder.file("nera.db");
     EXPECT_THROW(Database(missing, Database::Open::Existing), SqlError);

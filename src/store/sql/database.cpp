@@ -224,24 +224,44 @@ bool Database::in_transaction() const {
 
 // ---- Transaction
 
-Transaction::Transaction(Database& db, Kind kind) : db_(db) {
+Transaction::Transaction(Database& db, Kind kind) : db_(db), read_only_(kind == Kind::Read) {
     if (db_.in_transaction()) throw SqlError(SQLITE_MISUSE, "a transaction is already open");
-    db_.execute_script(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    // A write inside a read transaction would fail only under concurrency (its
+    // snapshot cannot be upgraded); refuse it always.
+    if (read_only_) db_.execute_script("PRAGMA query_only = ON");
+    try {
+        db_.execute_script(read_only_ ? "BEGIN" : "BEGIN IMMEDIATE");
+    } catch (...) {
+        end();
+        throw;
+    }
     open_ = true;
 }
 
 Transaction::~Transaction() {
-    if (!open_) return;
-    try {
-        if (db_.in_transaction()) db_.execute_script("ROLLBACK");
-    } catch (...) {
-        // The connection rolls back by itself when it closes.
+    if (open_) {
+        try {
+            if (db_.in_transaction()) db_.execute_script("ROLLBACK");
+        } catch (...) {
+            // The connection rolls back by itself when it closes.
+        }
     }
+    end();
 }
 
 void Transaction::commit() {
     db_.execute_script("COMMIT");
     open_ = false;
+    end();
+}
+
+void Transaction::end() noexcept {
+    if (!read_only_) return;
+    try {
+        db_.execute_script("PRAGMA query_only = OFF");
+        read_only_ = false;
+    } catch (...) {
+    }
 }
 
 }  // namespace velmora::store

@@ -101,7 +101,8 @@ class Database {
 // One transaction; rolled back when it ends without commit(). A read
 // transaction begins deferred (a snapshot in WAL mode); a write transaction
 // takes the write lock at once (BEGIN IMMEDIATE), waiting for the busy timeout,
-// so a read-then-write never fails half-way on a lock upgrade.
+// so a read-then-write never fails half-way on a lock upgrade. A read
+// transaction refuses every write.
 class Transaction {
   public:
     enum class Kind { Read, Write };
@@ -112,7 +113,9 @@ class Transaction {
     void commit();
 
   private:
+    void end() noexcept;
     Database& db_;
+    bool read_only_;
     bool open_ = false;
 };
 
