@@ -1,0 +1,22 @@
+#pragma once
+// A demo store: one company with a register of every kind for the current
+// year, its documentation plan, employees with positions, projects, document
+// types, items of the auxiliary lists and a few documents. The host creates it
+// when asked for the demo; tests use it as their fixture.
+
+#include <string>
+
+namespace velmora::store {
+
+inline constexpr int kDemoCompanyId = 1;
+// The register kinds the registration window knows, in the order of the demo's
+// register list (its numbers 1..13).
+inline constexpr int kRegisterKinds[] = {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 44, 60};
+
+// Creates a new store file with the demo data for `year`; fails (SqlError)
+// when the file exists.
+void create_demo_database(const std::string& path, int year);
+// The same for the current year of the server's clock.
+void create_demo_database(const std::string& path);
+
+}  // namespace velmora::store

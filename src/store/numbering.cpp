@@ -1,0 +1,129 @@
+#include "store/numbering.h"
+
+#include "store/errors.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+// Placeholders reserved before this moment no longer count.
+std::string cutoff(const DateTime& now) {
+    return moment_text(add_seconds(now, -kReservationLifetime));
+}
+
+int whole(const Variant& v) {
+    return v.is_null() || v.is_empty() ? 0 : v.to_long();
+}
+
+void require_write_transaction(Database& db) {
+    if (!db.in_transaction())
+        throw ado::Error(kStoreMisuse, "a reservation must run inside a write transaction");
+}
+
+// Inserts the placeholder; 0 when the number's key is taken.
+int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNumber& n, const DateTime& now) {
+    const std::string at = moment_text(now);
+    const Variant id = db.scalar(
+        "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
+        " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at)"
+        " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $9)"
+        " ON CONFLICT DO NOTHING RETURNING id",
+        {r.company_id, r.register_id, r.number_text, n.year, n.main, n.sub, r.supply ? 1 : 0, r.user_id, at});
+    return whole(id);
+}
+
+}  // namespace
+
+EntryNumber parse_number_text(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    // Digits at i as a number; -1 when there are none or too many.
+    auto read = [&]() {
+        const std::size_t from = i;
+        long long v = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - from < 9)
+            v = v * 10 + (text[i++] - '0');
+        if (i < text.size() && text[i] >= '0' && text[i] <= '9') return -1LL;
+        return i > from ? v : -1LL;
+    };
+    EntryNumber n;
+    const long long main = read();
+    if (main <= 0) return EntryNumber{};
+    long long sub = 0;
+    if (i < text.size() && text[i] == '/') {
+        ++i;
+        sub = read();
+        if (sub < 0) return EntryNumber{};
+    }
+    // The number ends the text, or a case-file index ("-") or a point follows.
+    if (i < text.size() && text[i] != '-' && text[i] != '.') return EntryNumber{};
+    n.main = static_cast<int>(main);
+    n.sub = static_cast<int>(sub);
+    return n;
+}
+
+int highest_number(Database& db, int register_id, int year, const DateTime& now) {
+    return whole(
+        db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"
+                  " AND (state = 1 OR reserved_at >= $3)",
+                  {register_id, year, cutoff(now)}));
+}
+
+int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now) {
+    return whole(
+        db.scalar("SELECT MAX(number_sub) FROM entries WHERE register_id = $1 AND number_year = $2"
+                  " AND number_main = $3 AND (state = 1 OR reserved_at >= $4)",
+                  {register_id, year, main, cutoff(now)}));
+}
+
+Reservation reserve_number(Database& db, const ReservationRequest& request, const DateTime& now) {
+    require_write_transaction(db);
+    expire_reservations(db, request.register_id, now);
+    Reservation result;
+    result.number = request.number;
+    if (request.number.main <= 0) {
+        result.number.main = 0;
+        result.number.sub = 0;
+        result.entry_id = insert_placeholder(db, request, result.number, now);
+        return result;
+    }
+    // Under serialised writers the first insert succeeds unless the number is
+    // taken; the loop only repeats while other connections keep taking numbers.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        result.entry_id = insert_placeholder(db, request, result.number, now);
+        if (result.entry_id > 0) return result;
+        result.moved = true;
+        EntryNumber& n = result.number;
+        if (n.sub == 0)
+            n.main = highest_number(db, request.register_id, n.year, now) + 1;
+        else
+            n.sub = highest_sub_number(db, request.register_id, n.year, n.main, now) + 1;
+    }
+    throw ado::Error(kProcedureFailed, "no free number in register " + std::to_string(request.register_id));
+}
+
+Reservation reserve_next_number(Database& db, int register_id, int company_id, int user_id, int year,
+                                const DateTime& now) {
+    require_write_transaction(db);
+    expire_reservations(db, register_id, now);
+    ReservationRequest request;
+    request.register_id = register_id;
+    request.company_id = company_id;
+    request.user_id = user_id;
+    request.number = EntryNumber{year, highest_number(db, register_id, year, now) + 1, 0};
+    request.number_text = std::to_string(request.number.main);
+    return reserve_number(db, request, now);
+}
+
+bool release_reservation(Database& db, int entry_id) {
+    if (entry_id <= 0) return false;
+    return db.execute("DELETE FROM entries WHERE id = $1 AND state = 0", {entry_id}) > 0;
+}
+
+int expire_reservations(Database& db, int register_id, const DateTime& now) {
+    return db.execute("DELETE FROM entries WHERE register_id = $1 AND state = 0 AND reserved_at < $2",
+                      {register_id, cutoff(now)});
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,79 @@
+#pragma once
+// Registration numbers and their reservations, shared by every user of one
+// database. A number given out is guarded by the unique key of entries
+// (register, year, main number, sub-number): a reservation is a placeholder
+// entry in state 0 that holds its number under the same key as a written
+// entry, and its ID becomes the written entry's ID. Taking a number and its
+// placeholder happens in one write transaction (the caller's, which the
+// registry opens with BEGIN IMMEDIATE); should another connection still get
+// there first (a server database without serialised writers), the insert finds
+// the key taken and the next free number is taken instead.
+//
+// Placeholders that nobody wrote or released (a closed window, a crash) stop
+// counting after kReservationLifetime and are dropped by the next reservation
+// in their register. IDs are never reused, so a late write into an expired
+// placeholder can still insert under its ID.
+
+#include <string>
+#include <string_view>
+
+#include "store/sql/database.h"
+
+namespace velmora::store {
+
+inline constexpr long long kReservationLifetime = 24 * 60 * 60;  // seconds
+
+// The numeric form of an entry's number within its register's numbering. The
+// year is the numbering's year (0 for a register numbered across years);
+// main 0 means a number outside the numbering (free form), which no key guards.
+struct EntryNumber {
+    int year = 0;
+    int main = 0;
+    int sub = 0;
+    bool operator==(const EntryNumber&) const = default;
+};
+
+// The numeric form of a number text (the register prefix left out): "015" is
+// 15, "015/2-01.02" 15 with sub-number 2, "12." 12. Any other form ("A-5",
+// "015/a", "15 bis") is outside the numbering: 0. The year is left 0.
+EntryNumber parse_number_text(std::string_view text);
+
+// The highest main number given out in a register's year, written entries
+// and live reservations alike; 0 when none.
+int highest_number(Database& db, int register_id, int year, const DateTime& now);
+// The highest sub-number given out under one main number; 0 when none.
+int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now);
+
+struct ReservationRequest {
+    int register_id = 0;
+    int company_id = 0;
+    int user_id = 0;
+    EntryNumber number;       // the number wanted
+    std::string number_text;  // as the client composed it, without the prefix
+    bool supply = false;      // the supply-contract register's flag
+};
+
+struct Reservation {
+    int entry_id = 0;
+    EntryNumber number;  // the number held
+    bool moved = false;  // the wanted number was taken meanwhile; a later one is held
+};
+
+// Reserves the wanted number (the next free one when it is taken: the next
+// main number, or for a sub-number the next sub-number under the same main).
+// Must run inside a write transaction.
+Reservation reserve_number(Database& db, const ReservationRequest& request, const DateTime& now);
+
+// Takes the next free main number of a register's year and reserves it, in the
+// caller's write transaction.
+Reservation reserve_next_number(Database& db, int register_id, int company_id, int user_id, int year,
+                                const DateTime& now);
+
+// Drops a placeholder still in the reserved state. A written entry, an
+// unknown ID, 0 and -1 are left alone. Answers whether one was dropped.
+bool release_reservation(Database& db, int entry_id);
+
+// Drops a register's placeholders older than the lifetime; answers how many.
+int expire_reservations(Database& db, int register_id, const DateTime& now);
+
+}  // namespace velmora::store

@@ -1,0 +1,56 @@
+#include "store/procedures/registry.h"
+
+#include <stdexcept>
+
+namespace velmora::store {
+
+void Registry::add(const std::string& name, Access access, std::size_t parameters, Procedure run) {
+    if (!entries_.emplace(name, ProcedureEntry{access, parameters, std::move(run)}).second)
+        throw std::logic_error("procedure registered twice: " + name);
+}
+
+const ProcedureEntry* Registry::find(const std::string& name) const {
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
+std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
+                                          const std::vector<ado::Parameter>& parameters, DateTime now) const {
+    const ProcedureEntry* entry = find(name);
+    if (!entry) throw ado::Error(kUnknownProcedure, "Could not find stored procedure '" + name + "'.");
+    if (parameters.size() != entry->parameters)
+        throw ado::Error(kWrongParameters, "Procedure '" + name + "' expects " +
+                                               std::to_string(entry->parameters) + " parameters, " +
+                                               std::to_string(parameters.size()) + " were supplied.");
+    try {
+        Transaction tx(db,
+                       entry->access == Access::Write ? Transaction::Kind::Write : Transaction::Kind::Read);
+        Call call(db, parameters, now);
+        std::optional<ado::Rowset> result = entry->run(call);
+        tx.commit();
+        return result;
+    } catch (const ado::Error&) {
+        throw;
+    } catch (const VariantError& e) {
+        throw ado::Error(e.number, name + ": " + e.what());
+    } catch (const std::exception& e) {
+        throw ado::Error(kProcedureFailed, name + ": " + e.what());
+    }
+}
+
+const Registry& system_procedures() {
+    static const Registry registry = [] {
+        Registry r;
+        add_startup_procedures(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,52 @@
+#pragma once
+// The procedures of the store by their exact names. The registry runs each
+// call in one transaction of its own: a write procedure begins immediately
+// (BEGIN IMMEDIATE), a read procedure in a snapshot; the transaction commits
+// when the procedure returns and rolls back when it throws, so a failed run
+// leaves nothing behind and a retry of the same call is safe. No transaction
+// stays open between calls.
+//
+// Adding a procedure: write it as a function over Call in a file of
+// src/store/procedures/, add it to the registry in that file's add_...
+// function, and call that function from system_procedures() (registry.cpp).
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/errors.h"
+#include "store/procedures/procedure.h"
+
+namespace velmora::store {
+
+struct ProcedureEntry {
+    Access access;
+    std::size_t parameters;  // how many values a call must send
+    Procedure run;
+};
+
+class Registry {
+  public:
+    // A name may be added once.
+    void add(const std::string& name, Access access, std::size_t parameters, Procedure run);
+    const ProcedureEntry* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+    // Runs one call in its own transaction. Every failure comes out as an
+    // ado::Error (unknown name, wrong number of values, a database failure, a
+    // procedure's own refusal).
+    std::optional<ado::Rowset> call(Database& db, const std::string& name,
+                                    const std::vector<ado::Parameter>& parameters, DateTime now) const;
+
+  private:
+    std::map<std::string, ProcedureEntry> entries_;
+};
+
+// Every procedure of the system, built once.
+const Registry& system_procedures();
+
+// The procedures of the component's start-up road (startup.cpp).
+void add_startup_procedures(Registry& registry);
+
+}  // namespace velmora::store

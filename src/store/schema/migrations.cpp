@@ -1,0 +1,97 @@
+#include "store/schema/migrations.h"
+
+#include <array>
+#include <filesystem>
+
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace schema {
+extern const char* const kSchemaV1;
+}
+
+namespace {
+
+constexpr std::string_view kIdentity = "INTEGER PRIMARY KEY AUTOINCREMENT";
+
+const std::array<Migration, 1> kMigrations{{
+    {1, "entities of the procedures", schema::kSchemaV1},
+}};
+
+std::string with_dialect(std::string_view script) {
+    std::string out;
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t at = script.find("{{id}}", i);
+        out.append(script.substr(i, at == std::string_view::npos ? std::string_view::npos : at - i));
+        if (at == std::string_view::npos) return out;
+        out.append(kIdentity);
+        i = at + 6;
+    }
+}
+
+constexpr std::string_view kLedger =
+    "CREATE TABLE IF NOT EXISTS store_migrations ("
+    " version INTEGER PRIMARY KEY,"
+    " name VARCHAR(100) NOT NULL,"
+    " applied_at VARCHAR(19) NOT NULL)";
+
+int latest_known() {
+    return kMigrations.back().version;
+}
+
+}  // namespace
+
+std::span<const Migration> migrations() {
+    return kMigrations;
+}
+
+int schema_version(Database& db) {
+    try {
+        const Variant v = db.scalar("SELECT MAX(version) FROM store_migrations");
+        return v.is_null() || v.is_empty() ? 0 : v.to_long();
+    } catch (const SqlError& e) {
+        if (e.busy()) throw;
+        return 0;  // no ledger yet: an empty database
+    }
+}
+
+int apply_migrations(Database& db) {
+    // Fast path without the write lock: sessions that open a connection per
+    // call pass here every time.
+    if (schema_version(db) == latest_known()) return 0;
+
+    Transaction tx(db, Transaction::Kind::Write);
+    db.execute(kLedger);
+    // Read again under the lock: another connection may have migrated meanwhile.
+    const int current = schema_version(db);
+    if (current > latest_known())
+        throw SqlError(1, "the database " + db.path() + " has schema version " + std::to_string(current) +
+                              ", newer than this program knows (" + std::to_string(latest_known()) + ")");
+    int applied = 0;
+    for (const Migration& m : kMigrations) {
+        if (m.version <= current) continue;
+        db.execute_script(with_dialect(m.script));
+        db.execute("INSERT INTO store_migrations (version, name, applied_at) VALUES ($1, $2, $3)",
+                   {m.version, std::string(m.name), moment_text(local_now())});
+        ++applied;
+    }
+    tx.commit();
+    return applied;
+}
+
+Database create_database(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) || ec)
+        throw SqlError(1, "cannot create database " + path + ": the file exists");
+    return open_database(path, Database::Open::Create);
+}
+
+Database open_database(const std::string& path, Database::Open mode) {
+    Database db(path, mode);
+    apply_migrations(db);
+    return db;
+}
+
+}  // namespace velmora::store

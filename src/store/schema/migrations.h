@@ -1,0 +1,37 @@
+#pragma once
+// Versioned migrations of the store's schema. Opening a database applies the
+// versions it lacks, in order, each in one write transaction with its row in
+// store_migrations; a database already at the newest version is left as it is.
+// A later change of the schema is a new entry at the end of the list in
+// migrations.cpp (never an edit of an applied one).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "store/sql/database.h"
+
+namespace velmora::store {
+
+struct Migration {
+    int version;
+    std::string_view name;
+    // Statements that take no values; {{id}} stands for the dialect's
+    // never-reused identity key.
+    std::string_view script;
+};
+
+std::span<const Migration> migrations();
+
+// The newest version applied to the database; 0 for an empty one.
+int schema_version(Database& db);
+// Applies the missing versions; answers how many were applied. Fails when the
+// database was written by a newer program (a version this one does not know).
+int apply_migrations(Database& db);
+
+// Creates a new store file with the newest schema; fails when the file exists.
+Database create_database(const std::string& path);
+// Opens a store file and brings its schema up to date.
+Database open_database(const std::string& path, Database::Open mode = Database::Open::Existing);
+
+}  // namespace velmora::store

@@ -1,0 +1,3 @@
+# The store runs on the embedded SQLite library.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+target_link_libraries(velmora_store PRIVATE PkgConfig::SQLITE3)

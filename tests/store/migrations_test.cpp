@@ -1,0 +1,86 @@
+// The schema's versions, applied when a store is opened.
+
+#include <gtest/gtest.h>
+
+#include "store/demo/demo_database.h"
+#include "store/schema/migrations.h"
+#include "support/temp_folder.h"
+
+namespace velmora::store {
+namespace {
+
+// Everything the schema consists of, as SQLite keeps it.
+ado::Rowset schema_of(Database& db) {
+    return db.query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+}
+
+class Migrations : public ::testing::Test {
+  protected:
+    velmora::testing::TempFolder folder;
+    std::string path = folder.file("store.db");
+};
+
+TEST_F(Migrations, ANewStoreGetsEveryVersionAndReopeningAppliesNothing) {
+    ado::Rowset created;
+    {
+        Database db = create_database(path);
+        EXPECT_EQ(schema_version(db), migrations().back().version);
+        created = schema_of(db);
+    }
+    Database db(path, Database::Open::Existing);
+    EXPECT_EQ(apply_migrations(db), 0);
+    EXPECT_EQ(schema_of(db).rows, created.rows);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM store_migrations").to_long(),
+              static_cast<int>(migrations().size()));
+}
+
+TEST_F(Migrations, TheDemoStoreOpensAtTheNewestVersionWithItsData) {
+    create_demo_database(path, 2024);
+    Database db(path, Database::Open::Existing);
+    const ado::Rowset before = schema_of(db);
+    const Variant documents = db.scalar("SELECT COUNT(*) FROM entries");
+    EXPECT_EQ(apply_migrations(db), 0);
+    EXPECT_EQ(schema_of(db).rows, before.rows);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries"), documents);
+    EXPECT_GT(documents.to_long(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM register_years WHERE year = 2024").to_long(), 13);
+    EXPECT_EQ(db.scalar("SELECT name FROM companies WHERE id = 1"), Variant("UAB „Pavyzdys“"));
+}
+
+TEST_F(Migrations, AStoreOfANewerProgramIsRefused) {
+    {
+        Database db = create_database(path);
+        db.execute("INSERT INTO store_migrations (version, name, applied_at) VALUES (999, 'ateitis', '')");
+    }
+    EXPECT_THROW(open_database(path), SqlError);
+}
+
+TEST_F(Migrations, AnExistingFileIsNeverCreatedAnew) {
+    create_demo_database(path, 2024);
+    EXPECT_THROW(create_database(path), SqlError);
+    EXPECT_THROW(create_demo_database(path, 2024), SqlError);
+    EXPECT_EQ(open_database(path).scalar("SELECT COUNT(*) FROM companies"), Variant(1));
+}
+
+TEST_F(Migrations, UniqueKeysGuardNumbersAndItems) {
+    create_demo_database(path, 2024);
+    Database db = open_database(path);
+    const Variant reg = db.scalar("SELECT id FROM registers WHERE kind = 1");
+    // Demo document 001 of 2024 holds (register, 2024, 1, 0).
+    EXPECT_THROW(db.execute("INSERT INTO entries (company_id, register_id, number_year, number_main)"
+                            " VALUES (1, $1, 2024, 1)",
+                            {reg}),
+                 SqlError);
+    // Numbers outside the numbering (main 0) are not guarded.
+    for (int i = 0; i < 2; ++i)
+        db.execute(
+            "INSERT INTO entries (company_id, register_id, number_text, number_year) VALUES (1, $1, 'A', "
+            "2024)",
+            {reg});
+    EXPECT_THROW(db.execute("INSERT INTO aux_items (company_id, list_no, text, text_key)"
+                            " SELECT company_id, list_no, text, text_key FROM aux_items WHERE list_no = 7"),
+                 SqlError);
+}
+
+}  // namespace
+}  // namespace velmora::store

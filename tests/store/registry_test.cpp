@@ -1,0 +1,136 @@
+// How the registry runs a call: by name, by position, in one transaction.
+
+#include <stdexcept>
+
+#include "store/errors.h"
+#include "store/schema/migrations.h"
+#include "store_fixture.h"
+
+namespace velmora::store::testing {
+namespace {
+
+int company_count(Database& db) {
+    return db.scalar("SELECT COUNT(*) FROM companies").to_long();
+}
+
+class RegistryCalls : public DemoStore {
+  protected:
+    void SetUp() override {
+        DemoStore::SetUp();
+        // Answers the values it was sent, in the order sent.
+        registry.add("test_echo", Access::Read, 3, [](Call& call) {
+            ado::Rowset rows;
+            rows.columns = {"a", "b", "c"};
+            rows.rows.push_back({call.value(1), call.value(2), call.value(3)});
+            return std::optional<ado::Rowset>(rows);
+        });
+        // Writes, then fails in C++.
+        registry.add("test_write_then_fail", Access::Write, 1, [](Call& call) -> std::optional<ado::Rowset> {
+            call.db.execute("INSERT INTO companies (name) VALUES ($1)", {call.value(1)});
+            throw std::runtime_error("refused after writing");
+        });
+        // Writes, then breaks a unique key.
+        registry.add("test_write_then_clash", Access::Write, 0, [](Call& call) -> std::optional<ado::Rowset> {
+            call.db.execute("INSERT INTO companies (name) VALUES ('naujas')");
+            call.db.execute("INSERT INTO companies (id, name) VALUES (1, 'antras')");
+            return std::nullopt;
+        });
+        registry.add("test_add_company", Access::Write, 1, [](Call& call) {
+            return std::optional<ado::Rowset>(single_value(
+                "id",
+                call.db.scalar("INSERT INTO companies (name) VALUES ($1) RETURNING id", {call.value(1)})));
+        });
+        registry.add("test_count_companies", Access::Read, 0, [](Call& call) {
+            return std::optional<ado::Rowset>(single_value("n", company_count(call.db)));
+        });
+    }
+
+    std::unique_ptr<ado::Session> open_custom() {
+        return provider.open(ado::ConnectionString::parse(sqlite_connection_string(path)));
+    }
+
+    long error_number(ado::Session& session, const std::string& name,
+                      const std::vector<ado::Parameter>& values) {
+        try {
+            session.call_procedure(name, values);
+        } catch (const ado::Error& e) {
+            EXPECT_FALSE(e.description().empty());
+            return e.number;
+        }
+        ADD_FAILURE() << name << " did not fail";
+        return 0;
+    }
+
+    Registry registry;
+    SqliteProvider provider{registry};
+};
+
+TEST_F(RegistryCalls, ValuesAreBoundByPositionWhateverTheirNames) {
+    auto session = open_custom();
+    const auto result = session->call_procedure(
+        "test_echo", {param("@Imones_pav_kodas_t300", "UAB „Ąžuolas“, 123", ado::DataType::VarChar, 300),
+                      param("@Imones_pav_kodas_t300", "Žalgirio g. 5", ado::DataType::VarChar, 300),
+                      param("@Teises_akto_ID_l_", 7)});
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->rows.at(0), (std::vector<Variant>{"UAB „Ąžuolas“, 123", "Žalgirio g. 5", 7}));
+}
+
+TEST_F(RegistryCalls, UnknownNamesAndWrongCountsAreErrors) {
+    auto session = open_custom();
+    EXPECT_EQ(error_number(*session, "prdok_Nera_tokios", {}), kUnknownProcedure);
+    EXPECT_EQ(error_number(*session, "test_echo", {param("@a", 1)}), kWrongParameters);
+
+    auto system = open();
+    EXPECT_EQ(error_number(*system, "prdok_Nera_tokios", {}), kUnknownProcedure);
+    EXPECT_EQ(error_number(*system, "prdok_Elektroninio_saraso_skaitymas", {}), kWrongParameters);
+}
+
+TEST_F(RegistryCalls, AFailedCallLeavesNothingBehindAndNoTransactionOpen) {
+    auto session = open_custom();
+    Database check = open_database(path);
+    const int before = company_count(check);
+
+    EXPECT_EQ(error_number(*session, "test_write_then_fail", {param("@Pavadinimas_t250", "Naujoji")}),
+              kProcedureFailed);
+    EXPECT_EQ(company_count(check), before);
+
+    const long clash = error_number(*session, "test_write_then_clash", {});
+    EXPECT_EQ(clash, 1555) << "SQLite's primary-key violation";
+    EXPECT_EQ(company_count(check), before);
+
+    // The same session goes on: its next write commits and another
+    // connection sees it at once.
+    const auto added = session->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Trečioji")});
+    ASSERT_TRUE(added.has_value());
+    EXPECT_GT(added->rows.at(0).at(0).to_long(), 1);
+    EXPECT_EQ(company_count(check), before + 1);
+}
+
+TEST_F(RegistryCalls, AConnectionOfItsOwnSeesWhatAnotherCommitted) {
+    auto main_connection = open_custom();
+    auto reader = open_custom();
+    const auto count = [&] {
+        return reader->call_procedure("test_count_companies", {})->rows.at(0).at(0).to_long();
+    };
+    const int before = count();
+    main_connection->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Ketvirtoji")});
+    EXPECT_EQ(count(), before + 1);
+}
+
+TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
+    const std::string missing = folder.file("nera.db");
+    EXPECT_THROW(provider.open(ado::ConnectionString::parse(sqlite_connection_string(missing))), ado::Error);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_THROW(provider.open(ado::ConnectionString::parse("Provider=VelmoraSQLite")), ado::Error);
+
+    // A path with ";" travels quoted.
+    const std::string odd = folder.file("a;b.db");
+    std::filesystem::copy_file(path, odd);
+    const auto settings = ado::ConnectionString::parse(sqlite_connection_string(odd));
+    EXPECT_EQ(settings.provider(), kSqliteProviderName);
+    EXPECT_EQ(settings.get("Data Source"), odd);
+    EXPECT_TRUE(provider.open(settings)->call_procedure("test_count_companies", {}).has_value());
+}
+
+}  // namespace
+}  // namespace velmora::store::testing

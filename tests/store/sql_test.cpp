@@ -1,0 +1,103 @@
+// The store's SQL interface on a real SQLite file.
+
+#include <gtest/gtest.h>
+
+#include "store/sql/database.h"
+#include "support/temp_folder.h"
+
+namespace velmora::store {
+namespace {
+
+class Sql : public ::testing::Test {
+  protected:
+    velmora::testing::TempFolder folder;
+    Database db{folder.file("sql.db"), Database::Open::Create};
+};
+
+TEST_F(Sql, ParametersAreBoundByTheirNumberWhereverTheyStand) {
+    EXPECT_EQ(db.scalar("SELECT $2 || '-' || $1 || '-' || $2", {"a", "b"}), Variant("b-a-b"));
+}
+
+TEST_F(Sql, ValuesComeBackAsTheyWereBound) {
+    const struct {
+        Variant in;
+        Variant out;
+    } cases[] = {
+        {Variant(42), Variant(42)},
+        {Variant(-7), Variant(-7)},
+        {Variant(2.5), Variant(2.5)},
+        {Variant("Ąžuolų g. 5, Šiauliai"), Variant("Ąžuolų g. 5, Šiauliai")},
+        {Variant(true), Variant(1)},
+        {Variant(false), Variant(0)},
+        {Variant(), Variant::null()},
+        {Variant::null(), Variant::null()},
+        {Variant(DateTime{2024, 1, 12}), Variant("2024-01-12")},
+        {Variant(DateTime{2024, 1, 12, 9, 5, 0}), Variant("2024-01-12 09:05:00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.is_null() || c.in.is_empty() ? "null" : c.in.to_string());
+        EXPECT_EQ(db.scalar("SELECT $1", {c.in}), c.out);
+    }
+    EXPECT_EQ(db.scalar("SELECT 4000000000").type(), Variant::Type::Double) << "beyond 32 bits";
+}
+
+TEST_F(Sql, EveryValueMustMeetItsParameter) {
+    EXPECT_THROW(db.scalar("SELECT $1, $2", {1}), SqlError);
+    EXPECT_THROW(db.scalar("SELECT $1", {1, 2}), SqlError);
+    EXPECT_THROW(db.scalar("SELECT ?", {1}), SqlError) << "only $n parameters";
+    EXPECT_THROW(db.scalar("SELECT nera FROM niekur"), SqlError);
+}
+
+TEST_F(Sql, QueryAnswersEveryRowWithItsColumnNames) {
+    db.execute_script("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(20));");
+    for (const char* name : {"Ona", "Jonas", "Rūta"}) db.execute("INSERT INTO t (name) VALUES ($1)", {name});
+    const ado::Rowset rows = db.query("SELECT id, name FROM t WHERE id >= $1 ORDER BY id", {2});
+    EXPECT_EQ(rows.columns, (std::vector<std::string>{"id", "name"}));
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(rows.rows[1], (std::vector<Variant>{3, "Rūta"}));
+    EXPECT_EQ(db.execute("UPDATE t SET name = $1 WHERE id <= $2", {"X", 2}), 2);
+}
+
+TEST_F(Sql, TheFileIsInWalModeWithForeignKeys) {
+    EXPECT_EQ(db.scalar("PRAGMA journal_mode"), Variant("wal"));
+    EXPECT_EQ(db.scalar("PRAGMA foreign_keys"), Variant(1));
+}
+
+TEST_F(Sql, ATransactionNotCommittedIsRolledBack) {
+    db.execute_script("CREATE TABLE t (v INTEGER);");
+    {
+        Transaction tx(db, Transaction::Kind::Write);
+        db.execute("INSERT INTO t (v) VALUES (1)");
+        EXPECT_TRUE(db.in_transaction());
+        EXPECT_THROW(Transaction(db, Transaction::Kind::Read), SqlError) << "no nesting";
+    }
+    EXPECT_FALSE(db.in_transaction());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(0));
+    {
+        Transaction tx(db, Transaction::Kind::Write);
+        db.execute("INSERT INTO t (v) VALUES (2)");
+        tx.commit();
+    }
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(1));
+}
+
+TEST_F(Sql, AReadTransactionRefusesWrites) {
+    db.execute_script("CREATE TABLE t (v INTEGER);");
+    {
+        Transaction tx(db, Transaction::Kind::Read);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(0));
+        EXPECT_THROW(db.execute("INSERT INTO t (v) VALUES (1)"), SqlError);
+        tx.commit();
+    }
+    db.execute("INSERT INTO t (v) VALUES (1)");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(1));
+}
+
+TEST_F(Sql, AMissingFileIsNotCreatedWhenAnExistingOneIsAsked) {
+    const std::string missing = folder.file("nera.db");
+    EXPECT_THROW(Database(missing, Database::Open::Existing), SqlError);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+}  // namespace
+}  // namespace velmora::store
