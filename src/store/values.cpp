@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/settings/clock.h"
 #include "platform/text/text.h"
 
 namespace velmora::store {
 
-DateTime local_now() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+DateTime local_now() { return settings::now(); }
 
 DateTime add_seconds(const DateTime& t, long long seconds) {
     std::tm tm{};

@@ -4,7 +4,7 @@
 
 #include "store/demo/demo_database.h"
 #include "store/schema/migrations.h"
-#include "support/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace velmora::store {
 namespace {
@@ -16,7 +16,7 @@ ado::Rowset schema_of(Database& db) {
 
 class Migrations : public ::testing::Test {
   protected:
-    velmora::testing::TempFolder folder;
+    velmora::testing::TempDir folder;
     std::string path = folder.file("store.db");
 };
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "store/sql/database.h"
-#include "support/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace velmora::store {
 namespace {
 
 class Sql : public ::testing::Test {
   protected:
-    velmora::testing::TempFolder folder;
+    velmora::testing::TempDir folder;
     Database db{folder.file("sql.db"), Database::Open::Create};
 };
 

@@ -12,7 +12,7 @@
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/values.h"
-#include "support/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace velmora::store::testing {
 
@@ -33,7 +33,7 @@ class DemoStore : public ::testing::Test {
             ->open(ado::ConnectionString::parse(sqlite_connection_string(path)));
     }
 
-    velmora::testing::TempFolder folder;
+    velmora::testing::TempDir folder;
     std::string path = folder.file("demo.db");
     int year = local_now().year;
 };
