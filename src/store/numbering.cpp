@@ -63,6 +63,26 @@ EntryNumber parse_number_text(std::string_view text) {
     return n;
 }
 
+std::string number_text_with(std::string_view text, const EntryNumber& number) {
+    if (parse_number_text(text).main == 0 || number.main <= 0) return std::string(text);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    std::string main = std::to_string(number.main);
+    if (main.size() < i - from) main.insert(0, i - from - main.size(), '0');
+    std::string out = std::string(text.substr(0, from)) + main;
+    if (i < text.size() && text[i] == '/') {
+        std::size_t j = i + 1;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        out += "/" + std::to_string(number.sub);
+        i = j;
+    } else if (number.sub > 0) {
+        out += "/" + std::to_string(number.sub);
+    }
+    return out + std::string(text.substr(i));
+}
+
 int highest_number(Database& db, int register_id, int year, const DateTime& now) {
     return whole(
         db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"

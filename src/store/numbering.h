@@ -38,6 +38,13 @@ struct EntryNumber {
 // "015/a", "15 bis") is outside the numbering: 0. The year is left 0.
 EntryNumber parse_number_text(std::string_view text);
 
+// A number text with its main number (and sub-number, where it has one) made
+// those of `number`, keeping the width of a zero-padded main number and the
+// rest of the text: ("015/2-01.02", 17/3) gives "017/3-01.02", ("12.", 13)
+// "13.". Used when a wanted number was taken and a later one is held instead.
+// A text outside the numbering comes back unchanged.
+std::string number_text_with(std::string_view text, const EntryNumber& number);
+
 // The highest main number given out in a register's year, written entries
 // and live reservations alike; 0 when none.
 int highest_number(Database& db, int register_id, int year, const DateTime& now);

@@ -48,6 +48,11 @@ const Registry& system_procedures() {
     static const Registry registry = [] {
         Registry r;
         add_startup_procedures(r);
+        add_auxiliary_list_procedures(r);
+        add_register_entry_procedures(r);
+        add_entry_write_procedure(r);
+        add_register_search_procedure(r);
+        add_vacationer_procedures(r);
         return r;
     }();
     return registry;

@@ -48,5 +48,15 @@ const Registry& system_procedures();
 
 // The procedures of the component's start-up road (startup.cpp).
 void add_startup_procedures(Registry& registry);
+// Auxiliary and import lists (auxiliary_lists.cpp).
+void add_auxiliary_list_procedures(Registry& registry);
+// Number, reservation, delete, clear and years of register entries (register_entries.cpp).
+void add_register_entry_procedures(Registry& registry);
+// The entry write (entry_write.cpp).
+void add_entry_write_procedure(Registry& registry);
+// The year listing and the search (register_search.cpp).
+void add_register_search_procedure(Registry& registry);
+// Vacationer lines and the vacation import's employees (vacationers.cpp).
+void add_vacationer_procedures(Registry& registry);
 
 }  // namespace velmora::store

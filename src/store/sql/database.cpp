@@ -6,11 +6,26 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/text/text.h"
 #include "store/values.h"
 
 namespace velmora::store {
 
 namespace {
+
+// fold_case(text): the text with its letter case folded, Lithuanian letters
+// included (SQLite's own lower() and NOCASE fold ASCII only). NULL stays NULL.
+void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    const std::string folded =
+        text::lower(std::string_view(data ? data : "", static_cast<std::size_t>(size)));
+    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
 
 [[noreturn]] void raise(sqlite3* db, int code) {
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -151,6 +166,10 @@ Database::Database(const std::string& path, Open mode) : path_(path) {
         if (journal.is_null() || journal.to_string() != "wal")
             throw SqlError(SQLITE_ERROR, "cannot switch " + path + " to WAL mode");
         execute_script("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+        const int fn = sqlite3_create_function_v2(db_, "fold_case", 1,
+                                                  SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                                  nullptr, fold_case, nullptr, nullptr, nullptr);
+        if (fn != SQLITE_OK) raise(db_, fn);
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;

@@ -9,7 +9,11 @@
 //   takes them as named parameters, PostgreSQL natively);
 // - no AUTOINCREMENT, INSERT OR IGNORE, group_concat, date functions or
 //   LIKE-is-case-insensitive assumptions in procedures: use
-//   INSERT ... ON CONFLICT DO NOTHING, RETURNING, and fold text in C++.
+//   INSERT ... ON CONFLICT DO NOTHING, RETURNING, and fold text in C++;
+// - fold_case(text) is registered on every connection: the text with its
+//   letter case folded as platform/text folds it (Lithuanian letters too).
+//   Case-insensitive matching is fold_case(column) LIKE <a pattern folded in
+//   C++>. A server database defines fold_case as lower() in its locale.
 // A Statement must not outlive its Database. One Database serves one thread.
 
 #include <cstdint>

@@ -1,0 +1,223 @@
+// The procedures of the numbered auxiliary lists (0..40) and of the import
+// lists (employees 17, positions 19, projects 24, document types 29).
+//
+// Items of lists 1-5 belong to one register; every other list is kept per
+// company with register 0, whatever register ID a caller reads it with. Items
+// come back in the order of their IDs, so that the windows' "first item"
+// defaults stay put. Texts match by their folded key (blanks trimmed, letter
+// case folded with the Lithuanian letters); the unique key over that key makes
+// find-or-add safe with several users.
+
+#include <array>
+
+#include "platform/text/text.h"
+#include "store/procedures/entry_sql.h"
+#include "store/procedures/registry.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+constexpr int kLastList = 40;
+constexpr int kLastRegisterList = 5;
+
+// Answers of the delete, which callers count as done only with two characters.
+constexpr const char* kDone = "OK";
+constexpr const char* kInUse = "NAUDOJAMAS";
+
+int stored_register(int list, int register_id) {
+    return list >= 1 && list <= kLastRegisterList ? register_id : 0;
+}
+
+// A LIKE pattern that matches everything ("", "%", "%%").
+bool matches_all(std::string_view pattern) {
+    return pattern.find_first_not_of('%') == std::string_view::npos;
+}
+
+ado::Rowset read_items(Call& call, int register_id, int list, int company, std::string_view pattern) {
+    std::string sql =
+        "SELECT id, text, popularity FROM aux_items"
+        " WHERE company_id = $1 AND list_no = $2 AND register_id = $3";
+    std::vector<Variant> values{company, list, stored_register(list, register_id)};
+    if (!matches_all(pattern)) {
+        sql += " AND fold_case(text) LIKE $4";
+        values.emplace_back(text::lower(pattern));
+    }
+    return call.db.query(sql + " ORDER BY id", values);
+}
+
+// prdok_Pagalbiniu_skaitymas (@Saraso_ID_l, @Pogrupio_ID_l, @Imones_ID_l):
+// 0 ID, 1 text, 2 popularity.
+std::optional<ado::Rowset> read_list(Call& call) {
+    return read_items(call, call.integer(1), call.integer(2), call.integer(3), "");
+}
+
+// prdok_Pagalbiniu_paieska (@Saraso_ID_l, @Pogrupio_ID_l, @Tekstas_t255,
+// @Imones_ID_l): the items whose text matches the LIKE pattern, without regard
+// to letter case; an empty pattern gives the whole list (the editor's filter
+// box unticked).
+std::optional<ado::Rowset> search_list(Call& call) {
+    return read_items(call, call.integer(1), call.integer(2), call.integer(4), call.text(3));
+}
+
+// prdok_Pagalbines_registracija_VB (@Tekstas_t255, @Saraso_ID_l,
+// @Pogrupio_ID_l, @Imones_ID_l, @Alternatyvus_ID_l): the ID of the item that
+// holds the text, found by its folded key or added with popularity 0. An
+// empty text is a legitimate item. A list outside 0..40 answers 0.
+std::optional<ado::Rowset> register_item(Call& call) {
+    const std::string item_text = call.text(1);
+    const int list = call.integer(3);
+    if (list < 0 || list > kLastList) return single_value("ID", 0);
+    const std::vector<Variant> key{call.integer(4), list, stored_register(list, call.integer(2)),
+                                   fold_key(item_text)};
+    const char* find =
+        "SELECT id FROM aux_items WHERE company_id = $1 AND list_no = $2 AND register_id = $3"
+        " AND text_key = $4";
+    Variant id = call.db.scalar(find, key);
+    if (id.is_empty()) {
+        const std::string at = moment_text(call.now);
+        id = call.db.scalar(
+            "INSERT INTO aux_items (company_id, list_no, register_id, text, text_key, alternative_id,"
+            " created_at, modified_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $7)"
+            " ON CONFLICT DO NOTHING RETURNING id",
+            {key[0], key[1], key[2], item_text, key[3], call.integer(5), at});
+        // Another writer added the same text meanwhile (a server database
+        // without serialised writers): its item is the answer.
+        if (id.is_empty()) id = call.db.scalar(find, key);
+    }
+    return single_value("ID", id);
+}
+
+// prdok_Pagalbines_redagavimas (@Pagalbines_ID_l, @Tekstas_t255): gives the
+// item a new text. A text that another item of the same list already holds is
+// not taken (the list would show it twice, and find-or-add could no longer
+// tell them apart); the editor's next read shows the item unchanged. Execute
+// only: no answer.
+std::optional<ado::Rowset> rename_item(Call& call) {
+    const int id = call.integer(1);
+    const std::string item_text = call.text(2);
+    const std::string key = fold_key(item_text);
+    const Variant clash = call.db.scalar(
+        "SELECT o.id FROM aux_items o JOIN aux_items i ON i.company_id = o.company_id"
+        " AND i.list_no = o.list_no AND i.register_id = o.register_id"
+        " WHERE i.id = $1 AND o.id <> i.id AND o.text_key = $2",
+        {id, key});
+    if (clash.is_empty())
+        call.db.execute("UPDATE aux_items SET text = $2, text_key = $3, modified_at = $4 WHERE id = $1",
+                        {id, item_text, key, moment_text(call.now)});
+    return std::nullopt;
+}
+
+// Where the items of a list are referenced. $1 is the item ID, or, for an ID
+// list (`token`), its id_token_pattern().
+struct ItemUse {
+    int list;
+    std::string sql;  // answers a row while the item is in use
+    bool token = false;
+};
+
+std::string in_entries(std::string_view kinds, std::string_view condition) {
+    return "SELECT 1 FROM entries e JOIN registers r ON r.id = e.register_id WHERE r.kind IN (" +
+           std::string(kinds) + ") AND " + std::string(condition) + " LIMIT 1";
+}
+
+const std::vector<ItemUse>& item_uses() {
+    static const std::vector<ItemUse> uses{
+        {1, in_entries("10, 32", "e.antrastes_id = $1")},
+        {2, in_entries("1, 2, 3, 38, 44", "e.priedo_id = $1")},
+        {5, in_entries("1, 10, 32, 38, 40, 44", "e.pastabos_id = $1")},
+        {7, in_entries("7", "e.priedo_id = $1")},
+        {8, in_entries("8", id_list_has_sql("e.nedarbingumo_numeris", "$1")), true},
+        {9, "SELECT 1 FROM plan_nodes WHERE legal_act_item_id = $1 LIMIT 1"},
+        {10, in_entries("39", "e.antrastes_id = $1")},
+        {12, "SELECT 1 FROM registers WHERE period_item_id = $1 LIMIT 1"},
+        {13, "SELECT 1 FROM registers WHERE responsible_item_id = $1 LIMIT 1"},
+        {18, in_entries("4", "e.rengejo_id = $1")},
+        {22, "SELECT 1 FROM plan_nodes WHERE term_item_id = $1 LIMIT 1"},
+        {23, "SELECT 1 FROM plan_nodes WHERE responsible_item_id = $1 LIMIT 1"},
+        {25, in_entries("7", "e.rengejo_id = $1")},
+        {26, in_entries("8", "e.gavejo_id = $1 AND e.gavejas_darbuotojas = 0")},
+        {26, in_entries("8", id_list_has_sql("e.laisvas_irasas2", "$1", IdListPart::BeforeColon)), true},
+        {27, in_entries("32", "e.priedo_id = $1")},
+        {30, "SELECT 1 FROM contracts WHERE index_item_id = $1 LIMIT 1"},
+        {31, in_entries("60", "e.antrastes_id = $1")},
+        {31, "SELECT 1 FROM contracts WHERE contract_type_item_id = $1 LIMIT 1"},
+        {33, in_entries("60", "e.projekto_id = $1")},
+        {33, "SELECT 1 FROM contracts WHERE termination_item_id = $1 LIMIT 1"},
+        {36, "SELECT 1 FROM contracts WHERE term_type_item_id = $1 LIMIT 1"},
+        {37, "SELECT 1 FROM contracts WHERE working_time_item_id = $1 LIMIT 1"},
+        {38, "SELECT 1 FROM contracts WHERE id_doc_type_item_id = $1 LIMIT 1"},
+        {39, "SELECT 1 FROM contracts WHERE agreement_item_id = $1 LIMIT 1"},
+    };
+    return uses;
+}
+
+// prdok_Pagalbines_trinimas (@Pagalbines_ID_l, @Pogrupio_ID_l): deletes the
+// item unless a register entry, the register list, the documentation plan or a
+// contract refers to it. The item's own list decides what is checked. "OK"
+// when the item is gone (an item already gone counts as deleted);
+// "NAUDOJAMAS" while it is in use - never two characters.
+std::optional<ado::Rowset> delete_item(Call& call) {
+    const int id = call.integer(1);
+    const Variant list = call.db.scalar("SELECT list_no FROM aux_items WHERE id = $1", {id});
+    if (list.is_empty()) return single_value("Atsakymas", kDone);
+    for (const ItemUse& use : item_uses()) {
+        if (use.list != list.to_long()) continue;
+        const Variant key = use.token ? Variant(id_token_pattern(id)) : Variant(id);
+        if (!call.db.scalar(use.sql, {key}).is_empty()) return single_value("Atsakymas", kInUse);
+    }
+    call.db.execute("DELETE FROM aux_items WHERE id = $1", {id});
+    return single_value("Atsakymas", kDone);
+}
+
+// prdok_Pagalbines_populiarinimas (@Pagalbines_ID_l): one use, counted in one
+// statement so that concurrent counts add up; an unknown ID or one of 0 or
+// below counts nothing. Execute only.
+std::optional<ado::Rowset> count_item_use(Call& call) {
+    call.db.execute("UPDATE aux_items SET popularity = popularity + 1 WHERE id = $1", {call.integer(1)});
+    return std::nullopt;
+}
+
+// prdok_Importo_skaitymas (@Pogrupis_l, @Imones_ID_l, @Darbuotoju_grupe_t100).
+// List 17 (or -17): the company's active employees, ordered by name: 0 ID,
+// 1 name, 2 popularity, 3 position ID (list 19), 4 further text, 5 1 for a
+// member of the named group (compared without regard to case), 0 for every
+// row when no group is named. Lists 19, 24 and 29: 0 ID, 1 text,
+// 2 popularity, in the order of their IDs. Any other list: no rows.
+std::optional<ado::Rowset> read_import_list(Call& call) {
+    const int list = call.integer(1) < 0 ? -call.integer(1) : call.integer(1);
+    const int company = call.integer(2);
+    if (list == 17) {
+        const std::string group = fold_key(call.text(3));
+        return call.db.query(
+            "SELECT m.id, " + employee_name_sql("m") +
+                " AS name, m.popularity, m.position_id, m.further_text,"
+                " CASE WHEN $2 <> '' AND EXISTS (SELECT 1 FROM employee_groups g"
+                " WHERE g.employee_id = m.id AND g.group_key = $2) THEN 1 ELSE 0 END AS group_mark"
+                " FROM employees m WHERE m.company_id = $1 AND m.active = 1 ORDER BY m.name_key, m.id",
+            {company, group});
+    }
+    static const std::array<std::pair<int, const char*>, 3> kTables{
+        {{19, "positions"}, {24, "projects"}, {29, "document_types"}}};
+    for (const auto& [number, table] : kTables)
+        if (number == list)
+            return call.db.query(std::string("SELECT id, text, popularity FROM ") + table +
+                                     " WHERE company_id = $1 ORDER BY id",
+                                 {company});
+    return ado::Rowset{{"id", "text", "popularity"}, {}};
+}
+
+}  // namespace
+
+void add_auxiliary_list_procedures(Registry& registry) {
+    registry.add("prdok_Pagalbiniu_skaitymas", Access::Read, 3, read_list);
+    registry.add("prdok_Pagalbiniu_paieska", Access::Read, 4, search_list);
+    registry.add("prdok_Pagalbines_registracija_VB", Access::Write, 5, register_item);
+    registry.add("prdok_Pagalbines_redagavimas", Access::Write, 2, rename_item);
+    registry.add("prdok_Pagalbines_trinimas", Access::Write, 2, delete_item);
+    registry.add("prdok_Pagalbines_populiarinimas", Access::Write, 1, count_item_use);
+    registry.add("prdok_Importo_skaitymas", Access::Read, 3, read_import_list);
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,50 @@
+#pragma once
+// SQL pieces and small readers shared by the procedures of auxiliary lists,
+// register entries, the search and vacationers, so that a name, an item text
+// or an ID list reads the same in every result and every match.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "store/sql/database.h"
+
+namespace velmora::store {
+
+// The display name of an employee of table alias `m`: first name, a blank,
+// surname, trimmed. The import list, the listing's person columns and the
+// search all use this one form, since the windows select employees by text.
+std::string employee_name_sql(std::string_view alias);
+
+// The text of the auxiliary item whose ID `column` holds; "" for no item.
+std::string item_text_sql(std::string_view column);
+// The display name of the employee whose ID `column` holds; "" for none.
+std::string employee_text_sql(std::string_view column);
+// The text of the project (import list 24) whose ID `column` holds; "" for none.
+std::string project_text_sql(std::string_view column);
+
+// Which members of a stored ID list a match looks at. The recipients of kind
+// 8 are stored as "<company IDs>:<employee IDs>"; every other list has no ":".
+enum class IdListPart { Whole, BeforeColon, AfterColon };
+
+// A condition that is true when the ID list in `column` ("-12, 15", "3,4:12")
+// has the member whose id_token_pattern() is bound to `param` ("$5"). The
+// group mark "-" and blanks are ignored, as the windows ignore them.
+std::string id_list_has_sql(std::string_view column, std::string_view param,
+                            IdListPart part = IdListPart::Whole);
+// "%,<id>,%".
+std::string id_token_pattern(long long id);
+
+// The IDs of a stored ID list, every "-" mark and blank ignored; parts that
+// are not whole numbers are left out.
+std::set<long long> id_list_members(std::string_view list);
+
+// The kind of a register (its identifier's number); nullopt when the register
+// does not exist.
+std::optional<int> register_kind(Database& db, int register_id);
+
+// The year of an ISO date text ("2026-01-05" gives 2026); 0 for "".
+int date_year(std::string_view iso_date);
+
+}  // namespace velmora::store

@@ -1,0 +1,212 @@
+// prdok_Registro_irasymas_su_ID: the write of one register entry of any kind.
+// Its 29 values are one generic record; each is stored in the column of its
+// parameter as sent (item IDs and ID lists too: texts are rendered when the
+// entry is read, so a renamed item shows everywhere). Dates are stored as ISO
+// texts; a date parameter that holds no date is kept as sent.
+//
+// The number: the entry is filed under the numeric form of its number (kind
+// 32: its running number, across years; other kinds: the year of its
+// registration date). Should that number be held by another entry or a live
+// reservation meanwhile, the entry keeps the number its own reservation holds,
+// or else takes the next free one, and its number text says so: the write
+// never fails on a number and never stores one twice.
+
+#include <vector>
+
+#include "store/errors.h"
+#include "store/numbering.h"
+#include "store/procedures/entry_sql.h"
+#include "store/procedures/registry.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+constexpr int kSupplyKind = 32;
+constexpr int kVacationKind = 4;
+// Number flags: 1 a free-form number, 4 imported as it stands. Neither is
+// filed in the numbering (kind 32 files its running number unless imported).
+constexpr int kFreeForm = 1;
+constexpr int kImportedAsIs = 4;
+
+enum class Kind { Integer, Flag, Text, Date };
+
+struct Field {
+    std::size_t position;  // of the parameter, from 1
+    const char* column;
+    Kind kind;
+};
+
+// The generic slots; the ID, register, date, number, user and company are
+// handled on their own.
+constexpr Field kFields[] = {
+    {5, "antrastes_id", Kind::Integer},
+    {6, "priedo_id", Kind::Integer},
+    {7, "rengejo_id", Kind::Integer},
+    {8, "gavejo_id", Kind::Integer},
+    {9, "pastabos_id", Kind::Integer},
+    {10, "attachment_paths", Kind::Text},
+    {11, "prasymo_data", Kind::Date},
+    {12, "data_nuo", Kind::Date},
+    {13, "data_iki", Kind::Date},
+    {14, "nedarbingumo_numeris", Kind::Text},
+    {15, "gavejas_darbuotojas", Kind::Flag},
+    {17, "number_flags", Kind::Integer},
+    {18, "laisvas_irasas", Kind::Text},
+    {19, "laisvas_irasas2", Kind::Text},
+    {20, "antraste", Kind::Text},
+    {22, "supply_flag", Kind::Flag},
+    {23, "projekto_id", Kind::Integer},
+    {24, "ftp_file_ids", Kind::Text},
+    {25, "tik_vardas", Kind::Text},
+    {26, "ds_salygos", Kind::Text},
+    {27, "ds_isipareigojimai", Kind::Text},
+    {28, "pasirasymo_data", Kind::Date},
+    {29, "antras_egz_gautas", Kind::Date},
+};
+
+Variant field_value(const Call& call, const Field& f) {
+    switch (f.kind) {
+        case Kind::Integer:
+            return call.integer(f.position);
+        case Kind::Flag:
+            return call.integer(f.position) != 0 ? 1 : 0;
+        case Kind::Date: {
+            const std::optional<std::string> iso = canonical_date(call.value(f.position));
+            return iso ? *iso : call.text(f.position);
+        }
+        case Kind::Text:
+            break;
+    }
+    return call.text(f.position);
+}
+
+// The entry that holds `number` in its register, other than `self`; 0 when none.
+int holder_of(Database& db, int register_id, const EntryNumber& number, int self) {
+    const Variant id = db.scalar(
+        "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = $3"
+        " AND number_sub = $4 AND id <> $5 LIMIT 1",
+        {register_id, number.year, number.main, number.sub, self});
+    return id.is_empty() ? 0 : id.to_long();
+}
+
+// The number the entry is filed under: the wanted one when it is free, else
+// the one the entry holds already in that year (its reservation moved), else
+// the next free one.
+EntryNumber settle_number(Call& call, int register_id, int self, EntryNumber wanted,
+                          const std::optional<EntryNumber>& held) {
+    if (wanted.main <= 0) return EntryNumber{wanted.year, 0, 0};
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (holder_of(call.db, register_id, wanted, self) == 0) return wanted;
+        if (held && held->main > 0 && held->year == wanted.year && *held != wanted) {
+            wanted = *held;
+            continue;
+        }
+        if (wanted.sub == 0)
+            wanted.main = highest_number(call.db, register_id, wanted.year, call.now) + 1;
+        else
+            wanted.sub = highest_sub_number(call.db, register_id, wanted.year, wanted.main, call.now) + 1;
+    }
+    throw ado::Error(kProcedureFailed, "no free number in register " + std::to_string(register_id));
+}
+
+// Vacationer lines of an order whose employee is no longer among the order's
+// vacationers: the client neither writes nor deletes them, and its reading
+// stops after as many lines as the order has vacationers, so a stale line
+// could hide a current one.
+void prune_vacationers(Database& db, int order, const std::string& vacationers) {
+    const std::set<long long> current = id_list_members(vacationers);
+    const ado::Rowset lines =
+        db.query("SELECT id, employee_id FROM vacationers WHERE order_entry_id = $1", {order});
+    for (const auto& line : lines.rows)
+        if (!current.count(line[1].to_long())) db.execute("DELETE FROM vacationers WHERE id = $1", {line[0]});
+}
+
+std::optional<ado::Rowset> write_entry(Call& call) {
+    const auto answer = [](int id) { return single_value("ID", id); };
+    const int register_id = call.integer(2);
+    const std::optional<int> kind = register_kind(call.db, register_id);
+    const std::optional<std::string> date = canonical_date(call.value(3));
+    if (!kind || !date || date->empty()) return answer(0);
+
+    const int self = call.integer(1);
+    const int flags = call.integer(17);
+    const bool supply = call.integer(22) != 0 || *kind == kSupplyKind;
+    std::string number_text = call.text(4);
+
+    EntryNumber wanted;
+    if (supply) {
+        wanted.main = (flags & kImportedAsIs) ? 0 : call.integer(7);
+    } else {
+        if (!(flags & (kFreeForm | kImportedAsIs))) wanted = parse_number_text(number_text);
+        wanted.year = date_year(*date);
+    }
+
+    expire_reservations(call.db, register_id, call.now);
+    std::optional<EntryNumber> held;
+    if (self > 0) {
+        const ado::Rowset row =
+            call.db.query("SELECT number_year, number_main, number_sub FROM entries WHERE id = $1", {self});
+        if (!row.rows.empty())
+            held = EntryNumber{row.rows[0][0].to_long(), row.rows[0][1].to_long(), row.rows[0][2].to_long()};
+    }
+    const EntryNumber number = settle_number(call, register_id, self, wanted, held);
+
+    std::vector<std::pair<std::string, Variant>> columns{{"company_id", call.integer(21)},
+                                                         {"register_id", register_id},
+                                                         {"state", 1},
+                                                         {"registration_date", *date},
+                                                         {"number_year", number.year},
+                                                         {"number_main", number.main},
+                                                         {"number_sub", number.sub},
+                                                         {"modified_by", call.integer(16)},
+                                                         {"modified_at", moment_text(call.now)}};
+    for (const Field& f : kFields) columns.emplace_back(f.column, field_value(call, f));
+    if (number != wanted) {
+        if (supply) {
+            for (auto& [column, value] : columns)
+                if (column == "rengejo_id") value = number.main;
+        } else {
+            number_text = number_text_with(number_text, number);
+        }
+    }
+    columns.emplace_back("number_text", number_text);
+
+    std::vector<Variant> values;
+    std::string sql;
+    if (held) {
+        std::string sets;
+        values.push_back(self);
+        for (auto& [column, value] : columns) {
+            values.push_back(std::move(value));
+            sets += (sets.empty() ? "" : ", ") + column + " = $" + std::to_string(values.size());
+        }
+        sql = "UPDATE entries SET " + sets + " WHERE id = $1 RETURNING id";
+    } else {
+        columns.emplace_back("created_by", call.integer(16));
+        columns.emplace_back("created_at", moment_text(call.now));
+        // A reservation that expired meanwhile is written under its own ID:
+        // IDs are never given out again, and the client already uses this one.
+        if (self > 0) columns.emplace_back("id", self);
+        std::string names, places;
+        for (auto& [column, value] : columns) {
+            values.push_back(std::move(value));
+            names += (names.empty() ? "" : ", ") + column;
+            places += (places.empty() ? "$" : ", $") + std::to_string(values.size());
+        }
+        sql = "INSERT INTO entries (" + names + ") VALUES (" + places + ") RETURNING id";
+    }
+    const int id = call.db.scalar(sql, values).to_long();
+
+    if (*kind == kVacationKind && held) prune_vacationers(call.db, id, call.text(14));
+    return answer(id);
+}
+
+}  // namespace
+
+void add_entry_write_procedure(Registry& registry) {
+    registry.add("prdok_Registro_irasymas_su_ID", Access::Write, 29, write_entry);
+}
+
+}  // namespace velmora::store

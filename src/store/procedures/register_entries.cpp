@@ -1,0 +1,178 @@
+// The procedures that look after register entries apart from their write and
+// their search: the next number, reserving and releasing a number, deleting an
+// entry or its contract, clearing a register, the years of a register.
+//
+// Numbering: kind 32 (supply contracts) numbers across years by its running
+// number; every other kind numbers per year of the registration date. A
+// reservation is a placeholder entry that holds its number under the unique
+// key of entries (store/numbering.h), so a second user asking for the next
+// number sees it. The client sends no date with a reservation; it is held in
+// the current year, and the write files the entry under the year of its date.
+
+#include <algorithm>
+#include <vector>
+
+#include "store/numbering.h"
+#include "store/procedures/entry_sql.h"
+#include "store/procedures/registry.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+constexpr int kSupplyKind = 32;
+constexpr int kContractKind = 60;
+constexpr const char* kDone = "OK";
+constexpr const char* kNotFound = "NERASTA";  // never two characters
+
+int whole(const Variant& v) {
+    return v.is_null() || v.is_empty() ? 0 : v.to_long();
+}
+
+// prdok_Registro_numerio_max (@Saraso_ID_l, @Data_d, @Imones_ID_l,
+// @Datos_skirtukas_t1, @Redaguojamas_indeksas_l): the number the client
+// builds the next one from, as text.
+// - Kind 32: the highest running number given out ("N"), never negative.
+// - Otherwise, within the year of @Data_d: while no written entry is dated
+//   after @Data_d, the highest main number given out, written or reserved
+//   ("N"); a back-dated entry gets "-N" or "-N/M", N being the highest main
+//   number dated on or before @Data_d and M the highest sub-number under it,
+//   so that it files in as N/(M+1). A date before the year's first entry
+//   answers "0" (the number then goes to the end of the year's numbering).
+// - @Redaguojamas_indeksas_l: the main number of an entry being re-dated; that
+//   number is left out, so the entry keeps it where it still fits.
+// Dates are stored as ISO texts, so the separator is not needed.
+std::optional<ado::Rowset> number_max(Call& call) {
+    const int register_id = call.integer(1);
+    const std::optional<std::string> given = canonical_date(call.value(2));
+    const std::string date = given && !given->empty() ? *given : date_text(call.now);
+    const int edited = call.integer(5);
+    const auto answer = [](const std::string& text) { return single_value("Numeris", text); };
+
+    if (register_kind(call.db, register_id) == kSupplyKind)
+        return answer(std::to_string(highest_number(call.db, register_id, 0, call.now)));
+
+    const int year = date_year(date);
+    const std::string live = moment_text(add_seconds(call.now, -kReservationLifetime));
+    const Variant later = call.db.scalar(
+        "SELECT 1 FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
+        " AND number_main <> $3 AND state = 1 AND registration_date > $4 LIMIT 1",
+        {register_id, year, edited, date});
+    if (later.is_empty())
+        return answer(std::to_string(whole(
+            call.db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"
+                           " AND number_main > 0 AND number_main <> $3 AND (state = 1 OR reserved_at >= $4)",
+                           {register_id, year, edited, live}))));
+
+    const int before = whole(
+        call.db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"
+                       " AND number_main > 0 AND number_main <> $3 AND state = 1 AND registration_date <= $4",
+                       {register_id, year, edited, date}));
+    if (before == 0) return answer("0");
+    const int sub = highest_sub_number(call.db, register_id, year, before, call.now);
+    return answer("-" + std::to_string(before) + (sub > 0 ? "/" + std::to_string(sub) : ""));
+}
+
+// prdok_Registro_rezervacija (@Registro_ID_l, @Saraso_ID_l, @Indeksas_t100,
+// @Modifikatoriaus_ID_l, @Imones_ID_l, @Tiekimas_tf): reserves the number of
+// the text (kind 32: the running number, "12.") and answers the placeholder's
+// ID, which the write later fills. When the number was taken meanwhile, the
+// next free one is held and the placeholder's text says so. An existing entry
+// needs no reservation: its own ID comes back. An unknown register answers 0.
+std::optional<ado::Rowset> reserve(Call& call) {
+    const int id = call.integer(1);
+    if (id > 0 && !call.db.scalar("SELECT id FROM entries WHERE id = $1", {id}).is_empty())
+        return single_value("ID", id);
+    const int register_id = call.integer(2);
+    const std::optional<int> kind = register_kind(call.db, register_id);
+    if (!kind) return single_value("ID", 0);
+
+    ReservationRequest request;
+    request.register_id = register_id;
+    request.number_text = call.text(3);
+    request.user_id = call.integer(4);
+    request.company_id = call.integer(5);
+    request.supply = call.integer(6) != 0 || *kind == kSupplyKind;
+    request.number = parse_number_text(request.number_text);
+    request.number.year = request.supply ? 0 : call.now.year;
+
+    const Reservation held = reserve_number(call.db, request, call.now);
+    if (held.moved)
+        call.db.execute("UPDATE entries SET number_text = $2 WHERE id = $1",
+                        {held.entry_id, number_text_with(request.number_text, held.number)});
+    return single_value("ID", held.entry_id);
+}
+
+// prdok_Registro_rezervacijos_panaikinimas (@Registro_ID_l): drops a
+// placeholder that is still only reserved; a written entry stays as it is, and
+// so do files registered under the ID. Unknown IDs, 0 and -1 change nothing.
+// Always one row, "OK".
+std::optional<ado::Rowset> release(Call& call) {
+    release_reservation(call.db, call.integer(1));
+    return single_value("Atsakymas", kDone);
+}
+
+// prdok_Registro_trinimas (@ID_l, @Modifikatoriaus_ID_l): deletes the entry
+// with its vacationer lines. Its registered files and a kind-60 contract stay
+// (the contract editor deletes its contract itself). "OK", or "NERASTA" when
+// there was no such entry.
+std::optional<ado::Rowset> delete_entry(Call& call) {
+    const int deleted = call.db.execute("DELETE FROM entries WHERE id = $1", {call.integer(1)});
+    return single_value("Atsakymas", deleted > 0 ? kDone : kNotFound);
+}
+
+// prdok_DS_trinimas (@ID_l, @Modifikatoriaus_ID_l): deletes the employment
+// contract of the entry @ID_l, and the entry's note of it. "OK", or "NERASTA"
+// when the entry had no contract.
+std::optional<ado::Rowset> delete_contract(Call& call) {
+    const int entry = call.integer(1);
+    const int deleted = call.db.execute("DELETE FROM contracts WHERE entry_id = $1", {entry});
+    call.db.execute(
+        "UPDATE entries SET gavejo_id = 0 WHERE id = $1"
+        " AND register_id IN (SELECT id FROM registers WHERE kind = $2)",
+        {entry, kContractKind});
+    return single_value("Atsakymas", deleted > 0 ? kDone : kNotFound);
+}
+
+// prdok_Registro_valymas (@Saraso_ID_l, @Modifikatoriaus_ID_l, @Imones_ID_l):
+// deletes every written entry of the register and company, of every year, with
+// their vacationer lines. Reservations held by other users stay. "OK".
+std::optional<ado::Rowset> clear_register(Call& call) {
+    call.db.execute("DELETE FROM entries WHERE register_id = $1 AND company_id = $2 AND state = 1",
+                    {call.integer(1), call.integer(3)});
+    return single_value("Atsakymas", kDone);
+}
+
+// prdok_Dokumentu_metu_sarasas (@Saraso_ID_l): one row, the years of the
+// register's written entries joined by "," in ascending order. The current
+// year is always among them, so that a register whose entries are all of
+// earlier years still offers this year for a new entry.
+std::optional<ado::Rowset> entry_years(Call& call) {
+    const ado::Rowset rows = call.db.query(
+        "SELECT DISTINCT SUBSTR(registration_date, 1, 4) FROM entries"
+        " WHERE register_id = $1 AND state = 1 AND registration_date <> ''",
+        {call.integer(1)});
+    std::vector<int> years{call.now.year};
+    for (const auto& row : rows.rows) years.push_back(date_year(row[0].to_string()));
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    std::string joined;
+    for (int y : years)
+        if (y > 0) joined += (joined.empty() ? "" : ",") + std::to_string(y);
+    return single_value("Metai", joined);
+}
+
+}  // namespace
+
+void add_register_entry_procedures(Registry& registry) {
+    registry.add("prdok_Registro_numerio_max", Access::Read, 5, number_max);
+    registry.add("prdok_Registro_rezervacija", Access::Write, 6, reserve);
+    registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
+    registry.add("prdok_Registro_trinimas", Access::Write, 2, delete_entry);
+    registry.add("prdok_DS_trinimas", Access::Write, 2, delete_contract);
+    registry.add("prdok_Registro_valymas", Access::Write, 3, clear_register);
+    registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,419 @@
+// prdok_Registro_paieska: the year listing and the search of the registration
+// window. Both return the written entries of one register and company whose
+// registration date lies in the period, as 30 columns that the window copies
+// into its listing buffer: 0 the entry ID, 1 the registration date, 2 the
+// number (kind 32: the running number), then the columns of the register's
+// kind. Every column a kind does not use is "". The search (@Paieska_tf 1)
+// also applies the criteria of the register's kind: every row returned is a
+// hit. The listing (@Paieska_tf 0) applies none.
+//
+// Matching: texts arrive as LIKE patterns ("%" any run, "_" one character) and
+// match without regard to letter case, Lithuanian letters included. A pattern
+// of "%" signs alone matches everything and is left out. A person, sending
+// method or holder arrives as a bare ID and matches a member of the stored ID
+// list; an ID that is not above 0 (a box unticked but nobody chosen) is left
+// out. Which stored value a criterion matches depends on the kind, since the
+// search and the write use the generic parameters differently.
+//
+// Rows come newest first: registration date, then number, descending.
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "platform/text/text.h"
+#include "store/procedures/entry_sql.h"
+#include "store/procedures/registry.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+constexpr int kColumns = 30;
+
+// Positions of the procedure's parameters, from 1.
+enum Param : std::size_t {
+    kRegister = 1,
+    kFrom = 2,
+    kTo = 3,
+    kNumber = 4,
+    kTitle = 5,
+    kAppendix = 6,
+    kPreparer = 7,
+    kRecipient = 8,
+    kNotes = 9,
+    kPaths = 10,
+    kRequestDate = 11,
+    kFrom2 = 12,
+    kTo2 = 13,
+    kCalendarDays = 14,
+    kWorkingDays = 15,
+    kCertificate = 16,
+    kRecipientIsEmployee = 17,
+    kFree = 18,
+    kFree2 = 19,
+    kSodra = 20,
+    kTermination = 21,
+    kConditions = 22,
+    kObligations = 23,
+    kSigned = 24,
+    kSecondCopy = 25,
+    kCompany = 26,
+    kSearch = 27,
+};
+
+std::string col(std::string_view column) {
+    return "e." + std::string(column);
+}
+std::string item(std::string_view column) {
+    return item_text_sql(col(column));
+}
+std::string employee(std::string_view column) {
+    return employee_text_sql(col(column));
+}
+std::string project(std::string_view column) {
+    return project_text_sql(col(column));
+}
+std::string as_text(std::string_view column) {
+    return "CAST(" + col(column) + " AS VARCHAR(11))";
+}
+// A vacationer line of the order matches.
+std::string vacationer(std::string_view condition) {
+    return "EXISTS (SELECT 1 FROM vacationers v WHERE v.order_entry_id = e.id AND " + std::string(condition) +
+           ")";
+}
+
+enum class Match {
+    Text,       // any of `sql` (value expressions) matches the folded pattern
+    Ids,        // the ID list in sql[0] has the sent ID (part as given)
+    Condition,  // sql[0] is a condition in which {p} stands for the folded pattern
+    Recipient,  // kind 8's recipient: the company text, or an employee by flag
+};
+
+struct Criterion {
+    Param param;
+    Match match;
+    std::vector<std::string> sql;
+    IdListPart part = IdListPart::Whole;
+};
+
+struct KindSearch {
+    std::map<int, std::string> columns;  // result column -> value expression
+    std::vector<Criterion> criteria;
+};
+
+Criterion text(Param p, std::vector<std::string> values) {
+    return {p, Match::Text, std::move(values)};
+}
+Criterion ids(Param p, std::string_view column, IdListPart part = IdListPart::Whole) {
+    return {p, Match::Ids, {col(column)}, part};
+}
+Criterion condition(Param p, std::string sql) {
+    return {p, Match::Condition, {std::move(sql)}};
+}
+
+const std::map<int, KindSearch>& kinds() {
+    static const std::map<int, KindSearch> table = [] {
+        std::map<int, KindSearch> k;
+        // Orders (1, 2, 3), minutes (44), internal documents (38).
+        const std::map<int, std::string> orders{
+            {3, col("antraste")},        {4, item("priedo_id")},       {6, col("attachment_paths")},
+            {8, col("number_flags")},    {9, item("pastabos_id")},     {10, col("ftp_file_ids")},
+            {12, col("laisvas_irasas")}, {13, col("laisvas_irasas2")}, {14, col("tik_vardas")}};
+        k[1] = {orders,
+                {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
+                 text(kNotes, {item("pastabos_id")}), ids(kFree, "laisvas_irasas"),
+                 ids(kFree2, "laisvas_irasas2")}};
+        k[2] = k[1];
+        k[2].columns[9] = project("projekto_id");
+        k[2].criteria[2] = text(kNotes, {project("projekto_id")});
+        k[3] = k[1];
+        k[3].columns.erase(9);
+        k[3].criteria.erase(k[3].criteria.begin() + 2);
+        k[44] = {orders,
+                 {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
+                  text(kNotes, {item("pastabos_id")}), ids(kFree2, "laisvas_irasas2")}};
+        k[38] = {{{3, col("antraste")},
+                  {4, item("priedo_id")},
+                  {6, col("attachment_paths")},
+                  {8, col("number_flags")},
+                  {9, item("pastabos_id")},
+                  {10, col("ftp_file_ids")}},
+                 {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
+                  text(kNotes, {item("pastabos_id")})}};
+        // Vacation orders: the dates and days live in the vacationer lines.
+        k[4] = {{{3, col("nedarbingumo_numeris")},
+                 {4, col("laisvas_irasas")},
+                 {5, item("rengejo_id")},
+                 {12, col("attachment_paths")},
+                 {14, col("number_flags")},
+                 {15, col("ftp_file_ids")}},
+                {text(kPreparer, {item("rengejo_id")}),
+                 condition(kRequestDate, vacationer("v.request_date LIKE {p}")),
+                 condition(kFrom2, vacationer("v.date_from LIKE {p}")),
+                 condition(kTo2, vacationer("v.date_to LIKE {p}")),
+                 condition(kCalendarDays, vacationer("CAST(ABS(v.calendar_days) AS VARCHAR(11)) LIKE {p}")),
+                 condition(kWorkingDays, vacationer("CAST(v.working_days AS VARCHAR(11)) LIKE {p}")),
+                 ids(kFree2, "nedarbingumo_numeris")}};
+        // Incoming correspondence.
+        k[7] = {
+            {{3, item("rengejo_id")},
+             {4, col("prasymo_data")},
+             {5, col("nedarbingumo_numeris")},
+             {6, col("antraste")},
+             {7, item("priedo_id")},
+             {8, col("laisvas_irasas2")},
+             {10, col("attachment_paths")},
+             {12, col("number_flags")},
+             {13, col("laisvas_irasas")},
+             {14, project("projekto_id")},
+             {15, col("ftp_file_ids")},
+             {17, col("tik_vardas")}},
+            {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
+             text(kPreparer, {item("rengejo_id")}), text(kNotes, {col("laisvas_irasas"), col("tik_vardas")}),
+             text(kRequestDate, {col("prasymo_data")}), text(kCertificate, {col("nedarbingumo_numeris")}),
+             // The project arrives unwrapped: it matches the whole text.
+             text(kFree, {project("projekto_id")}), ids(kFree2, "laisvas_irasas2")}};
+        // Outgoing correspondence: a company of list 26, an employee, or
+        // several companies (their IDs before the ":" of laisvas_irasas2).
+        k[8] = {{{3, "CASE WHEN e.gavejas_darbuotojas = 0 THEN " + item("gavejo_id") + " ELSE '' END"},
+                 {4, "CASE WHEN e.gavejas_darbuotojas = 1 THEN " + employee("gavejo_id") + " ELSE '' END"},
+                 {5,
+                  "CASE WHEN e.laisvas_irasas2 <> '' AND e.laisvas_irasas2 NOT LIKE ':%' THEN 2"
+                  " ELSE e.gavejas_darbuotojas END"},
+                 {6, col("antraste")},
+                 {7, col("nedarbingumo_numeris")},
+                 {9, col("attachment_paths")},
+                 {11, col("number_flags")},
+                 {12, col("laisvas_irasas")},
+                 {13, col("laisvas_irasas2")},
+                 {14, project("projekto_id")},
+                 {15, col("ftp_file_ids")}},
+                {text(kTitle, {col("antraste")}),
+                 {kRecipient, Match::Recipient, {}},
+                 ids(kCertificate, "nedarbingumo_numeris"),
+                 text(kFree, {project("projekto_id")}),
+                 ids(kFree2, "laisvas_irasas2", IdListPart::AfterColon)}};
+        // Powers of attorney: holders are employees (ID list) or free names.
+        k[10] = {
+            {{3, col("nedarbingumo_numeris")},
+             {4, item("antrastes_id")},
+             {5, col("prasymo_data")},
+             {6, item("pastabos_id")},
+             {8, col("attachment_paths")},
+             {11, col("laisvas_irasas")},
+             {12, col("ftp_file_ids")}},
+            {text(kTitle, {col("antraste"), item("antrastes_id")}), text(kNotes, {item("pastabos_id")}),
+             text(kTo2, {col("prasymo_data")}), ids(kCertificate, "nedarbingumo_numeris"),
+             text(kFree, {col("laisvas_irasas")}),
+             condition(kFree2, "(EXISTS (SELECT 1 FROM employees hm WHERE hm.company_id = e.company_id AND " +
+                                   id_list_has_sql(col("nedarbingumo_numeris"),
+                                                   "'%,' || CAST(hm.id AS VARCHAR(11)) || ',%'") +
+                                   " AND fold_case(" + employee_name_sql("hm") +
+                                   ") LIKE {p}) OR fold_case(e.laisvas_irasas) LIKE {p})")}};
+        // Supply contracts: numbered by the running number across years.
+        k[32] = {{{2, as_text("rengejo_id")},
+                  {3, item("priedo_id")},
+                  {4, col("number_text")},
+                  {5, col("nedarbingumo_numeris")},
+                  {6, item("pastabos_id")},
+                  {7, item("antrastes_id")},
+                  {9, col("attachment_paths")},
+                  {11, col("number_flags")},
+                  {13, col("ftp_file_ids")}},
+                 {text(kTitle, {col("antraste"), item("antrastes_id")}), text(kAppendix, {item("priedo_id")}),
+                  text(kNotes, {item("pastabos_id")}), text(kCertificate, {col("nedarbingumo_numeris")})}};
+        // Loan-for-use contracts of cars.
+        k[39] = {{{3, item("antrastes_id")},
+                  {4, col("nedarbingumo_numeris")},
+                  {5, col("rengejo_id")},
+                  {6, col("prasymo_data")},
+                  {7, col("laisvas_irasas")},
+                  {8, col("laisvas_irasas2")},
+                  {10, col("attachment_paths")},
+                  {12, col("number_flags")},
+                  {13, col("ftp_file_ids")},
+                  {15, col("tik_vardas")}},
+                 {text(kTitle, {item("antrastes_id")}), text(kPreparer, {as_text("rengejo_id")}),
+                  text(kRecipient, {as_text("rengejo_id")}), text(kRequestDate, {col("prasymo_data")}),
+                  text(kCertificate, {col("nedarbingumo_numeris")}), text(kFree, {col("laisvas_irasas")}),
+                  ids(kFree2, "laisvas_irasas2")}};
+        // Incapacity: the people are searched by name; a name the import did
+        // not recognise is kept as text.
+        k[40] = {{{3, col("nedarbingumo_numeris")},
+                  {4, employee("antrastes_id")},
+                  {5, col("data_nuo")},
+                  {6, col("data_iki")},
+                  {7, employee("priedo_id")},
+                  {8, item("pastabos_id")},
+                  {10, col("attachment_paths")},
+                  {12, col("number_flags")},
+                  {13, col("ftp_file_ids")},
+                  {15, col("laisvas_irasas")},
+                  {16, col("laisvas_irasas2")}},
+                 {text(kTitle, {employee("antrastes_id"), col("laisvas_irasas")}),
+                  text(kAppendix, {employee("priedo_id"), col("laisvas_irasas2")}),
+                  text(kNotes, {item("pastabos_id")}), text(kFrom2, {col("data_nuo")}),
+                  text(kTo2, {col("data_iki")}), text(kCertificate, {col("nedarbingumo_numeris")})}};
+        // Employment contracts: the notes box is the contract type.
+        k[60] = {{{3, item("antrastes_id")},
+                  {6, col("attachment_paths")},
+                  {8, col("number_flags")},
+                  {10, col("ftp_file_ids")},
+                  {12, col("laisvas_irasas")},
+                  {13, col("laisvas_irasas2")},
+                  {15, col("antraste")},
+                  {16, "CASE WHEN e.gavejo_id > 0 THEN " + as_text("gavejo_id") + " ELSE '' END"},
+                  {17, col("pastabos_id")},
+                  {18, col("prasymo_data")},
+                  {21, col("data_nuo")},
+                  {22, col("tik_vardas")},
+                  {23, col("data_iki")},
+                  {24, item("projekto_id")},
+                  {26, col("antras_egz_gautas")}},
+                 {text(kTitle, {col("antraste")}), text(kNotes, {item("antrastes_id")}),
+                  text(kFree2, {col("laisvas_irasas2")}), text(kSodra, {col("tik_vardas")}),
+                  text(kTermination, {item("projekto_id")}), text(kConditions, {col("ds_salygos")}),
+                  text(kObligations, {col("ds_isipareigojimai")}), text(kSigned, {col("pasirasymo_data")}),
+                  text(kSecondCopy, {col("antras_egz_gautas")})}};
+        return k;
+    }();
+    return table;
+}
+
+// Criteria of every kind.
+const std::vector<Criterion>& common_criteria() {
+    static const std::vector<Criterion> c{text(kNumber, {col("number_text")}),
+                                          text(kPaths, {col("attachment_paths")})};
+    return c;
+}
+
+bool matches_all(std::string_view pattern) {
+    return pattern.find_first_not_of('%') == std::string_view::npos;
+}
+
+// A sent ID criterion: the whole number in it, "%" signs and blanks ignored;
+// 0 when there is none.
+long long sent_id(std::string_view value) {
+    std::string digits;
+    for (char c : value)
+        if (c != '%' && c != ' ') digits += c;
+    long long id = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9' || id > 100000000000LL) return 0;
+        id = id * 10 + (c - '0');
+    }
+    return id;
+}
+
+class Where {
+  public:
+    explicit Where(std::vector<Variant>& values) : values_(values) {}
+
+    // Binds a value and answers its placeholder.
+    std::string bind(Variant value) {
+        values_.push_back(std::move(value));
+        return "$" + std::to_string(values_.size());
+    }
+    void add(std::string condition) { sql_ += " AND " + condition; }
+    const std::string& sql() const { return sql_; }
+
+  private:
+    std::vector<Variant>& values_;
+    std::string sql_;
+};
+
+std::string replace_placeholder(std::string sql, const std::string& p) {
+    return text::replace_all(sql, "{p}", p);
+}
+
+void apply(const Criterion& c, Call& call, Where& where) {
+    const std::string sent = call.text(c.param);
+    switch (c.match) {
+        case Match::Text:
+        case Match::Condition: {
+            if (matches_all(sent)) return;
+            const std::string p = where.bind(text::lower(sent));
+            if (c.match == Match::Condition) {
+                where.add(replace_placeholder(c.sql[0], p));
+                return;
+            }
+            std::string any;
+            for (const std::string& value : c.sql)
+                any += (any.empty() ? "" : " OR ") + ("fold_case(" + value + ") LIKE " + p);
+            where.add("(" + any + ")");
+            return;
+        }
+        case Match::Ids: {
+            const long long id = sent_id(sent);
+            if (id > 0) where.add(id_list_has_sql(c.sql[0], where.bind(id_token_pattern(id)), c.part));
+            return;
+        }
+        case Match::Recipient: {
+            // A negative company: the recipient box was left at "all".
+            if (call.integer(kCompany) < 0) return;
+            if (call.integer(kRecipientIsEmployee) != 0) {
+                where.add("e.gavejas_darbuotojas = 1");
+                if (!matches_all(sent))
+                    where.add("fold_case(" + employee("gavejo_id") + ") LIKE " +
+                              where.bind(text::lower(sent)));
+                return;
+            }
+            if (matches_all(sent)) return;
+            const std::string p = where.bind(text::lower(sent));
+            where.add("((e.gavejas_darbuotojas = 0 AND fold_case(" + item("gavejo_id") + ") LIKE " + p +
+                      ") OR EXISTS (SELECT 1 FROM aux_items ra WHERE ra.company_id = e.company_id"
+                      " AND ra.list_no = 26 AND fold_case(ra.text) LIKE " +
+                      p + " AND " +
+                      id_list_has_sql(col("laisvas_irasas2"), "'%,' || CAST(ra.id AS VARCHAR(11)) || ',%'",
+                                      IdListPart::BeforeColon) +
+                      "))");
+            return;
+        }
+    }
+}
+
+std::optional<ado::Rowset> search(Call& call) {
+    const int register_id = call.integer(kRegister);
+    const int company = std::abs(call.integer(kCompany));
+    const std::optional<std::string> from = canonical_date(call.value(kFrom));
+    const std::optional<std::string> to = canonical_date(call.value(kTo));
+    const std::optional<int> kind = register_kind(call.db, register_id);
+
+    static const KindSearch kNone;
+    const auto found = kind ? kinds().find(*kind) : kinds().end();
+    const KindSearch& k = found == kinds().end() ? kNone : found->second;
+
+    std::string select = "SELECT e.id AS c0, e.registration_date AS c1, " +
+                         (k.columns.count(2) ? k.columns.at(2) : col("number_text")) + " AS c2";
+    for (int r = 3; r < kColumns; ++r) {
+        const auto it = k.columns.find(r);
+        select +=
+            ", " + (it == k.columns.end() ? std::string("''") : it->second) + " AS c" + std::to_string(r);
+    }
+
+    std::vector<Variant> values{register_id, company, from && !from->empty() ? *from : std::string(),
+                                to && !to->empty() ? *to : std::string("9999-12-31")};
+    Where where(values);
+    if (!kind || !from || !to) where.add("1 = 0");
+    if (call.integer(kSearch) != 0) {
+        for (const Criterion& c : common_criteria()) apply(c, call, where);
+        for (const Criterion& c : k.criteria) apply(c, call, where);
+    }
+    return call.db.query(select +
+                             " FROM entries e WHERE e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+                             " AND e.registration_date >= $3 AND e.registration_date <= $4" +
+                             where.sql() +
+                             " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
+                             " e.id DESC",
+                         values);
+}
+
+}  // namespace
+
+void add_register_search_procedure(Registry& registry) {
+    registry.add("prdok_Registro_paieska", Access::Read, 27, search);
+}
+
+}  // namespace velmora::store
