@@ -1,0 +1,158 @@
+#include "platform/settings/ini_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/settings/error.h"
+
+namespace velmora::settings {
+
+namespace {
+
+// Names lose their meaning with "=", brackets or a leading ";"; both names and
+// values lose control characters and blanks at either end to the INI form.
+std::string escape(std::string_view s, bool name) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const bool at_end = i == 0 || i + 1 == s.size();
+        const bool special = c < 0x20 || c == 0x7F || c == '\\' || (c == ' ' && at_end) ||
+                             (name && (c == '=' || c == '[' || c == ']' || c == ';'));
+        if (!special) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char buf[5];
+        std::snprintf(buf, sizeof buf, "\\x%02X", c);
+        out += buf;
+    }
+    return out;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string unescape(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' && hex_digit(s[i + 2]) >= 0 &&
+            hex_digit(s[i + 3]) >= 0) {
+            out += static_cast<char>(hex_digit(s[i + 2]) * 16 + hex_digit(s[i + 3]));
+            i += 3;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string serialise(const IniDocument& doc) {
+    std::string out;
+    for (const auto& s : doc.sections) {
+        if (!out.empty()) out += '\n';
+        out += '[' + escape(s.name, true) + "]\n";
+        for (const auto& e : s.entries) out += escape(e.key, true) + '=' + escape(e.value, false) + '\n';
+    }
+    return out;
+}
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path) {
+    throw SettingsError(what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+void write_all(int fd, std::string_view data, const std::filesystem::path& path) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("cannot write", path);
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// Writes `content` to a temporary file in the same folder and renames it over
+// `file`; on any failure the temporary file is removed and `file` is untouched.
+void replace_file(const std::filesystem::path& file, std::string_view content) {
+    std::string tmp = file.string() + ".tmp.XXXXXX";
+    Fd fd(::mkostemp(tmp.data(), O_CLOEXEC));
+    if (fd.get() < 0) fail("cannot create a temporary file for", file);
+    try {
+        write_all(fd.get(), content, tmp);
+        if (::fsync(fd.get()) != 0) fail("cannot flush", tmp);
+        if (::close(fd.release()) != 0) fail("cannot close", tmp);
+        if (::rename(tmp.c_str(), file.c_str()) != 0) fail("cannot replace", file);
+    } catch (...) {
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    // The rename itself reaches the disk with the folder.
+    Fd dir(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+IniDocument IniStore::load() const {
+    const auto content = read_text_file(file_);
+    if (!content) return {};
+    IniDocument doc = parse_ini(*content);
+    for (auto& s : doc.sections) {
+        s.name = unescape(s.name);
+        for (auto& e : s.entries) {
+            e.key = unescape(e.key);
+            e.value = unescape(e.value);
+        }
+    }
+    return doc;
+}
+
+std::optional<std::string> IniStore::get(std::string_view section, std::string_view key) const {
+    const IniDocument doc = load();
+    const std::string* v = doc.value(section, key);
+    return v ? std::optional<std::string>(*v) : std::nullopt;
+}
+
+void IniStore::update(const std::function<void(IniDocument&)>& change) const {
+    const std::filesystem::path folder = file_.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw SettingsError("cannot create " + folder.string() + ": " + ec.message());
+    // The folder's lock makes read-change-write one step for every process.
+    Fd lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.get() < 0) fail("cannot open", folder);
+    while (::flock(lock.get(), LOCK_EX) != 0)
+        if (errno != EINTR) fail("cannot lock", folder);
+    IniDocument doc = load();
+    change(doc);
+    replace_file(file_, serialise(doc));
+}
+
+void IniStore::set(std::string_view section, std::string_view key, std::string value) const {
+    update([&](IniDocument& doc) { doc.set(section, key, std::move(value)); });
+}
+
+}  // namespace velmora::settings

@@ -1,0 +1,46 @@
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/settings/store.h"
+
+namespace velmora::testing {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+ScopedConfigFolder::ScopedConfigFolder() : previous_(settings::set_config_folder(dir_.path())) {}
+
+ScopedConfigFolder::~ScopedConfigFolder() {
+    settings::set_config_folder(previous_);
+}
+
+namespace {
+
+// No test program ever reads or writes the real user's configuration.
+class ConfigSandbox : public ::testing::Environment {
+  public:
+    void SetUp() override { folder_ = std::make_unique<ScopedConfigFolder>(); }
+    void TearDown() override { folder_.reset(); }
+
+  private:
+    std::unique_ptr<ScopedConfigFolder> folder_;
+};
+
+[[maybe_unused]] ::testing::Environment* const sandbox =
+    ::testing::AddGlobalTestEnvironment(new ConfigSandbox);
+
+}  // namespace
+
+}  // namespace velmora::testing

@@ -1,0 +1,38 @@
+#pragma once
+// Unique temporary folders for tests that run in parallel.
+
+#include <filesystem>
+#include <string>
+
+namespace velmora::testing {
+
+// A new empty folder under the system's temporary folder, removed with its content.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Points the per-user configuration folder at a fresh temporary folder for its
+// lifetime, then restores the previous one.
+class ScopedConfigFolder {
+  public:
+    ScopedConfigFolder();
+    ~ScopedConfigFolder();
+    ScopedConfigFolder(const ScopedConfigFolder&) = delete;
+    ScopedConfigFolder& operator=(const ScopedConfigFolder&) = delete;
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+  private:
+    TempDir dir_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace velmora::testing
