@@ -31,14 +31,15 @@ struct TextProperty {
 // change notification. A field that refuses a write is left as it stands.
 void Laukelio_pirma_didzioji(const TextProperty& Laukelis);
 
+// Any field with the toolkit's Text property (text box, combo box).
 template <class Field>
-requires requires(Field& f, const std::string& s) {
-    { f.text() } -> std::convertible_to<std::string>;
-    f.set_text(s);
+requires requires(Field& f, std::string s) {
+    { f.Text() } -> std::convertible_to<std::string>;
+    f.Text(s);
 }
 void Laukelio_pirma_didzioji(Field& Laukelis) {
-    Laukelio_pirma_didzioji(TextProperty{[&] { return std::string(Laukelis.text()); },
-                                         [&](const std::string& s) { Laukelis.set_text(s); }});
+    Laukelio_pirma_didzioji(TextProperty{[&] { return std::string(Laukelis.Text()); },
+                                         [&](const std::string& s) { Laukelis.Text(s); }});
 }
 
 // First word moved to the end behind two blanks: "Aaa Bbb Ccc" gives "Bbb Ccc  Aaa".

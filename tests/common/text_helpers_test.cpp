@@ -47,8 +47,8 @@ struct FakeField {
     std::string value;
     std::vector<std::string> writes;
     bool read_only = false;
-    std::string text() const { return value; }
-    void set_text(const std::string& s) {
+    const std::string& Text() const { return value; }
+    void Text(std::string s) {
         if (read_only) throw std::runtime_error("read-only");
         writes.push_back(s);
         value = s;
