@@ -223,3 +223,33 @@ std::string xml_safe(std::string_view s) {
 }
 
 }  // namespace velmora::office::opc
+
+namespace velmora::office::opc {
+
+std::string add_relationship(Package& package, std::string_view part, std::string_view type,
+                             std::string_view target) {
+    std::string rels = relationships_part(part);
+    pugi::xml_document doc;
+    if (package.has(rels)) parse(doc, package, rels, {});
+    auto root = doc.child("Relationships");
+    if (!root) {
+        doc.reset();
+        root = doc.append_child("Relationships");
+        root.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
+    }
+    std::vector<std::string> ids;
+    for (auto r : root.children("Relationship")) ids.emplace_back(r.attribute("Id").value());
+    std::string id;
+    for (int n = static_cast<int>(ids.size()) + 1;; ++n) {
+        id = "rId" + std::to_string(n);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) break;
+    }
+    auto r = root.append_child("Relationship");
+    r.append_attribute("Id") = id.c_str();
+    r.append_attribute("Type") = std::string(type).c_str();
+    r.append_attribute("Target") = std::string(target).c_str();
+    package.set(rels, serialize(doc));
+    return id;
+}
+
+}  // namespace velmora::office::opc

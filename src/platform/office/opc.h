@@ -68,3 +68,12 @@ std::string extension(const std::filesystem::path& file);
 std::string xml_safe(std::string_view text);
 
 }  // namespace velmora::office::opc
+
+namespace velmora::office::opc {
+
+// Adds a relationship from `part` to `target` (given relative to the part's
+// folder, as relationship parts hold it) and returns its new id.
+std::string add_relationship(Package& package, std::string_view part, std::string_view type,
+                             std::string_view target);
+
+}  // namespace velmora::office::opc
