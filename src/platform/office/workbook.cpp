@@ -158,6 +158,13 @@ struct Workbook::Impl {
     std::map<BorderStyle, int> border_ids;
 
     std::string n(std::string_view local) const { return x + std::string(local); }
+    // The child elements named `local` (a copy: pugixml's ranges keep a pointer to the name).
+    std::vector<pugi::xml_node> children(pugi::xml_node parent, std::string_view local) const {
+        std::vector<pugi::xml_node> out;
+        std::string name = n(local);
+        for (auto c = parent.child(name.c_str()); c; c = c.next_sibling(name.c_str())) out.push_back(c);
+        return out;
+    }
 
     Error not_found(const std::string& what) const {
         return Error(Error::Kind::NotFound, what + " in " + quoted(source));
@@ -178,7 +185,7 @@ struct Workbook::Impl {
                 if (rel.id == id) return &rel;
             return nullptr;
         };
-        for (auto s : root.child(n("sheets").c_str()).children(n("sheet").c_str())) {
+        for (auto s : children(root.child(n("sheets").c_str()), "sheet")) {
             Sheet sheet;
             sheet.info.name = s.attribute("name").value();
             std::string_view state = s.attribute("state").value();
@@ -221,8 +228,7 @@ struct Workbook::Impl {
     void load_shared_strings(const std::string& part) {
         pugi::xml_document doc;
         opc::parse(doc, package, part, source);
-        for (auto si : doc.document_element().children(n("si").c_str()))
-            shared_strings.push_back(string_item(si));
+        for (auto si : children(doc.document_element(), "si")) shared_strings.push_back(string_item(si));
     }
 
     Sheet& sheet(int index) {
@@ -248,12 +254,12 @@ struct Workbook::Impl {
             throw Error(Error::Kind::Format,
                         quoted(source) + " is damaged: sheet \"" + s.info.name + "\" has no cells");
         int row_number = 0;
-        for (auto row : s.data.children(n("row").c_str())) {
+        for (auto row : children(s.data, "row")) {
             row_number = row.attribute("r") ? row.attribute("r").as_int() : row_number + 1;
             if (!row.attribute("r")) set_attribute(row, "r", std::to_string(row_number));
             s.rows[row_number] = row;
             int column = 0;
-            for (auto c : row.children(n("c").c_str())) {
+            for (auto c : children(row, "c")) {
                 column = c.attribute("r") ? parse_cell(c.attribute("r").value()).column : column + 1;
                 if (!c.attribute("r")) set_attribute(c, "r", cell_name({row_number, column}));
             }
@@ -264,7 +270,7 @@ struct Workbook::Impl {
         auto row = s.rows.find(cell.row);
         if (row == s.rows.end()) return {};
         std::string name = cell_name(cell);
-        for (auto c : row->second.children(n("c").c_str()))
+        for (auto c : children(row->second, "c"))
             if (name == c.attribute("r").value()) return c;
         return {};
     }
@@ -282,7 +288,7 @@ struct Workbook::Impl {
             s.rows[cell.row] = row;
         }
         row.remove_attribute("spans");  // a hint that a new cell may make wrong
-        for (auto c : row.children(n("c").c_str())) {
+        for (auto c : children(row, "c")) {
             int column = parse_cell(c.attribute("r").value()).column;
             if (column == cell.column) return c;
             if (column > cell.column) {
@@ -311,7 +317,7 @@ struct Workbook::Impl {
 
     pugi::xml_node style_node(int index) const {
         int i = 0;
-        for (auto xf : cell_styles().children(n("xf").c_str()))
+        for (auto xf : children(cell_styles(), "xf"))
             if (i++ == index) return xf;
         return {};
     }
@@ -321,7 +327,7 @@ struct Workbook::Impl {
         if (!xf) return false;
         int id = xf.attribute("numFmtId").as_int(0);
         std::string code;
-        for (auto f : styles.document_element().child(n("numFmts").c_str()).children(n("numFmt").c_str()))
+        for (auto f : children(styles.document_element().child(n("numFmts").c_str()), "numFmt"))
             if (f.attribute("numFmtId").as_int(-1) == id) code = f.attribute("formatCode").value();
         return sheet::is_date_format(id, code);
     }
@@ -373,7 +379,7 @@ struct Workbook::Impl {
         std::string code = with_time ? "yyyy\\-mm\\-dd\\ hh:mm:ss" : "yyyy\\-mm\\-dd";
         auto formats = opc::ordered_child(styles.document_element(), n("numFmts"), prefixed(x, styles_order));
         int next = 164;
-        for (auto f : formats.children(n("numFmt").c_str())) {
+        for (auto f : children(formats, "numFmt")) {
             if (code == f.attribute("formatCode").value()) return f.attribute("numFmtId").as_int();
             next = std::max(next, f.attribute("numFmtId").as_int() + 1);
         }
@@ -432,7 +438,7 @@ struct Workbook::Impl {
     pugi::xml_node print_area_node(int sheet_index) {
         int local = print_area_position(sheet_index);
         auto names = book.document_element().child(n("definedNames").c_str());
-        for (auto d : names.children(n("definedName").c_str()))
+        for (auto d : children(names, "definedName"))
             if (text::equal_nocase(d.attribute("name").value(), "_xlnm.Print_Area") &&
                 d.attribute("localSheetId").as_int(-1) == local)
                 return d;
@@ -442,7 +448,7 @@ struct Workbook::Impl {
     void update_dimension(Sheet& s) {
         int top = 0, bottom = 0, left = 0, right = 0;
         for (const auto& [number, row] : s.rows)
-            for (auto c : row.children(n("c").c_str())) {
+            for (auto c : children(row, "c")) {
                 int column = parse_cell(c.attribute("r").value()).column;
                 top = top ? std::min(top, number) : number;
                 bottom = std::max(bottom, number);
@@ -613,7 +619,8 @@ CellBorders Workbook::borders(int sheet, CellRef cell) const {
     if (!xf) return out;
     int id = xf.attribute("borderId").as_int(0), i = 0;
     pugi::xml_node border;
-    for (auto b : impl_->styles.document_element().child(impl_->n("borders").c_str()).children())
+    for (auto b :
+         impl_->children(impl_->styles.document_element().child(impl_->n("borders").c_str()), "border"))
         if (i++ == id) border = b;
     auto edge = [&](const char* name, const char* alternative) {
         auto e = border.child(impl_->n(name).c_str());
