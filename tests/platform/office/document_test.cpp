@@ -134,6 +134,9 @@ TEST(DocumentReplace, FindsKeysHoweverTheRunsSplitThem) {
          "X X"},
         {"keys span paragraphs never", para(run("//k")) + para(run("//")), "//k//", "X", MatchCase::Sensitive,
          0, "//k\n//"},
+        {"inside a table cell",
+         "<w:tbl><w:tr><w:tc>" + para(run("//") + run("k//")) + "</w:tc></w:tr></w:tbl>" + para(run("//k//")),
+         "//k//", "X", MatchCase::Sensitive, 2, "X\nX"},
         {"control characters dropped", para(run("//k//")), "//k//", std::string("a\x01") + "b",
          MatchCase::Sensitive, 1, "ab"},
     };
