@@ -128,6 +128,14 @@ std::string number_text(double value) {
     return std::string(buf, r.ptr);
 }
 
+std::string display_number(double value) {
+    char buf[64];
+    auto r = std::fabs(value) < 1e15 && value == std::floor(value)
+                 ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 0)
+                 : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
 std::optional<double> parse_number(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);

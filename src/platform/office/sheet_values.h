@@ -24,6 +24,9 @@ bool is_date_format(int id, std::string_view code);
 // Numbers as the file holds them: "." decimal point, shortest exact form.
 std::string number_text(double value);
 std::optional<double> parse_number(std::string_view text);
+// Numbers as a person reads them: 15 significant digits, "." as the decimal
+// point whatever the locale.
+std::string display_number(double value);
 std::optional<DateTime> parse_iso_date(std::string_view text);
 
 // The _xHHHH_ escapes of string values, both ways.

@@ -517,6 +517,7 @@ Variant Workbook::value(int sheet, CellRef cell) const {
     if (type == "inlineStr") return impl_->string_item(c.child(impl_->n("is").c_str()));
     if (!v) return {};
     std::string_view stored = v.text().get();
+    if (stored.empty()) return {};
     if (type == "s") {
         auto index = sheet::parse_number(stored);
         if (!index || *index < 0 || *index >= static_cast<double>(impl_->shared_strings.size()))
@@ -540,7 +541,8 @@ Variant Workbook::value(int sheet, CellRef cell) const {
 }
 
 std::string Workbook::text(int sheet, CellRef cell) const {
-    return value(sheet, cell).to_string();
+    Variant v = value(sheet, cell);
+    return v.type() == Variant::Type::Double ? sheet::display_number(v.to_double()) : v.to_string();
 }
 
 void Workbook::set_text(int sheet, CellRef cell, std::string_view text) {

@@ -40,7 +40,7 @@ constexpr const char* template_cells =
     R"(<row r="2"><c r="A2" t="s"><v>1</v></c><c r="B2" s="2"><v>45366</v></c><c r="C2" s="3"><v>45366.5</v></c>)"
     R"(<c r="D2" s="4"><v>3.5</v></c><c r="E2" s="5"><v>1.25</v></c><c r="F2" t="b"><v>1</v></c></row>)"
     R"(<row><c t="inlineStr"><is><t xml:space="preserve"> vidinis </t></is></c><c t="e"><v>#N/A</v></c>)"
-    R"(<c t="str"><f>A1</f><v>Antraštė</v></c><c t="s"><v>2</v></c><c><v>-0.5</v></c></row>)";
+    R"(<c t="str"><f>A1</f><v>Antraštė</v></c><c t="s"><v>2</v></c><c><v>-0.5</v></c><c><v>0.30000000000000004</v></c></row>)";
 
 class WorkbookTest : public ::testing::Test {
   protected:
@@ -84,6 +84,7 @@ TEST_F(WorkbookTest, ReadsSheetsAndTypedValues) {
         {"C3", "Antraštė", "Antraštė"},
         {"D3", "Eilutė\r", "Eilutė\r"},
         {"E3", -0.5, "-0.5"},
+        {"F3", 0.1 + 0.2, "0.3"},
         {"Z9", Variant(), ""},
     };
     for (const auto& c : cases) {
