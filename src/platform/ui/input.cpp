@@ -14,12 +14,12 @@
 
 namespace velmora::ui::input {
 
-namespace {
-
 bool refuse(std::string why) {
     state().last_refusal = std::move(why);
     return false;
 }
+
+namespace {
 
 bool window_takes_input(Form& f) {
     const std::string& n = f.Name();

@@ -63,6 +63,8 @@ bool scroll(ListView& lv, int px);
 bool close(Form& f);
 
 const std::string& last_refusal();
+// Records why an action was refused; answers false.
+bool refuse(std::string why);
 
 // The key code and shift state that type a character on the desktop's
 // keyboard (vbKeyPacket for characters outside US ASCII).
