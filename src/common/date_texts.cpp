@@ -111,15 +111,18 @@ std::string format_date(const DateTime& d, std::string_view pattern) {
 }
 
 std::string today_as_short_date() {
-    const DateTime today = settings::today();
-    try {
-        return format_date(today, settings::short_date_format());
-    } catch (const std::exception&) {
-        return format_date(today, "yyyy" + separator() + "MM" + separator() + "dd");
-    }
+    return short_date_text(settings::today());
 }
 
 }  // namespace
+
+std::string short_date_text(const DateTime& date) {
+    try {
+        return format_date(date, settings::short_date_format());
+    } catch (const std::exception&) {
+        return format_date(date, "yyyy" + separator() + "MM" + separator() + "dd");
+    }
+}
 
 std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
                              bool Siandien_jei_tuscia_tf) {

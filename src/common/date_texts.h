@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/com/variant.h"
+
 namespace velmora {
 
 // Completes and checks a typed date: missing parts come from today, a short year
@@ -16,6 +18,11 @@ namespace velmora {
 // An empty text gives today in the short-date format when `Siandien_jei_tuscia_tf`.
 std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
                              bool Siandien_jei_tuscia_tf);
+
+// A date value as text in the user's short-date format (the original's text of
+// a date); with the settings unreadable, year, month and day joined by
+// mDatos_skirtukas.
+std::string short_date_text(const DateTime& date);
 
 // Turns every non-digit into the separator, or into "_" with `Pakaitos_tf`.
 // Without `Pakaitos_tf` a text that does not begin with a number above 0, or that

@@ -1,0 +1,74 @@
+#include "data/auxiliary_lists.h"
+
+#include "common/path_helpers.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+
+namespace velmora {
+
+namespace {
+constexpr std::int32_t kPathList = 6;
+constexpr std::int32_t kLastRegisterList = 5;
+}  // namespace
+
+bool Pagalbiniu_skaitymas(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, std::int32_t Imones_ID_l) {
+    ProcedureCall call("prdok_Pagalbiniu_skaitymas", ProcedureCall::Connection::OwnConnection);
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_integer("@Pogrupio_ID_l", Pogrupis_l);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    return call.has_rows();
+}
+
+bool Pagalbiniu_paieska(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, const std::string& Tekstas_t,
+                        std::int32_t Imones_ID_l) {
+    ProcedureCall call("prdok_Pagalbiniu_paieska");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_integer("@Pogrupio_ID_l", Pogrupis_l);
+    call.add_var_char("@Tekstas_t255", 255, Tekstas_t);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    return call.has_rows();
+}
+
+std::int32_t Pagalbines_registracija_VB(const std::string& Tekstas_t, std::int32_t Saraso_ID_l,
+                                        std::int32_t Pogrupis_l, std::int32_t Imones_ID_l,
+                                        std::int32_t Alternatyvus_ID_l, bool Leisti_tuscia_tf) {
+    if (Tekstas_t.empty() && !Leisti_tuscia_tf) return 0;
+    ProcedureCall call("prdok_Pagalbines_registracija_VB");
+    call.add_var_char("@Tekstas_t255", 255,
+                      Pogrupis_l == kPathList ? Kelio_galas(Tekstas_t, false) : Tekstas_t);
+    call.add_integer("@Saraso_ID_l", Pogrupis_l <= kLastRegisterList ? Saraso_ID_l : 0);
+    call.add_integer("@Pogrupio_ID_l", Pogrupis_l);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    call.add_integer("@Alternatyvus_ID_l", Alternatyvus_ID_l);
+    return call.first_long();
+}
+
+void Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t) {
+    ProcedureCall call("prdok_Pagalbines_redagavimas");
+    call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
+    call.add_var_char("@Tekstas_t255", 255, Tekstas_t);
+    call.execute_only();
+}
+
+std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l) {
+    ProcedureCall call("prdok_Pagalbines_trinimas");
+    call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
+    call.add_integer("@Pogrupio_ID_l", Pogrupis_l);
+    return call.first_text();
+}
+
+void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l) {
+    ProcedureCall call("prdok_Pagalbines_populiarinimas");
+    call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
+    call.execute_only();
+}
+
+bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t) {
+    ProcedureCall call("prdok_Importo_skaitymas", ProcedureCall::Connection::OwnConnection);
+    call.add_integer("@Pogrupis_l", Pogrupis_l);
+    call.add_integer("@Imones_ID_l", data_values().mImones_ID);
+    call.add_var_char("@Darbuotoju_grupe_t100", 100, Darbuotoju_grupe_t);
+    return call.has_rows();
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+// The auxiliary lists (0..40) and the import lists: read, search, find-or-add,
+// rename, delete, count a use, read an import list.
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// The items of one list into mRinkinys: 0 ID, 1 text, 2 popularity. Runs on a
+// connection of its own. Lists 1-5 are read per register, the others per
+// company whatever register is given.
+bool Pagalbiniu_skaitymas(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, std::int32_t Imones_ID_l);
+
+// The items whose text matches the LIKE pattern `Tekstas_t` (case folded);
+// the empty text gives the whole list. Columns as Pagalbiniu_skaitymas.
+bool Pagalbiniu_paieska(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, const std::string& Tekstas_t,
+                        std::int32_t Imones_ID_l);
+
+// The ID of the item that holds the text, found or added. An empty text
+// answers 0 without a call unless `Leisti_tuscia_tf`; list 6 drops one trailing
+// path separator; lists above 5 are sent with register 0.
+std::int32_t Pagalbines_registracija_VB(const std::string& Tekstas_t, std::int32_t Saraso_ID_l,
+                                        std::int32_t Pogrupis_l, std::int32_t Imones_ID_l,
+                                        std::int32_t Alternatyvus_ID_l, bool Leisti_tuscia_tf);
+
+// Gives an item a new text.
+void Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t);
+
+// Deletes an item: two characters mean deleted (answer_means_done), anything
+// else refused because the item is in use.
+std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l);
+
+// Counts one use of an item.
+void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l);
+
+// An import list (17 or -17 employees, 19 positions, 24 projects, 29 document
+// types) of mImones_ID into mRinkinys, on a connection of its own: 0 ID,
+// 1 text, 2 popularity; list 17 adds 3 the position ID, 4 a further text and
+// 5 1 for a member of the group `Darbuotoju_grupe_t`.
+bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t);
+
+}  // namespace velmora

@@ -1,0 +1,79 @@
+#include "data/register_entries.h"
+
+#include "common/module_values.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+
+namespace velmora {
+
+// The reservation wrappers leave mPakeista alone: it is the documentation
+// plan's flag of unsaved typing, and clearing it from the registration window
+// would let the plan close without asking to save what was typed there.
+
+std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, bool DS_tf) {
+    ProcedureCall call(std::string("prdok_") + (DS_tf ? "DS" : "Registro") + "_trinimas");
+    call.add_integer("@ID_l", ID_l);
+    call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
+    return call.first_text();
+}
+
+std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
+                             std::int32_t Imones_ID_l) {
+    ProcedureCall call("prdok_Registro_valymas");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    return call.first_text();
+}
+
+std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saraso_ID_l,
+                                  std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
+                                  const std::string& Indeksas_t, bool Tiekimas_tf) {
+    auto& r = registration_values();
+    if (r.mRezervuoti_tik_naujus && Registro_ID_l > 0) return 0;
+    std::int32_t id = 0;
+    {
+        ProcedureCall call("prdok_Registro_rezervacija");
+        call.add_integer("@Registro_ID_l", Registro_ID_l);
+        call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+        call.add_var_char("@Indeksas_t100", 100, Indeksas_t);
+        call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
+        call.add_integer("@Imones_ID_l", Imones_ID_l);
+        call.add_flag("@Tiekimas_tf", Tiekimas_tf);
+        id = call.first_long();
+    }
+    // Also after a failed call: the window then takes no further reservation
+    // until the next release, and the write files an entry sent with ID 0
+    // under a number of its own.
+    r.mRezervacija_galioja = true;
+    return id;
+}
+
+void Registro_rezervacijos_panaikinimas(std::int32_t Registro_ID_l) {
+    {
+        ProcedureCall call("prdok_Registro_rezervacijos_panaikinimas");
+        call.add_integer("@Registro_ID_l", Registro_ID_l);
+        call.first_value();
+    }
+    registration_values().mRezervacija_galioja = false;
+}
+
+std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                 std::int32_t Redaguojamas_indeksas_l) {
+    ProcedureCall call("prdok_Registro_numerio_max");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_date("@Data_d", Data_d);
+    call.add_integer("@Imones_ID_l", data_values().mImones_ID);
+    call.add_var_char("@Datos_skirtukas_t1", 1, module_values().mDatos_skirtukas);
+    call.add_integer("@Redaguojamas_indeksas_l", Redaguojamas_indeksas_l);
+    return call.first_text();
+}
+
+bool Dokumentu_metu_sarasas(std::int32_t Saraso_ID_l) {
+    ProcedureCall call("prdok_Dokumentu_metu_sarasas");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    return call.has_rows();
+}
+
+}  // namespace velmora
