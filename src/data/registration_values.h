@@ -1,10 +1,14 @@
 #pragma once
 // Module values of the registration window's subsystems (the listing, the
-// record, the search) that the data layer reads or sets, one set per thread.
-// They live here, below the windows, because the wrappers of the register
-// entries read them at each call. Tests reset them in their fixture.
+// record, the search, the entry fields) that the data layer reads or sets, one
+// set per thread. They live here, below the windows, because the wrappers of
+// the register entries and the combo filler read them at each call. Tests
+// reset them in their fixture.
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +20,27 @@ struct RegistrationValues {
     bool mRezervuoti_tik_naujus = false;
     // A reservation is held: set by the reservation, cleared by the release.
     bool mRezervacija_galioja = false;
+
+    // The event guard: handlers that honour it do nothing while it is raised.
+    bool mBlokuoti_ivykius = false;
+    // The ID a child window handed back; while it is not 0 a combo's typed
+    // text does not choose its item.
+    std::int32_t mGrazintas_ID = 0;
+    // The auxiliary list of the active entry field.
+    std::int32_t mPogrupis = 0;
+    // The employee-group filter of the import list (always "").
+    std::string mDarbuotoju_grupe;
+
+    // Per auxiliary list 0..40: the chosen item's ID (-1 none), and the choice
+    // as the last fill left it.
+    static constexpr std::size_t kLists = 41;
+    std::array<std::int32_t, kLists> mPagalbines_ID{};
+    std::array<std::int32_t, kLists> mPradinis_pagalbines_ID{};
+    // Per list and combo row, the item's popularity: every list has the same
+    // number of rows, which only grows.
+    std::array<std::vector<std::int32_t>, kLists> mPopuliarumai;
+    // Per row of the employee combo, the employee's position ID.
+    std::vector<std::int32_t> mDarbuotoju_pareigos;
 };
 
 RegistrationValues& registration_values();

@@ -1,0 +1,93 @@
+#include "data/list_filler.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/text_helpers.h"
+#include "data/auxiliary_lists.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "platform/text/text.h"
+#include "platform/ui/error.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::int32_t kEmployees = 17;
+
+bool is_import_list(std::int32_t list) {
+    return std::abs(list) == kEmployees || list == 19 || list == 24 || list == 29;
+}
+
+std::int32_t number_of(const Variant& v) {
+    return value_to_long(Null_pakeitimas(0, v));
+}
+
+}  // namespace
+
+void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l, std::int32_t Saraso_ID_l,
+                                  bool Didziosios_tf, bool Papildomai_tf) {
+    auto& r = registration_values();
+    const std::string kept = r.mGrazintas_ID == 0 ? Sarasas.Text() : std::string();
+    Sarasas.Clear();
+
+    const bool found = is_import_list(Pogrupis_l)
+                           ? Importo_skaitymas(Pogrupis_l, r.mDarbuotoju_grupe)
+                           : Pagalbiniu_skaitymas(Saraso_ID_l, Pogrupis_l, data_values().mImones_ID);
+    const std::int32_t list = std::abs(Pogrupis_l);
+    const bool recorded = list < static_cast<std::int32_t>(RegistrationValues::kLists);
+    const auto record = [&](std::int32_t id) {
+        if (recorded) r.mPagalbines_ID[list] = id;
+    };
+    const bool employees = list == kEmployees && Papildomai_tf;
+
+    // Our own reference: a Click raised by a selection may make other calls.
+    const std::shared_ptr<ado::Recordset> rows = found ? data_values().mRinkinys : nullptr;
+    if (rows && rows->is_open()) {
+        rows->move_first();
+        bool selected = false;
+        const auto count = static_cast<std::size_t>(std::max(rows->record_count(), 0));
+        if (employees) r.mDarbuotoju_pareigos.assign(count, 0);
+        if (r.mPopuliarumai[0].size() < count)
+            for (auto& by_row : r.mPopuliarumai) by_row.resize(count, 0);
+        if (Papildomai_tf && r.mDarbuotoju_pareigos.size() < count) r.mDarbuotoju_pareigos.resize(count, 0);
+
+        for (; !rows->eof(); rows->move_next()) {
+            std::string item = value_to_text(Null_pakeitimas(1, rows->field(1)));
+            if (Didziosios_tf) item = Pirma_didzioji(item, false);
+            const std::int32_t id = number_of(rows->field(0));
+            Sarasas.AddItem(item);
+            const int at = Sarasas.NewIndex();
+            Sarasas.ItemData(at, id);
+            if (!selected && ((recorded && id == r.mPagalbines_ID[list]) || text::equal_nocase(item, kept))) {
+                r.mBlokuoti_ivykius = true;
+                Sarasas.ListIndex(at);
+                r.mBlokuoti_ivykius = false;
+                record(id);
+                selected = true;
+            }
+            const auto row = static_cast<std::size_t>(at);
+            if (recorded && row < r.mPopuliarumai[list].size())
+                r.mPopuliarumai[list][row] = number_of(rows->field(2));
+            if (employees && row < r.mDarbuotoju_pareigos.size())
+                r.mDarbuotoju_pareigos[row] = number_of(rows->field(3));
+        }
+        rows->close();
+        if (Sarasas.ListCount() > 0 && !selected) {
+            Sarasas.ListIndex(0);
+            record(Sarasas.ItemData(0));
+        }
+    } else {
+        try {
+            Sarasas.Text("");
+        } catch (const ui::Error&) {
+            // A drop-down list that has no items has no text to clear.
+        }
+        record(-1);
+    }
+    if (recorded) r.mPradinis_pagalbines_ID[list] = r.mPagalbines_ID[list];
+}
+
+}  // namespace velmora

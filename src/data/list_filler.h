@@ -1,0 +1,23 @@
+#pragma once
+// The one routine that fills a combo box with the items of an auxiliary or
+// import list and chooses the item chosen before.
+
+#include <cstdint>
+
+#include "platform/ui/combo_box.h"
+
+namespace velmora {
+
+// Fills `Sarasas` with the items of list `Pogrupis_l` in the order read, each
+// with its ID as item data, and selects the first item whose ID is the list's
+// mPagalbines_ID or whose text is the combo's typed text (letter case aside;
+// the text only while mGrazintas_ID is 0), under the event guard; else item 0
+// without the guard. An empty list leaves the combo empty and the list's ID
+// -1. Lists 17 (or -17), 19, 24 and 29 are import lists. `Didziosios_tf`
+// capitalises each text; `Papildomai_tf` with list 17 keeps the employees'
+// positions in mDarbuotoju_pareigos. A list outside 0..40 is shown but not
+// recorded in the module tables.
+void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l, std::int32_t Saraso_ID_l,
+                                  bool Didziosios_tf, bool Papildomai_tf);
+
+}  // namespace velmora
