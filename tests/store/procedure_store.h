@@ -1,0 +1,66 @@
+#pragma once
+// The demo store with one open session, and calls typed as a client sends
+// them: whole numbers as adInteger, texts as adVarChar, dates as adDate.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/schema/migrations.h"
+#include "store_fixture.h"
+
+namespace velmora::store::testing {
+
+class ProcedureStore : public DemoStore {
+  protected:
+    void SetUp() override {
+        DemoStore::SetUp();
+        session = open();
+    }
+
+    static std::vector<ado::Parameter> typed(const std::vector<Variant>& values) {
+        std::vector<ado::Parameter> ps;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Variant& v = values[i];
+            const std::string name = "@p" + std::to_string(i + 1);
+            if (v.type() == Variant::Type::String)
+                ps.push_back(param(name, v, ado::DataType::VarChar, std::max<int>(1, v.string_ref().size())));
+            else if (v.type() == Variant::Type::Date)
+                ps.push_back(param(name, v, ado::DataType::Date));
+            else
+                ps.push_back(param(name, v));
+        }
+        return ps;
+    }
+
+    ado::Rowset run(const std::string& procedure, const std::vector<Variant>& values) {
+        std::optional<ado::Rowset> rows = session->call_procedure(procedure, typed(values));
+        return rows ? *rows : ado::Rowset{};
+    }
+    // Column 0 of the first row; Empty when there is none.
+    Variant first(const std::string& procedure, const std::vector<Variant>& values) {
+        const ado::Rowset rows = run(procedure, values);
+        return rows.rows.empty() ? Variant() : rows.rows[0][0];
+    }
+
+    Variant scalar(const std::string& sql, const std::vector<Variant>& values = {}) {
+        Database db = open_database(path);
+        return db.scalar(sql, values);
+    }
+    void execute(const std::string& sql, const std::vector<Variant>& values = {}) {
+        Database db = open_database(path);
+        db.execute(sql, values);
+    }
+
+    int item(int list, const std::string& text) {
+        return scalar("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2", {list, text}).to_long();
+    }
+    int register_of(int kind) { return scalar("SELECT id FROM registers WHERE kind = $1", {kind}).to_long(); }
+    int employee(const std::string& first_name) {
+        return scalar("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
+
+    std::unique_ptr<ado::Session> session;
+};
+
+}  // namespace velmora::store::testing
