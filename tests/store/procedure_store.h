@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings/clock.h"
 #include "store/schema/migrations.h"
 #include "store_fixture.h"
 
@@ -13,10 +14,13 @@ namespace velmora::store::testing {
 
 class ProcedureStore : public DemoStore {
   protected:
+    // The server's clock stands at noon on 1 June of the demo's year.
     void SetUp() override {
+        settings::set_fixed_clock(now);
         DemoStore::SetUp();
         session = open();
     }
+    void TearDown() override { settings::use_system_clock(); }
 
     static std::vector<ado::Parameter> typed(const std::vector<Variant>& values) {
         std::vector<ado::Parameter> ps;
@@ -60,6 +64,9 @@ class ProcedureStore : public DemoStore {
         return scalar("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
     }
 
+    std::string day(int month, int d) const { return date_text(DateTime{year, month, d}); }
+
+    DateTime now{year, 6, 1, 12, 0, 0};
     std::unique_ptr<ado::Session> session;
 };
 

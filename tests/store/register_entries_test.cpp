@@ -1,0 +1,232 @@
+// Numbers, reservations, the entry write's numbering, deletes and years on the
+// demo store. The demo's register of kind 1 holds 001, 002 and 003, dated
+// 2, 5 and 9 January of its year.
+
+#include <map>
+#include <set>
+
+#include "procedure_store.h"
+
+namespace velmora::store::testing {
+namespace {
+
+class RegisterEntries : public ProcedureStore {
+  protected:
+    void SetUp() override {
+        ProcedureStore::SetUp();
+        orders = register_of(1);
+    }
+
+    std::string number_max(int register_id, const DateTime& date, int edited = 0) {
+        return first("prdok_Registro_numerio_max", {register_id, date, kDemoCompanyId, "-", edited})
+            .to_string();
+    }
+    int reserve(int register_id, const std::string& number, int id = 0) {
+        return first("prdok_Registro_rezervacija", {id, register_id, number, 3, kDemoCompanyId, 0}).to_long();
+    }
+    // The 29 values of a write: `slots` by parameter position over 0 and "".
+    int write(int id, int register_id, const std::string& date, const std::string& number,
+              std::map<int, Variant> slots = {}) {
+        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
+        std::vector<Variant> values;
+        for (int p = 1; p <= 29; ++p)
+            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
+        values[0] = id;
+        values[1] = register_id;
+        values[2] = date;
+        values[3] = number;
+        values[15] = 3;
+        values[20] = kDemoCompanyId;
+        for (auto& [p, v] : slots) values[p - 1] = v;
+        return first("prdok_Registro_irasymas_su_ID", values).to_long();
+    }
+    std::string number_of(int entry) {
+        return scalar("SELECT number_text FROM entries WHERE id = $1", {entry}).to_string();
+    }
+    int state_of(int entry) {
+        const Variant v = scalar("SELECT state FROM entries WHERE id = $1", {entry});
+        return v.is_empty() ? -1 : v.to_long();
+    }
+
+    int orders = 0;
+};
+
+TEST_F(RegisterEntries, TheNumberAnswerFollowsTheDateWithinItsYear) {
+    const struct {
+        DateTime date;
+        int edited;
+        const char* answer;
+    } cases[] = {
+        {{year, 1, 10}, 0, "3"},     // after the last entry
+        {{year, 1, 9}, 0, "3"},      // on its day
+        {{year, 1, 6}, 0, "-2"},     // back-dated: files in after 002
+        {{year, 1, 2}, 0, "-1"},     //
+        {{year, 1, 1}, 0, "0"},      // before the year's first entry
+        {{year, 1, 10}, 3, "2"},     // 003 re-dated keeps its number
+        {{year, 1, 6}, 3, "2"},      // nothing but 003 itself comes later
+        {{year + 1, 1, 6}, 0, "0"},  // a new year starts again
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(number_max(orders, c.date, c.edited), c.answer)
+            << date_text(c.date) << " edited " << c.edited;
+
+    write(0, orders, day(1, 6), "002/1");
+    EXPECT_EQ(number_max(orders, {year, 1, 7}), "-2/1");
+    EXPECT_EQ(number_max(orders, {year, 1, 6}), "-2/1");
+    reserve(orders, "004");
+    EXPECT_EQ(number_max(orders, {year, 1, 10}), "4") << "a live reservation counts";
+}
+
+TEST_F(RegisterEntries, TheSupplyRegisterCountsItsRunningNumberAcrossYears) {
+    const int supply = register_of(32);
+    EXPECT_EQ(number_max(supply, {year, 6, 1}), "0");
+    write(0, supply, day(1, 20), "S-100", {{7, 1}, {22, 1}});
+    write(0, supply, date_text(DateTime{year - 1, 3, 1}), "S-7", {{7, 2}, {22, 1}});
+    EXPECT_EQ(number_max(supply, {year, 6, 1}), "2");
+    EXPECT_EQ(number_max(supply, {year, 1, 1}), "2") << "never negative";
+
+    const int held = reserve(supply, "3.");
+    EXPECT_EQ(
+        scalar("SELECT number_year || '/' || number_main FROM entries WHERE id = $1", {held}).to_string(),
+        "0/3");
+    EXPECT_EQ(number_max(supply, {year, 6, 1}), "3");
+}
+
+TEST_F(RegisterEntries, AReservationHoldsItsNumberAndStaysOutOfListsAndYears) {
+    const int held = reserve(orders, "004");
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(state_of(held), 0);
+    EXPECT_EQ(number_of(held), "004");
+
+    const int moved = reserve(orders, "004");
+    EXPECT_EQ(number_of(moved), "005") << "the number was taken: the next one is held, and said";
+    EXPECT_EQ(number_of(reserve(orders, "002/1-01.02")), "002/1-01.02");
+    EXPECT_EQ(number_of(reserve(orders, "002/1-01.02")), "002/2-01.02");
+
+    EXPECT_EQ(reserve(orders, "", held), held) << "an existing entry needs none";
+    EXPECT_EQ(reserve(99999, "1"), 0) << "no such register";
+
+    EXPECT_EQ(first("prdok_Dokumentu_metu_sarasas", {orders}).to_string(), std::to_string(year));
+}
+
+TEST_F(RegisterEntries, AReleaseDropsAPlaceholderAndNothingElse) {
+    const int held = reserve(orders, "004");
+    const int written = write(0, orders, day(2, 1), "005");
+    for (int id : {held, written, 0, -1, 99999})
+        EXPECT_EQ(first("prdok_Registro_rezervacijos_panaikinimas", {id}).to_string(), "OK") << id;
+    EXPECT_EQ(state_of(held), -1);
+    EXPECT_EQ(state_of(written), 1) << "a written entry stays";
+}
+
+TEST_F(RegisterEntries, TheWriteFillsItsReservationOrAddsAnEntry) {
+    const int held = reserve(orders, "004");
+    EXPECT_EQ(write(held, orders, day(2, 1), "004", {{20, "Dėl tvarkos"}}), held);
+    EXPECT_EQ(state_of(held), 1);
+
+    const int added = write(0, orders, "2099.01.02", "077");
+    EXPECT_GT(added, held);
+    EXPECT_EQ(scalar("SELECT registration_date || ' ' || number_year FROM entries WHERE id = $1", {added})
+                  .to_string(),
+              "2099-01-02 2099")
+        << "a date is stored as ISO text and files the number under its year";
+
+    EXPECT_EQ(write(0, orders, "2026-13-01", "078"), 0) << "not a date: nothing written";
+    EXPECT_EQ(write(0, 99999, day(2, 1), "078"), 0) << "no such register";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE number_text = '078'").to_long(), 0);
+}
+
+TEST_F(RegisterEntries, AWriteNeverStoresANumberTwice) {
+    // Another user saved 004 meanwhile: this entry moves on to the next number.
+    const int first_user = write(0, orders, day(2, 1), "004");
+    const int second_user = write(0, orders, day(2, 1), "004-01.02");
+    EXPECT_EQ(number_of(first_user), "004");
+    EXPECT_EQ(number_of(second_user), "005-01.02");
+
+    // A reservation that was moved: the write keeps the number it holds.
+    const int a = reserve(orders, "006");
+    const int b = reserve(orders, "006");
+    EXPECT_EQ(write(a, orders, day(2, 2), "006"), a);
+    EXPECT_EQ(write(b, orders, day(2, 2), "006"), b);
+    EXPECT_EQ(number_of(b), "007");
+
+    // Sub-numbers move within their main number.
+    const int sub = write(0, orders, day(1, 6), "002/1");
+    const int sub2 = write(0, orders, day(1, 6), "002/1");
+    EXPECT_EQ(number_of(sub), "002/1");
+    EXPECT_EQ(number_of(sub2), "002/2");
+
+    // Free-form and imported numbers stand outside the numbering.
+    for (int flags : {1, 4}) {
+        const int x = write(0, orders, day(2, 3), "003", {{17, flags}});
+        EXPECT_EQ(number_of(x), "003") << flags;
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND number_main > 0"
+                     " GROUP BY number_year, number_main, number_sub ORDER BY COUNT(*) DESC LIMIT 1",
+                     {orders})
+                  .to_long(),
+              1);
+}
+
+TEST_F(RegisterEntries, AReservationThatExpiredIsWrittenUnderItsOwnId) {
+    const int held = reserve(orders, "004");
+    settings::set_fixed_clock(DateTime{year, 6, 3, 12, 0, 0});
+    reserve(orders, "009");  // drops the expired placeholder
+    EXPECT_EQ(state_of(held), -1);
+    EXPECT_EQ(write(held, orders, day(6, 3), "004"), held);
+    EXPECT_EQ(number_of(held), "004");
+}
+
+TEST_F(RegisterEntries, AnEditedVacationOrderLosesTheLinesOfEmployeesTakenOff) {
+    const int vacations = register_of(4);
+    const int order = scalar("SELECT id FROM entries WHERE register_id = $1", {vacations}).to_long();
+    const int ona = employee("Ona"), tomas = employee("Tomas");
+    const int line = first("prdok_Atostogaujancio_irasymas",
+                           {0, order, tomas, "", day(2, 1), day(3, 1), day(3, 5), 5, 5, 0, 3, kDemoCompanyId})
+                         .to_long();
+    write(order, vacations, day(1, 6), "001", {{14, std::to_string(tomas)}});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1 AND employee_id = $2",
+                     {order, ona})
+                  .to_long(),
+              0);
+    EXPECT_EQ(scalar("SELECT employee_id FROM vacationers WHERE id = $1", {line}).to_long(), tomas)
+        << "the line of an employee still on the order stays";
+}
+
+TEST_F(RegisterEntries, DeletesAnswerTwoCharactersOnlyWhenDone) {
+    const int vacations = register_of(4);
+    const int order = scalar("SELECT id FROM entries WHERE register_id = $1", {vacations}).to_long();
+    EXPECT_EQ(first("prdok_Registro_trinimas", {order, 3}).to_string(), "OK");
+    EXPECT_EQ(state_of(order), -1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long(), 0);
+    EXPECT_EQ(first("prdok_Registro_trinimas", {order, 3}).to_string(), "NERASTA");
+
+    const int hiring = scalar("SELECT id FROM entries WHERE register_id = $1", {register_of(60)}).to_long();
+    EXPECT_EQ(first("prdok_DS_trinimas", {hiring, 3}).to_string(), "OK");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM contracts WHERE entry_id = $1", {hiring}).to_long(), 0);
+    EXPECT_EQ(scalar("SELECT gavejo_id FROM entries WHERE id = $1", {hiring}).to_long(), 0);
+    EXPECT_EQ(state_of(hiring), 1) << "the entry stays";
+    EXPECT_EQ(first("prdok_DS_trinimas", {hiring, 3}).to_string(), "NERASTA");
+}
+
+TEST_F(RegisterEntries, ClearingARegisterKeepsReservations) {
+    const int held = reserve(orders, "004");
+    write(0, orders, date_text(DateTime{year - 3, 5, 5}), "001");
+    EXPECT_EQ(first("prdok_Registro_valymas", {orders, 3, kDemoCompanyId}).to_string(), "OK");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {orders}).to_long(),
+              0);
+    EXPECT_EQ(state_of(held), 0);
+    EXPECT_GT(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_of(7)}).to_long(), 0);
+}
+
+TEST_F(RegisterEntries, TheYearsOfARegisterAlwaysIncludeThisYear) {
+    write(0, orders, date_text(DateTime{year - 2, 5, 5}), "001");
+    write(0, orders, date_text(DateTime{year - 5, 5, 5}), "001");
+    const auto rows = run("prdok_Dokumentu_metu_sarasas", {orders});
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0][0].to_string(),
+              std::to_string(year - 5) + "," + std::to_string(year - 2) + "," + std::to_string(year));
+    EXPECT_EQ(first("prdok_Dokumentu_metu_sarasas", {register_of(39)}).to_string(), std::to_string(year));
+}
+
+}  // namespace
+}  // namespace velmora::store::testing
