@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/registration_values.h"
 #include "platform/ui/message_box.h"
 #include "support/test_providers.h"
 
@@ -29,12 +31,16 @@ struct DataTest : ::testing::Test {
 
     DataTest() {
         reset_data_values();
+        reset_registration_values();
+        reset_module_values();
         previous_service = ui::set_message_box_service(recorder);
         data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
         data_values().mJungtis->open();
     }
     ~DataTest() override {
         reset_data_values();
+        reset_registration_values();
+        reset_module_values();
         ui::set_message_box_service(previous_service);
     }
 
