@@ -1,0 +1,210 @@
+// The search through Registro_paieska on the demo store: the criteria of each
+// kind, patterns with "_" and "%", letter case, IDs in ID lists; the listing's
+// order and the years of a register.
+
+#include <functional>
+#include <set>
+
+#include "data/entry_write.h"
+#include "data/register_entries.h"
+#include "data/register_search.h"
+#include "store_data_fixture.h"
+
+namespace velmora {
+namespace {
+
+using Fill = std::function<void(Registro_paieskos_argumentai&)>;
+
+struct Search : StoreDataTest {
+    // The IDs the search (or, without `search`, the listing) of a kind answers.
+    std::vector<std::int32_t> found(int kind, const Fill& fill, bool search = true) {
+        registration_values().mRegistro_tipas = kind;
+        Registro_paieskos_argumentai a;
+        a.Saraso_ID_l = register_of(kind);
+        a.Data_nuo_t12 = DateTime{year, 1, 1};
+        a.Data_iki_t12 = DateTime{year, 12, 31};
+        a.Imones_ID_l = store::kDemoCompanyId;
+        a.Paieska_tf = search;
+        fill(a);
+        std::vector<std::int32_t> ids;
+        if (!Registro_paieska(a)) return ids;
+        for (auto& rs = *data_values().mRinkinys; !rs.eof(); rs.move_next())
+            ids.push_back(rs.field(0).to_long());
+        return ids;
+    }
+    std::set<std::int32_t> hits(int kind, const Fill& fill) {
+        const auto ids = found(kind, fill);
+        return {ids.begin(), ids.end()};
+    }
+    // The demo's entries of a kind, in the order of their IDs.
+    std::vector<std::int32_t> demo(int kind) {
+        std::vector<std::int32_t> ids;
+        store::Database db = store::open_database(path);
+        for (const auto& row :
+             db.query("SELECT id FROM entries WHERE register_id = $1 ORDER BY id", {register_of(kind)}).rows)
+            ids.push_back(row[0].to_long());
+        return ids;
+    }
+    std::int32_t save(int kind, const std::function<void(Registro_irasymo_argumentai&)>& fill) {
+        Registro_irasymo_argumentai a;
+        a.Saraso_ID_l = register_of(kind);
+        a.Data_d = DateTime{year, 3, 1};
+        a.Imones_ID_l = store::kDemoCompanyId;
+        fill(a);
+        return Registro_irasymas_su_ID(a);
+    }
+    std::string id_of(const char* first_name) { return std::to_string(employee(first_name)); }
+};
+
+TEST_F(Search, OrdersMatchByTextsItemsAndPeople) {
+    // 1 "Dėl darbo tvarkos taisyklių patvirtinimo", 2 "Dėl metinės
+    // inventorizacijos", 3 "Dėl atsakingų asmenų paskyrimo".
+    const auto d = demo(1);
+    const std::set<std::int32_t> all{d[0], d[1], d[2]};
+    const struct {
+        const char* what;
+        Fill fill;
+        std::set<std::int32_t> hits;
+    } cases[] = {
+        {"every box at all", [](auto&) {}, all},
+        {"a title fragment", [](auto& a) { a.Antraste_t250 = "tvark"; }, {d[0]}},
+        {"letter case with Lithuanian letters", [](auto& a) { a.Antraste_t250 = "ATSAKINGŲ"; }, {d[2]}},
+        {"\"_\" stands for one character", [](auto& a) { a.Antraste_t250 = "d_l metin"; }, {d[1]}},
+        {"\"_\" needs a character", [](auto& a) { a.Antraste_t250 = "dl_metin"; }, {}},
+        {"\"%\" inside a criterion", [](auto& a) { a.Antraste_t250 = "dėl%asmenų"; }, {d[2]}},
+        {"the appendix", [](auto& a) { a.Priedas_t255 = "NĖRA"; }, {d[1], d[2]}},
+        {"the notes", [](auto& a) { a.Pastaba_t255 = "skubu"; }, {d[2]}},
+        {"a recipient", [&](auto& a) { a.Laisvas_irasas_t = id_of("Rūta"); }, {d[0], d[2]}},
+        {"a recipient nobody chose", [](auto& a) { a.Laisvas_irasas_t = "0"; }, all},
+        {"a preparer", [&](auto& a) { a.Laisvas_irasas2_t = id_of("Jonas"); }, all},
+        {"a preparer of none", [&](auto& a) { a.Laisvas_irasas2_t = id_of("Tomas"); }, {}},
+        {"the number", [](auto& a) { a.Indeksas_t100 = "002"; }, {d[1]}},
+        {"criteria together",
+         [&](auto& a) {
+             a.Priedas_t255 = "nėra";
+             a.Laisvas_irasas_t = id_of("Rūta");
+         },
+         {d[2]}},
+        {"a period",
+         [&](auto& a) {
+             a.Data_nuo_t12 = DateTime{year, 1, 3};
+             a.Data_iki_t12 = DateTime{year, 1, 6};
+         },
+         {d[1]}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hits(1, c.fill), c.hits) << c.what;
+}
+
+TEST_F(Search, EachKindMatchesItsOwnStoredFields) {
+    const std::int32_t letter = demo(7).at(0), sent = demo(8).at(0), order = demo(4).at(0);
+    const std::int32_t to_tomas = save(8, [&](auto& a) {
+        a.Gavejo_ID_l = employee("Tomas");
+        a.Gavejas_darbuotojas_tf = true;
+        a.Laisvas_irasas2_t = ":" + id_of("Ona");
+    });
+    const std::int32_t power = save(10, [&](auto& a) {
+        a.Nedarbingumo_numeris_t200 = id_of("Tomas");
+        a.Antrastes_ID_l = item(1, "Atstovauti teisme");
+        a.Prasymo_data_d = day(12, 31);
+        a.Laisvas_irasas_t = "Petras Petraitis";
+    });
+    const std::int32_t sick = save(40, [&](auto& a) {
+        a.Nedarbingumo_numeris_t200 = "NP-5";
+        a.Antrastes_ID_l = employee("Ona");
+        a.Data_nuo_d = day(3, 1);
+        a.Data_iki_d = day(3, 14);
+    });
+    const std::int32_t car = save(39, [&](auto& a) {
+        a.Antrastes_ID_l = item(10, "Škoda");
+        a.Rengejo_ID_l = 2015;
+        a.Nedarbingumo_numeris_t200 = "ABC 123";
+        a.Laisvas_irasas2_t = id_of("Giedrius");
+    });
+    const std::string last_year = std::to_string(year - 1);
+    const struct {
+        const char* what;
+        int kind;
+        Fill fill;
+        std::set<std::int32_t> hits;
+    } cases[] = {
+        {"7: the document's date", 7, [&](auto& a) { a.Prasymo_data_t12 = last_year + ".12.28"; }, {letter}},
+        {"7: its number", 7, [](auto& a) { a.Nedarbingumo_numeris_t200 = "r-12"; }, {letter}},
+        {"7: the composer", 7, [](auto& a) { a.Rengejas_t255 = "INSPEKC"; }, {letter}},
+        {"7: the resolution", 7, [](auto& a) { a.Priedas_t255 = "vykd"; }, {letter}},
+        {"7: the whole project", 7, [](auto& a) { a.Laisvas_irasas_t = "bendroji veikla"; }, {letter}},
+        {"7: part of a project", 7, [](auto& a) { a.Laisvas_irasas_t = "bendroji"; }, {}},
+        {"7: a responsible person", 7, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {letter}},
+        {"8: a company", 8, [](auto& a) { a.Gavejas_t255 = "biuro"; }, {sent}},
+        {"8: recipients at all", 8, [](auto& a) { a.Imones_ID_l = -a.Imones_ID_l; }, {sent, to_tomas}},
+        {"8: an employee",
+         8,
+         [](auto& a) {
+             a.Gavejas_darbuotojas_tf = true;
+             a.Gavejas_t255 = "žukausk";
+         },
+         {to_tomas}},
+        {"8: a sending method",
+         8,
+         [&](auto& a) { a.Nedarbingumo_numeris_t200 = std::to_string(item(8, "El. paštu")); },
+         {sent}},
+        {"8: an employee in the notes", 8, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {to_tomas}},
+        {"8: the project", 8, [](auto& a) { a.Laisvas_irasas_t = "bendroji"; }, {sent}},
+        {"4: the request date", 4, [&](auto& a) { a.Prasymo_data_t12 = day(1, 5); }, {order}},
+        {"4: the first day", 4, [&](auto& a) { a.Data_nuo2_t12 = std::to_string(year) + ".02.02"; }, {order}},
+        {"4: calendar days", 4, [](auto& a) { a.Kalendorine_trukme_t5 = "14"; }, {order}},
+        {"4: other days", 4, [](auto& a) { a.Kalendorine_trukme_t5 = "15"; }, {}},
+        {"4: the vacationer", 4, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {order}},
+        {"4: the type", 4, [](auto& a) { a.Rengejas_t255 = "kasmet"; }, {order}},
+        {"10: a holder by ID and name",
+         10,
+         [&](auto& a) {
+             a.Nedarbingumo_numeris_t200 = id_of("Tomas");
+             a.Laisvas_irasas2_t = "%Tomas%";
+         },
+         {power}},
+        {"10: a free holder", 10, [](auto& a) { a.Laisvas_irasas_t = "%petras%"; }, {power}},
+        {"10: the action", 10, [](auto& a) { a.Antraste_t250 = "teisme"; }, {power}},
+        {"10: the term", 10, [&](auto& a) { a.Data_iki2_t12 = day(12, 31); }, {power}},
+        {"40: the person's name", 40, [](auto& a) { a.Antraste_t250 = "onait"; }, {sick}},
+        {"40: the days", 40, [&](auto& a) { a.Data_iki2_t12 = day(3, 14); }, {sick}},
+        {"39: the make", 39, [](auto& a) { a.Antraste_t250 = "škoda"; }, {car}},
+        {"39: the year made", 39, [](auto& a) { a.Rengejas_t255 = a.Gavejas_t255 = "2015"; }, {car}},
+        {"39: the plate", 39, [](auto& a) { a.Nedarbingumo_numeris_t200 = "abc"; }, {car}},
+        {"39: a user", 39, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Giedrius"); }, {car}},
+        {"39: another user", 39, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hits(c.kind, c.fill), c.hits) << c.what;
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(Search, TheListingIgnoresCriteriaAndComesNewestFirst) {
+    const auto d = demo(1);
+    const std::int32_t later = save(1, [](auto& a) { a.Indeksas_t100 = "004"; });
+    const std::int32_t sub = save(1, [](auto& a) {
+        a.Data_d = DateTime{a.Data_d.year, 1, 9};
+        a.Indeksas_t100 = "003/1";
+    });
+    const std::int32_t held = Registro_rezervacija(0, register_of(1), 3, store::kDemoCompanyId, "005", false);
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(found(
+                  1, [](auto& a) { a.Antraste_t250 = ""; }, false),
+              (std::vector<std::int32_t>{later, sub, d[2], d[1], d[0]}))
+        << "a reservation is no entry";
+    EXPECT_EQ(found(
+                  1, [](auto& a) { a.Antraste_t250 = "niekas"; }, false)
+                  .size(),
+              5u);
+    EXPECT_TRUE(found(1, [](auto& a) { a.Antraste_t250 = "niekas"; }).empty());
+}
+
+TEST_F(Search, TheYearsOfARegister) {
+    save(1, [&](auto& a) { a.Data_d = DateTime{year - 2, 3, 1}; });
+    ASSERT_TRUE(Dokumentu_metu_sarasas(register_of(1)));
+    EXPECT_EQ(data_values().mRinkinys->field(0).to_string(),
+              std::to_string(year - 2) + "," + std::to_string(year));
+    ASSERT_TRUE(Dokumentu_metu_sarasas(register_of(39)));
+    EXPECT_EQ(data_values().mRinkinys->field(0).to_string(), std::to_string(year));
+}
+
+}  // namespace
+}  // namespace velmora
