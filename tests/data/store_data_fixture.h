@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/module_values.h"
 #include "data/data_values.h"
 #include "data/registration_values.h"
@@ -28,6 +30,9 @@ struct StoreDataTest : ::testing::Test {
     std::shared_ptr<test_support::FaultyProvider> faults =
         std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
     std::unique_ptr<test_support::RegisteredProvider> registered;
+    // The store's provider alone, for users on threads of their own (the
+    // fault-injecting one serves one thread).
+    std::unique_ptr<test_support::RegisteredProvider> plain;
     std::shared_ptr<BoxRecorder> recorder = std::make_shared<BoxRecorder>();
     std::shared_ptr<ui::MessageBoxService> previous;
 
@@ -37,6 +42,8 @@ struct StoreDataTest : ::testing::Test {
         store::create_demo_database(path, year);
         registered =
             std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=\"" + path + "\"");
+        plain = std::make_unique<test_support::RegisteredProvider>(std::make_shared<store::SqliteProvider>(),
+                                                                   "Data Source=\"" + path + "\"");
         reset_all();
         previous = ui::set_message_box_service(recorder);
         module_values().mDatos_skirtukas = "-";
@@ -60,6 +67,23 @@ struct StoreDataTest : ::testing::Test {
     void connect() {
         data_values().mJungtis = std::make_shared<ado::Connection>(registered->connection_string());
         data_values().mJungtis->open();
+    }
+
+    // Runs `work` as another user: on this thread with module values of its
+    // own, connected to the store; answers the message boxes it showed.
+    std::size_t as_user(const std::function<void()>& work) {
+        reset_all();
+        auto boxes = std::make_shared<BoxRecorder>();
+        auto before = ui::set_message_box_service(boxes);
+        module_values().mDatos_skirtukas = "-";
+        data_values().mImones_ID = store::kDemoCompanyId;
+        registration_values().mRezervuoti_tik_naujus = true;
+        data_values().mJungtis = std::make_shared<ado::Connection>(plain->connection_string());
+        data_values().mJungtis->open();
+        work();
+        reset_all();
+        ui::set_message_box_service(before);
+        return boxes->boxes.size();
     }
 
     Variant scalar(const std::string& sql, const std::vector<Variant>& values = {}) {
