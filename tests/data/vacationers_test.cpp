@@ -32,8 +32,8 @@ TEST_F(Vacationers, ALineIsWrittenReadAndRewritten) {
     const std::string tomas = std::to_string(employee("Tomas"));
     const std::string y = std::to_string(year);
     const std::int32_t line =
-        Atostogaujancio_irasymas(0, order, employee("Tomas"), "", y + "-03-01", y + "/03/02", y + "-03-15", -14,
-                                 10, 0, 3, store::kDemoCompanyId);
+        Atostogaujancio_irasymas(0, order, employee("Tomas"), "", y + "-03-01", y + "/03/02", y + "-03-15",
+                                 -14, 10, 0, 3, store::kDemoCompanyId);
     ASSERT_GT(line, 0);
     auto read = lines();
     ASSERT_EQ(read.size(), 2u) << "the demo's line of Ona and the new one";
