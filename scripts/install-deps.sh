@@ -6,6 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev
     libsqlite3-dev
+    libbenchmark-dev
     libzip-dev libpugixml-dev
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
 )

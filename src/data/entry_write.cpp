@@ -13,7 +13,8 @@ std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a) {
     ProcedureCall call("prdok_Registro_irasymas_su_ID");
     call.add_integer("@Registro_ID_l", a.Registro_ID_l);
     call.add_integer("@Saraso_ID_l", a.Saraso_ID_l);
-    call.add("@Data_d", ado::DataType::VarChar, 10, a.Data_d);
+    // The date alone: a time of day would not fit the ten characters.
+    call.add("@Data_d", ado::DataType::VarChar, 10, DateTime{a.Data_d.year, a.Data_d.month, a.Data_d.day});
     call.add_var_char("@Indeksas_t100", 100, a.Indeksas_t100);
     call.add_integer("@Antrastes_ID_l", a.Antrastes_ID_l);
     call.add_integer("@Priedo_ID_l", a.Priedo_ID_l);

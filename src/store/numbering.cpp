@@ -83,17 +83,24 @@ std::string number_text_with(std::string_view text, const EntryNumber& number) {
     return out + std::string(text.substr(i));
 }
 
+// Both walk the number key downwards and stop at the first number that counts
+// (MAX() with the state condition would read every entry of the year). The
+// "number_main > 0" lets the partial key serve; for the sub-numbers the main
+// number is given as a range, which SQLite takes from that key where it would
+// read the whole year beside "number_main = $3".
 int highest_number(Database& db, int register_id, int year, const DateTime& now) {
     return whole(
-        db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"
-                  " AND (state = 1 OR reserved_at >= $3)",
+        db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
+                  " AND number_main > 0 AND (state = 1 OR reserved_at >= $3)"
+                  " ORDER BY number_main DESC LIMIT 1",
                   {register_id, year, cutoff(now)}));
 }
 
 int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now) {
     return whole(
-        db.scalar("SELECT MAX(number_sub) FROM entries WHERE register_id = $1 AND number_year = $2"
-                  " AND number_main = $3 AND (state = 1 OR reserved_at >= $4)",
+        db.scalar("SELECT number_sub FROM entries WHERE register_id = $1 AND number_year = $2"
+                  " AND number_main > 0 AND number_main >= $3 AND number_main <= $3"
+                  " AND (state = 1 OR reserved_at >= $4) ORDER BY number_main DESC, number_sub DESC LIMIT 1",
                   {register_id, year, main, cutoff(now)}));
 }
 

@@ -54,21 +54,24 @@ std::optional<ado::Rowset> number_max(Call& call) {
         return answer(std::to_string(highest_number(call.db, register_id, 0, call.now)));
 
     const int year = date_year(date);
+    const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
     const std::string live = moment_text(add_seconds(call.now, -kReservationLifetime));
+    // Each query walks an index and stops at its first row that counts.
     const Variant later = call.db.scalar(
-        "SELECT 1 FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
-        " AND number_main <> $3 AND state = 1 AND registration_date > $4 LIMIT 1",
-        {register_id, year, edited, date});
+        "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
+        " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5 LIMIT 1",
+        {register_id, date, last_day, year, edited});
     if (later.is_empty())
-        return answer(std::to_string(whole(
-            call.db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"
-                           " AND number_main > 0 AND number_main <> $3 AND (state = 1 OR reserved_at >= $4)",
-                           {register_id, year, edited, live}))));
+        return answer(std::to_string(whole(call.db.scalar(
+            "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
+            " AND number_main <> $3 AND (state = 1 OR reserved_at >= $4) ORDER BY number_main DESC LIMIT 1",
+            {register_id, year, edited, live}))));
 
-    const int before = whole(
-        call.db.scalar("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND number_year = $2"
-                       " AND number_main > 0 AND number_main <> $3 AND state = 1 AND registration_date <= $4",
-                       {register_id, year, edited, date}));
+    const int before = whole(call.db.scalar(
+        "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date <= $2"
+        " AND registration_date >= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
+        " ORDER BY registration_date DESC, number_main DESC LIMIT 1",
+        {register_id, date, first_day, year, edited}));
     if (before == 0) return answer("0");
     const int sub = highest_sub_number(call.db, register_id, year, before, call.now);
     return answer("-" + std::to_string(before) + (sub > 0 ? "/" + std::to_string(sub) : ""));

@@ -1,0 +1,239 @@
+// The register's main road on a store of one register with 100,000 documents
+// in one year: the year listing through Registro_paieska and its shared
+// result, against the same rows read by one plain SQLite query on the same
+// file; a search by a title fragment; the next number, the reservation and the
+// save of a new record. Prints each figure and the ratio of the listing to its
+// plain query.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/module_values.h"
+#include "data/data_values.h"
+#include "data/entry_write.h"
+#include "data/register_entries.h"
+#include "data/register_search.h"
+#include "platform/settings/regional.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "store/values.h"
+
+namespace {
+
+using namespace velmora;
+
+constexpr int kDocuments = 100000;
+
+struct Store {
+    std::filesystem::path folder;
+    std::string path;
+    int year = store::local_now().year;
+    int register_id = 0;
+};
+
+Store& bench_store() {
+    static Store s;
+    return s;
+}
+
+// The demo store, and 100,000 documents of its register of kind 1 in this
+// year, numbered 4 on, with titles, items and people as the window writes them.
+void make_store() {
+    Store& s = bench_store();
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    s.folder = pattern;
+    s.path = (s.folder / "bench.db").string();
+    store::create_demo_database(s.path, s.year);
+
+    store::Database db = store::open_database(s.path);
+    s.register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+    const int appendix = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 2").to_long();
+    const int notes = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 5").to_long();
+    const char* subjects[] = {"darbo tvarkos", "atostogų", "komandiruotės", "inventorizacijos", "pirkimų"};
+    store::Transaction tx(db, store::Transaction::Kind::Write);
+    store::Statement insert = db.prepare(
+        "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+        " number_main, antraste, priedo_id, pastabos_id, laisvas_irasas, laisvas_irasas2, tik_vardas,"
+        " attachment_paths, ftp_file_ids) VALUES ($1, $2, 1, $3, $4, $5, $6, $7, $8, $9, '2, 3', '1', '$$',"
+        " '', '')");
+    for (int i = 0; i < kDocuments; ++i) {
+        const int number = i + 4;
+        const std::string date = store::date_text(DateTime{s.year, 1 + i * 12 / kDocuments, 1 + i % 28});
+        char text[16];
+        std::snprintf(text, sizeof text, "%05d", number);
+        insert.bind_all({store::kDemoCompanyId, s.register_id, date, std::string(text), s.year, number,
+                         "Dėl " + std::string(subjects[i % 5]) + " Nr. " + std::to_string(number), appendix,
+                         i % 3 ? notes : 0});
+        insert.step();
+        insert.reset();
+    }
+    tx.commit();
+}
+
+void connect() {
+    Store& s = bench_store();
+    store::register_sqlite_provider();
+    settings::set_short_date_format("yyyy-MM-dd");
+    module_values().mDatos_skirtukas = "-";
+    data_values().mImones_ID = store::kDemoCompanyId;
+    data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(s.path));
+    data_values().mJungtis->open();
+}
+
+Registro_paieskos_argumentai year_listing() {
+    const Store& s = bench_store();
+    Registro_paieskos_argumentai a;
+    a.Saraso_ID_l = s.register_id;
+    a.Data_nuo_t12 = DateTime{s.year, 1, 1};
+    a.Data_iki_t12 = DateTime{s.year, 12, 31};
+    a.Imones_ID_l = store::kDemoCompanyId;
+    return a;
+}
+
+// Every column of every row as the listing copies it into its buffer.
+std::size_t read_shared_result() {
+    std::size_t bytes = 0;
+    auto& rs = *data_values().mRinkinys;
+    const int columns = rs.field_count();
+    for (rs.move_first(); !rs.eof(); rs.move_next())
+        for (int c = 0; c < columns; ++c) bytes += rs.field(c).to_string().size();
+    return bytes;
+}
+
+void BM_YearListing(benchmark::State& state) {
+    const Registro_paieskos_argumentai a = year_listing();
+    for (auto _ : state) {
+        if (!Registro_paieska(a)) state.SkipWithError("the listing found no rows");
+        benchmark::DoNotOptimize(read_shared_result());
+    }
+    state.counters["rows"] = data_values().mRinkinys ? data_values().mRinkinys->record_count() : 0;
+}
+
+// The same rows and columns of kind 1, read with one plain SQLite query.
+void BM_YearListingPlainQuery(benchmark::State& state) {
+    const Store& s = bench_store();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT e.id, e.registration_date, e.number_text, e.antraste, COALESCE(p.text, ''),"
+                       " e.attachment_paths, e.number_flags, COALESCE(n.text, ''), e.ftp_file_ids,"
+                       " e.laisvas_irasas, e.laisvas_irasas2, e.tik_vardas"
+                       " FROM entries e LEFT JOIN aux_items p ON p.id = e.priedo_id"
+                       " LEFT JOIN aux_items n ON n.id = e.pastabos_id"
+                       " WHERE e.register_id = ?1 AND e.company_id = ?2 AND e.state = 1"
+                       " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
+                       " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC",
+                       -1, &stmt, nullptr);
+    const std::string from = store::date_text(DateTime{s.year, 1, 1}),
+                      to = store::date_text(DateTime{s.year, 12, 31});
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, s.register_id);
+        sqlite3_bind_int(stmt, 2, store::kDemoCompanyId);
+        sqlite3_bind_text(stmt, 3, from.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 4, to.c_str(), -1, SQLITE_STATIC);
+        std::size_t bytes = 0;
+        rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                bytes += std::string(t ? t : "").size();
+            }
+        }
+        sqlite3_reset(stmt);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+}
+
+void BM_SearchByTitleFragment(benchmark::State& state) {
+    Registro_paieskos_argumentai a = year_listing();
+    a.Paieska_tf = true;
+    a.Antraste_t250 = "INVENTORIZACIJOS Nr. 4242";
+    for (auto _ : state) {
+        if (!Registro_paieska(a)) state.SkipWithError("the search found nothing");
+        benchmark::DoNotOptimize(read_shared_result());
+    }
+    state.counters["hits"] = data_values().mRinkinys->record_count();
+}
+
+// The window's road for a new record: next number, reservation, save, release.
+void BM_NumberReserveSave(benchmark::State& state) {
+    const Store& s = bench_store();
+    const DateTime today = store::local_now();
+    for (auto _ : state) {
+        const std::string answer = Registro_numerio_max(s.register_id, today, 0);
+        const int v = answer.empty() ? 0 : std::stoi(answer);
+        const std::string number = std::to_string(v > 0 ? v + 1 : (v < 0 ? -v : 1));
+        const std::int32_t held =
+            Registro_rezervacija(0, s.register_id, 1, store::kDemoCompanyId, number, false);
+        Registro_irasymo_argumentai w;
+        w.Registro_ID_l = held;
+        w.Saraso_ID_l = s.register_id;
+        w.Data_d = today;
+        w.Indeksas_t100 = number;
+        w.Antraste_t250 = "Naujas įsakymas";
+        w.Imones_ID_l = store::kDemoCompanyId;
+        if (Registro_irasymas_su_ID(w) <= 0) state.SkipWithError("the save failed");
+        Registro_rezervacijos_panaikinimas(held);
+    }
+}
+
+BENCHMARK(BM_YearListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearListingPlainQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchByTitleFragment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberReserveSave)->Unit(benchmark::kMicrosecond);
+
+// Prints as usual and keeps each benchmark's real time per iteration.
+class Figures : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                seconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::printf("Preparing a store of %d documents in one register...\n", kDocuments);
+    make_store();
+    connect();
+
+    Figures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    const auto& t = figures.seconds;
+    if (t.count("BM_YearListing") && t.count("BM_YearListingPlainQuery"))
+        std::printf("\nYear listing %.1f ms, plain query %.1f ms: ratio %.2f\n", t.at("BM_YearListing") * 1e3,
+                    t.at("BM_YearListingPlainQuery") * 1e3,
+                    t.at("BM_YearListing") / t.at("BM_YearListingPlainQuery"));
+    if (t.count("BM_SearchByTitleFragment"))
+        std::printf("Search by a title fragment %.1f ms\n", t.at("BM_SearchByTitleFragment") * 1e3);
+    if (t.count("BM_NumberReserveSave"))
+        std::printf("Number, reservation and save of a new record %.2f ms\n",
+                    t.at("BM_NumberReserveSave") * 1e3);
+
+    reset_data_values();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(bench_store().folder, ec);
+    return 0;
+}
