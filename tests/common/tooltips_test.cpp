@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/text.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/ui.h"
 
 namespace velmora {
@@ -145,6 +146,18 @@ TEST_F(Tooltips, TextBoxMarginsFollowItsLook) {
         Patarimo_rodymas(w.t_Pastabos, 0, 0, false, true);
         EXPECT_EQ(w.t_Pastabos.ToolTipText().empty(), !c.tip) << c.appearance << c.border << " " << c.width;
     }
+}
+
+TEST_F(Tooltips, PointerMovesOverAListShowTheCutOffCell) {
+    // As the registration window wires it: every MouseMove asks for the tip.
+    w.lv_Sarasas.MouseMove = [this](int, int, float x, float y) {
+        Patarimo_rodymas(w.lv_Sarasas, x, y, false, true);
+    };
+    ui::Driver user;
+    user.mouse_move(w.lv_Sarasas, 601, row_y(2));
+    EXPECT_EQ(w.lv_Sarasas.ToolTipText(), "Gerokai ilgesnis");
+    user.mouse_move(w.lv_Sarasas, 601, row_y(1));
+    EXPECT_EQ(w.lv_Sarasas.ToolTipText(), "");
 }
 
 TEST_F(Tooltips, SkippedCallsAndOtherKindsAreLeftAlone) {

@@ -142,6 +142,21 @@ TEST_F(Controls, TabIndexRenumbersAndTabMovesAlongIt) {
     EXPECT_EQ(w.ActiveControl(), &w.b_Pareigos);
 }
 
+TEST_F(Controls, TabCaptionsCountAsTheirKindsDo) {
+    Form w("frm_Kortos");
+    TabStrip strip{&w, "tsKortos"};
+    TabbedDialog dialog{&w, "SSTab1"};
+    strip.AddTab("Pirma");
+    strip.AddTab("Antra");
+    strip.TabCaption(2, "Kita");
+    EXPECT_EQ(strip.TabCaption(2), "Kita");
+    EXPECT_THROW(strip.TabCaption(0), Error);
+    dialog.Tabs(2);
+    dialog.TabCaption(0, "Nulinė");
+    EXPECT_EQ(dialog.TabCaption(0), "Nulinė");
+    EXPECT_THROW(dialog.TabCaption(2), Error);
+}
+
 TEST_F(Controls, PropertiesThatAKindDoesNotHaveAreRefused) {
     Registras w;
     try {

@@ -53,6 +53,22 @@ TEST_F(EventsFromCode, CheckBoxValueRaisesClickOnlyWhenItChanges) {
     }
 }
 
+TEST_F(EventsFromCode, OptionButtonsClearTheOthersOfTheirContainer) {
+    OptionButton o_A{&w, "o_A"}, o_B{&w, "o_B"}, o_C{w.f_Frame, "o_C"};
+    o_C.Value(true);
+    for (OptionButton* o : {&o_A, &o_B, &o_C}) watch(*o, log);
+    o_A.Value(true);
+    o_B.Value(true);
+    o_B.Value(true);
+    EXPECT_FALSE(o_A.Value());
+    EXPECT_TRUE(o_C.Value());  // another container
+    EXPECT_EQ(log.take(), "o_A.Click o_B.Click");
+    w.m_Gerai.Value(true);  // a button's Value runs its Click
+    EXPECT_EQ(log.take(), "m_Gerai.Click");
+    w.Unload();  // controls made after the first load have no design to go back to
+    EXPECT_TRUE(o_B.Value());
+}
+
 TEST_F(EventsFromCode, TextRaisesChangeWhenItChanges) {
     w.t_Vardas.Text("Jonas");
     w.t_Vardas.Text("Jonas");

@@ -200,6 +200,20 @@ TEST_F(UserInput, ActingOnAnotherWindowActivatesIt) {
     EXPECT_EQ(log.take(), "Activate b_Imone.LostFocus m_Gerai.GotFocus m_Gerai.Click");
 }
 
+TEST_F(UserInput, SpinnerArrowsAndMouseMoves) {
+    UpDown k_Metai{&w, "k_Metai"};
+    k_Metai.UpClick = [&] { log("up"); };
+    k_Metai.DownClick = [&] { log("down"); };
+    w.lv_Sarasas.MouseMove = [&](int button, int shift, float x, float y) {
+        log("move(" + std::to_string(button) + "," + std::to_string(shift) + "," + std::to_string(int(x)) +
+            "," + std::to_string(int(y)) + ")");
+    };
+    user.spin(k_Metai, true);
+    user.spin(k_Metai, false);
+    user.mouse_move(w.lv_Sarasas, 300, 450);
+    EXPECT_EQ(log.take(), "up down move(0,0,300,450)");  // a pointer that moves takes no focus
+}
+
 TEST(KeyNames, ScriptsNameKeysAsPeopleDo) {
     const struct {
         const char* name;

@@ -171,6 +171,22 @@ TEST_F(WindowLife, UnloadRestoresTheDesignAndRemovesRunTimeLabels) {
     EXPECT_EQ(w.control("lblPranesimai7"), &again);
 }
 
+TEST_F(WindowLife, AHandlerMayUnloadItsWindowOrRebindItself) {
+    EventLog log;
+    LoggingWindow w{log};
+    w.Show();
+    Label& link = w.AddLabel("z_Nuoroda");
+    link.Click = [&] {
+        link.Click = nullptr;  // its own event, while it runs
+        w.Unload();            // which removes the label itself
+        log("after");
+    };
+    EXPECT_TRUE(user.click(link));
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(w.control("z_Nuoroda"), nullptr);
+    EXPECT_NE(log.take().find("Unload after"), std::string::npos);
+}
+
 TEST_F(WindowLife, AFailureInAHandlerIsLoggedAndTheWindowGoesOn) {
     EventLog log;
     LoggingWindow w{log};
