@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/settings/clock.h"
 #include "platform/ui/scenario.h"
 #include "ui_fixture.h"
 
@@ -117,7 +118,7 @@ TEST_F(Scenarios, AScriptDrivesAWindowAndTheTranscriptShowsBoxesAndPictures) {
               "  v_Patvirtinta: check [x] \"Patvirtinta\" <focus>\n"
               "> close frm_Bandymas\n");
     EXPECT_FALSE(w.Loaded());
-    EXPECT_EQ(clock::now().day, 15);
+    EXPECT_EQ(velmora::settings::now().day, 15);
 }
 
 TEST_F(Scenarios, ErrorsNameTheirLineAndStopTheRun) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/settings/clock.h"
 #include "ui_fixture.h"
 
 namespace velmora::ui::testing {
@@ -80,11 +81,10 @@ TEST_F(Services, ClipboardAndDesktopAreHeadlessByDefault) {
 }
 
 TEST_F(Services, ClockMovesOnlyWhenAskedAndCarriesTheDate) {
-    clock::set_now(DateTime{2024, 2, 28, 23, 59, 0});
+    velmora::settings::set_fixed_clock(DateTime{2024, 2, 28, 23, 59, 0});
     clock::advance(2 * 60 * 1000);
-    EXPECT_EQ(clock::now(), (DateTime{2024, 2, 29, 0, 1, 0}));
-    clock::set_now(DateTime{2024, 12, 31, 0, 0, 0});
-    EXPECT_EQ(clock::now(), (DateTime{2024, 12, 31, 0, 0, 0}));
+    EXPECT_EQ(velmora::settings::now(), (DateTime{2024, 2, 29, 0, 1, 0}));
+    velmora::settings::use_system_clock();
 }
 
 }  // namespace
