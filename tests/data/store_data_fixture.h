@@ -81,6 +81,7 @@ struct StoreDataTest : ::testing::Test {
         settings::use_system_clock();
     }
 
+    const std::vector<ui::MessageBoxRequest>& boxes() const { return recorder->boxes; }
     const ReceivedCall& last_call() const { return recording->calls().back(); }
     ado::Recordset& rows() const { return *data_values().mRinkinys; }
     // Column n of every row of mRinkinys.
