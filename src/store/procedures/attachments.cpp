@@ -16,12 +16,11 @@ namespace {
 std::optional<ado::Rowset> create_inquiry(Call& call) {
     const auto date = canonical_date(call.value(2));
     if (!date) throw ado::Error(kProcedureFailed, "Netinkama data „" + call.text(2) + "“");
-    return single_value(
-        "ID", call.db.scalar("INSERT INTO crm_inquiries (entry_id, inquiry_date, client_pattern,"
-                             " employee_id, inquiry_flag, created_at) VALUES ($1, $2, $3, $4, $5,"
-                             " $6) RETURNING id",
-                             {call.integer(1), *date, call.text(3), call.integer(4), call.integer(5),
-                              moment_text(call.now)}));
+    const Variant id = call.db.scalar(
+        "INSERT INTO crm_inquiries (entry_id, inquiry_date, client_pattern, employee_id, inquiry_flag,"
+        " created_at) VALUES ($1, $2, $3, $4, $5, $6) RETURNING id",
+        {call.integer(1), *date, call.text(3), call.integer(4), call.integer(5), moment_text(call.now)});
+    return single_value("ID", id);
 }
 
 // prdok_FTP_vardas_pagal_ID (@FTP_ID_l): the file's name on the FTP server;
@@ -46,11 +45,11 @@ std::optional<ado::Rowset> document_type(Call& call) {
 std::optional<ado::Rowset> register_file(Call& call) {
     const std::string name = call.text(1);
     if (text::trim(name).empty()) throw ado::Error(kProcedureFailed, "Tuščias failo vardas");
-    return single_value("ID", call.db.scalar("INSERT INTO file_registrations (stored_name, entry_id,"
-                                             " document_type_id, original_name, inquiry_id, created_at)"
-                                             " VALUES ($1, $2, $3, $4, $5, $6) RETURNING id",
-                                             {name, call.integer(2), call.integer(3), call.text(4),
-                                              call.integer(5), moment_text(call.now)}));
+    const Variant id = call.db.scalar(
+        "INSERT INTO file_registrations (stored_name, entry_id, document_type_id, original_name, inquiry_id,"
+        " created_at) VALUES ($1, $2, $3, $4, $5, $6) RETURNING id",
+        {name, call.integer(2), call.integer(3), call.text(4), call.integer(5), moment_text(call.now)});
+    return single_value("ID", id);
 }
 
 }  // namespace

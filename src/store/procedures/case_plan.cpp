@@ -75,8 +75,8 @@ bool none(const Variant& v) {
 // The live group of the company with that number; 0 when none.
 int group_by_number(Database& db, int company, const std::string& number) {
     const Variant id = db.scalar(
-        "SELECT id FROM plan_nodes WHERE company_id = $1 AND node_kind = 1 AND index_text = $2 AND "
-        "deleted_at = ''",
+        "SELECT id FROM plan_nodes WHERE company_id = $1 AND node_kind = 1 AND index_text = $2"
+        " AND deleted_at = ''",
         {company, number});
     return none(id) ? 0 : id.to_long();
 }
@@ -243,17 +243,18 @@ std::optional<ado::Rowset> save_node(Call& call) {
         const std::vector<std::string> parts = split_index(index);
         if (parts.size() != 1 || !digits(parts[0]) || parts[0].size() > 2 || parts[0] == "0")
             throw ado::Error(kProcedureFailed, "Netinkamas grupės numeris „" + call.text(1) + "“");
-        id = group_by_number(db, company, index);
-        if (none(id) || id.to_long() == 0)
+        const int existing = group_by_number(db, company, index);
+        if (existing == 0) {
             id = db.scalar(
-                "INSERT INTO plan_nodes (company_id, node_kind, number, index_text, title, sort_key, "
-                "created_by,"
-                " created_at, modified_by, modified_at) VALUES ($1, 1, $2, $3, $4, $5, $6, $7, $6, $7)"
-                " RETURNING id",
+                "INSERT INTO plan_nodes (company_id, node_kind, number, index_text, title, sort_key,"
+                " created_by, created_at, modified_by, modified_at)"
+                " VALUES ($1, 1, $2, $3, $4, $5, $6, $7, $6, $7) RETURNING id",
                 {company, std::stoi(index), index, title, sort_key(index), user, at});
-        else
+        } else {
+            id = existing;
             db.execute("UPDATE plan_nodes SET title = $2, modified_by = $3, modified_at = $4 WHERE id = $1",
-                       {id, title, user, at});
+                       {existing, title, user, at});
+        }
     } else {
         const std::vector<std::string> parts = split_index(index);
         if (parts.size() == 1) kind = kWithoutIndex;

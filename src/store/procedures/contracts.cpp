@@ -1,6 +1,7 @@
 // Employment contracts, one per entry of a register of kind 60, and the
 // employer's and employee's data a new contract copies.
 
+#include <algorithm>
 #include <array>
 
 #include "platform/text/text.h"
