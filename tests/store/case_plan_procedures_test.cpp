@@ -211,9 +211,8 @@ TEST_F(CasePlan, ANewYearsPlanIsMadeFromTheYearBeforeOnce) {
 
 TEST_F(CasePlan, RemovingFromAYearAndRestoringAnswerOkExactly) {
     const int id = node("1.3");
-    sql("INSERT INTO entries (company_id, register_id, registration_date, number_text, number_year, "
-        "number_main)"
-        " VALUES (1, 6, '2024-02-01', '002-1.3', 2024, 2)");
+    sql("INSERT INTO entries (company_id, register_id, registration_date, number_text, number_year,"
+        " number_main) VALUES (1, 6, '2024-02-01', '002-1.3', 2024, 2)");
     EXPECT_EQ(switch_activity(-id, "2024"), "Ši byla figuruoja registruose");
     EXPECT_EQ(new_year("2025"), "2025");
     EXPECT_EQ(switch_activity(-id, "2025"), "OK") << "no entry of 2025 carries it";

@@ -349,8 +349,8 @@ std::optional<ado::Rowset> read_removed(Call& call) {
     if (!year) return out;
     std::string sql =
         "SELECT n.id, n.index_text, n.title FROM plan_nodes n JOIN plan_years y ON y.node_id = n.id"
-        " WHERE n.company_id = $1 AND n.deleted_at = '' AND n.node_kind <> 1 AND y.year = $2 AND y.active = "
-        "0";
+        " WHERE n.company_id = $1 AND n.deleted_at = '' AND n.node_kind <> 1 AND y.year = $2"
+        " AND y.active = 0";
     std::vector<Variant> values{company, *year};
     if (group > 0) {
         sql += " AND n.group_id = $3";

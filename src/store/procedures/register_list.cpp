@@ -80,9 +80,8 @@ std::optional<ado::Rowset> save_entry(Call& call) {
     if (number > 0)
         id = db.scalar(
             "SELECT r.id FROM registers r JOIN register_years y ON y.register_id = r.id"
-            " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.number = $2 AND y.year = $3 AND y.active = "
-            "1"
-            " ORDER BY r.id LIMIT 1",
+            " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.number = $2 AND y.year = $3"
+            " AND y.active = 1 ORDER BY r.id LIMIT 1",
             {company, number, year});
     const bool found = !(id.is_empty() || id.is_null());
     if (!found && number <= 0) {
@@ -111,12 +110,10 @@ std::optional<ado::Rowset> save_entry(Call& call) {
     if (id.is_empty() || id.is_null()) {
         std::vector<Variant> values{company};
         values.insert(values.end(), fields.begin(), fields.end());
-        values.push_back(at);
         id = db.scalar(
             "INSERT INTO registers (company_id, number, name, identifier, kind, electronic, period_item_id,"
-            " responsible_item_id, notes, linked_case_file_id, created_by, modified_at, created_at, "
-            "modified_by)"
-            " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $11) RETURNING id",
+            " responsible_item_id, notes, linked_case_file_id, created_by, created_at, modified_by,"
+            " modified_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $11, $12) RETURNING id",
             values);
     } else {
         std::vector<Variant> values{id};
