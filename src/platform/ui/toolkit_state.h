@@ -39,7 +39,6 @@ struct ToolkitState {
     std::shared_ptr<MessageBoxService> message_boxes;
     std::shared_ptr<FileDialogService> file_dialogs;
     std::shared_ptr<ClipboardService> clipboard;
-    std::shared_ptr<DesktopService> desktop;
 };
 
 ToolkitState& state();

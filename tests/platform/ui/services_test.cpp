@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/settings/clock.h"
+#include "support/office_fixtures.h"
 #include "ui_fixture.h"
 
 namespace velmora::ui::testing {
@@ -67,17 +68,18 @@ TEST_F(Services, ClipboardAndDesktopAreHeadlessByDefault) {
     Clipboard::Clear();
     EXPECT_EQ(Clipboard::GetText(), "");
 
-    auto desktop = std::make_shared<HeadlessDesktop>();
-    auto previous = set_desktop_service(desktop);
+    velmora::testing::DesktopScope scope;
+    auto* desktop = &scope.desktop();
     const auto file =
         std::filesystem::temp_directory_path() /
         ("velmora-open-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
     std::ofstream(file) << "x";
     EXPECT_TRUE(open_with_desktop_program(file.string()));
+    desktop->desktop_works = false;
     EXPECT_FALSE(open_with_desktop_program("/nonexistent/; rm -rf x"));
-    EXPECT_EQ(desktop->opened().size(), 2u);
+    ASSERT_EQ(desktop->opened.size(), 1u);
+    EXPECT_EQ(desktop->opened[0], file);
     std::filesystem::remove(file);
-    set_desktop_service(previous);
 }
 
 TEST_F(Services, ClockMovesOnlyWhenAskedAndCarriesTheDate) {
