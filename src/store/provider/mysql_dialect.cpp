@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "platform/ado/mysql_literal.h"
 #include "platform/text/text.h"
 #include "store/values.h"
 
@@ -11,79 +12,33 @@ namespace velmora::store {
 
 namespace {
 
-// Appends the standard form of a MySQL string literal that starts at `i` (on
-// its opening quote) and answers the position after its closing quote. An
-// unclosed literal is copied as it stands, for the parser to refuse.
+// Appends the standard form of the MySQL string literal that starts at `i`
+// (on its opening quote) and answers the position after it. An unclosed
+// literal is copied as it stands, for the parser to refuse.
 std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& out) {
-    const char quote = sql[i];
-    std::string value;
-    bool has_nul = false;
-    std::size_t j = i + 1;
-    for (; j < sql.size(); ++j) {
-        const char c = sql[j];
-        if (c == quote) {
-            if (j + 1 < sql.size() && sql[j + 1] == quote) {  // '' or "" inside
-                value += quote;
-                ++j;
-                continue;
-            }
-            break;
-        }
-        if (c != '\\' || j + 1 >= sql.size()) {
-            value += c;
-            continue;
-        }
-        const char e = sql[++j];
-        switch (e) {
-            case '0':
-                value += '\0';
-                has_nul = true;
-                break;
-            case 'b':
-                value += '\b';
-                break;
-            case 'n':
-                value += '\n';
-                break;
-            case 'r':
-                value += '\r';
-                break;
-            case 't':
-                value += '\t';
-                break;
-            case 'Z':
-                value += '\x1a';
-                break;
-            case '%':
-            case '_':
-                value += '\\';
-                value += e;
-                break;
-            default:
-                value += e;
-        }
-    }
-    if (j >= sql.size()) {
+    const auto literal = ado::read_mysql_literal(sql, i);
+    if (!literal) {
         out.append(sql.substr(i));
         return sql.size();
     }
-    // SQLite reads a statement only up to a NUL: such a character joins in as char(0).
-    const auto literal = [](std::string_view v) { return "'" + text::replace_all(v, "'", "''") + "'"; };
-    if (!has_nul) {
-        out += literal(value);
-    } else {
-        std::string joined;
-        std::size_t start = 0;
-        for (std::size_t k = 0; k <= value.size(); ++k) {
-            if (k < value.size() && value[k] != '\0') continue;
-            if (!joined.empty()) joined += "||";
-            joined += literal(std::string_view(value).substr(start, k - start));
-            if (k < value.size()) joined += "||char(0)";
-            start = k + 1;
-        }
-        out += "(" + joined + ")";
+    const auto quoted = [](std::string_view v) { return "'" + text::replace_all(v, "'", "''") + "'"; };
+    const std::string& value = literal->value;
+    if (value.find('\0') == std::string::npos) {
+        out += quoted(value);
+        return literal->end;
     }
-    return j + 1;
+    // SQLite reads a statement only up to a NUL: such a character joins in as char(0).
+    std::string joined;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k <= value.size(); ++k) {
+        if (k < value.size() && value[k] != '\0') continue;
+        if (!joined.empty()) joined += "||";
+        joined += quoted(std::string_view(value).substr(start, k - start));
+        if (k < value.size()) joined += "||char(0)";
+        start = k + 1;
+    }
+    out += "(" + joined + ")";
+    return literal->end;
 }
 
 // Copies up to and including `end` (or to the end of the text).
