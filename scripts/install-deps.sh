@@ -6,6 +6,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev
     libsqlite3-dev
+    libzip-dev libpugixml-dev
+    libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

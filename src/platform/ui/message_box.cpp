@@ -1,76 +1,118 @@
 #include "platform/ui/message_box.h"
 
-#include <iterator>
-#include <mutex>
-
 #include "platform/log/log.h"
+#include "platform/ui/toolkit.h"
+#include "platform/ui/toolkit_state.h"
 
 namespace velmora::ui {
 
 namespace {
-// Without a desktop or a test's recorder, every box takes its default button.
+
 class DefaultService : public MessageBoxService {
   public:
-    Answer show(const MessageBoxRequest& request) override {
-        log::info("message box: " + request.title.value_or("") + ": " + request.text);
-        return default_answer(request);
+    Answer show(const MessageBoxRequest& r) override {
+        const Answer a = default_answer(r);
+        log::info("message box \"" + r.title.value_or(application_title()) + "\": " + r.text + " -> " +
+                  std::string(answer_name(a)));
+        return a;
     }
     void beep() override {}
-
-  private:
-    static Answer default_answer(const MessageBoxRequest& r) {
-        static constexpr Answer kOk[] = {Answer::Ok};
-        static constexpr Answer kOkCancel[] = {Answer::Ok, Answer::Cancel};
-        static constexpr Answer kYesNo[] = {Answer::Yes, Answer::No};
-        static constexpr Answer kYesNoCancel[] = {Answer::Yes, Answer::No, Answer::Cancel};
-        auto pick = [&](const auto& answers) {
-            const auto n = static_cast<int>(std::size(answers));
-            const int i = r.default_button >= 1 && r.default_button <= n ? r.default_button - 1 : 0;
-            return answers[i];
-        };
-        switch (r.buttons) {
-            case Buttons::Ok:
-                return pick(kOk);
-            case Buttons::OkCancel:
-                return pick(kOkCancel);
-            case Buttons::YesNo:
-                return pick(kYesNo);
-            case Buttons::YesNoCancel:
-                return pick(kYesNoCancel);
-        }
-        return Answer::Ok;
-    }
 };
 
-struct State {
-    std::mutex lock;
-    std::shared_ptr<MessageBoxService> service = std::make_shared<DefaultService>();
-};
-
-State& state() {
-    static State s;
-    return s;
+MessageBoxService& service() {
+    auto& s = state().message_boxes;
+    if (!s) s = std::make_shared<DefaultService>();
+    return *s;
 }
 
-std::shared_ptr<MessageBoxService> current() {
-    std::lock_guard guard(state().lock);
-    return state().service;
-}
 }  // namespace
 
+std::vector<Answer> answers_of(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return {Answer::Ok};
+        case Buttons::OkCancel:
+            return {Answer::Ok, Answer::Cancel};
+        case Buttons::YesNo:
+            return {Answer::Yes, Answer::No};
+        case Buttons::YesNoCancel:
+            return {Answer::Yes, Answer::No, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+Answer default_answer(const MessageBoxRequest& request) {
+    const auto answers = answers_of(request.buttons);
+    const auto n = static_cast<std::size_t>(request.default_button);
+    return n >= 1 && n <= answers.size() ? answers[n - 1] : answers.front();
+}
+
+std::string_view answer_name(Answer a) {
+    switch (a) {
+        case Answer::Ok:
+            return "ok";
+        case Answer::Cancel:
+            return "cancel";
+        case Answer::Yes:
+            return "yes";
+        case Answer::No:
+            return "no";
+    }
+    return "?";
+}
+
+bool answer_from_name(std::string_view name, Answer& out) {
+    for (Answer a : {Answer::Ok, Answer::Cancel, Answer::Yes, Answer::No}) {
+        if (answer_name(a) == name) {
+            out = a;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view icon_name(Icon i) {
+    switch (i) {
+        case Icon::None:
+            return "none";
+        case Icon::Critical:
+            return "critical";
+        case Icon::Question:
+            return "question";
+        case Icon::Exclamation:
+            return "exclamation";
+        case Icon::Information:
+            return "information";
+    }
+    return "?";
+}
+
+std::string_view buttons_name(Buttons b) {
+    switch (b) {
+        case Buttons::Ok:
+            return "ok";
+        case Buttons::OkCancel:
+            return "ok-cancel";
+        case Buttons::YesNo:
+            return "yes-no";
+        case Buttons::YesNoCancel:
+            return "yes-no-cancel";
+    }
+    return "?";
+}
+
 Answer message_box(const MessageBoxRequest& request) {
-    return current()->show(request);
+    return service().show(request);
 }
 
 void beep() {
-    current()->beep();
+    service().beep();
 }
 
-std::shared_ptr<MessageBoxService> set_message_box_service(std::shared_ptr<MessageBoxService> service) {
-    std::lock_guard guard(state().lock);
-    auto previous = std::move(state().service);
-    state().service = service ? std::move(service) : std::make_shared<DefaultService>();
-    return previous;
+std::shared_ptr<MessageBoxService> set_message_box_service(std::shared_ptr<MessageBoxService> s) {
+    auto old = std::move(state().message_boxes);
+    state().message_boxes = std::move(s);
+    return old;
 }
 
 }  // namespace velmora::ui

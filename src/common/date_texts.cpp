@@ -1,0 +1,295 @@
+#include "common/date_texts.h"
+
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "platform/com/variant.h"
+#include "platform/settings/clock.h"
+#include "platform/settings/regional.h"
+#include "platform/text/text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kKlaidingi_metai = 22;
+constexpr int kKlaidingas_menuo = 23;
+constexpr int kKlaidinga_diena = 24;
+constexpr int kKlaidingas_kodo_ilgis = 205;
+constexpr int kKlaidingas_pirmas_skaitmuo = 206;
+constexpr int kKlaidinga_gimimo_data = 207;
+
+const std::string& separator() {
+    return module_values().mDatos_skirtukas;
+}
+
+bool is_digit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// Digits only, blanks around them allowed: the one form of a number a date part may take.
+bool digits_only(std::string_view s) {
+    const std::string t = text::trim(s);
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string two_digits(long v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02ld", v);
+    return buf;
+}
+
+// A month or day part of one or two characters: a number gets at least two digits.
+std::string padded(const std::string& part) {
+    return digits_only(part) ? two_digits(std::stol(text::trim(part))) : part;
+}
+
+std::size_t count_of(std::string_view s, std::string_view what) {
+    if (what.empty()) return 0;
+    std::size_t n = 0;
+    for (auto at = s.find(what); at != std::string_view::npos; at = s.find(what, at + what.size())) ++n;
+    return n;
+}
+
+std::vector<std::string> split(std::string_view s, std::string_view at) {
+    std::vector<std::string> parts;
+    if (at.empty()) return {std::string(s)};
+    std::size_t from = 0;
+    for (auto i = s.find(at); i != std::string_view::npos; i = s.find(at, from)) {
+        parts.emplace_back(s.substr(from, i - from));
+        from = i + at.size();
+    }
+    parts.emplace_back(s.substr(from));
+    return parts;
+}
+
+bool is_leap_year(long year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool is_calendar_date(long year, long month, long day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= Dienu_skaicius(year, month);
+}
+
+// A date written by a short-date pattern: runs of d, M (or m) and y; text in
+// single quotes and every other character stand as they are.
+std::string format_date(const DateTime& d, std::string_view pattern) {
+    const auto p = text::decode(pattern);
+    std::string out;
+    for (std::size_t i = 0; i < p.size();) {
+        const char32_t c = p[i];
+        if (c == U'\'') {
+            const std::size_t end = p.find(U'\'', i + 1);
+            out += text::encode(p.substr(i + 1, end == std::u32string::npos ? end : end - i - 1));
+            i = end == std::u32string::npos ? p.size() : end + 1;
+            continue;
+        }
+        std::size_t run = 1;
+        const bool month = c == U'M' || c == U'm';
+        while (i + run < p.size() &&
+               (p[i + run] == c || (month && (p[i + run] == U'M' || p[i + run] == U'm'))))
+            ++run;
+        if (c == U'd')
+            out += run == 1 ? std::to_string(d.day) : two_digits(d.day);
+        else if (month)
+            out += run == 1 ? std::to_string(d.month) : two_digits(d.month);
+        else if (c == U'y')
+            out += run == 1   ? std::to_string(d.year % 100)
+                   : run == 2 ? two_digits(d.year % 100)
+                              : std::to_string(d.year);
+        else
+            out += text::encode(p.substr(i, run));
+        i += run;
+    }
+    return out;
+}
+
+std::string today_as_short_date() {
+    const DateTime today = settings::today();
+    try {
+        return format_date(today, settings::short_date_format());
+    } catch (const std::exception&) {
+        return format_date(today, "yyyy" + separator() + "MM" + separator() + "dd");
+    }
+}
+
+}  // namespace
+
+std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
+                             bool Siandien_jei_tuscia_tf) {
+    auto& m = module_values();
+    m.mDatos_klaida = false;
+    std::string t = text::trim(Data_t);
+    if (t.empty()) return Siandien_jei_tuscia_tf ? today_as_short_date() : "";
+
+    t = Datos_teksto_valymas(t, false);
+    const std::string sep = separator();
+    const auto fail = [&](int message) {
+        m.mDatos_klaida = true;
+        if (Pranesti_tf) Klaidos_pranesimas(message, "");
+        return t;
+    };
+
+    const DateTime today = settings::today();
+    const auto parts = split(t, sep);
+    std::string year, month, day;
+    if (parts.size() == 3) {
+        year = parts[0];
+        month = parts[1];
+        day = parts[2];
+    } else if (parts.size() == 2) {
+        year = std::to_string(today.year);
+        month = parts[0];
+        day = parts[1];
+    } else {
+        year = std::to_string(today.year);
+        month = two_digits(today.month);
+        day = parts[0];
+    }
+
+    std::string result;
+    switch (text::length(year)) {
+        case 0:
+            result = Pakaitos_tf ? "____" : std::to_string(today.year);
+            break;
+        case 1:
+            result = (Pakaitos_tf ? "___" : "200") + year;
+            break;
+        case 2:
+            result = (Pakaitos_tf ? "__" : "20") + year;
+            break;
+        case 3:
+            result = (Pakaitos_tf ? "_" : "2") + year;
+            break;
+        case 4:
+            result = year;
+            break;
+        default:
+            if (!Pakaitos_tf) return fail(kKlaidingi_metai);
+    }
+    result += sep;
+
+    switch (text::length(month)) {
+        case 0:
+            result += Pakaitos_tf ? "__" : two_digits(today.month);
+            break;
+        case 1:
+        case 2:
+            result += padded(month);
+            break;
+        default:
+            if (!Pakaitos_tf) return fail(kKlaidingas_menuo);
+    }
+    if (!Pakaitos_tf) {
+        const double v = leading_number(text::right(result, 2));
+        if (v < 1 || v > 12) return fail(kKlaidingas_menuo);
+    }
+    result += sep;
+
+    switch (text::length(day)) {
+        case 0:
+            result += Pakaitos_tf ? "__" : two_digits(today.day);
+            break;
+        case 1:
+        case 2:
+            result += padded(day);
+            break;
+        default:
+            if (!Pakaitos_tf) return fail(kKlaidinga_diena);
+    }
+    if (!Pakaitos_tf) {
+        const double v = leading_number(text::right(result, 2));
+        const std::string y = text::mid(result, 1, 4);
+        const std::string mo = text::mid(result, 6, 2);
+        if (!digits_only(y) || !digits_only(mo) || v < 1 ||
+            v > Dienu_skaicius(std::stoi(text::trim(y)), std::stoi(text::trim(mo))))
+            return fail(kKlaidinga_diena);
+    }
+    return result;
+}
+
+std::string Datos_teksto_valymas(const std::string& Data_t, bool Pakaitos_tf) {
+    const std::string& sep = separator();
+    if (!Pakaitos_tf && (leading_number(Data_t) <= 0 || count_of(Data_t, sep) > 1)) return Data_t;
+    std::string out;
+    for (char32_t c : text::decode(Data_t)) {
+        if (is_digit(c))
+            out += static_cast<char>(c);
+        else
+            out += Pakaitos_tf ? "_" : sep;
+    }
+    return out;
+}
+
+std::string Datos_skirtuku_keitimas(const std::string& Data_t) {
+    if (Data_t.empty() || leading_number(text::left(Data_t, 4)) <= 0) return Data_t;
+    const std::string& sep = separator();
+    return text::left(Data_t, 4) + sep + text::mid(Data_t, 6, 2) + sep + text::mid(Data_t, 9);
+}
+
+std::int32_t Dienu_skaicius(std::int32_t Metai_l, std::int32_t Menuo_l) {
+    switch (Menuo_l) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 2:
+            return is_leap_year(Metai_l) ? 29 : 28;
+        default:
+            return 30;
+    }
+}
+
+std::string Metu_pasalinimas(const std::string& Metu_sarasas_t, const std::string& Metai_t) {
+    const std::size_t at = Metai_t.empty() ? 0 : text::find(Metu_sarasas_t, Metai_t);
+    if (at == 0) return Metu_sarasas_t;
+    std::string result = text::left(Metu_sarasas_t, at - 1);
+    const std::size_t after = at + text::length(Metai_t);  // 1-based position after the year
+    if (text::length(Metu_sarasas_t) >= after + 1) result += text::mid(Metu_sarasas_t, after + 1);
+    if (result.ends_with(',')) result.pop_back();
+    return result;
+}
+
+bool Asmens_kodo_patikra(const std::string& Kodas_t, bool Pranesti_tf) {
+    const auto fail = [&](int message) {
+        if (Pranesti_tf) Klaidos_pranesimas(message, "");
+        return false;
+    };
+    const std::string code = text::replace_all(Kodas_t, " ", "");
+    if (text::length(code) != 11) return fail(kKlaidingas_kodo_ilgis);
+    const char first = code[0];
+    if (first < '3' || first > '6') return fail(kKlaidingas_pirmas_skaitmuo);
+    const std::string birth = code.substr(1, 6);
+    if (!digits_only(birth)) return fail(kKlaidinga_gimimo_data);
+    const long year = (first <= '4' ? 1900 : 2000) + std::stol(birth.substr(0, 2));
+    if (!is_calendar_date(year, std::stol(birth.substr(2, 2)), std::stol(birth.substr(4, 2))))
+        return fail(kKlaidinga_gimimo_data);
+    return true;
+}
+
+void Datos_formato_patikra() {
+    auto& m = module_values();
+    m.mDatos_formatas = Trumpos_datos_formatas();
+    const std::string f = text::lower(m.mDatos_formatas);
+    m.mDatos_formatas_tinka = f == "yyyy-mm-dd" || f == "yyyy.mm.dd";
+}
+
+std::string Trumpos_datos_formatas() {
+    try {
+        return settings::short_date_format();
+    } catch (const std::exception&) {
+        return "";  // unreadable counts as unusable
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+// Dates as texts: four digits of year, the separator mDatos_skirtukas, two of
+// month, the separator, two of day. The routines read the separator at each
+// call. "Reading a text as a number" takes the number it begins with, 0 when none.
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// Completes and checks a typed date: missing parts come from today, a short year
+// gets "20"/"200"/"2" in front, month and day get two digits. On failure shows the
+// error box (22 year, 23 month, 24 day) when `Pranesti_tf`, sets mDatos_klaida
+// and returns the text stripped and normalised. In search mode (`Pakaitos_tf`)
+// missing year, month and day parts become "_" wildcards and nothing is checked.
+// An empty text gives today in the short-date format when `Siandien_jei_tuscia_tf`.
+std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
+                             bool Siandien_jei_tuscia_tf);
+
+// Turns every non-digit into the separator, or into "_" with `Pakaitos_tf`.
+// Without `Pakaitos_tf` a text that does not begin with a number above 0, or that
+// holds more than one separator already, comes back unchanged.
+std::string Datos_teksto_valymas(const std::string& Data_t, bool Pakaitos_tf);
+
+// A full-form date rewritten with the current separator.
+std::string Datos_skirtuku_keitimas(const std::string& Data_t);
+
+// Days of the month (Gregorian leap years); 30 for a month outside 1 to 12.
+std::int32_t Dienu_skaicius(std::int32_t Metai_l, std::int32_t Menuo_l);
+
+// The comma-separated year list without `Metai_t` and its comma. A list that does
+// not hold the year comes back unchanged.
+std::string Metu_pasalinimas(const std::string& Metu_sarasas_t, const std::string& Metai_t);
+
+// A personal code is plausible: 11 characters without blanks, first digit 3 to 6,
+// digits 2 to 7 a birth date of that century. Failures show texts 205 to 207
+// when `Pranesti_tf`.
+bool Asmens_kodo_patikra(const std::string& Kodas_t, bool Pranesti_tf);
+
+// Sets mDatos_formatas and mDatos_formatas_tinka ("yyyy-mm-dd" or "yyyy.mm.dd" in any case).
+void Datos_formato_patikra();
+
+// The first ten characters of the user's short-date format.
+std::string Trumpos_datos_formatas();
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+#pragma once
+// Workbooks as .xlsx files: open a workbook or a template (.xlsx, .xltx,
+// .xlsm, .xltm), read and write cells, borders and the print area, save as
+// .xlsx and print. Sheets, rows and columns are counted from 1. Cell values are
+// the system's variant: Empty, a number (Double), text, a flag, or a date for a
+// number whose cell is formatted as a date or time.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/variant.h"
+#include "platform/office/error.h"
+
+namespace velmora::office {
+
+enum class SheetVisibility { Visible, Hidden, VeryHidden };
+enum class SheetKind { Worksheet, Chart, Other };
+
+struct SheetInfo {
+    std::string name;
+    SheetVisibility visibility = SheetVisibility::Visible;
+    SheetKind kind = SheetKind::Worksheet;
+};
+
+struct CellRef {
+    int row = 1;
+    int column = 1;
+    bool operator==(const CellRef&) const = default;
+};
+
+struct RangeRef {
+    CellRef first;
+    CellRef last;
+};
+
+// "B3" or "$B$3"; throws Error (Argument) for anything else.
+CellRef parse_cell(std::string_view address);
+// "A1:C3", or one cell "B2" (a range of one cell).
+RangeRef parse_range(std::string_view address);
+// "B3"; with `absolute` "$B$3".
+std::string cell_name(CellRef cell, bool absolute = false);
+
+enum class BorderStyle { None, Thin, Medium, Thick, Double };
+
+struct CellBorders {
+    BorderStyle left = BorderStyle::None, right = BorderStyle::None, top = BorderStyle::None,
+                bottom = BorderStyle::None;
+};
+
+class Workbook {
+  public:
+    // Legacy binary files (.xls, .xlt, .xlsb) are refused with Error
+    // (LegacyFormat) naming the file.
+    static Workbook open(const std::filesystem::path& file);
+
+    Workbook(Workbook&&) noexcept;
+    Workbook& operator=(Workbook&&) noexcept;
+    ~Workbook();
+
+    // All sheets in the workbook's order, hidden ones and chart sheets included.
+    std::vector<SheetInfo> sheets() const;
+    // Position of the sheet whose name equals `name` ignoring letter case; 0 when none.
+    int sheet_index(std::string_view name) const;
+
+    // The cell's value; Empty for a blank or missing cell. An error value
+    // ("#N/A") reads as its text.
+    Variant value(int sheet, CellRef cell) const;
+    // The value as text: numbers with "." as the decimal point whatever the
+    // locale, dates "yyyy-mm-dd" (with " hh:mm:ss" when there is a time),
+    // flags "True"/"False".
+    std::string text(int sheet, CellRef cell) const;
+
+    // Writing keeps the cell's formatting (fonts, borders); a date also gets a
+    // date format ("yyyy-mm-dd") unless the cell already shows dates.
+    void set_text(int sheet, CellRef cell, std::string_view text);
+    void set_number(int sheet, CellRef cell, double number);
+    void set_date(int sheet, CellRef cell, const DateTime& date);
+    // Dispatches on the value's type; Empty and Null blank the cell.
+    void set_value(int sheet, CellRef cell, const Variant& value);
+
+    // Gives every cell of the range a border of `style` on all four sides.
+    void set_borders(int sheet, RangeRef range, BorderStyle style);
+    CellBorders borders(int sheet, CellRef cell) const;
+
+    // The area printed of the sheet ("$A$1:$H$64").
+    void set_print_area(int sheet, RangeRef range);
+    // The sheet's print area as written, without its sheet name; none when unset.
+    std::optional<std::string> print_area(int sheet) const;
+
+    // Saves as a .xlsx workbook: a template becomes a workbook, and macros
+    // are dropped (a .xlsx cannot hold them).
+    void save(const std::filesystem::path& file);
+    // Saves a copy into `working_folder`, turns it into PDF and prints it, or
+    // shows the PDF on the desktop when no printer is set up (see output.h).
+    void print(const std::filesystem::path& working_folder);
+
+    const std::filesystem::path& source() const;
+
+  private:
+    struct Impl;
+    explicit Workbook(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace velmora::office

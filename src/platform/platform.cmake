@@ -1,0 +1,4 @@
+# Libraries the platform layers build on: libzip and pugixml for the office
+# documents (.docx/.xlsx are zip packages of XML parts).
+pkg_check_modules(VELMORA_OFFICE_DEPS REQUIRED IMPORTED_TARGET libzip pugixml)
+target_link_libraries(velmora_platform PRIVATE PkgConfig::VELMORA_OFFICE_DEPS)

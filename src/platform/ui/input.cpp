@@ -1,0 +1,345 @@
+#include "platform/ui/input.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/text/text.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/small_controls.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/toolkit_state.h"
+
+namespace velmora::ui::input {
+
+bool refuse(std::string why) {
+    state().last_refusal = std::move(why);
+    return false;
+}
+
+namespace {
+
+bool window_takes_input(Form& f) {
+    const std::string& n = f.Name();
+    if (!f.Loaded()) return refuse(n + " is not loaded");
+    if (!f.Visible()) return refuse(n + " is not shown");
+    if (!f.Enabled()) return refuse(n + " is disabled");
+    if (!f.accepts_input()) return refuse(n + " is behind a modal window");
+    if (!f.is_active()) f.SetFocus();
+    return true;
+}
+
+bool can_act(Control& c) {
+    state().last_refusal.clear();
+    Form& f = c.Parent();
+    const std::string where = f.Name() + "." + c.control_key();
+    if (!f.Loaded()) return refuse(f.Name() + " is not loaded");
+    if (!c.effective_visible()) return refuse(where + " is not visible");
+    if (!c.effective_enabled()) return refuse(where + " is disabled");
+    return window_takes_input(f);
+}
+
+void take_focus(Control& c) {
+    if (c.takes_focus() && !c.has_focus()) c.Parent().focus_control(&c);
+}
+
+// Tab: the next control in tab order that can take the focus.
+void tab_from(Control& c, bool back) {
+    const auto& order = c.Parent().tab_order();
+    const auto n = order.size();
+    std::size_t at = 0;
+    while (at < n && order[at] != &c) ++at;
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t i = back ? (at + n - step % n) % n : (at + step) % n;
+        Control* next = order[i];
+        if (next->TabStop() && next->takes_focus() && next->effective_visible() &&
+            next->effective_enabled()) {
+            if (next != &c) c.Parent().focus_control(next);
+            return;
+        }
+    }
+}
+
+// The key's own action, after KeyDown left its code.
+void key_action(Control& c, int key_code, int shift) {
+    if (key_code == vbKeyTab) {
+        tab_from(c, (shift & vbShiftMask) != 0);
+        return;
+    }
+    if (auto* lv = dynamic_cast<ListView*>(&c)) {
+        lv->user_key(key_code);
+        return;
+    }
+    if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+        if (key_code == vbKeyDown || key_code == vbKeyUp) {
+            const int i = combo->ListIndex() + (key_code == vbKeyDown ? 1 : -1);
+            if (i >= 0 && i < combo->ListCount()) combo->user_choose(i);
+            return;
+        }
+    }
+    if (auto* edit = dynamic_cast<EditBox*>(&c)) {
+        if (key_code == vbKeyDelete)
+            edit->erase(false);
+        else
+            edit->move_caret(key_code, shift);
+    }
+}
+
+// What a character does once KeyPress let it through.
+void character_action(Control& c, int ch) {
+    auto* edit = dynamic_cast<EditBox*>(&c);
+    if (!edit || ch == 0) return;
+    if (ch == vbKeyBack) {
+        edit->erase(true);
+        return;
+    }
+    if (ch == vbKeyReturn) {
+        auto* box = dynamic_cast<TextBox*>(&c);
+        if (box && box->MultiLine()) edit->type_characters(U"\r\n");
+        return;
+    }
+    if (ch < 32 || ch == 127) return;
+    const char32_t one[] = {static_cast<char32_t>(ch)};
+    edit->type_characters(std::u32string_view(one, 1));
+}
+
+// One key press on a control that has the focus: KeyDown, action, KeyPress,
+// KeyUp. `ch` is the character the key gives (0 for none).
+void press(Control& c, int key_code, int shift, int ch) {
+    int code = key_code;
+    c.raise(c.KeyDown, "KeyDown", code, shift);
+    if (code != 0) key_action(c, code, shift);
+    if (ch != 0) {
+        int ascii = ch;
+        c.raise(c.KeyPress, "KeyPress", ascii);
+        character_action(c, ascii);
+    }
+    Form& f = c.Parent();
+    Control* up = f.ActiveControl() ? f.ActiveControl() : &c;
+    int released = key_code;
+    up->raise(up->KeyUp, "KeyUp", released, shift);
+}
+
+}  // namespace
+
+const std::string& last_refusal() {
+    return state().last_refusal;
+}
+
+void key_for_character(char32_t c, int& key_code, int& shift) {
+    shift = 0;
+    if (c >= 'a' && c <= 'z') {
+        key_code = static_cast<int>(c - 'a' + 'A');
+        return;
+    }
+    if (c >= 'A' && c <= 'Z') {
+        key_code = static_cast<int>(c);
+        shift = vbShiftMask;
+        return;
+    }
+    if ((c >= '0' && c <= '9') || c == ' ') {
+        key_code = static_cast<int>(c);
+        return;
+    }
+    // The US layout: each key's plain and shifted character.
+    static const struct {
+        char plain, shifted;
+        int code;
+    } keys[] = {{'`', '~', 192}, {'-', '_', 189},  {'=', '+', 187}, {'[', '{', 219},
+                {']', '}', 221}, {'\\', '|', 220}, {';', ':', 186}, {'\'', '"', 222},
+                {',', '<', 188}, {'.', '>', 190},  {'/', '?', 191}};
+    static const char digits_shifted[] = ")!@#$%^&*(";
+    for (const auto& k : keys) {
+        if (c == static_cast<char32_t>(k.plain)) {
+            key_code = k.code;
+            return;
+        }
+        if (c == static_cast<char32_t>(k.shifted)) {
+            key_code = k.code;
+            shift = vbShiftMask;
+            return;
+        }
+    }
+    for (int d = 0; d < 10; ++d) {
+        if (c == static_cast<char32_t>(digits_shifted[d])) {
+            key_code = '0' + d;
+            shift = vbShiftMask;
+            return;
+        }
+    }
+    key_code = vbKeyPacket;
+}
+
+int character_for_key(int key_code, int shift) {
+    const bool ctrl = (shift & vbCtrlMask) != 0, upper = (shift & vbShiftMask) != 0;
+    if (shift & vbAltMask) return 0;
+    if (key_code >= 'A' && key_code <= 'Z') {
+        if (ctrl) return key_code - 'A' + 1;
+        return upper ? key_code : key_code - 'A' + 'a';
+    }
+    if (ctrl) return 0;
+    switch (key_code) {
+        case vbKeyBack:
+        case vbKeyReturn:
+        case vbKeyEscape:
+        case vbKeySpace:
+            return key_code;
+        default:
+            break;
+    }
+    if (key_code >= '0' && key_code <= '9') return upper ? ")!@#$%^&*("[key_code - '0'] : key_code;
+    for (char32_t ch = 33; ch < 127; ++ch) {
+        int code = 0, sh = 0;
+        key_for_character(ch, code, sh);
+        if (code == key_code && (sh != 0) == upper && !(ch >= 'A' && ch <= 'Z') && !(ch >= 'a' && ch <= 'z'))
+            return static_cast<int>(ch);
+    }
+    return 0;
+}
+
+bool click(Control& c) {
+    if (!can_act(c)) return false;
+    take_focus(c);
+    if (auto* check = dynamic_cast<CheckBox*>(&c)) {
+        check->Value(check->Value() == vbChecked ? vbUnchecked : vbChecked);
+    } else if (auto* option = dynamic_cast<OptionButton*>(&c)) {
+        if (option->Value())
+            c.raise(c.Click, "Click");
+        else
+            option->Value(true);
+    } else if (auto* spinner = dynamic_cast<UpDown*>(&c)) {
+        spinner->raise(spinner->UpClick, "UpClick");
+    } else if (c.kind() != Kind::ComboBox) {
+        c.raise(c.Click, "Click");
+    }
+    return true;
+}
+
+bool double_click(Control& c) {
+    if (!click(c)) return false;
+    c.raise(c.DblClick, "DblClick");
+    return true;
+}
+
+bool focus(Control& c) {
+    if (!can_act(c)) return false;
+    if (!c.takes_focus()) return refuse(c.Parent().Name() + "." + c.control_key() + " cannot take the focus");
+    take_focus(c);
+    return true;
+}
+
+bool type(Control& c, std::string_view text) {
+    auto* edit = dynamic_cast<EditBox*>(&c);
+    if (!edit) return refuse(c.Parent().Name() + "." + c.control_key() + " takes no typing");
+    if (!can_act(c)) return false;
+    take_focus(c);
+    edit->select_all();
+    for (char32_t ch : text::decode(text)) {
+        switch (ch) {
+            case U'\t':
+                press(c, vbKeyTab, 0, 0);
+                break;
+            case U'\n':
+                press(c, vbKeyReturn, 0, vbKeyReturn);
+                break;
+            case U'\b':
+                press(c, vbKeyBack, 0, vbKeyBack);
+                break;
+            default: {
+                int code = 0, shift = 0;
+                key_for_character(ch, code, shift);
+                press(c, code, shift, static_cast<int>(ch));
+            }
+        }
+    }
+    return true;
+}
+
+bool key(Control& c, int key_code, int shift) {
+    if (!can_act(c)) return false;
+    take_focus(c);
+    press(c, key_code, shift, character_for_key(key_code, shift));
+    return true;
+}
+
+bool choose(ComboBox& c, int index) {
+    if (!can_act(c)) return false;
+    if (index < 0 || index >= c.ListCount())
+        return refuse(c.Parent().Name() + "." + c.control_key() + " has no item " + std::to_string(index));
+    take_focus(c);
+    c.raise(c.DropDown, "DropDown");
+    c.user_choose(index);
+    return true;
+}
+
+bool choose_row(ListView& lv, int row) {
+    if (!can_act(lv)) return false;
+    if (row < 1 || row > lv.ListItems().Count())
+        return refuse(lv.Parent().Name() + "." + lv.control_key() + " has no row " + std::to_string(row));
+    take_focus(lv);
+    ListItem& item = lv.ListItems().Item(row);
+    lv.user_select(item);
+    lv.raise(lv.ItemClick, "ItemClick", item);
+    lv.raise(lv.Click, "Click");
+    return true;
+}
+
+bool double_click_row(ListView& lv, int row) {
+    if (!choose_row(lv, row)) return false;
+    lv.raise(lv.DblClick, "DblClick");
+    return true;
+}
+
+bool tick_row(ListView& lv, int row) {
+    if (!can_act(lv)) return false;
+    const std::string where = lv.Parent().Name() + "." + lv.control_key();
+    if (!lv.Checkboxes()) return refuse(where + " shows no check boxes");
+    if (row == 0 && lv.SelectedItem()) row = lv.SelectedItem()->Index();
+    if (row < 1 || row > lv.ListItems().Count()) return refuse(where + " has no row " + std::to_string(row));
+    take_focus(lv);
+    lv.user_toggle(lv.ListItems().Item(row));
+    lv.raise(lv.Click, "Click");
+    return true;
+}
+
+bool click_column(ListView& lv, int column) {
+    if (!can_act(lv)) return false;
+    if (column < 1 || column > lv.ColumnHeaders().Count())
+        return refuse(lv.Parent().Name() + "." + lv.control_key() + " has no column " +
+                      std::to_string(column));
+    lv.raise(lv.ColumnClick, "ColumnClick", lv.ColumnHeaders().Item(column));
+    return true;
+}
+
+bool mouse_move(Control& c, float x, float y, int button, int shift) {
+    if (!can_act(c)) return false;
+    c.raise(c.MouseMove, "MouseMove", button, shift, x, y);
+    return true;
+}
+
+bool spin(UpDown& c, bool up) {
+    if (!can_act(c)) return false;
+    if (up)
+        c.raise(c.UpClick, "UpClick");
+    else
+        c.raise(c.DownClick, "DownClick");
+    return true;
+}
+
+bool scroll(ListView& lv, int px) {
+    if (!can_act(lv)) return false;
+    lv.scroll_position_px(px);
+    return true;
+}
+
+bool close(Form& f) {
+    state().last_refusal.clear();
+    if (!window_takes_input(f)) return false;
+    if (!f.ControlBox()) return refuse(f.Name() + " has no close box");
+    f.unload_from_close_box();
+    return true;
+}
+
+}  // namespace velmora::ui::input

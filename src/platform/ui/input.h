@@ -1,0 +1,76 @@
+#pragma once
+// What a person's input does to the model: the one path by which the test
+// driver, the scenarios and a renderer's widgets act on windows, so that a click
+// or a key raises the same events whoever gives it.
+//
+// An action is refused (false, nothing happens, last_refusal() says why) when a
+// person could not do it: the window is not loaded or not shown, is disabled or
+// behind a modal window, or the control is hidden or disabled. Acting on a
+// window that is not the active one activates it first.
+//
+// Events, in order:
+// - click: the focus moves to a control that can take it (LostFocus on the old
+//   one, GotFocus on the new), then Click. A check box toggles (its Click comes
+//   from the new value), an option button is selected, a label or a frame
+//   raises Click only. A click on a combo box only gives it the focus.
+// - double click: the click, then DblClick.
+// - key: the focus moves to the control; KeyDown; the key's own action unless
+//   KeyDown set KeyCode to 0 (Tab moves the focus, Shift+Tab back; arrows,
+//   Home, End and Delete edit a text; Up and Down choose in a combo box; the
+//   list view's keys move its selection); KeyPress for a key that gives a
+//   character, even when KeyDown zeroed KeyCode, as in the original (KeyAscii
+//   set to 0 drops the character, another value replaces it); KeyUp, at the
+//   control that has the focus by then.
+// - typing: the text box or combo box gets the focus and its whole text is
+//   selected (what the user types replaces it); then each character is a key
+//   as above. Typing into a combo box leaves its ListIndex at -1.
+// - choosing a combo item: focus, DropDown, the item (Click, even for the item
+//   already chosen).
+// - a list row: focus, the row selected, ItemClick, Click; ticking a row's check
+//   box: focus, ItemCheck, Click (decision 3 in list_view.h).
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/types.h"
+
+namespace velmora::ui {
+
+class Control;
+class ComboBox;
+class ListView;
+class UpDown;
+class Form;
+
+namespace input {
+
+bool click(Control& c);
+bool double_click(Control& c);
+bool focus(Control& c);
+// Text is typed character by character; "\t", "\n" and "\b" are Tab, Enter
+// and Backspace.
+bool type(Control& c, std::string_view text);
+bool key(Control& c, int key_code, int shift = 0);
+bool choose(ComboBox& c, int index);
+bool choose_row(ListView& lv, int row);
+bool double_click_row(ListView& lv, int row);
+// Row 0: the selected row.
+bool tick_row(ListView& lv, int row = 0);
+bool click_column(ListView& lv, int column);
+bool mouse_move(Control& c, float x, float y, int button = 0, int shift = 0);
+bool spin(UpDown& c, bool up);
+bool scroll(ListView& lv, int px);
+bool close(Form& f);
+
+const std::string& last_refusal();
+// Records why an action was refused; answers false.
+bool refuse(std::string why);
+
+// The key code and shift state that type a character on the desktop's
+// keyboard (vbKeyPacket for characters outside US ASCII).
+void key_for_character(char32_t c, int& key_code, int& shift);
+// The character a key gives (0 for none), as KeyPress receives it.
+int character_for_key(int key_code, int shift);
+
+}  // namespace input
+}  // namespace velmora::ui

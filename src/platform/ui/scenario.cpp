@@ -1,0 +1,323 @@
+#include "platform/ui/scenario.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/text/text.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/small_controls.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/toolkit.h"
+
+namespace velmora::ui {
+
+namespace {
+
+struct ScriptError : Interrupt {};
+
+[[noreturn]] void fail(std::string message) {
+    throw ScriptError{{std::move(message)}};
+}
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+std::vector<Token> tokenize(std::string_view line) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        Token t;
+        if (line[i] == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size()) {
+                    const char e = line[i++];
+                    c = e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
+                }
+                t.text += c;
+            }
+            if (!closed) fail("a text has no closing quote");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') t.text += line[i++];
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+bool whole_number(const Token& t, int& out) {
+    if (t.quoted || t.text.empty()) return false;
+    auto [end, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), out);
+    return ec == std::errc() && end == t.text.data() + t.text.size();
+}
+
+int number_argument(const Token& t, const char* what) {
+    int n = 0;
+    if (!whole_number(t, n)) fail(std::string(what) + " must be a whole number: " + t.text);
+    return n;
+}
+
+DateTime parse_date(const std::string& s) {
+    int y = 0, m = 0, d = 0;
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-' ||
+        std::from_chars(s.data(), s.data() + 4, y).ptr != s.data() + 4 ||
+        std::from_chars(s.data() + 5, s.data() + 7, m).ptr != s.data() + 7 ||
+        std::from_chars(s.data() + 8, s.data() + 10, d).ptr != s.data() + 10)
+        throw std::invalid_argument("not a date YYYY-MM-DD: " + s);
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (m < 1 || m > 12 || d < 1 || d > days[m - 1] || (m == 2 && d == 29 && !leap))
+        throw std::invalid_argument("no such date: " + s);
+    return DateTime{y, m, d, 0, 0, 0};
+}
+
+}  // namespace
+
+Scenario::Scenario(Driver& driver, std::ostream& transcript) : driver_(driver), out_(transcript) {
+    driver_.on_box = [this](const BoxRecord& r) {
+        const auto& q = r.request;
+        write("BOX " + quoted(q.title.value_or(application_title())) + " " + quoted(q.text) + " [" +
+              std::string(icon_name(q.icon)) + " " + std::string(buttons_name(q.buttons)) + "] -> " +
+              std::string(answer_name(r.answer)) + (r.by_default ? " (default)" : ""));
+    };
+    driver_.on_file_dialog = [this](const FileDialogRecord& r) {
+        std::string line = "FILE " + quoted(r.request.title) + " ->";
+        if (r.answer.empty()) line += " cancel";
+        for (const auto& path : r.answer) line += " " + quoted(path);
+        write(line);
+    };
+    driver_.on_beep = [this] { write("BEEP"); };
+    define("today", [](const std::vector<std::string>& args) {
+        if (args.size() != 1) throw std::invalid_argument("today takes YYYY-MM-DD");
+        clock::set_now(parse_date(args[0]));
+    });
+}
+
+Scenario::~Scenario() {
+    driver_.on_box = nullptr;
+    driver_.on_file_dialog = nullptr;
+    driver_.on_beep = nullptr;
+}
+
+void Scenario::define(std::string name, Command command) {
+    for (auto& [n, c] : commands_) {
+        if (n == name) {
+            c = std::move(command);
+            return;
+        }
+    }
+    commands_.emplace_back(std::move(name), std::move(command));
+}
+
+void Scenario::write(const std::string& line) {
+    out_ << line << '\n';
+}
+
+int Scenario::run_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        write("ERROR cannot read the scenario " + path);
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return run(text.str());
+}
+
+int Scenario::run(std::string_view script) {
+    lines_.clear();
+    std::size_t start = 0;
+    while (start <= script.size()) {
+        auto end = script.find('\n', start);
+        if (end == std::string_view::npos) end = script.size();
+        std::string line(script.substr(start, end - start));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(std::move(line));
+        start = end + 1;
+    }
+    next_ = 0;
+    current_ = 0;
+    auto previous = set_idle_source([this] { return step(); });
+    int result = 0;
+    try {
+        while (step()) {
+        }
+    } catch (const Interrupt& e) {
+        write("ERROR line " + std::to_string(current_) + ": " + e.what());
+        result = 1;
+    } catch (const std::exception& e) {
+        write("ERROR line " + std::to_string(current_) + ": " + e.what());
+        result = 1;
+    }
+    set_idle_source(std::move(previous));
+    if (result == 0 && !driver_.queued_answers().empty()) {
+        std::string unused;
+        for (Answer a : driver_.queued_answers()) unused += " " + std::string(answer_name(a));
+        write("NOTE answers not used:" + unused);
+    }
+    return result;
+}
+
+bool Scenario::step() {
+    while (next_ < lines_.size()) {
+        const std::string line = text::trim(lines_[next_++]);
+        if (line.empty() || line[0] == '#') continue;
+        current_ = next_;
+        execute(line);
+        return true;
+    }
+    return false;
+}
+
+void Scenario::execute(std::string_view line) {
+    write("> " + std::string(line));
+    const auto tokens = tokenize(line);
+    const std::string& command = tokens[0].text;
+    const std::vector<Token> args(tokens.begin() + 1, tokens.end());
+
+    for (const auto& [name, handler] : commands_) {
+        if (name != command) continue;
+        std::vector<std::string> texts;
+        for (const auto& a : args) texts.push_back(a.text);
+        try {
+            handler(texts);
+        } catch (const Interrupt&) {
+            throw;
+        } catch (const std::exception& e) {
+            fail(command + ": " + e.what());
+        }
+        return;
+    }
+
+    const auto need = [&](std::size_t least, std::size_t most, const char* form) {
+        if (args.size() < least || args.size() > most) fail(std::string("usage: ") + form);
+    };
+    const auto window = [&](const Token& t) -> Form& {
+        try {
+            return driver_.window(t.text);
+        } catch (const DriverError& e) {
+            fail(e.what());
+        }
+    };
+    const auto target = [&](const Token& t) -> Control& {
+        try {
+            return driver_.control(t.text);
+        } catch (const DriverError& e) {
+            fail(e.what());
+        }
+    };
+    const auto done = [&](bool taken) {
+        if (!taken) write("REFUSED " + driver_.refusal());
+    };
+    const auto wrong_kind = [&](const Control& c) {
+        fail(command + " does not apply to " + c.control_key() + ", a " + kind_name(c.kind()));
+    };
+
+    if (command == "click") {
+        need(1, 1, "click W.C");
+        Control& c = target(args[0]);
+        if (auto* spinner = dynamic_cast<UpDown*>(&c))
+            done(driver_.spin(*spinner, true));
+        else
+            done(driver_.click(c));
+    } else if (command == "dblclick") {
+        need(1, 2, "dblclick W.C [ROW]");
+        Control& c = target(args[0]);
+        if (args.size() == 2) {
+            auto* lv = dynamic_cast<ListView*>(&c);
+            if (!lv) wrong_kind(c);
+            done(driver_.double_click_row(*lv, number_argument(args[1], "ROW")));
+        } else {
+            done(driver_.double_click(c));
+        }
+    } else if (command == "type") {
+        need(2, 2, "type W.C \"text\"");
+        if (!args[1].quoted) fail("the text to type stands between double quotes");
+        done(driver_.type(target(args[0]), args[1].text));
+    } else if (command == "key") {
+        need(2, 2, "key W.C CODE");
+        int code = 0, shift = 0;
+        if (!parse_key(args[1].text, code, shift)) fail("unknown key " + args[1].text);
+        done(driver_.key(target(args[0]), code, shift));
+    } else if (command == "choose") {
+        need(2, 2, "choose W.C INDEX|\"text\"");
+        Control& c = target(args[0]);
+        int n = 0;
+        const bool by_index = whole_number(args[1], n);
+        if (!by_index && !args[1].quoted) fail("choose takes a number or a text between double quotes");
+        if (auto* combo = dynamic_cast<ComboBox*>(&c))
+            done(by_index ? driver_.choose(*combo, n) : driver_.choose(*combo, args[1].text));
+        else if (auto* lv = dynamic_cast<ListView*>(&c))
+            done(by_index ? driver_.choose_row(*lv, n) : driver_.choose_row(*lv, args[1].text));
+        else
+            wrong_kind(c);
+    } else if (command == "tick") {
+        need(1, 2, "tick W.C [ROW]");
+        Control& c = target(args[0]);
+        if (auto* lv = dynamic_cast<ListView*>(&c))
+            done(driver_.tick_row(*lv, args.size() == 2 ? number_argument(args[1], "ROW") : 0));
+        else if (c.kind() == Kind::CheckBox && args.size() == 1)
+            done(driver_.click(c));
+        else
+            wrong_kind(c);
+    } else if (command == "column") {
+        need(2, 2, "column W.C N");
+        Control& c = target(args[0]);
+        auto* lv = dynamic_cast<ListView*>(&c);
+        if (!lv) wrong_kind(c);
+        done(driver_.click_column(*lv, number_argument(args[1], "N")));
+    } else if (command == "focus") {
+        need(1, 1, "focus W.C");
+        done(driver_.focus(target(args[0])));
+    } else if (command == "close") {
+        need(1, 1, "close W");
+        done(driver_.close(window(args[0])));
+    } else if (command == "answer") {
+        if (args.empty()) fail("usage: answer yes|no|ok|cancel ...");
+        for (const auto& a : args) {
+            Answer answer{};
+            if (!answer_from_name(text::lower(a.text), answer)) fail("unknown answer " + a.text);
+            driver_.answer(answer);
+        }
+    } else if (command == "file") {
+        std::vector<std::string> paths;
+        for (const auto& a : args)
+            if (!a.text.empty()) paths.push_back(a.text);
+        driver_.answer_file(std::move(paths));
+    } else if (command == "show") {
+        need(1, 2, "show W [C]");
+        Form& f = window(args[0]);
+        if (args.size() == 1) {
+            write(driver_.picture(f));
+        } else {
+            Control* c = f.control_by_key(args[1].text);
+            if (!c) fail("unknown control " + f.Name() + "." + args[1].text);
+            write(driver_.picture(*c));
+        }
+    } else if (command == "start") {
+        fail("start is not bound here: the host binds it");
+    } else {
+        fail("unknown command " + command);
+    }
+}
+
+}  // namespace velmora::ui

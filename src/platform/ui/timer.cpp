@@ -1,0 +1,135 @@
+#include "platform/ui/timer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "platform/ui/form.h"
+#include "platform/ui/toolkit_state.h"
+
+namespace velmora::ui {
+
+Timer::Timer(Container* in, std::string name) : Control(in, std::move(name)) {
+    leave_tab_order();
+    state().timers.push_back(this);
+}
+
+Timer::~Timer() {
+    auto& timers = state().timers;
+    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+}
+
+void Timer::Interval(int ms) {
+    if (ms < 0) throw Error(errInvalidValue, control_key() + ".Interval " + std::to_string(ms));
+    t_.interval = ms;
+    restart();
+}
+
+void Timer::restart() {
+    const bool running = Enabled() && t_.interval > 0 && Parent().Loaded();
+    due_ = running ? state().now_ms + t_.interval : -1;
+}
+
+void Timer::fire() {
+    if (due_ < 0 || firing_) return;
+    due_ += t_.interval;
+    firing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{firing_};
+    raise(Tick, "Timer");
+}
+
+void Timer::save_design() {
+    Control::save_design();
+    t_design_ = t_;
+}
+
+void Timer::restore_design() {
+    Control::restore_design();
+    t_ = t_design_;
+    due_ = -1;
+}
+
+namespace clock {
+
+namespace {
+// The running timer due first at or before `limit`.
+Timer* first_due(std::int64_t limit) {
+    Timer* best = nullptr;
+    for (Timer* t : state().timers) {
+        const auto due = t->due_ms();
+        if (due >= 0 && due <= limit && (!best || due < best->due_ms())) best = t;
+    }
+    return best;
+}
+}  // namespace
+
+std::int64_t now_ms() {
+    return state().now_ms;
+}
+
+void advance(std::int64_t ms) {
+    auto& s = state();
+    const std::int64_t target = s.now_ms + std::max<std::int64_t>(ms, 0);
+    while (Timer* t = first_due(target)) {
+        s.now_ms = std::max(s.now_ms, t->due_ms());
+        t->fire();
+    }
+    s.now_ms = target;
+}
+
+bool fire_due() {
+    bool fired = false;
+    // Each due timer fires once per call, so a timer whose handler runs long
+    // cannot starve the others.
+    std::vector<Timer*> due;
+    for (Timer* t : state().timers)
+        if (t->due_ms() >= 0 && t->due_ms() <= state().now_ms) due.push_back(t);
+    for (Timer* t : due) {
+        auto& timers = state().timers;
+        if (std::find(timers.begin(), timers.end(), t) == timers.end()) continue;
+        t->fire();
+        fired = true;
+    }
+    return fired;
+}
+
+bool advance_to_next() {
+    Timer* t = first_due(std::numeric_limits<std::int64_t>::max());
+    if (!t) return false;
+    state().now_ms = std::max(state().now_ms, t->due_ms());
+    t->fire();
+    return true;
+}
+
+namespace {
+std::chrono::sys_seconds to_seconds(const velmora::DateTime& d) {
+    using namespace std::chrono;
+    return sys_days{year{d.year} / d.month / d.day} + hours{d.hour} + minutes{d.minute} + seconds{d.second};
+}
+velmora::DateTime from_seconds(std::chrono::sys_seconds t) {
+    using namespace std::chrono;
+    const auto day = floor<days>(t);
+    const year_month_day ymd{day};
+    const hh_mm_ss hms{t - day};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()),
+            static_cast<int>(hms.seconds().count())};
+}
+}  // namespace
+
+velmora::DateTime now() {
+    return from_seconds(to_seconds(state().start_time) + std::chrono::seconds(state().now_ms / 1000));
+}
+
+void set_now(const velmora::DateTime& when) {
+    state().start_time = from_seconds(to_seconds(when) - std::chrono::seconds(state().now_ms / 1000));
+}
+
+}  // namespace clock
+}  // namespace velmora::ui

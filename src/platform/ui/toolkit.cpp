@@ -1,0 +1,145 @@
+#include "platform/ui/toolkit.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/text/text.h"
+#include "platform/ui/form.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/toolkit_state.h"
+
+namespace velmora::ui {
+
+ToolkitState& state() {
+    thread_local ToolkitState s;
+    return s;
+}
+
+void run_handler(std::string_view where, std::string_view event, const std::function<void()>& handler) {
+    auto report = [&](std::string_view what) {
+        log::error(std::string(where) + " " + std::string(event) + ": " + std::string(what));
+    };
+    try {
+        handler();
+    } catch (const Interrupt&) {
+        throw;
+    } catch (const std::exception& e) {
+        report(e.what());
+    } catch (...) {
+        report("unknown failure");
+    }
+}
+
+void notify(Form& f, Control* c) {
+    if (auto* o = state().observer) o->changed(f, c);
+}
+
+void DoEvents() {
+    auto& s = state();
+    for (std::size_t n = s.queue.size(); n > 0 && !s.queue.empty(); --n) {
+        auto event = std::move(s.queue.front());
+        s.queue.pop_front();
+        run_handler("DoEvents", "posted event", event);
+    }
+    clock::fire_due();
+}
+
+void post(std::function<void()> event) {
+    state().queue.push_back(std::move(event));
+}
+
+std::size_t pending_events() {
+    return state().queue.size();
+}
+
+const std::vector<Form*>& windows() {
+    return state().windows;
+}
+
+std::vector<Form*> Forms() {
+    std::vector<Form*> out;
+    for (Form* f : state().windows)
+        if (f->Loaded()) out.push_back(f);
+    return out;
+}
+
+Form* find_window(std::string_view name) {
+    for (Form* f : state().windows)
+        if (text::equal_nocase(f->Name(), name)) return f;
+    return nullptr;
+}
+
+Form* active_window() {
+    return state().active;
+}
+
+IdleSource set_idle_source(IdleSource source) {
+    auto old = std::move(state().idle);
+    state().idle = std::move(source);
+    return old;
+}
+
+ModelObserver* set_model_observer(ModelObserver* observer) {
+    return std::exchange(state().observer, observer);
+}
+
+const std::string& application_title() {
+    return state().application_title;
+}
+void set_application_title(std::string title) {
+    state().application_title = std::move(title);
+}
+
+void reset_toolkit() {
+    auto& s = state();
+    s.queue.clear();
+    s.idle = nullptr;
+    s.now_ms = 0;
+    s.start_time = velmora::DateTime{2000, 1, 1, 0, 0, 0};
+}
+
+void activate_window(Form* f) {
+    auto& s = state();
+    if (s.active == f) return;
+    Form* old = s.active;
+    s.active = f;
+    if (f) {
+        auto& order = s.activation_order;
+        order.erase(std::remove(order.begin(), order.end(), f), order.end());
+        order.push_back(f);
+    }
+    if (old && old->Loaded()) old->raise("Deactivate", [old] { old->Form_Deactivate(); });
+    if (f && s.active == f) f->raise("Activate", [f] { f->Form_Activate(); });
+}
+
+void run_modal(Form& f) {
+    auto& s = state();
+    ++f.modal_depth_;
+    s.modal_stack.push_back(&f);
+    struct Leave {
+        Form& f;
+        ~Leave() {
+            --f.modal_depth_;
+            auto& stack = state().modal_stack;
+            auto it = std::find(stack.rbegin(), stack.rend(), &f);
+            if (it != stack.rend()) stack.erase(std::next(it).base());
+        }
+    } leave{f};
+    while (f.Loaded() && f.Visible()) {
+        if (!s.queue.empty()) {
+            DoEvents();
+            continue;
+        }
+        if (clock::fire_due()) continue;
+        if (s.idle) {
+            auto idle = s.idle;  // the source may replace itself
+            if (idle()) continue;
+        }
+        if (clock::advance_to_next()) continue;
+        throw ModalStalled{{"the modal window " + f.Name() + " waits for input that nothing gives"}};
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,55 @@
+#pragma once
+// The toolkit's state of one user-interface thread: its windows, the active and
+// the modal ones, the queue of pending events and what runs while a modal window
+// waits. One set per thread, as the system runs one per apartment thread.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::ui {
+
+class Form;
+class Control;
+
+// Runs the events waiting in the queue when the call starts (events they post
+// wait for the next call) and the timers due on the clock. Tests and the driver
+// post user events so that re-entry during a long fill can be tested.
+void DoEvents();
+void post(std::function<void()> event);
+std::size_t pending_events();
+
+// Every window object of this thread, in the order they were created.
+const std::vector<Form*>& windows();
+// Loaded windows only (the original's Forms collection).
+std::vector<Form*> Forms();
+Form* find_window(std::string_view name);  // by name, without regard to case
+Form* active_window();
+
+// What a modal window's loop asks for when nothing is pending and no timer is
+// due now: a script gives its next line and answers true; false means it has no
+// more. With nothing left the loop moves the clock to the next timer, and with
+// no timer either it stops with ModalStalled.
+using IdleSource = std::function<bool()>;
+IdleSource set_idle_source(IdleSource source);
+
+// A renderer keeps its picture in step through this; the model never needs one.
+class ModelObserver {
+  public:
+    virtual ~ModelObserver() = default;
+    // control is null when the window's own properties or life changed.
+    virtual void changed(Form& window, Control* control) = 0;
+};
+ModelObserver* set_model_observer(ModelObserver* observer);
+
+// The application's title: the title of a message box that has none.
+const std::string& application_title();
+void set_application_title(std::string title);
+
+// Empties the queue, the idle source and the clock (tests' fixtures). Windows
+// are owned by their creators and stay.
+void reset_toolkit();
+
+}  // namespace velmora::ui

@@ -1,0 +1,43 @@
+#include "platform/shell/process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace velmora::shell {
+namespace {
+
+TEST(Process, ArgumentsReachTheProgramWholeAndNeverThroughAShell) {
+    ProcessResult r = run({"printf", "[%s]", "a b", "$(echo no); rm -rf x", "'\""});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.output, "[a b][$(echo no); rm -rf x]['\"]");
+    EXPECT_EQ(run({"sh", "-c", "echo oops >&2; exit 3"}).exit_code, 3);
+    EXPECT_EQ(run({"sh", "-c", "echo oops >&2; exit 3"}).output, "oops\n");
+    EXPECT_THROW(run({"velmora-no-such-program"}), Error);
+    EXPECT_THROW(run({}), Error);
+}
+
+TEST(Process, ChildrenGetNoPreloadedLibraries) {
+    const char* saved = std::getenv("LD_PRELOAD");
+    std::string previous = saved ? saved : "";
+    setenv("LD_PRELOAD", "", 1);
+    ProcessResult r = run({"sh", "-c", "echo ${LD_PRELOAD-unset}"});
+    if (saved)
+        setenv("LD_PRELOAD", previous.c_str(), 1);
+    else
+        unsetenv("LD_PRELOAD");
+    EXPECT_EQ(r.output, "unset\n");
+}
+
+TEST(Process, ATimeoutEndsTheChildAndWhatItStarted) {
+    ProcessOptions options;
+    options.timeout = std::chrono::seconds(1);
+    auto started = std::chrono::steady_clock::now();
+    ProcessResult r = run({"sh", "-c", "sleep 30 & sleep 30"}, options);
+    EXPECT_TRUE(r.timed_out);
+    EXPECT_EQ(r.exit_code, -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+}  // namespace
+}  // namespace velmora::shell
