@@ -84,8 +84,9 @@ TEST_F(SqlErrors, FailedReopenLeavesTheConnectionMarkedLost) {
                                    kDashes + "\r\n\r\n" + kDashes + "\r\n" + trace_path());
     EXPECT_NE(trace().find("----- SQL Error -----\r\nquery:\r\ndescription: lost db connection ("),
               std::string::npos);
-    // The connection-loss window was asked for.
-    EXPECT_TRUE(warned("not built yet: RysysOff_valdymas"));
+    // The connection-loss window is open.
+    EXPECT_EQ(plain_sql_values().mRysysOff_busena, 1);
+    EXPECT_TRUE(RysysOff_langas().Visible());
 }
 
 TEST_F(SqlErrors, ReportOfADatabaseError) {

@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+class frmRysysOff;
+
 struct PlainSqlValues {
     // The executor's connections 0, 1 and 2; an embedding that wants the
     // facility opens them. Replaced by the reopened object after a reconnection.
@@ -27,6 +29,8 @@ struct PlainSqlValues {
     std::string mLogo_vartotojas;
     // Connection-loss window: 0 closed, 1 shown.
     std::int16_t mRysysOff_busena = 0;
+    // The connection-loss window itself, made on first use.
+    std::shared_ptr<frmRysysOff> frmRysysOff_langas;
 
     // The component's values this facility reads: the application name of
     // the settings, the base folder, and the language number (1: texts are
