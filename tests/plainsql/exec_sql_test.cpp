@@ -2,6 +2,7 @@
 
 #include "data/plain_sql/marked_text.h"
 #include "plain_sql_fixture.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 namespace {
@@ -246,10 +247,14 @@ TEST_F(ExecSql, FindInSetRewrittenWithBoundValues) {
 TEST_F(ExecSql, EveryFindInSetConditionIsRewrittenAndRuns) {
     set("LOG_WR_SQL", "1");
     auto rs = recordset_on(0);
+    // Window events waiting meanwhile run during the rewriting.
+    bool event_ran = false;
+    ui::post([&] { event_ran = true; });
     EXPECT_EQ(run("select id from t where find_in_set(id,'1,2,3') and FIND_IN_SET(name,'Jonas,Ąžuolas') "
                   "order by id",
                   rs),
               1);
+    EXPECT_TRUE(event_ran);
     auto result = std::dynamic_pointer_cast<ado::Recordset>(rs);
     ASSERT_EQ(result->record_count(), 2);
     result->move_first();

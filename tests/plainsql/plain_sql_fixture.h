@@ -17,6 +17,7 @@
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
 #include "platform/settings/store.h"
+#include "platform/ui/toolkit.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "support/temp_dir.h"
@@ -68,6 +69,7 @@ struct PlainSqlTest : ::testing::Test {
 
     ~PlainSqlTest() override {
         reset_plain_sql_values();
+        ui::reset_toolkit();
         registered.reset();
         ui::set_message_box_service(previous_service);
         log::set_sink(previous_sink);

@@ -10,6 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -113,6 +114,7 @@ std::int32_t Pasikartojimu_skaicius(const std::string& Tekstas_t, const std::str
         if (at == 0) return count;
         ++count;
         ++at;
+        ui::DoEvents();
     }
 }
 
@@ -188,7 +190,10 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
 
     std::vector<Variant> values = Reiksmes;
     const std::int32_t conditions = Pasikartojimu_skaicius(sql, std::string(kFindInSet), false);
-    for (std::int32_t i = 0; i < conditions; ++i) sql = FIND_IN_SET_keitimas(sql, values);
+    for (std::int32_t i = 0; i < conditions; ++i) {
+        ui::DoEvents();
+        sql = FIND_IN_SET_keitimas(sql, values);
+    }
     const std::string shown = shown_text(sql, values);
 
     if (Apsauga_tf && lacks_where(sql)) {

@@ -3,7 +3,8 @@
 // a result set, on one of the facility's three connections, with its
 // FIND_IN_SET rewriting, UPDATE/DELETE guard, timing, trace block (setting
 // "LOG_WR_SQL" = "1") and error analysis (sql_errors.h). Values travel bound to
-// $1, $2..., never inside the text.
+// $1, $2..., never inside the text. Pending window events run (DoEvents) before
+// each FIND_IN_SET rewrite, so a window's event can start another call meanwhile.
 
 #include <cstdint>
 #include <memory>

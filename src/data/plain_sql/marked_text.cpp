@@ -7,6 +7,7 @@
 
 #include "platform/com/variant.h"
 #include "platform/text/text.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -152,6 +153,7 @@ std::string Koduotu_daliu_atkodavimas(const std::string& Tekstas_t) {
     for (int pieces = 0; pieces < 10; ++pieces) {
         const std::size_t s = text::find_nocase(result, start);
         if (s == 0) break;
+        ui::DoEvents();
         const std::size_t e = text::find_nocase(result, end);
         if (e == 0 || e < s) break;  // a broken piece: the rest stays as it is
         const std::string inside = Tarp_zymiu(1, result, start, end, "", false, 1);

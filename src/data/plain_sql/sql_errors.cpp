@@ -13,6 +13,7 @@
 #include "platform/settings/regional.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -221,6 +222,7 @@ std::string DB_rysio_atstatymas() {
     std::string summary;
     bool waited = false;
     for (std::uint8_t n = 0; n < 3; ++n) {
+        ui::DoEvents();
         const bool was_lost = connection_lost(n);
         if (SQL_jungtis(n)->connection_string().empty()) continue;
         std::string line = connection_tag(n) + " " +
@@ -245,7 +247,10 @@ std::string DB_rysio_atstatymas() {
         ui::message_box(box);
     }
     bool any_lost = false;
-    for (std::uint8_t n = 0; n < 3; ++n) any_lost = any_lost || connection_lost(n);
+    for (std::uint8_t n = 0; n < 3; ++n) {
+        ui::DoEvents();
+        any_lost = any_lost || connection_lost(n);
+    }
     RysysOff_valdymas(any_lost ? "show" : "hide", "");
     return any_lost ? "err" : "ok";
 }
