@@ -7,6 +7,10 @@
 namespace velmora {
 
 struct ModuleValues {
+    // Set while code changes controls itself: every handler that could react
+    // returns at once while it is set.
+    bool mBlokuoti_ivykius = false;
+
     // Date texts.
     std::string mDatos_skirtukas;  // one character; none until the registration window loads
     bool mDatos_klaida = false;    // the last date completion failed

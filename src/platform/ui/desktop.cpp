@@ -72,8 +72,11 @@ bool HeadlessDesktop::open_file(const std::string& path) {
 }
 
 bool XdgDesktop::open_file(const std::string& path) {
+    // An absolute path cannot be read as one of the program's options.
+    std::error_code ec;
+    std::string argument = std::filesystem::absolute(path, ec).string();
+    if (ec || argument.empty()) return false;
     std::string program = "xdg-open";
-    std::string argument = path;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;

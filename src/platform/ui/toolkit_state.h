@@ -33,7 +33,6 @@ struct ToolkitState {
     std::string application_title = "Velmora";
 
     std::int64_t now_ms = 0;
-    velmora::DateTime start_time{2000, 1, 1, 0, 0, 0};
     std::vector<Timer*> timers;
 
     std::shared_ptr<TextMetrics> metrics;
