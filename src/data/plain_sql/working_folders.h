@@ -22,15 +22,15 @@ namespace velmora {
 std::string Darbo_katalogas(const std::string& Tipas_t, std::uint8_t Rezimas_b,
                             const std::string& Katalogas_t);
 
-// Part 0: the folder (up to the last separator, that separator included when
-// `Su_bruksniu_tf`), "" without one. Part 1: the file name (after the last
-// separator; the whole path without one). Part 2: the extension of the file
+// Dalis_b 0: the folder (up to the last separator, that separator included when
+// `Su_bruksniu_tf`), "" without one. 1: the file name (after the last
+// separator; the whole path without one). 2: the extension of the file
 // name, from its last "." with the point, blanks around it removed; "" when
 // the file name has no point (a point in a folder name does not count).
-// Part 3: the list that a multiple-choice file dialog answers (the folder,
+// 3: the list that a multiple-choice file dialog answers (the folder,
 // then each chosen name, separated by NUL) turned into full paths, each
 // followed by NUL; names of blanks are skipped; "" for a text without NUL, an
-// empty folder or no name. Other parts: "".
+// empty folder or no name. Other values: "".
 std::string Kelio_dalis(const std::string& Kelias_t, std::uint8_t Dalis_b, bool Su_bruksniu_tf);
 
 // The folder of the component's files: mAppPath_Dir, or the folder of the
