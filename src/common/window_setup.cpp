@@ -1,0 +1,74 @@
+#include "common/window_setup.h"
+
+#include <exception>
+
+#include "common/colours.h"
+#include "common/translation.h"
+#include "common/window_walk.h"
+#include "platform/log/log.h"
+#include "platform/ui/error.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kZymiu_riba = 299;  // the set-up labels texts 0..299
+const std::string kPranesimo_zyme = "lblPranesimai";
+const std::string kFormos_antraste = "lblFtitle";
+
+// The window's label of that name, added when it has none, holding `caption`
+// and hidden; null when it cannot be had.
+ui::Label* hidden_label(ui::Form& window, const std::string& name, const std::string& caption) {
+    try {
+        ui::Control* existing = window.control(name);
+        ui::Label* label = existing ? dynamic_cast<ui::Label*>(existing) : &window.AddLabel(name);
+        if (!label) return nullptr;
+        label->Caption(caption);
+        label->Visible(false);
+        return label;
+    } catch (const ui::Error& e) {
+        log::warning(window.Name() + "." + name + ": " + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+ui::Label* label_of(const LabelRef& ref) {
+    if (ref.name.empty() || !window_alive(ref.window) || !ref.window->Loaded()) return nullptr;
+    return dynamic_cast<ui::Label*>(ref.window->control(ref.name));
+}
+
+void Pranesimu_zymiu_kurimas(ui::Form& Forma) {
+    auto& m = module_values();
+    for (int n = 0; n <= kZymiu_riba; ++n) {
+        const std::string& tekstas = m.mPranesimu_tekstai[n];
+        if (tekstas.empty()) continue;
+        const std::string name = kPranesimo_zyme + std::to_string(n);
+        if (hidden_label(Forma, name, tekstas)) m.mPranesimai[n] = {&Forma, name};
+    }
+    if (hidden_label(Forma, kFormos_antraste, Forma.Caption()))
+        m.mFormos_antraste = {&Forma, kFormos_antraste};
+    try {
+        Formos_vertimas(Forma, "f", "");
+    } catch (const std::exception& e) {
+        log::warning(Forma.Name() + ": translation: " + e.what());
+    }
+    if (!window_alive(&Forma)) return;
+    try {
+        Formos_spalvos(Forma, "", nullptr, "");
+    } catch (const std::exception& e) {
+        log::warning(Forma.Name() + ": colours: " + e.what());
+    }
+}
+
+std::string Pranesimas(int n) {
+    if (n < 0 || n >= kPranesimu_skaicius) return "";
+    const auto& m = module_values();
+    if (const ui::Label* label = label_of(m.mPranesimai[n])) return label->Caption();
+    return m.mPranesimu_tekstai[n];
+}
+
+}  // namespace velmora
