@@ -1,5 +1,6 @@
 #include "data/plain_sql/exec_sql.h"
 
+#include "common/module_values.h"
 #include "data/plain_sql/marked_text.h"
 #include "plain_sql_fixture.h"
 #include "platform/ui/toolkit.h"
@@ -50,7 +51,7 @@ TEST_F(ExecSql, NoTraceUnlessSwitchedOn) {
     EXPECT_EQ(trace(), "");
     EXPECT_EQ(plain_sql_values().mExecSQL_skaitiklis, 2);
     // Without an application name the switch is read under NORQSUITE.
-    plain_sql_values().mREG_AppName.clear();
+    module_values().mREG_AppName.clear();
     settings::save_setting("NORQSUITE", "PARAMETRAI", "LOG_WR_SQL", "1");
     EXPECT_EQ(execute("update t set a = 3 where id = 1"), 1);
     EXPECT_NE(trace().find("----- ExecSQL (3) -----\r\nSQL_Begin [Connection: 0]\r\nSQL_Do [Iter: 1]"),

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/module_values.h"
 #include "data/data_fixture.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "data/plain_sql/working_folders.h"
@@ -40,7 +41,8 @@ struct PlainSqlTest : ::testing::Test {
 
     PlainSqlTest() {
         reset_plain_sql_values();
-        auto& m = plain_sql_values();
+        reset_module_values();
+        auto& m = module_values();
         m.mREG_AppName = kApp;
         m.mAppPath_Dir = (dir / "base").string();
         std::filesystem::create_directories(dir / "base/Ataskaitos/_WorkingFiles/Debug");
@@ -63,12 +65,13 @@ struct PlainSqlTest : ::testing::Test {
         }
         faults = std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
         registered = std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=" + db_path);
-        m.mSQL_jungtis0 = std::make_shared<ado::Connection>(registered->connection_string());
-        m.mSQL_jungtis0->open();
+        plain_sql_values().mSQL_jungtis0 = std::make_shared<ado::Connection>(registered->connection_string());
+        plain_sql_values().mSQL_jungtis0->open();
     }
 
     ~PlainSqlTest() override {
         reset_plain_sql_values();
+        reset_module_values();
         ui::reset_toolkit();
         registered.reset();
         ui::set_message_box_service(previous_service);

@@ -1,5 +1,6 @@
 #include "data/plain_sql/sql_errors.h"
 
+#include "common/module_values.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "data/plain_sql/exec_sql.h"
 #include "plain_sql_fixture.h"
@@ -147,12 +148,14 @@ TEST_F(SqlErrors, Messages) {
     EXPECT_EQ(DB_pranesimas(7), "Neveikiantis");
     EXPECT_EQ(DB_pranesimas(8), "");
     EXPECT_EQ(DB_pranesimas(-1), "");
-    // Language 0 asks for a translation; without one the Lithuanian text stands.
-    EXPECT_TRUE(warned("not built yet: Teksto_vertimas"));
-    warnings.clear();
-    plain_sql_values().mKalba = 1;
+    // A language file translates the texts; language 1 never does.
+    module_values().mKalba = 2;
+    module_values().mKalbu_katalogas = dir.path().string();
+    std::ofstream(dir / "lang_2m.ini") << "[ModuleNorqGlobal]\nA4_6=Working\nA4_7=\n";
+    EXPECT_EQ(DB_pranesimas(6), "Working");
+    EXPECT_EQ(DB_pranesimas(7), "Neveikiantis");
+    module_values().mKalba = 1;
     EXPECT_EQ(DB_pranesimas(6), "Veikiantis");
-    EXPECT_FALSE(warned("Teksto_vertimas"));
 }
 
 TEST_F(SqlErrors, ManualRestore) {

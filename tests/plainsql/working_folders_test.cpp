@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/module_values.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "platform/settings/store.h"
 #include "support/temp_dir.h"
@@ -15,8 +16,8 @@ struct WorkingFolders : ::testing::Test {
     testing::ScopedConfigFolder config;
     WorkingFolders() {
         reset_plain_sql_values();
-        plain_sql_values().mREG_AppName = kApp;
-        plain_sql_values().mAppPath_Dir = "/base";
+        module_values().mREG_AppName = kApp;
+        module_values().mAppPath_Dir = "/base";
     }
     ~WorkingFolders() override { reset_plain_sql_values(); }
     static std::string setting(const std::string& kind) {
@@ -72,7 +73,7 @@ TEST_F(WorkingFolders, SettingOverridesTheLayout) {
 }
 
 TEST_F(WorkingFolders, WithoutBaseFolderTheComponentsOwnFolderIsUsed) {
-    plain_sql_values().mAppPath_Dir.clear();
+    module_values().mAppPath_Dir.clear();
     const std::string own = base_folder();
     ASSERT_FALSE(own.empty());
     EXPECT_TRUE(std::filesystem::is_directory(own));

@@ -1,5 +1,6 @@
 #include "data/plain_sql/plain_sql_values.h"
 
+#include "common/module_values.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
@@ -42,7 +43,7 @@ bool connection_lost(std::uint8_t n) {
 
 std::string plain_sql_setting(std::string_view key, std::string_view default_value,
                               std::string_view fallback_app) {
-    const std::string& own = plain_sql_values().mREG_AppName;
+    const std::string& own = module_values().mREG_AppName;
     const std::string app = own.empty() ? std::string(fallback_app) : own;
     if (app.empty()) return std::string(default_value);
     try {
@@ -55,7 +56,7 @@ std::string plain_sql_setting(std::string_view key, std::string_view default_val
 
 bool save_plain_sql_setting(std::string_view key, std::string_view value) {
     try {
-        settings::save_setting(plain_sql_values().mREG_AppName, kSection, key, value);
+        settings::save_setting(module_values().mREG_AppName, kSection, key, value);
         return true;
     } catch (const std::exception& e) {
         log::warning("setting " + std::string(key) + " cannot be saved: " + e.what());

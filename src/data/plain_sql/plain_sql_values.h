@@ -31,13 +31,6 @@ struct PlainSqlValues {
     std::int16_t mRysysOff_busena = 0;
     // The connection-loss window itself, made on first use.
     std::shared_ptr<frmRysysOff> frmRysysOff_langas;
-
-    // The component's values this facility reads: the application name of
-    // the settings, the base folder, and the language number (1: texts are
-    // not translated). The component hands them over.
-    std::string mREG_AppName;
-    std::string mAppPath_Dir;
-    std::uint8_t mKalba = 0;
 };
 
 PlainSqlValues& plain_sql_values();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/module_values.h"
+#include "common/translation.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "data/plain_sql/exec_sql.h"
 #include "data/plain_sql/plain_sql_values.h"
@@ -211,7 +213,7 @@ void SQL_klaidos_pranesimas(std::uint8_t Jungtis_b, std::int32_t Klaidos_nr_l,
 std::string DB_pranesimas(std::int16_t Nr_i) {
     if (Nr_i < 0 || Nr_i >= static_cast<std::int16_t>(kMessages.size())) return "";
     const std::string lithuanian = kMessages[static_cast<std::size_t>(Nr_i)];
-    if (plain_sql_values().mKalba == 1) return lithuanian;
+    if (module_values().mKalba == 1) return lithuanian;
     const std::string translated =
         Teksto_vertimas("ModuleNorqGlobal", "A4_" + std::to_string(Nr_i), lithuanian, 0);
     // A message never goes blank for want of a translation.

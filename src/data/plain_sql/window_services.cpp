@@ -4,10 +4,6 @@
 
 namespace velmora {
 
-std::string Teksto_vertimas(const std::string&, const std::string&, const std::string&, std::uint8_t) {
-    return not_built_yet<std::string>("Teksto_vertimas");
-}
-
 void Progreso_langas(const std::string&, std::int32_t, std::int32_t, bool, bool, bool, std::int16_t,
                      const std::string&) {
     not_built_yet("Progreso_langas");

@@ -1,7 +1,5 @@
 #pragma once
-// The shared window services this facility calls: the translation of one text,
-// the progress window and the restore-wait window. They come with the window
-// services; until then each only reports that it is not built yet.
+// The progress window and the restore-wait window, which this facility calls.
 
 #include <cstdint>
 #include <string>
@@ -9,11 +7,6 @@
 #include "platform/com/variant.h"
 
 namespace velmora {
-
-// The translation of one text from the module-texts file of language `Kalba_b`
-// (0: the current language), `Numatytasis_t` when there is none.
-std::string Teksto_vertimas(const std::string& Sekcija_t, const std::string& Raktas_t,
-                            const std::string& Numatytasis_t, std::uint8_t Kalba_b);
 
 // Shows the progress window, or closes it when `Rodyti_tf` is false.
 void Progreso_langas(const std::string& Tekstas_t, std::int32_t Nuo_l, std::int32_t Iki_l, bool Rodyti_tf,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/module_values.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "platform/com/library_folder.h"
 #include "platform/text/text.h"
@@ -62,7 +63,7 @@ std::string chosen_files(const std::string& list) {
 }  // namespace
 
 std::string base_folder() {
-    const std::string& set = plain_sql_values().mAppPath_Dir;
+    const std::string& set = module_values().mAppPath_Dir;
     if (!set.empty()) return set;
     return com::library_folder(reinterpret_cast<const void*>(&base_folder)).string();
 }
