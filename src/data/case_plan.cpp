@@ -1,5 +1,6 @@
 #include "data/case_plan.h"
 
+#include "common/module_values.h"
 #include "data/data_values.h"
 #include "data/procedure_call.h"
 
@@ -40,7 +41,7 @@ bool Bylu_paieska(std::int32_t ID_l, const std::string& Indeksas_t, const std::s
     call.add_var_char("@Terminas_t250", 250, Terminas_t);
     call.add_var_char("@Teises_aktas_t250", 250, Teises_aktas_t);
     call.add_var_char("@Atsakingas_t250", 250, Atsakingas_t);
-    call.add_integer("@Imones_ID_l", data_values().mImones_ID);
+    call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     call.add_var_char("@Metu_filtras_t6", 6, Metu_filtras_t);
     return call.has_rows();
 }

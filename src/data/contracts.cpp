@@ -1,6 +1,7 @@
 #include "data/contracts.h"
 
 #include "common/date_texts.h"
+#include "common/module_values.h"
 #include "data/data_values.h"
 #include "data/procedure_call.h"
 
@@ -74,7 +75,7 @@ std::int32_t DS_irasymas(
 bool DS_skaitymas(std::int32_t DS_ID_l) {
     ProcedureCall call("prdok_DS_skaitymas");
     call.add_integer("@DS_ID_l", DS_ID_l);
-    call.add_integer("@Imones_ID_l", data_values().mImones_ID);
+    call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     return call.has_rows();
 }
 

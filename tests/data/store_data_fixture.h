@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_values.h"
 #include "data/data_values.h"
 #include "data_fixture.h"
 #include "platform/settings/clock.h"
@@ -70,13 +71,15 @@ struct StoreDataTest : ::testing::Test {
         registered =
             std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=\"" + path + "\"");
         reset_data_values();
+        reset_module_values();
         previous = ui::set_message_box_service(recorder);
         data_values().mJungtis = std::make_shared<ado::Connection>(registered->connection_string());
         data_values().mJungtis->open();
-        data_values().mImones_ID = store::kDemoCompanyId;
+        module_values().mImones_ID = store::kDemoCompanyId;
     }
     ~StoreDataTest() override {
         reset_data_values();
+        reset_module_values();
         ui::set_message_box_service(previous);
         settings::use_system_clock();
     }

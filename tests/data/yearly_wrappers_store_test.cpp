@@ -2,6 +2,7 @@
 // store of 2024: 13 registers, groups 1..3 and 13 case files, each linked by a
 // register; registers of kinds 1, 4, 7, 8 and 60 hold documents.
 
+#include "common/module_values.h"
 #include "data/case_plan.h"
 #include "data/procedure_call.h"
 #include "data/register_list.h"
@@ -182,7 +183,7 @@ TEST_F(YearlyWrappers, TheIndexesStartWithTheLowestGroup) {
 }
 
 TEST_F(YearlyWrappers, ThePlansSearchSendsTheCompanyOfTheModuleValue) {
-    data_values().mImones_ID = 2;
+    module_values().mImones_ID = 2;
     EXPECT_FALSE(Bylu_paieska(-kCompany, "", "", "", "", "", "%2024%"));
     EXPECT_EQ(last_call().parameters.at(6).value, Variant(2));
 }
