@@ -83,7 +83,7 @@ void connect() {
     store::register_sqlite_provider();
     settings::set_short_date_format("yyyy-MM-dd");
     module_values().mDatos_skirtukas = "-";
-    data_values().mImones_ID = store::kDemoCompanyId;
+    module_values().mImones_ID = store::kDemoCompanyId;
     data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(s.path));
     data_values().mJungtis->open();
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The error box: three beeps and a stop box with text `Pranesimo_nr_l` of the
-// message labels, preceded by `Papildomas_t` when one is given.
+// The error box: three beeps and a stop box with text `Pranesimo_nr_l`
+// followed by " !!!", titled with text 155 ("KLAIDA"); when `Papildomas_t` is
+// given, text 114, it and an empty line come first. The texts are read as
+// every message reads them (Pranesimas); a text number without any text only
+// beeps.
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "data/auxiliary_lists.h"
+#include "common/module_values.h"
 
 #include "common/path_helpers.h"
 #include "data/data_values.h"
@@ -66,7 +67,7 @@ void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l) {
 bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t) {
     ProcedureCall call("prdok_Importo_skaitymas", ProcedureCall::Connection::OwnConnection);
     call.add_integer("@Pogrupis_l", Pogrupis_l);
-    call.add_integer("@Imones_ID_l", data_values().mImones_ID);
+    call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     call.add_var_char("@Darbuotoju_grupe_t100", 100, Darbuotoju_grupe_t);
     return call.has_rows();
 }

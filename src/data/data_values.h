@@ -24,9 +24,6 @@ struct DataValues {
     // The documentation plan's flag of unsaved changes; the saving wrappers
     // clear it after their call.
     bool mPakeista = false;
-    // The company ID sent as @Imones_ID_l: 0 when the component is loaded; the
-    // start-up sets it. Most wrappers take it as an argument; a few read it here.
-    std::int32_t mImones_ID = 0;
 };
 
 DataValues& data_values();

@@ -1,4 +1,5 @@
 #include "data/list_filler.h"
+#include "common/module_values.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +36,7 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
 
     const bool found = is_import_list(Pogrupis_l)
                            ? Importo_skaitymas(Pogrupis_l, r.mDarbuotoju_grupe)
-                           : Pagalbiniu_skaitymas(Saraso_ID_l, Pogrupis_l, data_values().mImones_ID);
+                           : Pagalbiniu_skaitymas(Saraso_ID_l, Pogrupis_l, module_values().mImones_ID);
     const std::int32_t list = std::abs(Pogrupis_l);
     const bool recorded = list < static_cast<std::int32_t>(RegistrationValues::kLists);
     const auto record = [&](std::int32_t id) {
@@ -62,9 +63,9 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
             const int at = Sarasas.NewIndex();
             Sarasas.ItemData(at, id);
             if (!selected && ((recorded && id == r.mPagalbines_ID[list]) || text::equal_nocase(item, kept))) {
-                r.mBlokuoti_ivykius = true;
+                module_values().mBlokuoti_ivykius = true;
                 Sarasas.ListIndex(at);
-                r.mBlokuoti_ivykius = false;
+                module_values().mBlokuoti_ivykius = false;
                 record(id);
                 selected = true;
             }

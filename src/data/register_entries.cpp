@@ -31,7 +31,7 @@ std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saras
                                   std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
                                   const std::string& Indeksas_t, bool Tiekimas_tf) {
     auto& r = registration_values();
-    if (r.mRezervuoti_tik_naujus && Registro_ID_l > 0) return 0;
+    if (module_values().mRezervuoti_tik_naujus && Registro_ID_l > 0) return 0;
     std::int32_t id = 0;
     {
         ProcedureCall call("prdok_Registro_rezervacija");
@@ -64,7 +64,7 @@ std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_
     ProcedureCall call("prdok_Registro_numerio_max");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_date("@Data_d", Data_d);
-    call.add_integer("@Imones_ID_l", data_values().mImones_ID);
+    call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     call.add_var_char("@Datos_skirtukas_t1", 1, module_values().mDatos_skirtukas);
     call.add_integer("@Redaguojamas_indeksas_l", Redaguojamas_indeksas_l);
     return call.first_text();

@@ -1,4 +1,5 @@
 #include "data/register_search.h"
+#include "common/module_values.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -24,7 +25,7 @@ std::string date_pattern(const std::string& t) {
 // wraps it. An empty text goes as "%%".
 std::string kind_rule(const std::string& t, std::initializer_list<std::int32_t> unchanged) {
     if (t.empty()) return "%%";
-    const std::int32_t kind = registration_values().mRegistro_tipas;
+    const std::int32_t kind = module_values().mRegistro_tipas;
     return std::find(unchanged.begin(), unchanged.end(), kind) != unchanged.end() ? t : wrapped(t);
 }
 

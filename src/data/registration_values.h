@@ -1,9 +1,10 @@
 #pragma once
-// Module values of the registration window's subsystems (the listing, the
-// record, the search, the entry fields) that the data layer reads or sets, one
-// set per thread. They live here, below the windows, because the wrappers of
-// the register entries and the combo filler read them at each call. Tests
-// reset them in their fixture.
+// Module values of the registration window's subsystems (the record, the
+// entry fields) that the data layer reads or sets, one set per thread. They
+// live here, below the windows, because the reservation wrappers and the combo
+// filler read and write them at each call. The company, the register kind, the
+// reservation rule and the event guard are the start-up's and the window
+// services' (common/module_values.h). Tests reset them in their fixture.
 
 #include <array>
 #include <cstdint>
@@ -13,16 +14,9 @@
 namespace velmora {
 
 struct RegistrationValues {
-    // The register kind of the registration window (0 none chosen); the
-    // search's kind rules follow it.
-    std::int32_t mRegistro_tipas = 0;
-    // Reservations are made only for new entries; set at connect, never cleared.
-    bool mRezervuoti_tik_naujus = false;
     // A reservation is held: set by the reservation, cleared by the release.
     bool mRezervacija_galioja = false;
 
-    // The event guard: handlers that honour it do nothing while it is raised.
-    bool mBlokuoti_ivykius = false;
     // The ID a child window handed back; while it is not 0 a combo's typed
     // text does not choose its item.
     std::int32_t mGrazintas_ID = 0;

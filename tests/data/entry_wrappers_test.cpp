@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "common/module_values.h"
 #include "data/auxiliary_lists.h"
 #include "data/entry_write.h"
 #include "data/procedure_call.h"
@@ -52,7 +53,7 @@ struct EntryWrappers : DataTest {
                                  "prdok_Atostogaujancio_darbuotojo_irasymas"})
             define_rows(name, {std::int32_t{7}});
         module_values().mDatos_skirtukas = ".";
-        data_values().mImones_ID = 4;
+        module_values().mImones_ID = 4;
         settings::set_short_date_format("yyyy.MM.dd");
     }
     ~EntryWrappers() override { settings::set_short_date_format(std::nullopt); }
@@ -296,14 +297,14 @@ TEST_F(EntryWrappers, RegistrationGuardsItsText) {
 
 TEST_F(EntryWrappers, AReservationForAnExistingEntryCallsNothing) {
     auto& r = registration_values();
-    r.mRezervuoti_tik_naujus = true;
+    module_values().mRezervuoti_tik_naujus = true;
     data_values().mPakeista = true;
     EXPECT_EQ(Registro_rezervacija(9, 5, 3, 1, "", false), 0);
     EXPECT_TRUE(memory->calls().empty());
     EXPECT_FALSE(r.mRezervacija_galioja);
     EXPECT_TRUE(data_values().mPakeista);
 
-    r.mRezervuoti_tik_naujus = false;
+    module_values().mRezervuoti_tik_naujus = false;
     EXPECT_EQ(Registro_rezervacija(9, 5, 3, 1, "", false), 7);
     EXPECT_EQ(memory->calls().size(), 1u);
     EXPECT_TRUE(r.mRezervacija_galioja);
@@ -386,7 +387,7 @@ TEST_F(EntryWrappers, TheSearchMakesPatternsAndKeepsIdsByKind) {
         {39, "%12%", "%12%", "12"}, {40, "%12%", "%12%", "%12%"}, {0, "%12%", "%12%", "%12%"},
     };
     for (const auto& r : rules) {
-        registration_values().mRegistro_tipas = r.kind;
+        module_values().mRegistro_tipas = r.kind;
         Registro_paieska(a);
         EXPECT_EQ(sent(16).value, Variant(r.a)) << r.kind;
         EXPECT_EQ(sent(18).value, Variant(r.b)) << r.kind;

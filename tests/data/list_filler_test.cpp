@@ -1,6 +1,7 @@
 // The combo filler of the auxiliary and import lists.
 
 #include "data/list_filler.h"
+#include "common/module_values.h"
 #include "data/registration_values.h"
 #include "data_fixture.h"
 #include "platform/ui/form.h"
@@ -22,7 +23,7 @@ struct ListFiller : DataTest {
                 return r;
             });
         form.Load();  // a window raises events only while it is loaded
-        combo.Click = [this] { guard_at_click.push_back(registration_values().mBlokuoti_ivykius); };
+        combo.Click = [this] { guard_at_click.push_back(module_values().mBlokuoti_ivykius); };
         for (auto& id : registration_values().mPagalbines_ID) id = -1;
     }
     ~ListFiller() override { ui::reset_toolkit(); }
@@ -77,7 +78,7 @@ TEST_F(ListFiller, TheFirstItemMatchingByIdOrTypedTextIsChosenUnderTheGuard) {
         ASSERT_GE(combo.ListIndex(), 0);
         EXPECT_EQ(combo.ItemData(combo.ListIndex()), c.expected);
         EXPECT_EQ(guard_at_click, std::vector<bool>{c.guarded});
-        EXPECT_FALSE(registration_values().mBlokuoti_ivykius);
+        EXPECT_FALSE(module_values().mBlokuoti_ivykius);
         EXPECT_EQ(registration_values().mPagalbines_ID[7], c.expected);
         EXPECT_EQ(registration_values().mPradinis_pagalbines_ID[7], c.expected);
         combo.Clear();

@@ -8,12 +8,12 @@
 
 #include "data/entry_write.h"
 #include "data/register_entries.h"
-#include "store_data_fixture.h"
+#include "entry_store_fixture.h"
 
 namespace velmora {
 namespace {
 
-struct TwoUsers : StoreDataTest {
+struct TwoUsers : EntryStoreTest {
     // The next number as the window reads the answer of Registro_numerio_max.
     static int next_number(const std::string& answer) {
         const int v = answer.empty() ? 0 : std::stoi(answer);

@@ -7,12 +7,12 @@
 #include "data/auxiliary_lists.h"
 #include "data/entry_write.h"
 #include "data/register_search.h"
-#include "store_data_fixture.h"
+#include "entry_store_fixture.h"
 
 namespace velmora {
 namespace {
 
-struct RoundTrip : StoreDataTest {
+struct RoundTrip : EntryStoreTest {
     // The written entry's 30 listing columns as texts.
     std::vector<std::string> listed(int register_id, int id) {
         Registro_paieskos_argumentai a;

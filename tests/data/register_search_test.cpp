@@ -5,20 +5,21 @@
 #include <functional>
 #include <set>
 
+#include "common/module_values.h"
 #include "data/entry_write.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"
-#include "store_data_fixture.h"
+#include "entry_store_fixture.h"
 
 namespace velmora {
 namespace {
 
 using Fill = std::function<void(Registro_paieskos_argumentai&)>;
 
-struct Search : StoreDataTest {
+struct Search : EntryStoreTest {
     // The IDs the search (or, without `search`, the listing) of a kind answers.
     std::vector<std::int32_t> found(int kind, const Fill& fill, bool search = true) {
-        registration_values().mRegistro_tipas = kind;
+        module_values().mRegistro_tipas = kind;
         Registro_paieskos_argumentai a;
         a.Saraso_ID_l = register_of(kind);
         a.Data_nuo_t12 = DateTime{year, 1, 1};

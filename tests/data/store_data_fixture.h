@@ -1,105 +1,103 @@
 #pragma once
-// The data layer on a real demo store file: mJungtis open through the
-// "VelmoraSQLite" provider behind a fault-injecting one, the message boxes
-// recorded, the module values of every layer reset, the clock fixed at noon on
-// 1 June of the demo's year, and the short date written yyyy-mm-dd.
+// The data layer on a real store file: a demo store of a fixed year, reached
+// through a fault-injecting provider over a recording one over the store's own
+// provider, so that tests see every call as the store received it. The clock
+// is fixed in the middle of the demo's year; message boxes are recorded.
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "common/module_values.h"
 #include "data/data_values.h"
-#include "data/registration_values.h"
 #include "data_fixture.h"
 #include "platform/settings/clock.h"
-#include "platform/settings/regional.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
-#include "store/values.h"
 #include "support/temp_dir.h"
 #include "support/test_providers.h"
 
 namespace velmora {
 
+struct ReceivedCall {
+    std::string procedure;
+    std::vector<ado::Parameter> parameters;
+};
+
+// Records the calls that reach the provider it wraps.
+class RecordingProvider : public ado::Provider {
+  public:
+    explicit RecordingProvider(std::shared_ptr<ado::Provider> inner) : inner_(std::move(inner)) {}
+    std::unique_ptr<ado::Session> open(const ado::ConnectionString& settings) override {
+        return std::make_unique<Session>(inner_->open(settings), calls_);
+    }
+    const std::vector<ReceivedCall>& calls() const { return *calls_; }
+
+  private:
+    struct Session : ado::Session {
+        Session(std::unique_ptr<ado::Session> inner, std::shared_ptr<std::vector<ReceivedCall>> calls)
+            : inner(std::move(inner)), calls(std::move(calls)) {}
+        std::optional<ado::Rowset> call_procedure(const std::string& name,
+                                                  const std::vector<ado::Parameter>& parameters) override {
+            calls->push_back({name, parameters});
+            return inner->call_procedure(name, parameters);
+        }
+        std::unique_ptr<ado::Session> inner;
+        std::shared_ptr<std::vector<ReceivedCall>> calls;
+    };
+    std::shared_ptr<ado::Provider> inner_;
+    std::shared_ptr<std::vector<ReceivedCall>> calls_ = std::make_shared<std::vector<ReceivedCall>>();
+};
+
 struct StoreDataTest : ::testing::Test {
+    static constexpr int kYear = 2024;
+
     testing::TempDir dir;
     std::string path = dir.file("demo.db");
-    int year = store::local_now().year;
+    std::shared_ptr<RecordingProvider> recording =
+        std::make_shared<RecordingProvider>(std::make_shared<store::SqliteProvider>());
     std::shared_ptr<test_support::FaultyProvider> faults =
-        std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
+        std::make_shared<test_support::FaultyProvider>(recording);
     std::unique_ptr<test_support::RegisteredProvider> registered;
-    // The store's provider alone, for users on threads of their own (the
-    // fault-injecting one serves one thread).
-    std::unique_ptr<test_support::RegisteredProvider> plain;
     std::shared_ptr<BoxRecorder> recorder = std::make_shared<BoxRecorder>();
     std::shared_ptr<ui::MessageBoxService> previous;
 
     StoreDataTest() {
-        settings::set_fixed_clock(DateTime{year, 6, 1, 12, 0, 0});
-        settings::set_short_date_format("yyyy-MM-dd");
-        store::create_demo_database(path, year);
+        settings::set_fixed_clock(DateTime{kYear, 6, 15, 10, 0, 0});
+        store::create_demo_database(path, kYear);
         registered =
             std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=\"" + path + "\"");
-        plain = std::make_unique<test_support::RegisteredProvider>(std::make_shared<store::SqliteProvider>(),
-                                                                   "Data Source=\"" + path + "\"");
-        reset_all();
+        reset_data_values();
+        reset_module_values();
         previous = ui::set_message_box_service(recorder);
-        module_values().mDatos_skirtukas = "-";
-        data_values().mImones_ID = store::kDemoCompanyId;
-        registration_values().mRezervuoti_tik_naujus = true;
-        connect();
+        data_values().mJungtis = std::make_shared<ado::Connection>(registered->connection_string());
+        data_values().mJungtis->open();
+        module_values().mImones_ID = store::kDemoCompanyId;
     }
     ~StoreDataTest() override {
-        reset_all();
+        reset_data_values();
+        reset_module_values();
         ui::set_message_box_service(previous);
-        settings::set_short_date_format(std::nullopt);
         settings::use_system_clock();
     }
 
-    static void reset_all() {
-        reset_data_values();
-        reset_registration_values();
-        reset_module_values();
-    }
-    // Opens mJungtis of this thread on the demo store.
-    void connect() {
-        data_values().mJungtis = std::make_shared<ado::Connection>(registered->connection_string());
-        data_values().mJungtis->open();
-    }
-
-    // Runs `work` as another user: on this thread with module values of its
-    // own, connected to the store; answers the message boxes it showed.
-    std::size_t as_user(const std::function<void()>& work) {
-        reset_all();
-        auto boxes = std::make_shared<BoxRecorder>();
-        auto before = ui::set_message_box_service(boxes);
-        module_values().mDatos_skirtukas = "-";
-        data_values().mImones_ID = store::kDemoCompanyId;
-        registration_values().mRezervuoti_tik_naujus = true;
-        data_values().mJungtis = std::make_shared<ado::Connection>(plain->connection_string());
-        data_values().mJungtis->open();
-        work();
-        reset_all();
-        ui::set_message_box_service(before);
-        return boxes->boxes.size();
-    }
-
-    Variant scalar(const std::string& sql, const std::vector<Variant>& values = {}) {
-        store::Database db = store::open_database(path);
-        return db.scalar(sql, values);
-    }
-    int register_of(int kind) { return scalar("SELECT id FROM registers WHERE kind = $1", {kind}).to_long(); }
-    int item(int list, const std::string& text) {
-        return scalar("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2", {list, text}).to_long();
-    }
-    int employee(const std::string& first_name) {
-        return scalar("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
-    }
-    std::string day(int month, int d) const { return store::date_text(DateTime{year, month, d}); }
-
     const std::vector<ui::MessageBoxRequest>& boxes() const { return recorder->boxes; }
+    const ReceivedCall& last_call() const { return recording->calls().back(); }
+    ado::Recordset& rows() const { return *data_values().mRinkinys; }
+    // Column n of every row of mRinkinys.
+    std::vector<Variant> column(int n) const {
+        std::vector<Variant> out;
+        for (rows().move_first(); !rows().eof(); rows().move_next()) out.push_back(rows().field(n));
+        return out;
+    }
+    // A statement on the store file itself, as an administrator would run it.
+    Variant sql(const std::string& statement, const std::vector<Variant>& values = {}) {
+        store::Database db = store::open_database(path);
+        return db.scalar(statement, values);
+    }
 };
 
 }  // namespace velmora

@@ -5,12 +5,12 @@
 
 #include "data/auxiliary_lists.h"
 #include "data/vacationers.h"
-#include "store_data_fixture.h"
+#include "entry_store_fixture.h"
 
 namespace velmora {
 namespace {
 
-struct Vacationers : StoreDataTest {
+struct Vacationers : EntryStoreTest {
     std::int32_t order = 0;
     Vacationers() {
         order = scalar("SELECT id FROM entries WHERE register_id = $1", {register_of(4)}).to_long();

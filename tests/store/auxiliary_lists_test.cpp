@@ -5,12 +5,12 @@
 
 #include "platform/text/text.h"
 
-#include "procedure_store.h"
+#include "entry_procedure_store.h"
 
 namespace velmora::store::testing {
 namespace {
 
-class AuxiliaryLists : public ProcedureStore {
+class AuxiliaryLists : public EntryProcedureStore {
   protected:
     std::vector<std::string> texts(const ado::Rowset& rows) {
         std::vector<std::string> out;

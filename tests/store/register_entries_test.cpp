@@ -5,15 +5,15 @@
 #include <map>
 #include <set>
 
-#include "procedure_store.h"
+#include "entry_procedure_store.h"
 
 namespace velmora::store::testing {
 namespace {
 
-class RegisterEntries : public ProcedureStore {
+class RegisterEntries : public EntryProcedureStore {
   protected:
     void SetUp() override {
-        ProcedureStore::SetUp();
+        EntryProcedureStore::SetUp();
         orders = register_of(1);
     }
 

@@ -78,6 +78,18 @@ class FaultySession : public ado::Session {
 
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
+        count_and_fail();
+        return inner_->call_procedure(name, parameters);
+    }
+
+    std::optional<ado::Rowset> execute_text(const std::string& sql,
+                                            const std::vector<ado::Parameter>& parameters) override {
+        count_and_fail();
+        return inner_->execute_text(sql, parameters);
+    }
+
+  private:
+    void count_and_fail() {
         auto& s = *state_;
         const int n = ++s.calls;
         if (generation_ != s.generation)
@@ -87,10 +99,8 @@ class FaultySession : public ado::Session {
             if (planned != s.failing_calls.end()) s.failing_calls.erase(planned);
             throw ado::Error(ado::kUnspecifiedError, "Call " + std::to_string(n) + " failed");
         }
-        return inner_->call_procedure(name, parameters);
     }
 
-  private:
     std::shared_ptr<FaultyProvider::State> state_;
     std::unique_ptr<ado::Session> inner_;
     int generation_;

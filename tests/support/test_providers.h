@@ -1,8 +1,8 @@
 #pragma once
 // Providers for tests. MemoryProvider runs procedures written as lambdas and
 // records every call; FaultyProvider wraps any provider (the real store's too)
-// and makes its calls or opens fail on demand. RegisteredProvider registers one
-// under a name of its own for the life of a test. Used from one thread.
+// and makes its calls (procedures and SQL texts alike) or opens fail on demand. RegisteredProvider registers
+// one under a name of its own for the life of a test. Used from one thread.
 
 #include <functional>
 #include <memory>

@@ -40,11 +40,15 @@ Variant converted(const Parameter& p) {
 }  // namespace
 
 std::optional<Rowset> BoundCall::run() const {
-    if (connection) return connection->call_procedure(procedure, parameters);
+    const auto run_on = [this](Connection& c) {
+        return type == CommandType::Text ? c.execute(procedure, parameters)
+                                         : c.call_procedure(procedure, parameters);
+    };
+    if (connection) return run_on(*connection);
     if (connection_string.empty()) raise(kConnectionUnusable);
     Connection own(connection_string);
     own.open();
-    return own.call_procedure(procedure, parameters);
+    return run_on(own);
 }
 
 void Command::set_active_connection(std::shared_ptr<Connection> connection) {

@@ -14,16 +14,18 @@
 
 namespace velmora::ado {
 
-enum class CommandType { Unknown = 8, StoredProc = 4 };
+enum class CommandType { Unknown = 8, Text = 1, StoredProc = 4 };
 enum class ParameterDirection { Input = 1 };
 
-// One run of a procedure as it is sent: the values converted to their
-// parameters' types. A result set keeps it to run the same call again.
+// One run of a procedure (or of an SQL text) as it is sent: the values
+// converted to their parameters' types. A result set keeps it to run the same
+// call again.
 struct BoundCall {
-    std::string procedure;
+    std::string procedure;  // the procedure's name, or the SQL text of a Text call
     std::vector<Parameter> parameters;
     std::shared_ptr<Connection> connection;  // the connection object, or
     std::string connection_string;           // when none: a connection of its own per run
+    CommandType type = CommandType::StoredProc;
 
     std::optional<Rowset> run() const;
 };

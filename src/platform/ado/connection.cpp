@@ -32,16 +32,28 @@ void Connection::close() {
     session_.reset();
 }
 
-std::optional<Rowset> Connection::call_procedure(const std::string& name,
-                                                 const std::vector<Parameter>& parameters) {
-    if (!is_open()) raise(kConnectionUnusable);
+namespace {
+// A provider's failure that is not an Error arrives as one.
+template <class Run>
+std::optional<Rowset> on_session(Session* session, Run run) {
+    if (!session) raise(kConnectionUnusable);
     try {
-        return session_->call_procedure(name, parameters);
+        return run(*session);
     } catch (const Error&) {
         throw;
     } catch (const std::exception& e) {
         throw Error(kUnspecifiedError, e.what());
     }
+}
+}  // namespace
+
+std::optional<Rowset> Connection::call_procedure(const std::string& name,
+                                                 const std::vector<Parameter>& parameters) {
+    return on_session(session_.get(), [&](Session& s) { return s.call_procedure(name, parameters); });
+}
+
+std::optional<Rowset> Connection::execute(const std::string& sql, const std::vector<Parameter>& parameters) {
+    return on_session(session_.get(), [&](Session& s) { return s.execute_text(sql, parameters); });
 }
 
 }  // namespace velmora::ado

@@ -32,6 +32,9 @@ class Connection : public Object {
     // Runs a procedure on the open session; std::nullopt when it returns no
     // result set. A provider's failure that is not an Error arrives as one.
     std::optional<Rowset> call_procedure(const std::string& name, const std::vector<Parameter>& parameters);
+    // Runs one SQL statement, its values bound to $1, $2...; std::nullopt when
+    // it returns no result set.
+    std::optional<Rowset> execute(const std::string& sql, const std::vector<Parameter>& parameters = {});
 
   private:
     std::string connection_string_;

@@ -30,12 +30,20 @@ const char* description_of(ErrorNumber number) {
                    "provided.";
         case kCommandTextNotSet:
             return "Command text was not set for the command object.";
+        case kErrorsInCommand:
+            return "Errors occurred in the command text.";
+        case kNotSupported:
+            return "Object or provider is not capable of performing requested operation.";
         case kUnspecifiedError:
             break;
     }
     return "Unspecified error";
 }
 }  // namespace
+
+std::optional<Rowset> Session::execute_text(const std::string&, const std::vector<Parameter>&) {
+    raise(kNotSupported);
+}
 
 void raise(ErrorNumber number) {
     throw Error(number, description_of(number));

@@ -19,6 +19,8 @@ enum ErrorNumber : long {
     kParameterImproperlyDefined = 3708,
     kConnectionUnusable = 3709,
     kCommandTextNotSet = -2147217908,
+    kErrorsInCommand = -2147217900,  // the statement could not be prepared (syntax, unknown name)
+    kNotSupported = 3251,
 };
 
 // Throws the layer's own failure with its standard description.

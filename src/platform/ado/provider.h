@@ -3,7 +3,8 @@
 // names the provider ("Provider=VelmoraSQLite;Data Source=/path/file.db"); the
 // layer finds the provider by that name and asks it for a session. A session
 // runs procedures by name with positional values and answers a whole result set
-// (or none), as a database server answers a client.
+// (or none), as a database server answers a client. A provider that understands
+// SQL texts also runs one statement given as text, its values bound to $1, $2...
 
 #include <map>
 #include <memory>
@@ -56,6 +57,11 @@ class Session {
     // Runs a procedure; std::nullopt when it returns no result set.
     virtual std::optional<Rowset> call_procedure(const std::string& name,
                                                  const std::vector<Parameter>& parameters) = 0;
+    // Runs one SQL statement with `parameters` bound to $1, $2... by position;
+    // std::nullopt when it returns no result set. A provider without SQL texts
+    // fails with number 3251 (not supported).
+    virtual std::optional<Rowset> execute_text(const std::string& sql,
+                                               const std::vector<Parameter>& parameters);
 };
 
 class Provider {

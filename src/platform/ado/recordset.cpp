@@ -11,6 +11,17 @@ void Recordset::open(const Command& source) {
     open();
 }
 
+void Recordset::open(const std::string& sql, std::shared_ptr<Connection> connection,
+                     const std::vector<Parameter>& parameters) {
+    if (is_open()) raise(kObjectOpen);
+    if (connection) connection_ = std::move(connection);
+    call_.reset();
+    if (!connection_) raise(kConnectionUnusable);
+    if (sql.empty()) raise(kCommandTextNotSet);
+    call_ = BoundCall{sql, parameters, connection_, "", CommandType::Text};
+    open();
+}
+
 void Recordset::open() {
     if (is_open()) raise(kObjectOpen);
     if (!call_) raise(kConnectionUnusable);

@@ -3,7 +3,10 @@
 // row count is exact and it can move to any row. It keeps the call it ran:
 // Open with no arguments after a Close runs that call again with the same
 // values and gives fresh rows. A procedure that returns no result set leaves
-// it closed.
+// it closed. It can also be opened on an SQL text, on its active connection.
+//
+// Cursor type, cursor location and lock type are kept as set; every result is
+// read whole on the client, so they change nothing.
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +17,18 @@
 namespace velmora::ado {
 
 enum class BookmarkStart { Current = 0, First = 1, Last = 2 };
+enum class CursorType { ForwardOnly = 0, Keyset = 1, Dynamic = 2, Static = 3 };
+enum class CursorLocation { Server = 2, Client = 3 };
+enum class LockType { ReadOnly = 1, Pessimistic = 2, Optimistic = 3, BatchOptimistic = 4 };
 
 class Recordset : public Object {
   public:
     // Runs the command and keeps its call (also when the run fails).
     void open(const Command& source);
+    // Runs one SQL statement on `connection` (which becomes the active one)
+    // or, when none is given, on the active connection; keeps the call.
+    void open(const std::string& sql, std::shared_ptr<Connection> connection = nullptr,
+              const std::vector<Parameter>& parameters = {});
     // Runs the kept call again.
     void open();
     void close();
@@ -41,8 +51,24 @@ class Recordset : public Object {
     // row (BOF) or after the last (EOF).
     void move(std::int32_t n, BookmarkStart start = BookmarkStart::Current);
 
+    const std::shared_ptr<Connection>& active_connection() const { return connection_; }
+    void set_active_connection(std::shared_ptr<Connection> connection) {
+        connection_ = std::move(connection);
+    }
+    CursorType cursor_type() const { return cursor_type_; }
+    void set_cursor_type(CursorType type) { cursor_type_ = type; }
+    CursorLocation cursor_location() const { return cursor_location_; }
+    void set_cursor_location(CursorLocation location) { cursor_location_ = location; }
+    LockType lock_type() const { return lock_type_; }
+    void set_lock_type(LockType type) { lock_type_ = type; }
+
   private:
     const Rowset& rows() const;
+
+    std::shared_ptr<Connection> connection_;
+    CursorType cursor_type_ = CursorType::ForwardOnly;
+    CursorLocation cursor_location_ = CursorLocation::Server;
+    LockType lock_type_ = LockType::ReadOnly;
 
     std::optional<BoundCall> call_;
     std::optional<Rowset> rowset_;

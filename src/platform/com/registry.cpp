@@ -35,9 +35,12 @@ std::optional<Factory> in_process_factory(std::string_view prog_id) {
     return it->second;
 }
 
+}  // namespace
+
 // The library stays loaded for the life of the process: the objects it gives
 // run its code, and they may outlive any one caller.
-ObjectRef create_from_library(const std::string& prog_id, const std::filesystem::path& library) {
+ObjectRef create_from_library(std::string_view class_name, const std::filesystem::path& library) {
+    const std::string prog_id(class_name);
     void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw ComponentLoadError(prog_id, ::dlerror());
     auto* get = reinterpret_cast<DllGetClassObjectFn*>(::dlsym(handle, "DllGetClassObject"));
@@ -50,8 +53,6 @@ ObjectRef create_from_library(const std::string& prog_id, const std::filesystem:
     }
     return factory->create();
 }
-
-}  // namespace
 
 void register_class(std::string_view prog_id, Factory factory) {
     std::lock_guard lock(mutex);

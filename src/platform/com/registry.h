@@ -24,6 +24,11 @@ using Factory = std::function<ObjectRef()>;
 void register_class(std::string_view prog_id, Factory factory);
 void unregister_class(std::string_view prog_id);
 
+// An object of the class from that component library, whatever the registry
+// file says (a host that carries its component beside it). Throws
+// ComponentLoadError when the library cannot be loaded or does not give it.
+ObjectRef create_from_library(std::string_view prog_id, const std::filesystem::path& library);
+
 // Throws ClassNotRegistered for an unknown name, ComponentLoadError when the
 // registered library cannot be loaded or does not give the class.
 ObjectRef CreateObject(std::string_view prog_id);

@@ -89,4 +89,9 @@ void use_system_clock() {
     fixed().reset();
 }
 
+bool clock_is_fixed() {
+    std::lock_guard lock(mutex);
+    return fixed().has_value();
+}
+
 }  // namespace velmora::settings

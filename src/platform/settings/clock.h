@@ -22,5 +22,6 @@ void set_fixed_clock(DateTime at, std::uint64_t ticks = 0);
 // when the clock is not fixed.
 void advance_fixed_clock(std::chrono::milliseconds by);
 void use_system_clock();
+bool clock_is_fixed();
 
 }  // namespace velmora::settings

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/com/variant.h"
+
 namespace velmora::settings {
 
 // The first ten characters of the pattern: setting "sShortDate" of section
@@ -12,5 +14,10 @@ namespace velmora::settings {
 std::string short_date_format();
 // Replaces the pattern (before the cut) for tests; nullopt reads the settings again.
 void set_short_date_format(std::optional<std::string> format);
+
+// A date and time in the general date format: the date by the short-date
+// pattern (yyyy, yy, MM, M, dd, d; other characters as they stand), then " " and
+// the time as hh:mm:ss (24 hours) when it is not midnight.
+std::string general_date_text(const DateTime& t);
 
 }  // namespace velmora::settings

@@ -15,7 +15,8 @@ class SystemDesktop : public DesktopService {
         options.timeout = std::chrono::seconds(10);
         options.capture_output = false;
         options.kill_on_timeout = false;
-        ProcessResult r = run({"xdg-open", file.string()}, options);
+        // An absolute path cannot be read as one of the opener's options.
+        ProcessResult r = run({"xdg-open", std::filesystem::absolute(file).string()}, options);
         if (!r.timed_out && r.exit_code != 0)
             throw Error("The desktop could not open " + file.string() + " (xdg-open exit code " +
                         std::to_string(r.exit_code) + ")");

@@ -10,7 +10,7 @@
 // Decisions:
 // - Events are raised only while the window is loaded: the design values that a
 //   window's constructor sets raise nothing.
-// - SetFocus on a control that cannot take the focus (a label or frame, a control
+// 6. SetFocus on a control that cannot take the focus (a label or frame, a control
 //   that is disabled or hidden itself or through a container) is ignored and
 //   answers false; the original failed there and the system skipped the failure.
 //   It answers false too while the window is not shown; a routine that relied on
@@ -207,6 +207,7 @@ class Control {
     int index_ = -1;
     ControlArrayBase* array_ = nullptr;
     bool runtime_ = false;
+    bool has_design_ = false;  // created before the window's first load
     Base b_, b_design_;
 };
 

@@ -1,13 +1,10 @@
 #include "platform/ui/desktop.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 
+#include "platform/log/log.h"
+#include "platform/shell/desktop.h"
 #include "platform/ui/toolkit_state.h"
-
-extern char** environ;
 
 namespace velmora::ui {
 
@@ -29,12 +26,6 @@ ClipboardService& clipboard() {
     return *s;
 }
 
-DesktopService& desktop() {
-    auto& s = state().desktop;
-    if (!s) s = std::make_shared<HeadlessDesktop>();
-    return *s;
-}
-
 }  // namespace
 
 namespace Clipboard {
@@ -50,36 +41,19 @@ void Clear() {
 }  // namespace Clipboard
 
 bool open_with_desktop_program(const std::string& path) {
-    return desktop().open_file(path);
+    try {
+        shell::desktop().open(path);
+        return true;
+    } catch (const std::exception& e) {
+        log::warning("the desktop could not open \"" + path + "\": " + e.what());
+        return false;
+    }
 }
 
 std::shared_ptr<ClipboardService> set_clipboard_service(std::shared_ptr<ClipboardService> s) {
     auto old = std::move(state().clipboard);
     state().clipboard = std::move(s);
     return old;
-}
-
-std::shared_ptr<DesktopService> set_desktop_service(std::shared_ptr<DesktopService> s) {
-    auto old = std::move(state().desktop);
-    state().desktop = std::move(s);
-    return old;
-}
-
-bool HeadlessDesktop::open_file(const std::string& path) {
-    opened_.push_back(path);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-bool XdgDesktop::open_file(const std::string& path) {
-    std::string program = "xdg-open";
-    std::string argument = path;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace velmora::ui

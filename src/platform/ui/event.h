@@ -28,8 +28,11 @@ class Event {
         handler_ = [object, method](A... a) { (object->*method)(std::forward<A>(a)...); };
     }
     explicit operator bool() const { return static_cast<bool>(handler_); }
+    // Runs a copy, so that a handler may rebind or drop its own event.
     void operator()(A... a) const {
-        if (handler_) handler_(std::forward<A>(a)...);
+        if (!handler_) return;
+        Handler running = handler_;
+        running(std::forward<A>(a)...);
     }
 
   private:

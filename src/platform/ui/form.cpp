@@ -30,6 +30,7 @@ Form::Form(std::string name) : name_(std::move(name)) {
 }
 
 Form::~Form() {
+    retired_controls_.clear();
     runtime_controls_.clear();
     auto& s = state();
     std::erase(s.windows, this);
@@ -170,10 +171,14 @@ void Form::Load() {
     if (life_ != Life::Unloaded) return;
     if (!design_saved_) {
         p_design_ = p_;
-        for (Control* c : controls_) c->save_design();
+        for (Control* c : controls_) {
+            c->save_design();
+            c->has_design_ = true;
+        }
         tab_order_design_ = tab_order_;
         design_saved_ = true;
     }
+    retired_controls_.clear();
     life_ = Life::Loading;
     changed();
     for (Control* c : std::vector<Control*>(controls_)) c->loaded_changed();
@@ -272,10 +277,16 @@ void Form::finish_unload() {
     unload_pending_ = false;
     shown_since_load_ = false;
     active_control_ = nullptr;
-    std::erase_if(runtime_controls_, [](const std::unique_ptr<Control>& c) { return c->runtime_; });
+    for (auto& c : runtime_controls_) {
+        if (!c->runtime_) continue;
+        forget_control(c.get());
+        retired_controls_.push_back(std::move(c));
+    }
+    std::erase(runtime_controls_, nullptr);
     p_ = p_design_;
     tab_order_ = tab_order_design_;
-    for (Control* c : controls_) c->restore_design();
+    for (Control* c : controls_)
+        if (c->has_design_) c->restore_design();
     for (Control* c : std::vector<Control*>(controls_)) c->loaded_changed();
     changed();
     if (was_active) activate_window(next_active(this));

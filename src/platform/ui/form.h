@@ -132,6 +132,8 @@ class Form : public Container {
     void SetFocus();
 
     // Controls: every control at any depth, in the order they were created.
+    // Walk a copy where handlers may run in between (DoEvents), since they may
+    // add labels.
     const std::vector<Control*>& Controls() const { return controls_; }
     // By name without regard to case; index -1 for a control outside an array.
     Control* control(std::string_view name, int index = -1) const;
@@ -209,6 +211,9 @@ class Form : public Container {
     std::vector<Control*> controls_;
     std::vector<Control*> tab_order_, tab_order_design_;
     std::vector<std::unique_ptr<Control>> runtime_controls_;
+    // Run-time controls of the last unloading, kept until the next load: one of
+    // their own handlers may be what unloaded the window.
+    std::vector<std::unique_ptr<Control>> retired_controls_;
 };
 
 }  // namespace velmora::ui

@@ -105,6 +105,17 @@ Answer message_box(const MessageBoxRequest& request) {
     return service().show(request);
 }
 
+Answer MsgBox(std::string text, Buttons buttons, Icon icon, std::optional<std::string> title,
+              int default_button) {
+    MessageBoxRequest r;
+    r.text = std::move(text);
+    r.buttons = buttons;
+    r.icon = icon;
+    r.default_button = default_button;
+    r.title = std::move(title);
+    return message_box(r);
+}
+
 void beep() {
     service().beep();
 }

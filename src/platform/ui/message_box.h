@@ -47,6 +47,10 @@ std::string_view buttons_name(Buttons b);  // "ok", "ok-cancel", "yes-no", "yes-
 // The service in use (one per user-interface thread); the default one answers
 // each box with its default button, logs it, and does nothing for a beep.
 Answer message_box(const MessageBoxRequest& request);
+// The same, as the original's MsgBox is written: text, buttons and icon, title
+// (none: the application's title), default button (1-based).
+Answer MsgBox(std::string text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+              std::optional<std::string> title = std::nullopt, int default_button = 1);
 void beep();
 // Null restores the default service.
 std::shared_ptr<MessageBoxService> set_message_box_service(std::shared_ptr<MessageBoxService> service);

@@ -3,7 +3,7 @@
 // controls that the system measures against. The headless metrics are fixed so
 // that every measurement is the same on every machine.
 //
-// Decision (headless metrics): 15 twips to the pixel both ways (96 dots per
+// Decision 7 (headless metrics): 15 twips to the pixel both ways (96 dots per
 // inch); a screen of 1920 x 1080 pixels, which a maximised window fills; every
 // character is round(7 * size / 8.25) pixels wide (7 in the default 8.25-point
 // font, bold or not) and a line round(13 * size / 8.25) pixels high; a combo

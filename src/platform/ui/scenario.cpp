@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/settings/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
@@ -108,7 +109,7 @@ Scenario::Scenario(Driver& driver, std::ostream& transcript) : driver_(driver), 
     driver_.on_beep = [this] { write("BEEP"); };
     define("today", [](const std::vector<std::string>& args) {
         if (args.size() != 1) throw std::invalid_argument("today takes YYYY-MM-DD");
-        clock::set_now(parse_date(args[0]));
+        settings::set_fixed_clock(parse_date(args[0]));
     });
 }
 

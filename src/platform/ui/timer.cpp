@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "platform/settings/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/toolkit_state.h"
 
@@ -70,14 +71,24 @@ std::int64_t now_ms() {
     return state().now_ms;
 }
 
+namespace {
+// The toolkit's time and a fixed date clock move on together.
+void move_to(std::int64_t ms) {
+    auto& s = state();
+    if (ms > s.now_ms && settings::clock_is_fixed())
+        settings::advance_fixed_clock(std::chrono::milliseconds(ms - s.now_ms));
+    s.now_ms = std::max(s.now_ms, ms);
+}
+}  // namespace
+
 void advance(std::int64_t ms) {
     auto& s = state();
     const std::int64_t target = s.now_ms + std::max<std::int64_t>(ms, 0);
     while (Timer* t = first_due(target)) {
-        s.now_ms = std::max(s.now_ms, t->due_ms());
+        move_to(std::max(s.now_ms, t->due_ms()));
         t->fire();
     }
-    s.now_ms = target;
+    move_to(target);
 }
 
 bool fire_due() {
@@ -99,36 +110,9 @@ bool fire_due() {
 bool advance_to_next() {
     Timer* t = first_due(std::numeric_limits<std::int64_t>::max());
     if (!t) return false;
-    state().now_ms = std::max(state().now_ms, t->due_ms());
+    move_to(std::max(state().now_ms, t->due_ms()));
     t->fire();
     return true;
-}
-
-namespace {
-std::chrono::sys_seconds to_seconds(const velmora::DateTime& d) {
-    using namespace std::chrono;
-    return sys_days{year{d.year} / d.month / d.day} + hours{d.hour} + minutes{d.minute} + seconds{d.second};
-}
-velmora::DateTime from_seconds(std::chrono::sys_seconds t) {
-    using namespace std::chrono;
-    const auto day = floor<days>(t);
-    const year_month_day ymd{day};
-    const hh_mm_ss hms{t - day};
-    return {static_cast<int>(ymd.year()),
-            static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())),
-            static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()),
-            static_cast<int>(hms.seconds().count())};
-}
-}  // namespace
-
-velmora::DateTime now() {
-    return from_seconds(to_seconds(state().start_time) + std::chrono::seconds(state().now_ms / 1000));
-}
-
-void set_now(const velmora::DateTime& when) {
-    state().start_time = from_seconds(to_seconds(when) - std::chrono::seconds(state().now_ms / 1000));
 }
 
 }  // namespace clock

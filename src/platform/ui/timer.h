@@ -51,17 +51,14 @@ namespace clock {
 // Milliseconds since the toolkit started (or was reset).
 std::int64_t now_ms();
 // Moves the clock forward, firing every timer that falls due on the way, in
-// order of time.
+// order of time. A fixed date clock (settings/clock.h, what tests and the
+// scenario's "today" set) moves on with it.
 void advance(std::int64_t ms);
 // Fires the timers due now; true when one fired.
 bool fire_due();
 // Moves to the next timer that is due and fires it; false when none runs.
 bool advance_to_next();
 
-// The date and time of day the headless clock shows (what the scenario's
-// "today" sets); time moves on with now_ms.
-velmora::DateTime now();
-void set_now(const velmora::DateTime& when);
 
 }  // namespace clock
 }  // namespace velmora::ui

@@ -97,7 +97,6 @@ void reset_toolkit() {
     s.queue.clear();
     s.idle = nullptr;
     s.now_ms = 0;
-    s.start_time = velmora::DateTime{2000, 1, 1, 0, 0, 0};
 }
 
 void activate_window(Form* f) {

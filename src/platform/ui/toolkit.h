@@ -31,7 +31,8 @@ Form* active_window();
 // What a modal window's loop asks for when nothing is pending and no timer is
 // due now: a script gives its next line and answers true; false means it has no
 // more. With nothing left the loop moves the clock to the next timer, and with
-// no timer either it stops with ModalStalled.
+// no timer either it stops with ModalStalled. A renderer installs a source that
+// waits for the desktop's next input (and moves the clock with real time).
 using IdleSource = std::function<bool()>;
 IdleSource set_idle_source(IdleSource source);
 

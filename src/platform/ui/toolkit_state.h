@@ -33,14 +33,12 @@ struct ToolkitState {
     std::string application_title = "Velmora";
 
     std::int64_t now_ms = 0;
-    velmora::DateTime start_time{2000, 1, 1, 0, 0, 0};
     std::vector<Timer*> timers;
 
     std::shared_ptr<TextMetrics> metrics;
     std::shared_ptr<MessageBoxService> message_boxes;
     std::shared_ptr<FileDialogService> file_dialogs;
     std::shared_ptr<ClipboardService> clipboard;
-    std::shared_ptr<DesktopService> desktop;
 };
 
 ToolkitState& state();

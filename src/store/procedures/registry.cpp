@@ -48,6 +48,10 @@ const Registry& system_procedures() {
     static const Registry registry = [] {
         Registry r;
         add_startup_procedures(r);
+        add_register_list_procedures(r);
+        add_case_plan_procedures(r);
+        add_attachment_procedures(r);
+        add_contract_procedures(r);
         add_auxiliary_list_procedures(r);
         add_register_entry_procedures(r);
         add_entry_write_procedure(r);

@@ -48,6 +48,14 @@ const Registry& system_procedures();
 
 // The procedures of the component's start-up road (startup.cpp).
 void add_startup_procedures(Registry& registry);
+// The register list (register_list.cpp).
+void add_register_list_procedures(Registry& registry);
+// The documentation plan (case_plan.cpp).
+void add_case_plan_procedures(Registry& registry);
+// File registrations and CRM inquiries (attachments.cpp).
+void add_attachment_procedures(Registry& registry);
+// Employment contracts (contracts.cpp).
+void add_contract_procedures(Registry& registry);
 // Auxiliary and import lists (auxiliary_lists.cpp).
 void add_auxiliary_list_procedures(Registry& registry);
 // Number, reservation, delete, clear and years of register entries (register_entries.cpp).

@@ -19,13 +19,14 @@ std::optional<ado::Rowset> electronic_registers(Call& call) {
     const std::int32_t company = call.integer(1);
     const Variant year = call.db.scalar(
         "SELECT MAX(y.year) FROM register_years y JOIN registers r ON r.id = y.register_id"
-        " WHERE r.company_id = $1 AND r.electronic = 1 AND y.active = 1 AND y.year <= $2",
+        " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.electronic = 1 AND y.active = 1"
+        " AND y.year <= $2",
         {company, call.now.year});
     return call.db.query(
         "SELECT r.name, CAST(r.number AS VARCHAR(10)) AS number, r.id, r.popularity,"
         " r.linked_case_file_id, r.kind"
         " FROM registers r JOIN register_years y ON y.register_id = r.id"
-        " WHERE r.company_id = $1 AND r.electronic = 1 AND y.year = $2 AND y.active = 1"
+        " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.electronic = 1 AND y.year = $2 AND y.active = 1"
         " ORDER BY r.number, r.id",
         {company, year.is_null() || year.is_empty() ? Variant(0) : year});
 }

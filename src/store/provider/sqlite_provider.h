@@ -3,7 +3,8 @@
 // Connection string: "Provider=VelmoraSQLite;Data Source=/path/file.db". A
 // session is one SQLite connection to an existing store file (its schema
 // brought up to date on open); it runs procedures of a registry by name with
-// positional values. The host and the tests call register_sqlite_provider()
+// positional values, and single SQL statements given as text, read in MySQL's
+// dialect (mysql_dialect.h). The host and the tests call register_sqlite_provider()
 // once at start.
 
 #include <memory>

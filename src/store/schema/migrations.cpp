@@ -9,14 +9,16 @@ namespace velmora::store {
 
 namespace schema {
 extern const char* const kSchemaV1;
-}
+extern const char* const kSchemaV2;
+}  // namespace schema
 
 namespace {
 
 constexpr std::string_view kIdentity = "INTEGER PRIMARY KEY AUTOINCREMENT";
 
-const std::array<Migration, 1> kMigrations{{
+const std::array<Migration, 2> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
+    {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
 }};
 
 std::string with_dialect(std::string_view script) {

@@ -193,6 +193,24 @@ Statement Database::prepare(std::string_view sql) {
     return Statement(db_, stmt);
 }
 
+Statement Database::prepare_single(std::string_view sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+    if (rc != SQLITE_OK) raise(db_, rc);
+    if (!stmt) throw SqlError(SQLITE_MISUSE, "empty statement");
+    Statement first(db_, stmt);
+    const char* end = sql.data() + sql.size();
+    sqlite3_stmt* next = nullptr;
+    rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &next, nullptr);
+    if (rc != SQLITE_OK) raise(db_, rc);
+    if (next) {
+        sqlite3_finalize(next);
+        throw SqlError(SQLITE_MISUSE, "the text holds more than one statement");
+    }
+    return first;
+}
+
 int Database::execute(std::string_view sql, const std::vector<Variant>& values) {
     Statement s = prepare(sql);
     s.bind_all(values);

@@ -86,6 +86,9 @@ class Database {
     const std::string& path() const { return path_; }
 
     Statement prepare(std::string_view sql);
+    // As prepare, but fails when a second statement follows the first (only
+    // blanks, ";" and comments may), so a text never runs more than it shows.
+    Statement prepare_single(std::string_view sql);
     // Runs a statement with its values bound; answers the number of rows changed.
     int execute(std::string_view sql, const std::vector<Variant>& values = {});
     // Every row of a query, with the column names.
@@ -96,6 +99,10 @@ class Database {
     void execute_script(std::string_view sql);
 
     bool in_transaction() const;
+
+    // The SQLite connection, for what this interface does not offer (SQL
+    // functions of a dialect).
+    sqlite3* native_handle() const { return db_; }
 
   private:
     std::string path_;

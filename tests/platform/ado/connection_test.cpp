@@ -98,3 +98,16 @@ TEST(Connection, FailuresCarryNumbers) {
         EXPECT_EQ(e.description(), "disk");
     }
 }
+
+TEST(Connection, TextsNeedAProviderThatRunsThem) {
+    RegisteredProvider registered(std::make_shared<MemoryProvider>());
+    ado::Connection c(registered.connection_string());
+    EXPECT_EQ(number_of([&] { c.execute("select 1"); }), ado::kConnectionUnusable);
+    c.open();
+    EXPECT_EQ(number_of([&] { c.execute("select 1"); }), ado::kNotSupported);
+    ado::Recordset rs;
+    EXPECT_EQ(number_of([&] { rs.open("select 1"); }), ado::kConnectionUnusable);
+    EXPECT_EQ(
+        number_of([&] { rs.open("select 1", std::make_shared<ado::Connection>(c.connection_string())); }),
+        ado::kConnectionUnusable);
+}

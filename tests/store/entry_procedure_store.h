@@ -12,7 +12,7 @@
 
 namespace velmora::store::testing {
 
-class ProcedureStore : public DemoStore {
+class EntryProcedureStore : public DemoStore {
   protected:
     // The server's clock stands at noon on 1 June of the demo's year.
     void SetUp() override {

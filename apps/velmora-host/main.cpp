@@ -1,0 +1,207 @@
+// velmora-host: creates "Velmora.cMain", hands it a connection and the user's
+// values, calls Paleisti_DLL and runs the windows that open, headless: a
+// scenario file's transcript, or the text picture of the open windows.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ado/connection.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/registry.h"
+#include "platform/log/log.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/form.h"
+#include "platform/ui/scenario.h"
+#include "platform/ui/toolkit.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+namespace {
+
+constexpr const char* kClass = "Velmora.cMain";
+constexpr const char* kLibrary = "libvelmora.so";
+
+const char* const kUsage = R"(usage: velmora-host [options]
+  --connection STRING    connection string of the database (default: the demo
+                         database in the user's data folder, made when missing)
+  --user ID              the user's employee ID (mmydarid; default 1)
+  --window N             the window to open (0 plan, 1 registration, 2 register
+                         list, 4 employment contracts; default 1)
+  --company NAME         Kompanija_t of Paleisti_DLL ("NORQ": the default name)
+  --employer-id N        Vartotojo_imones_ID_l of Paleisti_DLL (default 0)
+  --employer-name NAME   Vartotojo_imones_pavadinimas_t of Paleisti_DLL
+  --app-path DIR         mAppPath_Dir, the base folder of templates
+  --app-name NAME        mREG_AppName, the settings' application name
+                         (default Velmora)
+  --component FILE       the component library (default: libvelmora.so beside
+                         the program, or in ../lib)
+  --script FILE          runs a scenario and prints its transcript; its
+                         "start N [KOMPANIJA [ID [NAME]]]" calls Paleisti_DLL
+  --help
+Without --script the host calls Paleisti_DLL once and prints the open windows.
+)";
+
+struct Options {
+    std::string connection;
+    std::string user = "1";
+    std::string window = "1";
+    std::string company;
+    std::string employer_id = "0";
+    std::string employer_name;
+    std::string app_path;
+    std::string app_name = "Velmora";
+    std::string component;
+    std::string script;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    const std::vector<std::pair<std::string, std::string*>> valued = {
+        {"--connection", &o.connection},   {"--user", &o.user},
+        {"--window", &o.window},           {"--company", &o.company},
+        {"--employer-id", &o.employer_id}, {"--employer-name", &o.employer_name},
+        {"--app-path", &o.app_path},       {"--app-name", &o.app_name},
+        {"--component", &o.component},     {"--script", &o.script},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        }
+        bool known = false;
+        for (const auto& [name, target] : valued) {
+            if (arg != name) continue;
+            if (i + 1 >= argc) throw UsageError(name + " takes a value");
+            *target = argv[++i];
+            known = true;
+        }
+        if (!known) throw UsageError("unknown option " + arg);
+    }
+    return o;
+}
+
+// $XDG_DATA_HOME/velmora/demo.db, or ~/.local/share/velmora/demo.db.
+fs::path demo_database_path() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data && fs::path(data).is_absolute()) return fs::path(data) / "velmora" / "demo.db";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
+    return fs::path(home) / ".local" / "share" / "velmora" / "demo.db";
+}
+
+std::string demo_connection_string() {
+    const fs::path path = demo_database_path();
+    if (!fs::exists(path)) {
+        fs::create_directories(path.parent_path());
+        store::create_demo_database(path.string());
+        std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
+    }
+    return store::sqlite_connection_string(path.string());
+}
+
+std::optional<fs::path> component_library(const Options& o) {
+    if (!o.component.empty()) return fs::absolute(o.component);
+    std::error_code ec;
+    const fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) return std::nullopt;
+    for (const fs::path& candidate : {here / kLibrary, here / ".." / "lib" / kLibrary})
+        if (fs::exists(candidate)) return candidate.lexically_normal();
+    return std::nullopt;
+}
+
+// A text as a scenario writes it between double quotes.
+std::string quoted_argument(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+void print_open_windows(const ui::Driver& driver) {
+    bool any = false;
+    for (ui::Form* window : ui::Forms()) {
+        if (!window->Visible()) continue;
+        std::cout << driver.picture(*window);
+        any = true;
+    }
+    if (!any) std::cout << "No window is open.\n";
+}
+
+int run(const Options& o) {
+    store::register_sqlite_provider();
+    const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
+
+    // The library beside the host is the one it was built with; without it the
+    // per-user registry of classes names the component.
+    if (const auto library = component_library(o))
+        com::register_class(kClass, [path = *library] { return com::create_from_library(kClass, path); });
+    ObjectRef component = com::CreateObject(kClass);
+
+    auto connection = std::make_shared<ado::Connection>(connection_string);
+    connection->open();
+    com::set(component, "Connectionas", connection);
+    com::let(component, "mmydarid", o.user);
+    com::let(component, "mAppPath_Dir", o.app_path);
+    com::let(component, "mREG_AppName", o.app_name);
+
+    ui::Driver driver;
+    ui::Scenario scenario(driver, std::cout);
+    scenario.define("start", [&](const std::vector<std::string>& args) {
+        if (args.empty() || args.size() > 4)
+            throw std::invalid_argument("usage: start N [KOMPANIJA [ID [NAME]]]");
+        std::vector<Variant> call_args = {Variant(std::stoi(args[0])),
+                                          Variant(args.size() > 1 ? args[1] : "")};
+        if (args.size() > 2) call_args.emplace_back(std::stoi(args[2]));
+        if (args.size() > 3) call_args.emplace_back(args[3]);
+        com::call(component, "Paleisti_DLL", call_args);
+    });
+
+    int result = 0;
+    if (!o.script.empty()) {
+        result = scenario.run_file(o.script);
+    } else {
+        result = scenario.run("start " + o.window + " " + quoted_argument(o.company) + " " + o.employer_id +
+                              " " + quoted_argument(o.employer_name));
+        print_open_windows(driver);
+    }
+    component.reset();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What the component reports in its log (a window this build does not
+    // hold, a routine not built yet) goes into the transcript.
+    log::set_sink([](log::Level level, std::string_view message) {
+        if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
+    });
+    try {
+        return run(parse(argc, argv));
+    } catch (const UsageError& e) {
+        std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "velmora-host: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,83 @@
+#include "common/combo_list_helpers.h"
+
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "platform/text/text.h"
+#include "platform/ui/toolkit.h"
+
+namespace velmora {
+
+namespace {
+
+// Item 0 when asked and there is one, else no item.
+int fallback_index(const ui::ComboBox& c, bool first) {
+    return first && c.ListCount() > 0 ? 0 : -1;
+}
+
+}  // namespace
+
+std::string Parinkti_pagal_ID(ui::ComboBox& Sarasas, std::int32_t ID_l, bool Parinkti_tf,
+                              bool Neradus_pirmas_tf) {
+    int found = -1;
+    for (int i = 0; i < Sarasas.ListCount() && found < 0; ++i)
+        if (Sarasas.ItemData(i) == ID_l) found = i;
+    const int index = found >= 0 ? found : fallback_index(Sarasas, Neradus_pirmas_tf);
+    if (Parinkti_tf) {
+        Sarasas.ListIndex(index);
+        return {};
+    }
+    return index >= 0 ? Sarasas.List(index) : std::string();
+}
+
+void Parinkti_pagal_teksta(ui::ComboBox& Sarasas, std::string Tekstas_t, bool Neradus_pirmas_tf,
+                           bool Sukeisti_tf, bool Blokuoti_tf) {
+    if (Sukeisti_tf) Tekstas_t = Vardo_pavardes_sukeitimas(Tekstas_t);
+    if (Tekstas_t.empty()) return;
+    const std::string wanted = text::lower(Tekstas_t);
+    for (int i = 0; i < Sarasas.ListCount(); ++i) {
+        if (text::lower(Sarasas.List(i)) != wanted) continue;
+        bool& guard = module_values().mBlokuoti_ivykius;
+        struct Restore {
+            bool& guard;
+            bool kept;
+            ~Restore() { guard = kept; }
+        } restore{guard, guard};
+        if (Blokuoti_tf) guard = true;
+        Sarasas.ListIndex(i);
+        return;
+    }
+    Sarasas.ListIndex(fallback_index(Sarasas, Neradus_pirmas_tf));
+}
+
+std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas) {
+    try {
+        return Sarasas.ItemData(Sarasas.ListIndex());
+    } catch (const ui::Error&) {
+        return 0;
+    }
+}
+
+std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l) {
+    auto& rows = Sarasas.ListItems();
+    if (rows.Count() == 0) return Eilute_l;
+    if (Eilute_l > rows.Count())
+        Eilute_l = rows.Count();
+    else if (Eilute_l == 0)
+        Eilute_l = 1;
+    ui::ListItem& row = rows.Item(Eilute_l);
+    row.Selected(true);
+    if (Sarasas.Enabled() && Sarasas.Visible() && !Sarasas.SetFocus())
+        throw ui::Error(ui::errInvalidCall, Sarasas.control_key() + " cannot take the focus");
+    row.EnsureVisible();
+    ui::DoEvents();
+    return Eilute_l;
+}
+
+std::int32_t Eilutes_paieska(ui::ListView& Sarasas, const std::string& Tekstas_t) {
+    const auto& rows = Sarasas.ListItems();
+    for (int r = 1; r <= rows.Count(); ++r)
+        if (rows.Item(r).Text() == Tekstas_t) return r;
+    return 1;
+}
+
+}  // namespace velmora

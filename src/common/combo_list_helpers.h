@@ -1,0 +1,49 @@
+#pragma once
+// Selecting and finding entries of combo boxes and list views, as every window
+// does it.
+//
+// A selection made by the combo routines raises the combo's Click inside the
+// call; only Parinkti_pagal_teksta holds the event guard mBlokuoti_ivykius, and
+// only when asked to. Failures of the combo routines are skipped (the routine
+// goes on with its fallback). Eilutes_parinkimas passes its failures to the
+// caller as ui::Error, as the original did: a negative row (nothing selected),
+// or a list view that cannot take the focus because its window is not shown
+// (the row stays selected, but is not scrolled into view and no pending events
+// run). A caller that goes on catches the error and keeps its previous row.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_view.h"
+
+namespace velmora {
+
+// Looks for the first item whose item data is ID_l. With Parinkti_tf it selects
+// that item (else item 0 when Neradus_pirmas_tf and there is one, else none) and
+// returns ""; without it, it returns that item's text (else item 0's text when
+// Neradus_pirmas_tf, else "") and leaves the selection alone.
+std::string Parinkti_pagal_ID(ui::ComboBox& Sarasas, std::int32_t ID_l, bool Parinkti_tf,
+                              bool Neradus_pirmas_tf);
+
+// Selects the first item whose text equals Tekstas_t without regard to case
+// (blanks count, nothing is trimmed); an empty text changes nothing. With
+// Blokuoti_tf the guard is raised around that selection and put back as it
+// was. Not found: item 0 when Neradus_pirmas_tf and there is one, else none,
+// made without the guard. Sukeisti_tf first moves the first name to the end.
+void Parinkti_pagal_teksta(ui::ComboBox& Sarasas, std::string Tekstas_t, bool Neradus_pirmas_tf,
+                           bool Sukeisti_tf, bool Blokuoti_tf);
+
+// The selected item's item data; 0 when nothing is selected.
+std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas);
+
+// Selects a row (a row past the end becomes the last, 0 the first), gives the
+// list view the focus when it is enabled and visible itself, brings the row
+// into view and lets pending events run. Returns the row used; an empty list
+// returns Eilute_l untouched.
+std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l);
+
+// The first row whose text equals Tekstas_t exactly; 1 when none does.
+std::int32_t Eilutes_paieska(ui::ListView& Sarasas, const std::string& Tekstas_t);
+
+}  // namespace velmora

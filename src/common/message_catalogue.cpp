@@ -1,0 +1,21 @@
+#include "common/message_catalogue.h"
+
+#include "common/message_texts.h"
+#include "common/module_values.h"
+
+namespace velmora {
+
+static_assert(kPranesimu_kiekis <= kPranesimu_skaicius);
+
+void Pranesimu_inicializacija() {
+    auto& m = module_values();
+    const auto& texts = Pranesimu_katalogas();
+    for (int n = 0; n < kPranesimu_kiekis; ++n) m.mPranesimu_tekstai[n] = texts[n];
+    for (const auto& kind : Stulpeliu_katalogas()) {
+        auto& row = m.mStulpeliu_antrastes.at(kind.Registro_tipas);
+        for (std::size_t column = 1; column <= kind.antrastes.size(); ++column)
+            row.at(column) = kind.antrastes[column - 1];
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,280 @@
+#include "data/plain_sql/exec_sql.h"
+
+#include <cctype>
+
+#include "data/plain_sql/marked_text.h"
+#include "data/plain_sql/plain_sql_values.h"
+#include "data/plain_sql/sql_errors.h"
+#include "data/plain_sql/trace_log.h"
+#include "platform/ado/mysql_literal.h"
+#include "platform/log/log.h"
+#include "platform/settings/clock.h"
+#include "platform/text/text.h"
+#include "platform/ui/toolkit.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kFindInSet = "FIND_IN_SET(";
+
+// Byte position of `needle` (ASCII) in `haystack` from `from`, ASCII letters
+// compared without regard to case; npos when absent.
+std::size_t find_ascii_nocase(std::string_view haystack, std::string_view needle, std::size_t from = 0) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (std::size_t i = from; i + needle.size() <= haystack.size(); ++i) {
+        std::size_t k = 0;
+        while (k < needle.size() && lower(haystack[i + k]) == lower(needle[k])) ++k;
+        if (k == needle.size()) return i;
+    }
+    return std::string_view::npos;
+}
+
+std::vector<std::string> split_at_commas(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        items.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+std::string placeholder(std::size_t n) {
+    return "$" + std::to_string(n);
+}
+
+// An UPDATE or DELETE without "where" anywhere in it. Leading line breaks and
+// tabs are passed over too, so that they cannot slip a statement past.
+bool lacks_where(const std::string& sql) {
+    const std::size_t first = sql.find_first_not_of(" \t\r\n\f\v");
+    if (first == std::string::npos) return false;
+    const std::string head = text::lower(text::left(std::string_view(sql).substr(first), 6));
+    return (head == "update" || head == "delete") && find_ascii_nocase(sql, "where") == std::string::npos;
+}
+
+std::vector<ado::Parameter> parameters_of(const std::vector<Variant>& values) {
+    std::vector<ado::Parameter> parameters;
+    parameters.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Variant& v = values[i];
+        ado::DataType type = ado::DataType::VarChar;
+        if (v.type() == Variant::Type::Long) type = ado::DataType::Integer;
+        if (v.type() == Variant::Type::Date) type = ado::DataType::Date;
+        parameters.push_back(ado::Parameter{placeholder(i + 1), type, 0, v});
+    }
+    return parameters;
+}
+
+// The text as the trace and the error report show it: the statement, then the
+// values bound to it.
+std::string shown_text(const std::string& sql, const std::vector<Variant>& values) {
+    if (values.empty()) return sql;
+    std::string note = " /* ";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) note += ", ";
+        std::string value;
+        try {
+            value = values[i].is_null() ? "NULL" : values[i].to_string();
+        } catch (const std::exception&) {
+            value = "?";
+        }
+        note += placeholder(i + 1) + "=" + value;
+    }
+    return sql + note + " */";
+}
+
+struct Failure {
+    std::int32_t number = 0;
+    std::string description;
+};
+
+Failure failure_of(const std::exception& e) {
+    if (const auto* a = dynamic_cast<const ado::Error*>(&e))
+        return {static_cast<std::int32_t>(a->number), a->description()};
+    if (const auto* v = dynamic_cast<const VariantError*>(&e)) return {v->number, v->what()};
+    return {0, e.what()};
+}
+
+}  // namespace
+
+std::string SQL_kabutes(const std::string& Tekstas_t) {
+    return text::replace_all(text::replace_all(Tekstas_t, "'", "''"), "\\", "\\\\");
+}
+
+std::int32_t Pasikartojimu_skaicius(const std::string& Tekstas_t, const std::string& Ieskoma_t,
+                                    bool Dvejetainis_tf) {
+    if (Tekstas_t.empty() || Ieskoma_t.empty()) return 0;
+    std::int32_t count = 0;
+    std::size_t at = 1;
+    for (;;) {
+        at = Dvejetainis_tf ? text::find(Tekstas_t, Ieskoma_t, at)
+                            : text::find_nocase(Tekstas_t, Ieskoma_t, at);
+        if (at == 0) return count;
+        ++count;
+        ++at;
+        ui::DoEvents();
+    }
+}
+
+std::string FIND_IN_SET_keitimas(const std::string& Uzklausa_t, std::vector<Variant>& Reiksmes) {
+    const std::string& sql = Uzklausa_t;
+    const std::size_t p = find_ascii_nocase(sql, kFindInSet);
+    if (p == std::string::npos) return sql;
+    const std::size_t open = p + kFindInSet.size() - 1;  // the parenthesis
+    const std::size_t comma = sql.find(",'", open + 2);
+    if (comma == std::string::npos) return sql;
+    const std::string column = text::trim(sql.substr(open + 1, comma - open - 1));
+    if (column.empty()) return sql;
+    // The list is a literal of its own: a quote or a "')" inside it cannot end it.
+    const auto list = ado::read_mysql_literal(sql, comma + 1);
+    if (!list || list->end >= sql.size() || sql[list->end] != ')' || list->value.empty()) return sql;
+
+    const std::string mode = text::trim(plain_sql_setting("mySQL_UzklOrSalyguTipas", "1"));
+    if (mode == "3") return sql;
+    std::string condition;
+    const auto items = split_at_commas(list->value);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Reiksmes.emplace_back(items[i]);
+        const std::string value = placeholder(Reiksmes.size());
+        if (mode == "2")
+            condition += (i == 0 ? "(" : " OR ") + column + "=" + value;
+        else
+            condition += (i == 0 ? column + " IN(" : ",") + value;
+    }
+    condition += ")";
+    const std::string head = text::trim(sql.substr(0, p));
+    const std::string tail = text::trim(sql.substr(list->end + 1));
+    return head + " " + condition + (tail.empty() ? "" : " ") + tail;
+}
+
+std::int32_t Irasu_skaicius(const std::shared_ptr<ado::Recordset>& Rinkinys) {
+    try {
+        return Rinkinys ? Rinkinys->record_count() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void Recordset_nustatymai(ado::Recordset& Rinkinys, const std::shared_ptr<ado::Connection>& Jungtis) {
+    if (Jungtis) Rinkinys.set_active_connection(Jungtis);
+    Rinkinys.set_cursor_type(ado::CursorType::Dynamic);
+    Rinkinys.set_cursor_location(ado::CursorLocation::Client);
+    Rinkinys.set_lock_type(ado::LockType::Optimistic);
+}
+
+std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool Pranesti_tf,
+                     std::uint8_t Jungtis_b, std::int16_t Laukti_sek_i, bool Apsauga_tf,
+                     std::int32_t& Trukme_l, const std::vector<Variant>& Reiksmes) {
+    auto& m = plain_sql_values();
+    std::string sql = Uzklausa_t;
+    if (sql.empty()) return 0;
+    const std::uint8_t n = connection_number(Jungtis_b);
+    const bool logging = plain_sql_setting("LOG_WR_SQL", "0", "NORQSUITE") == "1";
+
+    ++m.mExecSQL_skaitiklis;
+    std::string block =
+        std::string(kCrLf) + "----- ExecSQL (" + std::to_string(m.mExecSQL_skaitiklis) + ") -----";
+    const std::string begin = std::string(kCrLf) + "SQL_Begin [Connection: " + std::to_string(n) + "]";
+    const auto write_block = [&](const std::string& last_line) {
+        if (!logging) return;
+        block += last_line;
+        Log_irasymas(block + kCrLf + std::string(25, '-'), 1, "", false, false, true, false);
+    };
+
+    if (connection_lost(n) && plain_sql_setting("SQL_DbRysysButinasAtstatymasRankinis", "0") == "1") {
+        write_block(begin + "; NevykdytiNesantRysio;");
+        return -1;
+    }
+
+    std::vector<Variant> values = Reiksmes;
+    const std::int32_t conditions = Pasikartojimu_skaicius(sql, std::string(kFindInSet), false);
+    for (std::int32_t i = 0; i < conditions; ++i) {
+        ui::DoEvents();
+        sql = FIND_IN_SET_keitimas(sql, values);
+    }
+    const std::string shown = shown_text(sql, values);
+
+    if (Apsauga_tf && lacks_where(sql)) {
+        SQL_klaidos_pranesimas(n, 0, "WHERE clause not found in update/delete SQL query", Pranesti_tf, shown);
+        return -1;
+    }
+
+    m.mSQL_bandymas = 1;
+    auto recordset = std::dynamic_pointer_cast<ado::Recordset>(Objektas_ob);
+    auto connection = std::dynamic_pointer_cast<ado::Connection>(Objektas_ob);
+    if (!recordset && !connection) {
+        write_block(begin + "; NeteisingasObjektas;");
+        return -1;
+    }
+    const std::string type = recordset ? "ADODB.Recordset" : "ADODB.Connection";
+    const std::vector<ado::Parameter> parameters = parameters_of(values);
+    const bool timing = Trukme_l != -1;
+    std::uint64_t started = 0;
+    std::int32_t records = 0;
+
+    // A failure resumes at the step that failed, on the object the error
+    // analysis hands back.
+    enum class Step { Close, Begin, Start, Run, Stop, Count, Done };
+    Step step = recordset ? Step::Close : Step::Begin;
+    while (step != Step::Done) {
+        try {
+            switch (step) {
+                case Step::Close:
+                    if (recordset->is_open()) recordset->close();
+                    step = Step::Begin;
+                    break;
+                case Step::Begin:
+                    if (logging) block += begin;
+                    step = Step::Start;
+                    break;
+                case Step::Start:
+                    if (timing) started = settings::tick_ms();
+                    step = Step::Run;
+                    break;
+                case Step::Run:
+                    if (recordset)
+                        recordset->open(sql, nullptr, parameters);
+                    else
+                        connection->execute(sql, parameters);
+                    step = Step::Stop;
+                    break;
+                case Step::Stop:
+                    if (timing) Trukme_l = static_cast<std::int32_t>(settings::tick_ms() - started);
+                    step = Step::Count;
+                    break;
+                case Step::Count:
+                    if (recordset) records = Irasu_skaicius(recordset);
+                    if (logging)
+                        block += std::string(kCrLf) + "SQL_Do [Iter: " + std::to_string(m.mSQL_bandymas) +
+                                 "] {coded}" + Teksto_kodavimas(0, shown) + "{/coded}";
+                    step = Step::Done;
+                    break;
+                case Step::Done:
+                    break;
+            }
+        } catch (const std::exception& e) {
+            const Failure f = failure_of(e);
+            const std::string verdict =
+                Klaidos_analize(Objektas_ob, n, type, f.number, f.description, Laukti_sek_i, m.mSQL_bandymas);
+            if (verdict == "Resume") {
+                recordset = std::dynamic_pointer_cast<ado::Recordset>(Objektas_ob);
+                connection = std::dynamic_pointer_cast<ado::Connection>(Objektas_ob);
+                if (recordset || connection) continue;
+            }
+            if (f.number == 0 && f.description.empty()) return 0;
+            if (verdict != "ErrMsg") {
+                // Neither a syntax error nor a lost connection: said all the same.
+                log::warning("plain SQL failed (" + std::to_string(f.number) + "): " + f.description);
+            }
+            SQL_klaidos_pranesimas(n, f.number, f.description, Pranesti_tf, shown);
+            return -1;
+        }
+    }
+    write_block(std::string(kCrLf) + "SQL_End (Records: " + std::to_string(records) + ")");
+    m.mJungties_busena[n] = "";
+    return 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+// The register list's procedures: the company's registers per year.
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// Saves an entry of the year's list; Eilutes_numeris_l is its number, 0 for a
+// new entry. Answers the entry's ID (0 when the call gave up); clears mPakeista.
+std::int32_t Saraso_iraso_irasymas(std::int32_t Eilutes_numeris_l, const std::string& Pavadinimas_t,
+                                   const std::string& Identifikatorius_t, std::int32_t Priristo_BI_ID_l,
+                                   std::int32_t Laikotarpio_ID_l, std::int32_t Atsakingo_ID_l,
+                                   const std::string& Pastaba_t, bool Elektroninis_tf,
+                                   std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
+                                   const std::string& Metai_t);
+
+// The list of a year (the wrapper wraps the year in "%"), rows in mRinkinys:
+// 0 ID, 1 number, 2 name, 3 identifier, 4 period, 5 responsible, 6 notes,
+// 7 electronic, 8 popularity, 9 linked case file, 10 years on, 11 years off.
+bool Saraso_skaitymas(std::int32_t Imones_ID_l, const std::string& Metu_filtras_t);
+
+// Deletes an entry: a two-character answer means done.
+std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l);
+
+// Counts one use of a register.
+void Saraso_iraso_populiarinimas(std::int32_t Saraso_ID_l);
+
+// The years of the company's register list, rows of one column "yyyy,yyyy".
+bool Registru_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf);
+
+// Opens the list of a new year ("" for the current one); always sends the
+// forced flag 0. True when the answer's text is not empty.
+bool Saraso_nauji_metai(std::int32_t Imones_ID_l, const std::string& Siemet_t);
+
+// The entries switched off in a year: 0 ID, 1 number, 2 text shown, 3 years off.
+bool Saraso_neaktyviu_skaitymas(std::int32_t Imones_ID_l, const std::string& Metai_t);
+
+// Switches an entry off for a year (a negated ID) or on (the ID); the answer
+// is in the rows: a two-character column 0 means done.
+bool Saraso_aktyvumo_keitimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l,
+                              const std::string& Metai_t, const std::string& Metu_sarasas_t);
+
+}  // namespace velmora

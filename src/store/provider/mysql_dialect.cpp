@@ -1,0 +1,139 @@
+#include "store/provider/mysql_dialect.h"
+
+#include <sqlite3.h>
+
+#include <exception>
+
+#include "platform/ado/mysql_literal.h"
+#include "platform/text/text.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+// Appends the standard form of the MySQL string literal that starts at `i`
+// (on its opening quote) and answers the position after it. An unclosed
+// literal is copied as it stands, for the parser to refuse.
+std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& out) {
+    const auto literal = ado::read_mysql_literal(sql, i);
+    if (!literal) {
+        out.append(sql.substr(i));
+        return sql.size();
+    }
+    const auto quoted = [](std::string_view v) { return "'" + text::replace_all(v, "'", "''") + "'"; };
+    const std::string& value = literal->value;
+    if (value.find('\0') == std::string::npos) {
+        out += quoted(value);
+        return literal->end;
+    }
+    // SQLite reads a statement only up to a NUL: such a character joins in as char(0).
+    std::string joined;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k <= value.size(); ++k) {
+        if (k < value.size() && value[k] != '\0') continue;
+        if (!joined.empty()) joined += "||";
+        joined += quoted(std::string_view(value).substr(start, k - start));
+        if (k < value.size()) joined += "||char(0)";
+        start = k + 1;
+    }
+    out += "(" + joined + ")";
+    return literal->end;
+}
+
+// Copies up to and including `end` (or to the end of the text).
+std::size_t copy_through(std::string_view sql, std::size_t i, std::string_view end, std::string& out) {
+    const std::size_t at = sql.find(end, i);
+    const std::size_t stop = at == std::string_view::npos ? sql.size() : at + end.size();
+    out.append(sql.substr(i, stop - i));
+    return stop;
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+void sql_now(sqlite3_context* context, int, sqlite3_value**) {
+    try {
+        const std::string t = moment_text(local_now());
+        sqlite3_result_text(context, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+std::string_view text_of(sqlite3_value* v) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return data ? std::string_view(data, static_cast<std::size_t>(sqlite3_value_bytes(v)))
+                : std::string_view();
+}
+
+void sql_find_in_set(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    try {
+        sqlite3_result_int(context, find_in_set(text_of(args[0]), text_of(args[1])));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+}  // namespace
+
+std::string mysql_to_sqlite(std::string_view sql) {
+    std::string out;
+    out.reserve(sql.size());
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            i = translate_literal(sql, i, out);
+        } else if (c == '`') {
+            const std::size_t close = sql.find('`', i + 1);
+            const std::size_t stop = close == std::string_view::npos ? sql.size() : close + 1;
+            out.append(sql.substr(i, stop - i));
+            i = stop;
+        } else if (c == '#') {
+            out += "--";
+            i = copy_through(sql, i + 1, "\n", out);
+        } else if (c == '-' && sql.substr(i, 2) == "--" && (i + 2 >= sql.size() || is_blank(sql[i + 2]))) {
+            i = copy_through(sql, i, "\n", out);
+        } else if (c == '/' && sql.substr(i, 2) == "/*") {
+            i = copy_through(sql, i, "*/", out);
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+int find_in_set(std::string_view value, std::string_view list) {
+    if (list.empty()) return 0;
+    int place = 1;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view item =
+            list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
+        if (text::equal_nocase(item, value)) return place;
+        if (comma == std::string_view::npos) return 0;
+        start = comma + 1;
+        ++place;
+    }
+}
+
+void add_mysql_functions(Database& db) {
+    sqlite3* handle = db.native_handle();
+    int rc = sqlite3_create_function_v2(handle, "now", 0, SQLITE_UTF8, nullptr, sql_now, nullptr, nullptr,
+                                        nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(handle, "find_in_set", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                        sql_find_in_set, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqlError(rc, std::string("cannot add the MySQL functions: ") + sqlite3_errstr(rc));
+}
+
+}  // namespace velmora::store

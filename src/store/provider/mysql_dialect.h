@@ -1,0 +1,32 @@
+#pragma once
+// SQL texts written for a MySQL server, run on the store. Plain SQL texts that
+// reach the provider are read in that dialect, and translated here, in one
+// place:
+// - string literals in single or double quotes with backslash escapes
+//   ('O\'Brien', "a\\b", '\n') become standard literals ('O''Brien', 'a\b');
+//   "\%" and "\_" keep their backslash, as MySQL keeps it;
+// - a "#" comment becomes a "--" comment;
+// - now() gives the store's local time as "yyyy-mm-dd hh:mm:ss";
+// - FIND_IN_SET(value, list) gives the 1-based place of the value in the
+//   comma-separated list, letter case ignored (as MySQL's default collation),
+//   0 when absent, NULL when either is NULL.
+// Identifiers in backquotes stay as they are (SQLite reads them too). Other
+// MySQL-only syntax (LIMIT a,b; ON DUPLICATE KEY; functions other than these
+// two) is not translated.
+
+#include <string>
+#include <string_view>
+
+#include "store/sql/database.h"
+
+namespace velmora::store {
+
+std::string mysql_to_sqlite(std::string_view sql);
+
+// Adds now() and FIND_IN_SET() to the connection.
+void add_mysql_functions(Database& db);
+
+// The place of `value` in the comma-separated `list` as FIND_IN_SET gives it.
+int find_in_set(std::string_view value, std::string_view list);
+
+}  // namespace velmora::store

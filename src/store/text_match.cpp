@@ -1,0 +1,31 @@
+#include "store/text_match.h"
+
+#include "platform/text/text.h"
+
+namespace velmora::store {
+
+bool like_match(std::string_view pattern, std::string_view text) {
+    const std::u32string p = text::decode(text::lower(pattern));
+    const std::u32string t = text::decode(text::lower(text));
+    // Greedy scan; on a mismatch the last "%" takes one character more.
+    std::size_t pi = 0, ti = 0;
+    std::size_t star = std::u32string::npos, star_t = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == U'%') {
+            star = pi++;
+            star_t = ti;
+        } else if (pi < p.size() && (p[pi] == U'_' || p[pi] == t[ti])) {
+            ++pi;
+            ++ti;
+        } else if (star != std::u32string::npos) {
+            pi = star + 1;
+            ti = ++star_t;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == U'%') ++pi;
+    return pi == p.size();
+}
+
+}  // namespace velmora::store

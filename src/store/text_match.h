@@ -1,0 +1,13 @@
+#pragma once
+// Matching of the clients' LIKE patterns in C++, where SQL cannot fold the
+// Lithuanian letters: "%" any run of characters, "_" any one character, all
+// else one character compared without regard to case (ą and Ą alike).
+// Characters are counted as UTF-8 code points; there is no escape character.
+
+#include <string_view>
+
+namespace velmora::store {
+
+bool like_match(std::string_view pattern, std::string_view text);
+
+}  // namespace velmora::store

@@ -1,0 +1,74 @@
+#include "common/message_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "common/module_values.h"
+
+namespace velmora {
+namespace {
+
+struct Catalogue : ::testing::Test {
+    Catalogue() {
+        reset_module_values();
+        Pranesimu_inicializacija();
+    }
+    ~Catalogue() override { reset_module_values(); }
+    const std::string& text(int n) const { return module_values().mPranesimu_tekstai.at(n); }
+    const std::string& header(int kind, int column) const {
+        return module_values().mStulpeliu_antrastes.at(kind).at(column);
+    }
+};
+
+TEST_F(Catalogue, TextsKeepTheirBlanksLineFeedsAndLetters) {
+    EXPECT_EQ(text(22), "Klaidingi metai");
+    EXPECT_EQ(text(43), "Registrų sąraše nėra elektroninių registrų");
+    EXPECT_EQ(text(155), "KLAIDA");
+    EXPECT_EQ(text(50), "SPAUSDINTI?\n(NE - palieka atverstą paruoštą dokumentą)");
+    EXPECT_EQ(text(70), " METAI");
+    EXPECT_EQ(text(114), "Atostogauja darbuotojas  ");
+    EXPECT_EQ(text(77), "Dokumento data" + std::string(25, ' ') + "numeris");
+    EXPECT_EQ(text(141).front(), ' ');
+    EXPECT_EQ(text(141).back(), ' ');
+    EXPECT_NE(text(201).find("Atostogų  pradžios"), std::string::npos);
+    for (int n : {26, 29, 50}) EXPECT_EQ(std::count(text(n).begin(), text(n).end(), '\n'), 1) << n;
+}
+
+TEST_F(Catalogue, EmptyTexts) {
+    EXPECT_EQ(text(12), "");
+    EXPECT_EQ(text(187), "");
+    for (int n = 266; n <= 300; ++n) EXPECT_EQ(text(n), "") << n;
+    int filled = 0;
+    for (const auto& t : module_values().mPranesimu_tekstai) filled += t.empty() ? 0 : 1;
+    EXPECT_EQ(filled, 264);
+}
+
+TEST_F(Catalogue, ColumnHeadersPerKindFromColumnOne) {
+    // Kind 60 has the most: "DS ID" before "ID", "Numeris rusiavimui", "Prirsta byla".
+    EXPECT_EQ(header(60, 1), "Data");
+    EXPECT_EQ(header(60, 14), "DS ID");
+    EXPECT_EQ(header(60, 17), "Prirsta byla");
+    EXPECT_EQ(header(60, 18), "");
+    EXPECT_EQ(header(7, 1), "Reg. Nr.");
+    EXPECT_EQ(header(7, 14), "Prirsta byla");
+    for (int kind : {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 44, 60}) {
+        int last = 1;
+        while (!header(kind, last + 1).empty()) ++last;
+        EXPECT_EQ(header(kind, 0), "") << kind;
+        EXPECT_EQ(header(kind, last), "Prirsta byla") << kind;
+        EXPECT_EQ(header(kind, last - 1), "Numeris rusiavimui") << kind;
+        for (int c = last + 1; c < kStulpeliu_skaicius; ++c) EXPECT_EQ(header(kind, c), "") << kind;
+    }
+    for (int c = 0; c < kStulpeliu_skaicius; ++c) EXPECT_EQ(header(5, c), "");
+}
+
+TEST_F(Catalogue, RefillingRestoresTheSameTables) {
+    const auto before = module_values().mPranesimu_tekstai;
+    module_values().mPranesimu_tekstai[22] = "x";
+    module_values().mStulpeliu_antrastes[1][1] = "x";
+    Pranesimu_inicializacija();
+    EXPECT_EQ(module_values().mPranesimu_tekstai, before);
+    EXPECT_EQ(header(1, 1), "Data");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,95 @@
+// velmora-host run as a user runs it, with its data and configuration folders
+// in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "platform/shell/process.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "support/temp_dir.h"
+
+namespace velmora {
+namespace {
+
+// Sets an environment variable for the life of the object (the host inherits it).
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+struct Host : ::testing::Test {
+    testing::TempDir dir;
+    ScopedEnv data{"XDG_DATA_HOME", (dir / "data").string()};
+    ScopedEnv config{"XDG_CONFIG_HOME", (dir / "config").string()};
+
+    shell::ProcessResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), VELMORA_HOST_PATH);
+        return shell::run(args);
+    }
+    std::string script(const std::string& text) {
+        std::ofstream(dir / "script.txt") << text;
+        return dir.file("script.txt");
+    }
+};
+
+TEST_F(Host, TheReadmeScenarioRunsOnANewDemoDatabase) {
+    const auto r = run({"--script", std::string(VELMORA_SOURCE_DIR) + "/scenarios/start.txt"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "velmora" / "demo.db"));
+    EXPECT_NE(r.output.find("> start 1\nNOTE the window frm_reg_Registras is not available\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(
+        r.output.find(
+            "> start 1 \"\" 0 \"Kita įmonė\"\n"
+            "BOX \"Velmora\" \"Registrų sąraše nėra elektroninių registrų\" [none ok] -> ok (default)\n"),
+        std::string::npos)
+        << r.output;
+}
+
+TEST_F(Host, WithoutAScriptItPrintsTheOpenWindows) {
+    const auto r = run({"--window", "3", "--company", "NORQ", "--user", "5"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("> start 3 \"NORQ\" 0 \"\"\nNo window is open.\n"), std::string::npos)
+        << r.output;
+}
+
+TEST_F(Host, AGivenConnectionAndAScriptThatFails) {
+    store::register_sqlite_provider();
+    store::create_demo_database(dir.file("kita.db"));
+    const auto r = run({"--connection", store::sqlite_connection_string(dir.file("kita.db")), "--script",
+                        script("start 3\nshow frm_reg_bylos\n")});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("ERROR line 2:"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "velmora" / "demo.db"));
+}
+
+TEST_F(Host, RefusesWhatItCannotUse) {
+    auto r = run({"--connection", "Provider=VelmoraSQLite;Data Source=" + dir.file("none.db")});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    r = run({"--windows", "1"});
+    EXPECT_EQ(r.exit_code, 2) << r.output;
+    EXPECT_NE(r.output.find("unknown option --windows"), std::string::npos) << r.output;
+    r = run({"--component", dir.file("none.so")});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,90 @@
+// Plain SQL texts in MySQL's dialect, run on a real store file.
+
+#include "store/provider/mysql_dialect.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ado/ado.h"
+#include "platform/settings/clock.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "support/temp_dir.h"
+
+namespace velmora::store {
+namespace {
+
+TEST(MysqlDialect, LiteralsAndComments) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"select 'O\\'Brien'", "select 'O''Brien'"},
+        {"select 'a\\\\b', 'x''y'", "select 'a\\b', 'x''y'"},
+        {"select \"double \\\"quoted\\\"\"", "select 'double \"quoted\"'"},
+        {"select 'line\\nbreak\\ttab'", "select 'line\nbreak\ttab'"},
+        {"select 'keep\\%\\_'", "select 'keep\\%\\_'"},
+        {"select 'nul\\0here'", "select ('nul'||char(0)||'here')"},
+        {"select `col'x` from t # it's a comment\nwhere 1",
+         "select `col'x` from t -- it's a comment\nwhere 1"},
+        {"select 1 -- don't\n, /* it's */ 2", "select 1 -- don't\n, /* it's */ 2"},
+        {"select 'unclosed\\'", "select 'unclosed\\'"},
+        {"select 'ąčę'", "select 'ąčę'"},
+    };
+    for (const auto& [mysql, sqlite] : cases) EXPECT_EQ(mysql_to_sqlite(mysql), sqlite) << mysql;
+}
+
+TEST(MysqlDialect, FindInSet) {
+    EXPECT_EQ(find_in_set("b", "a,b,c"), 2);
+    EXPECT_EQ(find_in_set("B", "a,b,c"), 2);
+    EXPECT_EQ(find_in_set("Ą", "ą,č"), 1);
+    EXPECT_EQ(find_in_set("d", "a,b,c"), 0);
+    EXPECT_EQ(find_in_set("", "a,,c"), 2);
+    EXPECT_EQ(find_in_set("a", ""), 0);
+    EXPECT_EQ(find_in_set("b", "a, b"), 0);
+}
+
+struct MysqlTexts : ::testing::Test {
+    velmora::testing::TempDir folder;
+    std::string path = folder.file("texts.db");
+    ado::Connection connection;
+    MysqlTexts() {
+        register_sqlite_provider();
+        create_database(path);
+        connection.open(sqlite_connection_string(path));
+    }
+    Variant scalar(const std::string& sql, const std::vector<ado::Parameter>& values = {}) {
+        return connection.execute(sql, values).value().rows.at(0).at(0);
+    }
+};
+
+TEST_F(MysqlTexts, RunOnTheStore) {
+    settings::set_fixed_clock(DateTime{2024, 1, 12, 9, 5, 3});
+    EXPECT_EQ(scalar("SELECT NOW()"), Variant("2024-01-12 09:05:03"));
+    settings::use_system_clock();
+    EXPECT_EQ(scalar("select find_in_set(2, '1,2,3')"), Variant(2));
+    EXPECT_TRUE(scalar("select find_in_set(null, '1')").is_null());
+    EXPECT_EQ(scalar("select 'O\\'Brien \\\\'"), Variant("O'Brien \\"));
+    EXPECT_EQ(scalar("select $2 || $1",
+                     {{"$1", ado::DataType::VarChar, 0, "a"}, {"$2", ado::DataType::VarChar, 0, "b"}}),
+              Variant("ba"));
+    // A statement without rows gives no result set.
+    EXPECT_FALSE(connection.execute("create table x (a integer)").has_value());
+    EXPECT_TRUE(connection.execute("select a from x").has_value());
+}
+
+TEST_F(MysqlTexts, FailuresOfTheCommand) {
+    const auto number_of = [&](const std::string& sql) -> long {
+        try {
+            connection.execute(sql);
+        } catch (const ado::Error& e) {
+            return e.number;
+        }
+        return 0;
+    };
+    EXPECT_EQ(number_of("selec 1"), ado::kErrorsInCommand);
+    EXPECT_EQ(number_of("select * from no_such_table"), ado::kErrorsInCommand);
+    // Only one statement runs per text.
+    EXPECT_EQ(number_of("select 1; drop table store_migrations"), ado::kErrorsInCommand);
+    EXPECT_EQ(number_of("select 1; -- done"), 0);
+    EXPECT_NE(number_of("select $1"), 0);  // a value missing
+}
+
+}  // namespace
+}  // namespace velmora::store
