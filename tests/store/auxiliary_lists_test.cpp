@@ -157,6 +157,9 @@ TEST_F(AuxiliaryLists, AnItemInUseIsNotDeleted) {
         EXPECT_EQ(answer, "NAUDOJAMAS") << u.list << " " << u.text;
         EXPECT_NE(answer.size(), 2u);
     }
+    execute("UPDATE registers SET deleted_at = '2024-01-01 00:00:00'");
+    EXPECT_EQ(remove(item(12, "Kalendoriniai metai")), "OK") << "deleted register-list entries do not count";
+
     const int unused = item(8, "Paštu");
     EXPECT_EQ(remove(unused), "OK");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM aux_items WHERE id = $1", {unused}).to_long(), 0);

@@ -129,13 +129,13 @@ const std::vector<ItemUse>& item_uses() {
         {5, in_entries("1, 10, 32, 38, 40, 44", "e.pastabos_id = $1")},
         {7, in_entries("7", "e.priedo_id = $1")},
         {8, in_entries("8", id_list_has_sql("e.nedarbingumo_numeris", "$1")), true},
-        {9, "SELECT 1 FROM plan_nodes WHERE legal_act_item_id = $1 LIMIT 1"},
+        {9, "SELECT 1 FROM plan_nodes WHERE legal_act_item_id = $1 AND deleted_at = '' LIMIT 1"},
         {10, in_entries("39", "e.antrastes_id = $1")},
-        {12, "SELECT 1 FROM registers WHERE period_item_id = $1 LIMIT 1"},
-        {13, "SELECT 1 FROM registers WHERE responsible_item_id = $1 LIMIT 1"},
+        {12, "SELECT 1 FROM registers WHERE period_item_id = $1 AND deleted_at = '' LIMIT 1"},
+        {13, "SELECT 1 FROM registers WHERE responsible_item_id = $1 AND deleted_at = '' LIMIT 1"},
         {18, in_entries("4", "e.rengejo_id = $1")},
-        {22, "SELECT 1 FROM plan_nodes WHERE term_item_id = $1 LIMIT 1"},
-        {23, "SELECT 1 FROM plan_nodes WHERE responsible_item_id = $1 LIMIT 1"},
+        {22, "SELECT 1 FROM plan_nodes WHERE term_item_id = $1 AND deleted_at = '' LIMIT 1"},
+        {23, "SELECT 1 FROM plan_nodes WHERE responsible_item_id = $1 AND deleted_at = '' LIMIT 1"},
         {25, in_entries("7", "e.rengejo_id = $1")},
         {26, in_entries("8", "e.gavejo_id = $1 AND e.gavejas_darbuotojas = 0")},
         {26, in_entries("8", id_list_has_sql("e.laisvas_irasas2", "$1", IdListPart::BeforeColon)), true},
@@ -155,7 +155,8 @@ const std::vector<ItemUse>& item_uses() {
 
 // prdok_Pagalbines_trinimas (@Pagalbines_ID_l, @Pogrupio_ID_l): deletes the
 // item unless a register entry, the register list, the documentation plan or a
-// contract refers to it. The item's own list decides what is checked. "OK"
+// contract refers to it (deleted register-list entries and plan nodes, kept as
+// tombstones, do not). The item's own list decides what is checked. "OK"
 // when the item is gone (an item already gone counts as deleted);
 // "NAUDOJAMAS" while it is in use - never two characters.
 std::optional<ado::Rowset> delete_item(Call& call) {

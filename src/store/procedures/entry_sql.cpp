@@ -60,7 +60,8 @@ std::set<long long> id_list_members(std::string_view list) {
 }
 
 std::optional<int> register_kind(Database& db, int register_id) {
-    const Variant kind = db.scalar("SELECT kind FROM registers WHERE id = $1", {register_id});
+    const Variant kind =
+        db.scalar("SELECT kind FROM registers WHERE id = $1 AND deleted_at = ''", {register_id});
     if (kind.is_empty()) return std::nullopt;
     return kind.is_null() ? 0 : kind.to_long();
 }

@@ -41,7 +41,7 @@ std::string id_token_pattern(long long id);
 std::set<long long> id_list_members(std::string_view list);
 
 // The kind of a register (its identifier's number); nullopt when the register
-// does not exist.
+// does not exist or was deleted.
 std::optional<int> register_kind(Database& db, int register_id);
 
 // The year of an ISO date text ("2026-01-05" gives 2026); 0 for "".

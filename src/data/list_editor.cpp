@@ -1,0 +1,31 @@
+#include "data/list_editor.h"
+
+#include <cstdint>
+
+#include "common/window_registry.h"
+#include "data/registration_values.h"
+#include "platform/ui/form.h"
+
+namespace velmora {
+
+namespace {
+
+// The window that owns a list; nullptr for the lists of the registration window.
+const char* owner_of(std::int32_t list) {
+    if (list == 9 || list == 22 || list == 23) return "frm_reg_bylos";
+    if (list == 12 || list == 13) return "frm_reg_Registru_sarasas";
+    if (list >= 30 && list <= 39) return "frm_reg_Darbo_sutartis";
+    return nullptr;
+}
+
+}  // namespace
+
+void Pagalbiniu_formos_atidarymas() {
+    // Only a window that exists is disabled: asking for one that was never
+    // opened must not make it.
+    if (const char* owner = owner_of(registration_values().mPogrupis))
+        if (ui::Form* window = existing_window(owner)) window->Enabled(false);
+    if (ui::Form* editor = window_instance("frm_reg_Pagalbines")) editor->Show(ui::vbModeless);
+}
+
+}  // namespace velmora
