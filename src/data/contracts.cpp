@@ -68,7 +68,6 @@ std::int32_t DS_irasymas(
         call.add_integer("@DS_pabaigos_pagrindo_ID_l", DS_pabaigos_pagrindo_ID_l);
         id = call.first_long();
     }
-    clear_mPakeista();
     return id;
 }
 

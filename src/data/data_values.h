@@ -21,8 +21,8 @@ struct DataValues {
     std::shared_ptr<ado::Recordset> mRinkinys;
     // Reconnects of the executor call in progress.
     std::int16_t mBandymai = 0;
-    // The documentation plan's flag of unsaved changes; the saving wrappers
-    // clear it after their call.
+    // The documentation plan's flag of unsaved changes; the plan's own save
+    // clears it after its call (saves of other windows leave it alone).
     bool mPakeista = false;
 };
 
@@ -33,7 +33,7 @@ void reset_data_values();
 // in its place, so that calls fail and retry instead of finding nothing.
 std::shared_ptr<ado::Connection> ensure_mJungtis();
 
-// What the saving wrappers do after their call, whatever its outcome.
+// What the plan's save does after its call, whatever its outcome.
 void clear_mPakeista();
 
 }  // namespace velmora

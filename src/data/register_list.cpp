@@ -27,7 +27,6 @@ std::int32_t Saraso_iraso_irasymas(std::int32_t Eilutes_numeris_l, const std::st
         call.add_var_char("@Metai_t4", 4, Metai_t);
         id = call.first_long();
     }
-    clear_mPakeista();
     return id;
 }
 

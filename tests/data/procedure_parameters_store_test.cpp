@@ -211,14 +211,14 @@ TEST_F(WrapperParameters, EveryWrapperSendsItsProcedureTableAndTheStoreTakesIt) 
     }
 }
 
-TEST_F(WrapperParameters, TheSavesClearTheUnsavedChangesFlag) {
+// The plan's unsaved-changes flag is cleared by the plan's own save only: a
+// save in another window must not skip the plan's "save changes?" question.
+TEST_F(WrapperParameters, OnlyThePlansSaveClearsItsUnsavedChangesFlag) {
     for (const WrapperCase& c : wrapper_cases()) {
         data_values().mPakeista = true;
         c.call();
         const std::string p = c.procedure;
-        const bool saves =
-            p == "prdok_Saraso_iraso_irasymas" || p == "prdok_Bylos_irasymas" || p == "prdok_DS_irasymas";
-        EXPECT_EQ(data_values().mPakeista, !saves) << p;
+        EXPECT_EQ(data_values().mPakeista, p != "prdok_Bylos_irasymas") << p;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(YearlyWrappers, ARegisterListSaveThatGivesUpIsNotTakenForAnId) {
     faults->fail_all_calls(false);
     EXPECT_EQ(id, 0);
     EXPECT_EQ(boxes().size(), 7u) << "one box per failure, two at the last";
-    EXPECT_FALSE(data_values().mPakeista);
+    EXPECT_TRUE(data_values().mPakeista) << "only the plan's own save clears it";
     EXPECT_EQ(sql("SELECT COUNT(*) FROM registers").to_long(), 13) << "nothing was written";
 
     // A window that kept the 0 as its register: no entry answers to it.
