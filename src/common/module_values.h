@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace velmora {
 
 namespace ui {
 class Form;
+}
+namespace ado {
+class Recordset;
 }
 
 inline constexpr int kPranesimu_skaicius = 301;      // texts 0..300
@@ -96,6 +100,21 @@ struct ModuleValues {
     std::uint8_t mKalba = 0;
     std::string mKalbu_katalogas;
     std::vector<VertimoIrasas> mVertimu_rinkinys;
+    // Language values the CRM component may change; the record set is made
+    // empty on the first hand-over.
+    std::uint8_t mKalbos_pozymis = 0;
+    std::shared_ptr<ado::Recordset> mKalbos_rinkinys;
+
+    // The CRM launcher: the component last created (kept after the launcher
+    // hides), the inquiry the registration window's CRM command recorded last
+    // (0 before the first) and the extra value handed to the component.
+    ObjectRef mCRM;
+    std::int32_t mUzklausos_ID = 0;
+    std::string mPapildomas_kintamasis;
+
+    // The progress window: loaded, and Cancel pressed since it was last shown.
+    bool mProgresas_rodomas = false;
+    bool mProgresas_nutrauktas = false;
 
     // The component's own folder, where "colors.ini" lies; empty: the folder of
     // the library that holds the system's code. Tests point it elsewhere.

@@ -5,6 +5,7 @@
 #include "data/plain_sql/exec_sql.h"
 #include "plain_sql_fixture.h"
 #include "platform/text/text.h"
+#include "platform/ui/timer.h"
 
 namespace velmora {
 namespace {
@@ -162,6 +163,7 @@ TEST_F(SqlErrors, ManualRestore) {
     auto& m = plain_sql_values();
     m.mSQL_jungtis2 = std::make_shared<ado::Connection>(registered->connection_string());
     m.mJungties_busena[0] = "nera";
+    const auto started = ui::clock::now_ms();
     EXPECT_EQ(DB_rysio_atstatymas(), "ok");
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].icon, ui::Icon::Information);
@@ -171,7 +173,7 @@ TEST_F(SqlErrors, ManualRestore) {
     EXPECT_TRUE(m.mSQL_jungtis0->is_open());
     EXPECT_TRUE(m.mSQL_jungtis2->is_open());
     EXPECT_EQ(m.mJungties_busena[0], "");
-    EXPECT_TRUE(warned("not built yet: Atstatymo_laukimas"));
+    EXPECT_EQ(ui::clock::now_ms() - started, 5000);  // one restore wait before the first reopening
 
     faults->fail_opens(-1);
     recorder->boxes.clear();
@@ -187,7 +189,7 @@ TEST_F(SqlErrors, ManualRestoreWithoutConnectionStrings) {
     reset_plain_sql_values();
     EXPECT_EQ(DB_rysio_atstatymas(), "ok");
     EXPECT_TRUE(boxes().empty());
-    EXPECT_FALSE(warned("Atstatymo_laukimas"));
+    EXPECT_EQ(ui::clock::now_ms(), 0);  // no wait
 }
 
 TEST(LeadingNumber, FixedPointWithFourDecimals) {

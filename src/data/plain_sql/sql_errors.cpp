@@ -3,12 +3,13 @@
 #include <array>
 
 #include "common/module_values.h"
+#include "common/progress_window.h"
+#include "common/restore_wait_window.h"
 #include "common/translation.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "data/plain_sql/exec_sql.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "data/plain_sql/trace_log.h"
-#include "data/plain_sql/window_services.h"
 #include "platform/ado/ado.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
