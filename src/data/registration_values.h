@@ -1,10 +1,12 @@
 #pragma once
-// Module values of the registration window's subsystems (the record, the
-// entry fields) that the data layer reads or sets, one set per thread. They
-// live here, below the windows, because the reservation wrappers and the combo
-// filler read and write them at each call. The company, the register kind, the
-// reservation rule and the event guard are the start-up's and the window
-// services' (common/module_values.h). Tests reset them in their fixture.
+// Module values of the registration window's subsystems (the register, the
+// listing, the entry fields, the record), one set per thread. They live here,
+// below the windows, because the reservation wrappers and the combo filler
+// read and write them at each call, and the other windows (register list,
+// documentation plan, list editor, contract editor) hand back through them.
+// The company, the register kind, the reservation rule and the event guard are
+// the start-up's and the window services' (common/module_values.h). Tests
+// reset them in their fixture.
 
 #include <array>
 #include <cstdint>
