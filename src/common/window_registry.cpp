@@ -68,6 +68,10 @@ void unregister_window(std::string_view name) {
     f.by_name.erase(text::lower(name));
 }
 
+WindowFactory registered_factory(std::string_view name) {
+    return factory_of(name).value_or(WindowFactory{});
+}
+
 bool window_registered(std::string_view name) {
     return factory_of(name).has_value();
 }

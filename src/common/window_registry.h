@@ -32,6 +32,9 @@ using WindowFactory = std::function<std::unique_ptr<ui::Form>()>;
 bool register_window(std::string_view name, WindowFactory factory);
 void unregister_window(std::string_view name);
 bool window_registered(std::string_view name);
+// The factory registered under the name; empty when none is (so that a test
+// registering its own stand-in can put the window's own back).
+WindowFactory registered_factory(std::string_view name);
 
 // This thread's instance, made at the first request; null when no window of
 // that name is registered (or its factory gives none).

@@ -1,5 +1,9 @@
 #include "data/registration_values.h"
 
+#include "common/window_walk.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/form.h"
+
 namespace velmora {
 
 namespace {
@@ -12,6 +16,19 @@ RegistrationValues& registration_values() {
 
 void reset_registration_values() {
     values = RegistrationValues{};
+}
+
+ComboRef combo_ref(ui::ComboBox& combo) {
+    return {&combo.Parent(), combo.control_key()};
+}
+
+ui::ComboBox* combo_of(const ComboRef& ref) {
+    if (ref.key.empty() || !window_alive(ref.window)) return nullptr;
+    return dynamic_cast<ui::ComboBox*>(ref.window->control_by_key(ref.key));
+}
+
+bool refers_to(const ComboRef& ref, const ui::ComboBox& combo) {
+    return ref.window == &combo.Parent() && ref.key == combo.control_key();
 }
 
 }  // namespace velmora

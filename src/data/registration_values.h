@@ -1,10 +1,12 @@
 #pragma once
-// Module values of the registration window's subsystems (the record, the
-// entry fields) that the data layer reads or sets, one set per thread. They
-// live here, below the windows, because the reservation wrappers and the combo
-// filler read and write them at each call. The company, the register kind, the
-// reservation rule and the event guard are the start-up's and the window
-// services' (common/module_values.h). Tests reset them in their fixture.
+// Module values of the registration window's subsystems (the register, the
+// listing, the entry fields, the record), one set per thread. They live here,
+// below the windows, because the reservation wrappers and the combo filler
+// read and write them at each call, and the other windows (register list,
+// documentation plan, list editor, contract editor) hand back through them.
+// The company, the register kind, the reservation rule and the event guard are
+// the start-up's and the window services' (common/module_values.h). Tests
+// reset them in their fixture.
 
 #include <array>
 #include <cstdint>
@@ -13,9 +15,51 @@
 
 namespace velmora {
 
+namespace ui {
+class ComboBox;
+class Form;
+}  // namespace ui
+
+// A combo box of some window, found again by window and control key whenever
+// it is used: the window may unload (or be released) while the reference
+// lives on in a module value.
+struct ComboRef {
+    ui::Form* window = nullptr;
+    std::string key;  // "b_Imone(8)"
+};
+ComboRef combo_ref(ui::ComboBox& combo);
+// The combo a reference names, while its window exists and holds it; null otherwise.
+ui::ComboBox* combo_of(const ComboRef& ref);
+// The reference names this very combo.
+bool refers_to(const ComboRef& ref, const ui::ComboBox& combo);
+
 struct RegistrationValues {
     // A reservation is held: set by the reservation, cleared by the release.
     bool mRezervacija_galioja = false;
+
+    // The current register (its register-list ID), the record shown (-1 none)
+    // and the record ID reserved for a new record.
+    std::int32_t mSaraso_ID = 0;
+    std::int32_t mRegistro_ID = 0;
+    std::int32_t mRezervuotas_ID = 0;
+
+    // The registration window switches register or filter mode: pickers do
+    // not start, the side pick list holds still, Activate ignores handed-back
+    // IDs.
+    bool mRegistro_keitimas = false;
+    // Clicks in the registration window's side pick list are handled.
+    bool mIsklotine_veikia = false;
+    // The registration window is in filter mode.
+    bool mFiltras = false;
+    // The documentation plan closed with a chosen case file.
+    bool mAtnaujinti_sarasus = false;
+    // The entry combo whose items the side pick list shows (the contract
+    // editor's person combos put themselves here too).
+    ComboRef mAktyvus_laukas;
+    // Sort state shared by the listing and the lists of the plan, the
+    // auxiliary-list editor and the register list: 0 ascending next, 1
+    // descending, other values the natural order.
+    std::int32_t mRusiavimas = 0;
 
     // The ID a child window handed back; while it is not 0 a combo's typed
     // text does not choose its item.

@@ -147,7 +147,13 @@ void frm_reg_Darbo_sutartis::Form_QueryUnload(int& Cancel, int) {
     }
 }
 
+namespace {
+constexpr const char* kNames[] = {"frm_reg_Registras", "frm_reg_Registru_sarasas", "frm_reg_bylos",
+                                  "frm_reg_Darbo_sutartis"};
+}  // namespace
+
 Registered::Registered() {
+    for (const char* name : kNames) previous_.emplace_back(name, registered_factory(name));
     register_window("frm_reg_Registras", [] { return std::make_unique<frm_reg_Registras>(); });
     register_window("frm_reg_Registru_sarasas", [] { return std::make_unique<frm_reg_Registru_sarasas>(); });
     register_window("frm_reg_bylos", [] { return std::make_unique<frm_reg_bylos>(); });
@@ -156,9 +162,12 @@ Registered::Registered() {
 
 Registered::~Registered() {
     release_windows();
-    for (const char* name :
-         {"frm_reg_Registras", "frm_reg_Registru_sarasas", "frm_reg_bylos", "frm_reg_Darbo_sutartis"})
-        unregister_window(name);
+    for (auto& [name, factory] : previous_) {
+        if (factory)
+            register_window(name, std::move(factory));
+        else
+            unregister_window(name);
+    }
 }
 
 }  // namespace velmora::stand_in

@@ -6,8 +6,10 @@
 // editor refuses while a contract is being edited and is never set up.
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/window_registry.h"
 #include "platform/ui/ui.h"
 
 namespace velmora::stand_in {
@@ -64,14 +66,18 @@ class frm_reg_Darbo_sutartis : public Window {
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 };
 
-// Registers the four under their names for the life of the object, and
-// releases the thread's windows at its end.
+// Registers the four under their names for the life of the object (in place
+// of the component's own windows), and at its end releases the thread's
+// windows and puts back the factories registered before.
 class Registered {
   public:
     Registered();
     ~Registered();
     Registered(const Registered&) = delete;
     Registered& operator=(const Registered&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, WindowFactory>> previous_;
 };
 
 }  // namespace velmora::stand_in

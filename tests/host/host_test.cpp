@@ -53,7 +53,17 @@ TEST_F(Host, TheReadmeScenarioRunsOnANewDemoDatabase) {
     const auto r = run({"--script", std::string(VELMORA_SOURCE_DIR) + "/scenarios/start.txt"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "velmora" / "demo.db"));
-    EXPECT_NE(r.output.find("> start 1\nNOTE the window frm_reg_Registras is not available\n"),
+    // The registration window opens on the demo's first register and prints itself.
+    EXPECT_NE(r.output.find("> show frm_reg_Registras\n"
+                            "frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"] Modulio versija: "
+                            "1.0.0 ("),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("  z_Registro_pavadinimas: label \"01. Įsakymai veiklos klausimais\"\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("    # Data | Indeksas | Įsakymo antraštė | Įsakymo priedas | Įsakymo rengėjas | "
+                            "Įsakymo gavėjas | Pastabos | Įkelti failą\n"),
               std::string::npos)
         << r.output;
     EXPECT_NE(
@@ -62,6 +72,18 @@ TEST_F(Host, TheReadmeScenarioRunsOnANewDemoDatabase) {
             "BOX \"Velmora\" \"Registrų sąraše nėra elektroninių registrų\" [none ok] -> ok (default)\n"),
         std::string::npos)
         << r.output;
+}
+
+TEST_F(Host, OpensTheRegistrationWindowOfAGivenDatabase) {
+    store::register_sqlite_provider();
+    store::create_demo_database(dir.file("kita.db"));
+    const auto r =
+        run({"--connection", store::sqlite_connection_string(dir.file("kita.db")), "--company", "NORQ"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("  b_Metai: combo \""), std::string::npos) << r.output;
 }
 
 TEST_F(Host, WithoutAScriptItPrintsTheOpenWindows) {

@@ -1,0 +1,12 @@
+// The sorting of the listing.
+
+#include "platform/log/not_built_yet.h"
+#include "registration/registration_window.h"
+
+namespace velmora {
+
+void frm_reg_Registras::Saraso_rusiavimas(std::int32_t, bool) {
+    not_built_yet("Saraso_rusiavimas");
+}
+
+}  // namespace velmora

@@ -1,0 +1,12 @@
+// The listing buffer and the year listing.
+
+#include "platform/log/not_built_yet.h"
+#include "registration/registration_window.h"
+
+namespace velmora {
+
+void frm_reg_Registras::Metu_irasu_skaitymas() {
+    not_built_yet("Metu_irasu_skaitymas");
+}
+
+}  // namespace velmora

@@ -1,0 +1,279 @@
+#include "registration/register_kinds.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velmora::registration {
+
+namespace {
+
+constexpr Title kTyped = Title::Typed, kTitle_list = Title::List, kNo_title = Title::Hidden;
+constexpr Notes kPeople = Notes::People, kNotes_list = Notes::List, kNo_notes = Notes::Hidden;
+constexpr NumberForm kStructured = NumberForm::Structured, kRegister_number = NumberForm::RegisterNumber,
+                     kEmpty_disabled = NumberForm::EmptyDisabled;
+
+constexpr std::array<KindFrame, 11> kFrames = {{{1, 3845},
+                                                {2, 3845},
+                                                {4, 3845},
+                                                {7, 3845},
+                                                {8, 3845},
+                                                {10, 3680},
+                                                {32, 3845},
+                                                {38, 3845},
+                                                {39, 3680},
+                                                {40, 3845},
+                                                {60, 3845}}};
+
+// kind, title, notes, notes width, number, company 2's number, then the flags
+// project2, vacation_dates, incapacity_dates, project8, received_document,
+// contract_employee, resolution, notes_none_box, recipient_link.
+constexpr std::array<KindLayout, 13> kLayouts = {{
+    {1, kTyped, kNotes_list, 9050, kStructured, nullptr, false, false, false, false, false, false, false,
+     false, false},
+    {2, kTyped, kPeople, 9050, kStructured, nullptr, true, false, false, false, false, false, false, false,
+     false},
+    {3, kTyped, kPeople, 9050, kStructured, nullptr, false, false, false, false, false, false, false, false,
+     false},
+    {4, kNo_title, kNo_notes, 0, kStructured, nullptr, false, true, false, false, false, false, false, false,
+     false},
+    {7, kTyped, kPeople, 9050, kRegister_number, nullptr, false, false, false, false, true, false, true, true,
+     false},
+    {8, kTyped, kNo_notes, 0, kRegister_number, nullptr, false, false, false, true, false, false, false,
+     false, true},
+    {10, kTitle_list, kNotes_list, 9050, kStructured, nullptr, false, false, false, false, false, false,
+     false, false, false},
+    {32, kTitle_list, kNotes_list, 9050, kEmpty_disabled, nullptr, false, false, false, false, false, false,
+     false, false, false},
+    {38, kTyped, kNotes_list, 9050, kStructured, nullptr, false, false, false, false, false, false, false,
+     false, false},
+    {39, kNo_title, kNo_notes, 0, kStructured, "39-PS/", false, false, false, false, false, false, false,
+     false, false},
+    {40, kNo_title, kNotes_list, 9050, kStructured, nullptr, false, false, true, false, false, false, false,
+     false, false},
+    {44, kTyped, kNotes_list, 9050, kStructured, nullptr, false, false, false, false, false, false, false,
+     false, false},
+    {60, kTyped, kNotes_list, 6060, kStructured, nullptr, false, false, false, false, false, true, false,
+     false, false},
+}};
+
+// The frames of the entry form per kind. Kinds 1, 2, 3, 38 and 44 share their
+// common captions; their notes and file captions are kind 1's.
+std::vector<FrameCaption> make_frame_captions() {
+    std::vector<FrameCaption> out;
+    for (std::int32_t k : {1, 2, 3, 38, 44}) {
+        out.push_back({k, "f_Data_nuo_iki(0)", row(1)});
+        out.push_back({k, "f_Indeksas", row(2)});
+        out.push_back({k, "f_Antraste", row(3)});
+        out.push_back({k, "f_Pastabos", row(7, 1)});
+        out.push_back({k, "f_Priedas(1)", row(4)});
+    }
+    out.push_back({1, "f_Rengejas(1)", row(5)});
+    out.push_back({2, "f_Rengejas(2)", row(5)});
+    const FrameCaption rest[] = {
+        {1, "f_Gavejas", row(6)},
+        {4, "f_Data_nuo_iki(0)", row(1)},
+        {4, "f_Indeksas", row(2)},
+        {4, "f_Kam_atostogos", row(3)},
+        {4, "f_Darbuotojas(4)", text(72)},
+        {4, "f_Pareigos", row(4)},
+        {4, "f_Atostogu_rusis", row(5)},
+        {4, "f_Atostogu_datos", empty()},
+        {4, "f_Data(4)", row(6)},
+        {4, "f_Data_nuo_iki(4)", text(73)},
+        {4, "f_Data_nuo(4)", text(82)},
+        {4, "f_Data_iki(4)", text(83)},
+        {4, "f_Atostogu_trukme", text(74)},
+        {4, "f_Trukme(4)", text(75)},
+        {4, "f_Trukme(0)", text(76)},
+        {7, "f_Data_nuo_iki(0)", row(2)},
+        {7, "f_Indeksas", row(1)},
+        {7, "f_Antraste", row(6)},
+        {7, "f_Pastabos", row(9)},
+        {7, "f_Imone(7)", row(3)},
+        {7, "f_Gaunamo_data_numeris", text(77)},
+        {7, "f_Rezoliucija", row(7)},
+        {8, "f_Data_nuo_iki(0)", row(2)},
+        {8, "f_Indeksas", row(1)},
+        {8, "f_Antraste", row(4)},
+        {8, "f_Imone(8)", row(3)},
+        {8, "f_Darbuotojas(8)", row(6)},
+        {8, "f_Issiuntimo_budas", row(7)},
+        {10, "f_Data_nuo_iki(0)", row(1)},
+        {10, "f_Indeksas", row(2)},
+        {10, "f_Antraste", row(4)},
+        {10, "f_Pastabos", row(6)},
+        {10, "f_Darbuotojas(10)", row(3)},
+        {10, "f_Data_iki(10)", text(84)},
+        {32, "f_Data_nuo_iki(0)", row(4)},
+        {32, "f_Indeksas", row(1)},
+        {32, "f_Antraste", row(7)},
+        {32, "f_Pastabos", row(6)},
+        {32, "f_Imone(32)", row(2)},
+        {32, "f_Numeris(32)", row(3)},
+        {32, "f_Data_iki(32)", row(5)},
+        {39, "f_Data_nuo_iki(0)", row(1)},
+        {39, "f_Indeksas", row(2)},
+        {39, "f_Marke", text(78)},
+        {39, "f_Registracijos_numeris", text(79)},
+        {39, "f_Pagaminta", text(80)},
+        {39, "f_Darbuotojas(39)", row(4)},
+        {39, "f_Data_nuo(39)", text(85)},
+        {40, "f_Data_nuo_iki(0)", row(2)},
+        {40, "f_Indeksas", row(1)},
+        {40, "f_Pastabos", row(8)},
+        {40, "f_Nedarbingumo_datos", empty()},
+        {40, "f_Numeris(40)", row(3)},
+        {40, "f_Darbuotojas(40)", row(4)},
+        {40, "f_Data_nuo_iki(40)", text(81)},
+        {40, "f_Data_nuo(40)", text(82)},
+        {40, "f_Data_iki(40)", text(83)},
+        {40, "f_Darbuotojas(0)", row(7)},
+        {60, "f_Data_nuo_iki(0)", row(1)},
+        {60, "f_Indeksas", row(2)},
+        {60, "f_Antraste", row(11)},
+        {60, "f_Pastabos", row(4)},
+        {60, "f_AK_GD", row(5)},
+        {60, "f_Gaunamo_data_numeris", text(142)},
+    };
+    out.insert(out.end(), std::begin(rest), std::end(rest));
+    return out;
+}
+
+struct Widths {
+    std::int32_t kind;
+    std::vector<int> widths;
+};
+const std::vector<Widths>& all_widths() {
+    static const std::vector<Widths> widths = {
+        {1, {1000, 1250, 5000, 1500, 1500, 1500, 3000, 3000, 0, 0, 0}},
+        {2, {1000, 1050, 6000, 1500, 1500, 8000, 1000, 1000, 0, 0, 0}},
+        {3, {1000, 1050, 6000, 1500, 1500, 8000, 3000, 0, 0, 0}},
+        {4, {1000, 1050, 4000, 0, 1700, 1000, 1300, 1300, 1500, 1500, 3000, 0, 0, 0}},
+        {7, {1250, 1000, 2500, 1000, 1200, 5000, 1500, 1250, 4000, 100, 1000, 0, 0, 0}},
+        {8, {1250, 1000, 3500, 6000, 1250, 2000, 1500, 1000, 1000, 0, 0, 0}},
+        {10, {1000, 1250, 1500, 3500, 1000, 6000, 1500, 0, 0, 0}},
+        {32, {0, 3000, 1250, 1000, 1000, 4500, 5000, 1500, 0, 0, 0}},
+        {38, {1000, 1250, 4000, 1500, 4000, 2000, 0, 0, 0}},
+        {39, {1000, 1250, 5000, 2500, 3000, 2000, 1500, 0, 0, 0}},
+        {40, {1000, 1250, 1500, 2500, 1400, 1400, 2500, 5500, 3000, 0, 0, 0}},
+        {44, {1000, 1050, 6000, 1500, 1500, 8000, 3000, 0, 0, 0}},
+        {60, {1000, 1250, 2500, 2500, 1000, 1500, 1000, 1500, 1500, 2500, 2500, 1500, 3000, 0, 0, 0, 0}},
+    };
+    return widths;
+}
+
+struct Order {
+    std::int32_t kind;
+    std::vector<const char*> keys;
+};
+const std::vector<Order>& all_tab_orders() {
+    static const std::vector<Order> orders = {
+        {4,
+         {"t_Data_nuo(0)", "v_Atostogaujantis", "b_Atostogu_rusis", "t_Data(4)", "t_Data_nuo(4)",
+          "t_Data_iki(4)", "t_Trukme(4)", "m_Prisegti_faila", "t_Trukme(0)"}},
+        {7,
+         {"t_Data_nuo(0)", "b_Imone(7)", "t_Data(7)", "t_Numeris(7)", "t_Antraste", "b_Rezoliucija",
+          "m_Pastabos", "m_Prisegti_faila", "b_Projektas(7)"}},
+        {8,
+         {"t_Data_nuo(0)", "b_Imone(8)", "t_Antraste", "m_Darbuotojas(8)", "m_Issiuntimo_budas",
+          "m_Prisegti_faila", "b_Projektas(8)"}},
+    };
+    return orders;
+}
+
+constexpr std::array<HandBackField, 12> kHand_back = {{
+    {1, "b_Antraste", 210},
+    {2, "b_Priedas(2)", 212},
+    {5, "b_Pastabos", 211},
+    {7, "b_Rezoliucija", 216},
+    {8, "b_Issiuntimo_budas", 217},
+    {10, "b_Marke", 214},
+    {18, "b_Atostogu_rusis", 215},
+    {25, "b_Imone(7)", 213},
+    {26, "b_Imone(8)", 213},
+    {27, "b_Imone(32)", 213},
+    {31, "b_Pastabos", 222},
+    {33, "b_Pagrindas", 219},
+}};
+
+}  // namespace
+
+bool is_register_kind(std::int32_t kind) {
+    return std::find(kRegistru_tipai.begin(), kRegistru_tipai.end(), kind) != kRegistru_tipai.end();
+}
+
+std::span<const KindFrame> kind_frames() {
+    return kFrames;
+}
+
+int kind_frame_of(std::int32_t kind) {
+    return kind == 3 || kind == 44 ? 2 : kind;
+}
+
+const KindLayout* layout_of(std::int32_t kind) {
+    for (const KindLayout& l : kLayouts)
+        if (l.kind == kind) return &l;
+    return nullptr;
+}
+
+std::span<const FrameCaption> frame_captions() {
+    static const std::vector<FrameCaption> captions = make_frame_captions();
+    return captions;
+}
+
+Caption file_frame_caption(std::int32_t kind) {
+    switch (kind) {
+        case 1:
+        case 2:
+        case 3:
+        case 38:
+        case 44:
+            return row(8, 1);
+        case 4:
+            return row(11);
+        case 7:
+            return row(10);
+        case 40:
+            return row(9);
+        // The kinds the original left without a caption get their list's
+        // file column header, so that the frame never stands unnamed.
+        case 8:
+        case 32:
+            return row(8);
+        case 10:
+        case 39:
+            return row(7);
+        case 60:
+            return row(13);
+        default:
+            return empty();
+    }
+}
+
+std::span<const int> column_widths(std::int32_t kind) {
+    for (const Widths& w : all_widths())
+        if (w.kind == kind) return w.widths;
+    return {};
+}
+
+bool columns_swapped(std::int32_t kind) {
+    return kind == 7 || kind == 8 || kind == 32 || kind == 40;
+}
+
+int key_column_offset(std::int32_t kind) {
+    return kind == 3 || kind == 44 ? 2 : 3;
+}
+
+std::span<const char* const> tab_order(std::int32_t kind) {
+    for (const Order& o : all_tab_orders())
+        if (o.kind == kind) return o.keys;
+    return {};
+}
+
+const HandBackField* hand_back_field(std::int32_t list) {
+    for (const HandBackField& f : kHand_back)
+        if (f.list == list) return &f;
+    return nullptr;
+}
+
+}  // namespace velmora::registration

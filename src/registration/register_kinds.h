@@ -1,0 +1,121 @@
+#pragma once
+// The register kinds and what the registration window does per kind, as
+// tables: the kinds themselves, the layout of the entry frames, the frame
+// captions, the widths of the document list's columns, the tab order, and the
+// combos that take an item handed back by a child window.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace velmora::registration {
+
+// The kinds the window lays itself out for. mRegistro_tipas is also 0 while
+// no register is chosen (and when the import forces a full switch) and -1 when
+// the company has no electronic register.
+inline constexpr std::array<std::int32_t, 13> kRegistru_tipai = {1,  2,  3,  4,  7,  8, 10,
+                                                                 32, 38, 39, 40, 44, 60};
+inline constexpr std::int32_t kNeparinktas = 0;
+inline constexpr std::int32_t kNera_registru = -1;
+inline constexpr std::int32_t kTiekimo_sutartys = 32;  // Tiekimo_registras_tf
+bool is_register_kind(std::int32_t kind);
+
+// The kind frames f_Priedas(k) and their tops; kinds 3 and 44 use f_Priedas(2).
+struct KindFrame {
+    int index;
+    int top;
+};
+inline constexpr int kKind_frame_left = 45;
+std::span<const KindFrame> kind_frames();
+int kind_frame_of(std::int32_t kind);
+
+// The entry frames of a kind.
+enum class Title { Hidden, Typed, List };
+enum class Notes { Hidden, People, List };
+enum class NumberForm {
+    Structured,      // register number, sequence number, sub-number, case index
+    RegisterNumber,  // free form, starting with the register's number
+    EmptyDisabled,   // free form, empty, and the form cannot be switched
+};
+struct KindLayout {
+    std::int32_t kind;
+    Title title;
+    Notes notes;
+    int notes_width;  // of b_Pastabos, where the notes frame is shown
+    NumberForm number;
+    // Free-form number text of company 2, when it has one of its own.
+    const char* company2_number;
+    bool project2;           // f_Projektas(2) inside the shared frame
+    bool vacation_dates;     // f_Atostogu_datos in the title's place
+    bool incapacity_dates;   // f_Nedarbingumo_datos in the title's place
+    bool project8;           // f_Projektas(8) in the notes' place
+    bool received_document;  // t_Data(7), t_Numeris(7) in f_Gaunamo_data_numeris
+    bool contract_employee;  // b_Darbuotojas(2) there; f_Pakeitimo_data, m_DS_issamiau
+    bool resolution;         // b_Rezoliucija, starting as "Nėra" (v_Nera(7))
+    bool notes_none_box;     // the notes' "Nėra" box v_Nera(0)
+    bool recipient_link;     // f_Imone(8)'s caption is a link for company 1
+};
+// Null for a value that is not a kind.
+const KindLayout* layout_of(std::int32_t kind);
+
+// Places of the frames that take a common frame's place, and of the change date.
+struct Place {
+    int left, top;
+};
+inline constexpr Place kTitle_place{4140, 785};
+inline constexpr Place kNotes_place{4140, 1865};
+inline constexpr Place kChange_date_place{10310, 1820};
+
+// A caption: row `row` of the caption table of kind `of_kind` (0: the kind
+// being set up), catalogue text `text`, or empty.
+struct Caption {
+    enum class From { Row, Text, Empty } from;
+    int number = 0;
+    std::int32_t of_kind = 0;
+};
+constexpr Caption row(int r, std::int32_t of_kind = 0) {
+    return {Caption::From::Row, r, of_kind};
+}
+constexpr Caption text(int n) {
+    return {Caption::From::Text, n, 0};
+}
+constexpr Caption empty() {
+    return {Caption::From::Empty, 0, 0};
+}
+
+struct FrameCaption {
+    std::int32_t kind;
+    const char* frame;  // control key
+    Caption caption;
+};
+// Per kind, in the order they are set; a frame not listed keeps its caption.
+std::span<const FrameCaption> frame_captions();
+// The file frame's caption while the record has no attachment.
+Caption file_frame_caption(std::int32_t kind);
+
+// Widths in twips of the document list's columns, in list order (0 hides a
+// column, which still carries data); empty for a value that is not a kind.
+std::span<const int> column_widths(std::int32_t kind);
+// The kinds whose list shows the number in its first column.
+bool columns_swapped(std::int32_t kind);
+// Columns between the last header and the record ID's column: kinds 3 and 44
+// write their rows in the layout of kind 2, which has one header more.
+int key_column_offset(std::int32_t kind);
+
+// The entry fields' tab order of a kind (control keys, first first); empty
+// where the designed order stays.
+std::span<const char* const> tab_order(std::int32_t kind);
+
+// The combo that takes an item handed back for auxiliary list `list`, and the
+// heading text of the side pick list; null for other lists.
+struct HandBackField {
+    std::int32_t list;
+    const char* combo;  // control key
+    int heading;
+};
+const HandBackField* hand_back_field(std::int32_t list);
+inline constexpr std::int32_t kBylu_indeksai = 20;  // list of case indexes
+inline constexpr int kPrisegti_faila = 223;         // heading "Prisegti failą"
+
+}  // namespace velmora::registration

@@ -1,0 +1,31 @@
+#pragma once
+// Small helpers of the registration window's routines.
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "common/text_helpers.h"
+#include "data/procedure_call.h"
+#include "platform/log/log.h"
+
+namespace velmora {
+
+// The window's error resumption where its routines rely on it: a step that
+// fails is logged with its name and the routine goes on with the next one.
+template <class Step>
+void run_step(std::string_view what, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        log::warning(std::string("frm_reg_Registras ") + std::string(what) + ": " + e.what());
+    }
+}
+
+// A text read as a number: the number it begins with, 0 when none.
+inline std::int32_t leading_number(const std::string& text) {
+    return value_to_long(Null_pakeitimas(0, Variant(text)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,242 @@
+// The registration window's life: load, activate, resize, unload, the year
+// combo, the tab order and the small handlers.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/combo_list_helpers.h"
+#include "common/date_texts.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/module_version.h"
+#include "common/text_helpers.h"
+#include "common/window_setup.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+#include "data/register_entries.h"
+#include "data/registration_values.h"
+#include "platform/settings/clock.h"
+#include "platform/text/text.h"
+#include "registration/register_kinds.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNetinkamas_datos_formatas = 27;
+constexpr int kPirmas_periodas = 31, kPeriodu_kiekis = 9;
+constexpr int kIsklotines_tekstas = 93, kIsklotines_patarimas = 94;
+constexpr int kPerkelti_zemyn = 200;
+constexpr int kMin_plotis = 14000, kMin_aukstis = 6600;
+constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
+constexpr ui::Color kBalta = 0xFFFFFF;
+
+std::vector<std::string> parts_of(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+}  // namespace
+
+void frm_reg_Registras::Form_Load() {
+    auto& m = module_values();
+    auto& r = registration_values();
+
+    Datos_formato_patikra();
+    if (!m.mDatos_formatas_tinka) {
+        // The dispatcher does not show the window again while the separator is a blank.
+        m.mDatos_skirtukas = " ";
+        Klaidos_pranesimas(kNetinkamas_datos_formatas);
+        m_Uzdaryti_Click();
+        return;
+    }
+    m.mDatos_skirtukas = text::mid(m.mDatos_formatas, 5, 1);
+
+    run_step("Load: frames", [&] {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &f_Data_nuo_iki(0), &f_Indeksas, &f_Antraste, &f_Pastabos, &f_Failas, &f_Dokumento_tipas,
+                 &f_Pakeitimo_data, &m_DS_issamiau, &f_Gaunamo_data_numeris})
+            c->Top(c->Top() + kPerkelti_zemyn);
+        z_Registro_pavadinimas.Move(100, 380, z_Registro_pavadinimas.Width(), 465);
+        z_Registro_pavadinimas.Visible(true);
+    });
+
+    r.mIsklotine_veikia = true;
+    Redagavimas_tf = false;
+    Naujas_irasas_tf = false;
+    m.mBlokuoti_ivykius = true;  // held until the register combo is filled
+
+    Pranesimu_zymiu_kurimas(*this);
+    for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
+    Darbuotoju_duomenys.assign(1, {});
+    for (auto& states : Grupiu_busenos) states.clear();
+    Administratorius_tf = Darbuotoju_duomenu_skaitymas("administracija");
+    run_step("Load: f_Grupe", [&] { f_Grupe.Visible(false); });
+    Darbuotoju_grupes_uzpildymas();
+    // Emptied again after the employees: their popularity waits for list 17's own fill.
+    for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
+
+    run_step("Load: caption", [&] {
+        Caption(Caption() + " [" + m.mVartotojo_imone + "] Modulio versija: " +
+                std::to_string(kModulio_versija_major) + "." + std::to_string(kModulio_versija_minor) + "." +
+                std::to_string(kModulio_versija_revision) + " (" + m.mModulio_data + ")");
+    });
+    run_step("Load: lv_Isklotine", [&] {
+        auto& columns = lv_Isklotine.ColumnHeaders();
+        columns.Add(Pranesimas(kIsklotines_tekstas), 5250);
+        columns.Add("Indeksas", 0);
+        columns.Add("Populiarumas", 0);
+        columns.Add("Administracija", 0);
+        lv_Isklotine.ListItems().Clear();
+        lv_Isklotine.ToolTipText(Pranesimas(kIsklotines_patarimas));
+        lv_Isklotine.HideSelection(false);
+    });
+    r.mAktyvus_laukas = combo_ref(b_Ini);
+    Bylu_saraso_uzpildymas();
+    run_step("Load: lv_Sarasas_rusiavimui", [&] {
+        auto& columns = lv_Sarasas_rusiavimui.ColumnHeaders();
+        columns.Clear();
+        columns.Add("ID");
+        columns.Add("Rusis");
+    });
+    run_step("Load: b_Registro_periodas", [&] {
+        b_Registro_periodas.Clear();
+        b_Registro_periodas.AddItem("");
+        b_Registro_periodas.ItemData(b_Registro_periodas.NewIndex(), 0);
+        for (int n = 1; n <= kPeriodu_kiekis; ++n) {
+            b_Registro_periodas.AddItem(Pranesimas(kPirmas_periodas + n - 1));
+            b_Registro_periodas.ItemData(b_Registro_periodas.NewIndex(), n);
+        }
+        b_Registro_periodas.ListIndex(1);  // "Šiandien"
+    });
+    m.mBlokuoti_ivykius = false;
+    m.mRegistro_tipas = registration::kNeparinktas;
+
+    Registru_duomenys.assign(1, 0);
+    for (Asmenu_lentele* lentele :
+         {&Pasirinkimas, &Issiuntimo_budai, &Atostogaujanciu_pareigos, &Asmenys_1, &Asmenys_2})
+        lentele->assign(1, Asmuo{});
+    Atostogaujantys.assign(1, {});
+    for (auto& slot : Grupiu_atmintis) slot.fill(0);
+    if (Administratorius_tf) {
+        // The preparers of kinds 1, 2, 3 and 44 start on "Administracija".
+        for (int kind : {1, 2, 3, 44}) Grupiu_atmintis[0][kind] = 1;
+    }
+
+    Registru_saraso_uzpildymas();
+    m.mForma_atidaryta = true;
+    r.mFiltras = false;
+}
+
+void frm_reg_Registras::Form_Activate() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    Pranesimu_zymiu_kurimas(*this);
+    // The documentation plan closed with a chosen case file.
+    if (r.mGrazintas_ID > 0 && r.mAtnaujinti_sarasus) {
+        run_step("Activate", [&] {
+            if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
+            r.mAktyvus_laukas = combo_ref(b_Ini);
+            if (r.mPogrupis <= 0 || r.mRegistro_keitimas) return;
+            if (r.mPogrupis == registration::kBylu_indeksai) {
+                Bylu_saraso_uzpildymas();
+                Isklotines_aktyvavimas(b_Bylos_numeris, false, std::to_string(registration::kPrisegti_faila));
+                return;
+            }
+            Meniu_uzpildymas(m.mRegistro_tipas, r.mSaraso_ID, r.mPogrupis);
+            if (const auto* field = registration::hand_back_field(r.mPogrupis))
+                if (auto* combo = dynamic_cast<ui::ComboBox*>(control_by_key(field->combo)))
+                    Isklotines_aktyvavimas(*combo, false, std::to_string(field->heading));
+        });
+    }
+    r.mAtnaujinti_sarasus = false;
+}
+
+// Setting a size raises Resize again at once, nested in this one.
+void frm_reg_Registras::Form_Resize() {
+    run_step("Resize", [&] {
+        if (Height() <= kSumazinto_aukstis && Width() <= kSumazinto_plotis) return;  // minimised
+        if (Height() < kMin_aukstis)
+            Height(kMin_aukstis);
+        else
+            lv_Sarasas.Height(std::max(0, Height() - lv_Sarasas.Top() - 800));
+        if (Width() < kMin_plotis) {
+            Width(kMin_plotis);
+        } else {
+            lv_Sarasas.Width(std::max(0, Width() - lv_Sarasas.Left() - 200));
+            lv_Isklotine.Width(std::max(0, Width() - lv_Isklotine.Left() - 200));
+        }
+    });
+    // Selecting the row gives the side pick list the focus.
+    run_step("Resize: lv_Isklotine", [&] { Eilutes_parinkimas(lv_Isklotine, 1); });
+}
+
+void frm_reg_Registras::Form_Unload(int&) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    if (m.mRegistro_tipas == 4) run_step("Unload", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
+    // A number held for the record being entered is given back, so that it
+    // does not stay reserved after the window is gone.
+    if (r.mRezervacija_galioja) {
+        const std::int32_t id = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
+        if (id > 0) Registro_rezervacijos_panaikinimas(id);
+    }
+    m.mAtidarytos_formos[1] = false;
+    m.mForma_atidaryta = false;
+}
+
+void frm_reg_Registras::Metu_saraso_uzpildymas() {
+    const std::int32_t siemet = settings::today().year;
+    run_step("Metu_saraso_uzpildymas", [&] {
+        b_Metai.Clear();
+        if (!Dokumentu_metu_sarasas(registration_values().mSaraso_ID)) {
+            b_Metai.AddItem(std::to_string(siemet));
+        } else {
+            const auto rows = data_values().mRinkinys;
+            const std::string metai = value_to_text(Null_pakeitimas(1, rows->field(0)));
+            rows->close();
+            for (const std::string& part : parts_of(metai, ',')) {
+                const std::string year = text::trim(part);
+                if (!year.empty() && leading_number(year) <= siemet) b_Metai.AddItem(year);
+            }
+        }
+        if (b_Metai.ListCount() > 0) b_Metai.ListIndex(b_Metai.ListCount() - 1);
+    });
+}
+
+void frm_reg_Registras::Tab_prioritetai() {
+    const auto order = registration::tab_order(module_values().mRegistro_tipas);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (ui::Control* c = control_by_key(order[i]))
+            run_step("Tab_prioritetai", [&] { c->TabIndex(static_cast<int>(i)); });
+}
+
+void frm_reg_Registras::b_Metai_Click() {
+    if (b_Metai.Text() == Pasirinkti_metai_t) return;
+    const std::string ankstesni = Pasirinkti_metai_t;
+    Pasirinkti_metai_t = b_Metai.Text();
+    // The first choice after the window opens is listed by the register switch.
+    if (!ankstesni.empty() && !registration_values().mFiltras) Metu_irasu_skaitymas();
+}
+
+void frm_reg_Registras::b_Metai_KeyPress(int& KeyAscii) {
+    KeyAscii = 0;  // years are picked, not typed
+}
+
+void frm_reg_Registras::b_Pagaminta_KeyPress(int& KeyAscii) {
+    const bool skaitmuo = KeyAscii >= '0' && KeyAscii <= '9';
+    if (!skaitmuo && KeyAscii != ui::vbKeyBack) KeyAscii = 0;
+}
+
+void frm_reg_Registras::m_DS_issamiau_Click() {
+    DS_issamiau(false);
+}
+
+}  // namespace velmora

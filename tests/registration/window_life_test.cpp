@@ -1,0 +1,315 @@
+// The registration window's load, activation, size, close, year combo and
+// small handlers, on the demo store.
+
+#include <sstream>
+
+#include "common/window_setup.h"
+#include "data/register_entries.h"
+#include "platform/ui/scenario.h"
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct DateFormat {
+    const char* format;
+    bool opens;
+    const char* separator;
+};
+
+struct DateFormats : RegistrationWindow, ::testing::WithParamInterface<DateFormat> {};
+
+TEST_P(DateFormats, OnlyYearMonthDayOpensTheWindow) {
+    settings::set_short_date_format(GetParam().format);
+    frm_reg_Registras& w = open();
+    EXPECT_EQ(module_values().mDatos_skirtukas, GetParam().separator);
+    EXPECT_EQ(w.Loaded(), GetParam().opens);
+    EXPECT_EQ(w.Visible(), GetParam().opens);
+    EXPECT_EQ(module_values().mForma_atidaryta, GetParam().opens);
+    if (GetParam().opens) {
+        EXPECT_TRUE(user.boxes().empty());
+        return;
+    }
+    // The error box, and the window closed from inside its own load.
+    ASSERT_EQ(user.boxes().size(), 1u);
+    EXPECT_EQ(user.boxes()[0].request.text,
+              "Kompiuterio datos formatas neatitinka formato YYYY-MM-DD arba YYYY.MM.DD reikalavimų !!!");
+    EXPECT_EQ(user.boxes()[0].request.title, "KLAIDA");
+    EXPECT_EQ(user.boxes()[0].request.icon, ui::Icon::Critical);
+    EXPECT_FALSE(module_values().mAtidarytos_formos[1]);
+    EXPECT_TRUE(not_built().empty()) << "nothing after the check runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortDate, DateFormats,
+    ::testing::Values(DateFormat{"yyyy-MM-dd", true, "-"}, DateFormat{"YYYY.MM.DD", true, "."},
+                      DateFormat{"YYYY-MM-DD", true, "-"}, DateFormat{"yyyy.MM.dd", true, "."},
+                      DateFormat{"dd.MM.yyyy", false, " "}, DateFormat{"yyyy/MM/dd", false, " "}));
+
+TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
+    frm_reg_Registras& w = open();
+    const auto& m = module_values();
+    const auto& r = registration_values();
+
+    EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(w.WindowState(), ui::vbMaximized);
+    EXPECT_EQ(m.mRegistro_tipas, 1);
+    EXPECT_EQ(r.mSaraso_ID, register_id(1));
+    EXPECT_TRUE(m.mForma_atidaryta);
+    EXPECT_FALSE(m.mBlokuoti_ivykius);
+    EXPECT_TRUE(r.mIsklotine_veikia);
+    EXPECT_FALSE(r.mRegistro_keitimas);
+    EXPECT_FALSE(r.mFiltras);
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), "01. Įsakymai veiklos klausimais");
+    EXPECT_TRUE(w.z_Registro_pavadinimas.Visible());
+    EXPECT_EQ(w.z_Registro_pavadinimas.Left(), 100);
+    EXPECT_EQ(w.z_Registro_pavadinimas.Top(), 380);
+    EXPECT_EQ(w.z_Registro_pavadinimas.Height(), 465);
+    EXPECT_EQ(w.I.Caption(), "R3 1");
+    EXPECT_FALSE(w.f_Grupe.Visible());
+
+    // Registers are listed in the side pick list, with b_Registras its active field.
+    EXPECT_TRUE(refers_to(r.mAktyvus_laukas, w.b_Registras));
+    EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
+
+    // The order of the steps, as far as it reaches routines of later work.
+    EXPECT_THAT(not_built(),
+                ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
+                            "Bylu_saraso_uzpildymas", "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
+                            "Meniu_uzpildymas", "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
+}
+
+TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
+    frm_reg_Registras& w = open();
+
+    const auto& side = w.lv_Isklotine.ColumnHeaders();
+    ASSERT_EQ(side.Count(), 4);
+    EXPECT_EQ(side(1).Text(), "Tekstas");
+    EXPECT_EQ(side(1).Width(), 5250);
+    EXPECT_EQ(side(2).Text(), "Indeksas");
+    EXPECT_EQ(side(3).Text(), "Populiarumas");
+    EXPECT_EQ(side(4).Text(), "Administracija");
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(side(i).Width(), 0);
+    EXPECT_EQ(w.lv_Isklotine.ToolTipText(), "2X naujas irasas ar redagavimas");
+    EXPECT_FALSE(w.lv_Isklotine.HideSelection());
+
+    const auto& sorting = w.lv_Sarasas_rusiavimui.ColumnHeaders();
+    ASSERT_EQ(sorting.Count(), 2);
+    EXPECT_EQ(sorting(1).Text(), "ID");
+    EXPECT_EQ(sorting(2).Text(), "Rusis");
+
+    const std::vector<std::string> presets = {"",
+                                              "Šiandien",
+                                              "Vakar ir šiandien",
+                                              "Vakar",
+                                              "Ši savaitė",
+                                              "Šis mėnuo",
+                                              "Prėjusi savaitė",
+                                              "Praėjęs mėnuo",
+                                              "Praėjusi ir ši savaitė",
+                                              "Praėjęs ir šis mėnuo"};
+    ASSERT_EQ(w.b_Registro_periodas.ListCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(w.b_Registro_periodas.List(i), presets[i]);
+        EXPECT_EQ(w.b_Registro_periodas.ItemData(i), i);
+    }
+    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 1);
+}
+
+TEST_F(RegistrationWindow, ReopeningStartsAgainFromTheDesign) {
+    frm_reg_Registras& w = open();
+    w.m_Uzdaryti_Click();
+    ASSERT_FALSE(w.Loaded());
+    w.Show();
+    // Neither the caption nor the frames moved at load add up over loads.
+    EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(w.f_Indeksas.Top(), 1865);
+    EXPECT_EQ(w.f_Data_nuo_iki(0).Top(), 785);
+    EXPECT_EQ(w.lv_Isklotine.ColumnHeaders().Count(), 4);
+}
+
+TEST_F(RegistrationWindow, AHandedBackRegisterIsOpened) {
+    registration_values().mGrazintas_ID = register_id(2);
+    open();
+    EXPECT_EQ(module_values().mRegistro_tipas, 2);
+
+    release_windows();
+    registration_values().mGrazintas_ID = 99999;  // not listed: the first register
+    open();
+    EXPECT_EQ(module_values().mRegistro_tipas, 1);
+}
+
+TEST_F(RegistrationWindow, ACompanyWithoutElectronicRegisters) {
+    module_values().mImones_ID = 0;
+    frm_reg_Registras& w = open();
+    ASSERT_EQ(user.boxes().size(), 1u);
+    EXPECT_EQ(user.boxes()[0].request.text, "Registrų sąraše nėra elektroninių registrų");
+    EXPECT_EQ(user.boxes()[0].request.title, "REGISTRAS");
+    EXPECT_EQ(user.boxes()[0].request.icon, ui::Icon::Information);
+    EXPECT_EQ(module_values().mRegistro_tipas, -1);
+    EXPECT_EQ(w.b_Registras.ListCount(), 0);
+    EXPECT_TRUE(w.Loaded());
+    EXPECT_TRUE(module_values().mForma_atidaryta);
+}
+
+TEST_F(RegistrationWindow, TheYearComboListsTheRegistersYearsUpToThisOne) {
+    for (int year : {2019, 2021, 2031})
+        execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main) VALUES (1, $1, 1, $2, '001', $3, 1)",
+            {register_id(1), std::to_string(year) + "-03-01", year});
+    frm_reg_Registras& w = open();
+    ASSERT_EQ(w.b_Metai.ListCount(), 3);
+    EXPECT_EQ(w.b_Metai.List(0), "2019");
+    EXPECT_EQ(w.b_Metai.List(1), "2021");
+    EXPECT_EQ(w.b_Metai.List(2), "2024");
+    EXPECT_EQ(w.b_Metai.ListIndex(), 2);
+    EXPECT_EQ(w.Pasirinkti_metai_t, "2024");
+    // The first choice is listed by the register switch, not by the combo.
+    auto listings = [&] { return std::count(log.begin(), log.end(), "not built yet: Metu_irasu_skaitymas"); };
+    EXPECT_EQ(listings(), 1);
+
+    ASSERT_TRUE(user.choose(w.b_Metai, 0));
+    EXPECT_EQ(w.Pasirinkti_metai_t, "2019");
+    EXPECT_EQ(listings(), 2);
+    ASSERT_TRUE(user.choose(w.b_Metai, 0));  // the same year again
+    EXPECT_EQ(listings(), 2);
+
+    registration_values().mFiltras = true;  // filter mode chooses a year without listing it
+    ASSERT_TRUE(user.choose(w.b_Metai, 1));
+    EXPECT_EQ(w.Pasirinkti_metai_t, "2021");
+    EXPECT_EQ(listings(), 2);
+}
+
+TEST_F(RegistrationWindow, YearsAndBuildYearsAreNotTyped) {
+    frm_reg_Registras& w = open();
+    user.type(w.b_Metai, "1999");
+    EXPECT_EQ(w.b_Metai.Text(), "2024");
+
+    switch_to(39);
+    user.type(w.b_Pagaminta, "19a8");
+    EXPECT_EQ(w.b_Pagaminta.Text(), "198");
+}
+
+TEST_F(RegistrationWindow, ResizeKeepsTheMinimumAndStretchesTheLists) {
+    frm_reg_Registras& w = open();
+    w.WindowState(ui::vbNormal);
+    w.Move(0, 0, 10000, 5000);
+    EXPECT_EQ(w.Width(), 14000);
+    EXPECT_EQ(w.Height(), 6600);
+
+    w.Move(0, 0, 20000, 12000);
+    EXPECT_EQ(w.lv_Sarasas.Width(), 20000 - w.lv_Sarasas.Left() - 200);
+    EXPECT_EQ(w.lv_Sarasas.Height(), 12000 - w.lv_Sarasas.Top() - 800);
+    EXPECT_EQ(w.lv_Isklotine.Width(), 20000 - w.lv_Isklotine.Left() - 200);
+
+    w.WindowState(ui::vbMinimized);  // a minimised window keeps its small size
+    EXPECT_LE(w.Width(), 3000);
+    EXPECT_LE(w.Height(), 500);
+}
+
+struct HandBack : RegistrationWindow {
+    frm_reg_Registras& w = open();
+
+    // The documentation plan closing with a chosen case file, while `list` is active.
+    void plan_closes(std::int32_t list) {
+        auto& r = registration_values();
+        r.mGrazintas_ID = 7;
+        r.mAtnaujinti_sarasus = true;
+        r.mPogrupis = list;
+        log.clear();
+        w.Hide();
+        w.Show();
+    }
+};
+
+TEST_F(HandBack, ACaseFileRefillsTheCaseIndexAndMakesItActive) {
+    plan_closes(20);
+    EXPECT_EQ(w.b_Registras.BackColor(), 0xFFFFFF);
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
+    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas", "Isklotines_aktyvavimas"));
+    EXPECT_FALSE(registration_values().mAtnaujinti_sarasus);
+}
+
+TEST_F(HandBack, AnotherListIsRefilledAndActivatedWhenItHasACombo) {
+    plan_closes(26);
+    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas", "Isklotines_aktyvavimas"));
+    plan_closes(4);  // no combo of its own
+    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas"));
+}
+
+TEST_F(HandBack, NothingIsRefilledDuringARegisterSwitch) {
+    registration_values().mRegistro_keitimas = true;
+    plan_closes(20);
+    EXPECT_TRUE(not_built().empty());
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
+    EXPECT_FALSE(registration_values().mAtnaujinti_sarasus);
+}
+
+TEST_F(HandBack, TheRegisterListHandsBackWithoutRefilling) {
+    auto& r = registration_values();
+    r.mGrazintas_ID = r.mSaraso_ID;
+    r.mPogrupis = 20;
+    log.clear();
+    w.Hide();
+    w.Show();
+    EXPECT_TRUE(not_built().empty());
+    EXPECT_TRUE(refers_to(r.mAktyvus_laukas, w.b_Registras));
+}
+
+TEST_F(RegistrationWindow, ClosingGivesBackTheNumberHeldForANewRecord) {
+    frm_reg_Registras& w = open();
+    auto& r = registration_values();
+    r.mRezervuotas_ID = Registro_rezervacija(0, r.mSaraso_ID, 1, module_values().mImones_ID, "004", false);
+    ASSERT_GT(r.mRezervuotas_ID, 0);
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {r.mRezervuotas_ID}).to_long(), 1);
+    w.Naujas_irasas_tf = true;
+
+    ASSERT_TRUE(user.close(w));
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {r.mRezervuotas_ID}).to_long(), 0);
+    EXPECT_FALSE(r.mRezervacija_galioja);
+    EXPECT_FALSE(module_values().mForma_atidaryta);
+    EXPECT_FALSE(module_values().mAtidarytos_formos[1]);
+}
+
+TEST_F(RegistrationWindow, CloseEndsTheVacationerViewOfKind4) {
+    frm_reg_Registras& w = open();
+    module_values().mAtidarytos_formos[1] = true;
+    switch_to(4);
+    w.v_Atostogaujantis.Value(ui::vbChecked);
+    log.clear();
+    w.m_Uzdaryti_Click();
+    EXPECT_THAT(not_built(), ElementsAre("v_Atostogaujantis_Click"));
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_FALSE(module_values().mAtidarytos_formos[1]);
+    EXPECT_FALSE(module_values().mForma_atidaryta);
+}
+
+TEST_F(RegistrationWindow, AScenarioDrivesTheWindow) {
+    std::ostringstream transcript;
+    ui::Scenario scenario(user, transcript);
+    scenario.define("start", [&](const std::vector<std::string>&) { open(); });
+    ASSERT_EQ(scenario.run("start 1\n"
+                           "type frm_reg_Registras.t_Antraste \"Dėl atostogų\"\n"
+                           "show frm_reg_Registras t_Antraste\n"
+                           "show frm_reg_Registras lv_Sarasas\n"
+                           "close frm_reg_Registras\n"),
+              0)
+        << transcript.str();
+    EXPECT_NE(transcript.str().find("t_Antraste: text \"Dėl atostogų\""), std::string::npos)
+        << transcript.str();
+    EXPECT_NE(
+        transcript.str().find("# Data | Indeksas | Įsakymo antraštė | Įsakymo priedas | Įsakymo rengėjas | "
+                              "Įsakymo gavėjas | Pastabos | Įkelti failą"),
+        std::string::npos)
+        << transcript.str();
+    EXPECT_FALSE(window().Loaded());
+}
+
+}  // namespace
+}  // namespace velmora
