@@ -64,6 +64,8 @@ struct RegistrationValues {
     // The ID a child window handed back; while it is not 0 a combo's typed
     // text does not choose its item.
     std::int32_t mGrazintas_ID = 0;
+    // The case file shown or chosen in the documentation plan; -1 none.
+    std::int32_t mBylos_ID = -1;
     // The auxiliary list of the active entry field.
     std::int32_t mPogrupis = 0;
     // The employee-group filter of the import list (always "").
@@ -79,6 +81,13 @@ struct RegistrationValues {
     std::array<std::vector<std::int32_t>, kLists> mPopuliarumai;
     // Per row of the employee combo, the employee's position ID.
     std::vector<std::int32_t> mDarbuotoju_pareigos;
+
+    // The selected row of the registration window's listing buffer.
+    std::int32_t mPasirinkta_eilute = 0;
+    // Kind 4: the side list shows the vacationers of the shown order.
+    bool mAtostogaujanciu_perziura = false;
+    // Kind 10: a holder typed outside the employee list was added.
+    bool mLaisvas_gavejas_pridetas = false;
 };
 
 RegistrationValues& registration_values();
