@@ -42,6 +42,8 @@ struct RegistrationValues {
     std::int32_t mSaraso_ID = 0;
     std::int32_t mRegistro_ID = 0;
     std::int32_t mRezervuotas_ID = 0;
+    // The listing-buffer row shown in the entry fields.
+    std::int32_t mPasirinkta_eilute = 0;
 
     // The registration window switches register or filter mode: pickers do
     // not start, the side pick list holds still, Activate ignores handed-back
