@@ -104,12 +104,23 @@ class frm_reg_Registras : public RegistrationControls {
 
     void Metu_irasu_skaitymas();
     void Puslapiavimo_paruosimas(bool Matomas_tf);
+    // Writes buffer row Eilutes_numeris_l into lv_Sarasas; with the update
+    // flag it rewrites the selected item (a new record goes to the top).
+    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
+    // The buffer row of the item selected in lv_Sarasas; 0 when none matches.
+    std::int32_t Pasirinkto_iraso_eilute();
+    // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l, at Stulpelis_l.
+    void Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
+                               bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf,
+                               bool Nenaudojamas_tf = false);
+
+    // The listing buffer: rows 1..Eiluciu_kiekis_l (row 0 unused), columns 0..30.
+    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
+    std::int32_t Eiluciu_kiekis_l = 0;
+    // The row of the record being entered (count + 1) or edited.
+    std::int32_t Darbine_eilute_l = 0;
     void b_Registro_periodas_Click();
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
-
-    // The listing buffer: rows 1..n of columns 0..30 (row 0 and column 0 unused).
-    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
-    std::int32_t Eiluciu_kiekis_l = 0;  // rows in the buffer
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
@@ -123,13 +134,22 @@ class frm_reg_Registras : public RegistrationControls {
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
     void v_Atostogaujantis_Click();
     void m_Igaliotas_Click();
-    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                                const std::string& Laisvi_vardai_t, bool Prideti_laisvus_tf, bool Vienas_tf,
-                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
     void Darbuotoju_sarasu_uzpildymas(std::int32_t Registro_tipas_l, bool Atnaujinti_isklotine_tf,
                                       std::int32_t Pogrupis_l);
     void Atostogu_lenteles_paruosimas();
     void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
+
+    // Person ID lists and name texts of the working selection Pasirinkimas.
+    std::string ID_saraso_formavimas();
+    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                const std::string& Laisvi_vardai, bool Prideti_laisvus_tf, bool Vienas_tf,
+                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
+    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
+    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
+    // The vacationers of an order into Atostogaujantys; their count as text.
+    std::string Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf);
 
     bool Administratorius_tf = false;   // some employee belongs to "Administracija"
     bool Asmenu_parinkimas_tf = false;  // a person picker is working
@@ -154,6 +174,9 @@ class frm_reg_Registras : public RegistrationControls {
     std::int32_t Darbuotoju_kiekis_l = 0;
     // Kind 32's validity texts: as a date (v_Data ticked) and as free text.
     std::array<std::string, 2> Galiojimo_tekstai;
+    std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
+    std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
+    std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
@@ -171,8 +194,8 @@ class frm_reg_Registras : public RegistrationControls {
     void Komandu_busenos();
     // The entry frames of the kind accept input; the register stays put while they do.
     void Remeliu_prieinamumas(bool Prieinama_tf);
-    // Shows a listed record (the record display); false: show the selected row.
-    void Iraso_rodymas(bool Tas_pats_tf);
+    // Shows the selected listing row in the entry fields.
+    void Iraso_rodymas(bool Priverstinai_tf);
 
     // Empties the entry fields of the kind; in new mode (kind 32: in filter and
     // new mode) it takes a fresh number and reservation.
@@ -185,6 +208,8 @@ class frm_reg_Registras : public RegistrationControls {
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                     std::int32_t Numerio_pozymiai_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    // The text after the first "-" (registration::Tekstas_po_bruksnelio).
+    std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
 
     // The next number for the registration date, shown, and reserved unless
     // Be_rezervacijos_tf or a reservation is held. False when no number could
@@ -199,21 +224,46 @@ class frm_reg_Registras : public RegistrationControls {
     // "Bylos indeksas": the documentation plan as a picker.
     void z_Bylos_numeris_Click();
 
-    bool Naujas_irasas_tf = false;         // new mode
-    bool Redagavimas_tf = false;           // edit mode
-    bool Baigiama_tf = false;              // "Baigti" is running
-    std::int32_t Redaguojamo_ID_l = 0;     // the record opened with "Redaguoti"
-    std::int32_t Darbine_eilute_l = 0;     // listing-buffer row of the working record
-    bool Laisvas_numeris_tf = false;       // the record number is free-form text
-    std::int32_t Iraso_numeris_l = 0;      // sequential number of the working record
-    std::int32_t Indeksiukas_l = 0;        // its sub-number, 0 none
-    std::int32_t Numerio_pozymiai_l = 0;   // number-format flags (registration::kLaisva_forma ...)
-    std::string Maksimalus_numeris_t;      // the last answer of the number query
+    bool Naujas_irasas_tf = false;        // new mode
+    bool Redagavimas_tf = false;          // edit mode
+    bool Baigiama_tf = false;             // "Baigti" is running
+    std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
+    bool Laisvas_numeris_tf = false;      // the record number is free-form text
+    std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
+    std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
+    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags (registration::kLaisva_forma ...)
+    std::string Maksimalus_numeris_t;     // the last answer of the number query
     // The number text the store holds for the reservation mRezervuotas_ID.
     std::string Rezervuotas_numeris_t;
     // Per item of b_Bylos_numeris: the case file's title and popularity.
     std::vector<std::string> Bylu_pavadinimai;
     std::vector<std::int32_t> Bylu_skaiciai;
+
+    // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
+    void m_Issaugoti_Click();
+    void m_Trinti_Click();
+    std::int32_t Eilute_pagal_ID();
+    // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on failure.
+    std::int32_t Irasoma(bool Importas_tf = false);
+    // Checks the kind's entry fields and copies them into the working row and
+    // Irasomos_reiksmes; false after the first failure (its error box shown).
+    bool Laukeliu_patikra();
+    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Be_patikros_tf);
+
+    // The working record as the write sends it, slot c for buffer column c.
+    std::array<Variant, 31> Irasomos_reiksmes{};
+    // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
+    Variant& Darbines_eilutes_langelis(int Stulpelis_l);
+    // The vacationer lines of a vacation order, after its write.
+    void Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf);
+    // The display's steps: the kind's filling of buffer row Eilute_l.
+    void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
+    void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
+    void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                        std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
+                        const char* Mygtukas, std::int32_t Riba_l);
+    void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
+    void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
 
     // ---- Search and filtering (registration/search/) ----
 
@@ -235,6 +285,13 @@ class frm_reg_Registras : public RegistrationControls {
     std::vector<Priedo_eilute> Priedu_lentele{1};
     std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
     std::string Prisegto_failo_vardas_t;  // the file attached last
+
+    // The attachment table: its state before a save, into and out of the working row.
+    bool Priedu_patikra(bool Pirmas_kartas_tf = false, bool Privarstinis_atsaukimas_tf = false);
+    void Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l, std::int32_t ID_stulpelis_l,
+                                  std::int32_t Eilute_l);
+    std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
+                                          std::int32_t Eilute_l, bool Tik_tekstas_tf);
 
   private:
     void connect_life_events();

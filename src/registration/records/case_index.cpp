@@ -63,7 +63,8 @@ void frm_reg_Registras::z_Bylos_numeris_Click() {
         if (b_Bylos_numeris.ListIndex() < 0 && !b_Bylos_numeris.Text().empty())
             Parinkti_pagal_teksta(b_Bylos_numeris, b_Bylos_numeris.Text(), true, false, false);
         if (b_Bylos_numeris.ListIndex() >= 0)
-            r.mPagalbines_ID[registration::kBylu_indeksai] = b_Bylos_numeris.ItemData(b_Bylos_numeris.ListIndex());
+            r.mPagalbines_ID[registration::kBylu_indeksai] =
+                b_Bylos_numeris.ItemData(b_Bylos_numeris.ListIndex());
         r.mGrazintas_ID = r.mPagalbines_ID[registration::kBylu_indeksai];
         plan->Show(ui::vbModeless);
     });

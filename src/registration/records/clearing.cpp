@@ -21,13 +21,13 @@ constexpr ui::Color kBalta = 0xFFFFFF;
 
 // One step of clearing a kind's controls.
 enum class Clear {
-    Empty,             // a text box or combo gets the text ""
-    Person,            // a person slot rebuilt empty through its combo; its caption blanked
-    VacationPerson,    // kind 4: the same, the combo's choice dropped under the event guard
-    Blank,             // a caption becomes ""
+    Empty,           // a text box or combo gets the text ""
+    Person,          // a person slot rebuilt empty through its combo; its caption blanked
+    VacationPerson,  // kind 4: the same, the combo's choice dropped under the event guard
+    Blank,           // a caption becomes ""
     Untick,
     Tick,
-    Retick,            // unticked then ticked, so that its handler runs
+    Retick,  // unticked then ticked, so that its handler runs
     Enable,
     FirstItem,         // a combo takes its first item, when it has one
     Today,             // a date box gets today's date
@@ -72,17 +72,13 @@ constexpr ClearStep kKind4[] = {{C::VacationPerson, "b_Darbuotojas(0)", "v_Atost
                                 {C::Empty, "t_Data_iki(4)"},
                                 {C::Empty, "t_Trukme(4)"},
                                 {C::Empty, "t_Trukme(0)"}};
-constexpr ClearStep kKind7[] = {{C::Empty, "b_Imone(7)"},
-                                {C::RegistrationDate, "t_Data(7)"},
-                                {C::Empty, "t_Numeris(7)"},
-                                {C::Empty, "t_Antraste"},
-                                {C::Retick, "v_Nera(7)"},
-                                {C::Empty, "b_Rezoliucija"},
-                                {C::Retick, "v_Nera(0)"},
-                                {C::Person, "b_Supazindinti", "m_Pastabos", kAsmenys_1},
-                                {C::Enable, "m_Pastabos"},
-                                {C::Enable, "v_Nera(0)"},
-                                {C::Empty, "b_Projektas(7)"}};
+constexpr ClearStep kKind7[] = {
+    {C::Empty, "b_Imone(7)"},    {C::RegistrationDate, "t_Data(7)"},
+    {C::Empty, "t_Numeris(7)"},  {C::Empty, "t_Antraste"},
+    {C::Retick, "v_Nera(7)"},    {C::Empty, "b_Rezoliucija"},
+    {C::Retick, "v_Nera(0)"},    {C::Person, "b_Supazindinti", "m_Pastabos", kAsmenys_1},
+    {C::Enable, "m_Pastabos"},   {C::Enable, "v_Nera(0)"},
+    {C::Empty, "b_Projektas(7)"}};
 constexpr ClearStep kKind8[] = {{C::Empty, "b_Imone(8)"},
                                 {C::Untick, "v_Darbuotojas"},
                                 {C::Enable, "v_Darbuotojas"},
@@ -96,17 +92,16 @@ constexpr ClearStep kKind10[] = {{C::Person, "b_Darbuotojas(0)", "m_Igaliotas", 
                                  {C::Empty, "b_Antraste"},
                                  {C::Empty, "t_Data_iki(10)"},
                                  {C::Empty, "b_Pastabos"}};
-constexpr ClearStep kKind32[] = {{C::Empty, "b_Antraste"},   {C::Empty, "b_Imone(32)"},
-                                 {C::Empty, "t_Numeris(32)"}, {C::ValidityTexts},
+constexpr ClearStep kKind32[] = {{C::Empty, "b_Antraste"},     {C::Empty, "b_Imone(32)"},
+                                 {C::Empty, "t_Numeris(32)"},  {C::ValidityTexts},
                                  {C::Empty, "t_Data_iki(32)"}, {C::Tick, "v_Data"},
-                                 {C::Empty, "b_Pastabos"},    {C::Empty, "t_Antraste"}};
-constexpr ClearStep kKind38[] = {{C::Empty, "t_Antraste"}, {C::Empty, "b_Priedas(38)"}, {C::Empty, "b_Pastabos"}};
-constexpr ClearStep kKind39[] = {{C::Empty, "b_Marke"},
-                                 {C::Empty, "t_Registracijos_numeris"},
-                                 {C::Empty, "b_Pagaminta"},
-                                 {C::Person, "b_Darbuotojas(0)", "m_Darbuotojas(39)", kAsmenys_1},
-                                 {C::Empty, "t_Savininkas"},
-                                 {C::Today, "t_Data_nuo(39)"}};
+                                 {C::Empty, "b_Pastabos"},     {C::Empty, "t_Antraste"}};
+constexpr ClearStep kKind38[] = {
+    {C::Empty, "t_Antraste"}, {C::Empty, "b_Priedas(38)"}, {C::Empty, "b_Pastabos"}};
+constexpr ClearStep kKind39[] = {
+    {C::Empty, "b_Marke"},      {C::Empty, "t_Registracijos_numeris"},
+    {C::Empty, "b_Pagaminta"},  {C::Person, "b_Darbuotojas(0)", "m_Darbuotojas(39)", kAsmenys_1},
+    {C::Empty, "t_Savininkas"}, {C::Today, "t_Data_nuo(39)"}};
 constexpr ClearStep kKind40[] = {{C::Empty, "b_Darbuotojas(0)"}, {C::Empty, "t_Numeris(40)"},
                                  {C::Empty, "t_Data_nuo(40)"},   {C::Empty, "t_Data_iki(40)"},
                                  {C::Empty, "t_Trukme(40)"},     {C::Empty, "b_Darbuotojas(1)"},
@@ -117,9 +112,9 @@ constexpr ClearStep kKind60[] = {{C::Empty, "b_Darbuotojas(2)"}, {C::Empty, "t_A
                                  {C::Empty, "t_Data_nuo(60)"},   {C::Empty, "t_Data_iki(60)"},
                                  {C::Empty, "b_Pagrindas"},      {C::Empty, "t_AK_GD"}};
 
-constexpr KindClearing kClearing[] = {{1, kKind1},   {2, kKind2},   {3, kKind2},   {44, kKind44}, {4, kKind4},
-                                      {7, kKind7},   {8, kKind8},   {10, kKind10}, {32, kKind32}, {38, kKind38},
-                                      {39, kKind39}, {40, kKind40}, {60, kKind60}};
+constexpr KindClearing kClearing[] = {
+    {1, kKind1},   {2, kKind2},   {3, kKind2},   {44, kKind44}, {4, kKind4},   {7, kKind7},  {8, kKind8},
+    {10, kKind10}, {32, kKind32}, {38, kKind38}, {39, kKind39}, {40, kKind40}, {60, kKind60}};
 
 std::span<const ClearStep> clearing_of(std::int32_t kind) {
     for (const KindClearing& k : kClearing)
@@ -136,10 +131,14 @@ T* find(frm_reg_Registras& w, const char* key) {
 
 Asmenu_lentele* slot_of(frm_reg_Registras& w, Slot slot) {
     switch (slot) {
-        case kAsmenys_1: return &w.Asmenys_1;
-        case kAsmenys_2: return &w.Asmenys_2;
-        case kIssiuntimo_budai: return &w.Issiuntimo_budai;
-        default: return nullptr;
+        case kAsmenys_1:
+            return &w.Asmenys_1;
+        case kAsmenys_2:
+            return &w.Asmenys_2;
+        case kIssiuntimo_budai:
+            return &w.Issiuntimo_budai;
+        default:
+            return nullptr;
     }
 }
 
@@ -158,7 +157,8 @@ void clear_step(frm_reg_Registras& w, const ClearStep& step) {
                 combo->ListIndex(-1);
             }
             w.Vardai_pagal_ID(*combo, "", "", false, false, -1, 0, false);
-            if (auto* caption = dynamic_cast<ui::Captioned*>(w.control_by_key(step.caption))) caption->Caption("");
+            if (auto* caption = dynamic_cast<ui::Captioned*>(w.control_by_key(step.caption)))
+                caption->Caption("");
             if (Asmenu_lentele* slot = slot_of(w, step.slot)) *slot = w.Pasirinkimas;
             if (step.what == C::VacationPerson) m.mBlokuoti_ivykius = false;
             return;
@@ -187,7 +187,9 @@ void clear_step(frm_reg_Registras& w, const ClearStep& step) {
         case C::RegistrationDate:
             if (auto* box = find<ui::EditBox>(w, step.control)) box->Text(w.t_Data_nuo(0).Text());
             return;
-        case C::ValidityTexts: w.Galiojimo_tekstai = {}; return;
+        case C::ValidityTexts:
+            w.Galiojimo_tekstai = {};
+            return;
     }
 }
 
@@ -250,7 +252,8 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
     // would be held for nothing, and the shown record would become it.
     if (Naujas_irasas_tf) Numerio_rezervacijos_atnaujinimas(0);
 
-    for (const ClearStep& step : clearing_of(k)) run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
+    for (const ClearStep& step : clearing_of(k))
+        run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
 
     run_step("Laukeliu_isvalymas: active field", [&] {
         if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);

@@ -44,8 +44,7 @@ void frm_reg_Registras::v_Nauja_Click() {
             run_step("v_Nauja_Click: active field", [&] {
                 if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
             });
-            run_step("v_Nauja_Click: date",
-                     [&] { t_Data_nuo(0).Text(short_date_text(settings::today())); });
+            run_step("v_Nauja_Click: date", [&] { t_Data_nuo(0).Text(short_date_text(settings::today())); });
             Laukeliu_isvalymas();
             Komandu_busenos();
             run_step("v_Nauja_Click: kind", [&] {
@@ -105,7 +104,8 @@ void frm_reg_Registras::m_Redaguoti_Click() {
     auto& r = registration_values();
     const std::int32_t k = m.mRegistro_tipas;
     const bool perziura = r.mAtostogaujanciu_perziura;
-    if (perziura) run_step("m_Redaguoti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
+    if (perziura)
+        run_step("m_Redaguoti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
 
     Redagavimas_tf = true;
     Komandu_busenos();

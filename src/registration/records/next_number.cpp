@@ -23,7 +23,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kKlaidinga_data = 10;    // "Tuščias arba klaidingas datos laukelis"
+constexpr int kKlaidinga_data = 10;      // "Tuščias arba klaidingas datos laukelis"
 constexpr int kKlaidingas_numeris = 11;  // "Tuščias numerio laukelis ar jis klaidingas"
 
 // A registration date text read as a date; false when it is none.
@@ -69,6 +69,15 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         Iraso_numeris_l = 0;
         Indeksiukas_l = 0;
     } else {
+        // A new record keeps the number its reservation holds.
+        const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
+        if (Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
+            Iraso_numeris_l = held.main;
+            Indeksiukas_l = held.sub;
+            Yra_indeksiukas_tf = held.sub > 0;
+            Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
+            return true;
+        }
         DateTime date = settings::today();
         if (!supply && !read_date(data_t, date)) return fail(kKlaidinga_data);
         Maksimalus_numeris_t = Registro_numerio_max(r.mSaraso_ID, date, Redaguojamas_indeksas_l);
@@ -91,7 +100,8 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
     // (the free-form box unticked there) would be held for nothing.
     if (Be_rezervacijos_tf || r.mRezervacija_galioja || !Naujas_irasas_tf) return true;
     const std::string numeris = Numerio_formavimas(false);
-    r.mRezervuotas_ID = Registro_rezervacija(0, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, numeris, supply);
+    r.mRezervuotas_ID =
+        Registro_rezervacija(0, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, numeris, supply);
     if (r.mRezervuotas_ID <= 0) {
         // No record ID is held: a later save must not take ID 0 for one.
         r.mRezervacija_galioja = false;

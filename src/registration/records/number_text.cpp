@@ -14,7 +14,8 @@ namespace {
 // with, 0 when none; out of range counts as none.
 std::int32_t whole_at_start(std::string_view text) {
     const double v = std::trunc(velmora::leading_number(text));
-    if (v > std::numeric_limits<std::int32_t>::max() || v < std::numeric_limits<std::int32_t>::min()) return 0;
+    if (v > std::numeric_limits<std::int32_t>::max() || v < std::numeric_limits<std::int32_t>::min())
+        return 0;
     return static_cast<std::int32_t>(v);
 }
 
@@ -49,10 +50,14 @@ std::string with_closing_point(std::string text) {
 std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l) {
     if (Numeris_t.empty()) return "";
     switch (Rezimas_l) {
-        case 0: return Numeris_t;
-        case 1: return Tekstas_po_bruksnelio(Numeris_t);
-        case 2: return with_closing_point(Numeris_t);
-        default: return "";
+        case 0:
+            return Numeris_t;
+        case 1:
+            return Tekstas_po_bruksnelio(Numeris_t);
+        case 2:
+            return with_closing_point(Numeris_t);
+        default:
+            return "";
     }
 }
 
@@ -132,7 +137,8 @@ NextNumber next_number_from(const std::string& answer, bool supply) {
     } else {
         out.number = -v;
         const std::size_t slash = answer.find('/');
-        out.sub = slash == std::string::npos ? 1 : whole_at_start(std::string_view(answer).substr(slash + 1)) + 1;
+        out.sub =
+            slash == std::string::npos ? 1 : whole_at_start(std::string_view(answer).substr(slash + 1)) + 1;
         out.has_sub = NextNumber::Sub::Has;
     }
     return out;

@@ -16,10 +16,15 @@ int tick(bool on) {
 
 }  // namespace
 
+std::string frm_reg_Registras::Tekstas_po_bruksnelio(const std::string& Tekstas_t) {
+    return registration::Tekstas_po_bruksnelio(Tekstas_t);
+}
+
 std::string frm_reg_Registras::Numerio_formavimas(bool Su_registro_numeriu_tf) {
     const std::int32_t k = module_values().mRegistro_tipas;
     registration::NumberControls c;
-    c.register_number = k >= 0 && k < static_cast<std::int32_t>(Registru_numeriai_l.size()) ? Registru_numeriai_l[k] : 0;
+    c.register_number =
+        k >= 0 && k < static_cast<std::int32_t>(Registru_numeriai_l.size()) ? Registru_numeriai_l[k] : 0;
     c.with_prefix = Su_registro_numeriu_tf;
     c.supply = k == registration::kTiekimo_sutartys;
     c.free_form = Laisvas_numeris_tf;
