@@ -95,10 +95,10 @@ struct Answer {
 TEST(RecordNumberText, ReadsTheNextNumberAnswer) {
     using S = registration::NextNumber::Sub;
     const Answer table[] = {
-        {"0", false, 1, 0, S::Unchanged, false},  {"", false, 1, 0, S::Unchanged, false},
-        {"7", false, 8, 0, S::None, false},       {"14/2", false, 15, 0, S::None, false},
-        {"-7", false, 7, 1, S::Has, false},       {"-7/3", false, 7, 4, S::Has, false},
-        {"-14/2", false, 14, 3, S::Has, false},   {"12", true, 13, 0, S::None, false},
+        {"0", false, 1, 0, S::Unchanged, false}, {"", false, 1, 0, S::Unchanged, false},
+        {"7", false, 8, 0, S::None, false},      {"14/2", false, 15, 0, S::None, false},
+        {"-7", false, 7, 1, S::Has, false},      {"-7/3", false, 7, 4, S::Has, false},
+        {"-14/2", false, 14, 3, S::Has, false},  {"12", true, 13, 0, S::None, false},
         {"-12", true, 0, 0, S::Has, true},
     };
     for (const Answer& a : table) {
