@@ -4,9 +4,11 @@
 // states per mode.
 
 #include <latch>
+#include <sstream>
 #include <thread>
 
 #include "data/register_entries.h"
+#include "platform/ui/scenario.h"
 #include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
@@ -260,6 +262,34 @@ TEST_F(NewMode, VacationAndIncapacityRegistersLockTheListInNewMode) {
         EXPECT_EQ(w.f_Grupe.Visible(), kind == 40) << "no employee group for kinds 4, 7, 38: " << kind;
         w.Naujas_irasas_tf = false;
     }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(RegistrationWindow, ScenarioANewIncomingDocumentShowsTheNextNumber) {
+    std::ostringstream transcript;
+    ui::Scenario scenario(user, transcript);
+    scenario.define("start", [&](const std::vector<std::string>& args) {
+        open();
+        switch_to(std::stoi(args.at(0)));
+    });
+    ASSERT_EQ(scenario.run("start 7\n"
+                           "tick frm_reg_Registras.v_Nauja\n"
+                           "show frm_reg_Registras t_Iraso_numeris\n"
+                           "show frm_reg_Registras t_Data_nuo(0)\n"),
+              0)
+        << transcript.str();
+    const int next =
+        sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND state = 1", {register_id(7)})
+            .to_long() +
+        1;
+    const std::string shown = "t_Iraso_numeris: text \"" + registration::three_digits(next) + "\"";
+    EXPECT_NE(transcript.str().find(shown), std::string::npos) << transcript.str();
+    EXPECT_NE(transcript.str().find("\"2024-06-15\""), std::string::npos) << transcript.str();
 }
 
 }  // namespace
