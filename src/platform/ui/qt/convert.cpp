@@ -212,8 +212,8 @@ bool key_input(const QKeyEvent& e, KeyInput& out) {
     }
     if (out.key_code == 0) return false;
     const bool plain = (out.shift & (vbCtrlMask | vbAltMask)) == 0;
-    out.character = printable && plain ? static_cast<int>(chars[0])
-                                       : input::character_for_key(out.key_code, out.shift);
+    out.character =
+        printable && plain ? static_cast<int>(chars[0]) : input::character_for_key(out.key_code, out.shift);
     if (out.key_code == vbKeyTab) out.character = 0;
     return true;
 }

@@ -31,9 +31,9 @@ Renderer::Impl::Impl(Renderer& owner) : owner_(owner) {
         arm();
     });
     // The original's default font: its metric twin where the desktop has it.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     previous_observer_ = set_model_observer(this);
     previous_metrics_ = set_metrics(std::make_shared<QtMetrics>());
     previous_boxes_ = set_message_box_service(std::make_shared<QtMessageBoxes>(owner_));
@@ -188,7 +188,8 @@ QWidget* Renderer::Impl::container_widget(Control& c) {
 
 QWidget* Renderer::Impl::ensure_widget(Control& c) {
     auto it = controls_.find(&c);
-    if (it != controls_.end() && it->second.widget && widget_fits(c, it->second.widget)) return it->second.widget;
+    if (it != controls_.end() && it->second.widget && widget_fits(c, it->second.widget))
+        return it->second.widget;
     QWidget* parent = container_widget(c);
     if (!parent) return nullptr;
     if (it != controls_.end()) {
@@ -300,7 +301,8 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         }
         left = std::max(left, area.left());
         top = std::max(top, area.top());
-        if (left != px_x(f.Left()) || top != px_y(f.Top())) input::move_window(f, twips_x(left), twips_y(top));
+        if (left != px_x(f.Left()) || top != px_y(f.Top()))
+            input::move_window(f, twips_x(left), twips_y(top));
         e.left = -1;  // moved below
     }
     if (e.left != f.Left() || e.top != f.Top()) {
@@ -314,7 +316,7 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     if (!f.is_active()) return;
     if (activated_ != &f) {
         activated_ = &f;
-        e.widget->raise();
+        if (!offscreen()) e.widget->raise();  // nothing stacks offscreen
         e.widget->activateWindow();
     }
     Control* active = f.ActiveControl();

@@ -78,7 +78,8 @@ void Renderer::Impl::connect_signals(Control& c, QWidget* w) {
             auto* t = static_cast<QTreeWidget*>(w);
             QObject::connect(t->header(), &QHeaderView::sectionClicked, this, [this, t](int section) {
                 route(t, [&] {
-                    if (auto* lv = dynamic_cast<ListView*>(control_of(t))) input::click_column(*lv, section + 1);
+                    if (auto* lv = dynamic_cast<ListView*>(control_of(t)))
+                        input::click_column(*lv, section + 1);
                 });
             });
             QObject::connect(t->header(), &QHeaderView::sectionResized, this,
@@ -203,7 +204,8 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
                 Control* target = control_of(o);
                 if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
                 // Space presses a button, as the original's buttons took it.
-                if (k.key_code == vbKeySpace && k.shift == 0 && (target = control_of(o)) && is_button(*target))
+                if (k.key_code == vbKeySpace && k.shift == 0 && (target = control_of(o)) &&
+                    is_button(*target))
                     input::click(*target);
             });
             return true;
@@ -246,8 +248,8 @@ bool Renderer::Impl::mouse_event(Control& c, QObject* o, QEvent* e) {
         const int shift = shift_state(m->modifiers());
         route(o, [&] {
             if (Control* target = control_of(o))
-                input::mouse_move(*target, static_cast<float>(twips_x(at.x())), static_cast<float>(twips_y(at.y())),
-                                  button, shift);
+                input::mouse_move(*target, static_cast<float>(twips_x(at.x())),
+                                  static_cast<float>(twips_y(at.y())), button, shift);
         });
         return false;
     }

@@ -33,13 +33,15 @@ void draw_frame(QPainter& p, const Shot& s, bool active) {
     p.drawRect(s.frame.adjusted(0, 0, -1, -1));
     p.setPen(pal.color(QPalette::Light));
     p.drawRect(s.frame.adjusted(1, 1, -2, -2));
-    const QRect bar(s.frame.left() + border, s.frame.top() + border, s.frame.width() - 2 * border, caption - 1);
+    const QRect bar(s.frame.left() + border, s.frame.top() + border, s.frame.width() - 2 * border,
+                    caption - 1);
     p.fillRect(bar, active ? QColor(0x0A, 0x24, 0x6A) : QColor(0x80, 0x80, 0x80));
     QFont font = QApplication::font();
     font.setBold(true);
     p.setFont(font);
     p.setPen(active ? Qt::white : QColor(0xD4, 0xD0, 0xC8));
-    const QString title = QFontMetrics(font).elidedText(s.widget->windowTitle(), Qt::ElideRight, bar.width() - 8);
+    const QString title =
+        QFontMetrics(font).elidedText(s.widget->windowTitle(), Qt::ElideRight, bar.width() - 8);
     p.drawText(bar.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
 }
 
@@ -61,7 +63,9 @@ bool Renderer::Impl::screenshot(const std::string& path) {
     if (shots.empty()) return false;
     // Stacking: modal windows above the others, the active one above all.
     std::stable_sort(shots.begin(), shots.end(), [active](const Shot& a, const Shot& b) {
-        auto rank = [active](const Shot& s) { return (s.window == active ? 2 : 0) + (s.window->is_modal() ? 1 : 0); };
+        auto rank = [active](const Shot& s) {
+            return (s.window == active ? 2 : 0) + (s.window->is_modal() ? 1 : 0);
+        };
         return rank(a) < rank(b);
     });
     QRect all;

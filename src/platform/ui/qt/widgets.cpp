@@ -88,7 +88,8 @@ void set_text(QLineEdit* e, const EditBox& box) {
     const int start = display_position(box.Text(), box.SelStart());
     const int end = display_position(box.Text(), box.SelStart() + box.SelLength());
     if (end > start) {
-        if (e->selectionStart() != start || e->selectionLength() != end - start) e->setSelection(start, end - start);
+        if (e->selectionStart() != start || e->selectionLength() != end - start)
+            e->setSelection(start, end - start);
     } else if (e->cursorPosition() != start || e->hasSelectedText()) {
         e->setCursorPosition(start);
     }
@@ -169,8 +170,8 @@ void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
     }
     t->header()->setSortIndicatorShown(lv.Sorted());
     if (lv.Sorted())
-        t->header()->setSortIndicator(lv.SortKey(),
-                                      lv.SortOrder() == lvwAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        t->header()->setSortIndicator(
+            lv.SortKey(), lv.SortOrder() == lvwAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     t->setAllColumnsShowFocus(lv.FullRowSelect());
     t->setSelectionMode(lv.MultiSelect() ? QAbstractItemView::MultiSelection
                                          : QAbstractItemView::SingleSelection);
@@ -197,7 +198,8 @@ void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
         }
         if (lv.Checkboxes()) {
             const Qt::CheckState state = item.Checked() ? Qt::Checked : Qt::Unchecked;
-            if (q->data(0, Qt::CheckStateRole).isNull() || q->checkState(0) != state) q->setCheckState(0, state);
+            if (q->data(0, Qt::CheckStateRole).isNull() || q->checkState(0) != state)
+                q->setCheckState(0, state);
         } else if (!q->data(0, Qt::CheckStateRole).isNull()) {
             q->setData(0, Qt::CheckStateRole, QVariant());
         }
@@ -358,7 +360,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             auto* q = static_cast<QCheckBox*>(w);
             if_changed<QAbstractButton, QString>(q, to_qstring(box.Caption()), &QAbstractButton::text,
                                                  &QAbstractButton::setText);
-            const Qt::CheckState state = box.Value() == vbChecked   ? Qt::Checked
+            const Qt::CheckState state = box.Value() == vbChecked  ? Qt::Checked
                                          : box.Value() == vbGrayed ? Qt::PartiallyChecked
                                                                    : Qt::Unchecked;
             if (q->checkState() != state) q->setCheckState(state);
@@ -390,8 +392,10 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
         case Kind::Frame: {
             auto& frame = static_cast<Frame&>(c);
             auto* q = static_cast<QGroupBox*>(w);
-            if_changed<QGroupBox, QString>(q, to_qstring(frame.Caption()), &QGroupBox::title, &QGroupBox::setTitle);
-            const QString sheet = frame.BorderStyle() == 0 ? QStringLiteral("QGroupBox{border:0;margin:0;}") : QString();
+            if_changed<QGroupBox, QString>(q, to_qstring(frame.Caption()), &QGroupBox::title,
+                                           &QGroupBox::setTitle);
+            const QString sheet =
+                frame.BorderStyle() == 0 ? QStringLiteral("QGroupBox{border:0;margin:0;}") : QString();
             if (q->styleSheet() != sheet) q->setStyleSheet(sheet);
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, frame.BackColor());
@@ -407,7 +411,8 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             break;
         case Kind::UpDown: {
             const int h = place.height() / 2;
-            if (auto* up = w->findChild<QToolButton*>(QStringLiteral("up"))) up->setGeometry(0, 0, place.width(), h);
+            if (auto* up = w->findChild<QToolButton*>(QStringLiteral("up")))
+                up->setGeometry(0, 0, place.width(), h);
             if (auto* down = w->findChild<QToolButton*>(QStringLiteral("down")))
                 down->setGeometry(0, h, place.width(), place.height() - h);
             break;
