@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "qt_fixture.h"
@@ -69,6 +70,17 @@ TEST_F(QtPicture, ShowsTheModelsTextsItemsAndStates) {
     EXPECT_EQ(list->topLevelItem(0)->text(1), "Įsakymas dėl atostogų");
     EXPECT_EQ(list->topLevelItem(2)->text(2), "2024-03-20");
     EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(QtPicture, TextsThatLookLikeMarkupAreShownAsTheyAre) {
+    w.z_Vardas.Caption("<b>Vardas</b>");
+    w.t_Vardas.ToolTipText("<img src=x> & <i>");
+    auto* label = widget<QLabel>(w.z_Vardas);
+    EXPECT_EQ(label->text(), "<b>Vardas</b>");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    QTextDocument tip;
+    tip.setHtml(widget(w.t_Vardas)->toolTip());
+    EXPECT_EQ(tip.toPlainText(), "<img src=x> & <i>");
 }
 
 TEST_F(QtPicture, KeepsInStepWhenCodeChangesTheModel) {

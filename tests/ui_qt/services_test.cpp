@@ -17,15 +17,15 @@ namespace {
 
 using QtServices = QtTest;
 
-// Calls `act` on the first shown dialog of type D, from Qt's loop while the
-// dialog waits.
+// Calls `act` on the shown dialog of type D from Qt's loop while the dialog
+// waits, again while it stays (a file dialog may still be reading its folder).
 template <class D>
 class WhenShown {
   public:
     explicit WhenShown(std::function<void(D&)> act) : act_(std::move(act)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || done_) return;
+            if (!dialog || !dialog->isVisible()) return;
             done_ = true;
             act_(*dialog);
         });
@@ -47,14 +47,16 @@ TEST_F(QtServices, AYesNoQuestionAnsweredInQtsBoxReachesTheCaller) {
     };
     QString text, title;
     bool no_is_default = false;
-    WhenShown<QMessageBox> answer_no([&](QMessageBox& box) {
-        text = box.text();
-        title = box.windowTitle();
-        no_is_default = box.defaultButton() == box.button(QMessageBox::No);
-        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
-    });
-    QTest::mouseClick(widget(w.m_Gerai), Qt::LeftButton);
-    EXPECT_TRUE(answer_no.done());
+    {
+        WhenShown<QMessageBox> answer_no([&](QMessageBox& box) {
+            text = box.text();
+            title = box.windowTitle();
+            no_is_default = box.defaultButton() == box.button(QMessageBox::No);
+            QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::mouseClick(widget(w.m_Gerai), Qt::LeftButton);
+        EXPECT_TRUE(answer_no.done());
+    }
     EXPECT_EQ(answer, Answer::No);
     EXPECT_EQ(text, "Ar tikrai ištrinti įrašą?");
     EXPECT_EQ(title, "Velmora");
@@ -148,14 +150,18 @@ TEST_F(QtServices, TheOpenDialogIsQts) {
     d_Failas.InitDir(dir.path().string());
     d_Failas.Filter("Word documents|*.docx|All files|*.*");
     QString title, filter;
-    WhenShown<QFileDialog> choose([&](QFileDialog& dialog) {
-        title = dialog.windowTitle();
-        filter = dialog.selectedNameFilter();
-        dialog.selectFile(QString::fromStdString(file));
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
-    d_Failas.ShowOpen();
-    EXPECT_TRUE(choose.done());
+    {
+        WhenShown<QFileDialog> choose([&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            filter = dialog.selectedNameFilter();
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        d_Failas.ShowOpen();
+        EXPECT_TRUE(choose.done());
+    }
     EXPECT_EQ(title, "Pasirinkite failą");
     EXPECT_EQ(filter, "Word documents (*.docx)");
     EXPECT_EQ(d_Failas.FileName(), file);

@@ -232,6 +232,9 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return mouse_event(c, o, e);
+        case QEvent::Wheel:
+            // Qt's wheel would choose an item or a tab behind the model's back.
+            return c.kind() == Kind::ComboBox || c.kind() == Kind::TabStrip || c.kind() == Kind::TabbedDialog;
         default:
             return false;
     }

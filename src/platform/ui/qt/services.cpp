@@ -57,6 +57,7 @@ QMessageBox::StandardButton qt_button(Answer a) {
 Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
     QMessageBox box(qt_icon(request.icon), to_qstring(request.title.value_or(application_title())),
                     display_text(request.text), QMessageBox::NoButton, dialog_parent(renderer_));
+    box.setTextFormat(Qt::PlainText);  // the system's texts are never markup
     const auto answers = answers_of(request.buttons);
     for (Answer a : answers) box.addButton(qt_button(a));
     box.setDefaultButton(qt_button(default_answer(request)));

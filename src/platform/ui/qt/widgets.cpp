@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -235,9 +236,12 @@ void apply_tabs(QTabBar* bar, const std::vector<QString>& captions, int current)
 QWidget* create_widget(Control& c, QWidget* parent, std::vector<QObject*>& parts) {
     QWidget* w = nullptr;
     switch (c.kind()) {
-        case Kind::Label:
-            w = new QLabel(parent);
+        case Kind::Label: {
+            auto* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);  // a caption is never markup
+            w = l;
             break;
+        }
         case Kind::TextBox:
             if (static_cast<TextBox&>(c).MultiLine()) {
                 auto* e = new QPlainTextEdit(parent);
@@ -342,7 +346,10 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
     const QFont font = to_qfont(c.Font());
     if (w->font() != font) w->setFont(font);
     if (w->isEnabled() != c.Enabled()) w->setEnabled(c.Enabled());
-    const QString tip = to_qstring(c.ToolTipText());
+    // Qt reads a tip as markup when it looks like some: the tip is plain text.
+    const QString tip = c.ToolTipText().empty()
+                            ? QString()
+                            : Qt::convertFromPlainText(to_qstring(c.ToolTipText()), Qt::WhiteSpaceNoWrap);
     if (w->toolTip() != tip) w->setToolTip(tip);
 
     switch (c.kind()) {
