@@ -43,10 +43,9 @@ struct WindowEntry {
 struct ControlEntry {
     QPointer<QWidget> widget;
     std::vector<QPointer<QObject>> parts;  // objects whose input is the control's
-    // A list view's rows as last shown (texts per column, checked), and its
-    // scroll positions as last applied.
+    // A list view's rows as last shown (texts per column), and its scroll
+    // positions as last applied.
     std::vector<std::vector<std::string>> rows;
-    std::vector<bool> checked;
     int top_row = 0, scroll_px = -1;
 };
 

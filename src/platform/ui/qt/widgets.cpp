@@ -183,7 +183,6 @@ void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
     while (t->topLevelItemCount() > count) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
     while (t->topLevelItemCount() < count) t->addTopLevelItem(new QTreeWidgetItem());
     e.rows.resize(static_cast<std::size_t>(count));
-    e.checked.resize(static_cast<std::size_t>(count), false);
     for (int r = 1; r <= count; ++r) {
         const ListItem& item = items.Item(r);
         QTreeWidgetItem* q = t->topLevelItem(r - 1);
