@@ -9,4 +9,17 @@ void frm_reg_Registras::v_Atostogaujantis_Click() {
     not_built_yet("v_Atostogaujantis_Click");
 }
 
+void frm_reg_Registras::Atostogu_lenteles_paruosimas() {
+    not_built_yet("Atostogu_lenteles_paruosimas");
+}
+
+std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t, bool) {
+    return not_built_yet<std::string>("Atostogu_duomenu_ikelimas");
+}
+
+std::int32_t frm_reg_Registras::Numeris_masyve(std::int32_t, bool, bool) {
+    not_built_yet("Numeris_masyve");
+    return -1;
+}
+
 }  // namespace velmora
