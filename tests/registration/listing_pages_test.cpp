@@ -42,11 +42,10 @@ std::vector<std::string> ids_shown(frm_reg_Registras& w) {
 TEST_F(RegistrationWindow, PagesAndPagerStatesByRowCount) {
     frm_reg_Registras& w = open();
     // Whole pages of 40: 40 and 80 rows leave no empty page behind.
-    for (const PagerCase& c : {PagerCase{0, 0, false, false}, PagerCase{1, 1, false, false},
-                               PagerCase{39, 1, false, false}, PagerCase{40, 1, false, false},
-                               PagerCase{41, 2, true, false}, PagerCase{79, 2, true, false},
-                               PagerCase{80, 2, true, false}, PagerCase{81, 3, true, true},
-                               PagerCase{200, 5, true, true}}) {
+    for (const PagerCase& c :
+         {PagerCase{0, 0, false, false}, PagerCase{1, 1, false, false}, PagerCase{39, 1, false, false},
+          PagerCase{40, 1, false, false}, PagerCase{41, 2, true, false}, PagerCase{79, 2, true, false},
+          PagerCase{80, 2, true, false}, PagerCase{81, 3, true, true}, PagerCase{200, 5, true, true}}) {
         SCOPED_TRACE(c.rows);
         fill(w, c.rows);
         EXPECT_EQ(registration_values().mPuslapiu_kiekis, c.pages);
@@ -97,9 +96,9 @@ TEST_F(RegistrationWindow, ATypedPageIsRoundedAndKeptInRange) {
         std::int32_t page;
         const char* shown;
     };
-    for (const Typed& t : {Typed{"2", 13, 2, "2"}, Typed{"7", 9, 3, "3"}, Typed{"2.5", 13, 2, "2"},
-                           Typed{"0", 13, 1, "1"}, Typed{"3.5", 13, 3, "3"}, Typed{"", 13, 1, "1"},
-                           Typed{".", 13, 1, "1"}}) {
+    for (const Typed& t :
+         {Typed{"2", 13, 2, "2"}, Typed{"7", 9, 3, "3"}, Typed{"2.5", 13, 2, "2"}, Typed{"0", 13, 1, "1"},
+          Typed{"3.5", 13, 3, "3"}, Typed{"", 13, 1, "1"}, Typed{".", 13, 1, "1"}}) {
         SCOPED_TRACE(t.text);
         w.t_Lapo_numeris.Text(t.text);
         int key = t.key;
@@ -140,7 +139,8 @@ TEST_F(RegistrationWindow, APageShowsItsPositionsInDisplayOrder) {
 TEST_F(RegistrationWindow, AYearIsListedPagedForwardAndBack) {
     for (int i = 0; i < 85; ++i)
         execute(
-            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
             " number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
             {register_id(1), "2024-05-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1),
              std::to_string(100 + i), 100 + i, "Įsakymas " + std::to_string(i)});
