@@ -25,8 +25,8 @@ struct PersonLists : RegistrationWindow {
             people->ItemData(people->NewIndex(), id);
         }
     }
-    std::string read(const std::string& list, const std::string& free = "", bool add = false, bool one = false,
-                     bool no_dots = false) {
+    std::string read(const std::string& list, const std::string& free = "", bool add = false,
+                     bool one = false, bool no_dots = false) {
         return w->Vardai_pagal_ID(*people, list, free, add, one, -1, 0, no_dots);
     }
 };
@@ -94,8 +94,8 @@ TEST_F(PersonLists, TheGroupCheckWantsTheMarkerAndMembersOnly) {
     at(1);
     w->Darbuotoju_duomenys.assign(1, {});
     for (const auto& [id, member] : std::vector<std::pair<int, int>>{{12, 1}, {7, 0}})
-        w->Darbuotoju_duomenys.push_back({Variant(id), Variant("x"), Variant(0), Variant(0), Variant(""),
-                                          Variant(member)});
+        w->Darbuotoju_duomenys.push_back(
+            {Variant(id), Variant("x"), Variant(0), Variant(0), Variant(""), Variant(member)});
     EXPECT_EQ(w->ID_saraso_grupes_patikra("12, 7"), 0);
     EXPECT_EQ(w->ID_saraso_grupes_patikra("-12"), 1);
     EXPECT_EQ(w->ID_saraso_grupes_patikra("-12, 7"), 0);
