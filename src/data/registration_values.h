@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/variant.h"
+
 namespace velmora {
 
 namespace ui {
@@ -88,6 +90,13 @@ struct RegistrationValues {
     bool mAtostogaujanciu_perziura = false;
     // Kind 10: a holder typed outside the employee list was added.
     bool mLaisvas_gavejas_pridetas = false;
+    // The registration window's listing: the page shown (from 1) and the
+    // number of pages of 40 rows.
+    std::int32_t mPuslapis = 1;
+    std::int32_t mPuslapiu_kiekis = 0;
+    // The employment contract's fields, shared by the registration window and
+    // the contract editor.
+    std::array<Variant, 51> mDS_laukai{};
 };
 
 RegistrationValues& registration_values();

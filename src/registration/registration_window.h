@@ -25,9 +25,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
 #include "registration/registration_controls.h"
 
@@ -102,25 +105,74 @@ class frm_reg_Registras : public RegistrationControls {
 
     // ---- Listing (registration/listing/) ----
 
+    // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l
+    // (row 0 unused; the working row of a new record lies beyond). Column 1 is
+    // the record ID, 2 the registration date, 3 the register number, "-" and
+    // the stored number; the columns after it are the register kind's. Cells
+    // keep the types the database delivered.
+    static constexpr int kSaraso_stulpeliai = 31;  // columns 0..30
+    using Saraso_eilute = std::array<Variant, kSaraso_stulpeliai>;
+    static constexpr std::int32_t kPuslapio_dydis = 40;
+
+    // The year's documents of the current register into the buffer.
     void Metu_irasu_skaitymas();
-    void Puslapiavimo_paruosimas(bool Matomas_tf);
-    // Writes buffer row Eilutes_numeris_l into lv_Sarasas; with the update
-    // flag it rewrites the selected item (a new record goes to the top).
-    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
-    // The buffer row of the item selected in lv_Sarasas; 0 when none matches.
+    // Sets the listing up for the result in mRinkinys (a negative count: empty).
+    void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
+    void Irasu_ikelimas();
+    // A part of a number text of buffer column 3, by mode -1..4.
+    std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
+    // The buffer row of the selected document, 0 when none is selected or found.
     std::int32_t Pasirinkto_iraso_eilute();
-    // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l, at Stulpelis_l.
-    void Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
+    // The list index of the selected item when its document is in the buffer, else 0.
+    std::int32_t Pasirinkto_iraso_indeksas();
+    // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l at
+    // column Stulpelis_l. False when a typed text matched no item (the slot
+    // then holds 0, never another item's ID).
+    bool Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
                                bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf,
                                bool Nenaudojamas_tf = false);
+    // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
+    std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);
+    // Pages of a listing of Eiluciu_l rows.
+    static std::int32_t Puslapiu_skaicius(std::int32_t Eiluciu_l);
 
-    // The listing buffer: rows 1..Eiluciu_kiekis_l (row 0 unused), columns 0..30.
-    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
-    std::int32_t Eiluciu_kiekis_l = 0;
-    // The row of the record being entered (count + 1) or edited.
-    std::int32_t Darbine_eilute_l = 0;
+    // The pager.
+    void Puslapiavimo_paruosimas(bool Matomas_tf);
+    void Puslapiavimo_busena(bool Be_progreso_tf);
+    void Saraso_puslapio_rodymas(bool Be_progreso_tf);
+    void m_Pirmas_Click();
+    void m_Atgal_Click();
+    void m_Pirmyn_Click();
+    void m_Paskutinis_Click();
+    void t_Lapo_numeris_KeyDown(int& KeyCode, int Shift);
+    void t_Lapo_numeris_KeyPress(int& KeyAscii);
+
+    // The period presets of filter mode.
+    void Periodo_datos(std::int32_t Periodas_l);
     void b_Registro_periodas_Click();
+    void b_Registro_periodas_KeyDown(int& KeyCode, int Shift);
+    void b_Registro_periodas_KeyPress(int& KeyAscii);
+
+    // Writes buffer row Eilutes_numeris_l into lv_Sarasas: a new item, or with
+    // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
+    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
+
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
+    bool Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf);
+
+    std::vector<Saraso_eilute> Saraso_eilutes{2};
+    std::int32_t Eiluciu_kiekis_l = 0;
+    // Display order: position p (from 1) holds the record ID shown there.
+    std::vector<std::int32_t> Eiliu_tvarka{0};
+    // Hit flag per result row (from 0), set by the search.
+    std::vector<bool> Paieskos_pozymiai;
+    std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
+    std::shared_ptr<ado::Recordset> Registro_rinkinys;
+    std::vector<std::string> Indekso_dalys;
+    std::int32_t Rusiuotas_stulpelis_l = 0;  // the list column last sorted by a click
+    // Record ID -> buffer row; checked against the row at every use and
+    // rebuilt when the buffer moved on.
+    std::unordered_map<std::int32_t, std::int32_t> Eiluciu_rodykle;
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
@@ -177,6 +229,30 @@ class frm_reg_Registras : public RegistrationControls {
     std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
     std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
     std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
+    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
+                                bool Skyle_tf = false);
+    std::int32_t Asmens_vieta_l = 0;  // the person slot the side list edits
+    bool Budu_parinkimas_tf = false;  // the sending-method picker works
+
+    void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
+    void Isklotines_pazymejimas();
+    // An employee's position ID from the employee table, 0 when none.
+    std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
+
+    Asmenu_lentele Filtro_asmenys{1};
+    std::int32_t Laikinas_ID_l = 1;  // the last placeholder given to a free name
+
+    // Name texts of the selection (entry/name_texts.cpp).
+    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Visu_vardu_tekstas();
+    std::string Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l);
+
+    // Date arithmetic on date texts of the system format (entry/date_arithmetic.cpp).
+    std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
+    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
+    std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
+    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
+    std::string Datos_normalizavimas(const std::string& Data_t, bool Nenaudojamas_tf);
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
@@ -264,6 +340,9 @@ class frm_reg_Registras : public RegistrationControls {
                         const char* Mygtukas, std::int32_t Riba_l);
     void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
     void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
+    void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
+                            std::int32_t Redaguojamas_indeksas_l);
+    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
 
     // ---- Search and filtering (registration/search/) ----
 
@@ -292,6 +371,7 @@ class frm_reg_Registras : public RegistrationControls {
                                   std::int32_t Eilute_l);
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
+    std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
   private:
     void connect_life_events();
