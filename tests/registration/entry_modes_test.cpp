@@ -102,7 +102,10 @@ TEST_F(NewMode, UntickingNaujasIsBaigtiAndTheWorkingRowFollowsTheListing) {
     const std::int32_t held = r.mRezervuotas_ID;
     ASSERT_TRUE(user.click(w.v_Nauja));
     EXPECT_FALSE(w.Naujas_irasas_tf);
-    EXPECT_EQ(r.mRegistro_ID, -1);
+    // The listed record selected is shown again.
+    const std::int32_t row = w.Pasirinkto_iraso_eilute();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(std::to_string(r.mRegistro_ID), w.Saraso_eilutes[row][1].to_string());
     EXPECT_TRUE(entry(held, "id").is_empty());
 }
 

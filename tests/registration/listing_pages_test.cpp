@@ -132,7 +132,7 @@ TEST_F(RegistrationWindow, APageShowsItsPositionsInDisplayOrder) {
     w.Saraso_puslapio_rodymas(false);
     EXPECT_THAT(ids_shown(w), ElementsAre("1045", "1041", "1044", "1045"));
     EXPECT_FALSE(w.pr_Progress.Visible());
-    EXPECT_EQ(registration_values().mRegistro_ID, -1);
+    EXPECT_EQ(registration_values().mRegistro_ID, 1045) << "the first item shown is displayed";
 }
 
 // A year of the demo store: 85 orders more than the demo's three.

@@ -271,6 +271,7 @@ TEST_F(ListingRows, ANewRecordGoesToTheTopAndAnEditIsRewrittenInPlace) {
 
 TEST_F(ListingRows, TheSelectedRowIsFoundByItsRecordId) {
     frm_reg_Registras& w = open();
+    w.lv_Sarasas.SelectedItem(nullptr);  // the load's display selected the first item
     EXPECT_EQ(w.Pasirinkto_iraso_eilute(), 0) << "nothing selected: no row";
     EXPECT_EQ(w.Pasirinkto_iraso_indeksas(), 0);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 2));

@@ -467,6 +467,18 @@ TEST_P(KindSwitch, LaysTheWindowOutForTheKind) {
         EXPECT_EQ(w.f_Pakeitimo_data.Top(), 1820);
     }
 
+    // After the switch the command states enable the free-form box for every
+    // kind but 39, and a listed record's display shows that record's own form.
+    EXPECT_EQ(w.v_Laisva_forma.Enabled(), c.kind != 39);
+    if (w.lv_Sarasas.ListItems().Count() > 0) {
+        EXPECT_EQ(w.v_Laisva_forma.Value() == ui::vbChecked, w.Laisvas_numeris_tf);
+        EXPECT_EQ(shown("t_Laisvas_indeksas"), w.Laisvas_numeris_tf);
+    }
+
+    // The layout's own number form, as it stands before any record is shown.
+    module_values().mBlokuoti_ivykius = true;
+    w.Registro_formos_isdestymas();
+    module_values().mBlokuoti_ivykius = false;
     // The register's number (its place in the demo's list), not its kind.
     const std::string number = std::to_string(row_of(c.kind) + 1);
     switch (c.number) {
@@ -593,9 +605,9 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
     EXPECT_THAT(not_built(),
-                ElementsAre("Meniu_uzpildymas", "v_Nera_Click", "Numerio_rodinys", "v_Nera_Click",
-                            "Numerio_isskaidymas", "v_Nera_Click", "Priedu_ikelimas_is_saraso",
-                            "Iraso_rodymas", "Komandu_busenos", "Isklotines_eilutes_parinkimas"));
+                ElementsAre("Meniu_uzpildymas", "v_Nera_Click", "v_Nera_Click", "v_Nera_Click",
+                            "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena",
+                            "Priedu_mygtuku_busena", "Isklotines_eilutes_parinkimas"));
 }
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {
@@ -651,6 +663,10 @@ TEST_F(RegistrationWindow, Kind39OfCompany2HasAFreeFormNumber) {
     frm_reg_Registras& w = open();
     module_values().mImones_ID = 2;
     switch_to(39);
+    // The layout's form; a listed record's display would show that record's own.
+    module_values().mBlokuoti_ivykius = true;
+    w.Registro_formos_isdestymas();
+    module_values().mBlokuoti_ivykius = false;
     EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
     EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "39-PS/");
     EXPECT_TRUE(w.t_Laisvas_indeksas.effective_visible());
@@ -671,9 +687,12 @@ TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     frm_reg_Registras& w = open();
     switch_to(7);
     w.t_Data_nuo(0).Text("2024-06-15");
+    // View mode disables the number frame for the user; the record display
+    // changes the box from code, which runs the same Click.
+    w.v_Laisva_forma.Value(ui::vbChecked);
+    ASSERT_TRUE(w.Laisvas_numeris_tf);
     log.clear();
-    ASSERT_TRUE(user.click(w.v_Laisva_forma));
-    EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
+    w.v_Laisva_forma.Value(ui::vbUnchecked);
     EXPECT_FALSE(w.Laisvas_numeris_tf);
     EXPECT_TRUE(not_built().empty());
     const int highest =
@@ -684,7 +703,9 @@ TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     EXPECT_FALSE(w.t_Laisvas_indeksas.effective_visible());
     EXPECT_EQ(w.z_Registro_numeris.Caption(), "5.");
 
-    // Ticked again: the free-form box takes the focus.
+    // Ticked again by the user in new mode: the free-form box takes the focus.
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
     ASSERT_TRUE(user.click(w.v_Laisva_forma));
     EXPECT_TRUE(w.Laisvas_numeris_tf);
     EXPECT_TRUE(w.t_Laisvas_indeksas.has_focus());

@@ -77,9 +77,10 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
 
     // The order of the steps, as far as it reaches routines of later work.
     EXPECT_THAT(not_built(),
-                ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
-                            "b_Registro_periodas_Click", "Puslapiavimo_paruosimas", "Meniu_uzpildymas",
-                            "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
+                ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas", "v_Iki_Click",
+                            "Meniu_uzpildymas", "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
+                            "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena",
+                            "Priedu_mygtuku_busena", "Isklotines_uzpildymas"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -171,7 +172,6 @@ TEST_F(RegistrationWindow, TheYearComboListsTheRegistersYearsUpToThisOne) {
     EXPECT_EQ(w.Pasirinkti_metai_t, "2024");
     // The first choice is listed by the register switch, not by the combo.
     EXPECT_EQ(w.Eiluciu_kiekis_l, 3);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "not built yet: Komandu_busenos"), 1);
 
     ASSERT_TRUE(user.choose(w.b_Metai, 0));
     EXPECT_EQ(w.Pasirinkti_metai_t, "2019");
@@ -196,6 +196,7 @@ TEST_F(RegistrationWindow, YearsAndBuildYearsAreNotTyped) {
     EXPECT_EQ(w.b_Metai.Text(), "2024");
 
     switch_to(39);
+    ASSERT_TRUE(user.click(w.v_Nauja));  // view mode disables the kind's fields
     user.type(w.b_Pagaminta, "19a8");
     EXPECT_EQ(w.b_Pagaminta.Text(), "198");
 }
@@ -301,6 +302,7 @@ TEST_F(RegistrationWindow, AScenarioDrivesTheWindow) {
     ui::Scenario scenario(user, transcript);
     scenario.define("start", [&](const std::vector<std::string>&) { open(); });
     ASSERT_EQ(scenario.run("start 1\n"
+                           "click frm_reg_Registras.v_Nauja\n"
                            "type frm_reg_Registras.t_Antraste \"Dėl atostogų\"\n"
                            "show frm_reg_Registras t_Antraste\n"
                            "show frm_reg_Registras lv_Sarasas\n"
