@@ -114,13 +114,12 @@ class frm_reg_Registras : public RegistrationControls {
                                bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf,
                                bool Nenaudojamas_tf = false);
 
-    // The listing buffer: rows 1..Eiluciu_kiekis_l (row 0 unused), columns 0..30.
-    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
-    std::int32_t Eiluciu_kiekis_l = 0;
-    // The row of the record being entered (count + 1) or edited.
-    std::int32_t Darbine_eilute_l = 0;
     void b_Registro_periodas_Click();
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
+
+    // The listing buffer: rows 1..n of columns 0..30 (row 0 and column 0 unused).
+    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
+    std::int32_t Eiluciu_kiekis_l = 0;  // rows in the buffer
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
@@ -133,12 +132,17 @@ class frm_reg_Registras : public RegistrationControls {
     void Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l = 0);
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
     void v_Atostogaujantis_Click();
+    void m_Igaliotas_Click();
+    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                const std::string& Laisvi_vardai_t, bool Prideti_laisvus_tf, bool Vienas_tf,
+                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
+    void Darbuotoju_sarasu_uzpildymas(std::int32_t Registro_tipas_l, bool Atnaujinti_isklotine_tf,
+                                      std::int32_t Pogrupis_l);
+    void Atostogu_lenteles_paruosimas();
+    void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
 
     // Person ID lists and name texts of the working selection Pasirinkimas.
     std::string ID_saraso_formavimas();
-    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                                const std::string& Laisvi_vardai, bool Prideti_laisvus_tf, bool Vienas_tf,
-                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
     std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
     std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
     std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
@@ -166,29 +170,73 @@ class frm_reg_Registras : public RegistrationControls {
     std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
     std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
     std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
+    std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
+    std::int32_t Atostogaujancio_indeksas_l = -1;
+    std::int32_t Atostogaujancio_eilute_l = -1;
+    std::int32_t Darbuotoju_kiekis_l = 0;
+    // Kind 32's validity texts: as a date (v_Data ticked) and as free text.
+    std::array<std::string, 2> Galiojimo_tekstai;
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
     void m_Uzdaryti_Click();
-    void Bylu_saraso_uzpildymas();
-    void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
-                            std::int32_t Redaguojamas_indeksas_l);
-    void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
-    std::string Numerio_formavimas(bool Su_registro_numeriu_tf);
-    std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
-    std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
-                                    std::int32_t Numerio_pozymiai);
-    void Laukeliu_isvalymas();
-    void m_Atsaukti_Click();
 
-    bool Naujas_irasas_tf = false;    // new mode
-    bool Redagavimas_tf = false;      // edit mode
-    bool Baigiama_tf = false;         // "Baigti" is running
-    bool Laisvas_numeris_tf = false;  // the record number is free-form text
-    std::int32_t Iraso_numeris_l = 0;
-    std::int32_t Indeksiukas_l = 0;
-    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags
+    // Modes: "Naujas" enters new mode (unticked it is "Baigti"), "Redaguoti"
+    // edit mode, "Baigti" leaves either.
+    void v_Nauja_Click();
+    void m_Redaguoti_Click();
+    void m_Atsaukti_Click();
+    // Kind 10's "Sąrašo  papildymas": a holder typed outside the employee list.
+    void v_Laisvas_irasas_Click();
+    // What the user may touch in the current mode; recomputed after every
+    // change of mode and every listing load.
+    void Komandu_busenos();
+    // The entry frames of the kind accept input; the register stays put while they do.
+    void Remeliu_prieinamumas(bool Prieinama_tf);
+    // Shows the selected listing row in the entry fields when it is not shown
+    // yet, in new and edit mode, while "Baigti" runs, or when forced.
+    void Iraso_rodymas(bool Priverstinai_tf);
+
+    // Empties the entry fields of the kind; in new mode (kind 32: in filter and
+    // new mode) it takes a fresh number and reservation.
+    void Laukeliu_isvalymas();
+
+    // The record number text from the number controls; sets Numerio_pozymiai_l.
+    std::string Numerio_formavimas(bool Su_registro_numeriu_tf);
+    // Splits a number text into the number controls, or with
+    // Tik_bylos_indeksas_tf only answers its case-file index.
+    std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
+                                    std::int32_t Numerio_pozymiai_l);
+    void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+
+    // The next number for the registration date, shown, and reserved unless
+    // Be_rezervacijos_tf or a reservation is held. False when no number could
+    // be determined (unreadable date, failed query, failed reservation): the
+    // number box is then left empty and nothing is reserved.
+    bool Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l);
+    // Gives the held reservation back and takes a new number and reservation.
+    void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
+
+    // The case-file index combo: this year's case files of the company.
+    void Bylu_saraso_uzpildymas();
+    // "Bylos indeksas": the documentation plan as a picker.
+    void z_Bylos_numeris_Click();
+
+    bool Naujas_irasas_tf = false;        // new mode
+    bool Redagavimas_tf = false;          // edit mode
+    bool Baigiama_tf = false;             // "Baigti" is running
     std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
+    std::int32_t Darbine_eilute_l = 0;    // listing-buffer row of the working record
+    bool Laisvas_numeris_tf = false;      // the record number is free-form text
+    std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
+    std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
+    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags (registration::kLaisva_forma ...)
+    std::string Maksimalus_numeris_t;     // the last answer of the number query
+    // The number text the store holds for the reservation mRezervuotas_ID.
+    std::string Rezervuotas_numeris_t;
+    // Per item of b_Bylos_numeris: the case file's title and popularity.
+    std::vector<std::string> Bylu_pavadinimai;
+    std::vector<std::int32_t> Bylu_skaiciai;
 
     // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
     void m_Issaugoti_Click();
@@ -200,8 +248,6 @@ class frm_reg_Registras : public RegistrationControls {
     // Irasomos_reiksmes; false after the first failure (its error box shown).
     bool Laukeliu_patikra();
     bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Be_patikros_tf);
-    // Shows the selected listing row in the entry fields.
-    void Iraso_rodymas(bool Priverstinai_tf);
 
     // The working record as the write sends it, slot c for buffer column c.
     std::array<Variant, 31> Irasomos_reiksmes{};
@@ -228,6 +274,16 @@ class frm_reg_Registras : public RegistrationControls {
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
     void DS_issamiau(bool DS_sablonas_tf);
+    void Priedu_mygtuku_busena(bool Prieinama_tf);
+    std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
+
+    // The attachments of the working record, row i for item i of b_Failo_vardas.
+    struct Priedo_eilute {
+        std::string Vardas, Kelias, Busena, Tipo_ID, FTP_ID, FTP_vardas, Modifikacija;
+    };
+    std::vector<Priedo_eilute> Priedu_lentele{1};
+    std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
+    std::string Prisegto_failo_vardas_t;  // the file attached last
     // The attachment table: its state before a save, into and out of the working row.
     bool Priedu_patikra(bool Pirmas_kartas_tf = false, bool Privarstinis_atsaukimas_tf = false);
     void Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l, std::int32_t ID_stulpelis_l,

@@ -78,7 +78,7 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     // The order of the steps, as far as it reaches routines of later work.
     EXPECT_THAT(not_built(),
                 ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
-                            "Bylu_saraso_uzpildymas", "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
+                            "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
                             "Meniu_uzpildymas", "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
 }
 
@@ -231,7 +231,8 @@ TEST_F(HandBack, ACaseFileRefillsTheCaseIndexAndMakesItActive) {
     plan_closes(20);
     EXPECT_EQ(w.b_Registras.BackColor(), 0xFFFFFF);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
-    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas", "Isklotines_aktyvavimas"));
+    EXPECT_THAT(not_built(), ElementsAre("Isklotines_aktyvavimas"));
+    EXPECT_EQ(w.b_Bylos_numeris.Text(), "1.4") << "the handed-back case file is chosen";
     EXPECT_FALSE(registration_values().mAtnaujinti_sarasus);
 }
 

@@ -10,11 +10,6 @@ std::string frm_reg_Registras::ID_saraso_formavimas() {
     return not_built_yet<std::string>("ID_saraso_formavimas");
 }
 
-std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox&, const std::string&, const std::string&, bool,
-                                               bool, std::int32_t, std::int32_t, bool) {
-    return not_built_yet<std::string>("Vardai_pagal_ID");
-}
-
 std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool, bool) {
     return not_built_yet<std::string>("Vardu_tekstas_trumpas");
 }

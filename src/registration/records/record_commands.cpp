@@ -10,6 +10,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/ui/message_box.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -53,12 +54,12 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
         // The number as it stands at the moment of saving, in the row and the
         // values the write sends.
-        Numerio_nustatymas(false, true, 0);
+        Numerio_nustatymas(true, 0);
         run_step("Save: number", [&] {
             const std::string numeris = Numerio_formavimas(true);
             if (numeris.empty()) return;
             Darbines_eilutes_langelis(3) = numeris;
-            Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(numeris);
+            Irasomos_reiksmes[3] = registration::Tekstas_po_bruksnelio(numeris);
         });
     }
 
@@ -90,7 +91,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     Darbine_eilute_l = Eiluciu_kiekis_l + 1;
     Darbines_eilutes_langelis(1);
     run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
-    Numerio_nustatymas(false, false, 0);
+    Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
 }
 
