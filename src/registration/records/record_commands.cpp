@@ -53,8 +53,9 @@ void frm_reg_Registras::m_Issaugoti_Click() {
 
     if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
         // The number as it stands at the moment of saving, in the row and the
-        // values the write sends.
-        Numerio_nustatymas(true, 0);
+        // values the write sends. The record's own reservation holds the
+        // number shown: it does not count as taken.
+        Numerio_nustatymas(true, leading_number(t_Iraso_numeris.Text()));
         run_step("Save: number", [&] {
             const std::string numeris = Numerio_formavimas(true);
             if (numeris.empty()) return;
