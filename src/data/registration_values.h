@@ -82,8 +82,6 @@ struct RegistrationValues {
     // Per row of the employee combo, the employee's position ID.
     std::vector<std::int32_t> mDarbuotoju_pareigos;
 
-    // The selected row of the registration window's listing buffer.
-    std::int32_t mPasirinkta_eilute = 0;
     // Kind 4: the side list shows the vacationers of the shown order.
     bool mAtostogaujanciu_perziura = false;
     // Kind 10: a holder typed outside the employee list was added.

@@ -117,10 +117,6 @@ class frm_reg_Registras : public RegistrationControls {
     void b_Registro_periodas_Click();
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
-    // The listing buffer: rows 1..n of columns 0..30 (row 0 and column 0 unused).
-    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
-    std::int32_t Eiluciu_kiekis_l = 0;  // rows in the buffer
-
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
@@ -133,9 +129,6 @@ class frm_reg_Registras : public RegistrationControls {
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
     void v_Atostogaujantis_Click();
     void m_Igaliotas_Click();
-    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                                const std::string& Laisvi_vardai_t, bool Prideti_laisvus_tf, bool Vienas_tf,
-                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
     void Darbuotoju_sarasu_uzpildymas(std::int32_t Registro_tipas_l, bool Atnaujinti_isklotine_tf,
                                       std::int32_t Pogrupis_l);
     void Atostogu_lenteles_paruosimas();
@@ -167,15 +160,15 @@ class frm_reg_Registras : public RegistrationControls {
     // The vacationers of a vacation order: line ID, employee ID, request,
     // first and last day, calendar and working days, ..., position text.
     std::vector<std::array<Variant, 11>> Atostogaujantys{1};
-    std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
-    std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
-    std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
     std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
     std::int32_t Atostogaujancio_indeksas_l = -1;
     std::int32_t Atostogaujancio_eilute_l = -1;
     std::int32_t Darbuotoju_kiekis_l = 0;
     // Kind 32's validity texts: as a date (v_Data ticked) and as free text.
     std::array<std::string, 2> Galiojimo_tekstai;
+    std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
+    std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
+    std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
@@ -208,6 +201,8 @@ class frm_reg_Registras : public RegistrationControls {
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                     std::int32_t Numerio_pozymiai_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    // The text after the first "-" (registration::Tekstas_po_bruksnelio).
+    std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
 
     // The next number for the registration date, shown, and reserved unless
     // Be_rezervacijos_tf or a reservation is held. False when no number could
@@ -284,6 +279,7 @@ class frm_reg_Registras : public RegistrationControls {
     std::vector<Priedo_eilute> Priedu_lentele{1};
     std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
     std::string Prisegto_failo_vardas_t;  // the file attached last
+
     // The attachment table: its state before a save, into and out of the working row.
     bool Priedu_patikra(bool Pirmas_kartas_tf = false, bool Privarstinis_atsaukimas_tf = false);
     void Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l, std::int32_t ID_stulpelis_l,

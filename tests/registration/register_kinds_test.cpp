@@ -674,7 +674,8 @@ TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
     EXPECT_FALSE(w.Laisvas_numeris_tf);
     EXPECT_TRUE(not_built().empty());
-    const int highest = sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1", {register_id(7)}).to_long();
+    const int highest =
+        sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1", {register_id(7)}).to_long();
     EXPECT_EQ(w.Iraso_numeris_l, highest + 1);
     EXPECT_FALSE(registration_values().mRezervacija_galioja) << "view mode holds no number";
     EXPECT_TRUE(w.t_Iraso_numeris.effective_visible());

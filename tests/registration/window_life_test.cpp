@@ -78,8 +78,8 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     // The order of the steps, as far as it reaches routines of later work.
     EXPECT_THAT(not_built(),
                 ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
-                            "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
-                            "Meniu_uzpildymas", "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
+                            "b_Registro_periodas_Click", "Puslapiavimo_paruosimas", "Meniu_uzpildymas",
+                            "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {

@@ -21,9 +21,4 @@ void frm_reg_Registras::Atostogaujancio_pazymejimas(std::int32_t) {
     not_built_yet("Atostogaujancio_pazymejimas");
 }
 
-std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox&, const std::string&, const std::string&, bool, bool,
-                                               std::int32_t, std::int32_t, bool) {
-    return not_built_yet<std::string>("Vardai_pagal_ID");
-}
-
 }  // namespace velmora

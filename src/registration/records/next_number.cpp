@@ -69,6 +69,15 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         Iraso_numeris_l = 0;
         Indeksiukas_l = 0;
     } else {
+        // A new record keeps the number its reservation holds.
+        const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
+        if (Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
+            Iraso_numeris_l = held.main;
+            Indeksiukas_l = held.sub;
+            Yra_indeksiukas_tf = held.sub > 0;
+            Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
+            return true;
+        }
         DateTime date = settings::today();
         if (!supply && !read_date(data_t, date)) return fail(kKlaidinga_data);
         Maksimalus_numeris_t = Registro_numerio_max(r.mSaraso_ID, date, Redaguojamas_indeksas_l);

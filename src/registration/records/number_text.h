@@ -53,12 +53,12 @@ ComposedNumber compose_number(const NumberControls& c);
 
 // A number text split into its parts (flags as stored with the record).
 struct SplitNumber {
-    std::string case_index;   // C: the third "-" part, one closing "." removed
-    std::string main;         // the number part (free form: the free text)
-    std::string free_text;    // free form: what t_Laisvas_indeksas shows
-    bool has_slash = false;   // the number part held a "/"
-    std::string slash_first;  // the number part before its first "/"
-    std::string slash_second; // and after it, up to a second "/"
+    std::string case_index;    // C: the third "-" part, one closing "." removed
+    std::string main;          // the number part (free form: the free text)
+    std::string free_text;     // free form: what t_Laisvas_indeksas shows
+    bool has_slash = false;    // the number part held a "/"
+    std::string slash_first;   // the number part before its first "/"
+    std::string slash_second;  // and after it, up to a second "/"
 };
 SplitNumber split_number(const std::string& Numeris_t, std::int32_t flags, bool supply);
 

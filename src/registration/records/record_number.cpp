@@ -16,6 +16,10 @@ int tick(bool on) {
 
 }  // namespace
 
+std::string frm_reg_Registras::Tekstas_po_bruksnelio(const std::string& Tekstas_t) {
+    return registration::Tekstas_po_bruksnelio(Tekstas_t);
+}
+
 std::string frm_reg_Registras::Numerio_formavimas(bool Su_registro_numeriu_tf) {
     const std::int32_t k = module_values().mRegistro_tipas;
     registration::NumberControls c;

@@ -120,8 +120,8 @@ std::optional<ado::Rowset> release(Call& call) {
 // reservation holds, so that the window shows the number it will be saved
 // under; "" for an ID that holds no live reservation.
 std::optional<ado::Rowset> held_number(Call& call) {
-    const Variant text = call.db.scalar("SELECT number_text FROM entries WHERE id = $1 AND state = 0",
-                                        {call.integer(1)});
+    const Variant text =
+        call.db.scalar("SELECT number_text FROM entries WHERE id = $1 AND state = 0", {call.integer(1)});
     return single_value("Numeris", text.is_empty() || text.is_null() ? std::string() : text.to_string());
 }
 
