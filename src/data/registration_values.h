@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/variant.h"
+
 namespace velmora {
 
 namespace ui {
@@ -84,8 +86,17 @@ struct RegistrationValues {
 
     // Kind 4: the side list shows the vacationers of the shown order.
     bool mAtostogaujanciu_perziura = false;
+    // The selected row of the registration window's listing buffer.
+    std::int32_t mPasirinkta_eilute = 0;
     // Kind 10: a holder typed outside the employee list was added.
     bool mLaisvas_gavejas_pridetas = false;
+    // The registration window's listing: the page shown (from 1) and the
+    // number of pages of 40 rows.
+    std::int32_t mPuslapis = 1;
+    std::int32_t mPuslapiu_kiekis = 0;
+    // The employment contract's fields, shared by the registration window and
+    // the contract editor.
+    std::array<Variant, 51> mDS_laukai{};
 };
 
 RegistrationValues& registration_values();

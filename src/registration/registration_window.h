@@ -25,9 +25,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
 #include "registration/registration_controls.h"
 
@@ -102,20 +105,73 @@ class frm_reg_Registras : public RegistrationControls {
 
     // ---- Listing (registration/listing/) ----
 
-    void Metu_irasu_skaitymas();
-    void Puslapiavimo_paruosimas(bool Matomas_tf);
-    // Writes buffer row Eilutes_numeris_l into lv_Sarasas; with the update
-    // flag it rewrites the selected item (a new record goes to the top).
-    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
-    // The buffer row of the item selected in lv_Sarasas; 0 when none matches.
-    std::int32_t Pasirinkto_iraso_eilute();
-    // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l, at Stulpelis_l.
-    void Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
-                               bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf,
-                               bool Nenaudojamas_tf = false);
+    // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l
+    // (row 0 unused; the working row of a new record lies beyond). Column 1 is
+    // the record ID, 2 the registration date, 3 the register number, "-" and
+    // the stored number; the columns after it are the register kind's. Cells
+    // keep the types the database delivered.
+    static constexpr int kSaraso_stulpeliai = 31;  // columns 0..30
+    using Saraso_eilute = std::array<Variant, kSaraso_stulpeliai>;
+    static constexpr std::int32_t kPuslapio_dydis = 40;
 
+    // The year's documents of the current register into the buffer.
+    void Metu_irasu_skaitymas();
+    // Sets the listing up for the result in mRinkinys (a negative count: empty).
+    void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
+    void Irasu_ikelimas();
+    // A part of a number text of buffer column 3, by mode -1..4.
+    std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
+    // The buffer row of the selected document, 0 when none is selected or found.
+    std::int32_t Pasirinkto_iraso_eilute();
+    // The list index of the selected item when its document is in the buffer, else 0.
+    std::int32_t Pasirinkto_iraso_indeksas();
+    // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l at
+    // column Stulpelis_l. False when a typed text matched no item (the slot
+    // then holds 0, never another item's ID).
+    bool Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
+                               bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf, bool Nenaudojamas_tf);
+    // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
+    std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);
+    // Pages of a listing of Eiluciu_l rows.
+    static std::int32_t Puslapiu_skaicius(std::int32_t Eiluciu_l);
+
+    // The pager.
+    void Puslapiavimo_paruosimas(bool Matomas_tf);
+    void Puslapiavimo_busena(bool Be_progreso_tf);
+    void Saraso_puslapio_rodymas(bool Be_progreso_tf);
+    void m_Pirmas_Click();
+    void m_Atgal_Click();
+    void m_Pirmyn_Click();
+    void m_Paskutinis_Click();
+    void t_Lapo_numeris_KeyDown(int& KeyCode, int Shift);
+    void t_Lapo_numeris_KeyPress(int& KeyAscii);
+
+    // The period presets of filter mode.
+    void Periodo_datos(std::int32_t Periodas_l);
     void b_Registro_periodas_Click();
+    void b_Registro_periodas_KeyDown(int& KeyCode, int Shift);
+    void b_Registro_periodas_KeyPress(int& KeyAscii);
+
+    // Writes buffer row Eilutes_numeris_l into lv_Sarasas: a new item, or with
+    // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
+    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
+
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
+    bool Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf);
+
+    std::vector<Saraso_eilute> Saraso_eilutes{2};
+    std::int32_t Eiluciu_kiekis_l = 0;
+    // Display order: position p (from 1) holds the record ID shown there.
+    std::vector<std::int32_t> Eiliu_tvarka{0};
+    // Hit flag per result row (from 0), set by the search.
+    std::vector<bool> Paieskos_pozymiai;
+    std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
+    std::shared_ptr<ado::Recordset> Registro_rinkinys;
+    std::vector<std::string> Indekso_dalys;
+    std::int32_t Rusiuotas_stulpelis_l = 0;  // the list column last sorted by a click
+    // Record ID -> buffer row; checked against the row at every use and
+    // rebuilt when the buffer moved on.
+    std::unordered_map<std::int32_t, std::int32_t> Eiluciu_rodykle;
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
@@ -133,15 +189,6 @@ class frm_reg_Registras : public RegistrationControls {
                                       std::int32_t Pogrupis_l);
     void Atostogu_lenteles_paruosimas();
     void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
-
-    // Person ID lists and name texts of the working selection Pasirinkimas.
-    std::string ID_saraso_formavimas();
-    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
-    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
-    // The vacationers of an order into Atostogaujantys; their count as text.
-    std::string Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf);
 
     bool Administratorius_tf = false;   // some employee belongs to "Administracija"
     bool Asmenu_parinkimas_tf = false;  // a person picker is working
@@ -161,14 +208,51 @@ class frm_reg_Registras : public RegistrationControls {
     // first and last day, calendar and working days, ..., position text.
     std::vector<std::array<Variant, 11>> Atostogaujantys{1};
     std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
-    std::int32_t Atostogaujancio_indeksas_l = -1;
-    std::int32_t Atostogaujancio_eilute_l = -1;
     std::int32_t Darbuotoju_kiekis_l = 0;
     // Kind 32's validity texts: as a date (v_Data ticked) and as free text.
     std::array<std::string, 2> Galiojimo_tekstai;
-    std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
-    std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
-    std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
+    std::int32_t Atostogaujanciu_virsus_l = -1;    // last used row of Atostogaujantys
+    std::int32_t Atostogaujancio_eilute_l = -1;    // the vacationer row shown
+    std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer row
+    std::string Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf);
+    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
+                                bool Skyle_tf = false);
+    std::int32_t Asmens_vieta_l = 0;  // the person slot the side list edits
+    bool Budu_parinkimas_tf = false;  // the sending-method picker works
+
+    // Working selection and person ID lists (entry/person_lists.cpp). A person
+    // ID list is the IDs joined by ", "; a leading "-" marks a list chosen in
+    // the group "Administracija"; kind 10's free holders take placeholders
+    // 0, -1, ... and travel as the free names text.
+    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                const std::string& Laisvi_vardai, bool Prideti_laisvus_tf, bool Vienas_tf,
+                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
+    void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
+    void Isklotines_pazymejimas();
+    std::string ID_saraso_formavimas();
+    std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
+    // An employee's position ID from the employee table, 0 when none.
+    std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
+
+    Asmenu_lentele Filtro_asmenys{1};
+    std::int32_t Pasirinktu_virsus_l = -1;  // last used row of Pasirinkimas, -1 none
+    std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
+    std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
+
+    // Name texts of the selection (entry/name_texts.cpp).
+    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
+    std::string Visu_vardu_tekstas();
+    std::string Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l);
+
+    // Date arithmetic on date texts of the system format (entry/date_arithmetic.cpp).
+    std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
+    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
+    std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
+    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
+    std::string Datos_normalizavimas(const std::string& Data_t, bool Nenaudojamas_tf);
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
@@ -201,6 +285,7 @@ class frm_reg_Registras : public RegistrationControls {
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                     std::int32_t Numerio_pozymiai_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).
     std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
 
@@ -221,7 +306,6 @@ class frm_reg_Registras : public RegistrationControls {
     bool Redagavimas_tf = false;          // edit mode
     bool Baigiama_tf = false;             // "Baigti" is running
     std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
-    std::int32_t Darbine_eilute_l = 0;    // listing-buffer row of the working record
     bool Laisvas_numeris_tf = false;      // the record number is free-form text
     std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
     std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
@@ -286,6 +370,7 @@ class frm_reg_Registras : public RegistrationControls {
                                   std::int32_t Eilute_l);
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
+    std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
   private:
     void connect_life_events();

@@ -79,6 +79,9 @@ TEST_F(RecordCommands, ANewRecordIsWrittenIntoItsReservationAndTheNextNumberIsRe
         EXPECT_TRUE(w.Naujas_irasas_tf) << "the window stays in new mode";
         EXPECT_EQ(w.Eiluciu_kiekis_l, rows + 1);
         EXPECT_EQ(w.Saraso_eilutes[static_cast<std::size_t>(w.Eiluciu_kiekis_l)][1].to_long(), reserved);
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).SubItems(w.Rakto_stulpelis_l - 1),
+                  std::to_string(reserved))
+            << "the record heads the listing";
         EXPECT_TRUE(r.mRezervacija_galioja);
         EXPECT_NE(r.mRezervuotas_ID, reserved) << "the next number has a reservation of its own";
         EXPECT_EQ(w.t_Antraste.Text(), "") << "the fields are cleared for the next record";

@@ -40,25 +40,27 @@ TEST_F(RecordDisplay, ASelectionWithoutItsRowShowsNoOtherRecord) {
 }
 
 TEST_F(RecordDisplay, AListedRecordShowsInTheFieldsOfItsKind) {
-    frm_reg_Registras& w = listed(12345);
+    frm_reg_Registras& w = open();
+    switch_to(1);
     auto& r = registration_values();
-    r.mRegistro_ID = -1;
-    w.lv_Sarasas.SelectedItem(&w.lv_Sarasas.ListItems().Item(1));
-    w.Iraso_rodymas(false);
-    if (called("Pasirinkto_iraso_eilute")) GTEST_SKIP() << "the listing's row lookup is not built yet";
-    EXPECT_EQ(r.mRegistro_ID, 12345);
-    EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-03-05");
-    EXPECT_EQ(w.t_Antraste.Text(), "Dėl bandymo");
-    EXPECT_EQ(w.b_Priedas(1).Text(), "1 lapas");
-    EXPECT_EQ(w.b_Pastabos.Text(), "Skubu");
+    ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 2);
+    // The year's orders come newest first: the second is "Dėl metinės inventorizacijos".
+    user.choose_row(w.lv_Sarasas, 2);
+    w.Iraso_rodymas(false);  // as the document list's click does
+    const std::int32_t id =
+        sql("SELECT id FROM entries WHERE antraste = 'Dėl metinės inventorizacijos'").to_long();
+    EXPECT_EQ(r.mRegistro_ID, id);
+    EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-01-05");
+    EXPECT_EQ(w.t_Antraste.Text(), "Dėl metinės inventorizacijos");
+    EXPECT_EQ(w.b_Priedas(1).Text(), "Nėra");
+    EXPECT_EQ(leading_number(w.t_Iraso_numeris.Text()), 2);
 
-    // Shown already: a second call in view mode changes nothing.
+    // Shown already: a second call in view mode changes nothing; forced, it is shown again.
     w.t_Antraste.Text("typed");
     w.Iraso_rodymas(false);
     EXPECT_EQ(w.t_Antraste.Text(), "typed");
-    // Forced, it is shown again.
     w.Iraso_rodymas(true);
-    EXPECT_EQ(w.t_Antraste.Text(), "Dėl bandymo");
+    EXPECT_EQ(w.t_Antraste.Text(), "Dėl metinės inventorizacijos");
 }
 
 TEST_F(RecordDisplay, FilterModeAndAnEmptyListShowNothing) {

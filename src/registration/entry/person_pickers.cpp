@@ -21,4 +21,13 @@ void frm_reg_Registras::Atostogaujancio_pazymejimas(std::int32_t) {
     not_built_yet("Atostogaujancio_pazymejimas");
 }
 
+std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t, bool) {
+    return not_built_yet<std::string>("Atostogu_duomenu_ikelimas");
+}
+
+std::int32_t frm_reg_Registras::Numeris_masyve(std::int32_t, bool, bool) {
+    not_built_yet("Numeris_masyve");
+    return -1;
+}
+
 }  // namespace velmora

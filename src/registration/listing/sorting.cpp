@@ -9,4 +9,8 @@ void frm_reg_Registras::Saraso_rusiavimas(std::int32_t, bool) {
     not_built_yet("Saraso_rusiavimas");
 }
 
+bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t, bool) {
+    return not_built_yet<bool>("Rusiavimo_tvarka");
+}
+
 }  // namespace velmora

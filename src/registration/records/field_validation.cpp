@@ -143,7 +143,7 @@ void Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, 
     auto& m = module_values();
     auto& r = registration_values();
     const auto slot = static_cast<std::size_t>(Stulpelis_l);
-    w.Saraso_lauko_irasymas(Laukelis_ob, Stulpelis_l, w.Darbine_eilute_l, false, true);
+    w.Saraso_lauko_irasymas(Laukelis_ob, Stulpelis_l, w.Darbine_eilute_l, false, true, false);
     if (Laukelis_ob.ListIndex() >= 0 || text::trim(Laukelis_ob.Text()).empty()) return;
     std::int32_t id = 0;
     if (Sarasas_l != kProjektu_sarasas) {

@@ -99,4 +99,8 @@ void frm_reg_Registras::Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Ind
     });
 }
 
+std::string frm_reg_Registras::Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l) {
+    return registration::Numerio_rodinys(Numeris_t, Rezimas_l);
+}
+
 }  // namespace velmora
