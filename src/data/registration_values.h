@@ -44,8 +44,6 @@ struct RegistrationValues {
     std::int32_t mSaraso_ID = 0;
     std::int32_t mRegistro_ID = 0;
     std::int32_t mRezervuotas_ID = 0;
-    // The listing-buffer row shown in the entry fields.
-    std::int32_t mPasirinkta_eilute = 0;
 
     // The registration window switches register or filter mode: pickers do
     // not start, the side pick list holds still, Activate ignores handed-back
@@ -88,6 +86,8 @@ struct RegistrationValues {
 
     // Kind 4: the side list shows the vacationers of the shown order.
     bool mAtostogaujanciu_perziura = false;
+    // The selected row of the registration window's listing buffer.
+    std::int32_t mPasirinkta_eilute = 0;
     // Kind 10: a holder typed outside the employee list was added.
     bool mLaisvas_gavejas_pridetas = false;
     // The registration window's listing: the page shown (from 1) and the

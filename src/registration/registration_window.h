@@ -270,7 +270,8 @@ class frm_reg_Registras : public RegistrationControls {
     void Komandu_busenos();
     // The entry frames of the kind accept input; the register stays put while they do.
     void Remeliu_prieinamumas(bool Prieinama_tf);
-    // Shows the selected listing row in the entry fields.
+    // Shows the selected listing row in the entry fields when it is not shown
+    // yet, in new and edit mode, while "Baigti" runs, or when forced.
     void Iraso_rodymas(bool Priverstinai_tf);
 
     // Empties the entry fields of the kind; in new mode (kind 32: in filter and
@@ -284,6 +285,7 @@ class frm_reg_Registras : public RegistrationControls {
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                     std::int32_t Numerio_pozymiai_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).
     std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
 
@@ -340,9 +342,6 @@ class frm_reg_Registras : public RegistrationControls {
                         const char* Mygtukas, std::int32_t Riba_l);
     void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
     void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
-    void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
-                            std::int32_t Redaguojamas_indeksas_l);
-    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
 
     // ---- Search and filtering (registration/search/) ----
 

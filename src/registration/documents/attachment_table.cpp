@@ -13,8 +13,4 @@ void frm_reg_Registras::Priedu_irasymas_i_sarasa(std::int32_t, std::int32_t, std
     not_built_yet("Priedu_irasymas_i_sarasa");
 }
 
-std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t, std::int32_t, std::int32_t, bool) {
-    return not_built_yet<std::string>("Priedu_ikelimas_is_saraso");
-}
-
 }  // namespace velmora

@@ -13,4 +13,8 @@ std::string frm_reg_Registras::Katalogo_pavadinimas_pagal_ID(std::int32_t) {
     return not_built_yet<std::string>("Katalogo_pavadinimas_pagal_ID");
 }
 
+std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t, std::int32_t, std::int32_t, bool) {
+    return not_built_yet<std::string>("Priedu_ikelimas_is_saraso");
+}
+
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "data/start_up.h"
 #include "platform/log/not_built_yet.h"
 #include "platform/text/text.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -142,7 +143,7 @@ void Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, 
     auto& m = module_values();
     auto& r = registration_values();
     const auto slot = static_cast<std::size_t>(Stulpelis_l);
-    w.Saraso_lauko_irasymas(Laukelis_ob, Stulpelis_l, w.Darbine_eilute_l, false, true);
+    w.Saraso_lauko_irasymas(Laukelis_ob, Stulpelis_l, w.Darbine_eilute_l, false, true, false);
     if (Laukelis_ob.ListIndex() >= 0 || text::trim(Laukelis_ob.Text()).empty()) return;
     std::int32_t id = 0;
     if (Sarasas_l != kProjektu_sarasas) {
@@ -179,7 +180,7 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
                 return Klaida(kTuscias_numeris);
             const std::string numeris = w.Numerio_formavimas(true);
             w.Darbines_eilutes_langelis(3) = numeris;
-            w.Irasomos_reiksmes[3] = w.Tekstas_po_bruksnelio(numeris);
+            w.Irasomos_reiksmes[3] = registration::Tekstas_po_bruksnelio(numeris);
             return true;
         }
         case Step::Title:

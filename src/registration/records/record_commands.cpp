@@ -10,6 +10,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/ui/message_box.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -52,13 +53,14 @@ void frm_reg_Registras::m_Issaugoti_Click() {
 
     if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
         // The number as it stands at the moment of saving, in the row and the
-        // values the write sends.
-        Numerio_nustatymas(true, 0);
+        // values the write sends. The record's own reservation holds the
+        // number shown: it does not count as taken.
+        Numerio_nustatymas(true, leading_number(t_Iraso_numeris.Text()));
         run_step("Save: number", [&] {
             const std::string numeris = Numerio_formavimas(true);
             if (numeris.empty()) return;
             Darbines_eilutes_langelis(3) = numeris;
-            Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(numeris);
+            Irasomos_reiksmes[3] = registration::Tekstas_po_bruksnelio(numeris);
         });
     }
 

@@ -1,0 +1,278 @@
+// The record commands on the demo database: a new record of each kind checked,
+// written into its reservation and followed by the next number; the first
+// failed check per kind; a write the database refuses; edit, delete (Yes, No,
+// refused) and cancel.
+
+#include "data/register_entries.h"
+#include "registration_fixture.h"
+#include "support/test_providers.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kKita_metu_data = "Dokumento registracijos data neatitinka pasirinktų metų !!!";
+constexpr const char* kTuscias_numeris = "Tuščias numerio laukelis ar jis klaidingas !!!";
+constexpr const char* kTuscia_antraste = "Tuščias antraštės laukelis !!!";
+constexpr const char* kIrasas_uzregistruotas = "Naujas įrašas užregistruotas";
+
+struct RecordCommands : RegistrationWindow {
+    // The demo store behind a provider that can refuse calls.
+    std::shared_ptr<test_support::FaultyProvider> faults =
+        std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
+    test_support::RegisteredProvider registered{faults, "Data Source=\"" + path + "\""};
+
+    RecordCommands() {
+        data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
+        data_values().mJungtis->open();
+    }
+
+    // The window on a register of `kind`, in new mode on its next number.
+    frm_reg_Registras& new_record(std::int32_t kind) {
+        frm_reg_Registras& w = open();
+        switch_to(kind);
+        user.click(w.v_Nauja);
+        return w;
+    }
+    // "Išsaugoti". While the attachment check is not built it reports an open
+    // attachment, and the question that follows is answered Yes.
+    void save(frm_reg_Registras& w) {
+        w.Priedu_patikra(false, false);
+        if (called("Priedu_patikra")) user.answer(ui::Answer::Yes);
+        user.click(w.m_Issaugoti);
+    }
+    // The texts of the boxes since the last call of forget_boxes().
+    std::vector<std::string> box_texts() const {
+        std::vector<std::string> out;
+        for (std::size_t i = seen_boxes; i < user.boxes().size(); ++i)
+            if (user.boxes()[i].request.text.rfind("Ignoruoti", 0) != 0)
+                out.push_back(user.boxes()[i].request.text);
+        return out;
+    }
+    void forget_boxes() { seen_boxes = user.boxes().size(); }
+    std::size_t seen_boxes = 0;
+    std::int32_t entries() { return sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(); }
+};
+
+// Kinds whose fields these checks cover, with their title box.
+constexpr std::int32_t kChecked_kinds[] = {1, 2, 3, 38, 44};
+
+TEST_F(RecordCommands, ANewRecordIsWrittenIntoItsReservationAndTheNextNumberIsReserved) {
+    for (const std::int32_t kind : kChecked_kinds) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        frm_reg_Registras& w = new_record(kind);
+        auto& r = registration_values();
+        ASSERT_TRUE(w.Naujas_irasas_tf);
+        const std::int32_t reserved = r.mRezervuotas_ID;
+        ASSERT_GT(reserved, 0);
+        const std::string number = w.t_Iraso_numeris.Text();
+        const std::int32_t rows = w.Eiluciu_kiekis_l;
+        w.t_Antraste.Text("Dėl bandymo " + std::to_string(kind));
+
+        save(w);
+        ASSERT_EQ(box_texts(), std::vector<std::string>{kIrasas_uzregistruotas});
+        EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {reserved}).to_string(),
+                  "Dėl bandymo " + std::to_string(kind));
+        EXPECT_EQ(sql("SELECT registration_date FROM entries WHERE id = $1", {reserved}).to_string(),
+                  "2024-06-15");
+        EXPECT_EQ(sql("SELECT number_main FROM entries WHERE id = $1", {reserved}).to_long(),
+                  leading_number(number));
+        EXPECT_TRUE(w.Naujas_irasas_tf) << "the window stays in new mode";
+        EXPECT_EQ(w.Eiluciu_kiekis_l, rows + 1);
+        EXPECT_EQ(w.Saraso_eilutes[static_cast<std::size_t>(w.Eiluciu_kiekis_l)][1].to_long(), reserved);
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).SubItems(w.Rakto_stulpelis_l - 1),
+                  std::to_string(reserved))
+            << "the record heads the listing";
+        EXPECT_TRUE(r.mRezervacija_galioja);
+        EXPECT_NE(r.mRezervuotas_ID, reserved) << "the next number has a reservation of its own";
+        EXPECT_EQ(w.t_Antraste.Text(), "") << "the fields are cleared for the next record";
+        EXPECT_EQ(leading_number(w.t_Iraso_numeris.Text()), leading_number(number) + 1);
+        release_windows();
+        forget_boxes();
+    }
+}
+
+TEST_F(RecordCommands, TheFirstFailedCheckShowsItsBoxAndWritesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(frm_reg_Registras&)> spoil;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"a date of another year", [](frm_reg_Registras& w) { w.t_Data_nuo(0).Text("2023-05-05"); },
+         kKita_metu_data},
+        {"an empty number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text(""); }, kTuscias_numeris},
+        {"a number that is no number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("abc"); },
+         kTuscias_numeris},
+        {"an empty title, after a wrong year",
+         [](frm_reg_Registras& w) {
+             w.t_Antraste.Text("");
+             w.t_Data_nuo(0).Text("2023-05-05");
+         },
+         kKita_metu_data},
+        {"an empty title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, kTuscia_antraste},
+    };
+    for (const std::int32_t kind : kChecked_kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", " + c.name);
+            frm_reg_Registras& w = new_record(kind);
+            const std::int32_t before = entries();
+            const std::int32_t reserved = registration_values().mRezervuotas_ID;
+            w.t_Antraste.Text("Antraštė");
+            c.spoil(w);
+            const std::string typed = w.t_Antraste.Text();
+
+            save(w);
+            EXPECT_EQ(box_texts(), std::vector<std::string>{c.box});
+            EXPECT_EQ(entries(), before);
+            EXPECT_TRUE(w.Naujas_irasas_tf);
+            EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
+            EXPECT_TRUE(registration_values().mRezervacija_galioja);
+            EXPECT_EQ(w.t_Antraste.Text(), typed) << "what was typed stays";
+            release_windows();
+            forget_boxes();
+        }
+    }
+}
+
+TEST_F(RecordCommands, MinutesPassWithoutAYearChosen) {
+    frm_reg_Registras& w = new_record(38);
+    w.b_Metai.ListIndex(-1);
+    w.t_Antraste.Text("Akcininkų susirinkimas");
+    EXPECT_TRUE(w.Laukeliu_patikra());
+    w.t_Antraste.Text("");
+    EXPECT_FALSE(w.Laukeliu_patikra()) << "the next check still runs";
+    EXPECT_EQ(box_texts(), std::vector<std::string>{kTuscia_antraste});
+}
+
+TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
+    frm_reg_Registras& w = new_record(1);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    const std::int32_t rows = w.Eiluciu_kiekis_l;
+    w.t_Antraste.Text("Dėl nepavykusio įrašo");
+    int database_boxes = 0;
+    user.on_box = [&](const ui::BoxRecord& b) {
+        if (b.request.title == "ERROR") ++database_boxes;
+    };
+    const std::int32_t before = entries();
+    faults->fail_all_calls(true);
+    save(w);
+    faults->fail_all_calls(false);
+    const auto texts = box_texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kIrasas_uzregistruotas), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Įrašyti nepavyko !!!")), 1);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(w.Eiluciu_kiekis_l, rows) << "nothing is listed";
+    EXPECT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_EQ(w.t_Antraste.Text(), "Dėl nepavykusio įrašo");
+    EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
+    EXPECT_TRUE(registration_values().mRezervacija_galioja);
+    EXPECT_GT(database_boxes, 0) << "the database's own box came first";
+}
+
+// The window in view mode on the first order of kind 1, as the listing shows it.
+struct ShownRecord : RecordCommands {
+    std::int32_t id = 0;
+    frm_reg_Registras& shown() {
+        frm_reg_Registras& w = open();
+        switch_to(1);
+        auto& r = registration_values();
+        id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {register_id(1)}).to_long();
+        w.Saraso_eilutes.assign(2, {});
+        w.Saraso_eilutes[1][1] = id;
+        w.Eiluciu_kiekis_l = 1;
+        r.mPasirinkta_eilute = 1;
+        r.mRegistro_ID = id;
+        w.t_Data_nuo(0).Text("2024-01-02");
+        w.t_Iraso_numeris.Text("001");
+        w.t_Antraste.Text("Dėl darbo tvarkos taisyklių patvirtinimo");
+        return w;
+    }
+};
+
+TEST_F(ShownRecord, AnEditIsSavedIntoTheRecordAndEndsEditMode) {
+    frm_reg_Registras& w = shown();
+    const std::int32_t before = entries();
+    user.click(w.m_Redaguoti);
+    ASSERT_TRUE(w.Redagavimas_tf);
+    w.t_Antraste.Text("Dėl darbo tvarkos taisyklių pakeitimo");
+    save(w);
+    EXPECT_TRUE(box_texts().empty());
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
+              "Dėl darbo tvarkos taisyklių pakeitimo");
+    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_EQ(registration_values().mRegistro_ID, id);
+}
+
+TEST_F(ShownRecord, AnUnnumberedRecordIsNumberedInPlace) {
+    frm_reg_Registras& w = shown();
+    execute("UPDATE entries SET number_main = 0, number_text = '' WHERE id = $1", {id});
+    w.t_Iraso_numeris.Text("");
+    const std::int32_t before = entries();
+    user.click(w.m_Redaguoti);
+    w.t_Iraso_numeris.Text("7");
+    save(w);
+    EXPECT_EQ(entries(), before) << "no second record";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0) << "no reservation left";
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
+              "Dėl darbo tvarkos taisyklių patvirtinimo");
+    EXPECT_GT(sql("SELECT number_main FROM entries WHERE id = $1", {id}).to_long(), 0);
+}
+
+TEST_F(ShownRecord, DeleteAsksAndDeletesOnlyOnYes) {
+    frm_reg_Registras& w = shown();
+    user.click(w.m_Redaguoti);
+    user.answer(ui::Answer::No);
+    user.click(w.m_Trinti);
+    ASSERT_EQ(user.boxes().size(), 1u);
+    EXPECT_EQ(user.boxes()[0].request.text, "AR JŪS ĮSITIKINĘS?");
+    EXPECT_EQ(user.boxes()[0].request.default_button, 2) << "No is the default";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {id}).to_long(), 1);
+    EXPECT_TRUE(w.Redagavimas_tf);
+
+    user.answer(ui::Answer::Yes);
+    user.click(w.m_Trinti);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {id}).to_long(), 0);
+    EXPECT_FALSE(w.Redagavimas_tf) << "the delete ends edit mode";
+}
+
+TEST_F(ShownRecord, ADeleteTheDatabaseRefusesKeepsEditMode) {
+    frm_reg_Registras& w = shown();
+    user.click(w.m_Redaguoti);
+    execute("DELETE FROM entries WHERE id = $1", {id});  // another user was first: the answer is "NERASTA"
+    user.answer(ui::Answer::Yes);
+    user.click(w.m_Trinti);
+    ASSERT_EQ(user.boxes().size(), 2u);
+    EXPECT_EQ(user.boxes()[1].request.text, "Ištrinti nepavyko !!!");
+    EXPECT_TRUE(w.Redagavimas_tf);
+}
+
+TEST_F(ShownRecord, CancelLeavesEditModeAndWritesNothing) {
+    frm_reg_Registras& w = shown();
+    user.click(w.m_Redaguoti);
+    w.t_Antraste.Text("Nebus išsaugota");
+    user.click(w.m_Atsaukti);
+    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
+              "Dėl darbo tvarkos taisyklių patvirtinimo");
+}
+
+TEST_F(ShownRecord, EilutePagalIdFindsTheFirstRowOfTheRecord) {
+    frm_reg_Registras& w = shown();
+    auto& r = registration_values();
+    w.Saraso_eilutes.assign(4, {});
+    w.Saraso_eilutes[1][1] = 5;
+    w.Saraso_eilutes[2][1] = std::string("7");
+    w.Saraso_eilutes[3][1] = 7;
+    w.Eiluciu_kiekis_l = 3;
+    r.mRegistro_ID = 7;
+    EXPECT_EQ(w.Eilute_pagal_ID(), 2);
+    r.mRegistro_ID = 8;
+    EXPECT_EQ(w.Eilute_pagal_ID(), 0);
+    w.Eiluciu_kiekis_l = 0;
+    r.mRegistro_ID = 5;
+    EXPECT_EQ(w.Eilute_pagal_ID(), 0) << "an empty buffer";
+}
+
+}  // namespace
+}  // namespace velmora
