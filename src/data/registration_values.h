@@ -66,6 +66,8 @@ struct RegistrationValues {
     std::int32_t mGrazintas_ID = 0;
     // The auxiliary list of the active entry field.
     std::int32_t mPogrupis = 0;
+    // The side pick list shows the vacationers of the order on view (kind 4).
+    bool mAtostogaujanciu_perziura = false;
     // The employee-group filter of the import list (always "").
     std::string mDarbuotoju_grupe;
 

@@ -107,6 +107,36 @@ class frm_reg_Registras : public RegistrationControls {
     void b_Registro_periodas_Click();
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
+    // The listing buffer: rows 1..Eiluciu_kiekis_l (row 0 unused), columns
+    // 0..30 (column 1 the record ID, 2 the date, 3 the number text).
+    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
+    std::int32_t Eiluciu_kiekis_l = 0;
+    // Record IDs in display order, positions from 1.
+    std::vector<std::int32_t> Eiliu_tvarka{0};
+    // One part of a listed number text (buffer column 3), by mode.
+    std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
+    // Writes the current page of the display order into lv_Sarasas.
+    void Saraso_puslapio_rodymas(bool Be_progreso_tf);
+
+    // The document list's own events: a click or an arrow key shows the
+    // selected document; the pointer shows a cut-off cell as a tool tip.
+    void lv_Sarasas_Click();
+    void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
+    void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
+    void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
+
+    // Builds the display order by list column Stulpelis_l (0: the kind's
+    // default column) and shows the current page in it; false when the kind
+    // has no key for the column.
+    bool Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf);
+    // One item per buffer row into lv_Sarasas_rusiavimui: the record ID and
+    // the row's key for the column; false when the kind has none.
+    bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
+    // The key of one buffer row for a list column (the kind has a key for it).
+    std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
+    // The list column the order is built by (0: the kind's default).
+    std::int32_t Rusiuotas_stulpelis_l = 0;
+
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
@@ -117,7 +147,71 @@ class frm_reg_Registras : public RegistrationControls {
                                 const std::string& Antrastes_indeksas_t);
     void Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l = 0);
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
+    void Isklotines_antrastes_nustatymas(std::int32_t Teksto_numeris_l);
+    void Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf, bool Is_pradziu_tf);
+    void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
+    void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
+                                      std::int32_t Pogrupis_l);
+
+    // The working selection and the person ID lists.
+    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                const std::string& Laisvi_vardai_t, bool Prideti_laisvus_tf, bool Vienas_tf,
+                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
+    void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
+    void Isklotines_pazymejimas();
+    // The name texts of the working selection.
+    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
+    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    // Date arithmetic.
+    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
+    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
+
+    // The person pickers: the side pick list becomes a check-box list of the
+    // employees (or sending methods) with the record's people ticked.
+    void m_Rengejas_Click(int Index);
+    void m_Gavejas_Click();
+    void m_Pastabos_Click();
+    void m_Darbuotojas_Click(int Index);
+    void m_Igaliotas_Click();
+    void m_Atostogaujantis_Click();
+    void m_Issiuntimo_budas_Click();
+    // New and edit mode: the vacationer picker; view mode: the order's
+    // vacationers in the side pick list.
     void v_Atostogaujantis_Click();
+    void m_Igaliotas_LostFocus();
+    void m_Issiuntimo_budas_LostFocus();
+    void m_Pastabos_LostFocus();
+    void m_Atostogaujantis_LostFocus();
+    void v_Atostogaujantis_LostFocus();
+
+    // The side pick list's events.
+    void lv_Isklotine_Click();
+    void lv_Isklotine_ItemCheck(ui::ListItem& Item);
+    void lv_Isklotine_KeyPress(int& KeyAscii);
+    void lv_Isklotine_KeyUp(int& KeyCode, int Shift);
+    void lv_Isklotine_LostFocus();
+    void lv_Isklotine_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    void lv_Isklotine_DblClick();
+    void lv_Isklotine_MouseMove(int Button, int Shift, float X, float Y);
+
+    // The vacationer table of a vacation order (kind 4).
+    std::string Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf);
+    std::int32_t Atostogu_duomenu_rodymas(std::int32_t Eilute_l, bool Rodyti_tf);
+    void Atostogu_duomenu_valymas(std::int32_t Eilute_l);
+    bool Atostogu_datu_patikra();
+    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
+                                bool Skyle_tf = false);
+    void Atostogu_lenteles_paruosimas();
+    std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
+    void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
+    // Writes the order's vacationer lines after the order record is saved:
+    // freed line IDs pass to new rows, lines no row keeps are deleted.
+    // False when a line could not be written.
+    bool Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l);
+    // The "rankinis būdas" box follows the shown vacationer's own flag.
+    void v_Rankines_dienos_Click();
 
     bool Administratorius_tf = false;   // some employee belongs to "Administracija"
     bool Asmenu_parinkimas_tf = false;  // a person picker is working
@@ -133,9 +227,20 @@ class frm_reg_Registras : public RegistrationControls {
     Asmenu_lentele Atostogaujanciu_pareigos{1};
     Asmenu_lentele Asmenys_1{1};
     Asmenu_lentele Asmenys_2{1};
+    std::int32_t Asmens_vieta_l = 0;       // the person slot the side list edits
+    bool Budu_parinkimas_tf = false;       // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;     // code sets the group combo itself
+    std::int32_t Pasirinktu_virsus_l = -1;  // the last used row of Pasirinkimas
+    Asmenu_lentele Filtro_asmenys{1};       // the people searched for in filter mode
     // The vacationers of a vacation order: line ID, employee ID, request,
-    // first and last day, calendar and working days, ..., position text.
+    // first and last day, calendar and working days, the "entered by hand"
+    // flag, ..., position text.
     std::vector<std::array<Variant, 11>> Atostogaujantys{1};
+    std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
+    std::int32_t Atostogaujanciu_virsus_l = -1;     // the last row in use, -1 none
+    std::int32_t Atostogaujancio_indeksas_l = -1;   // the active vacationer's row
+    std::int32_t Atostogaujancio_eilute_l = -1;     // the row the vacation boxes show
+    std::int32_t Darbuotoju_kiekis_l = 0;           // employees when the empty table was made
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
@@ -144,6 +249,8 @@ class frm_reg_Registras : public RegistrationControls {
     void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
                             std::int32_t Redaguojamas_indeksas_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    // Shows the document selected in lv_Sarasas in the entry fields.
+    void Iraso_rodymas(bool Priverstinai_tf);
 
     bool Naujas_irasas_tf = false;    // new mode
     bool Redagavimas_tf = false;      // edit mode
@@ -169,6 +276,9 @@ class frm_reg_Registras : public RegistrationControls {
     void connect_record_events();
     void connect_search_events();
     void connect_document_events();
+    void connect_document_list_events();
+    void connect_picker_events();
+    void connect_side_list_events();
 
     // The register switch's steps from the rebuild on (its own file).
     void rebuild_for_kind(std::int32_t kind);

@@ -13,4 +13,8 @@ void frm_reg_Registras::Darbuotoju_grupes_uzpildymas() {
     not_built_yet("Darbuotoju_grupes_uzpildymas");
 }
 
+void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t, bool, std::int32_t) {
+    not_built_yet("Darbuotoju_sarasu_uzpildymas");
+}
+
 }  // namespace velmora

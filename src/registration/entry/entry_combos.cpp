@@ -9,4 +9,8 @@ void frm_reg_Registras::Meniu_uzpildymas(std::int32_t, std::int32_t, std::int32_
     not_built_yet("Meniu_uzpildymas");
 }
 
+void frm_reg_Registras::Saraso_parinkimas_pagal_ID(const std::string&, ui::ComboBox&) {
+    not_built_yet("Saraso_parinkimas_pagal_ID");
+}
+
 }  // namespace velmora

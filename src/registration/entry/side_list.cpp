@@ -17,4 +17,12 @@ void frm_reg_Registras::Isklotines_eilutes_parinkimas(std::int32_t) {
     not_built_yet("Isklotines_eilutes_parinkimas");
 }
 
+void frm_reg_Registras::Isklotines_antrastes_nustatymas(std::int32_t) {
+    not_built_yet("Isklotines_antrastes_nustatymas");
+}
+
+void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t, bool, bool) {
+    not_built_yet("Isklotines_rusiavimas");
+}
+
 }  // namespace velmora

@@ -9,4 +9,8 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
     not_built_yet("Metu_irasu_skaitymas");
 }
 
+std::string frm_reg_Registras::Indekso_dalis(const std::string&, std::int32_t) {
+    return not_built_yet<std::string>("Indekso_dalis");
+}
+
 }  // namespace velmora

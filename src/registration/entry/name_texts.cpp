@@ -1,0 +1,24 @@
+// The name texts of the working selection.
+
+#include "platform/log/not_built_yet.h"
+#include "registration/registration_window.h"
+
+namespace velmora {
+
+std::string frm_reg_Registras::Vardu_tekstas(bool, bool) {
+    return not_built_yet<std::string>("Vardu_tekstas");
+}
+
+std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool, bool) {
+    return not_built_yet<std::string>("Vardu_tekstas_trumpas");
+}
+
+std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool, bool, std::int32_t) {
+    return not_built_yet<std::string>("Vardu_tekstas_ribotas");
+}
+
+std::string frm_reg_Registras::Atostogaujanciu_tekstas(bool, bool) {
+    return not_built_yet<std::string>("Atostogaujanciu_tekstas");
+}
+
+}  // namespace velmora
