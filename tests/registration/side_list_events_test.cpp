@@ -1,0 +1,385 @@
+// The side pick list's events, the person pickers and the document list's
+// events: what a click, tick, key or double click changes.
+
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> ids(const Asmenu_lentele& people) {
+    std::vector<std::string> out;
+    for (const Asmuo& a : people) out.push_back(a.ID);
+    return out;
+}
+
+struct SideList : RegistrationWindow {
+    // The side list as a check-box list of employees "Ona" 5, "Jonas" 7, ...
+    frm_reg_Registras& employees_listed(std::int32_t kind,
+                                        std::vector<std::pair<std::string, int>> people = {
+                                            {"Ona", 5}, {"Jonas", 7}, {"Petras", 9}, {"Rūta", 11}}) {
+        frm_reg_Registras& w = open();
+        switch_to(kind);
+        auto& combo = w.b_Darbuotojas(0);
+        auto& items = w.lv_Isklotine.ListItems();
+        combo.Clear();
+        items.Clear();
+        for (const auto& [name, id] : people) {
+            combo.AddItem(name);
+            combo.ItemData(combo.NewIndex(), id);
+            char text[8];
+            std::snprintf(text, sizeof text, "%03d", id);
+            items.Add(name).SubItems(1, text);
+        }
+        w.lv_Isklotine.Checkboxes(true);
+        registration_values().mAktyvus_laukas = combo_ref(combo);
+        registration_values().mPogrupis = 17;
+        return w;
+    }
+    std::vector<std::int32_t> employees_of_table(const frm_reg_Registras& w) {
+        std::vector<std::int32_t> out;
+        for (std::int32_t r = 0; r <= w.Atostogaujanciu_virsus_l; ++r)
+            out.push_back(w.Atostogaujantys[r][1].to_long());
+        return out;
+    }
+};
+
+TEST_F(SideList, TicksKeepTheVacationerTableInStepReusingFreedRowsFirst) {
+    frm_reg_Registras& w = employees_listed(4);
+    w.Atostogaujantys.assign(3, {});
+    w.Atostogaujantys[0][1] = 5;
+    w.Atostogaujantys[1][1] = -1;
+    w.Atostogaujantys[2][1] = 7;
+    w.Atostogaujanciu_virsus_l = 2;
+    auto& items = w.lv_Isklotine.ListItems();
+    items(1).Checked(true);
+    items(2).Checked(true);
+
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));  // Jonas off: his row is freed
+    EXPECT_THAT(employees_of_table(w), ElementsAre(5, -1, -1));
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 3));  // Petras takes the first free row
+    EXPECT_THAT(employees_of_table(w), ElementsAre(5, 9, -1));
+    EXPECT_EQ(w.Atostogaujancio_eilute_l, 1);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));  // Ona off
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));  // and on again: the first free row
+    EXPECT_THAT(employees_of_table(w), ElementsAre(5, 9, -1));
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));  // Jonas back
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 4));  // Rūta: no free row left, the table grows
+    EXPECT_THAT(employees_of_table(w), ElementsAre(5, 9, 7, 11));
+    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "Rūta");
+}
+
+TEST_F(SideList, TickingSomeoneAlreadyInTheTableChangesNothingThere) {
+    frm_reg_Registras& w = employees_listed(4);
+    w.Atostogaujantys.assign(1, {});
+    w.Atostogaujantys[0][1] = 7;
+    w.Atostogaujantys[0][3] = std::string("2024-02-01");
+    w.Atostogaujanciu_virsus_l = 0;
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));
+    EXPECT_THAT(employees_of_table(w), ElementsAre(7));
+    EXPECT_EQ(w.Atostogaujantys[0][3].to_string(), "2024-02-01");
+}
+
+TEST_F(SideList, CtrlATicksEveryRowWithoutTouchingTheCaption) {
+    frm_reg_Registras& w = employees_listed(1);
+    w.m_Rengejas(1).Caption("Ona");
+    int ctrl_a = 1;
+    w.lv_Isklotine_KeyPress(ctrl_a);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.lv_Isklotine.ListItems()(i).Checked());
+    EXPECT_TRUE(called("Pazymetu_asmenu_surinkimas"));
+    EXPECT_EQ(w.m_Rengejas(1).Caption(), "Ona");
+}
+
+struct CaptionCase {
+    std::int32_t kind;
+    std::int32_t slot;
+    bool sending;
+    const char* target;  // "" none
+};
+struct TickCaptions : SideList, ::testing::WithParamInterface<CaptionCase> {};
+
+// Every candidate caption holds a mark; the tick rewrites the one of the
+// kind's picker (with the names text) and no other.
+TEST_P(TickCaptions, RewriteTheKindsPicker) {
+    frm_reg_Registras& w = employees_listed(GetParam().kind);
+    w.Asmens_vieta_l = GetParam().slot;
+    w.Budu_parinkimas_tf = GetParam().sending;
+    const std::vector<ui::CommandButton*> buttons{
+        &w.m_Gavejas,   &w.m_Rengejas(1),      &w.m_Rengejas(2),
+        &w.m_Pastabos,  &w.m_Darbuotojas(8),   &w.m_Darbuotojas(39),
+        &w.m_Igaliotas, &w.m_Issiuntimo_budas, &w.m_Atostogaujantis};
+    for (auto* b : buttons) b->Caption("mark");
+    w.lv_Isklotine.ListItems()(1).Checked(true);
+    w.lv_Isklotine_ItemCheck(w.lv_Isklotine.ListItems()(1));
+    for (auto* b : buttons)
+        EXPECT_EQ(b->Caption() == "mark", b->control_key() != GetParam().target) << b->control_key();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndSlots, TickCaptions,
+    ::testing::Values(CaptionCase{1, 1, false, "m_Gavejas"}, CaptionCase{1, 0, false, "m_Rengejas(1)"},
+                      CaptionCase{2, 1, false, "m_Pastabos"}, CaptionCase{3, 0, false, "m_Rengejas(2)"},
+                      CaptionCase{7, 0, false, "m_Pastabos"}, CaptionCase{8, 0, true, "m_Issiuntimo_budas"},
+                      CaptionCase{8, 0, false, "m_Darbuotojas(8)"}, CaptionCase{8, 1, false, ""},
+                      CaptionCase{10, 0, false, "m_Igaliotas"},
+                      CaptionCase{39, 0, false, "m_Darbuotojas(39)"},
+                      CaptionCase{44, 0, false, "m_Rengejas(2)"}, CaptionCase{60, 0, false, ""},
+                      CaptionCase{32, 0, false, ""}));
+
+TEST_F(SideList, TheSendingMethodCaptionShowsTheFirstMethodAndDotsForMore) {
+    frm_reg_Registras& w = employees_listed(8);
+    w.Budu_parinkimas_tf = true;
+    w.Issiuntimo_budai = {{"El. paštu", "3"}, {"Paštu", "4"}};
+    w.Pasirinktu_virsus_l = 1;
+    w.Pazymetu_asmenu_surinkimas(w.b_Darbuotojas(0), false);  // not built: the bound stays
+    w.lv_Isklotine_Click();
+    EXPECT_EQ(w.m_Issiuntimo_budas.Caption(), "El. paštu ...");
+}
+
+struct CopyCase {
+    std::int32_t kind;
+    std::int32_t slot;
+    const char* source;
+    const char* target;
+};
+struct FilterCopy : SideList, ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(FilterCopy, PutsTheChosenPersonOnThePicker) {
+    frm_reg_Registras& w = employees_listed(GetParam().kind);
+    registration_values().mFiltras = true;
+    w.lv_Isklotine.Checkboxes(false);
+    w.Asmens_vieta_l = GetParam().slot;
+    for (int slot : {0, 1}) {
+        auto& combo = w.b_Darbuotojas(slot);
+        if (combo.ListCount() == 0) combo.AddItem("x");
+        combo.Text(slot == 0 ? "Ona" : "Jonas");
+    }
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, 1));
+    auto* target = dynamic_cast<ui::CommandButton*>(w.control_by_key(GetParam().target));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Caption(), GetParam().source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndSlots, FilterCopy,
+    ::testing::Values(CopyCase{1, 1, "Jonas", "m_Gavejas"}, CopyCase{1, 0, "Ona", "m_Rengejas(1)"},
+                      CopyCase{2, 1, "Jonas", "m_Pastabos"}, CopyCase{3, 0, "Ona", "m_Rengejas(2)"},
+                      CopyCase{4, 0, "Ona", "m_Atostogaujantis"}, CopyCase{7, 0, "Jonas", "m_Pastabos"},
+                      CopyCase{8, 0, "Ona", "m_Darbuotojas(8)"},
+                      CopyCase{39, 0, "Ona", "m_Darbuotojas(39)"}));
+
+TEST_F(SideList, DoubleClickOnTheEmployeesDoesNothingAndOnTheRegistersOpensTheRegisterList) {
+    frm_reg_Registras& w = employees_listed(1);
+    ASSERT_TRUE(user.double_click_row(w.lv_Isklotine, 1));
+    EXPECT_TRUE(w.Visible());
+    registration_values().mPogrupis = 0;
+    w.lv_Isklotine_DblClick();
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(module_values().mForma_atidaryta);
+}
+
+TEST_F(SideList, OnlyTheFirstHeaderSorts) {
+    frm_reg_Registras& w = employees_listed(1);
+    log.clear();
+    w.lv_Isklotine_ColumnClick(w.lv_Isklotine.ColumnHeaders()(2));
+    EXPECT_FALSE(called("Isklotines_rusiavimas"));
+    w.lv_Isklotine_ColumnClick(w.lv_Isklotine.ColumnHeaders()(1));
+    EXPECT_TRUE(called("Isklotines_rusiavimas"));
+}
+
+TEST_F(SideList, LosingTheFocusStoresTheSelectionInTheSlotsList) {
+    frm_reg_Registras& w = employees_listed(1);
+    w.Asmenu_parinkimas_tf = true;
+    w.Asmens_vieta_l = 1;
+    w.Pasirinkimas = {{"Jonas", "7"}};
+    w.lv_Isklotine_LostFocus();
+    ASSERT_EQ(w.Asmenys_2.size(), 1u);
+    EXPECT_EQ(w.Asmenys_2[0].ID, "7");
+    EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
+}
+
+// ---- The person pickers ----
+
+struct PickerCase {
+    const char* button;
+    std::int32_t kind;
+    std::int32_t slot;
+};
+struct Pickers : SideList, ::testing::WithParamInterface<PickerCase> {};
+
+TEST_P(Pickers, StartOnTheirSlotWithTheRecordsPeopleAndTheRememberedGroup) {
+    frm_reg_Registras& w = employees_listed(GetParam().kind);
+    w.Naujas_irasas_tf = true;
+    w.b_Darbuotoju_grupe.Clear();
+    w.b_Darbuotoju_grupe.AddItem("Visi");
+    w.b_Darbuotoju_grupe.AddItem("Administracija");
+    w.Grupiu_atmintis[GetParam().slot][GetParam().kind] = 1;
+    w.Asmenys_1 = {{"Ona", "5"}};
+    w.Asmenys_2 = {{"Jonas", "7"}, {"Petras", "9"}};
+    w.Asmens_vieta_l = 5;
+    auto* button = dynamic_cast<ui::CommandButton*>(w.control_by_key(GetParam().button));
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_EQ(registration_values().mPogrupis, 17);
+    EXPECT_EQ(w.Asmens_vieta_l, GetParam().slot);
+    EXPECT_EQ(ids(w.Pasirinkimas), ids(GetParam().slot == 0 ? w.Asmenys_1 : w.Asmenys_2));
+    EXPECT_EQ(w.Pasirinktu_virsus_l, GetParam().slot == 0 ? 0 : 1);
+    EXPECT_EQ(button->BackColor(), 0xC0FFFFu);
+    EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 1);
+    EXPECT_TRUE(w.b_Darbuotoju_grupe.Enabled());
+    EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Pickers,
+                         ::testing::Values(PickerCase{"m_Rengejas(1)", 1, 0}, PickerCase{"m_Gavejas", 1, 1},
+                                           PickerCase{"m_Rengejas(2)", 44, 0}, PickerCase{"m_Pastabos", 2, 1},
+                                           PickerCase{"m_Darbuotojas(8)", 8, 0},
+                                           PickerCase{"m_Darbuotojas(39)", 39, 0},
+                                           PickerCase{"m_Igaliotas", 10, 0}));
+
+TEST_F(SideList, PickersDoNothingDuringASwitchButNotesStillActivateTheirCombo) {
+    frm_reg_Registras& w = employees_listed(2);
+    registration_values().mRegistro_keitimas = true;
+    log.clear();
+    w.m_Gavejas_Click();
+    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    w.m_Pastabos_Click();
+    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    EXPECT_TRUE(called("Isklotines_aktyvavimas"));
+    EXPECT_FALSE(called("Isklotines_pazymejimas"));
+}
+
+// The notes picker activates its combo before it ticks, so that a refill of
+// the side list cannot drop the ticks.
+TEST_F(SideList, TheNotesPickerActivatesBeforeTicking) {
+    frm_reg_Registras& w = employees_listed(2);
+    w.Naujas_irasas_tf = true;
+    log.clear();
+    w.m_Pastabos_Click();
+    const auto calls = not_built();
+    const auto activate = std::find(calls.begin(), calls.end(), "Isklotines_aktyvavimas");
+    const auto tick = std::find(calls.begin(), calls.end(), "Isklotines_pazymejimas");
+    ASSERT_NE(activate, calls.end());
+    ASSERT_NE(tick, calls.end());
+    EXPECT_LT(activate, tick);
+}
+
+TEST_F(SideList, TheSendingMethodPickerShowsTheFirstMethod) {
+    frm_reg_Registras& w = employees_listed(8);
+    for (auto [methods, caption] :
+         {std::pair{Asmenu_lentele{{"El. paštu", "3"}, {"Paštu", "4"}}, "El. paštu ..."},
+          {Asmenu_lentele{{"Paštu", "4"}}, "Paštu"},
+          {Asmenu_lentele{{"", ""}}, ""}}) {
+        w.Issiuntimo_budai = methods;
+        w.m_Issiuntimo_budas_Click();
+        EXPECT_EQ(w.m_Issiuntimo_budas.Caption(), caption);
+        EXPECT_TRUE(w.Budu_parinkimas_tf);
+        EXPECT_EQ(registration_values().mPogrupis, 8);
+        EXPECT_FALSE(w.b_Darbuotoju_grupe.Enabled());
+    }
+}
+
+TEST_F(SideList, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
+    frm_reg_Registras& w = employees_listed(4);
+    registration_values().mFiltras = true;
+    w.Filtro_asmenys = {{"Ona", "5"}};
+    w.m_Atostogaujantis_Click();
+    EXPECT_EQ(ids(w.Pasirinkimas), ids(w.Filtro_asmenys));
+    EXPECT_FALSE(w.lv_Isklotine.Checkboxes());
+    w.Pasirinkimas = {{"Jonas", "7"}};
+    w.m_Atostogaujantis_LostFocus();
+    EXPECT_EQ(w.Filtro_asmenys[0].ID, "7");
+    EXPECT_EQ(w.m_Atostogaujantis.BackColor(), 0xFFFFFFu);
+    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+}
+
+TEST_F(SideList, TheVacationerBoxInNewModeActsAsAButton) {
+    frm_reg_Registras& w = employees_listed(4);
+    w.Naujas_irasas_tf = true;
+    w.Asmenys_1 = {{"Ona", "5"}};
+    w.v_Atostogaujantis.Value(ui::vbChecked);
+    EXPECT_EQ(w.v_Atostogaujantis.Value(), ui::vbUnchecked);
+    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_FALSE(registration_values().mAtostogaujanciu_perziura);
+    EXPECT_EQ(ids(w.Pasirinkimas), ids(w.Asmenys_1));
+}
+
+TEST_F(SideList, TheVacationerViewShowsSeveralVacationersAndGivesTheListsBack) {
+    frm_reg_Registras& w = employees_listed(4);
+    w.Asmenys_1 = {{"Ona", "5"}, {"Jonas", "7"}, {"Petras", "9"}};
+    w.Pasirinktu_virsus_l = 2;
+    w.v_Atostogaujantis.Value(ui::vbChecked);
+    EXPECT_TRUE(registration_values().mAtostogaujanciu_perziura);
+    EXPECT_FALSE(w.lv_Sarasas.Enabled());
+    EXPECT_FALSE(w.v_Nauja.Enabled());
+    w.v_Atostogaujantis.Value(ui::vbUnchecked);
+    EXPECT_FALSE(registration_values().mAtostogaujanciu_perziura);
+    EXPECT_TRUE(w.lv_Sarasas.Enabled());
+    EXPECT_TRUE(w.v_Nauja.Enabled());
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Registras));
+}
+
+struct FewVacationers : SideList, ::testing::WithParamInterface<std::int32_t> {};
+
+// With one vacationer, or none at all, the box unticks itself and the
+// document list stays usable.
+TEST_P(FewVacationers, LeaveTheDocumentListEnabled) {
+    frm_reg_Registras& w = employees_listed(4);
+    w.Pasirinktu_virsus_l = GetParam();
+    w.v_Atostogaujantis.Value(ui::vbChecked);
+    EXPECT_EQ(w.v_Atostogaujantis.Value(), ui::vbUnchecked);
+    EXPECT_TRUE(w.lv_Sarasas.Enabled());
+    EXPECT_FALSE(registration_values().mAtostogaujanciu_perziura);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpperBounds, FewVacationers, ::testing::Values(0, -1));
+
+// ---- The document list ----
+
+TEST_F(SideList, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDocument) {
+    frm_reg_Registras& w = employees_listed(4);
+    w.lv_Sarasas.ListItems().Add("2024-01-06");
+    w.b_Darbuotoju_grupe.Clear();
+    w.b_Darbuotoju_grupe.AddItem("Visi");
+    w.b_Darbuotoju_grupe.AddItem("Administracija");
+    w.b_Darbuotoju_grupe.ListIndex(1);
+    log.clear();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 0);
+    EXPECT_THAT(not_built(), ::testing::IsSupersetOf({"Darbuotoju_sarasu_uzpildymas", "Iraso_rodymas"}));
+    EXPECT_EQ(w.Atostogaujancio_eilute_l, 0);
+    EXPECT_EQ(w.I.Caption(), "4");
+    EXPECT_FALSE(module_values().mBlokuoti_ivykius);
+
+    log.clear();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    EXPECT_FALSE(called("Darbuotoju_sarasu_uzpildymas")) << "with Visi chosen nothing is refilled";
+}
+
+TEST_F(SideList, ArrowKeysShowTheNextDocumentAndOtherKeysDoNot) {
+    frm_reg_Registras& w = employees_listed(1);
+    w.lv_Sarasas.ListItems().Add("a");
+    w.lv_Sarasas.ListItems().Add("b");
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    log.clear();
+    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyDown));
+    EXPECT_TRUE(called("Iraso_rodymas"));
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), 2);
+    log.clear();
+    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyHome));
+    EXPECT_FALSE(called("Iraso_rodymas"));
+}
+
+TEST_F(SideList, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {
+    frm_reg_Registras& w = employees_listed(7);
+    w.lv_Sarasas.ListItems().Clear();
+    log.clear();
+    w.lv_Sarasas_Click();
+    EXPECT_TRUE(not_built().empty());
+    EXPECT_EQ(w.I.Caption(), "7");
+}
+
+}  // namespace
+}  // namespace velmora
