@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/variant.h"
+
 namespace velmora {
 
 namespace ui {
@@ -81,6 +83,14 @@ struct RegistrationValues {
     std::array<std::vector<std::int32_t>, kLists> mPopuliarumai;
     // Per row of the employee combo, the employee's position ID.
     std::vector<std::int32_t> mDarbuotoju_pareigos;
+
+    // The registration window's listing: the page shown (from 1) and the
+    // number of pages of 40 rows.
+    std::int32_t mPuslapis = 1;
+    std::int32_t mPuslapiu_kiekis = 0;
+    // The employment contract's fields, shared by the registration window and
+    // the contract editor.
+    std::array<Variant, 51> mDS_laukai{};
 };
 
 RegistrationValues& registration_values();

@@ -25,9 +25,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
 #include "registration/registration_controls.h"
 
@@ -102,21 +105,71 @@ class frm_reg_Registras : public RegistrationControls {
 
     // ---- Listing (registration/listing/) ----
 
-    void Metu_irasu_skaitymas();
-    void Puslapiavimo_paruosimas(bool Matomas_tf);
-    void b_Registro_periodas_Click();
-    void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
+    // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l
+    // (row 0 unused; the working row of a new record lies beyond). Column 1 is
+    // the record ID, 2 the registration date, 3 the register number, "-" and
+    // the stored number; the columns after it are the register kind's. Cells
+    // keep the types the database delivered.
+    static constexpr int kSaraso_stulpeliai = 31;  // columns 0..30
+    using Saraso_eilute = std::array<Variant, kSaraso_stulpeliai>;
+    static constexpr std::int32_t kPuslapio_dydis = 40;
 
-    // The listing buffer: rows 1..Eiluciu_kiekis_l (row 0 unused), columns
-    // 0..30 (column 1 the record ID, 2 the date, 3 the number text).
-    std::vector<std::array<Variant, 31>> Saraso_eilutes{1};
-    std::int32_t Eiluciu_kiekis_l = 0;
-    // Record IDs in display order, positions from 1.
-    std::vector<std::int32_t> Eiliu_tvarka{0};
-    // One part of a listed number text (buffer column 3), by mode.
+    // The year's documents of the current register into the buffer.
+    void Metu_irasu_skaitymas();
+    // Sets the listing up for the result in mRinkinys (a negative count: empty).
+    void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
+    void Irasu_ikelimas();
+    // A part of a number text of buffer column 3, by mode -1..4.
     std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
-    // Writes the current page of the display order into lv_Sarasas.
+    // The buffer row of the selected document, 0 when none is selected or found.
+    std::int32_t Pasirinkto_iraso_eilute();
+    // The list index of the selected item when its document is in the buffer, else 0.
+    std::int32_t Pasirinkto_iraso_indeksas();
+    // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l at
+    // column Stulpelis_l. False when a typed text matched no item (the slot
+    // then holds 0, never another item's ID).
+    bool Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
+                               bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf, bool Nenaudojamas_tf);
+    // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
+    std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);
+    // Pages of a listing of Eiluciu_l rows.
+    static std::int32_t Puslapiu_skaicius(std::int32_t Eiluciu_l);
+
+    // The pager.
+    void Puslapiavimo_paruosimas(bool Matomas_tf);
+    void Puslapiavimo_busena(bool Be_progreso_tf);
     void Saraso_puslapio_rodymas(bool Be_progreso_tf);
+    void m_Pirmas_Click();
+    void m_Atgal_Click();
+    void m_Pirmyn_Click();
+    void m_Paskutinis_Click();
+    void t_Lapo_numeris_KeyDown(int& KeyCode, int Shift);
+    void t_Lapo_numeris_KeyPress(int& KeyAscii);
+
+    // The period presets of filter mode.
+    void Periodo_datos(std::int32_t Periodas_l);
+    void b_Registro_periodas_Click();
+    void b_Registro_periodas_KeyDown(int& KeyCode, int Shift);
+    void b_Registro_periodas_KeyPress(int& KeyAscii);
+
+    // Writes buffer row Eilutes_numeris_l into lv_Sarasas: a new item, or with
+    // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
+    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
+
+    std::vector<Saraso_eilute> Saraso_eilutes{2};
+    std::int32_t Eiluciu_kiekis_l = 0;
+    // Display order: position p (from 1) holds the record ID shown there.
+    std::vector<std::int32_t> Eiliu_tvarka{0};
+    // The list column the order is built by (0: the kind's default).
+    std::int32_t Rusiuotas_stulpelis_l = 0;
+    // Hit flag per result row (from 0), set by the search.
+    std::vector<bool> Paieskos_pozymiai;
+    std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
+    std::shared_ptr<ado::Recordset> Registro_rinkinys;
+    std::vector<std::string> Indekso_dalys;
+    // Record ID -> buffer row; checked against the row at every use and
+    // rebuilt when the buffer moved on.
+    std::unordered_map<std::int32_t, std::int32_t> Eiluciu_rodykle;
 
     // The document list's own events: a click or an arrow key shows the
     // selected document; the pointer shows a cut-off cell as a tool tip.
@@ -134,8 +187,7 @@ class frm_reg_Registras : public RegistrationControls {
     bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
     // The key of one buffer row for a list column (the kind has a key for it).
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
-    // The list column the order is built by (0: the kind's default).
-    std::int32_t Rusiuotas_stulpelis_l = 0;
+    void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
@@ -152,21 +204,6 @@ class frm_reg_Registras : public RegistrationControls {
     void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
     void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
                                       std::int32_t Pogrupis_l);
-
-    // The working selection and the person ID lists.
-    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                                const std::string& Laisvi_vardai_t, bool Prideti_laisvus_tf, bool Vienas_tf,
-                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
-    void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
-    void Isklotines_pazymejimas();
-    // The name texts of the working selection.
-    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
-    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
-    // Date arithmetic.
-    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
-    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
 
     // The person pickers: the side pick list becomes a check-box list of the
     // employees (or sending methods) with the record's people ticked.
@@ -227,20 +264,51 @@ class frm_reg_Registras : public RegistrationControls {
     Asmenu_lentele Atostogaujanciu_pareigos{1};
     Asmenu_lentele Asmenys_1{1};
     Asmenu_lentele Asmenys_2{1};
-    std::int32_t Asmens_vieta_l = 0;       // the person slot the side list edits
-    bool Budu_parinkimas_tf = false;       // the working picker is the sending-method picker
-    bool Grupiu_nustatymas_tf = false;     // code sets the group combo itself
-    std::int32_t Pasirinktu_virsus_l = -1;  // the last used row of Pasirinkimas
-    Asmenu_lentele Filtro_asmenys{1};       // the people searched for in filter mode
+    std::int32_t Asmens_vieta_l = 0;    // the person slot the side list edits
+    bool Budu_parinkimas_tf = false;    // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;  // code sets the group combo itself
     // The vacationers of a vacation order: line ID, employee ID, request,
     // first and last day, calendar and working days, the "entered by hand"
     // flag, ..., position text.
     std::vector<std::array<Variant, 11>> Atostogaujantys{1};
     std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
-    std::int32_t Atostogaujanciu_virsus_l = -1;     // the last row in use, -1 none
-    std::int32_t Atostogaujancio_indeksas_l = -1;   // the active vacationer's row
-    std::int32_t Atostogaujancio_eilute_l = -1;     // the row the vacation boxes show
-    std::int32_t Darbuotoju_kiekis_l = 0;           // employees when the empty table was made
+    std::int32_t Darbuotoju_kiekis_l = 0;          // employees when the empty table was made
+    std::int32_t Atostogaujanciu_virsus_l = -1;    // last used row of Atostogaujantys
+    std::int32_t Atostogaujancio_eilute_l = -1;    // the vacationer row shown
+    std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer row
+    // Working selection and person ID lists (entry/person_lists.cpp). A person
+    // ID list is the IDs joined by ", "; a leading "-" marks a list chosen in
+    // the group "Administracija"; kind 10's free holders take placeholders
+    // 0, -1, ... and travel as the free names text.
+    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                const std::string& Laisvi_vardai, bool Prideti_laisvus_tf, bool Vienas_tf,
+                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
+    void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
+    void Isklotines_pazymejimas();
+    std::string ID_saraso_formavimas();
+    std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
+    // An employee's position ID from the employee table, 0 when none.
+    std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
+
+    Asmenu_lentele Filtro_asmenys{1};
+    std::int32_t Pasirinktu_virsus_l = -1;  // last used row of Pasirinkimas, -1 none
+    std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
+    std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
+
+    // Name texts of the selection (entry/name_texts.cpp).
+    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
+    std::string Visu_vardu_tekstas();
+    std::string Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l);
+
+    // Date arithmetic on date texts of the system format (entry/date_arithmetic.cpp).
+    std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
+    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
+    std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
+    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
+    std::string Datos_normalizavimas(const std::string& Data_t, bool Nenaudojamas_tf);
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
@@ -249,14 +317,21 @@ class frm_reg_Registras : public RegistrationControls {
     void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
                             std::int32_t Redaguojamas_indeksas_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
-    // Shows the document selected in lv_Sarasas in the entry fields.
     void Iraso_rodymas(bool Priverstinai_tf);
+    void Laukeliu_isvalymas();
+    void Komandu_busenos();
+    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
+    std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
+                                    std::int32_t Numerio_pozymiai);
 
     bool Naujas_irasas_tf = false;    // new mode
     bool Redagavimas_tf = false;      // edit mode
     bool Laisvas_numeris_tf = false;  // the record number is free-form text
     std::int32_t Iraso_numeris_l = 0;
     std::int32_t Indeksiukas_l = 0;
+    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags of the working record
+    // The working record's database values by buffer column.
+    std::array<Variant, kSaraso_stulpeliai> Irasomos_reiksmes{};
 
     // ---- Search and filtering (registration/search/) ----
 
@@ -268,6 +343,9 @@ class frm_reg_Registras : public RegistrationControls {
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
     void DS_issamiau(bool DS_sablonas_tf);
+    std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
+                                          std::int32_t Eilute_l, bool Tik_tekstas_tf);
+    std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
   private:
     void connect_life_events();

@@ -592,8 +592,10 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     switch_to(7);  // b_Registras is the side pick list's active field since the load
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
-    EXPECT_THAT(not_built(), ElementsAre("Puslapiavimo_paruosimas", "Meniu_uzpildymas", "v_Nera_Click",
-                                         "Metu_irasu_skaitymas", "Isklotines_eilutes_parinkimas"));
+    EXPECT_THAT(not_built(),
+                ElementsAre("Meniu_uzpildymas", "v_Nera_Click", "Numerio_rodinys", "v_Nera_Click",
+                            "Numerio_isskaidymas", "v_Nera_Click", "Priedu_ikelimas_is_saraso",
+                            "Iraso_rodymas", "Komandu_busenos", "Isklotines_eilutes_parinkimas"));
 }
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {

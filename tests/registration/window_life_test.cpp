@@ -78,8 +78,10 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     // The order of the steps, as far as it reaches routines of later work.
     EXPECT_THAT(not_built(),
                 ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
-                            "Bylu_saraso_uzpildymas", "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
-                            "Meniu_uzpildymas", "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
+                            "Bylu_saraso_uzpildymas", "v_Iki_Click", "Meniu_uzpildymas", "Numerio_rodinys",
+                            "Priedu_ikelimas_is_saraso", "Numerio_rodinys", "Priedu_ikelimas_is_saraso",
+                            "Numerio_rodinys", "Priedu_ikelimas_is_saraso", "Iraso_rodymas",
+                            "Komandu_busenos", "Isklotines_uzpildymas"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -170,19 +172,24 @@ TEST_F(RegistrationWindow, TheYearComboListsTheRegistersYearsUpToThisOne) {
     EXPECT_EQ(w.b_Metai.ListIndex(), 2);
     EXPECT_EQ(w.Pasirinkti_metai_t, "2024");
     // The first choice is listed by the register switch, not by the combo.
-    auto listings = [&] { return std::count(log.begin(), log.end(), "not built yet: Metu_irasu_skaitymas"); };
-    EXPECT_EQ(listings(), 1);
+    EXPECT_EQ(w.Eiluciu_kiekis_l, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "not built yet: Komandu_busenos"), 1);
 
     ASSERT_TRUE(user.choose(w.b_Metai, 0));
     EXPECT_EQ(w.Pasirinkti_metai_t, "2019");
-    EXPECT_EQ(listings(), 2);
+    EXPECT_EQ(w.Eiluciu_kiekis_l, 1);
+    ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
+    EXPECT_EQ(w.lv_Sarasas.ListItems()(1).Text(), "2019-03-01");
+    w.lv_Sarasas.ListItems().Clear();
+    const auto relisted = [&] { return w.lv_Sarasas.ListItems().Count() > 0; };
     ASSERT_TRUE(user.choose(w.b_Metai, 0));  // the same year again
-    EXPECT_EQ(listings(), 2);
+    EXPECT_FALSE(relisted());
 
     registration_values().mFiltras = true;  // filter mode chooses a year without listing it
     ASSERT_TRUE(user.choose(w.b_Metai, 1));
     EXPECT_EQ(w.Pasirinkti_metai_t, "2021");
-    EXPECT_EQ(listings(), 2);
+    EXPECT_FALSE(relisted());
+    EXPECT_EQ(w.Eiluciu_kiekis_l, 1);
 }
 
 TEST_F(RegistrationWindow, YearsAndBuildYearsAreNotTyped) {

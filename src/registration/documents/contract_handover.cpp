@@ -9,4 +9,8 @@ void frm_reg_Registras::DS_issamiau(bool) {
     not_built_yet("DS_issamiau");
 }
 
+std::string frm_reg_Registras::DS_darbuotojo_ikelimas(std::int32_t) {
+    return not_built_yet<std::string>("DS_darbuotojo_ikelimas");
+}
+
 }  // namespace velmora

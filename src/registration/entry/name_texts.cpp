@@ -1,24 +1,122 @@
-// The name texts of the working selection.
+// The names of the working selection as one line of text, cut with "..."
+// where a length limit is reached. Lengths count characters.
 
-#include "platform/log/not_built_yet.h"
+#include <string>
+#include <vector>
+
+#include "common/module_values.h"
+#include "platform/text/text.h"
 #include "registration/registration_window.h"
 
 namespace velmora {
 
-std::string frm_reg_Registras::Vardu_tekstas(bool, bool) {
-    return not_built_yet<std::string>("Vardu_tekstas");
+namespace {
+
+constexpr const char* kTuscia = "tuscia";
+constexpr const char* kDaugtaskis = "...";
+
+enum class EmptyName { Skip, KeepText, Join };
+
+struct Cut {
+    std::size_t limit;
+    bool strict;  // the candidate must be shorter than the limit, else not longer
+    EmptyName empty;
+};
+
+const std::string& name_at(const Asmenu_lentele& rows, std::int32_t i) {
+    static const std::string none;
+    return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? rows[i].Vardas : none;
 }
 
-std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool, bool) {
-    return not_built_yet<std::string>("Vardu_tekstas_trumpas");
+// Rows 0..last joined by ", " while the candidate passes the cut (or without a
+// limit), then "..." after the last name taken.
+std::string joined(const Asmenu_lentele& rows, std::string text, std::int32_t last, const Cut& cut,
+                   bool Be_ribos_tf) {
+    for (std::int32_t i = 1; i <= last; ++i) {
+        const std::string& name = name_at(rows, i);
+        if (name.empty() && cut.empty == EmptyName::Skip) continue;
+        const std::string candidate =
+            name.empty() && cut.empty == EmptyName::KeepText ? text : text + ", " + name;
+        const std::size_t n = text::length(candidate);
+        const bool passes = cut.strict ? n < cut.limit : n <= cut.limit;
+        if (!passes && !Be_ribos_tf) return text + kDaugtaskis;
+        text = candidate;
+    }
+    return text;
 }
 
-std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool, bool, std::int32_t) {
-    return not_built_yet<std::string>("Vardu_tekstas_ribotas");
+std::int32_t upper_bound_of(const Asmenu_lentele& rows) {
+    return static_cast<std::int32_t>(rows.size()) - 1;
 }
 
-std::string frm_reg_Registras::Atostogaujanciu_tekstas(bool, bool) {
-    return not_built_yet<std::string>("Atostogaujanciu_tekstas");
+}  // namespace
+
+std::string frm_reg_Registras::Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
+    const std::int32_t u = Pasirinktu_virsus_l;
+    if (u <= 0) return name_at(Pasirinkimas, 0);
+    if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
+    return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {80, true, EmptyName::Skip}, Be_ribos_tf);
+}
+
+// A single vacationer is shown with the position; several by their names only.
+std::string frm_reg_Registras::Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
+    const std::int32_t u = Pasirinktu_virsus_l;
+    const std::string& first = name_at(Pasirinkimas, 0);
+    const std::string with_position = name_at(Atostogaujanciu_pareigos, 0) + " " + first;
+    if (u < 0) return "";
+    if (u == 0) return first == kTuscia ? "" : with_position;
+    if (Trumpai_tf) return with_position + kDaugtaskis;
+    return joined(Pasirinkimas, first, upper_bound_of(Pasirinkimas), {74, true, EmptyName::Join},
+                  Be_ribos_tf);
+}
+
+std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf) {
+    const std::int32_t u = Pasirinktu_virsus_l;
+    if (u < 0) return "";
+    if (u == 0) return name_at(Pasirinkimas, 0);
+    if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
+    return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {60, false, EmptyName::KeepText}, Be_ribos_tf);
+}
+
+std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l) {
+    const std::int32_t u = Pasirinktu_virsus_l;
+    if (u < 0) {
+        if (Pasirinkimas.empty()) Pasirinkimas.resize(1);
+        Pasirinkimas[0] = Asmuo{"", "0"};
+        return "";
+    }
+    if (u == 0) return name_at(Pasirinkimas, 0);
+    if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
+    const std::size_t limit = Riba_l > 0 ? static_cast<std::size_t>(Riba_l) : 0;
+    return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {limit, false, EmptyName::KeepText},
+                  Be_ribos_tf);
+}
+
+std::string frm_reg_Registras::Visu_vardu_tekstas() {
+    std::string text;
+    for (const Asmuo& row : Pasirinkimas) text += row.Vardas + ", ";
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ", ") == 0) text.resize(text.size() - 2);
+    return text;
+}
+
+// Part Vardo_dalis_l (from 0) of the row's stored names text, its parts joined
+// by "$$": column 15 for kinds 1, 2 and 3, column 18 for kind 7.
+std::string frm_reg_Registras::Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    const int column = kind == 1 || kind == 2 || kind == 3 ? 15 : kind == 7 ? 18 : 0;
+    if (column == 0 || Vardo_dalis_l < 0 || Eilute_l < 0 ||
+        static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())
+        return "";
+    const std::string stored = Saraso_eilutes[Eilute_l][column].is_null()
+                                   ? std::string()
+                                   : Saraso_eilutes[Eilute_l][column].to_string();
+    std::size_t from = 0;
+    for (std::int32_t part = 0;; ++part) {
+        const std::size_t at = stored.find("$$", from);
+        if (part == Vardo_dalis_l) return stored.substr(from, at == std::string::npos ? at : at - from);
+        if (at == std::string::npos) return "";
+        from = at + 2;
+    }
 }
 
 }  // namespace velmora

@@ -1,16 +1,226 @@
-// The listing buffer and the year listing.
+// The listing buffer and the year listing: the year's documents of the
+// current register are read once into the buffer; only the first page is
+// written into the list during the load.
 
-#include "platform/log/not_built_yet.h"
+#include <algorithm>
+#include <string>
+
+#include "common/combo_list_helpers.h"
+#include "common/date_arithmetic.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "common/window_setup.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+#include "data/register_search.h"
+#include "data/registration_values.h"
+#include "platform/settings/clock.h"
+#include "platform/text/text.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-void frm_reg_Registras::Metu_irasu_skaitymas() {
-    not_built_yet("Metu_irasu_skaitymas");
+namespace {
+
+constexpr int kNieko_nerasta = 116;
+constexpr int kPaskutinis_tipas = 200;  // Registru_numeriai_l's last index
+
+}  // namespace
+
+std::int32_t frm_reg_Registras::Puslapiu_skaicius(std::int32_t Eiluciu_l) {
+    // Whole pages only: 40 rows make one page, not two.
+    return Eiluciu_l <= 0 ? 0 : (Eiluciu_l + kPuslapio_dydis - 1) / kPuslapio_dydis;
 }
 
-std::string frm_reg_Registras::Indekso_dalis(const std::string&, std::int32_t) {
-    return not_built_yet<std::string>("Indekso_dalis");
+void frm_reg_Registras::Metu_irasu_skaitymas() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    r.mRegistro_ID = -1;
+    run_step("Metu_irasu_skaitymas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
+    Puslapiavimo_paruosimas(false);
+    if (Pasirinkti_metai_t.empty()) Pasirinkti_metai_t = std::to_string(settings::today().year);
+
+    Registro_paieskos_argumentai a;
+    a.Saraso_ID_l = r.mSaraso_ID;
+    const std::string& sep = m.mDatos_skirtukas;
+    const auto from = date_of_text(Pasirinkti_metai_t + sep + "01" + sep + "01");
+    const auto to = date_of_text(Pasirinkti_metai_t + sep + "12" + sep + "31");
+    a.Imones_ID_l = m.mImones_ID;
+    a.Paieska_tf = false;
+    bool rows = false;
+    if (from && to) {
+        a.Data_nuo_t12 = *from;
+        a.Data_iki_t12 = *to;
+        rows = Registro_paieska(a);
+    }
+    const auto& result = data_values().mRinkinys;
+    if (rows && result) {
+        Paieskos_pozymiai.assign(static_cast<std::size_t>(std::max(result->record_count(), 0)) + 1, false);
+        Puslapiu_paruosimas(result->record_count());
+    } else {
+        Puslapiu_paruosimas(-1);
+    }
+    r.mPogrupis = 0;
+}
+
+void frm_reg_Registras::Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l) {
+    auto& r = registration_values();
+    if (Irasu_kiekis_l < 0) {
+        Registro_rinkinys.reset();
+        run_step("Puslapiu_paruosimas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
+        Eiluciu_kiekis_l = 0;
+        r.mRegistro_ID = -1;
+        Laukeliu_isvalymas();
+        r.mPuslapiu_kiekis = 0;
+        Puslapiavimo_paruosimas(false);
+        Saraso_eilutes.assign(2, Saraso_eilute{});
+        Eiliu_tvarka.assign(1, 0);
+        Eiluciu_rodykle.clear();
+    } else {
+        Registro_rinkinys = data_values().mRinkinys;
+        r.mPuslapiu_kiekis = Puslapiu_skaicius(Irasu_kiekis_l);
+        Puslapiavimo_paruosimas(r.mPuslapiu_kiekis > 1);
+        Irasu_ikelimas();
+    }
+    data_values().mRinkinys.reset();
+    Komandu_busenos();
+}
+
+void frm_reg_Registras::Irasu_ikelimas() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    r.mRegistro_ID = -1;
+    run_step("Irasu_ikelimas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
+    const std::shared_ptr<ado::Recordset> rows = Registro_rinkinys;
+    if (!rows) return;
+    Eiluciu_kiekis_l = rows->record_count();
+    if (m.mRegistro_tipas == 4) Atostogu_lenteles_paruosimas();
+    if (Eiluciu_kiekis_l < 0) {
+        // The provider cannot tell the count: nothing is loaded.
+        rows->close();
+        Registro_rinkinys.reset();
+        Eiluciu_kiekis_l = 0;
+        return;
+    }
+
+    const std::int32_t total = Eiluciu_kiekis_l;
+    Saraso_eilutes.assign(static_cast<std::size_t>(total) + 1, Saraso_eilute{});
+    Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
+    Eiluciu_rodykle.clear();
+    Eiluciu_rodykle.reserve(static_cast<std::size_t>(total));
+
+    const bool last_page = r.mPuslapis == r.mPuslapiu_kiekis;
+    const int progress_max =
+        last_page ? std::max(1, total - (r.mPuslapis - 1) * kPuslapio_dydis + 1) : kPuslapio_dydis;
+    run_step("Irasu_ikelimas: pr_Progress", [&] {
+        pr_Progress.Min(0);
+        pr_Progress.Max(progress_max);
+        pr_Progress.Value(0);
+        pr_Progress.Visible(true);
+    });
+
+    const std::int32_t kind = m.mRegistro_tipas;
+    const std::string prefix =
+        kind >= 0 && kind <= kPaskutinis_tipas ? std::to_string(Registru_numeriai_l[kind]) + "-" : "-";
+    const int columns = std::min(rows->field_count(), kSaraso_stulpeliai - 1);
+    std::int32_t loaded = 0;
+    std::int32_t position = 0;
+    for (rows->move_first(); !rows->eof(); rows->move_next(), ++position) {
+        const bool hit = position >= 0 && static_cast<std::size_t>(position) < Paieskos_pozymiai.size() &&
+                         Paieskos_pozymiai[position];
+        if (r.mFiltras && !hit) {
+            ui::DoEvents();
+            continue;
+        }
+        const std::int32_t i = ++loaded;
+        Saraso_eilute& row = Saraso_eilutes[i];
+        const std::int32_t id = value_to_long(Null_pakeitimas(0, rows->field(0)));
+        Eiliu_tvarka[i] = id;
+        Eiluciu_rodykle.emplace(id, i);
+        row[1] = Variant(id);
+        for (int c = 2; c <= columns; ++c) row[c] = Null_pakeitimas(1, rows->field(c - 1));
+        if (!Tiekimo_registras_tf) row[3] = Variant(prefix + value_to_text(row[3]));
+        if (i <= kPuslapio_dydis) {
+            Eilutes_irasymas(i, false);
+            run_step("Irasu_ikelimas: progress", [&] { pr_Progress.Value(std::min(i, progress_max)); });
+        }
+        ui::DoEvents();
+    }
+    // Rows skipped by the filter take no buffer row: the listing ends at the last loaded one.
+    if (loaded < total) {
+        Eiluciu_kiekis_l = loaded;
+        Saraso_eilutes.resize(static_cast<std::size_t>(loaded) + 1);
+        Eiliu_tvarka.resize(static_cast<std::size_t>(loaded) + 1);
+    }
+
+    if (loaded == 0)
+        ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});
+    run_step("Irasu_ikelimas: pr_Progress", [&] { pr_Progress.Visible(false); });
+    if (!r.mFiltras) Iraso_rodymas(false);
+    run_step("Irasu_ikelimas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
+    r.mRusiavimas = 0;
+    if (Tiekimo_registras_tf) Saraso_rusiavimas(1, false);
+    if (Registro_rinkinys) Registro_rinkinys->close();
+}
+
+std::int32_t frm_reg_Registras::Buferio_eilute(std::int32_t Iraso_ID_l) {
+    const auto in_buffer = [&](std::int32_t row) {
+        return row >= 1 && row <= Eiluciu_kiekis_l && static_cast<std::size_t>(row) < Saraso_eilutes.size() &&
+               value_to_long(Saraso_eilutes[row][1]) == Iraso_ID_l;
+    };
+    const auto found = Eiluciu_rodykle.find(Iraso_ID_l);
+    if (found != Eiluciu_rodykle.end() && in_buffer(found->second)) return found->second;
+    // The buffer moved on since the index was made (a saved record, an edit): make it again.
+    Eiluciu_rodykle.clear();
+    const auto last =
+        std::min<std::int32_t>(Eiluciu_kiekis_l, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
+    for (std::int32_t row = last; row >= 1; --row)
+        Eiluciu_rodykle[value_to_long(Saraso_eilutes[row][1])] = row;  // the first row wins
+    const auto again = Eiluciu_rodykle.find(Iraso_ID_l);
+    return again != Eiluciu_rodykle.end() ? again->second : 0;
+}
+
+// Without a selected item nothing is selected: 0, never row 1.
+std::int32_t frm_reg_Registras::Pasirinkto_iraso_eilute() {
+    const ui::ListItem* item = lv_Sarasas.SelectedItem();
+    if (!item || Rakto_stulpelis_l < 1) return 0;
+    double id = 0;
+    if (!parse_number(item->SubItems(Rakto_stulpelis_l - 1), id)) return 0;
+    return Buferio_eilute(round_to_long(id));
+}
+
+std::int32_t frm_reg_Registras::Pasirinkto_iraso_indeksas() {
+    const ui::ListItem* item = lv_Sarasas.SelectedItem();
+    return item && Pasirinkto_iraso_eilute() > 0 ? item->Index() : 0;
+}
+
+bool frm_reg_Registras::Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l,
+                                              std::int32_t Eilute_l, bool Neradus_pirmas_tf,
+                                              bool Blokuoti_ivykius_tf, bool) {
+    if (Stulpelis_l < 0 || Stulpelis_l >= kSaraso_stulpeliai) return false;
+    bool matched = true;
+    if (Laukelis_ob.Text().empty()) {
+        Irasomos_reiksmes[Stulpelis_l] = Variant(0);
+    } else {
+        if (Laukelis_ob.ListIndex() < 0) {
+            // A typed text is taken only for the item it names; the first item
+            // stands in only for an empty text, never for another one.
+            Parinkti_pagal_teksta(Laukelis_ob, Laukelis_ob.Text(), false, false, Blokuoti_ivykius_tf);
+            matched = Laukelis_ob.ListIndex() >= 0;
+            (void)Neradus_pirmas_tf;
+        }
+        Irasomos_reiksmes[Stulpelis_l] = Variant(Pasirinkto_ID(Laukelis_ob));
+    }
+    if (Eilute_l >= 1) {
+        if (static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())
+            Saraso_eilutes.resize(static_cast<std::size_t>(Eilute_l) + 1);
+        Saraso_eilutes[Eilute_l][Stulpelis_l] = Variant(Laukelis_ob.Text());
+    }
+    return matched;
 }
 
 }  // namespace velmora

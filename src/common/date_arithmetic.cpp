@@ -1,0 +1,133 @@
+#include "common/date_arithmetic.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/date_texts.h"
+#include "platform/text/text.h"
+
+namespace velmora {
+
+namespace {
+
+struct MonthDay {
+    int month, day;
+};
+constexpr std::array<MonthDay, 11> kSventes = {
+    {{1, 1}, {2, 16}, {3, 11}, {5, 1}, {6, 24}, {7, 6}, {8, 15}, {11, 1}, {12, 24}, {12, 25}, {12, 26}}};
+
+bool is_holiday(const DateTime& d) {
+    for (const MonthDay& h : kSventes)
+        if (h.month == d.month && h.day == d.day) return true;
+    return false;
+}
+
+// Digits only, at least one and at most `max` of them.
+bool read_digits(std::string_view s, std::size_t max, int& out) {
+    if (s.empty() || s.size() > max) return false;
+    out = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        out = out * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+// Howard Hinnant's days-from-civil.
+std::int64_t day_number(const DateTime& date) {
+    std::int64_t y = date.year;
+    const unsigned m = static_cast<unsigned>(date.month), d = static_cast<unsigned>(date.day);
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+DateTime date_of_day_number(std::int64_t days) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(days - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    DateTime t;
+    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    t.year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (t.month <= 2));
+    return t;
+}
+
+DateTime add_days(const DateTime& date, std::int64_t days) {
+    return date_of_day_number(day_number(date) + days);
+}
+
+DateTime add_months(const DateTime& date, std::int32_t months) {
+    const std::int64_t index = static_cast<std::int64_t>(date.year) * 12 + (date.month - 1) + months;
+    DateTime t;
+    t.year = static_cast<int>(index >= 0 ? index / 12 : (index - 11) / 12);
+    t.month = static_cast<int>(index - static_cast<std::int64_t>(t.year) * 12) + 1;
+    const int last = Dienu_skaicius(t.year, t.month);
+    t.day = date.day > last ? last : date.day;
+    return t;
+}
+
+int iso_weekday(const DateTime& date) {
+    // 1970-01-01 was a Thursday (4).
+    const std::int64_t n = day_number(date);
+    const std::int64_t w = ((n % 7) + 7 + 3) % 7;  // 0 Monday
+    return static_cast<int>(w) + 1;
+}
+
+bool is_working_day(const DateTime& date) {
+    return iso_weekday(date) <= 5 && !is_holiday(date);
+}
+
+std::int64_t working_days_between(const DateTime& from, const DateTime& to) {
+    const std::int64_t first = day_number(from), last = day_number(to);
+    if (first > last) return 0;
+    std::int64_t count = 0;
+    // Whole weeks hold five weekdays each; the holidays in them are taken off
+    // by the walk over the holidays below, so only the rest is walked.
+    std::int64_t day = first;
+    for (; day <= last && (last - day + 1) % 7 != 0; ++day)
+        if (iso_weekday(date_of_day_number(day)) <= 5) ++count;
+    count += (last - day + 1) / 7 * 5;
+    for (int year = from.year; year <= to.year; ++year)
+        for (const MonthDay& h : kSventes) {
+            const DateTime d{year, h.month, h.day};
+            const std::int64_t n = day_number(d);
+            if (n >= first && n <= last && iso_weekday(d) <= 5) --count;
+        }
+    return count;
+}
+
+bool is_holdable_date(const DateTime& date) {
+    return date.year >= 100 && date.year <= 9999;
+}
+
+std::optional<DateTime> date_of_text(const std::string& text) {
+    const std::string t = text::trim(Datos_teksto_valymas(text::trim(text), false));
+    std::size_t first = t.find_first_not_of("0123456789");
+    if (first == std::string::npos) return std::nullopt;
+    const char sep = t[first];
+    if (sep != '-' && sep != '.' && sep != '/') return std::nullopt;
+    const std::size_t second = t.find(sep, first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    int year = 0, month = 0, day = 0;
+    if (!read_digits(std::string_view(t).substr(0, first), 4, year) ||
+        !read_digits(std::string_view(t).substr(first + 1, second - first - 1), 2, month) ||
+        !read_digits(std::string_view(t).substr(second + 1), 2, day))
+        return std::nullopt;
+    // Two-digit years as the system reads them: 00-29 this century, 30-99 the last.
+    if (first <= 2) year += year < 30 ? 2000 : 1900;
+    if (month < 1 || month > 12 || day < 1 || day > Dienu_skaicius(year, month)) return std::nullopt;
+    DateTime d{year, month, day};
+    if (!is_holdable_date(d)) return std::nullopt;
+    return d;
+}
+
+}  // namespace velmora

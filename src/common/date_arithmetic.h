@@ -1,0 +1,37 @@
+#pragma once
+// Calendar arithmetic on dates: day numbers, weekdays, months, working days,
+// and the reading of a date text of the system format (year first).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/com/variant.h"
+
+namespace velmora {
+
+// Days since 1970-01-01 (negative before), of the date part.
+std::int64_t day_number(const DateTime& date);
+// The date of a day number.
+DateTime date_of_day_number(std::int64_t days);
+// The date `days` days later (earlier when negative).
+DateTime add_days(const DateTime& date, std::int64_t days);
+// The same day `months` months later, the day cut to the month's last.
+DateTime add_months(const DateTime& date, std::int32_t months);
+// Monday 1 .. Sunday 7.
+int iso_weekday(const DateTime& date);
+// Monday to Friday and not one of the fixed public holidays (1/1, 16/2, 11/3,
+// 1/5, 24/6, 6/7, 15/8, 1/11, 24-26/12); no movable holiday.
+bool is_working_day(const DateTime& date);
+// Working days from `from` to `to`, both counted; 0 when `from` is later.
+std::int64_t working_days_between(const DateTime& from, const DateTime& to);
+// Dates the system can hold: years 100 to 9999.
+bool is_holdable_date(const DateTime& date);
+
+// A date text read by the system's rules for the year-first formats: year,
+// separator, month, the same separator, day (separator "-", "." or "/"), each
+// a number, the date a real calendar date; after its separators are unified
+// (Datos_teksto_valymas). None for an unreadable text.
+std::optional<DateTime> date_of_text(const std::string& text);
+
+}  // namespace velmora

@@ -1,0 +1,330 @@
+// The working selection and the person ID lists: reading a stored list into
+// names, collecting the ticked rows of the side pick list, ticking the
+// selection there, and writing the selection back as a list.
+//
+// Stored form: the IDs joined by ", ", a leading "-" for the group
+// "Administracija". Kind 10's free holders are rows "[name]" with placeholder
+// IDs; the writer numbers the placeholders 0, -1, -2 ... in row order, so a
+// list never begins with a negative number that the group marker would hide.
+// Their names travel as the free names text, joined by ","; a "," or "\" in a
+// name is written with "\" before it.
+
+#include <string>
+#include <vector>
+
+#include "common/combo_list_helpers.h"
+#include "common/module_values.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "platform/text/text.h"
+#include "platform/ui/toolkit.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kTuscia = "tuscia";
+constexpr std::int32_t kDarbuotojai = 17;
+constexpr int kSaraso_ID_stulpelis = 1;  // side list sub-item of the ID ("00#")
+
+std::vector<std::string> free_names_of(const std::string& text) {
+    std::vector<std::string> names(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            names.back() += text[++i];
+        } else if (text[i] == ',') {
+            names.emplace_back();
+        } else {
+            names.back() += text[i];
+        }
+    }
+    return names;
+}
+
+std::string escaped(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        if (c == ',' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// The parts of a list, each read as a number (a text that is not one reads 0).
+std::vector<std::int32_t> ids_of(const std::string& list) {
+    std::vector<std::int32_t> ids;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = list.find(',', from);
+        ids.push_back(
+            leading_number(text::trim(list.substr(from, at == std::string::npos ? at : at - from))));
+        if (at == std::string::npos) return ids;
+        from = at + 1;
+    }
+}
+
+int item_of(const ui::ComboBox& combo, std::int32_t id) {
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.ItemData(i) == id) return i;
+    return -1;
+}
+
+}  // namespace
+
+std::int32_t frm_reg_Registras::Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const {
+    for (const auto& row : Darbuotoju_duomenys)
+        if (value_to_long(row[0]) == Darbuotojo_ID_l) return value_to_long(row[3]);
+    return 0;
+}
+
+std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                               const std::string& Laisvi_vardai, bool Prideti_laisvus_tf,
+                                               bool Vienas_tf, std::int32_t Vardo_dalis_l,
+                                               std::int32_t Eilute_l, bool Be_tasku_tf) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    const std::string list =
+        !ID_sarasas_t.empty() && ID_sarasas_t[0] == '-' ? ID_sarasas_t.substr(1) : ID_sarasas_t;
+    const auto default_part = [&] { return Numatytojo_vardo_dalis(Vardo_dalis_l, Eilute_l); };
+
+    Pasirinkimas.assign(1, Asmuo{kTuscia, ""});
+    bool marker = true;  // row 0 is still the "tuscia" row
+
+    if (kind == 10) {
+        if (Prideti_laisvus_tf)
+            run_step("Vardai_pagal_ID: free names out", [&] {
+                for (int i = Laukelis_ob.ListCount() - 1; i >= 0; --i)
+                    if (Laukelis_ob.ItemData(i) < 1) Laukelis_ob.RemoveItem(i);
+            });
+        if (!Laisvi_vardai.empty()) {
+            const auto names = free_names_of(Laisvi_vardai);
+            Pasirinkimas.clear();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const std::string shown = "[" + names[i] + "]";
+                const auto placeholder = -static_cast<std::int32_t>(i);
+                Pasirinkimas.push_back(Asmuo{shown, std::to_string(placeholder)});
+                if (!Prideti_laisvus_tf) continue;
+                bool listed = false;
+                for (int j = 0; j < Laukelis_ob.ListCount() && !listed; ++j)
+                    listed = Laukelis_ob.List(j) == shown;
+                if (!listed)
+                    run_step("Vardai_pagal_ID: free name in", [&] {
+                        Laukelis_ob.AddItem(shown);
+                        Laukelis_ob.ItemData(Laukelis_ob.NewIndex(), placeholder);
+                    });
+            }
+            marker = false;
+            Laikinas_ID_l = -static_cast<std::int32_t>(names.size() - 1);
+        } else {
+            Laikinas_ID_l = 1;
+        }
+    }
+
+    if (Laukelis_ob.ListCount() == 0) {
+        Pasirinkimas.assign(1, Asmuo{});
+        Pasirinktu_virsus_l = 0;
+        if (Vardo_dalis_l < 0) return "";
+        Pasirinkimas[0].Vardas = default_part();
+        return Pasirinkimas[0].Vardas;
+    }
+
+    if (text::trim(list).empty()) {
+        Pasirinkimas.assign(1, Asmuo{});
+        Pasirinkimas[0].Vardas = Vardo_dalis_l >= 0 ? default_part() : Laisvi_vardai;
+        Pasirinktu_virsus_l = 0;
+        return Pasirinkimas[0].Vardas;
+    }
+
+    const std::vector<std::int32_t> ids = ids_of(list);
+    if (kind == 4) {
+        Atostogaujantys.assign(ids.size(), {});
+        Atostogaujanciu_virsus_l = static_cast<std::int32_t>(ids.size()) - 1;
+    }
+    bool vienas = Vienas_tf, not_ids = false;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::int32_t id = ids[i];
+        if (id <= 0) {
+            if (kind == 10) continue;  // a free holder's placeholder
+            // Not a list of IDs: the stored text stands for the names.
+            Pasirinkimas[0].Vardas = Vardo_dalis_l >= 0 ? default_part() : list;
+            marker = false;
+            vienas = not_ids = true;
+            continue;
+        }
+        const int item = item_of(Laukelis_ob, id);
+        if (item < 0) continue;
+        const Asmuo found{Laukelis_ob.List(item), std::to_string(id)};
+        if (marker) {
+            Pasirinkimas[0] = found;
+            marker = false;
+        } else {
+            Pasirinkimas.push_back(found);
+        }
+        if (kind == 4) {
+            // The position of the vacationer, by the employee's ID.
+            const auto row = Pasirinkimas.size() - 1;
+            Atostogaujanciu_pareigos.resize(row + 1);
+            const std::int32_t position = Darbuotojo_pareigos(id);
+            Atostogaujanciu_pareigos[row] =
+                position >= 1
+                    ? Asmuo{Parinkti_pagal_ID(b_Pareigos, position, false, false), std::to_string(position)}
+                    : Asmuo{"", "0"};
+            Atostogaujantys[i][1] = Variant(id);
+        }
+    }
+    Pasirinktu_virsus_l = not_ids ? 0 : static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+
+    if (Pasirinkimas[0].Vardas == kTuscia && Pasirinkimas[0].ID.empty()) return "";
+    if (vienas) {
+        const bool more = Pasirinktu_virsus_l > 0 && !Be_tasku_tf;
+        return Pasirinkimas[0].Vardas + (more ? " ..." : "");
+    }
+    std::string names;
+    for (std::int32_t i = 0; i <= Pasirinktu_virsus_l; ++i) names += (i ? ", " : "") + Pasirinkimas[i].Vardas;
+    return names;
+}
+
+void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf) {
+    auto& r = registration_values();
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    Pasirinktu_virsus_l = -1;
+    Atostogaujancio_indeksas_l = -1;
+
+    auto& items = lv_Isklotine.ListItems();
+    for (int n = 1; n <= items.Count(); ++n) {
+        ui::ListItem& row = items(n);
+        if (Visi_tf) row.Checked(true);
+        if (!row.Checked()) continue;
+        ++Pasirinktu_virsus_l;
+        if (Pasirinktu_virsus_l == 0 && kind != 4) lv_Isklotine.SelectedItem(&row);
+        const auto size = static_cast<std::size_t>(Pasirinktu_virsus_l) + 1;
+        Pasirinkimas.resize(size);
+        const int item = item_of(Laukelis_ob, leading_number(row.SubItems(kSaraso_ID_stulpelis)));
+        const std::int32_t id = item >= 0 ? Laukelis_ob.ItemData(item) : 0;
+        Pasirinkimas[size - 1] = item >= 0 ? Asmuo{Laukelis_ob.List(item), std::to_string(id)} : Asmuo{};
+        if (kind == 4) {
+            Atostogaujanciu_pareigos.resize(size);
+            const std::int32_t position = item >= 0 ? Darbuotojo_pareigos(id) : 0;
+            Atostogaujanciu_pareigos[size - 1] =
+                position >= 1
+                    ? Asmuo{Parinkti_pagal_ID(b_Pareigos, position, false, false), std::to_string(position)}
+                    : Asmuo{"", "0"};
+            if (item >= 0) Atostogaujancio_indeksas_l = Numeris_masyve(id);
+        }
+        // Filter mode takes one person.
+        if (r.mFiltras && item >= 0) break;
+    }
+
+    const auto copy_to = [&](Asmenu_lentele& slot) { slot = Pasirinkimas; };
+    switch (kind) {
+        case 1:
+        case 2:
+        case 3:
+            copy_to(Asmens_vieta_l == 0 ? Asmenys_1 : Asmenys_2);
+            break;
+        case 4:
+            if (r.mPogrupis == kDarbuotojai) {
+                copy_to(Asmenys_1);
+                if (Pasirinktu_virsus_l >= 0)
+                    Atostogaujancio_indeksas_l = Numeris_masyve(leading_number(Pasirinkimas[0].ID));
+            }
+            break;
+        case 7:
+            copy_to(Asmenys_2);
+            run_step("Pazymetu_asmenu_surinkimas: caption", [&] {
+                Laukelis_ob.Text(Pasirinkimas.empty()
+                                     ? ""
+                                     : Pasirinkimas[0].Vardas + (Pasirinktu_virsus_l > 0 ? " ..." : ""));
+            });
+            break;
+        case 8:
+            if (Budu_parinkimas_tf)
+                copy_to(Issiuntimo_budai);
+            else if (Asmens_vieta_l == 0)
+                copy_to(Asmenys_1);
+            else if (Asmens_vieta_l == 1 && v_Darbuotojas.Value() == ui::vbChecked)
+                copy_to(Asmenys_2);
+            break;
+        case 10:
+            if (r.mPogrupis == kDarbuotojai) copy_to(Asmenys_1);
+            break;
+        case 39:
+        case 44:
+            copy_to(Asmenys_1);
+            break;
+        default:
+            break;
+    }
+}
+
+// Ticks the selection's people by their IDs, so that of two namesakes the
+// one chosen is ticked; a row without an ID is found by its name.
+void frm_reg_Registras::Isklotines_pazymejimas() {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+    const bool empty_counts = (kind >= 1 && kind <= 4) || kind == 8;
+    if (empty_counts && Pasirinkimas.size() == 1 && Pasirinkimas[0].Vardas.empty()) Pasirinktu_virsus_l = -1;
+
+    if (!registration_values().mRegistro_keitimas) lv_Isklotine.Checkboxes(true);
+    ui::DoEvents();
+
+    auto& items = lv_Isklotine.ListItems();
+    for (int n = 1; n <= items.Count(); ++n) items(n).Checked(false);
+    bool first = true;
+    for (std::int32_t j = 0; j <= Pasirinktu_virsus_l && j < static_cast<std::int32_t>(Pasirinkimas.size());
+         ++j) {
+        const Asmuo& person = Pasirinkimas[j];
+        for (int n = 1; n <= items.Count(); ++n) {
+            ui::ListItem& row = items(n);
+            const bool match = person.ID.empty() ? row.Text() == person.Vardas
+                                                 : leading_number(row.SubItems(kSaraso_ID_stulpelis)) ==
+                                                       leading_number(person.ID);
+            if (!match) continue;
+            row.Checked(true);
+            if (first) lv_Isklotine.SelectedItem(&row);
+            first = false;
+            break;
+        }
+    }
+}
+
+// Free holders take placeholders 0, -1, ... in row order whatever they held.
+std::string frm_reg_Registras::ID_saraso_formavimas() {
+    std::string list;
+    Laisvi_vardai_t.clear();
+    std::int32_t placeholder = 0;
+    for (const Asmuo& person : Pasirinkimas) {
+        if (person.ID.empty()) continue;
+        std::int32_t id = leading_number(person.ID);
+        const bool free_name = !person.Vardas.empty() && person.Vardas[0] == '[';
+        if (free_name) {
+            if (id <= 0) id = placeholder--;
+            const std::string inner =
+                person.Vardas.size() >= 2 ? person.Vardas.substr(1, person.Vardas.size() - 2) : "";
+            Laisvi_vardai_t += escaped(inner) + ",";
+        }
+        list += std::to_string(id) + ", ";
+    }
+    if (list.size() > 2) list.resize(list.size() - 2);
+    if (!list.empty() && !Laisvi_vardai_t.empty() && Laisvi_vardai_t.back() == ',')
+        Laisvi_vardai_t.pop_back();
+    return list;
+}
+
+// 1 when the list is marked as chosen in the group and every employee of it
+// who is in the employee table belongs to the group.
+std::int32_t frm_reg_Registras::ID_saraso_grupes_patikra(const std::string& ID_sarasas_t) {
+    if (ID_sarasas_t.size() < 2 || ID_sarasas_t[0] != '-') return 0;
+    for (const std::int32_t id : ids_of(ID_sarasas_t.substr(1))) {
+        if (id <= 0) continue;  // a free holder
+        for (const auto& row : Darbuotoju_duomenys) {
+            if (value_to_long(row[0]) != id) continue;
+            if (value_to_long(row[5]) == 0) return 0;
+            break;
+        }
+    }
+    return 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,363 @@
+// The rows of the document list: every item is written from one buffer row,
+// its texts per register kind (the tables below), its last two sub-items, of
+// width 0, the record ID and the sort key.
+//
+// Writing a row is not pure, as the window relies on: the names calls leave
+// the row's people in the working selection and the person tables, the number
+// flags are the row's, kind 4 loads the order's vacationers, kind 7 sets its
+// "Nėra" boxes, kind 60 reads the employee into mDS_laukai.
+
+#include <span>
+#include <string>
+
+#include "common/module_values.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "platform/com/variant.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+enum class Src {
+    Date,          // buffer column 2
+    Number,        // the number text
+    Cell,          // cN
+    CellOrZero,    // cN, empty when it is the number 0
+    CellOr,        // cN, else cM when cN is empty
+    Names,         // names of cN looked up in `combo`, part `part`, selection to `to`
+    CaseIndex,     // the case-file index of column 3
+    CaseIndex8,    // the same, empty when the number flags are 2 or 4
+    Recipient8,    // kind 8: the free recipients, else the company or the employee
+    Vehicle39,     // kind 39: make, plate and year
+    Users39,       // kind 39: the users by name, else c16
+    Employee60,    // kind 60: slot `n` of mDS_laukai for an employee, else cM
+    Vacation,      // kind 4: the vacationers' text
+    VacationCell,  // kind 4: column `n` of the first vacationer's row, then the mark
+    VacationDays,  // kind 4: the same as a positive number
+    Files,         // files(cN / cM)
+    Id,
+    Key,
+};
+
+enum class To { None, Asmenys_1, Asmenys_2, Issiuntimo_budai };
+
+struct Sub {
+    int column;  // list column, from 1 (1 is the item text)
+    Src src;
+    int n = 0, m = 0;
+    const char* combo = nullptr;
+    int part = -1;
+    To to = To::None;
+};
+
+struct KindRows {
+    std::int32_t kind;
+    int flags_column;  // 0: the kind has no number flags
+    std::span<const Sub> subs;
+};
+
+constexpr const char* kDarbuotojas0 = "b_Darbuotojas(0)";
+constexpr const char* kDarbuotojas1 = "b_Darbuotojas(1)";
+
+constexpr Sub kKind1[] = {{1, Src::Date},
+                          {2, Src::Number},
+                          {3, Src::Cell, 4},
+                          {4, Src::Cell, 5},
+                          {5, Src::Names, 14, 0, kDarbuotojas0, 1, To::Asmenys_1},
+                          {6, Src::Names, 13, 0, kDarbuotojas1, 0, To::Asmenys_2},
+                          {7, Src::Cell, 10},
+                          {8, Src::Files, 7, 11},
+                          {9, Src::Id},
+                          {10, Src::Key}};
+constexpr Sub kKind2[] = {{1, Src::Date},
+                          {2, Src::Number},
+                          {3, Src::Cell, 4},
+                          {4, Src::Cell, 5},
+                          {5, Src::Names, 14, 0, kDarbuotojas0, 1, To::Asmenys_1},
+                          {6, Src::Names, 13, 0, kDarbuotojas1, 2, To::Asmenys_2},
+                          {7, Src::Files, 7, 11},
+                          {8, Src::Cell, 10},
+                          {9, Src::Id},
+                          {10, Src::Key}};
+// Kind 44 has no second person slot: column 6 shows c10.
+constexpr Sub kKind44[] = {{1, Src::Date},
+                           {2, Src::Number},
+                           {3, Src::Cell, 4},
+                           {4, Src::Cell, 5},
+                           {5, Src::Names, 14, 0, kDarbuotojas0, 1, To::Asmenys_1},
+                           {6, Src::Cell, 10},
+                           {7, Src::Files, 7, 11},
+                           {8, Src::Cell, 10},
+                           {9, Src::Id},
+                           {10, Src::Key}};
+// Column 4 ("Pareigos") is left empty.
+constexpr Sub kKind4[] = {{1, Src::Date},
+                          {2, Src::Number},
+                          {3, Src::Vacation},
+                          {5, Src::Cell, 6},
+                          {6, Src::VacationCell, 2},
+                          {7, Src::VacationCell, 3},
+                          {8, Src::VacationCell, 4},
+                          {9, Src::VacationDays, 5},
+                          {10, Src::VacationDays, 6},
+                          {11, Src::Files, 13, 16},
+                          {12, Src::Id},
+                          {13, Src::Key}};
+constexpr Sub kKind7[] = {{1, Src::Number},
+                          {2, Src::Date},
+                          {3, Src::Cell, 4},
+                          {4, Src::Cell, 5},
+                          {5, Src::CellOrZero, 6},
+                          {6, Src::Cell, 7},
+                          {7, Src::Cell, 8},
+                          {8, Src::CaseIndex},
+                          {9, Src::Names, 9, 0, kDarbuotojas1, 2, To::Asmenys_2},
+                          {10, Src::Files, 11, 16},
+                          {11, Src::Cell, 15},
+                          {12, Src::Id},
+                          {13, Src::Key}};
+constexpr Sub kKind8[] = {{1, Src::Number},
+                          {2, Src::Date},
+                          {3, Src::Recipient8},
+                          {4, Src::Cell, 7},
+                          {5, Src::CaseIndex8},
+                          {6, Src::Names, 18, 0, kDarbuotojas0, -1, To::Asmenys_1},
+                          {7, Src::Names, 8, 0, "b_Issiuntimo_budas", -1, To::Issiuntimo_budai},
+                          {8, Src::Files, 10, 16},
+                          {9, Src::Cell, 15},
+                          {10, Src::Id},
+                          {11, Src::Key}};
+// The holders' names with the free names of c12.
+constexpr Sub kKind10[] = {
+    {1, Src::Date},         {2, Src::Number},  {3, Src::Names, 4, 12, kDarbuotojas0, -1, To::Asmenys_1},
+    {4, Src::Cell, 5},      {5, Src::Cell, 6}, {6, Src::Cell, 7},
+    {7, Src::Files, 9, 13}, {8, Src::Id},      {9, Src::Key}};
+constexpr Sub kKind32[] = {
+    {1, Src::Number},  {2, Src::CellOr, 13, 4}, {3, Src::Cell, 5},       {4, Src::Date}, {5, Src::Cell, 6},
+    {6, Src::Cell, 7}, {7, Src::Cell, 8},       {8, Src::Files, 10, 14}, {9, Src::Id},   {10, Src::Key}};
+constexpr Sub kKind38[] = {{1, Src::Date},     {2, Src::Number},       {3, Src::Cell, 4}, {4, Src::Cell, 5},
+                           {5, Src::Cell, 10}, {6, Src::Files, 7, 11}, {7, Src::Id},      {8, Src::Key}};
+constexpr Sub kKind39[] = {{1, Src::Date},
+                           {2, Src::Number},
+                           {3, Src::Vehicle39},
+                           {4, Src::Users39, 9, 16, kDarbuotojas0, -1, To::Asmenys_1},
+                           {5, Src::Cell, 8},
+                           {6, Src::Cell, 7},
+                           {7, Src::Files, 11, 14},
+                           {8, Src::Id},
+                           {9, Src::Key}};
+constexpr Sub kKind40[] = {{1, Src::Number},        {2, Src::Date},    {3, Src::Cell, 4},
+                           {4, Src::CellOr, 5, 16}, {5, Src::Cell, 6}, {6, Src::Cell, 7},
+                           {7, Src::Cell, 8},       {8, Src::Cell, 9}, {9, Src::Files, 11, 14},
+                           {10, Src::Id},           {11, Src::Key}};
+constexpr Sub kKind60[] = {{1, Src::Date},
+                           {2, Src::Number},
+                           {3, Src::Employee60, 11, 14},
+                           {4, Src::Cell, 4},
+                           {5, Src::Employee60, 14, 13},
+                           {6, Src::Cell, 19},
+                           {7, Src::Cell, 23},
+                           {8, Src::Cell, 27},
+                           {9, Src::Cell, 24},
+                           {10, Src::Cell, 25},
+                           {11, Src::Cell, 16},
+                           {12, Src::Cell, 22},
+                           {13, Src::Files, 7, 11},
+                           {14, Src::Cell, 17},
+                           {15, Src::Id},
+                           {16, Src::Key}};
+
+constexpr KindRows kKinds[] = {{1, 0, kKind1},    {2, 0, kKind2},   {3, 0, kKind2},    {44, 0, kKind44},
+                               {4, 0, kKind4},    {7, 13, kKind7},  {8, 12, kKind8},   {10, 0, kKind10},
+                               {32, 12, kKind32}, {38, 0, kKind38}, {39, 13, kKind39}, {40, 13, kKind40},
+                               {60, 9, kKind60}};
+
+const KindRows* rows_of(std::int32_t kind) {
+    for (const KindRows& k : kKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+// A text read as a number is 0 when it is the number 0 written out.
+bool is_number_zero(const std::string& text) {
+    double v = 1;
+    return parse_number(text, v) && v == 0;
+}
+
+}  // namespace
+
+void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Eilutes_atnaujinimas_tf) {
+    auto& m = module_values();
+    const std::int32_t kind = m.mRegistro_tipas;
+    const std::int32_t r = Eilutes_numeris_l;
+    if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return;
+    Saraso_eilute& row = Saraso_eilutes[r];
+    const auto c = [&](int n) {
+        return n >= 1 && n < kSaraso_stulpeliai ? value_to_text(row[n]) : std::string();
+    };
+
+    // 1. The working selection starts as one empty entry.
+    Pasirinkimas.assign(1, Asmuo{});
+    const KindRows* k = rows_of(kind);
+
+    // 2-3. Number flags and the number text.
+    Numerio_pozymiai_l = k && k->flags_column ? leading_number(c(k->flags_column)) : 0;
+    Laisvas_numeris_tf = Numerio_pozymiai_l != 0;
+    const std::string number = Numerio_rodinys(c(3), Tiekimo_registras_tf ? 2 : Laisvas_numeris_tf ? 1 : 0);
+
+    // 5. The item: an edited record's item is found by its record ID; a new
+    // record's item is added at the top (new mode) or the end.
+    const std::string id = value_to_text(row[1]);
+    auto& items = lv_Sarasas.ListItems();
+    ui::ListItem* item = nullptr;
+    if (Eilutes_atnaujinimas_tf && Rakto_stulpelis_l >= 2) {
+        for (int i = 1; i <= items.Count() && !item; ++i)
+            if (items(i).SubItems(Rakto_stulpelis_l - 1) == id) item = &items(i);
+    }
+    const bool new_record = Naujas_irasas_tf || r > Eiluciu_kiekis_l;
+    if (!item && (!Eilutes_atnaujinimas_tf || new_record)) {
+        run_step("Eilutes_irasymas: item",
+                 [&] { item = Naujas_irasas_tf ? &items.Add(1, "") : &items.Add(""); });
+    }
+
+    // 6. Kind 8: column 14 is the free recipients, ":" and the employees'
+    // IDs; the IDs hold no ":", so the split is at the last one.
+    if (kind == 8) {
+        const std::string both = c(14);
+        const std::size_t at = both.rfind(':');
+        row[19] = Variant(at == std::string::npos ? both : both.substr(0, at));
+        row[18] = Variant(at == std::string::npos ? std::string() : both.substr(at + 1));
+    }
+    // 10. Kind 39: a users column without an employee is emptied.
+    if (kind == 39 && (c(9).empty() || leading_number(c(9)) <= 0)) row[9] = Variant(std::string());
+
+    const auto combo = [&](const char* key) -> ui::ComboBox* {
+        return key ? dynamic_cast<ui::ComboBox*>(control_by_key(key)) : nullptr;
+    };
+    const auto names = [&](const Sub& s, const std::string& list, const std::string& free) {
+        ui::ComboBox* cb = combo(s.combo);
+        if (!cb) return std::string();
+        const std::string text =
+            Vardai_pagal_ID(*cb, list, free, false, false, s.part, s.part >= 0 ? r : 0, false);
+        if (s.to == To::Asmenys_1) Asmenys_1 = Pasirinkimas;
+        if (s.to == To::Asmenys_2) Asmenys_2 = Pasirinkimas;
+        if (s.to == To::Issiuntimo_budai) Issiuntimo_budai = Pasirinkimas;
+        return text;
+    };
+
+    // 8. Kind 4: the vacationers, and the first one's dates and days.
+    std::int32_t vacationer = -1;
+    std::string mark;
+    bool nobody = true;
+    if (kind == 4) {
+        names({3, Src::Names, 4, 0, kDarbuotojas0, -1, To::Asmenys_1}, c(4), "");
+        nobody = Pasirinkimas.empty() || Pasirinkimas[0].Vardas == "tuscia" ||
+                 (Pasirinkimas[0].Vardas.empty() && Pasirinkimas[0].ID.empty());
+        if (nobody) {
+            Atostogaujanciu_virsus_l = -1;
+            Atostogaujancio_eilute_l = -1;
+        } else {
+            run_step("Eilutes_irasymas: z_Atostogaujantis", [&] {
+                z_Atostogaujantis.Caption(registration_values().mFiltras ? "" : Pasirinkimas[0].Vardas);
+            });
+            const std::string count = Atostogu_duomenu_ikelimas(leading_number(id), false);
+            mark = leading_number(count) > 1 ? "..." : "";
+            Atostogaujancio_eilute_l = Numeris_masyve(-1, true, false);
+            vacationer = Atostogaujancio_eilute_l;
+        }
+    }
+    const auto vacation_cell = [&](int n) -> Variant {
+        if (vacationer < 0 || static_cast<std::size_t>(vacationer) >= Atostogaujantys.size() || n < 0 ||
+            n > 10)
+            return Variant();
+        return Atostogaujantys[vacationer][n];
+    };
+
+    const auto text_of = [&](const Sub& s) -> std::string {
+        switch (s.src) {
+            case Src::Date:
+                return c(2);
+            case Src::Number:
+                return number;
+            case Src::Cell:
+                return c(s.n);
+            case Src::CellOrZero:
+                return is_number_zero(c(s.n)) ? "" : c(s.n);
+            case Src::CellOr:
+                return c(s.n).empty() ? c(s.m) : c(s.n);
+            case Src::Names:
+                return names(s, c(s.n), s.m ? c(s.m) : "");
+            case Src::CaseIndex:
+                return Numerio_isskaidymas(c(3), true, 0);
+            case Src::CaseIndex8:
+                return Numerio_pozymiai_l == 2 || Numerio_pozymiai_l == 4
+                           ? ""
+                           : Numerio_isskaidymas(c(3), true, 0);
+            case Src::Recipient8:
+                if (!c(19).empty())
+                    return names({3, Src::Names, 19, 0, "b_Imone(8)", -1, To::None}, c(19), "");
+                return leading_number(c(6)) == 0 ? c(4) : c(5);
+            case Src::Vehicle39: {
+                std::string t = c(4);
+                if (!c(5).empty()) t += ", " + c(5);
+                if (!c(6).empty() && leading_number(c(6)) != 0) t += ", " + c(6);
+                return t;
+            }
+            case Src::Users39:
+                return leading_number(c(9)) > 0 ? names(s, c(9), "") : c(16);
+            case Src::Employee60: {
+                const std::int32_t employee = leading_number(c(18));
+                if (employee <= 0) return c(s.m);
+                return value_to_text(registration_values().mDS_laukai[s.n]);
+            }
+            case Src::Vacation:
+                return nobody ? "" : Atostogaujanciu_tekstas(false, true);
+            case Src::VacationCell:
+                return vacationer < 0 ? "" : value_to_text(vacation_cell(s.n)) + mark;
+            case Src::VacationDays:
+                return vacationer < 0 ? ""
+                                      : Teigiamas_skaicius_tekstu(value_to_long(vacation_cell(s.n))) + mark;
+            case Src::Files:
+                return Priedu_ikelimas_is_saraso(s.n - 1, s.m, r, true);
+            case Src::Id:
+                return id;
+            case Src::Key:
+                return Indekso_dalis(c(3), Tiekimo_registras_tf ? 0 : -1);
+        }
+        return "";
+    };
+
+    if (!k) return;
+    // Kind 60: the employee is read once, before its two columns.
+    if (kind == 60 && leading_number(c(18)) > 0) DS_darbuotojo_ikelimas(leading_number(c(18)));
+
+    for (const Sub& s : k->subs) {
+        std::string text;
+        bool made = false;
+        run_step("Eilutes_irasymas: column " + std::to_string(s.column), [&] {
+            text = text_of(s);
+            made = true;
+        });
+        if (made && item)
+            run_step("Eilutes_irasymas: write", [&] {
+                if (s.column == 1)
+                    item->Text(text);
+                else
+                    item->SubItems(s.column - 1, text);
+            });
+        // 9. Kind 7: the "Nėra" boxes follow the resolution and the persons.
+        if (kind == 7 && s.column == 6)
+            run_step("Eilutes_irasymas: v_Nera(7)",
+                     [&] { v_Nera(7).Value(c(8).empty() ? ui::vbChecked : ui::vbUnchecked); });
+        if (kind == 7 && s.column == 9)
+            run_step("Eilutes_irasymas: v_Nera(0)", [&] {
+                v_Nera(0).Value(text.empty() ? ui::vbChecked : ui::vbUnchecked);
+                v_Nera(0).Enabled(text.empty());
+            });
+    }
+}
+
+}  // namespace velmora
