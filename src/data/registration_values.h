@@ -79,6 +79,14 @@ struct RegistrationValues {
     std::array<std::vector<std::int32_t>, kLists> mPopuliarumai;
     // Per row of the employee combo, the employee's position ID.
     std::vector<std::int32_t> mDarbuotoju_pareigos;
+
+    // The side pick list's sort state: 0 text ascending next, 1 descending,
+    // other values popularity.
+    std::int32_t mIsklotines_rusiavimas = 0;
+    // The side pick list shows the vacationers of the order (kind 4, view mode).
+    bool mAtostogaujanciu_perziura = false;
+    // The free holder's text now in its box has been handled.
+    bool mLaisvas_gavejas_pridetas = false;
 };
 
 RegistrationValues& registration_values();

@@ -109,18 +109,76 @@ class frm_reg_Registras : public RegistrationControls {
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
+    // The entry combos of a kind from their lists (all, or those of one list).
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
                           std::int32_t Aktyvus_pogrupis_l = 0);
-    bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
-    void Darbuotoju_grupes_uzpildymas();
+    // Selects the first item whose item data is the number ID_t begins with.
+    void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
+
+    // The combos on auxiliary lists: the common handlers, by control.
+    void Pagalbinio_lauko_Click(ui::ComboBox& Laukelis);
+    void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
+    void Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis);
+    void Remelio_Click(ui::Frame& Remelis);
+    void b_Bylos_numeris_Click();
+    void b_Bylos_numeris_KeyPress(int& KeyAscii);
+    void b_Bylos_numeris_LostFocus();
+    // The combo's typed text is not an item: its registration failed. Such a
+    // text must not be saved as another item's ID.
+    bool Neregistruotas_tekstas(const ui::ComboBox& Laukelis) const;
+
+    // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
+    void b_Darbuotojas_Click(int Index);
+    void b_Darbuotojas_KeyPress(int Index, int& KeyAscii);
+    void v_Darbuotojas_Click();
+    void t_Gavejas_laisvai_KeyPress(int& KeyAscii);
+    void t_Gavejas_laisvai_LostFocus();
+
+    // The side pick list.
     void Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
                                 const std::string& Antrastes_indeksas_t);
     void Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l = 0);
+    void Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf, bool Is_pradziu_tf);
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
+    void Isklotines_antrastes_nustatymas(std::int32_t Teksto_numeris_l);
+
+    // The typed entry fields: key filters and leaving a field.
+    void Teksto_lauko_KeyPress(ui::TextBox& Laukelis, int& KeyAscii);
+    void Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode);
+    void t_Data_nuo_LostFocus(int Index);
+    void t_Data_iki_LostFocus(int Index);
+    void t_Data_LostFocus(int Index);
+    void t_Trukme_LostFocus(int Index);
+    void v_Data_Click();
+    void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
+    // The active vacationer's row (if any) takes a value in a column.
+    void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
+
+    // The employee table and the groups.
+    bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
+    void Darbuotoju_grupes_uzpildymas();
+    void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf, std::int32_t Pogrupis_l);
+    void Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob);
+    void Darbuotoju_grupes_parinkimas();
+    std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
+    void b_Darbuotoju_grupe_Click();
+
     void v_Atostogaujantis_Click();
 
     bool Administratorius_tf = false;   // some employee belongs to "Administracija"
     bool Asmenu_parinkimas_tf = false;  // a person picker is working
+    bool Budu_parinkimas_tf = false;    // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;  // code sets the group combo: the group change checks nobody
+    bool Gavejas_yra_darbuotojas_tf = false;  // kind 8: the recipient is an employee
+    // The person slot the side list edits: 0 Asmenys_1, 1 Asmenys_2; n while
+    // b_Darbuotojas(n) is the active field.
+    std::int32_t Asmens_vieta_l = 0;
+    // The last temporary ID given to a free holder of kind 10.
+    std::int32_t Laikinas_ID_l = 0;
+    // Kind 32's validity box: 0 the free text, 1 the date.
+    std::array<std::string, 2> Galiojimo_tekstai;
+    // Control keys of combos whose typed text could not be registered.
+    std::vector<std::string> Neregistruoti_laukai;
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
     // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
@@ -137,6 +195,20 @@ class frm_reg_Registras : public RegistrationControls {
     // first and last day, calendar and working days, ..., position text.
     std::vector<std::array<Variant, 11>> Atostogaujantys{1};
 
+    // Built with the working selection, the name texts, the date arithmetic,
+    // the vacationer table and the pickers (other files of this folder).
+    std::int32_t Pasirinktu_virsus_l = 0;         // upper bound of Pasirinkimas
+    std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer's row, -1 none
+    void Isklotines_pazymejimas();
+    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
+    std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
+    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
+    std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
+    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
+    void m_Issiuntimo_budas_Click();
+    void m_Igaliotas_Click();
+
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
     void m_Uzdaryti_Click();
@@ -144,6 +216,10 @@ class frm_reg_Registras : public RegistrationControls {
     void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
                             std::int32_t Redaguojamas_indeksas_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
+    // Per item of b_Bylos_numeris: the case file's title and its number.
+    std::vector<std::string> Bylu_pavadinimai;
+    std::vector<std::int32_t> Bylu_skaiciai;
 
     bool Naujas_irasas_tf = false;    // new mode
     bool Redagavimas_tf = false;      // edit mode
@@ -166,6 +242,7 @@ class frm_reg_Registras : public RegistrationControls {
     void connect_life_events();
     void connect_listing_events();
     void connect_entry_events();
+    void connect_entry_field_events();
     void connect_record_events();
     void connect_search_events();
     void connect_document_events();

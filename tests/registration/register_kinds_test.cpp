@@ -592,8 +592,7 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     switch_to(7);  // b_Registras is the side pick list's active field since the load
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
-    EXPECT_THAT(not_built(), ElementsAre("Puslapiavimo_paruosimas", "Meniu_uzpildymas", "v_Nera_Click",
-                                         "Metu_irasu_skaitymas", "Isklotines_eilutes_parinkimas"));
+    EXPECT_THAT(not_built(), ElementsAre("Puslapiavimo_paruosimas", "v_Nera_Click", "Metu_irasu_skaitymas"));
 }
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {

@@ -77,9 +77,8 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
 
     // The order of the steps, as far as it reaches routines of later work.
     EXPECT_THAT(not_built(),
-                ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
-                            "Bylu_saraso_uzpildymas", "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
-                            "Meniu_uzpildymas", "Metu_irasu_skaitymas", "Isklotines_uzpildymas"));
+                ElementsAre("Bylu_saraso_uzpildymas", "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
+                            "Metu_irasu_skaitymas"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -87,7 +86,7 @@ TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
 
     const auto& side = w.lv_Isklotine.ColumnHeaders();
     ASSERT_EQ(side.Count(), 4);
-    EXPECT_EQ(side(1).Text(), "Tekstas");
+    EXPECT_EQ(side(1).Text(), "Registrai");  // text 93 "Tekstas" until the registers are listed
     EXPECT_EQ(side(1).Width(), 5250);
     EXPECT_EQ(side(2).Text(), "Indeksas");
     EXPECT_EQ(side(3).Text(), "Populiarumas");
@@ -231,15 +230,17 @@ TEST_F(HandBack, ACaseFileRefillsTheCaseIndexAndMakesItActive) {
     plan_closes(20);
     EXPECT_EQ(w.b_Registras.BackColor(), 0xFFFFFF);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
-    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas", "Isklotines_aktyvavimas"));
+    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas"));
     EXPECT_FALSE(registration_values().mAtnaujinti_sarasus);
 }
 
 TEST_F(HandBack, AnotherListIsRefilledAndActivatedWhenItHasACombo) {
     plan_closes(26);
-    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas", "Isklotines_aktyvavimas"));
+    // Only kind 8 has the recipient combo: kind 1 refills nothing and activates nothing.
+    EXPECT_EQ(w.b_Imone(8).ListCount(), 0);
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
     plan_closes(4);  // no combo of its own
-    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas"));
+    EXPECT_TRUE(not_built().empty());
 }
 
 TEST_F(HandBack, NothingIsRefilledDuringARegisterSwitch) {
