@@ -157,7 +157,8 @@ class frm_reg_Registras : public RegistrationControls {
     // The employee table and the groups.
     bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
     void Darbuotoju_grupes_uzpildymas();
-    void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf, std::int32_t Pogrupis_l);
+    void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
+                                      std::int32_t Pogrupis_l);
     void Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob);
     void Darbuotoju_grupes_parinkimas();
     std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
@@ -165,10 +166,10 @@ class frm_reg_Registras : public RegistrationControls {
 
     void v_Atostogaujantis_Click();
 
-    bool Administratorius_tf = false;   // some employee belongs to "Administracija"
-    bool Asmenu_parinkimas_tf = false;  // a person picker is working
-    bool Budu_parinkimas_tf = false;    // the working picker is the sending-method picker
-    bool Grupiu_nustatymas_tf = false;  // code sets the group combo: the group change checks nobody
+    bool Administratorius_tf = false;         // some employee belongs to "Administracija"
+    bool Asmenu_parinkimas_tf = false;        // a person picker is working
+    bool Budu_parinkimas_tf = false;          // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;        // code sets the group combo: the group change checks nobody
     bool Gavejas_yra_darbuotojas_tf = false;  // kind 8: the recipient is an employee
     // The person slot the side list edits: 0 Asmenys_1, 1 Asmenys_2; n while
     // b_Darbuotojas(n) is the active field.
@@ -197,7 +198,7 @@ class frm_reg_Registras : public RegistrationControls {
 
     // Built with the working selection, the name texts, the date arithmetic,
     // the vacationer table and the pickers (other files of this folder).
-    std::int32_t Pasirinktu_virsus_l = 0;         // upper bound of Pasirinkimas
+    std::int32_t Pasirinktu_virsus_l = 0;          // upper bound of Pasirinkimas
     std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer's row, -1 none
     void Isklotines_pazymejimas();
     std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);

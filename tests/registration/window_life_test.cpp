@@ -76,9 +76,8 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
 
     // The order of the steps, as far as it reaches routines of later work.
-    EXPECT_THAT(not_built(),
-                ElementsAre("Bylu_saraso_uzpildymas", "b_Registro_periodas_Click", "Puslapiavimo_paruosimas",
-                            "Metu_irasu_skaitymas"));
+    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas", "b_Registro_periodas_Click",
+                                         "Puslapiavimo_paruosimas", "Metu_irasu_skaitymas"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {

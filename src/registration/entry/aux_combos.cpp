@@ -40,7 +40,8 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
     const auto tooltip = [&] {
         if (a->tooltip) run_step("Click: tooltip", [&] { Patarimo_rodymas(Laukelis, 0, 0, false, true); });
     };
-    if ((a->click_block && m.mBlokuoti_ivykius) || (a->click_switch && r.mRegistro_keitimas)) return tooltip();
+    if ((a->click_block && m.mBlokuoti_ivykius) || (a->click_switch && r.mRegistro_keitimas))
+        return tooltip();
 
     const std::int32_t kind = m.mRegistro_tipas;
     const bool recipient = is_recipient(Laukelis);
@@ -51,7 +52,8 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
         heading = Gavejas_yra_darbuotojas_tf ? kDarbuotojai : kImones;
     }
     r.mPogrupis = list;
-    if ((a->click_filter && r.mFiltras) || (a->click_vacation && r.mAtostogaujanciu_perziura)) return tooltip();
+    if ((a->click_filter && r.mFiltras) || (a->click_vacation && r.mAtostogaujanciu_perziura))
+        return tooltip();
 
     if (recipient) Asmenu_parinkimas_tf = false;
     Isklotines_aktyvavimas(Laukelis, false, std::to_string(heading));
@@ -93,7 +95,8 @@ void frm_reg_Registras::Remelio_Click(ui::Frame& Remelis) {
     const std::int32_t kind = m.mRegistro_tipas;
     std::int32_t list = f->alt_kind && kind == f->alt_kind ? f->alt_list : f->list;
     switch (f->when) {
-        case When::Always: break;
+        case When::Always:
+            break;
         case When::TitleKinds:
             if (kind != 10 && !Tiekimo_registras_tf) return;
             break;
@@ -146,7 +149,8 @@ void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
     if (is_recipient(Laukelis) && Gavejas_yra_darbuotojas_tf) {
         r.mPogrupis = registration::kDarbuotojai;
         if (Laukelis.Text().empty()) return mark(false);
-        run_step("LostFocus: employee", [&] { Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), false, false, false); });
+        run_step("LostFocus: employee",
+                 [&] { Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), false, false, false); });
         if (Laukelis.ListIndex() >= 0) {
             r.mPagalbines_ID[registration::kDarbuotojai] = Laukelis.ItemData(Laukelis.ListIndex());
             return mark(false);
@@ -168,7 +172,8 @@ void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
         r.mPagalbines_ID[list] = 0;
         return mark(false);
     }
-    const std::int32_t id = Pagalbines_registracija_VB(Laukelis.Text(), r.mSaraso_ID, list, m.mImones_ID, 0, false);
+    const std::int32_t id =
+        Pagalbines_registracija_VB(Laukelis.Text(), r.mSaraso_ID, list, m.mImones_ID, 0, false);
     r.mPagalbines_ID[list] = id;
     // A failed registration (the executor has shown why) keeps the typed text
     // and no item: nothing may take another item's ID in its place.

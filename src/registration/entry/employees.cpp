@@ -117,7 +117,7 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
 }
 
 void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
-                                                      std::int32_t Pogrupis_l) {
+                                                     std::int32_t Pogrupis_l) {
     auto& m = module_values();
     auto& r = registration_values();
     if (Pogrupis_l == kDarbuotoju_sarasas) Darbuotoju_grupes_parinkimas();

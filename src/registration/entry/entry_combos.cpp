@@ -26,8 +26,8 @@ void fill_years(ui::ComboBox& years) {
 
 // The event block is a plain flag, cleared (not restored) at the end, as the
 // combo filler and the employee fill clear it too.
-void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
-                                         std::int32_t Aktyvus_pogrupis_l) {
+void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l,
+                                         std::int32_t Uzpildo_saraso_ID_l, std::int32_t Aktyvus_pogrupis_l) {
     using registration::FillStep;
     auto& m = module_values();
     auto& r = registration_values();

@@ -49,7 +49,8 @@ void frm_reg_Registras::connect_entry_field_events() {
 
     b_Darbuotojas.on(&ui::ComboBox::Click, [this](int Index) { b_Darbuotojas_Click(Index); });
     b_Darbuotojas.on(&ui::ComboBox::GotFocus, [this](int Index) { b_Darbuotojas_Click(Index); });
-    b_Darbuotojas.on(&ui::ComboBox::KeyPress, [this](int Index, int& KeyAscii) { b_Darbuotojas_KeyPress(Index, KeyAscii); });
+    b_Darbuotojas.on(&ui::ComboBox::KeyPress,
+                     [this](int Index, int& KeyAscii) { b_Darbuotojas_KeyPress(Index, KeyAscii); });
     v_Darbuotojas.Click = [this] { v_Darbuotojas_Click(); };
     t_Gavejas_laisvai.KeyPress = [this](int& KeyAscii) { t_Gavejas_laisvai_KeyPress(KeyAscii); };
     t_Gavejas_laisvai.LostFocus = [this] { t_Gavejas_laisvai_LostFocus(); };
@@ -69,12 +70,10 @@ void frm_reg_Registras::connect_entry_field_events() {
     t_Data_nuo.on(&ui::TextBox::LostFocus, [this](int Index) { t_Data_nuo_LostFocus(Index); });
     t_Data_iki.on(&ui::TextBox::LostFocus, [this](int Index) { t_Data_iki_LostFocus(Index); });
     t_Trukme.on(&ui::TextBox::LostFocus, [this](int Index) { t_Trukme_LostFocus(Index); });
-    for (ui::TextBox* box : {&t_Iraso_numeris, &t_AK_GD}) box->KeyPress = [this, box](int& KeyAscii) {
-        Teksto_lauko_KeyPress(*box, KeyAscii);
-    };
-    for (ui::TextBox* box : {&t_Savininkas, &t_Antraste}) box->KeyDown = [this, box](int& KeyCode, int) {
-        Teksto_lauko_KeyDown(*box, KeyCode);
-    };
+    for (ui::TextBox* box : {&t_Iraso_numeris, &t_AK_GD})
+        box->KeyPress = [this, box](int& KeyAscii) { Teksto_lauko_KeyPress(*box, KeyAscii); };
+    for (ui::TextBox* box : {&t_Savininkas, &t_Antraste})
+        box->KeyDown = [this, box](int& KeyCode, int) { Teksto_lauko_KeyDown(*box, KeyCode); };
     for (ui::TextBox* box :
          {&t_AK_GD, &t_Antraste, &t_Iraso_numeris, &t_Registracijos_numeris, &t_Savininkas, &t_Sodra})
         box->LostFocus = [this, box] { Teksto_lauko_LostFocus(*box); };

@@ -16,7 +16,16 @@ constexpr Kinds kAny{};
 // In this order; a single-list refill runs the step of its trigger.
 constexpr FillStep kFill[] = {
     {{1}, {{10, 32}}, "b_Antraste", 1, {}, Owner::Given, true, End::Activate, 210, false},
-    {{5, 31}, {{3, 4, 8}, true}, "b_Pastabos", 5, {{{60, 31}}}, Owner::Given, true, End::Activate, 211, false},
+    {{5, 31},
+     {{3, 4, 8}, true},
+     "b_Pastabos",
+     5,
+     {{{60, 31}}},
+     Owner::Given,
+     true,
+     End::Activate,
+     211,
+     false},
     {{}, kAny, "b_Dokumento_tipas", 29, {}, Owner::None, false, End::Stop, 0, false},
     {{2}, {{1, 2, 3, 38, 44}}, "b_Priedas(#)", 2, {}, Owner::Given, true, End::Activate, 212, false},
     {{17}, kAny, nullptr, kDarbuotojai, {}, Owner::None, false, End::GoOn, 0, false},
@@ -82,9 +91,9 @@ constexpr int kSlot0[] = {0};
 constexpr int kSlot1[] = {1};
 
 constexpr GroupCaption kCaptions[] = {
-    {1, "m_Rengejas(1)", 27, "m_Gavejas", 27},       {2, "m_Rengejas(2)", 27, "m_Pastabos", 60},
-    {3, "m_Rengejas(2)", 27, "m_Pastabos", 60},      {7, "m_Pastabos", 60, "m_Pastabos", 60},
-    {10, "m_Igaliotas", 27, "m_Igaliotas", 27},      {39, "m_Darbuotojas(39)", 27, "m_Darbuotojas(39)", 27},
+    {1, "m_Rengejas(1)", 27, "m_Gavejas", 27},      {2, "m_Rengejas(2)", 27, "m_Pastabos", 60},
+    {3, "m_Rengejas(2)", 27, "m_Pastabos", 60},     {7, "m_Pastabos", 60, "m_Pastabos", 60},
+    {10, "m_Igaliotas", 27, "m_Igaliotas", 27},     {39, "m_Darbuotojas(39)", 27, "m_Darbuotojas(39)", 27},
     {44, "m_Rengejas(2)", 27, "m_Rengejas(2)", 27},
 };
 
@@ -140,16 +149,21 @@ const ListFrame* list_frame(std::string_view key) {
 
 std::span<const int> employee_slots(std::int32_t kind) {
     switch (kind) {
-        case 1: return kSlots01;
+        case 1:
+            return kSlots01;
         case 2:
-        case 3: return kSlots10;
+        case 3:
+            return kSlots10;
         case 4:
         case 8:
         case 10:
         case 39:
-        case 44: return kSlot0;
-        case 7: return kSlot1;
-        default: return {};
+        case 44:
+            return kSlot0;
+        case 7:
+            return kSlot1;
+        default:
+            return {};
     }
 }
 

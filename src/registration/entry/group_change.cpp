@@ -45,7 +45,8 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     Grupiu_busenos[g0].clear();
     for (int p = 1; p <= rows.Count(); ++p) {
         const ui::ListItem& row = rows(p);
-        Grupiu_busenos[g0][id_of(row)] = (row.Checked() && cb ? kPazymeta : 0) + (row.Selected() ? kPasirinkta : 0);
+        Grupiu_busenos[g0][id_of(row)] =
+            (row.Checked() && cb ? kPazymeta : 0) + (row.Selected() ? kPasirinkta : 0);
         if (check && g1 == 1 && chosen(row) && leading_number(row.SubItems(3)) == 0) {
             ui::MsgBox(row.Text() + Pranesimas(kIs_kitos_grupes), ui::Buttons::Ok, ui::Icon::Exclamation);
             run_step("b_Darbuotoju_grupe_Click: Visi", [&] { b_Darbuotoju_grupe.ListIndex(0); });
@@ -62,18 +63,16 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
             if (slot == 1 && v_Darbuotojas.Value() > 0) {
                 kept = b_Imone(8).Text();
                 Darbuotoju_sarasu_uzpildymas(8, true, r.mPogrupis);
-                run_step("b_Darbuotoju_grupe_Click: b_Imone", [&] {
-                    Parinkti_pagal_teksta(b_Imone(8), kept, true, false, false);
-                });
+                run_step("b_Darbuotoju_grupe_Click: b_Imone",
+                         [&] { Parinkti_pagal_teksta(b_Imone(8), kept, true, false, false); });
             }
             lv_Isklotine.Checkboxes(cb);
         } else if (kind == 40) {
             if (b_Darbuotojas.exists(slot)) {
                 kept = b_Darbuotojas(slot).Text();
                 Darbuotoju_sarasu_uzpildymas(40, true, r.mPogrupis);
-                run_step("b_Darbuotoju_grupe_Click: b_Darbuotojas", [&] {
-                    Parinkti_pagal_teksta(b_Darbuotojas(slot), kept, true, false, false);
-                });
+                run_step("b_Darbuotoju_grupe_Click: b_Darbuotojas",
+                         [&] { Parinkti_pagal_teksta(b_Darbuotojas(slot), kept, true, false, false); });
             }
             lv_Isklotine.Checkboxes(cb);
         } else {
@@ -102,7 +101,8 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     for (int p = 1; p <= rows.Count(); ++p) {
         const ui::ListItem& row = rows(p);
         if (!chosen(row)) continue;
-        if (static_cast<std::int32_t>(Pasirinkimas.size()) <= Pasirinktu_virsus_l) Pasirinkimas.emplace_back();
+        if (static_cast<std::int32_t>(Pasirinkimas.size()) <= Pasirinktu_virsus_l)
+            Pasirinkimas.emplace_back();
         Pasirinkimas[Pasirinktu_virsus_l] = {row.Text(), std::to_string(id_of(row))};
         ++Pasirinktu_virsus_l;
     }

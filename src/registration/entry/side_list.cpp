@@ -62,8 +62,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
     if (r.mAtostogaujanciu_perziura) {
         run_step("Isklotines_uzpildymas: vacationers", [&] {
             lv_Isklotine.Checkboxes(false);
-            const auto last = std::min<std::size_t>(static_cast<std::size_t>(std::max(Pasirinktu_virsus_l, -1) + 1),
-                                                    Pasirinkimas.size());
+            const auto last = std::min<std::size_t>(
+                static_cast<std::size_t>(std::max(Pasirinktu_virsus_l, -1) + 1), Pasirinkimas.size());
             for (std::size_t p = 0; p < last; ++p) {
                 ui::ListItem& row = rows.Add(Pasirinkimas[p].Vardas);
                 row.SubItems(1, Pasirinkimas[p].ID);
@@ -90,7 +90,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
                 const std::string title = at < Bylu_pavadinimai.size() ? Bylu_pavadinimai[at] : std::string();
                 ui::ListItem& row = rows.Add(registration::case_index_row(combo->List(i), title));
                 row.SubItems(1, registration::format_00(id));
-                row.SubItems(2, at < Bylu_skaiciai.size() ? registration::format_00(Bylu_skaiciai[at]) : std::string());
+                row.SubItems(2, at < Bylu_skaiciai.size() ? registration::format_00(Bylu_skaiciai[at])
+                                                          : std::string());
                 continue;
             }
             ui::ListItem& row = rows.Add(combo->List(i));
@@ -101,7 +102,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
             else if (listed && at < r.mPopuliarumai[list].size())
                 popularity = registration::format_00(r.mPopuliarumai[list][at]);
             row.SubItems(2, popularity);
-            if (list == registration::kDarbuotojai) row.SubItems(3, std::to_string(Darbuotojo_grupes_zyme(id)));
+            if (list == registration::kDarbuotojai)
+                row.SubItems(3, std::to_string(Darbuotojo_grupes_zyme(id)));
         }
         lv_Isklotine.Checkboxes(false);
     });
@@ -109,7 +111,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
     const bool sending = combo == &b_Issiuntimo_budas;
     const bool employee_list = combo->Name() == "b_Darbuotojas" && m.mRegistro_tipas == 10;
     if (sending || employee_list) {
-        if (!r.mRegistro_keitimas) run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });
+        if (!r.mRegistro_keitimas)
+            run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });
         ui::DoEvents();
         if (!Asmenu_parinkimas_tf) {
             run_step("Isklotines_uzpildymas: picker", [&] {
@@ -130,7 +133,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
         run_step("Isklotines_uzpildymas: choice", [&] {
             // A typed text that failed to register is kept, never replaced by item 0.
             const bool keep_text = Neregistruotas_tekstas(*combo);
-            if (!combo->Text().empty()) Parinkti_pagal_teksta(*combo, combo->Text(), !keep_text, false, false);
+            if (!combo->Text().empty())
+                Parinkti_pagal_teksta(*combo, combo->Text(), !keep_text, false, false);
             if (combo->ListIndex() < 0 && combo->Text().empty()) combo->ListIndex(0);
         });
         m.mBlokuoti_ivykius = was_blocked;
@@ -138,13 +142,14 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
 
     if (combo->ListIndex() >= 0) {
         Isklotines_eilutes_parinkimas(combo->ItemData(combo->ListIndex()));
-        if (!r.mRegistro_keitimas) run_step("Isklotines_uzpildymas: colour", [&] { combo->BackColor(kAktyvus); });
+        if (!r.mRegistro_keitimas)
+            run_step("Isklotines_uzpildymas: colour", [&] { combo->BackColor(kAktyvus); });
     }
     Isklotines_rusiavimas(1, true, true);
 }
 
 void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
-                                                const std::string& Antrastes_indeksas_t) {
+                                               const std::string& Antrastes_indeksas_t) {
     auto& m = module_values();
     auto& r = registration_values();
     if (m.mBlokuoti_ivykius) return;
@@ -153,7 +158,8 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
     const bool same = active && active->same_field(Laukelis_ob);
     if (same && Laukelis_ob.ListIndex() >= 0 && !Priverstinai_tf && !r.mFiltras) {
         Isklotines_eilutes_parinkimas(Laukelis_ob.ItemData(Laukelis_ob.ListIndex()));
-        if (!r.mRegistro_keitimas) run_step("Isklotines_aktyvavimas: colour", [&] { Laukelis_ob.BackColor(kAktyvus); });
+        if (!r.mRegistro_keitimas)
+            run_step("Isklotines_aktyvavimas: colour", [&] { Laukelis_ob.BackColor(kAktyvus); });
     } else if (Naujas_irasas_tf || Redagavimas_tf || r.mFiltras || r.mAtostogaujanciu_perziura) {
         // In plain view mode the list does not follow the fields.
         if (active) run_step("Isklotines_aktyvavimas: colour", [&] { active->BackColor(kBalta); });
@@ -163,8 +169,8 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
 
     if (Laukelis_ob.ListIndex() < 0 && !Asmenu_parinkimas_tf && !Laukelis_ob.Text().empty())
         run_step("Isklotines_aktyvavimas: choice", [&] {
-            Parinkti_pagal_teksta(Laukelis_ob, Laukelis_ob.Text(), !Neregistruotas_tekstas(Laukelis_ob), false,
-                                  false);
+            Parinkti_pagal_teksta(Laukelis_ob, Laukelis_ob.Text(), !Neregistruotas_tekstas(Laukelis_ob),
+                                  false, false);
         });
 
     const std::int32_t list = r.mPogrupis;
@@ -176,7 +182,7 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
 }
 
 void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf,
-                                               bool Is_pradziu_tf) {
+                                              bool Is_pradziu_tf) {
     auto& state = registration_values().mIsklotines_rusiavimas;
     if (!Tesiamas_ciklas_tf) state = -1;
     if (Stulpelis_l >= 2) return;

@@ -33,17 +33,20 @@ struct KeyFilter {
     std::array<int, 2> vacation;  // -1 unused
 };
 constexpr KeyFilter kKey_filters[] = {
-    {"t_Data", Keys::Date, {4, -1}},       {"t_Data_nuo", Keys::Date, {4, -1}},
-    {"t_Data_iki", Keys::Date, {4, -1}},   {"t_Trukme", Keys::Digits, {4, 0}},
+    {"t_Data", Keys::Date, {4, -1}},           {"t_Data_nuo", Keys::Date, {4, -1}},
+    {"t_Data_iki", Keys::Date, {4, -1}},       {"t_Trukme", Keys::Digits, {4, 0}},
     {"t_Iraso_numeris", Keys::Date, {-1, -1}}, {"t_AK_GD", Keys::DateAndBlank, {-1, -1}},
 };
 
 bool keeps(Keys keys, int key) {
     if (key == ui::vbKeyBack) return true;
     switch (keys) {
-        case Keys::Date: return key >= 45 && key <= 57;
-        case Keys::Digits: return key >= '0' && key <= '9';
-        case Keys::DateAndBlank: return key == ' ' || (key >= 45 && key <= 57);
+        case Keys::Date:
+            return key >= 45 && key <= 57;
+        case Keys::Digits:
+            return key >= '0' && key <= '9';
+        case Keys::DateAndBlank:
+            return key == ' ' || (key >= 45 && key <= 57);
     }
     return false;
 }
@@ -103,8 +106,7 @@ void frm_reg_Registras::Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode
     const std::string& name = Laukelis.Name();
     const bool dates = name == "t_Data" || name == "t_Data_nuo" || name == "t_Data_iki" || name == "t_Trukme";
     const bool enter_only = name == "t_Savininkas" || name == "t_Antraste";
-    const bool finishes =
-        KeyCode == ui::vbKeyReturn || (dates && KeyCode == ui::vbKeyTab);
+    const bool finishes = KeyCode == ui::vbKeyReturn || (dates && KeyCode == ui::vbKeyTab);
     if (!finishes || !(dates || enter_only)) return;
     const int index = Laukelis.Index();
     if (name == "t_Data")
@@ -155,7 +157,8 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
     if (Index == 0 && !box.Text().empty()) {
         box.Text(Datos_teksto_valymas(box.Text(), false));
         t_Iraso_numeris.Enabled(false);
-        if (kind != 32) Numerio_rezervacijos_atnaujinimas(Redagavimas_tf ? leading_number(t_Iraso_numeris.Text()) : 0);
+        if (kind != 32)
+            Numerio_rezervacijos_atnaujinimas(Redagavimas_tf ? leading_number(t_Iraso_numeris.Text()) : 0);
         if (kind == kAtostogos && Naujas_irasas_tf) {
             t_Data(4).Text(box.Text());
             t_Data_nuo(4).Text(box.Text());
@@ -168,7 +171,8 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         if (!last.Text().empty()) {
             if (later(box.Text(), last.Text())) last.Text(box.Text());
             if (!manual) {
-                t_Trukme(4).Text(Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
+                t_Trukme(4).Text(
+                    Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
                 Atostogaujancio_reiksme(kKalendorines, Variant(leading_number(t_Trukme(4).Text())));
             }
         }
@@ -183,7 +187,8 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         ui::TextBox& last = t_Data_iki(40);
         if (!last.Text().empty()) {
             if (later(box.Text(), last.Text())) box.Text(last.Text());
-            t_Trukme(40).Text(Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
+            t_Trukme(40).Text(
+                Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
         }
         m.mBlokuoti_ivykius = false;
     }
@@ -262,7 +267,8 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
         case 60:
             if (!box.Text().empty()) complete(box, true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -271,7 +277,8 @@ void frm_reg_Registras::t_Data_LostFocus(int Index) {
     ui::TextBox& box = t_Data(Index);
     if (box.Text().empty() && Index != kAtostogos) return;
     complete(box, true);
-    if (module_values().mRegistro_tipas == kAtostogos) Atostogaujancio_reiksme(kPrasymas, Variant(box.Text()));
+    if (module_values().mRegistro_tipas == kAtostogos)
+        Atostogaujancio_reiksme(kPrasymas, Variant(box.Text()));
 }
 
 void frm_reg_Registras::t_Trukme_LostFocus(int Index) {
@@ -286,7 +293,8 @@ void frm_reg_Registras::t_Trukme_LostFocus(int Index) {
                 t_Data_iki(4).Text(Pabaigos_data(t_Data_nuo(4).Text(), days));
                 const std::string& working = t_Trukme(0).Text();
                 if (working.empty() || leading_number(working) > days)
-                    t_Trukme(0).Text(std::to_string(Darbo_dienu_skaicius(t_Data_nuo(4).Text(), t_Data_iki(4).Text())));
+                    t_Trukme(0).Text(
+                        std::to_string(Darbo_dienu_skaicius(t_Data_nuo(4).Text(), t_Data_iki(4).Text())));
             }
             Atostogaujancio_reiksme(Index == 4 ? kKalendorines : kDarbo,
                                     Variant(leading_number(t_Trukme(Index).Text())));
@@ -300,7 +308,8 @@ void frm_reg_Registras::t_Trukme_LostFocus(int Index) {
 void frm_reg_Registras::v_Data_Click() {
     const int value = v_Data.Value() > 0 ? 1 : 0;
     ui::TextBox& box = t_Data_iki(32);
-    if (!module_values().mBlokuoti_ivykius) Galiojimo_tekstai[static_cast<std::size_t>(1 - value)] = box.Text();
+    if (!module_values().mBlokuoti_ivykius)
+        Galiojimo_tekstai[static_cast<std::size_t>(1 - value)] = box.Text();
     box.MaxLength(value ? 10 : 100);
     box.Text(Galiojimo_tekstai[static_cast<std::size_t>(value)]);
 }
