@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     libzip-dev libpugixml-dev
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
+    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do

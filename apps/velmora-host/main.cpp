@@ -1,9 +1,11 @@
 // velmora-host: creates "Velmora.cMain", hands it a connection and the user's
-// values, calls Paleisti_DLL and runs the windows that open, headless: a
-// scenario file's transcript, or the text picture of the open windows.
+// values, calls Paleisti_DLL and runs the windows that open: on the display
+// (or off screen for a picture), or headless as a scenario file's transcript
+// or the text picture of the open windows.
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +23,10 @@
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 
+#ifdef VELMORA_HOST_QT
+#include "platform/ui/qt/desktop.h"
+#endif
+
 namespace fs = std::filesystem;
 using namespace velmora;
 
@@ -35,7 +41,8 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --user ID              the user's employee ID (mmydarid; default 1)
   --window N             the window to open (0 plan, 1 registration, 2 register
                          list, 4 employment contracts; default 1)
-  --company NAME         Kompanija_t of Paleisti_DLL ("NORQ": the default name)
+  --company NAME         Kompanija_t of Paleisti_DLL (default "NORQ", which
+                         gives the built-in company name)
   --employer-id N        Vartotojo_imones_ID_l of Paleisti_DLL (default 0)
   --employer-name NAME   Vartotojo_imones_pavadinimas_t of Paleisti_DLL
   --app-path DIR         mAppPath_Dir, the base folder of templates
@@ -45,21 +52,29 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          the program, or in ../lib)
   --script FILE          runs a scenario and prints its transcript; its
                          "start N [KOMPANIJA [ID [NAME]]]" calls Paleisti_DLL
+  --screenshot FILE.png  opens the window off screen, writes a picture of the
+                         open windows to FILE.png and exits
+  --text                 prints the text picture of the open windows even
+                         when a display is there
   --help
-Without --script the host calls Paleisti_DLL once and prints the open windows.
+Without --script the host calls Paleisti_DLL once and shows the windows that
+opened on the display (until the last one closes), or, without a display or
+with --text, prints their text picture.
 )";
 
 struct Options {
     std::string connection;
     std::string user = "1";
     std::string window = "1";
-    std::string company;
+    std::string company = "NORQ";
     std::string employer_id = "0";
     std::string employer_name;
     std::string app_path;
     std::string app_name = "Velmora";
     std::string component;
     std::string script;
+    std::string screenshot;
+    bool text = false;
 };
 
 struct UsageError : std::runtime_error {
@@ -74,9 +89,14 @@ Options parse(int argc, char** argv) {
         {"--employer-id", &o.employer_id}, {"--employer-name", &o.employer_name},
         {"--app-path", &o.app_path},       {"--app-name", &o.app_name},
         {"--component", &o.component},     {"--script", &o.script},
+        {"--screenshot", &o.screenshot},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--text") {
+            o.text = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(0);
@@ -146,7 +166,31 @@ void print_open_windows(const ui::Driver& driver) {
     if (!any) std::cout << "No window is open.\n";
 }
 
-int run(const Options& o) {
+bool on_display() {
+#ifdef VELMORA_HOST_QT
+    return ui::qt::display_available();
+#else
+    return false;
+#endif
+}
+
+// Opens the windows through `start` on the display (or off screen for a
+// picture) and runs them until the last one closes.
+int show_on_desktop(const Options& o, int& argc, char** argv, const std::function<int()>& start) {
+#ifdef VELMORA_HOST_QT
+    ui::qt::Desktop desktop(argc, argv,
+                            o.screenshot.empty() ? ui::qt::Screen::Display : ui::qt::Screen::Offscreen);
+    if (!o.screenshot.empty()) desktop.screenshot_when_waiting(o.screenshot);
+    if (const int r = start(); r != 0) return r;
+    return desktop.run();
+#else
+    (void)argc, (void)argv, (void)start;
+    if (!o.screenshot.empty()) throw std::runtime_error("this build has no Qt renderer for --screenshot");
+    return 1;
+#endif
+}
+
+int run(const Options& o, int& argc, char** argv) {
     store::register_sqlite_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
 
@@ -175,12 +219,15 @@ int run(const Options& o) {
         com::call(component, "Paleisti_DLL", call_args);
     });
 
+    const std::string start = "start " + o.window + " " + quoted_argument(o.company) + " " + o.employer_id +
+                              " " + quoted_argument(o.employer_name);
     int result = 0;
     if (!o.script.empty()) {
         result = scenario.run_file(o.script);
+    } else if (!o.screenshot.empty() || (!o.text && on_display())) {
+        result = show_on_desktop(o, argc, argv, [&] { return scenario.run(start); });
     } else {
-        result = scenario.run("start " + o.window + " " + quoted_argument(o.company) + " " + o.employer_id +
-                              " " + quoted_argument(o.employer_name));
+        result = scenario.run(start);
         print_open_windows(driver);
     }
     component.reset();
@@ -196,7 +243,7 @@ int main(int argc, char** argv) {
         if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
     });
     try {
-        return run(parse(argc, argv));
+        return run(parse(argc, argv), argc, argv);
     } catch (const UsageError& e) {
         std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;
         return 2;

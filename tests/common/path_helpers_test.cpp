@@ -5,26 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/message_box_recorder.h"
 
 namespace velmora {
 namespace {
-
-class BoxRecorder : public ui::MessageBoxService {
-  public:
-    std::vector<ui::MessageBoxRequest> boxes;
-    ui::Answer show(const ui::MessageBoxRequest& r) override {
-        boxes.push_back(r);
-        return ui::Answer::Ok;
-    }
-    void beep() override {}
-};
 
 class PathHelpers : public ::testing::Test {
   protected:
     void SetUp() override { previous_ = ui::set_message_box_service(recorder_); }
     void TearDown() override { ui::set_message_box_service(previous_); }
-    std::shared_ptr<BoxRecorder> recorder_ = std::make_shared<BoxRecorder>();
+    std::shared_ptr<ui::MessageBoxRecorder> recorder_ = std::make_shared<ui::MessageBoxRecorder>();
     std::shared_ptr<ui::MessageBoxService> previous_;
 };
 
@@ -67,15 +57,15 @@ TEST_F(PathHelpers, FileNameCleaned) {
         EXPECT_TRUE(Failo_vardo_patikra(name, 2)) << c.in;
         EXPECT_EQ(name, c.out) << c.in;
     }
-    EXPECT_TRUE(recorder_->boxes.empty());
+    EXPECT_TRUE(recorder_->boxes().empty());
 }
 
 TEST_F(PathHelpers, FileNameCheckedNamesTheFirstBadCharacter) {
     std::string name = "Ataskaita ž.docx";
     EXPECT_FALSE(Failo_vardo_patikra(name, 0));
     EXPECT_EQ(name, "Ataskaita ž.docx");
-    ASSERT_EQ(recorder_->boxes.size(), 1u);
-    const auto& box = recorder_->boxes[0];
+    ASSERT_EQ(recorder_->boxes().size(), 1u);
+    const auto& box = recorder_->boxes()[0].request;
     EXPECT_EQ(box.text, "Klaida failo pavadinime. Klaidingas simbolis: ' '");
     EXPECT_EQ(box.icon, ui::Icon::Exclamation);
     EXPECT_EQ(box.buttons, ui::Buttons::Ok);
@@ -85,8 +75,8 @@ TEST_F(PathHelpers, FileNameCheckedNamesTheFirstBadCharacter) {
     EXPECT_TRUE(Failo_vardo_patikra(good, 0));
     std::string lithuanian = "žemė";
     EXPECT_FALSE(Failo_vardo_patikra(lithuanian, 0));
-    EXPECT_EQ(recorder_->boxes.back().text, "Klaida failo pavadinime. Klaidingas simbolis: 'ž'");
-    EXPECT_EQ(recorder_->boxes.size(), 2u);
+    EXPECT_EQ(recorder_->boxes().back().request.text, "Klaida failo pavadinime. Klaidingas simbolis: 'ž'");
+    EXPECT_EQ(recorder_->boxes().size(), 2u);
 }
 
 TEST_F(PathHelpers, FileNameOtherModesChangeNothing) {
@@ -95,7 +85,7 @@ TEST_F(PathHelpers, FileNameOtherModesChangeNothing) {
         EXPECT_TRUE(Failo_vardo_patikra(name, mode));
         EXPECT_EQ(name, "bad name|ž");
     }
-    EXPECT_TRUE(recorder_->boxes.empty());
+    EXPECT_TRUE(recorder_->boxes().empty());
 }
 
 }  // namespace

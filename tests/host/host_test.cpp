@@ -78,7 +78,7 @@ TEST_F(Host, OpensTheRegistrationWindowOfAGivenDatabase) {
     store::register_sqlite_provider();
     store::create_demo_database(dir.file("kita.db"));
     const auto r =
-        run({"--connection", store::sqlite_connection_string(dir.file("kita.db")), "--company", "NORQ"});
+        run({"--connection", store::sqlite_connection_string(dir.file("kita.db")), "--text"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"),
               std::string::npos)
@@ -87,10 +87,20 @@ TEST_F(Host, OpensTheRegistrationWindowOfAGivenDatabase) {
 }
 
 TEST_F(Host, WithoutAScriptItPrintsTheOpenWindows) {
-    const auto r = run({"--window", "3", "--company", "NORQ", "--user", "5"});
+    const auto r = run({"--window", "3", "--company", "NORQ", "--user", "5", "--text"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("> start 3 \"NORQ\" 0 \"\"\nNo window is open.\n"), std::string::npos)
         << r.output;
+}
+
+TEST_F(Host, WritesAPictureOfTheRegistrationWindow) {
+    const auto r = run({"--screenshot", dir.file("langas.png")});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    std::ifstream png(dir / "langas.png", std::ios::binary);
+    std::string head(8, '\0');
+    png.read(head.data(), 8);
+    EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(std::filesystem::file_size(dir / "langas.png"), 10000u) << "a window, not an empty picture";
 }
 
 TEST_F(Host, AGivenConnectionAndAScriptThatFails) {

@@ -37,6 +37,7 @@ Form::~Form() {
     std::erase(s.activation_order, this);
     std::erase(s.modal_stack, this);
     if (s.active == this) s.active = nullptr;
+    notify_removed(*this, nullptr);
 }
 
 void Form::changed() {
@@ -343,6 +344,7 @@ void Form::forget_control(Control* c) {
     std::erase(tab_order_, c);
     std::erase(tab_order_design_, c);
     if (active_control_ == c) active_control_ = nullptr;
+    notify_removed(*this, c);
 }
 
 double Form::TextWidth(std::string_view text) const {
@@ -380,6 +382,7 @@ void Form::focus_control(Control* c) {
     if (active_control_ == c) return;
     Control* old = active_control_;
     active_control_ = c;
+    changed();
     if (old) old->raise(old->LostFocus, "LostFocus");
     if (c && active_control_ == c) c->raise(c->GotFocus, "GotFocus");
 }

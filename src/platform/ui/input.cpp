@@ -1,5 +1,6 @@
 #include "platform/ui/input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -258,9 +259,19 @@ bool type(Control& c, std::string_view text) {
 }
 
 bool key(Control& c, int key_code, int shift) {
+    return press_key(c, key_code, shift, character_for_key(key_code, shift));
+}
+
+bool press_key(Control& c, int key_code, int shift, int character) {
     if (!can_act(c)) return false;
     take_focus(c);
-    press(c, key_code, shift, character_for_key(key_code, shift));
+    press(c, key_code, shift, character);
+    return true;
+}
+
+bool second_click(Control& c) {
+    if (!can_act(c)) return false;
+    c.raise(c.DblClick, "DblClick");
     return true;
 }
 
@@ -331,6 +342,64 @@ bool spin(UpDown& c, bool up) {
 bool scroll(ListView& lv, int px) {
     if (!can_act(lv)) return false;
     lv.scroll_position_px(px);
+    return true;
+}
+
+bool scroll_rows(ListView& lv, int top_row) {
+    if (!can_act(lv)) return false;
+    lv.top_row(top_row);
+    return true;
+}
+
+bool resize_column(ListView& lv, int column, double width) {
+    if (!can_act(lv)) return false;
+    if (column < 1 || column > lv.ColumnHeaders().Count())
+        return refuse(lv.Parent().Name() + "." + lv.control_key() + " has no column " +
+                      std::to_string(column));
+    lv.ColumnHeaders().Item(column).Width(std::max(0.0, width));
+    return true;
+}
+
+bool choose_tab(Control& c, int tab) {
+    if (!can_act(c)) return false;
+    const std::string where = c.Parent().Name() + "." + c.control_key();
+    if (auto* strip = dynamic_cast<TabStrip*>(&c)) {
+        if (tab < 1 || tab > strip->tab_count()) return refuse(where + " has no tab " + std::to_string(tab));
+        strip->SelectedTab(tab);
+        return true;
+    }
+    if (auto* dialog = dynamic_cast<TabbedDialog*>(&c)) {
+        if (tab < 0 || tab >= dialog->Tabs()) return refuse(where + " has no tab " + std::to_string(tab));
+        dialog->Tab(tab);
+        return true;
+    }
+    return refuse(where + " has no tabs");
+}
+
+namespace {
+bool window_shown(Form& f) {
+    state().last_refusal.clear();
+    if (!f.Loaded()) return refuse(f.Name() + " is not loaded");
+    if (!f.Visible()) return refuse(f.Name() + " is not shown");
+    return true;
+}
+}  // namespace
+
+bool move_window(Form& f, int left, int top) {
+    if (!window_shown(f)) return false;
+    f.Move(left, top);
+    return true;
+}
+
+bool resize_window(Form& f, int width, int height) {
+    if (!window_shown(f)) return false;
+    f.Move(f.Left(), f.Top(), width, height);
+    return true;
+}
+
+bool window_state(Form& f, int state) {
+    if (!window_shown(f)) return false;
+    f.WindowState(state);
     return true;
 }
 

@@ -28,6 +28,12 @@
 //   already chosen).
 // - a list row: focus, the row selected, ItemClick, Click; ticking a row's check
 //   box: focus, ItemCheck, Click (decision 3 in list_view.h).
+// - a desktop's double click arrives as a click and then a second press: the
+//   click does what click() does, the second press raises DblClick alone, so the
+//   pair raises what double_click() (or double_click_row()) raises.
+// - a tab: the tab is selected, Click when it changes.
+// The window's own frame (moving, sizing, minimising) is the desktop's: it sets
+// the window's place and size as code would, and Resize follows a new size.
 
 #include <string>
 #include <string_view>
@@ -51,6 +57,10 @@ bool focus(Control& c);
 // and Backspace.
 bool type(Control& c, std::string_view text);
 bool key(Control& c, int key_code, int shift = 0);
+// A key as a desktop reports it: the character comes from the keyboard's layout
+// (0 for a key that gives none), not from the key code.
+bool press_key(Control& c, int key_code, int shift, int character);
+bool second_click(Control& c);
 bool choose(ComboBox& c, int index);
 bool choose_row(ListView& lv, int row);
 bool double_click_row(ListView& lv, int row);
@@ -60,7 +70,16 @@ bool click_column(ListView& lv, int column);
 bool mouse_move(Control& c, float x, float y, int button = 0, int shift = 0);
 bool spin(UpDown& c, bool up);
 bool scroll(ListView& lv, int px);
+bool scroll_rows(ListView& lv, int top_row);
+// Width in twips.
+bool resize_column(ListView& lv, int column, double width);
+// A tab strip's tabs count from 1, a tabbed dialog's from 0.
+bool choose_tab(Control& c, int tab);
 bool close(Form& f);
+// Twips; refused only when the window is not shown.
+bool move_window(Form& f, int left, int top);
+bool resize_window(Form& f, int width, int height);
+bool window_state(Form& f, int state);
 
 const std::string& last_refusal();
 // Records why an action was refused; answers false.

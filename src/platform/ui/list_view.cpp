@@ -307,6 +307,10 @@ void ListView::scroll_position_px(int px) {
     assign(s_.scroll_px, std::max(0, px));
 }
 
+void ListView::top_row(int row) {
+    assign(s_.top_row, std::clamp(row, 1, std::max(1, items_.Count())));
+}
+
 int ListView::visible_rows() const {
     const auto& m = metrics();
     const int inner = Height() / m.twips_per_pixel_y() - m.list_header_height_px();

@@ -188,6 +188,8 @@ class ListView : public Control {
     int scroll_position_px() const { return s_.scroll_px; }
     void scroll_position_px(int px);
     int top_row() const { return s_.top_row; }
+    // The row shown at the top, kept within the rows.
+    void top_row(int row);
     int visible_rows() const;
 
     Event<ListItem&> ItemClick;

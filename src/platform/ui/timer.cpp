@@ -24,6 +24,7 @@ void Timer::Interval(int ms) {
     if (ms < 0) throw Error(errInvalidValue, control_key() + ".Interval " + std::to_string(ms));
     t_.interval = ms;
     restart();
+    changed();  // a renderer's clock waits for the new due time
 }
 
 void Timer::restart() {

@@ -36,8 +36,16 @@ void notify(Form& f, Control* c) {
     if (auto* o = state().observer) o->changed(f, c);
 }
 
+void notify_removed(Form& f, Control* c) {
+    if (auto* o = state().observer) o->removed(f, c);
+}
+
 void DoEvents() {
     auto& s = state();
+    if (s.pump) {
+        auto pump = s.pump;  // the pump may replace itself
+        pump();
+    }
     for (std::size_t n = s.queue.size(); n > 0 && !s.queue.empty(); --n) {
         auto event = std::move(s.queue.front());
         s.queue.pop_front();
@@ -81,6 +89,12 @@ IdleSource set_idle_source(IdleSource source) {
     return old;
 }
 
+EventPump set_event_pump(EventPump pump) {
+    auto old = std::move(state().pump);
+    state().pump = std::move(pump);
+    return old;
+}
+
 ModelObserver* set_model_observer(ModelObserver* observer) {
     return std::exchange(state().observer, observer);
 }
@@ -109,6 +123,8 @@ void activate_window(Form* f) {
         order.erase(std::remove(order.begin(), order.end(), f), order.end());
         order.push_back(f);
     }
+    if (old) notify(*old, nullptr);
+    if (f) notify(*f, nullptr);
     if (old && old->Loaded()) old->raise("Deactivate", [old] { old->Form_Deactivate(); });
     if (f && s.active == f) f->raise("Activate", [f] { f->Form_Activate(); });
 }
@@ -117,6 +133,7 @@ void run_modal(Form& f) {
     auto& s = state();
     ++f.modal_depth_;
     s.modal_stack.push_back(&f);
+    notify(f, nullptr);
     struct Leave {
         Form& f;
         ~Leave() {
@@ -124,6 +141,7 @@ void run_modal(Form& f) {
             auto& stack = state().modal_stack;
             auto it = std::find(stack.rbegin(), stack.rend(), &f);
             if (it != stack.rend()) stack.erase(std::next(it).base());
+            notify(f, nullptr);
         }
     } leave{f};
     while (f.Loaded() && f.Visible()) {

@@ -19,6 +19,11 @@ class Control;
 // post user events so that re-entry during a long fill can be tested.
 void DoEvents();
 void post(std::function<void()> event);
+
+// What DoEvents runs first: a renderer lets the desktop's pending input and
+// painting through, as the original's DoEvents did. None headless.
+using EventPump = std::function<void()>;
+EventPump set_event_pump(EventPump pump);
 std::size_t pending_events();
 
 // Every window object of this thread, in the order they were created.
@@ -37,11 +42,18 @@ using IdleSource = std::function<bool()>;
 IdleSource set_idle_source(IdleSource source);
 
 // A renderer keeps its picture in step through this; the model never needs one.
+// Calls come synchronously from inside the model: an observer reads the model
+// and never changes it from a call.
 class ModelObserver {
   public:
     virtual ~ModelObserver() = default;
-    // control is null when the window's own properties or life changed.
+    // control is null when the window's own properties or life changed, which
+    // includes its active control, its activation, its modal loop starting or
+    // ending, and a control being added.
     virtual void changed(Form& window, Control* control) = 0;
+    // The control left the window (destroyed, or a run-time control retired on
+    // unload); with control null, the window object is being destroyed.
+    virtual void removed(Form& /*window*/, Control* /*control*/) {}
 };
 ModelObserver* set_model_observer(ModelObserver* observer);
 

@@ -29,6 +29,7 @@ struct ToolkitState {
     std::string last_refusal;
     std::deque<std::function<void()>> queue;
     IdleSource idle;
+    EventPump pump;
     ModelObserver* observer = nullptr;
     std::string application_title = "Velmora";
 
@@ -50,5 +51,6 @@ void run_handler(std::string_view where, std::string_view event, const std::func
 void activate_window(Form* f);
 void run_modal(Form& f);
 void notify(Form& f, Control* c);
+void notify_removed(Form& f, Control* c);
 
 }  // namespace velmora::ui

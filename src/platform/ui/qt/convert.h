@@ -1,0 +1,48 @@
+#pragma once
+// Conversions between the model's values and Qt's: colours (the original's
+// &H00BBGGRR and system colours), fonts, texts, twips and pixels, keys.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "platform/ui/types.h"
+
+class QKeyEvent;
+
+namespace velmora::ui::qt {
+
+QString to_qstring(const std::string& s);
+std::string to_string(const QString& s);
+
+// A system colour (top bit set) is taken from the application's palette.
+QColor to_qcolor(Color c);
+QFont to_qfont(const StdFont& f);
+
+// A caption as a label shows it: "&&" is "&", a single "&" marks a mnemonic
+// and is not shown; CR LF is a line feed.
+QString label_text(const std::string& caption);
+// A text as a text box shows it: CR LF as a line feed.
+QString display_text(const std::string& text);
+// A caret position in characters of the model's text, as a position in the
+// displayed QString (UTF-16 units, CR of CR LF left out); and back.
+int display_position(const std::string& text, int characters);
+int model_position(const std::string& text, int display_units);
+
+// Twips and pixels on the screen's resolution (the toolkit's metrics).
+int px_x(double twips);
+int px_y(double twips);
+int twips_x(int px);
+int twips_y(int px);
+
+// A key event as the input layer takes it: false for keys it has no code for.
+struct KeyInput {
+    int key_code = 0;
+    int shift = 0;
+    int character = 0;
+};
+bool key_input(const QKeyEvent& e, KeyInput& out);
+int shift_state(Qt::KeyboardModifiers m);
+
+}  // namespace velmora::ui::qt

@@ -1,0 +1,73 @@
+#include "platform/ui/qt/desktop.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/log/log.h"
+#include "platform/ui/form.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/toolkit.h"
+
+namespace velmora::ui::qt {
+
+bool display_available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
+Desktop::Desktop(int& argc, char** argv, Screen screen) {
+    if (!QApplication::instance()) {
+        if (screen == Screen::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setApplicationName(QString::fromStdString(application_title()));
+    }
+    renderer_ = std::make_unique<Renderer>();
+    renderer_->on_waiting([this] { take_screenshot(); });
+}
+
+Desktop::~Desktop() {
+    renderer_.reset();
+}
+
+void Desktop::screenshot_when_waiting(std::string path) {
+    screenshot_path_ = std::move(path);
+    screenshot_pending_ = true;
+}
+
+bool Desktop::screenshot(const std::string& path) {
+    return renderer_->screenshot(path);
+}
+
+void Desktop::take_screenshot() {
+    if (!screenshot_pending_) return;
+    screenshot_pending_ = false;
+    if (!renderer_->screenshot(screenshot_path_)) {
+        screenshot_failed_ = true;
+        log::error("no picture of the windows was written to " + screenshot_path_);
+    }
+    // The picture is all that was asked for: close the windows, the most
+    // recent first.
+    const auto all = windows();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const auto& now = windows();  // a handler may have released a window
+        if (std::find(now.begin(), now.end(), *it) == now.end()) continue;
+        if ((*it)->Loaded() && !(*it)->Unload()) (*it)->Hide();
+    }
+}
+
+int Desktop::run() {
+    renderer_->run();
+    if (screenshot_pending_) {  // nothing ever waited: no window was shown
+        screenshot_pending_ = false;
+        screenshot_failed_ = true;
+        log::error("no window was shown for the picture " + screenshot_path_);
+    }
+    return screenshot_failed_ ? 1 : 0;
+}
+
+}  // namespace velmora::ui::qt

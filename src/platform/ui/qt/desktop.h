@@ -1,0 +1,60 @@
+#pragma once
+// What the host calls to show the model's windows on a desktop with Qt: the
+// application, the renderer, and a picture of the windows.
+//
+//   if (ui::qt::display_available() || screenshot) {
+//       ui::qt::Desktop desktop(argc, argv, screenshot ? ui::qt::Screen::Offscreen
+//                                                      : ui::qt::Screen::Display);
+//       if (screenshot) desktop.screenshot_when_waiting(path);
+//       ... open the windows (a modal one waits in Qt's loop) ...
+//       return desktop.run();
+//   }
+
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace velmora::ui::qt {
+
+class Renderer;
+
+enum class Screen {
+    Display,    // the desktop's display (X11 or Wayland)
+    Offscreen,  // no display: windows are painted in memory only
+};
+
+// True when a display is there for Qt to open windows on.
+bool display_available();
+
+class Desktop {
+  public:
+    // Creates the QApplication (unless one exists) and the renderer. argc and
+    // argv must outlive the desktop, as Qt keeps them.
+    Desktop(int& argc, char** argv, Screen screen = Screen::Display);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    Renderer& renderer() { return *renderer_; }
+
+    // Once the program first waits for the person (the windows are up and
+    // filled): writes the picture, then unloads every window (one that refuses
+    // is hidden), so that whatever waits for the windows returns.
+    void screenshot_when_waiting(std::string path);
+    // Writes the picture of the shown windows now.
+    bool screenshot(const std::string& path);
+    // Runs until no window is shown. 0; 1 when a picture was asked for and not
+    // written.
+    int run();
+
+  private:
+    void take_screenshot();
+
+    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<Renderer> renderer_;
+    std::string screenshot_path_;
+    bool screenshot_pending_ = false, screenshot_failed_ = false;
+};
+
+}  // namespace velmora::ui::qt

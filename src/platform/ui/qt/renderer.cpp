@@ -1,0 +1,422 @@
+#include "platform/ui/qt/renderer.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+
+#include "platform/log/log.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/metrics.h"
+#include "platform/ui/qt/renderer_impl.h"
+#include "platform/ui/qt/services.h"
+#include "platform/ui/timer.h"
+
+namespace velmora::ui::qt {
+
+Renderer::Impl::Impl(Renderer& owner) : owner_(owner) {
+    real_.start();
+    offset_ = clock::now_ms();
+    tick_.setSingleShot(true);
+    tick_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick_, &QTimer::timeout, this, [this] {
+        route(nullptr, [] {});
+        arm();
+    });
+    // The original's default font: its metric twin where the desktop has it.
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    previous_observer_ = set_model_observer(this);
+    previous_metrics_ = set_metrics(std::make_shared<QtMetrics>());
+    previous_boxes_ = set_message_box_service(std::make_shared<QtMessageBoxes>(owner_));
+    previous_files_ = set_file_dialog_service(std::make_shared<QtFileDialogs>(owner_));
+    previous_clipboard_ = set_clipboard_service(std::make_shared<QtClipboard>());
+    previous_idle_ = set_idle_source([this] {
+        idle_once();
+        return true;
+    });
+    previous_pump_ = set_event_pump([this] { pump(); });
+    for (Form* f : windows()) dirty_windows_.insert(f);
+    schedule();
+}
+
+Renderer::Impl::~Impl() {
+    set_event_pump(std::move(previous_pump_));
+    set_idle_source(std::move(previous_idle_));
+    set_clipboard_service(std::move(previous_clipboard_));
+    set_file_dialog_service(std::move(previous_files_));
+    set_message_box_service(std::move(previous_boxes_));
+    set_metrics(std::move(previous_metrics_));
+    set_model_observer(previous_observer_);
+    owners_.clear();
+    for (auto& [form, entry] : windows_) delete entry.widget.data();
+    windows_.clear();
+    controls_.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The model's side.
+
+void Renderer::Impl::changed(Form& window, Control* control) {
+    if (control)
+        dirty_controls_.insert(control);
+    else
+        dirty_windows_.insert(&window);
+    schedule();
+}
+
+void Renderer::Impl::removed(Form& window, Control* control) {
+    if (!control) {
+        dirty_windows_.erase(&window);
+        if (activated_ == &window) activated_ = nullptr;
+        auto it = windows_.find(&window);
+        if (it == windows_.end()) return;
+        forget(&window, nullptr, it->second.widget);
+        windows_.erase(it);
+        return;
+    }
+    dirty_controls_.erase(control);
+    auto it = controls_.find(control);
+    if (it == controls_.end()) return;
+    forget(&window, control, it->second.widget);
+    controls_.erase(it);
+}
+
+void Renderer::Impl::forget(Form* window, Control* control, QWidget* w) {
+    std::erase_if(owners_, [&](const auto& entry) {
+        return control ? entry.second.control == control : entry.second.window == window;
+    });
+    if (!w) return;
+    w->hide();
+    w->deleteLater();  // the widget may be the one whose event is being handled
+}
+
+void Renderer::Impl::own(QObject* o, Form* f, Control* c) {
+    owners_[o] = Owner{f, c};
+    o->installEventFilter(this);
+    QObject::connect(o, &QObject::destroyed, this, [this, o] { owners_.erase(o); });
+}
+
+Control* Renderer::Impl::control_of(QObject* o) const {
+    auto it = owners_.find(o);
+    return it == owners_.end() ? nullptr : it->second.control;
+}
+
+void Renderer::Impl::schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scheduled_ = false;
+            sync();
+        },
+        Qt::QueuedConnection);
+}
+
+// Bringing widgets in step.
+
+void Renderer::Impl::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done_syncing{syncing_};
+    auto dirty_windows = std::move(dirty_windows_);
+    auto dirty_controls = std::move(dirty_controls_);
+    dirty_windows_.clear();
+    dirty_controls_.clear();
+    std::unordered_set<const Control*> done;
+    for (Form* f : std::vector<Form*>(windows()))
+        if (dirty_windows.count(f)) sync_window(*f, done);
+    for (Control* c : dirty_controls)
+        if (!done.count(c) && controls_.count(c)) apply(*c);
+    syncing_ = false;
+    arm();
+    check_quit();
+}
+
+void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& done) {
+    const bool want = f.Loaded() && f.Visible();
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) {
+        if (!want) return;
+        auto* w = new QWidget(nullptr, Qt::Window);
+        w->setObjectName(to_qstring(f.Name()));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        own(w, &f, nullptr);
+        it = windows_.emplace(&f, WindowEntry{}).first;
+        it->second.widget = w;
+    }
+    WindowEntry& e = it->second;
+    if (!e.widget) return;
+    const bool first_show = want && !e.shown;
+    const bool refresh = first_show || e.loaded != f.Loaded();
+    for (Control* c : std::vector<Control*>(f.Controls())) {
+        const bool is_new = !controls_.count(c);
+        if (is_new && !want) continue;  // built when the window shows
+        if (!is_new && !refresh) continue;
+        if (ensure_widget(*c)) apply(*c);
+        done.insert(c);
+    }
+    apply_window(f, e, first_show);
+    e.loaded = f.Loaded();
+    if (want && !e.shown) {
+        e.widget->show();
+    } else if (!want && e.shown) {
+        e.widget->hide();
+        if (activated_ == &f) activated_ = nullptr;
+    }
+    e.shown = want;
+    if (want) apply_focus(f, e);
+}
+
+QWidget* Renderer::Impl::container_widget(Control& c) {
+    if (Control* up = c.container().as_control()) return ensure_widget(*up);
+    auto it = windows_.find(&c.Parent());
+    return it == windows_.end() ? nullptr : it->second.widget.data();
+}
+
+QWidget* Renderer::Impl::ensure_widget(Control& c) {
+    auto it = controls_.find(&c);
+    if (it != controls_.end() && it->second.widget && widget_fits(c, it->second.widget))
+        return it->second.widget;
+    QWidget* parent = container_widget(c);
+    if (!parent) return nullptr;
+    if (it != controls_.end()) {
+        forget(&c.Parent(), &c, it->second.widget);  // a text box that became multi-line
+        controls_.erase(it);
+    }
+    std::vector<QObject*> parts;
+    QWidget* w = create_widget(c, parent, parts);
+    ControlEntry& e = controls_[&c];
+    if (!w) return nullptr;
+    e.widget = w;
+    for (QObject* o : parts) {
+        own(o, &c.Parent(), &c);
+        e.parts.emplace_back(o);
+    }
+    connect_signals(c, w);
+    return w;
+}
+
+void Renderer::Impl::apply(Control& c) {
+    auto it = controls_.find(&c);
+    if (it == controls_.end() || !it->second.widget) return;
+    QWidget* w = it->second.widget;
+    if (!widget_fits(c, w)) {
+        w = ensure_widget(c);
+        if (!w) return;
+        it = controls_.find(&c);
+    }
+    QWidget* parent = container_widget(c);
+    if (parent && w->parentWidget() != parent) w->setParent(parent);
+    apply_control(c, w, it->second);
+}
+
+void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
+    QWidget* w = e.widget;
+    const QString title = to_qstring(f.Caption());
+    if (w->windowTitle() != title) w->setWindowTitle(title);
+    if (w->isEnabled() != f.Enabled()) w->setEnabled(f.Enabled());
+    const QFont font = to_qfont(f.Font());
+    if (w->font() != font) w->setFont(font);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, to_qcolor(f.BackColor()));
+    p.setColor(QPalette::WindowText, to_qcolor(f.ForeColor()));
+    if (p != w->palette()) w->setPalette(p);
+    w->setAutoFillBackground(true);
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const int border = f.BorderStyle();
+    if (border == vbBSNone) flags = Qt::Window | Qt::FramelessWindowHint;
+    if (border == vbFixedToolWindow || border == vbSizableToolWindow) flags |= Qt::Tool;
+    if (f.ControlBox() && border != vbBSNone) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (f.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+        if (f.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (f.AlwaysOnTop()) flags |= Qt::WindowStaysOnTopHint;
+    const Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (w->windowFlags() != flags || w->windowModality() != modality) {
+        const bool was_shown = w->isVisible();
+        if (was_shown) w->hide();
+        w->setWindowFlags(flags);
+        w->setWindowModality(modality);
+        if (was_shown) w->show();
+    }
+
+    // Place and size: the model's, when it changed since last put on the
+    // widget (a size the person gave stays until the model sets another).
+    const auto& m = metrics();
+    const int inner_w = px_x(f.ScaleWidth()), inner_h = px_y(f.ScaleHeight());
+    const bool fixed = border == vbFixedSingle || border == vbFixedDialog || border == vbFixedToolWindow;
+    if (fixed) {
+        if (w->minimumSize() != QSize(inner_w, inner_h) || w->maximumSize() != QSize(inner_w, inner_h))
+            w->setFixedSize(inner_w, inner_h);
+    } else if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    const bool maximised = f.WindowState() == vbMaximized && !offscreen();
+    if (first_show || e.state != f.WindowState()) {
+        e.state = f.WindowState();
+        if (maximised)
+            w->setWindowState(Qt::WindowMaximized);
+        else if (f.WindowState() == vbMinimized && !offscreen())
+            w->setWindowState(Qt::WindowMinimized);
+        else
+            w->setWindowState(Qt::WindowNoState);
+    }
+    if (!maximised && (first_show || e.width != f.Width() || e.height != f.Height())) {
+        if (w->size() != QSize(inner_w, inner_h)) w->resize(inner_w, inner_h);
+    }
+    e.width = f.Width();
+    e.height = f.Height();
+
+    if (first_show && !e.placed) {
+        e.placed = true;
+        // Where the window starts: its own place, the screen's middle, or the
+        // middle of the window it opens over.
+        const int outer_w = px_x(f.Width()), outer_h = px_y(f.Height());
+        QRect area(0, 0, m.screen_width_px(), m.screen_height_px());
+        if (!offscreen())
+            if (const QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+        int left = px_x(f.Left()), top = px_y(f.Top());
+        if (f.StartUpPosition() == vbStartUpScreen) {
+            left = area.left() + (area.width() - outer_w) / 2;
+            top = area.top() + (area.height() - outer_h) / 2;
+        } else if (f.StartUpPosition() == vbStartUpOwner && activated_ && activated_ != &f) {
+            left = px_x(activated_->Left()) + (px_x(activated_->Width()) - outer_w) / 2;
+            top = px_y(activated_->Top()) + (px_y(activated_->Height()) - outer_h) / 2;
+        }
+        left = std::max(left, area.left());
+        top = std::max(top, area.top());
+        if (left != px_x(f.Left()) || top != px_y(f.Top()))
+            input::move_window(f, twips_x(left), twips_y(top));
+        e.left = -1;  // moved below
+    }
+    if (e.left != f.Left() || e.top != f.Top()) {
+        w->move(px_x(f.Left()), px_y(f.Top()));
+        e.left = f.Left();
+        e.top = f.Top();
+    }
+}
+
+void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
+    if (!f.is_active()) return;
+    if (activated_ != &f) {
+        activated_ = &f;
+        if (!offscreen()) e.widget->raise();  // nothing stacks offscreen
+        e.widget->activateWindow();
+    }
+    Control* active = f.ActiveControl();
+    QWidget* target = active ? widget(*active) : nullptr;
+    if (!target || !target->isVisible()) return;
+    QWidget* now = QApplication::focusWidget();
+    if (now != target && !target->isAncestorOf(now)) target->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Renderer::Impl::widget(const Form& f) const {
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second.widget.data();
+}
+
+QWidget* Renderer::Impl::widget(const Control& c) const {
+    auto it = controls_.find(&c);
+    return it == controls_.end() ? nullptr : it->second.widget.data();
+}
+
+// The clock: the toolkit's time follows real time, and one Qt timer waits for
+// the model's timer that is due first.
+
+void Renderer::Impl::catch_up() {
+    const std::int64_t target = real_.elapsed() + offset_;
+    const std::int64_t now = clock::now_ms();
+    if (target > now) clock::advance(target - now);
+}
+
+void Renderer::Impl::arm() {
+    std::int64_t next = std::numeric_limits<std::int64_t>::max();
+    for (Form* f : windows())
+        for (Control* c : f->Controls())
+            if (c->kind() == Kind::Timer) {
+                const auto due = static_cast<Timer*>(c)->due_ms();
+                if (due >= 0) next = std::min(next, due);
+            }
+    if (next == std::numeric_limits<std::int64_t>::max()) {
+        tick_.stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, next - (real_.elapsed() + offset_));
+    tick_.start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
+}
+
+void Renderer::Impl::idle_once() {
+    if (waiting) waiting();
+    catch_up();
+    sync();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    catch_up();
+}
+
+void Renderer::Impl::pump() {
+    catch_up();
+    sync();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool Renderer::Impl::any_window_shown() const {
+    for (Form* f : windows())
+        if (f->Loaded() && f->Visible()) return true;
+    return false;
+}
+
+void Renderer::Impl::check_quit() {
+    if (!run_loops_.empty() && !any_window_shown()) run_loops_.back()->quit();
+}
+
+void Renderer::Impl::run() {
+    if (waiting) waiting();
+    sync();
+    if (!any_window_shown()) return;
+    QEventLoop loop;
+    run_loops_.push_back(&loop);
+    loop.exec();
+    run_loops_.pop_back();
+}
+
+// The public face.
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>(*this)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::sync() {
+    impl_->sync();
+}
+QWidget* Renderer::widget(const Form& window) const {
+    return impl_->widget(window);
+}
+QWidget* Renderer::widget(const Control& control) const {
+    return impl_->widget(control);
+}
+bool Renderer::screenshot(const std::string& path) {
+    return impl_->screenshot(path);
+}
+void Renderer::run() {
+    impl_->run();
+}
+void Renderer::on_waiting(std::function<void()> waiting) {
+    impl_->waiting = std::move(waiting);
+}
+
+}  // namespace velmora::ui::qt

@@ -1,0 +1,362 @@
+// A person's input on the widgets, handed to the model through the input
+// layer. Keys never reach Qt's own editing: the model types, moves the caret
+// and the focus, and the widgets show what it did.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "platform/log/log.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/error.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/renderer_impl.h"
+#include "platform/ui/small_controls.h"
+#include "platform/ui/text_box.h"
+
+namespace velmora::ui::qt {
+
+void Renderer::Impl::route(QObject* from, const std::function<void()>& action) {
+    if (syncing_) return;  // Qt's answer to a change the renderer made
+    Control* before = from ? control_of(from) : nullptr;
+    try {
+        catch_up();
+        action();
+    } catch (const Interrupt& i) {
+        log::error(std::string("input stopped: ") + i.what());
+    } catch (const std::exception& e) {
+        log::error(std::string("input failed: ") + e.what());
+    } catch (...) {
+        log::error("input failed");
+    }
+    // The control may be gone (its window unloaded or destroyed by a handler).
+    if (before && from && control_of(from) == before) dirty_controls_.insert(before);
+    schedule();
+    arm();
+}
+
+void Renderer::Impl::connect_signals(Control& c, QWidget* w) {
+    switch (c.kind()) {
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::OptionButton: {
+            auto* b = static_cast<QAbstractButton*>(w);
+            QObject::connect(b, &QAbstractButton::clicked, this, [this, b] {
+                route(b, [&] {
+                    if (Control* c = control_of(b)) input::click(*c);
+                });
+            });
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(w);
+            QObject::connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+                route(combo, [&] {
+                    if (auto* c = dynamic_cast<ComboBox*>(control_of(combo))) input::choose(*c, index);
+                });
+            });
+            break;
+        }
+        case Kind::ListView: {
+            auto* t = static_cast<QTreeWidget*>(w);
+            QObject::connect(t->header(), &QHeaderView::sectionClicked, this, [this, t](int section) {
+                route(t, [&] {
+                    if (auto* lv = dynamic_cast<ListView*>(control_of(t)))
+                        input::click_column(*lv, section + 1);
+                });
+            });
+            QObject::connect(t->header(), &QHeaderView::sectionResized, this,
+                             [this, t](int section, int, int size) {
+                                 route(t, [&] {
+                                     if (auto* lv = dynamic_cast<ListView*>(control_of(t)))
+                                         input::resize_column(*lv, section + 1, twips_x(size));
+                                 });
+                             });
+            QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, t](int value) {
+                route(t, [&] {
+                    auto* lv = dynamic_cast<ListView*>(control_of(t));
+                    if (lv && lv->top_row() != value + 1) input::scroll_rows(*lv, value + 1);
+                });
+            });
+            QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, t](int value) {
+                route(t, [&] {
+                    auto* lv = dynamic_cast<ListView*>(control_of(t));
+                    if (lv && lv->scroll_position_px() != value) input::scroll(*lv, value);
+                });
+            });
+            break;
+        }
+        case Kind::TabStrip:
+        case Kind::TabbedDialog: {
+            auto* bar = static_cast<QTabBar*>(w);
+            const int first = c.kind() == Kind::TabStrip ? 1 : 0;
+            QObject::connect(bar, &QTabBar::tabBarClicked, this, [this, bar, first](int index) {
+                if (index < 0) return;
+                route(bar, [&] {
+                    if (Control* c = control_of(bar)) input::choose_tab(*c, index + first);
+                });
+            });
+            break;
+        }
+        case Kind::UpDown:
+            for (auto* b : w->findChildren<QToolButton*>()) {
+                const bool up = b->objectName() == QLatin1String("up");
+                QObject::connect(b, &QToolButton::clicked, this, [this, b, up] {
+                    route(b, [&] {
+                        if (auto* spinner = dynamic_cast<UpDown*>(control_of(b))) input::spin(*spinner, up);
+                    });
+                });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool Renderer::Impl::eventFilter(QObject* watched, QEvent* event) {
+    auto it = owners_.find(watched);
+    if (it == owners_.end() || syncing_) return false;
+    const Owner owner = it->second;
+    if (!owner.control) return window_event(*owner.window, static_cast<QWidget*>(watched), event);
+    return control_event(*owner.control, watched, event);
+}
+
+bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::Close:
+            // The model decides: QueryUnload and Unload may keep the window.
+            e->ignore();
+            route(w, [&] { input::close(f); });
+            dirty_windows_.insert(&f);
+            return true;
+        case QEvent::Resize: {
+            if (!w->isVisible() || w->isMaximized()) return false;
+            const QSize size = w->size();
+            if (size == QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))) return false;
+            const auto& m = metrics();
+            const int width = twips_x(size.width() + 2 * m.border_width_px());
+            const int height = twips_y(size.height() + 2 * m.border_width_px() + m.caption_height_px());
+            route(w, [&] { input::resize_window(f, width, height); });
+            return false;
+        }
+        case QEvent::Move: {
+            if (!w->isVisible()) return false;
+            const QPoint at = w->pos();
+            if (at == QPoint(px_x(f.Left()), px_y(f.Top()))) return false;
+            route(w, [&] { input::move_window(f, twips_x(at.x()), twips_y(at.y())); });
+            auto entry = windows_.find(&f);
+            if (entry != windows_.end()) {
+                entry->second.left = f.Left();
+                entry->second.top = f.Top();
+            }
+            return false;
+        }
+        case QEvent::WindowStateChange: {
+            if (!e->spontaneous()) return false;
+            const int state = w->isMinimized() ? vbMinimized : w->isMaximized() ? vbMaximized : vbNormal;
+            if (state == f.WindowState()) return false;
+            route(w, [&] { input::window_state(f, state); });
+            auto entry = windows_.find(&f);
+            if (entry != windows_.end()) entry->second.state = f.WindowState();
+            return false;
+        }
+        case QEvent::WindowActivate:
+            // Qt puts the focus back where it last was; the model's may differ.
+            dirty_windows_.insert(&f);
+            schedule();
+            return false;
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+bool is_button(const Control& c) {
+    return c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
+}
+
+}  // namespace
+
+bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            KeyInput k;
+            if (!key_input(*static_cast<QKeyEvent*>(e), k)) return true;
+            route(o, [&] {
+                Control* target = control_of(o);
+                if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
+                // Space presses a button, as the original's buttons took it.
+                if (k.key_code == vbKeySpace && k.shift == 0 && (target = control_of(o)) &&
+                    is_button(*target))
+                    input::click(*target);
+            });
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return e->type() == QEvent::KeyRelease;
+        case QEvent::InputMethod: {
+            const auto* im = static_cast<QInputMethodEvent*>(e);
+            const std::u32string typed = im->commitString().toStdU32String();
+            route(o, [&] {
+                for (char32_t ch : typed) {
+                    Control* target = control_of(o);
+                    if (!target) return;
+                    int code = 0, shift = 0;
+                    input::key_for_character(ch, code, shift);
+                    input::press_key(*target, code, shift, static_cast<int>(ch));
+                }
+            });
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return mouse_event(c, o, e);
+        case QEvent::Wheel:
+            // Qt's wheel would choose an item or a tab behind the model's back.
+            return c.kind() == Kind::ComboBox || c.kind() == Kind::TabStrip || c.kind() == Kind::TabbedDialog;
+        default:
+            return false;
+    }
+}
+
+bool Renderer::Impl::mouse_event(Control& c, QObject* o, QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    auto entry = controls_.find(&c);
+    if (entry == controls_.end() || !entry->second.widget) return false;
+    QWidget* main = entry->second.widget;
+    if (e->type() == QEvent::MouseMove) {
+        const QPoint at = main->mapFromGlobal(m->globalPosition().toPoint());
+        const int button = m->buttons() & Qt::LeftButton ? vbLeftButton : 0;
+        const int shift = shift_state(m->modifiers());
+        route(o, [&] {
+            if (Control* target = control_of(o))
+                input::mouse_move(*target, static_cast<float>(twips_x(at.x())),
+                                  static_cast<float>(twips_y(at.y())), button, shift);
+        });
+        return false;
+    }
+    if (m->button() != Qt::LeftButton) {
+        // Only the left button acts; the middle one would paste the X selection.
+        return m->button() == Qt::MiddleButton;
+    }
+    if (auto* lv = dynamic_cast<ListView*>(&c)) {
+        if (o == static_cast<QTreeWidget*>(main)->viewport()) return list_mouse(*lv, o, e);
+        return false;  // the header's own signals report it
+    }
+    const bool press = e->type() == QEvent::MouseButtonPress;
+    const bool release = e->type() == QEvent::MouseButtonRelease;
+    const bool second = e->type() == QEvent::MouseButtonDblClick;
+    switch (c.kind()) {
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::OptionButton:
+        case Kind::UpDown:
+        case Kind::TabStrip:
+        case Kind::TabbedDialog:
+            return false;  // their signals report the click
+        case Kind::ComboBox:
+            // The click gives the focus; Qt then opens the list or places the caret.
+            if (press) {
+                bool taken = true;
+                route(o, [&] {
+                    Control* target = control_of(o);
+                    taken = target && input::click(*target);
+                });
+                return !taken;
+            }
+            return false;
+        case Kind::TextBox: {
+            if (press) return false;  // Qt places the caret
+            route(o, [&] {
+                Control* target = control_of(o);
+                if (!target) return;
+                if (second ? input::second_click(*target) : input::click(*target)) {
+                    // Where the person put the caret is the model's selection.
+                    if (auto* box = dynamic_cast<TextBox*>(control_of(o))) {
+                        int start = 0, end = 0;
+                        if (auto* line = qobject_cast<QLineEdit*>(main)) {
+                            start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+                            end = line->hasSelectedText() ? line->selectionEnd() : start;
+                        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(main)) {
+                            const QTextCursor cursor = plain->textCursor();
+                            start = cursor.selectionStart();
+                            end = cursor.selectionEnd();
+                        }
+                        const int from = model_position(box->Text(), start);
+                        box->SelStart(from);
+                        box->SelLength(model_position(box->Text(), end) - from);
+                    }
+                }
+            });
+            return false;
+        }
+        default:
+            // Labels, frames, progress bars, tree views: Click on release,
+            // DblClick on the second press.
+            if (release || second)
+                route(o, [&] {
+                    if (Control* target = control_of(o))
+                        second ? input::second_click(*target) : input::click(*target);
+                });
+            return true;
+    }
+}
+
+bool Renderer::Impl::list_mouse(ListView& lv, QObject* o, QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    auto* tree = static_cast<QTreeWidget*>(controls_.at(&lv).widget.data());
+    const QPoint at = m->position().toPoint();
+    const QModelIndex index = tree->indexAt(at);
+    const int row = index.isValid() ? index.row() + 1 : 0;
+    if (e->type() == QEvent::MouseButtonRelease) return true;
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        route(o, [&] {
+            if (auto* target = dynamic_cast<ListView*>(control_of(o))) input::second_click(*target);
+        });
+        return true;
+    }
+    bool on_check = false;
+    if (row > 0 && lv.Checkboxes()) {
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.rect = tree->visualRect(tree->model()->index(index.row(), 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        // The indicator and a little room around it, as a person aims.
+        on_check = box.adjusted(-2, -2, 2, 2).contains(at);
+    }
+    route(o, [&] {
+        auto* target = dynamic_cast<ListView*>(control_of(o));
+        if (!target) return;
+        if (row == 0)
+            input::click(*target);
+        else if (on_check)
+            input::tick_row(*target, row);
+        else
+            input::choose_row(*target, row);
+    });
+    return true;
+}
+
+}  // namespace velmora::ui::qt

@@ -1,0 +1,126 @@
+#include "platform/ui/qt/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/toolkit.h"
+
+namespace velmora::ui::qt {
+
+QWidget* dialog_parent(const Renderer& r) {
+    Form* active = active_window();
+    if (!active) return nullptr;
+    QWidget* w = r.widget(*active);
+    return w && w->isVisible() ? w : nullptr;
+}
+
+namespace {
+
+QMessageBox::Icon qt_icon(Icon i) {
+    switch (i) {
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton qt_button(Answer a) {
+    switch (a) {
+        case Answer::Ok:
+            return QMessageBox::Ok;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
+    QMessageBox box(qt_icon(request.icon), to_qstring(request.title.value_or(application_title())),
+                    display_text(request.text), QMessageBox::NoButton, dialog_parent(renderer_));
+    box.setTextFormat(Qt::PlainText);  // the system's texts are never markup
+    const auto answers = answers_of(request.buttons);
+    for (Answer a : answers) box.addButton(qt_button(a));
+    box.setDefaultButton(qt_button(default_answer(request)));
+    // Escape and the close box answer as the original's did: Cancel where the
+    // box has it, OK on a box with only OK; a Yes/No question must be answered.
+    for (Answer a : {Answer::Cancel, Answer::Ok}) {
+        if (std::find(answers.begin(), answers.end(), a) != answers.end() &&
+            (a == Answer::Cancel || answers.size() == 1)) {
+            box.setEscapeButton(qt_button(a));
+            break;
+        }
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (Answer a : answers)
+        if (clicked && clicked == box.button(qt_button(a))) return a;
+    return default_answer(request);
+}
+
+void QtMessageBoxes::beep() {
+    QApplication::beep();
+}
+
+QStringList qt_filters(const std::string& filter) {
+    QStringList out;
+    const QStringList parts = to_qstring(filter).split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out << parts[i] + QStringLiteral(" (") + patterns.simplified() + u')';
+    }
+    return out;
+}
+
+std::vector<std::string> QtFileDialogs::choose(const FileDialogRequest& r) {
+    QFileDialog dialog(dialog_parent(renderer_), to_qstring(r.title), to_qstring(r.init_dir));
+    dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(r.save ? QFileDialog::AnyFile
+                              : (r.multi_select ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
+    const QStringList filters = qt_filters(r.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const qsizetype chosen = std::clamp<qsizetype>(r.filter_index - 1, 0, filters.size() - 1);
+        dialog.selectNameFilter(filters[chosen]);
+    }
+    if (!r.default_ext.empty()) dialog.setDefaultSuffix(to_qstring(r.default_ext));
+    if (!r.file_name.empty()) dialog.selectFile(to_qstring(r.file_name));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    std::vector<std::string> out;
+    for (const QString& f : dialog.selectedFiles()) out.push_back(to_string(f));
+    return out;
+}
+
+std::string QtClipboard::get_text() {
+    return to_string(QGuiApplication::clipboard()->text());
+}
+
+void QtClipboard::set_text(const std::string& text) {
+    QGuiApplication::clipboard()->setText(to_qstring(text));
+}
+
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+}  // namespace velmora::ui::qt

@@ -1,0 +1,50 @@
+#pragma once
+// The desktop's services in Qt: message boxes, the open and save dialogs and
+// the clipboard. Each dialog runs Qt's nested loop until the person answers.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/ui/desktop.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box.h"
+
+class QWidget;
+
+namespace velmora::ui::qt {
+
+class Renderer;
+
+class QtMessageBoxes : public MessageBoxService {
+  public:
+    explicit QtMessageBoxes(const Renderer& r) : renderer_(r) {}
+    Answer show(const MessageBoxRequest& request) override;
+    void beep() override;
+
+  private:
+    const Renderer& renderer_;
+};
+
+class QtFileDialogs : public FileDialogService {
+  public:
+    explicit QtFileDialogs(const Renderer& r) : renderer_(r) {}
+    std::vector<std::string> choose(const FileDialogRequest& request) override;
+
+  private:
+    const Renderer& renderer_;
+};
+
+class QtClipboard : public ClipboardService {
+  public:
+    std::string get_text() override;
+    void set_text(const std::string& text) override;
+    void clear() override;
+};
+
+// "Text files|*.txt;*.csv|All|*.*" as Qt's filters: "Text files (*.txt *.csv)".
+QStringList qt_filters(const std::string& filter);
+
+// The window dialogs open over: the model's active window, when shown.
+QWidget* dialog_parent(const Renderer& r);
+
+}  // namespace velmora::ui::qt

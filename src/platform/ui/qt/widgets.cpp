@@ -1,0 +1,455 @@
+// Each control kind's widget, and how the model's state is put on it.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/renderer_impl.h"
+#include "platform/ui/small_controls.h"
+#include "platform/ui/text_box.h"
+
+namespace velmora::ui::qt {
+
+namespace {
+
+// Widgets never edit on their own: every key reaches the model first, and
+// nothing else (a context menu, a drop, the selection's middle click) may
+// change a text behind its back.
+void guard_edit(QWidget* w) {
+    w->setContextMenuPolicy(Qt::NoContextMenu);
+    w->setAcceptDrops(false);
+}
+
+QTreeWidget* new_list(QWidget* parent, std::vector<QObject*>& parts) {
+    auto* t = new QTreeWidget(parent);
+    t->setRootIsDecorated(false);
+    t->setUniformRowHeights(true);
+    t->setItemsExpandable(false);
+    t->setSortingEnabled(false);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->header()->setSectionsMovable(false);
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionsClickable(true);
+    guard_edit(t);
+    parts.push_back(t->viewport());
+    parts.push_back(t->header());
+    return t;
+}
+
+Qt::Alignment alignment(int a) {
+    switch (a) {
+        case vbRightJustify:
+            return Qt::AlignRight;
+        case vbCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+void set_role(QWidget* w, QPalette::ColorRole role, Color c) {
+    QPalette p = w->palette();
+    const QColor q = to_qcolor(c);
+    if (p.color(QPalette::Active, role) == q && p.color(QPalette::Inactive, role) == q) return;
+    p.setColor(QPalette::Active, role, q);
+    p.setColor(QPalette::Inactive, role, q);
+    w->setPalette(p);
+}
+
+template <class W, class F>
+void if_changed(W* w, const F& value, F (W::*get)() const, void (W::*set)(const F&)) {
+    if ((w->*get)() != value) (w->*set)(value);
+}
+
+void set_text(QLineEdit* e, const EditBox& box) {
+    const QString shown = display_text(box.Text());
+    if (e->text() != shown) e->setText(shown);
+    const int start = display_position(box.Text(), box.SelStart());
+    const int end = display_position(box.Text(), box.SelStart() + box.SelLength());
+    if (end > start) {
+        if (e->selectionStart() != start || e->selectionLength() != end - start)
+            e->setSelection(start, end - start);
+    } else if (e->cursorPosition() != start || e->hasSelectedText()) {
+        e->setCursorPosition(start);
+    }
+}
+
+void apply_label(Label& l, QLabel* w) {
+    if_changed<QLabel, QString>(w, label_text(l.Caption()), &QLabel::text, &QLabel::setText);
+    const Qt::Alignment a = alignment(l.Alignment()) | Qt::AlignTop;
+    if (w->alignment() != a) w->setAlignment(a);
+    w->setWordWrap(l.WordWrap());
+    w->setFrameShape(l.BorderStyle() == 1 ? QFrame::Box : QFrame::NoFrame);
+    w->setAutoFillBackground(l.BackStyle() == 1);
+    set_role(w, QPalette::Window, l.BackColor());
+    set_role(w, QPalette::WindowText, l.ForeColor());
+}
+
+void apply_text_box(TextBox& t, QWidget* w) {
+    set_role(w, QPalette::Base, t.BackColor());
+    set_role(w, QPalette::Text, t.ForeColor());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setReadOnly(t.Locked());
+        e->setEchoMode(t.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        e->setAlignment(alignment(t.Alignment()) | Qt::AlignVCenter);
+        e->setFrame(t.BorderStyle() != 0);
+        set_text(e, t);
+        return;
+    }
+    auto* e = qobject_cast<QPlainTextEdit*>(w);
+    if (!e) return;
+    e->setReadOnly(t.Locked());
+    e->setFrameShape(t.BorderStyle() != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    const QString shown = display_text(t.Text());
+    if (e->toPlainText() != shown) e->setPlainText(shown);
+    QTextCursor cursor = e->textCursor();
+    const int start = display_position(t.Text(), t.SelStart());
+    const int end = display_position(t.Text(), t.SelStart() + t.SelLength());
+    if (cursor.anchor() != start || cursor.position() != end) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        e->setTextCursor(cursor);
+    }
+}
+
+void apply_combo(ComboBox& c, QComboBox* w) {
+    const bool editable = c.Style() != vbComboDropdownList;
+    if (w->isEditable() != editable) {
+        w->setEditable(editable);
+        if (auto* e = w->lineEdit()) guard_edit(e);
+    }
+    bool same = w->count() == c.ListCount();
+    for (int i = 0; same && i < c.ListCount(); ++i) same = w->itemText(i) == to_qstring(c.List(i));
+    if (!same) {
+        w->clear();
+        for (int i = 0; i < c.ListCount(); ++i) w->addItem(to_qstring(c.List(i)));
+    }
+    if (w->currentIndex() != c.ListIndex()) w->setCurrentIndex(c.ListIndex());
+    if (auto* e = w->lineEdit()) set_text(e, c);
+    set_role(w, QPalette::Base, c.BackColor());
+    set_role(w, QPalette::Text, c.ForeColor());
+}
+
+void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
+    auto& headers = lv.ColumnHeaders();
+    const int columns = std::max(1, headers.Count());
+    if (t->columnCount() != columns) t->setColumnCount(columns);
+    QStringList labels;
+    for (int c = 1; c <= headers.Count(); ++c) labels << to_qstring(headers.Item(c).Text());
+    QTreeWidgetItem* head = t->headerItem();
+    for (int c = 0; c < columns; ++c) {
+        const QString label = c < labels.size() ? labels[c] : QString();
+        if (head->text(c) != label) head->setText(c, label);
+        if (c >= headers.Count()) continue;
+        const ColumnHeader& h = headers.Item(c + 1);
+        const int width = px_x(h.Width());
+        t->setColumnHidden(c, width <= 0);
+        if (width > 0 && t->columnWidth(c) != width) t->setColumnWidth(c, width);
+        head->setTextAlignment(c, alignment(h.Alignment()) | Qt::AlignVCenter);
+    }
+    t->header()->setSortIndicatorShown(lv.Sorted());
+    if (lv.Sorted())
+        t->header()->setSortIndicator(
+            lv.SortKey(), lv.SortOrder() == lvwAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    t->setAllColumnsShowFocus(lv.FullRowSelect());
+    t->setSelectionMode(lv.MultiSelect() ? QAbstractItemView::MultiSelection
+                                         : QAbstractItemView::SingleSelection);
+
+    // Rows: only what differs from the rows last shown is touched.
+    const auto& items = lv.ListItems();
+    const int count = items.Count();
+    while (t->topLevelItemCount() > count) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+    while (t->topLevelItemCount() < count) t->addTopLevelItem(new QTreeWidgetItem());
+    e.rows.resize(static_cast<std::size_t>(count));
+    for (int r = 1; r <= count; ++r) {
+        const ListItem& item = items.Item(r);
+        QTreeWidgetItem* q = t->topLevelItem(r - 1);
+        auto& cache = e.rows[static_cast<std::size_t>(r - 1)];
+        cache.resize(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            std::string text = c == 0 ? item.Text() : item.SubItems(c);
+            if (cache[static_cast<std::size_t>(c)] != text || q->text(c).isEmpty() != text.empty()) {
+                q->setText(c, display_text(text));
+                if (c < headers.Count()) q->setTextAlignment(c, alignment(headers.Item(c + 1).Alignment()));
+                cache[static_cast<std::size_t>(c)] = std::move(text);
+            }
+        }
+        if (lv.Checkboxes()) {
+            const Qt::CheckState state = item.Checked() ? Qt::Checked : Qt::Unchecked;
+            if (q->data(0, Qt::CheckStateRole).isNull() || q->checkState(0) != state)
+                q->setCheckState(0, state);
+        } else if (!q->data(0, Qt::CheckStateRole).isNull()) {
+            q->setData(0, Qt::CheckStateRole, QVariant());
+        }
+        if (q->isSelected() != item.Selected()) q->setSelected(item.Selected());
+    }
+    if (ListItem* selected = lv.SelectedItem()) {
+        QTreeWidgetItem* q = t->topLevelItem(selected->Index() - 1);
+        if (q && t->currentItem() != q) t->setCurrentItem(q, 0, QItemSelectionModel::NoUpdate);
+    }
+    if (e.top_row != lv.top_row() && count > 0) {
+        t->scrollToItem(t->topLevelItem(std::min(lv.top_row(), count) - 1), QAbstractItemView::PositionAtTop);
+        e.top_row = lv.top_row();
+    }
+    if (e.scroll_px != lv.scroll_position_px()) {
+        t->horizontalScrollBar()->setValue(lv.scroll_position_px());
+        e.scroll_px = lv.scroll_position_px();
+    }
+    set_role(t, QPalette::Base, lv.BackColor());
+    set_role(t, QPalette::Text, lv.ForeColor());
+}
+
+void apply_tabs(QTabBar* bar, const std::vector<QString>& captions, int current) {
+    while (bar->count() > static_cast<int>(captions.size())) bar->removeTab(bar->count() - 1);
+    while (bar->count() < static_cast<int>(captions.size())) bar->addTab(QString());
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) != captions[static_cast<std::size_t>(i)])
+            bar->setTabText(i, captions[static_cast<std::size_t>(i)]);
+    if (bar->currentIndex() != current) bar->setCurrentIndex(current);
+}
+
+}  // namespace
+
+QWidget* create_widget(Control& c, QWidget* parent, std::vector<QObject*>& parts) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+        case Kind::Label: {
+            auto* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);  // a caption is never markup
+            w = l;
+            break;
+        }
+        case Kind::TextBox:
+            if (static_cast<TextBox&>(c).MultiLine()) {
+                auto* e = new QPlainTextEdit(parent);
+                e->setTabChangesFocus(false);
+                guard_edit(e);
+                parts.push_back(e->viewport());
+                w = e;
+            } else {
+                auto* e = new QLineEdit(parent);
+                guard_edit(e);
+                w = e;
+            }
+            break;
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setMaxVisibleItems(16);
+            if (static_cast<ComboBox&>(c).Style() != vbComboDropdownList) {
+                combo->setEditable(true);
+                guard_edit(combo->lineEdit());
+            }
+            w = combo;
+            break;
+        }
+        case Kind::CheckBox:
+            w = new QCheckBox(parent);
+            break;
+        case Kind::OptionButton: {
+            auto* r = new QRadioButton(parent);
+            r->setAutoExclusive(false);  // the model clears the others
+            w = r;
+            break;
+        }
+        case Kind::CommandButton: {
+            auto* b = new QPushButton(parent);
+            b->setAutoDefault(false);
+            w = b;
+            break;
+        }
+        case Kind::Frame:
+            w = new QGroupBox(parent);
+            break;
+        case Kind::ListView:
+            w = new_list(parent, parts);
+            break;
+        case Kind::TreeView: {
+            auto* t = new_list(parent, parts);
+            t->setHeaderHidden(true);
+            w = t;
+            break;
+        }
+        case Kind::UpDown: {
+            w = new QWidget(parent);
+            for (auto arrow : {Qt::UpArrow, Qt::DownArrow}) {
+                auto* b = new QToolButton(w);
+                b->setArrowType(arrow);
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setObjectName(arrow == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
+            }
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto* p = new QProgressBar(parent);
+            p->setTextVisible(false);
+            w = p;
+            break;
+        }
+        case Kind::TabStrip:
+        case Kind::TabbedDialog: {
+            auto* bar = new QTabBar(parent);
+            bar->setDrawBase(true);
+            bar->setExpanding(false);
+            w = bar;
+            break;
+        }
+        case Kind::Timer:
+        case Kind::FileDialog:
+            return nullptr;
+    }
+    w->setObjectName(to_qstring(c.control_key()));
+    w->setFocusPolicy(c.takes_focus() ? Qt::StrongFocus : Qt::NoFocus);
+    w->setMouseTracking(true);
+    parts.push_back(w);
+    for (QObject* child : w->children())
+        if (auto* cw = qobject_cast<QWidget*>(child)) {
+            cw->setMouseTracking(true);
+            if (std::find(parts.begin(), parts.end(), cw) == parts.end()) parts.push_back(cw);
+        }
+    return w;
+}
+
+bool widget_fits(const Control& c, const QWidget* w) {
+    if (c.kind() != Kind::TextBox) return true;
+    const bool multi = static_cast<const TextBox&>(c).MultiLine();
+    return multi == (qobject_cast<const QPlainTextEdit*>(w) != nullptr);
+}
+
+void apply_control(Control& c, QWidget* w, ControlEntry& e) {
+    const int left = px_x(c.Left()), top = px_y(c.Top());
+    const QRect place(left, top, px_x(c.Left() + c.Width()) - left, px_y(c.Top() + c.Height()) - top);
+    if (w->geometry() != place) w->setGeometry(place);
+    const QFont font = to_qfont(c.Font());
+    if (w->font() != font) w->setFont(font);
+    if (w->isEnabled() != c.Enabled()) w->setEnabled(c.Enabled());
+    // Qt reads a tip as markup when it looks like some: the tip is plain text.
+    const QString tip = c.ToolTipText().empty()
+                            ? QString()
+                            : Qt::convertFromPlainText(to_qstring(c.ToolTipText()), Qt::WhiteSpaceNoWrap);
+    if (w->toolTip() != tip) w->setToolTip(tip);
+
+    switch (c.kind()) {
+        case Kind::Label:
+            apply_label(static_cast<Label&>(c), static_cast<QLabel*>(w));
+            break;
+        case Kind::TextBox:
+            apply_text_box(static_cast<TextBox&>(c), w);
+            break;
+        case Kind::ComboBox:
+            apply_combo(static_cast<ComboBox&>(c), static_cast<QComboBox*>(w));
+            break;
+        case Kind::CheckBox: {
+            auto& box = static_cast<CheckBox&>(c);
+            auto* q = static_cast<QCheckBox*>(w);
+            if_changed<QAbstractButton, QString>(q, to_qstring(box.Caption()), &QAbstractButton::text,
+                                                 &QAbstractButton::setText);
+            const Qt::CheckState state = box.Value() == vbChecked  ? Qt::Checked
+                                         : box.Value() == vbGrayed ? Qt::PartiallyChecked
+                                                                   : Qt::Unchecked;
+            if (q->checkState() != state) q->setCheckState(state);
+            q->setAutoFillBackground(true);
+            set_role(q, QPalette::Window, box.BackColor());
+            set_role(q, QPalette::WindowText, box.ForeColor());
+            break;
+        }
+        case Kind::OptionButton: {
+            auto& option = static_cast<OptionButton&>(c);
+            auto* q = static_cast<QRadioButton*>(w);
+            if_changed<QAbstractButton, QString>(q, to_qstring(option.Caption()), &QAbstractButton::text,
+                                                 &QAbstractButton::setText);
+            if (q->isChecked() != option.Value()) q->setChecked(option.Value());
+            q->setAutoFillBackground(true);
+            set_role(q, QPalette::Window, option.BackColor());
+            set_role(q, QPalette::WindowText, option.ForeColor());
+            break;
+        }
+        case Kind::CommandButton: {
+            auto& button = static_cast<CommandButton&>(c);
+            auto* q = static_cast<QPushButton*>(w);
+            if_changed<QAbstractButton, QString>(q, to_qstring(button.Caption()), &QAbstractButton::text,
+                                                 &QAbstractButton::setText);
+            q->setDefault(button.Default());
+            if (button.Style() == vbButtonGraphical) set_role(q, QPalette::Button, button.BackColor());
+            break;
+        }
+        case Kind::Frame: {
+            auto& frame = static_cast<Frame&>(c);
+            auto* q = static_cast<QGroupBox*>(w);
+            if_changed<QGroupBox, QString>(q, to_qstring(frame.Caption()), &QGroupBox::title,
+                                           &QGroupBox::setTitle);
+            const QString sheet =
+                frame.BorderStyle() == 0 ? QStringLiteral("QGroupBox{border:0;margin:0;}") : QString();
+            if (q->styleSheet() != sheet) q->setStyleSheet(sheet);
+            q->setAutoFillBackground(true);
+            set_role(q, QPalette::Window, frame.BackColor());
+            set_role(q, QPalette::WindowText, frame.ForeColor());
+            break;
+        }
+        case Kind::ListView:
+            apply_list(static_cast<ListView&>(c), static_cast<QTreeWidget*>(w), e);
+            break;
+        case Kind::TreeView:
+            set_role(w, QPalette::Base, c.BackColor());
+            set_role(w, QPalette::Text, c.ForeColor());
+            break;
+        case Kind::UpDown: {
+            const int h = place.height() / 2;
+            if (auto* up = w->findChild<QToolButton*>(QStringLiteral("up")))
+                up->setGeometry(0, 0, place.width(), h);
+            if (auto* down = w->findChild<QToolButton*>(QStringLiteral("down")))
+                down->setGeometry(0, h, place.width(), place.height() - h);
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto& bar = static_cast<ProgressBar&>(c);
+            auto* q = static_cast<QProgressBar*>(w);
+            if (q->minimum() != bar.Min() || q->maximum() != bar.Max()) q->setRange(bar.Min(), bar.Max());
+            if (q->value() != bar.Value()) q->setValue(bar.Value());
+            break;
+        }
+        case Kind::TabStrip: {
+            auto& strip = static_cast<TabStrip&>(c);
+            std::vector<QString> captions;
+            for (int i = 1; i <= strip.tab_count(); ++i) captions.push_back(label_text(strip.TabCaption(i)));
+            apply_tabs(static_cast<QTabBar*>(w), captions, strip.SelectedTab() - 1);
+            break;
+        }
+        case Kind::TabbedDialog: {
+            auto& dialog = static_cast<TabbedDialog&>(c);
+            std::vector<QString> captions;
+            for (int i = 0; i < dialog.Tabs(); ++i) captions.push_back(label_text(dialog.TabCaption(i)));
+            apply_tabs(static_cast<QTabBar*>(w), captions, dialog.Tab());
+            break;
+        }
+        case Kind::Timer:
+        case Kind::FileDialog:
+            break;
+    }
+    // Visible last, so that a widget appears with its state in place.
+    if (w->isHidden() == c.Visible()) w->setVisible(c.Visible());
+}
+
+}  // namespace velmora::ui::qt
