@@ -68,8 +68,6 @@ struct RegistrationValues {
     std::int32_t mGrazintas_ID = 0;
     // The auxiliary list of the active entry field.
     std::int32_t mPogrupis = 0;
-    // The side pick list shows the vacationers of the order on view (kind 4).
-    bool mAtostogaujanciu_perziura = false;
     // The employee-group filter of the import list (always "").
     std::string mDarbuotoju_grupe;
 
@@ -91,6 +89,13 @@ struct RegistrationValues {
     // The employment contract's fields, shared by the registration window and
     // the contract editor.
     std::array<Variant, 51> mDS_laukai{};
+    // The side pick list's sort state: 0 text ascending next, 1 descending,
+    // other values popularity.
+    std::int32_t mIsklotines_rusiavimas = 0;
+    // The side pick list shows the vacationers of the order (kind 4, view mode).
+    bool mAtostogaujanciu_perziura = false;
+    // The free holder's text now in its box has been handled.
+    bool mLaisvas_gavejas_pridetas = false;
 };
 
 RegistrationValues& registration_values();

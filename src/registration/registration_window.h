@@ -191,19 +191,60 @@ class frm_reg_Registras : public RegistrationControls {
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
+    // The entry combos of a kind from their lists (all, or those of one list).
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
                           std::int32_t Aktyvus_pogrupis_l = 0);
-    bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
-    void Darbuotoju_grupes_uzpildymas();
+    // Selects the first item whose item data is the number ID_t begins with.
+    void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
+
+    // The combos on auxiliary lists: the common handlers, by control.
+    void Pagalbinio_lauko_Click(ui::ComboBox& Laukelis);
+    void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
+    void Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis);
+    void Remelio_Click(ui::Frame& Remelis);
+    void b_Bylos_numeris_Click();
+    void b_Bylos_numeris_KeyPress(int& KeyAscii);
+    void b_Bylos_numeris_LostFocus();
+    // The combo's typed text is not an item: its registration failed. Such a
+    // text must not be saved as another item's ID.
+    bool Neregistruotas_tekstas(const ui::ComboBox& Laukelis) const;
+
+    // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
+    void b_Darbuotojas_Click(int Index);
+    void b_Darbuotojas_KeyPress(int Index, int& KeyAscii);
+    void v_Darbuotojas_Click();
+    void t_Gavejas_laisvai_KeyPress(int& KeyAscii);
+    void t_Gavejas_laisvai_LostFocus();
+
+    // The side pick list.
     void Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
                                 const std::string& Antrastes_indeksas_t);
     void Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l = 0);
+    void Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf, bool Is_pradziu_tf);
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
     void Isklotines_antrastes_nustatymas(std::int32_t Teksto_numeris_l);
-    void Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf, bool Is_pradziu_tf);
-    void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
+
+    // The typed entry fields: key filters and leaving a field.
+    void Teksto_lauko_KeyPress(ui::TextBox& Laukelis, int& KeyAscii);
+    void Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode);
+    void t_Data_nuo_LostFocus(int Index);
+    void t_Data_iki_LostFocus(int Index);
+    void t_Data_LostFocus(int Index);
+    void t_Trukme_LostFocus(int Index);
+    void v_Data_Click();
+    void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
+    // The active vacationer's row (if any) takes a value in a column.
+    void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
+
+    // The employee table and the groups.
+    bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
+    void Darbuotoju_grupes_uzpildymas();
     void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
                                       std::int32_t Pogrupis_l);
+    void Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob);
+    void Darbuotoju_grupes_parinkimas();
+    std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
+    void b_Darbuotoju_grupe_Click();
 
     // The person pickers: the side pick list becomes a check-box list of the
     // employees (or sending methods) with the record's people ticked.
@@ -250,8 +291,18 @@ class frm_reg_Registras : public RegistrationControls {
     // The "rankinis būdas" box follows the shown vacationer's own flag.
     void v_Rankines_dienos_Click();
 
-    bool Administratorius_tf = false;   // some employee belongs to "Administracija"
-    bool Asmenu_parinkimas_tf = false;  // a person picker is working
+    bool Administratorius_tf = false;         // some employee belongs to "Administracija"
+    bool Asmenu_parinkimas_tf = false;        // a person picker is working
+    bool Budu_parinkimas_tf = false;          // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;        // code sets the group combo: the group change checks nobody
+    bool Gavejas_yra_darbuotojas_tf = false;  // kind 8: the recipient is an employee
+    // The person slot the side list edits: 0 Asmenys_1, 1 Asmenys_2; n while
+    // b_Darbuotojas(n) is the active field.
+    std::int32_t Asmens_vieta_l = 0;
+    // Kind 32's validity box: 0 the free text, 1 the date.
+    std::array<std::string, 2> Galiojimo_tekstai;
+    // Control keys of combos whose typed text could not be registered.
+    std::vector<std::string> Neregistruoti_laukai;
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
     // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
@@ -264,9 +315,6 @@ class frm_reg_Registras : public RegistrationControls {
     Asmenu_lentele Atostogaujanciu_pareigos{1};
     Asmenu_lentele Asmenys_1{1};
     Asmenu_lentele Asmenys_2{1};
-    std::int32_t Asmens_vieta_l = 0;    // the person slot the side list edits
-    bool Budu_parinkimas_tf = false;    // the working picker is the sending-method picker
-    bool Grupiu_nustatymas_tf = false;  // code sets the group combo itself
     // The vacationers of a vacation order: line ID, employee ID, request,
     // first and last day, calendar and working days, the "entered by hand"
     // flag, ..., position text.
@@ -323,6 +371,10 @@ class frm_reg_Registras : public RegistrationControls {
     std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                     std::int32_t Numerio_pozymiai);
+    void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
+    // Per item of b_Bylos_numeris: the case file's title and its number.
+    std::vector<std::string> Bylu_pavadinimai;
+    std::vector<std::int32_t> Bylu_skaiciai;
 
     bool Naujas_irasas_tf = false;    // new mode
     bool Redagavimas_tf = false;      // edit mode
@@ -351,6 +403,7 @@ class frm_reg_Registras : public RegistrationControls {
     void connect_life_events();
     void connect_listing_events();
     void connect_entry_events();
+    void connect_entry_field_events();
     void connect_record_events();
     void connect_search_events();
     void connect_document_events();

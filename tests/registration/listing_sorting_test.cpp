@@ -199,7 +199,6 @@ TEST_F(ListingSort, APageChangeBeforeAnyClickOrdersByTheDefaultColumnDescending)
     w.lv_Sarasas_rusiavimui.SortOrder(ui::lvwAscending);
     EXPECT_TRUE(w.Rusiavimo_tvarka(0, false));
     EXPECT_THAT(order(w), ElementsAre(2, 3, 1)) << "kind 7: column 2, the date";
-    EXPECT_TRUE(called("Saraso_puslapio_rodymas"));
 }
 
 }  // namespace

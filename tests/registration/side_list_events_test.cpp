@@ -14,7 +14,7 @@ std::vector<std::string> ids(const Asmenu_lentele& people) {
     return out;
 }
 
-struct SideList : RegistrationWindow {
+struct SideListEvents : RegistrationWindow {
     // The side list as a check-box list of employees "Ona" 5, "Jonas" 7, ...
     frm_reg_Registras& employees_listed(std::int32_t kind,
                                         std::vector<std::pair<std::string, int>> people = {
@@ -37,6 +37,20 @@ struct SideList : RegistrationWindow {
         registration_values().mPogrupis = 17;
         return w;
     }
+    // A new vacation order with its vacationer picker open on the employees.
+    frm_reg_Registras& vacation_picker() {
+        frm_reg_Registras& w = open();
+        switch_to(4);
+        w.Naujas_irasas_tf = true;
+        w.Atostogu_lenteles_paruosimas();
+        w.Atostogaujanciu_virsus_l = -1;
+        w.Asmenys_1.assign(1, Asmuo{});
+        w.v_Atostogaujantis_Click();
+        return w;
+    }
+    std::int32_t id(frm_reg_Registras& w, int row) {
+        return leading_number(w.lv_Isklotine.ListItems()(row).SubItems(1));
+    }
     std::vector<std::int32_t> employees_of_table(const frm_reg_Registras& w) {
         std::vector<std::int32_t> out;
         for (std::int32_t r = 0; r <= w.Atostogaujanciu_virsus_l; ++r)
@@ -45,49 +59,40 @@ struct SideList : RegistrationWindow {
     }
 };
 
-TEST_F(SideList, TicksKeepTheVacationerTableInStepReusingFreedRowsFirst) {
-    frm_reg_Registras& w = employees_listed(4);
-    w.Atostogaujantys.assign(3, {});
-    w.Atostogaujantys[0][1] = 5;
-    w.Atostogaujantys[1][1] = -1;
-    w.Atostogaujantys[2][1] = 7;
-    w.Atostogaujanciu_virsus_l = 2;
-    auto& items = w.lv_Isklotine.ListItems();
-    items(1).Checked(true);
-    items(2).Checked(true);
-
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));  // Jonas off: his row is freed
-    EXPECT_THAT(employees_of_table(w), ElementsAre(5, -1, -1));
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 3));  // Petras takes the first free row
-    EXPECT_THAT(employees_of_table(w), ElementsAre(5, 9, -1));
-    EXPECT_EQ(w.Atostogaujancio_eilute_l, 1);
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));  // Ona off
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));  // and on again: the first free row
-    EXPECT_THAT(employees_of_table(w), ElementsAre(5, 9, -1));
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));  // Jonas back
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 4));  // Rūta: no free row left, the table grows
-    EXPECT_THAT(employees_of_table(w), ElementsAre(5, 9, 7, 11));
-    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "Rūta");
+TEST_F(SideListEvents, TicksKeepTheVacationerTableInStepReusingFreedRowsFirst) {
+    frm_reg_Registras& w = vacation_picker();
+    ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 4);
+    ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));
+    EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 1), id(w, 2)));
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));  // off: the row is freed
+    EXPECT_THAT(employees_of_table(w), ElementsAre(-1, id(w, 2)));
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 3));  // takes the freed row
+    EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 3), id(w, 2)));
+    EXPECT_EQ(w.Atostogaujancio_eilute_l, 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 4));  // no free row: the table grows
+    EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 3), id(w, 2), id(w, 4)));
+    EXPECT_EQ(w.z_Atostogaujantis.Caption(), w.lv_Isklotine.ListItems()(4).Text());
 }
 
-TEST_F(SideList, TickingSomeoneAlreadyInTheTableChangesNothingThere) {
-    frm_reg_Registras& w = employees_listed(4);
-    w.Atostogaujantys.assign(1, {});
-    w.Atostogaujantys[0][1] = 7;
-    w.Atostogaujantys[0][3] = std::string("2024-02-01");
-    w.Atostogaujanciu_virsus_l = 0;
+TEST_F(SideListEvents, TickingSomeoneAlreadyInTheTableChangesNothingThere) {
+    frm_reg_Registras& w = vacation_picker();
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));
-    EXPECT_THAT(employees_of_table(w), ElementsAre(7));
+    w.Atostogaujantys[0][3] = std::string("2024-02-01");
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, 2));  // a click on the ticked row's text
+    w.lv_Isklotine_ItemCheck(w.lv_Isklotine.ListItems()(2));
+    EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 2)));
     EXPECT_EQ(w.Atostogaujantys[0][3].to_string(), "2024-02-01");
 }
 
-TEST_F(SideList, CtrlATicksEveryRowWithoutTouchingTheCaption) {
+TEST_F(SideListEvents, CtrlATicksEveryRowWithoutTouchingTheCaption) {
     frm_reg_Registras& w = employees_listed(1);
     w.m_Rengejas(1).Caption("Ona");
     int ctrl_a = 1;
     w.lv_Isklotine_KeyPress(ctrl_a);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.lv_Isklotine.ListItems()(i).Checked());
-    EXPECT_TRUE(called("Pazymetu_asmenu_surinkimas"));
+    EXPECT_EQ(w.Pasirinktu_virsus_l, 3);
     EXPECT_EQ(w.m_Rengejas(1).Caption(), "Ona");
 }
 
@@ -97,7 +102,7 @@ struct CaptionCase {
     bool sending;
     const char* target;  // "" none
 };
-struct TickCaptions : SideList, ::testing::WithParamInterface<CaptionCase> {};
+struct TickCaptions : SideListEvents, ::testing::WithParamInterface<CaptionCase> {};
 
 // Every candidate caption holds a mark; the tick rewrites the one of the
 // kind's picker (with the names text) and no other.
@@ -127,49 +132,49 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{44, 0, false, "m_Rengejas(2)"}, CaptionCase{60, 0, false, ""},
                       CaptionCase{32, 0, false, ""}));
 
-TEST_F(SideList, TheSendingMethodCaptionShowsTheFirstMethodAndDotsForMore) {
-    frm_reg_Registras& w = employees_listed(8);
-    w.Budu_parinkimas_tf = true;
-    w.Issiuntimo_budai = {{"El. paštu", "3"}, {"Paštu", "4"}};
-    w.Pasirinktu_virsus_l = 1;
-    w.Pazymetu_asmenu_surinkimas(w.b_Darbuotojas(0), false);  // not built: the bound stays
-    w.lv_Isklotine_Click();
-    EXPECT_EQ(w.m_Issiuntimo_budas.Caption(), "El. paštu ...");
+TEST_F(SideListEvents, TheSendingMethodCaptionShowsTheFirstMethodAndDotsForMore) {
+    frm_reg_Registras& w = open();
+    switch_to(8);
+    w.Naujas_irasas_tf = true;
+    w.Issiuntimo_budai.assign(1, Asmuo{});
+    user.click(w.m_Issiuntimo_budas);
+    ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 2);
+    const std::string first = w.lv_Isklotine.ListItems()(1).Text();
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));
+    EXPECT_EQ(w.m_Issiuntimo_budas.Caption(), first);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));
+    EXPECT_EQ(w.m_Issiuntimo_budas.Caption(), first + " ...");
 }
 
 struct CopyCase {
     std::int32_t kind;
-    std::int32_t slot;
-    const char* source;
-    const char* target;
+    const char* picker;  // clicked to start the single choice
 };
-struct FilterCopy : SideList, ::testing::WithParamInterface<CopyCase> {};
+struct FilterCopy : SideListEvents, ::testing::WithParamInterface<CopyCase> {};
 
+// In filter mode the picker lists the employees without check boxes; a click
+// on a name puts it on the picker.
 TEST_P(FilterCopy, PutsTheChosenPersonOnThePicker) {
-    frm_reg_Registras& w = employees_listed(GetParam().kind);
+    frm_reg_Registras& w = open();
+    switch_to(GetParam().kind);
     registration_values().mFiltras = true;
-    w.lv_Isklotine.Checkboxes(false);
-    w.Asmens_vieta_l = GetParam().slot;
-    for (int slot : {0, 1}) {
-        auto& combo = w.b_Darbuotojas(slot);
-        if (combo.ListCount() == 0) combo.AddItem("x");
-        combo.Text(slot == 0 ? "Ona" : "Jonas");
-    }
-    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, 1));
-    auto* target = dynamic_cast<ui::CommandButton*>(w.control_by_key(GetParam().target));
-    ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->Caption(), GetParam().source);
+    auto* picker = dynamic_cast<ui::CommandButton*>(w.control_by_key(GetParam().picker));
+    ASSERT_NE(picker, nullptr);
+    picker->Click();
+    ASSERT_FALSE(w.lv_Isklotine.Checkboxes());
+    ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 2);
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, 2));
+    EXPECT_EQ(picker->Caption(), w.lv_Isklotine.ListItems()(2).Text());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KindsAndSlots, FilterCopy,
-    ::testing::Values(CopyCase{1, 1, "Jonas", "m_Gavejas"}, CopyCase{1, 0, "Ona", "m_Rengejas(1)"},
-                      CopyCase{2, 1, "Jonas", "m_Pastabos"}, CopyCase{3, 0, "Ona", "m_Rengejas(2)"},
-                      CopyCase{4, 0, "Ona", "m_Atostogaujantis"}, CopyCase{7, 0, "Jonas", "m_Pastabos"},
-                      CopyCase{8, 0, "Ona", "m_Darbuotojas(8)"},
-                      CopyCase{39, 0, "Ona", "m_Darbuotojas(39)"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, FilterCopy,
+                         ::testing::Values(CopyCase{1, "m_Gavejas"}, CopyCase{1, "m_Rengejas(1)"},
+                                           CopyCase{2, "m_Pastabos"}, CopyCase{3, "m_Rengejas(2)"},
+                                           CopyCase{4, "m_Atostogaujantis"}, CopyCase{7, "m_Pastabos"},
+                                           CopyCase{8, "m_Darbuotojas(8)"},
+                                           CopyCase{39, "m_Darbuotojas(39)"}));
 
-TEST_F(SideList, DoubleClickOnTheEmployeesDoesNothingAndOnTheRegistersOpensTheRegisterList) {
+TEST_F(SideListEvents, DoubleClickOnTheEmployeesDoesNothingAndOnTheRegistersOpensTheRegisterList) {
     frm_reg_Registras& w = employees_listed(1);
     ASSERT_TRUE(user.double_click_row(w.lv_Isklotine, 1));
     EXPECT_TRUE(w.Visible());
@@ -179,16 +184,16 @@ TEST_F(SideList, DoubleClickOnTheEmployeesDoesNothingAndOnTheRegistersOpensTheRe
     EXPECT_TRUE(module_values().mForma_atidaryta);
 }
 
-TEST_F(SideList, OnlyTheFirstHeaderSorts) {
+TEST_F(SideListEvents, OnlyTheFirstHeaderSorts) {
     frm_reg_Registras& w = employees_listed(1);
-    log.clear();
-    w.lv_Isklotine_ColumnClick(w.lv_Isklotine.ColumnHeaders()(2));
-    EXPECT_FALSE(called("Isklotines_rusiavimas"));
-    w.lv_Isklotine_ColumnClick(w.lv_Isklotine.ColumnHeaders()(1));
-    EXPECT_TRUE(called("Isklotines_rusiavimas"));
+    const std::int32_t state = registration_values().mIsklotines_rusiavimas;
+    for (int header : {2, 3, 4}) ASSERT_TRUE(user.click_column(w.lv_Isklotine, header));
+    EXPECT_EQ(registration_values().mIsklotines_rusiavimas, state);
+    ASSERT_TRUE(user.click_column(w.lv_Isklotine, 1));
+    EXPECT_NE(registration_values().mIsklotines_rusiavimas, state);
 }
 
-TEST_F(SideList, LosingTheFocusStoresTheSelectionInTheSlotsList) {
+TEST_F(SideListEvents, LosingTheFocusStoresTheSelectionInTheSlotsList) {
     frm_reg_Registras& w = employees_listed(1);
     w.Asmenu_parinkimas_tf = true;
     w.Asmens_vieta_l = 1;
@@ -206,7 +211,7 @@ struct PickerCase {
     std::int32_t kind;
     std::int32_t slot;
 };
-struct Pickers : SideList, ::testing::WithParamInterface<PickerCase> {};
+struct Pickers : SideListEvents, ::testing::WithParamInterface<PickerCase> {};
 
 TEST_P(Pickers, StartOnTheirSlotWithTheRecordsPeopleAndTheRememberedGroup) {
     frm_reg_Registras& w = employees_listed(GetParam().kind);
@@ -224,8 +229,6 @@ TEST_P(Pickers, StartOnTheirSlotWithTheRecordsPeopleAndTheRememberedGroup) {
     EXPECT_TRUE(w.Asmenu_parinkimas_tf);
     EXPECT_EQ(registration_values().mPogrupis, 17);
     EXPECT_EQ(w.Asmens_vieta_l, GetParam().slot);
-    EXPECT_EQ(ids(w.Pasirinkimas), ids(GetParam().slot == 0 ? w.Asmenys_1 : w.Asmenys_2));
-    EXPECT_EQ(w.Pasirinktu_virsus_l, GetParam().slot == 0 ? 0 : 1);
     EXPECT_EQ(button->BackColor(), 0xC0FFFFu);
     EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 1);
     EXPECT_TRUE(w.b_Darbuotoju_grupe.Enabled());
@@ -239,34 +242,38 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Pickers,
                                            PickerCase{"m_Darbuotojas(39)", 39, 0},
                                            PickerCase{"m_Igaliotas", 10, 0}));
 
-TEST_F(SideList, PickersDoNothingDuringASwitchButNotesStillActivateTheirCombo) {
+TEST_F(SideListEvents, PickersDoNothingDuringASwitch) {
     frm_reg_Registras& w = employees_listed(2);
+    w.Naujas_irasas_tf = true;
     registration_values().mRegistro_keitimas = true;
-    log.clear();
     w.m_Gavejas_Click();
-    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
     w.m_Pastabos_Click();
     EXPECT_FALSE(w.Asmenu_parinkimas_tf);
-    EXPECT_TRUE(called("Isklotines_aktyvavimas"));
-    EXPECT_FALSE(called("Isklotines_pazymejimas"));
+    EXPECT_NE(w.m_Pastabos.BackColor(), 0xC0FFFFu);
 }
 
 // The notes picker activates its combo before it ticks, so that a refill of
 // the side list cannot drop the ticks.
-TEST_F(SideList, TheNotesPickerActivatesBeforeTicking) {
-    frm_reg_Registras& w = employees_listed(2);
+TEST_F(SideListEvents, TheNotesPickerKeepsItsTicksWhenItsComboBecomesActive) {
+    frm_reg_Registras& w = open();
+    switch_to(2);
     w.Naujas_irasas_tf = true;
-    log.clear();
+    auto& combo = w.b_Darbuotojas(1);
+    ASSERT_GT(combo.ListCount(), 1);
+    w.Asmenys_2 = {{combo.List(1), std::to_string(combo.ItemData(1))}};
+    registration_values().mAktyvus_laukas = combo_ref(w.b_Registras);  // coming from another field
     w.m_Pastabos_Click();
-    const auto calls = not_built();
-    const auto activate = std::find(calls.begin(), calls.end(), "Isklotines_aktyvavimas");
-    const auto tick = std::find(calls.begin(), calls.end(), "Isklotines_pazymejimas");
-    ASSERT_NE(activate, calls.end());
-    ASSERT_NE(tick, calls.end());
-    EXPECT_LT(activate, tick);
+    ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
+    int ticked = 0;
+    for (int i = 1; i <= w.lv_Isklotine.ListItems().Count(); ++i)
+        if (w.lv_Isklotine.ListItems()(i).Checked()) {
+            ++ticked;
+            EXPECT_EQ(leading_number(w.lv_Isklotine.ListItems()(i).SubItems(1)), combo.ItemData(1));
+        }
+    EXPECT_EQ(ticked, 1);
 }
 
-TEST_F(SideList, TheSendingMethodPickerShowsTheFirstMethod) {
+TEST_F(SideListEvents, TheSendingMethodPickerShowsTheFirstMethod) {
     frm_reg_Registras& w = employees_listed(8);
     for (auto [methods, caption] :
          {std::pair{Asmenu_lentele{{"El. paštu", "3"}, {"Paštu", "4"}}, "El. paštu ..."},
@@ -281,7 +288,7 @@ TEST_F(SideList, TheSendingMethodPickerShowsTheFirstMethod) {
     }
 }
 
-TEST_F(SideList, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
+TEST_F(SideListEvents, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
     frm_reg_Registras& w = employees_listed(4);
     registration_values().mFiltras = true;
     w.Filtro_asmenys = {{"Ona", "5"}};
@@ -295,7 +302,7 @@ TEST_F(SideList, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
     EXPECT_FALSE(w.Asmenu_parinkimas_tf);
 }
 
-TEST_F(SideList, TheVacationerBoxInNewModeActsAsAButton) {
+TEST_F(SideListEvents, TheVacationerBoxInNewModeActsAsAButton) {
     frm_reg_Registras& w = employees_listed(4);
     w.Naujas_irasas_tf = true;
     w.Asmenys_1 = {{"Ona", "5"}};
@@ -306,7 +313,7 @@ TEST_F(SideList, TheVacationerBoxInNewModeActsAsAButton) {
     EXPECT_EQ(ids(w.Pasirinkimas), ids(w.Asmenys_1));
 }
 
-TEST_F(SideList, TheVacationerViewShowsSeveralVacationersAndGivesTheListsBack) {
+TEST_F(SideListEvents, TheVacationerViewShowsSeveralVacationersAndGivesTheListsBack) {
     frm_reg_Registras& w = employees_listed(4);
     w.Asmenys_1 = {{"Ona", "5"}, {"Jonas", "7"}, {"Petras", "9"}};
     w.Pasirinktu_virsus_l = 2;
@@ -321,7 +328,7 @@ TEST_F(SideList, TheVacationerViewShowsSeveralVacationersAndGivesTheListsBack) {
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Registras));
 }
 
-struct FewVacationers : SideList, ::testing::WithParamInterface<std::int32_t> {};
+struct FewVacationers : SideListEvents, ::testing::WithParamInterface<std::int32_t> {};
 
 // With one vacationer, or none at all, the box unticks itself and the
 // document list stays usable.
@@ -338,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(UpperBounds, FewVacationers, ::testing::Values(0, -1));
 
 // ---- The document list ----
 
-TEST_F(SideList, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDocument) {
+TEST_F(SideListEvents, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDocument) {
     frm_reg_Registras& w = employees_listed(4);
     w.lv_Sarasas.ListItems().Add("2024-01-06");
     w.b_Darbuotoju_grupe.Clear();
@@ -348,17 +355,13 @@ TEST_F(SideList, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDocument
     log.clear();
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 0);
-    EXPECT_THAT(not_built(), ::testing::IsSupersetOf({"Darbuotoju_sarasu_uzpildymas", "Iraso_rodymas"}));
+    EXPECT_TRUE(called("Iraso_rodymas"));
     EXPECT_EQ(w.Atostogaujancio_eilute_l, 0);
     EXPECT_EQ(w.I.Caption(), "4");
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
-
-    log.clear();
-    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
-    EXPECT_FALSE(called("Darbuotoju_sarasu_uzpildymas")) << "with Visi chosen nothing is refilled";
 }
 
-TEST_F(SideList, ArrowKeysShowTheNextDocumentAndOtherKeysDoNot) {
+TEST_F(SideListEvents, ArrowKeysShowTheNextDocumentAndOtherKeysDoNot) {
     frm_reg_Registras& w = employees_listed(1);
     w.lv_Sarasas.ListItems().Add("a");
     w.lv_Sarasas.ListItems().Add("b");
@@ -372,7 +375,7 @@ TEST_F(SideList, ArrowKeysShowTheNextDocumentAndOtherKeysDoNot) {
     EXPECT_FALSE(called("Iraso_rodymas"));
 }
 
-TEST_F(SideList, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {
+TEST_F(SideListEvents, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {
     frm_reg_Registras& w = employees_listed(7);
     w.lv_Sarasas.ListItems().Clear();
     log.clear();

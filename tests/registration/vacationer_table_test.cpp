@@ -200,7 +200,8 @@ TEST_F(DateCheck, AnInvalidDateIsReported) {
 
 TEST_F(DateCheck, WrongCalendarDaysAskToBeMendedAndNoStopsTheSave) {
     frm_reg_Registras& w = checked_order(2, "2024-01-05", 10, 3);
-    if (w.Teigiamas_skaicius_tekstu(10).empty()) GTEST_SKIP() << "the day counts are not built on this branch";
+    if (w.Teigiamas_skaicius_tekstu(10).empty())
+        GTEST_SKIP() << "the day counts are not built on this branch";
     user.answer(ui::Answer::No);
     EXPECT_FALSE(w.Atostogu_datu_patikra());
     ASSERT_EQ(user.boxes().size(), 2u) << last_box();

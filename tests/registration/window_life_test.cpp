@@ -76,12 +76,10 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
 
     // The order of the steps, as far as it reaches routines of later work.
-    EXPECT_THAT(not_built(),
-                ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas",
-                            "Bylu_saraso_uzpildymas", "v_Iki_Click", "Meniu_uzpildymas", "Numerio_rodinys",
-                            "Priedu_ikelimas_is_saraso", "Numerio_rodinys", "Priedu_ikelimas_is_saraso",
-                            "Numerio_rodinys", "Priedu_ikelimas_is_saraso", "Iraso_rodymas",
-                            "Komandu_busenos", "Isklotines_uzpildymas"));
+    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas", "v_Iki_Click", "Numerio_rodinys",
+                                         "Priedu_ikelimas_is_saraso", "Numerio_rodinys",
+                                         "Priedu_ikelimas_is_saraso", "Numerio_rodinys",
+                                         "Priedu_ikelimas_is_saraso", "Iraso_rodymas", "Komandu_busenos"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -89,7 +87,7 @@ TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
 
     const auto& side = w.lv_Isklotine.ColumnHeaders();
     ASSERT_EQ(side.Count(), 4);
-    EXPECT_EQ(side(1).Text(), "Tekstas");
+    EXPECT_EQ(side(1).Text(), "Registrai");  // text 93 "Tekstas" until the registers are listed
     EXPECT_EQ(side(1).Width(), 5250);
     EXPECT_EQ(side(2).Text(), "Indeksas");
     EXPECT_EQ(side(3).Text(), "Populiarumas");
@@ -238,15 +236,17 @@ TEST_F(HandBack, ACaseFileRefillsTheCaseIndexAndMakesItActive) {
     plan_closes(20);
     EXPECT_EQ(w.b_Registras.BackColor(), 0xFFFFFF);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
-    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas", "Isklotines_aktyvavimas"));
+    EXPECT_THAT(not_built(), ElementsAre("Bylu_saraso_uzpildymas"));
     EXPECT_FALSE(registration_values().mAtnaujinti_sarasus);
 }
 
 TEST_F(HandBack, AnotherListIsRefilledAndActivatedWhenItHasACombo) {
     plan_closes(26);
-    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas", "Isklotines_aktyvavimas"));
+    // Only kind 8 has the recipient combo: kind 1 refills nothing and activates nothing.
+    EXPECT_EQ(w.b_Imone(8).ListCount(), 0);
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
     plan_closes(4);  // no combo of its own
-    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas"));
+    EXPECT_TRUE(not_built().empty());
 }
 
 TEST_F(HandBack, NothingIsRefilledDuringARegisterSwitch) {
@@ -288,10 +288,12 @@ TEST_F(RegistrationWindow, CloseEndsTheVacationerViewOfKind4) {
     frm_reg_Registras& w = open();
     module_values().mAtidarytos_formos[1] = true;
     switch_to(4);
+    w.Asmenys_1 = {{"Ona", "1"}, {"Jonas", "2"}};
+    w.Pasirinktu_virsus_l = 1;
     w.v_Atostogaujantis.Value(ui::vbChecked);
-    log.clear();
+    ASSERT_TRUE(registration_values().mAtostogaujanciu_perziura);
     w.m_Uzdaryti_Click();
-    EXPECT_THAT(not_built(), ElementsAre("v_Atostogaujantis_Click"));
+    EXPECT_FALSE(registration_values().mAtostogaujanciu_perziura);
     EXPECT_FALSE(w.Loaded());
     EXPECT_FALSE(module_values().mAtidarytos_formos[1]);
     EXPECT_FALSE(module_values().mForma_atidaryta);

@@ -6,6 +6,7 @@ namespace velmora {
 void frm_reg_Registras::connect_entry_events() {
     connect_picker_events();
     connect_side_list_events();
+    connect_entry_field_events();
 }
 
 }  // namespace velmora

@@ -9,4 +9,8 @@ void frm_reg_Registras::Numerio_nustatymas(bool, bool, std::int32_t) {
     not_built_yet("Numerio_nustatymas");
 }
 
+void frm_reg_Registras::Numerio_rezervacijos_atnaujinimas(std::int32_t) {
+    not_built_yet("Numerio_rezervacijos_atnaujinimas");
+}
+
 }  // namespace velmora
