@@ -3,7 +3,9 @@
 // result, against the same rows read by one plain SQLite query on the same
 // file; a search by a title fragment; the next number, the reservation and the
 // save of a new record. Prints each figure and the ratio of the listing to its
-// plain query.
+// plain query. Then the registration window's listing of those documents:
+// the year listing into its buffer with the first page written, the first
+// page shown again, and a page deep in the list.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,12 +16,16 @@
 #include <map>
 #include <string>
 
+#include "common/message_catalogue.h"
 #include "common/module_values.h"
 #include "data/data_values.h"
 #include "data/entry_write.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"
+#include "data/registration_values.h"
+#include "platform/log/log.h"
 #include "platform/settings/regional.h"
+#include "registration/registration_window.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
@@ -86,6 +92,9 @@ void connect() {
     module_values().mImones_ID = store::kDemoCompanyId;
     data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(s.path));
     data_values().mJungtis->open();
+    Pranesimu_inicializacija();
+    // The window's routines of other subsystems report themselves once per row.
+    log::set_sink([](log::Level, std::string_view) {});
 }
 
 Registro_paieskos_argumentai year_listing() {
@@ -191,10 +200,56 @@ void BM_NumberReserveSave(benchmark::State& state) {
     }
 }
 
+// The registration window on the register of kind 1, the year chosen.
+constexpr int kPuslapio_eilutes = 40;
+std::unique_ptr<frm_reg_Registras> window_in_use;
+
+frm_reg_Registras& listing_window() {
+    auto& w = window_in_use;
+    if (!w) {
+        const Store& s = bench_store();
+        module_values().mRegistro_tipas = 1;
+        registration_values().mSaraso_ID = s.register_id;
+        w = std::make_unique<frm_reg_Registras>();
+        w->Saraso_stulpeliu_formavimas(1);
+        w->Registru_numeriai_l[1] = 1;
+        w->Pasirinkti_metai_t = std::to_string(s.year);
+    }
+    return *w;
+}
+
+void BM_WindowYearListing(benchmark::State& state) {
+    frm_reg_Registras& w = listing_window();
+    for (auto _ : state) w.Metu_irasu_skaitymas();
+    state.counters["rows"] = w.Eiluciu_kiekis_l;
+    state.counters["items"] = w.lv_Sarasas.ListItems().Count();
+}
+
+void show_page(benchmark::State& state, std::int32_t page) {
+    frm_reg_Registras& w = listing_window();
+    if (w.Eiluciu_kiekis_l == 0) w.Metu_irasu_skaitymas();
+    for (auto _ : state) {
+        registration_values().mPuslapis = page;
+        w.Saraso_puslapio_rodymas(false);
+    }
+    if (w.lv_Sarasas.ListItems().Count() != kPuslapio_eilutes) state.SkipWithError("the page is not full");
+}
+
+void BM_WindowFirstPage(benchmark::State& state) {
+    show_page(state, 1);
+}
+
+void BM_WindowDeepPage(benchmark::State& state) {
+    show_page(state, kDocuments / kPuslapio_eilutes - 10);
+}
+
 BENCHMARK(BM_YearListing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearListingPlainQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchByTitleFragment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NumberReserveSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowYearListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowDeepPage)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps each benchmark's real time per iteration.
 class Figures : public benchmark::ConsoleReporter {
@@ -227,10 +282,16 @@ int main(int argc, char** argv) {
                     t.at("BM_YearListing") / t.at("BM_YearListingPlainQuery"));
     if (t.count("BM_SearchByTitleFragment"))
         std::printf("Search by a title fragment %.1f ms\n", t.at("BM_SearchByTitleFragment") * 1e3);
+    if (t.count("BM_WindowYearListing"))
+        std::printf("The window's year listing %.1f ms\n", t.at("BM_WindowYearListing") * 1e3);
+    if (t.count("BM_WindowFirstPage") && t.count("BM_WindowDeepPage"))
+        std::printf("The window's first page %.2f ms, a page deep in the list %.2f ms\n",
+                    t.at("BM_WindowFirstPage") * 1e3, t.at("BM_WindowDeepPage") * 1e3);
     if (t.count("BM_NumberReserveSave"))
         std::printf("Number, reservation and save of a new record %.2f ms\n",
                     t.at("BM_NumberReserveSave") * 1e3);
 
+    window_in_use.reset();
     reset_data_values();
     benchmark::Shutdown();
     std::error_code ec;

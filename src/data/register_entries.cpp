@@ -59,6 +59,12 @@ void Registro_rezervacijos_panaikinimas(std::int32_t Registro_ID_l) {
     registration_values().mRezervacija_galioja = false;
 }
 
+std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l) {
+    ProcedureCall call("prdok_Registro_rezervacijos_numeris");
+    call.add_integer("@Registro_ID_l", Registro_ID_l);
+    return call.first_text();
+}
+
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
                                  std::int32_t Redaguojamas_indeksas_l) {
     ProcedureCall call("prdok_Registro_numerio_max");

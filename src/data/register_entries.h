@@ -30,6 +30,11 @@ std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saras
 // mRezervacija_galioja whatever the call gave.
 void Registro_rezervacijos_panaikinimas(std::int32_t Registro_ID_l);
 
+// The number text a reservation holds: the one it was asked for, or the next
+// free one when another user took that number first. "" when the ID holds no
+// reservation (or the call failed).
+std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l);
+
 // The number to build the next one from: "N" (next is N + 1), "-N" or "-N/M"
 // for a back-dated entry, "" when the call failed. Sends mImones_ID and
 // mDatos_skirtukas itself; the date goes as a date value.

@@ -44,6 +44,8 @@ struct RegistrationValues {
     std::int32_t mSaraso_ID = 0;
     std::int32_t mRegistro_ID = 0;
     std::int32_t mRezervuotas_ID = 0;
+    // The listing-buffer row shown in the entry fields.
+    std::int32_t mPasirinkta_eilute = 0;
 
     // The registration window switches register or filter mode: pickers do
     // not start, the side pick list holds still, Activate ignores handed-back
@@ -66,6 +68,8 @@ struct RegistrationValues {
     // The ID a child window handed back; while it is not 0 a combo's typed
     // text does not choose its item.
     std::int32_t mGrazintas_ID = 0;
+    // The case file shown or chosen in the documentation plan; -1 none.
+    std::int32_t mBylos_ID = -1;
     // The auxiliary list of the active entry field.
     std::int32_t mPogrupis = 0;
     // The employee-group filter of the import list (always "").
@@ -82,6 +86,10 @@ struct RegistrationValues {
     // Per row of the employee combo, the employee's position ID.
     std::vector<std::int32_t> mDarbuotoju_pareigos;
 
+    // Kind 4: the side list shows the vacationers of the shown order.
+    bool mAtostogaujanciu_perziura = false;
+    // Kind 10: a holder typed outside the employee list was added.
+    bool mLaisvas_gavejas_pridetas = false;
     // The registration window's listing: the page shown (from 1) and the
     // number of pages of 40 rows.
     std::int32_t mPuslapis = 1;
@@ -92,10 +100,6 @@ struct RegistrationValues {
     // The side pick list's sort state: 0 text ascending next, 1 descending,
     // other values popularity.
     std::int32_t mIsklotines_rusiavimas = 0;
-    // The side pick list shows the vacationers of the order (kind 4, view mode).
-    bool mAtostogaujanciu_perziura = false;
-    // The free holder's text now in its box has been handled.
-    bool mLaisvas_gavejas_pridetas = false;
 };
 
 RegistrationValues& registration_values();

@@ -141,7 +141,7 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
     z_Registro_numeris.Caption(std::to_string(has_number ? Registru_numeriai_l[k] : 0) + ".");
     z_Registro_numeris.Visible(!laisvas);
     if (!laisvas && !m.mBlokuoti_ivykius) {
-        Numerio_nustatymas(false, false, 0);
+        Numerio_nustatymas(false, 0);
         Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
     }
 

@@ -129,7 +129,8 @@ class frm_reg_Registras : public RegistrationControls {
     // column Stulpelis_l. False when a typed text matched no item (the slot
     // then holds 0, never another item's ID).
     bool Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
-                               bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf, bool Nenaudojamas_tf);
+                               bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf,
+                               bool Nenaudojamas_tf = false);
     // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
     std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);
     // Pages of a listing of Eiluciu_l rows.
@@ -361,29 +362,92 @@ class frm_reg_Registras : public RegistrationControls {
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 
     void m_Uzdaryti_Click();
-    void Bylu_saraso_uzpildymas();
-    void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
-                            std::int32_t Redaguojamas_indeksas_l);
-    void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
-    void Iraso_rodymas(bool Priverstinai_tf);
-    void Laukeliu_isvalymas();
+
+    // Modes: "Naujas" enters new mode (unticked it is "Baigti"), "Redaguoti"
+    // edit mode, "Baigti" leaves either.
+    void v_Nauja_Click();
+    void m_Redaguoti_Click();
+    void m_Atsaukti_Click();
+    // Kind 10's "Sąrašo  papildymas": a holder typed outside the employee list.
+    void v_Laisvas_irasas_Click();
+    // What the user may touch in the current mode; recomputed after every
+    // change of mode and every listing load.
     void Komandu_busenos();
-    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
+    // The entry frames of the kind accept input; the register stays put while they do.
+    void Remeliu_prieinamumas(bool Prieinama_tf);
+    // Shows the selected listing row in the entry fields.
+    void Iraso_rodymas(bool Priverstinai_tf);
+
+    // Empties the entry fields of the kind; in new mode (kind 32: in filter and
+    // new mode) it takes a fresh number and reservation.
+    void Laukeliu_isvalymas();
+
+    // The record number text from the number controls; sets Numerio_pozymiai_l.
+    std::string Numerio_formavimas(bool Su_registro_numeriu_tf);
+    // Splits a number text into the number controls, or with
+    // Tik_bylos_indeksas_tf only answers its case-file index.
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
-                                    std::int32_t Numerio_pozymiai);
+                                    std::int32_t Numerio_pozymiai_l);
+    void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    // The text after the first "-" (registration::Tekstas_po_bruksnelio).
+    std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
+
+    // The next number for the registration date, shown, and reserved unless
+    // Be_rezervacijos_tf or a reservation is held. False when no number could
+    // be determined (unreadable date, failed query, failed reservation): the
+    // number box is then left empty and nothing is reserved.
+    bool Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l);
+    // Gives the held reservation back and takes a new number and reservation.
     void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
-    // Per item of b_Bylos_numeris: the case file's title and its number.
+
+    // The case-file index combo: this year's case files of the company.
+    void Bylu_saraso_uzpildymas();
+    // "Bylos indeksas": the documentation plan as a picker.
+    void z_Bylos_numeris_Click();
+
+    bool Naujas_irasas_tf = false;        // new mode
+    bool Redagavimas_tf = false;          // edit mode
+    bool Baigiama_tf = false;             // "Baigti" is running
+    std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
+    bool Laisvas_numeris_tf = false;      // the record number is free-form text
+    std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
+    std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
+    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags (registration::kLaisva_forma ...)
+    std::string Maksimalus_numeris_t;     // the last answer of the number query
+    // The number text the store holds for the reservation mRezervuotas_ID.
+    std::string Rezervuotas_numeris_t;
+    // Per item of b_Bylos_numeris: the case file's title and popularity.
     std::vector<std::string> Bylu_pavadinimai;
     std::vector<std::int32_t> Bylu_skaiciai;
 
-    bool Naujas_irasas_tf = false;    // new mode
-    bool Redagavimas_tf = false;      // edit mode
-    bool Laisvas_numeris_tf = false;  // the record number is free-form text
-    std::int32_t Iraso_numeris_l = 0;
-    std::int32_t Indeksiukas_l = 0;
-    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags of the working record
-    // The working record's database values by buffer column.
-    std::array<Variant, kSaraso_stulpeliai> Irasomos_reiksmes{};
+    // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
+    void m_Issaugoti_Click();
+    void m_Trinti_Click();
+    std::int32_t Eilute_pagal_ID();
+    // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on failure.
+    std::int32_t Irasoma(bool Importas_tf = false);
+    // Checks the kind's entry fields and copies them into the working row and
+    // Irasomos_reiksmes; false after the first failure (its error box shown).
+    bool Laukeliu_patikra();
+    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Be_patikros_tf);
+
+    // The working record as the write sends it, slot c for buffer column c.
+    std::array<Variant, 31> Irasomos_reiksmes{};
+    // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
+    Variant& Darbines_eilutes_langelis(int Stulpelis_l);
+    // The vacationer lines of a vacation order, after its write.
+    void Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf);
+    // The display's steps: the kind's filling of buffer row Eilute_l.
+    void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
+    void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
+    void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                        std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
+                        const char* Mygtukas, std::int32_t Riba_l);
+    void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
+    void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
+    void Numerio_nustatymas(bool Be_numerio_tf, bool Be_rezervacijos_tf,
+                            std::int32_t Redaguojamas_indeksas_l);
+    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
 
     // ---- Search and filtering (registration/search/) ----
 
@@ -395,6 +459,21 @@ class frm_reg_Registras : public RegistrationControls {
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
     void DS_issamiau(bool DS_sablonas_tf);
+    void Priedu_mygtuku_busena(bool Prieinama_tf);
+    std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
+
+    // The attachments of the working record, row i for item i of b_Failo_vardas.
+    struct Priedo_eilute {
+        std::string Vardas, Kelias, Busena, Tipo_ID, FTP_ID, FTP_vardas, Modifikacija;
+    };
+    std::vector<Priedo_eilute> Priedu_lentele{1};
+    std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
+    std::string Prisegto_failo_vardas_t;  // the file attached last
+
+    // The attachment table: its state before a save, into and out of the working row.
+    bool Priedu_patikra(bool Pirmas_kartas_tf = false, bool Privarstinis_atsaukimas_tf = false);
+    void Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l, std::int32_t ID_stulpelis_l,
+                                  std::int32_t Eilute_l);
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);

@@ -673,11 +673,16 @@ TEST_F(RegistrationWindow, TheRecipientFrameIsALinkForCompany1Only) {
 TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     frm_reg_Registras& w = open();
     switch_to(7);
+    w.t_Data_nuo(0).Text("2024-06-15");
     log.clear();
     ASSERT_TRUE(user.click(w.v_Laisva_forma));
     EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
     EXPECT_FALSE(w.Laisvas_numeris_tf);
-    EXPECT_THAT(not_built(), ElementsAre("Numerio_nustatymas", "Numerio_rodymas"));
+    EXPECT_TRUE(not_built().empty());
+    const int highest =
+        sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1", {register_id(7)}).to_long();
+    EXPECT_EQ(w.Iraso_numeris_l, highest + 1);
+    EXPECT_FALSE(registration_values().mRezervacija_galioja) << "view mode holds no number";
     EXPECT_TRUE(w.t_Iraso_numeris.effective_visible());
     EXPECT_FALSE(w.t_Laisvas_indeksas.effective_visible());
     EXPECT_EQ(w.z_Registro_numeris.Caption(), "5.");

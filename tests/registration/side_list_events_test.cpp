@@ -135,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SideListEvents, TheSendingMethodCaptionShowsTheFirstMethodAndDotsForMore) {
     frm_reg_Registras& w = open();
     switch_to(8);
-    w.Naujas_irasas_tf = true;
+    ASSERT_TRUE(user.click(w.v_Nauja));  // new mode
     w.Issiuntimo_budai.assign(1, Asmuo{});
-    user.click(w.m_Issiuntimo_budas);
+    ASSERT_TRUE(user.click(w.m_Issiuntimo_budas));
     ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 2);
     const std::string first = w.lv_Isklotine.ListItems()(1).Text();
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1));
@@ -346,33 +346,37 @@ INSTANTIATE_TEST_SUITE_P(UpperBounds, FewVacationers, ::testing::Values(0, -1));
 // ---- The document list ----
 
 TEST_F(SideListEvents, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDocument) {
-    frm_reg_Registras& w = employees_listed(4);
-    w.lv_Sarasas.ListItems().Add("2024-01-06");
+    frm_reg_Registras& w = open();
+    switch_to(4);  // the demo's vacation order is listed
+    ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 1);
     w.b_Darbuotoju_grupe.Clear();
     w.b_Darbuotoju_grupe.AddItem("Visi");
     w.b_Darbuotoju_grupe.AddItem("Administracija");
     w.b_Darbuotoju_grupe.ListIndex(1);
-    log.clear();
+    registration_values().mRegistro_ID = -1;
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 0);
-    EXPECT_TRUE(called("Iraso_rodymas"));
+    EXPECT_EQ(registration_values().mRegistro_ID,
+              leading_number(w.lv_Sarasas.ListItems()(1).SubItems(w.Rakto_stulpelis_l - 1)));
     EXPECT_EQ(w.Atostogaujancio_eilute_l, 0);
     EXPECT_EQ(w.I.Caption(), "4");
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 }
 
 TEST_F(SideListEvents, ArrowKeysShowTheNextDocumentAndOtherKeysDoNot) {
-    frm_reg_Registras& w = employees_listed(1);
-    w.lv_Sarasas.ListItems().Add("a");
-    w.lv_Sarasas.ListItems().Add("b");
+    frm_reg_Registras& w = open();  // the demo's documents of kind 1
+    ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 2);
+    const auto record = [&](int item) {
+        return leading_number(w.lv_Sarasas.ListItems()(item).SubItems(w.Rakto_stulpelis_l - 1));
+    };
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
-    log.clear();
+    EXPECT_EQ(registration_values().mRegistro_ID, record(1));
     ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyDown));
-    EXPECT_TRUE(called("Iraso_rodymas"));
     EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), 2);
-    log.clear();
+    EXPECT_EQ(registration_values().mRegistro_ID, record(2));
     ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyHome));
-    EXPECT_FALSE(called("Iraso_rodymas"));
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), 1);
+    EXPECT_EQ(registration_values().mRegistro_ID, record(2)) << "Home moves without showing";
 }
 
 TEST_F(SideListEvents, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {

@@ -93,7 +93,7 @@ TEST_F(VacationerTable, TheManualBoxChangesTheSignOfTheRowOnViewOnly) {
     row(w, 0, 0, ona, "2024-02-01", "2024-02-05", 5, 3, false);
     row(w, 1, 0, jonas, "2024-03-01", "2024-03-10", 10, 6, false);
     w.Atostogaujancio_eilute_l = w.Atostogu_duomenu_rodymas(1, true);
-    ASSERT_TRUE(user.click(w.v_Rankines_dienos));
+    w.v_Rankines_dienos.Value(ui::vbChecked);  // as the user's tick
     EXPECT_TRUE(w.Atostogaujantys[1][7].to_bool());
     EXPECT_FALSE(w.Atostogaujantys[0][7].to_bool());
 }

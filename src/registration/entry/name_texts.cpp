@@ -94,7 +94,7 @@ std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ri
 
 std::string frm_reg_Registras::Visu_vardu_tekstas() {
     std::string text;
-    for (const Asmuo& row : Pasirinkimas) text += row.Vardas + ", ";
+    for (std::size_t i = 0; i < Pasirinkimas.size(); ++i) text += (i ? ", " : "") + Pasirinkimas[i].Vardas;
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, ", ") == 0) text.resize(text.size() - 2);
     return text;
 }

@@ -48,7 +48,12 @@ void frm_reg_Registras::Puslapiavimo_busena(bool Be_progreso_tf) {
         m_Paskutinis.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
         t_Lapo_numeris.Text(std::to_string(r.mPuslapis));
     });
-    Rusiavimo_tvarka(Rusiuotas_stulpelis_l, Be_progreso_tf);
+    // A remembered column the kind has no key for falls back to the default
+    // order, and without any order the page is shown in the order loaded:
+    // the pager never moves on while the list stays on the old page.
+    if (Rusiavimo_tvarka(Rusiuotas_stulpelis_l, Be_progreso_tf)) return;
+    if (Rusiuotas_stulpelis_l != 0 && Rusiavimo_tvarka(0, Be_progreso_tf)) return;
+    Saraso_puslapio_rodymas(Be_progreso_tf);
 }
 
 void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {

@@ -1,9 +1,114 @@
-// The record commands: close.
+// The record commands: save, delete, close, and the buffer row of the record.
 
+#include <string>
+
+#include "common/combo_list_helpers.h"
+#include "common/error_box.h"
 #include "common/module_values.h"
+#include "common/window_setup.h"
+#include "data/procedure_call.h"
+#include "data/register_entries.h"
+#include "data/registration_values.h"
+#include "platform/ui/message_box.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
+
+namespace {
+
+constexpr int kIgnoruoti_priedu_pakeitimus = 168;  // "Ignoruoti galimus pakeitimus prieduose?"
+constexpr int kNaujas_irasas_uzregistruotas = 97;
+constexpr int kAr_isitikines = 49;  // "AR JŪS ĮSITIKINĘS?"
+constexpr int kIstrinti_nepavyko = 136;
+constexpr int kKlaida = 155;  // "KLAIDA"
+// The catalogue has no text for a write the database refused.
+constexpr const char* kIrasyti_nepavyko = "Įrašyti nepavyko";
+
+// A question with Yes and No, No the default.
+bool Taip(int Pranesimo_nr_l) {
+    return ui::MsgBox(Pranesimas(Pranesimo_nr_l), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) ==
+           ui::Answer::Yes;
+}
+
+}  // namespace
+
+// "Išsaugoti": checks the fields, writes the record and lists it. A new record
+// leaves the window in new mode on the next number; an edit ends edit mode. A
+// write the database refused keeps the mode, the fields and the reservation,
+// and lists nothing.
+void frm_reg_Registras::m_Issaugoti_Click() {
+    auto& r = registration_values();
+    if (Redagavimas_tf)
+        Darbine_eilute_l = r.mPasirinkta_eilute;
+    else if (Naujas_irasas_tf)
+        Darbines_eilutes_langelis(1);
+
+    if (!Priedu_patikra(true, false) && !Priedu_patikra(false, false)) {
+        if (!Taip(kIgnoruoti_priedu_pakeitimus)) return;
+        Priedu_patikra(false, true);
+    }
+    if (!Laukeliu_patikra()) return;
+
+    if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
+        // The number as it stands at the moment of saving, in the row and the
+        // values the write sends.
+        Numerio_nustatymas(true, 0);
+        run_step("Save: number", [&] {
+            const std::string numeris = Numerio_formavimas(true);
+            if (numeris.empty()) return;
+            Darbines_eilutes_langelis(3) = numeris;
+            Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(numeris);
+        });
+    }
+
+    const std::int32_t id = Irasoma(false);
+    if (id <= 0) {
+        for (int i = 0; i < 3; ++i) ui::beep();
+        ui::MsgBox(std::string(kIrasyti_nepavyko) + " !!!", ui::Buttons::Ok, ui::Icon::Critical,
+                   Pranesimas(kKlaida));
+        return;
+    }
+
+    if (Naujas_irasas_tf) {
+        Darbines_eilutes_langelis(1) = id;
+    } else {
+        r.mRegistro_ID = Redagavimas_tf && Redaguojamo_ID_l > 0 ? Redaguojamo_ID_l : id;
+        Darbine_eilute_l = Eilute_pagal_ID();
+    }
+    // An edited record no longer in the buffer has no row to show.
+    if (Darbine_eilute_l > 0) run_step("Save: list", [&] { Eilutes_irasymas(Darbine_eilute_l, true); });
+
+    if (!Naujas_irasas_tf) {
+        if (Redagavimas_tf) m_Atsaukti_Click();
+        return;
+    }
+    Eiluciu_kiekis_l = Darbine_eilute_l;
+    r.mRegistro_ID = -1;
+    ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
+    r.mPasirinkta_eilute = 1;
+    Darbine_eilute_l = Eiluciu_kiekis_l + 1;
+    Darbines_eilutes_langelis(1);
+    run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
+    Numerio_nustatymas(false, 0);
+    Laukeliu_isvalymas();
+}
+
+// "Trinti": asks, deletes the record being edited, lists the year again and
+// leaves edit mode.
+void frm_reg_Registras::m_Trinti_Click() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    if (!Taip(kAr_isitikines)) return;
+    if (r.mRegistro_ID <= 0 ||
+        !answer_means_done(Registro_trinimas(r.mRegistro_ID, m.mModifikatorius, false))) {
+        Klaidos_pranesimas(kIstrinti_nepavyko);
+        return;
+    }
+    Registro_rezervacijos_panaikinimas(r.mRegistro_ID);
+    Metu_irasu_skaitymas();
+    m_Atsaukti_Click();
+}
 
 // "Uždaryti": ends the vacationer view of kind 4, unloads the window and
 // clears its open flags. Unload releases a held reservation.
@@ -13,6 +118,19 @@ void frm_reg_Registras::m_Uzdaryti_Click() {
     Unload();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
+}
+
+// The first buffer row whose record ID is mRegistro_ID; 0 when none.
+std::int32_t frm_reg_Registras::Eilute_pagal_ID() {
+    const std::int32_t id = registration_values().mRegistro_ID;
+    const auto rows =
+        std::min<std::size_t>(Saraso_eilutes.size(), static_cast<std::size_t>(Eiluciu_kiekis_l) + 1);
+    for (std::size_t row = 1; row < rows; ++row) {
+        const Variant& cell = Saraso_eilutes[row][1];
+        if (!cell.is_empty() && leading_number(cell.to_string()) == id && !cell.to_string().empty())
+            return static_cast<std::int32_t>(row);
+    }
+    return 0;
 }
 
 }  // namespace velmora

@@ -1,20 +1,106 @@
-// The record number text.
+// The record number text and the number controls of f_Indeksas.
 
-#include "platform/log/not_built_yet.h"
+#include "common/module_values.h"
+#include "registration/records/number_text.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-void frm_reg_Registras::Numerio_rodymas(std::int32_t, std::int32_t) {
-    not_built_yet("Numerio_rodymas");
+namespace {
+
+int tick(bool on) {
+    return on ? ui::vbChecked : ui::vbUnchecked;
 }
 
-std::string frm_reg_Registras::Numerio_rodinys(const std::string&, std::int32_t) {
-    return not_built_yet<std::string>("Numerio_rodinys");
+}  // namespace
+
+std::string frm_reg_Registras::Tekstas_po_bruksnelio(const std::string& Tekstas_t) {
+    return registration::Tekstas_po_bruksnelio(Tekstas_t);
 }
 
-std::string frm_reg_Registras::Numerio_isskaidymas(const std::string&, bool, std::int32_t) {
-    return not_built_yet<std::string>("Numerio_isskaidymas");
+std::string frm_reg_Registras::Numerio_formavimas(bool Su_registro_numeriu_tf) {
+    const std::int32_t k = module_values().mRegistro_tipas;
+    registration::NumberControls c;
+    c.register_number =
+        k >= 0 && k < static_cast<std::int32_t>(Registru_numeriai_l.size()) ? Registru_numeriai_l[k] : 0;
+    c.with_prefix = Su_registro_numeriu_tf;
+    c.supply = k == registration::kTiekimo_sutartys;
+    c.free_form = Laisvas_numeris_tf;
+    c.free_text = t_Laisvas_indeksas.Text();
+    c.number = t_Iraso_numeris.Text();
+    c.sub_shown = t_Indeksiukas.Visible();
+    c.sub = t_Indeksiukas.Text();
+    c.case_shown = b_Bylos_numeris.Visible();
+    c.case_index = b_Bylos_numeris.Text();
+    const registration::ComposedNumber composed = registration::compose_number(c);
+    Numerio_pozymiai_l = composed.flags;
+    return composed.text;
+}
+
+std::string frm_reg_Registras::Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
+                                                   std::int32_t Numerio_pozymiai) {
+    Numerio_pozymiai_l = Numerio_pozymiai;
+    Laisvas_numeris_tf = Numerio_pozymiai != 0;
+    const bool supply = module_values().mRegistro_tipas == registration::kTiekimo_sutartys;
+    const registration::SplitNumber parts = registration::split_number(Numeris_t, Numerio_pozymiai, supply);
+    // Asking for the case index leaves the controls as they are.
+    if (Tik_bylos_indeksas_tf) return Numeris_t.empty() ? "" : parts.case_index;
+
+    if (Numeris_t.empty()) {
+        run_step("Numerio_isskaidymas: empty", [&] {
+            if (Laisvas_numeris_tf) {
+                Yra_indeksiukas_tf = false;
+                t_Iraso_numeris.Text("");
+                v_Indeksiukas.Value(ui::vbUnchecked);
+            } else {
+                t_Laisvas_indeksas.Text("");
+                if (Be_bylos_tf) v_Bylos_numeris.Value(ui::vbUnchecked);
+            }
+        });
+        return "";
+    }
+
+    run_step("Numerio_isskaidymas", [&] {
+        if (Laisvas_numeris_tf) {
+            t_Laisvas_indeksas.Text(parts.free_text);
+        } else {
+            b_Bylos_numeris.Text(parts.case_index);
+            if (!parts.main.empty()) {
+                t_Iraso_numeris.Text(registration::three_digits(parts.slash_first));
+            } else {
+                t_Iraso_numeris.Text("");
+            }
+            Iraso_numeris_l = registration::main_and_sub(parts.slash_first).main;
+            Yra_indeksiukas_tf = parts.has_slash && !parts.main.empty();
+            Indeksiukas_l = Yra_indeksiukas_tf ? registration::main_and_sub(parts.slash_second).main : 0;
+            v_Indeksiukas.Value(tick(Yra_indeksiukas_tf));
+        }
+        v_Laisva_forma.Value(tick(Laisvas_numeris_tf));
+        b_Bylos_numeris.Text(parts.case_index);
+        const bool be_bylos = (Numerio_pozymiai & registration::kBe_bylos) || b_Bylos_numeris.Text().empty();
+        v_Bylos_numeris.Value(tick(!be_bylos));
+    });
+    return "";
+}
+
+void frm_reg_Registras::Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas) {
+    run_step("Numerio_rodymas", [&] {
+        if (module_values().mRegistro_tipas == registration::kTiekimo_sutartys) {
+            t_Laisvas_indeksas.Text(std::to_string(Numeris_l) + ".");
+            return;
+        }
+        if (Numeris_l > 0) t_Iraso_numeris.Text(registration::three_digits(Numeris_l));
+        t_Indeksiukas.Text(std::to_string(Indeksiukas));
+        v_Indeksiukas.Value(tick(Indeksiukas > 0));
+        t_Iraso_numeris.Visible(!Laisvas_numeris_tf);
+        v_Indeksiukas.Visible(!Laisvas_numeris_tf);
+    });
+}
+
+std::string frm_reg_Registras::Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l) {
+    return registration::Numerio_rodinys(Numeris_t, Rezimas_l);
 }
 
 }  // namespace velmora

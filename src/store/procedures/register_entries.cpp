@@ -116,6 +116,15 @@ std::optional<ado::Rowset> release(Call& call) {
     return single_value("Atsakymas", kDone);
 }
 
+// prdok_Registro_rezervacijos_numeris (@Registro_ID_l): the number text the
+// reservation holds, so that the window shows the number it will be saved
+// under; "" for an ID that holds no live reservation.
+std::optional<ado::Rowset> held_number(Call& call) {
+    const Variant text =
+        call.db.scalar("SELECT number_text FROM entries WHERE id = $1 AND state = 0", {call.integer(1)});
+    return single_value("Numeris", text.is_empty() || text.is_null() ? std::string() : text.to_string());
+}
+
 // prdok_Registro_trinimas (@ID_l, @Modifikatoriaus_ID_l): deletes the entry
 // with its vacationer lines. Its registered files and a kind-60 contract stay
 // (the contract editor deletes its contract itself). "OK", or "NERASTA" when
@@ -172,6 +181,7 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_numerio_max", Access::Read, 5, number_max);
     registry.add("prdok_Registro_rezervacija", Access::Write, 6, reserve);
     registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
+    registry.add("prdok_Registro_rezervacijos_numeris", Access::Read, 1, held_number);
     registry.add("prdok_Registro_trinimas", Access::Write, 2, delete_entry);
     registry.add("prdok_DS_trinimas", Access::Write, 2, delete_contract);
     registry.add("prdok_Registro_valymas", Access::Write, 3, clear_register);

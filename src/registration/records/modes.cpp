@@ -1,0 +1,145 @@
+// The new and edit modes: "Naujas", "Redaguoti", "Baigti", and kind 10's
+// "Sąrašo  papildymas".
+
+#include <string>
+
+#include "common/date_texts.h"
+#include "common/module_values.h"
+#include "data/register_entries.h"
+#include "data/registration_values.h"
+#include "platform/settings/clock.h"
+#include "registration/register_kinds.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRegistrai = 209;  // side list heading "Registrai"
+constexpr std::int32_t kAtostogos = 4, kGaunami = 7;
+constexpr ui::Color kBalta = 0xFFFFFF;
+
+bool ticked(const ui::CheckBox& box) {
+    return box.Value() == ui::vbChecked;
+}
+
+}  // namespace
+
+void frm_reg_Registras::v_Nauja_Click() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    const std::int32_t k = m.mRegistro_tipas;
+    // "Baigti" unticks the box under the guard: only the reset below runs.
+    if (!m.mBlokuoti_ivykius) {
+        if (ticked(v_Nauja)) {
+            Naujas_irasas_tf = true;
+            Redagavimas_tf = false;
+            if (k == kAtostogos && Darbuotoju_kiekis_l == 0) Atostogu_lenteles_paruosimas();
+            // The working row follows the listed rows; the count grows at the save.
+            Darbine_eilute_l = Eiluciu_kiekis_l + 1;
+            if (Saraso_eilutes.size() <= static_cast<std::size_t>(Darbine_eilute_l))
+                Saraso_eilutes.resize(static_cast<std::size_t>(Darbine_eilute_l) + 1);
+            Saraso_eilutes[static_cast<std::size_t>(Darbine_eilute_l)] = {};
+            run_step("v_Nauja_Click: active field", [&] {
+                if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
+            });
+            run_step("v_Nauja_Click: date", [&] { t_Data_nuo(0).Text(short_date_text(settings::today())); });
+            Laukeliu_isvalymas();
+            Komandu_busenos();
+            run_step("v_Nauja_Click: kind", [&] {
+                if (k == kGaunami) t_Data(7).Text(short_date_text(settings::today()));
+                if (k == kAtostogos) v_Atostogaujantis_Click();
+            });
+        } else {
+            m_Atsaukti_Click();
+        }
+    }
+    Priedu_lentele.assign(1, Priedo_eilute{});
+    I.Caption(std::to_string(k));
+}
+
+void frm_reg_Registras::m_Atsaukti_Click() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    const std::int32_t k = m.mRegistro_tipas;
+    Baigiama_tf = true;
+    m.mBlokuoti_ivykius = true;
+
+    // A written record is left in place by the store; a new record's number
+    // is given back.
+    const std::int32_t laikomas = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
+    if (laikomas > 0) Registro_rezervacijos_panaikinimas(laikomas);
+    if (Naujas_irasas_tf) {
+        r.mRezervuotas_ID = 0;
+        Rezervuotas_numeris_t.clear();
+        r.mPasirinkta_eilute = 1;
+        run_step("m_Atsaukti_Click: Naujas", [&] { v_Nauja.Value(ui::vbUnchecked); });
+        Naujas_irasas_tf = false;
+        r.mRegistro_ID = -1;
+        Iraso_rodymas(false);
+    } else if (k == kAtostogos) {
+        run_step("m_Atsaukti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
+    }
+
+    m.mBlokuoti_ivykius = false;
+    r.mPogrupis = 0;
+    r.mAktyvus_laukas = combo_ref(b_Registras);
+    Isklotines_uzpildymas(kRegistrai);
+    Redagavimas_tf = false;
+
+    m.mBlokuoti_ivykius = true;
+    Darbuotoju_sarasu_uzpildymas(k, false, 0);
+    Iraso_rodymas(false);
+    m.mBlokuoti_ivykius = false;
+
+    Komandu_busenos();
+    I.Caption(std::to_string(k));
+    Baigiama_tf = false;
+    run_step("m_Atsaukti_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
+}
+
+void frm_reg_Registras::m_Redaguoti_Click() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    const std::int32_t k = m.mRegistro_tipas;
+    const bool perziura = r.mAtostogaujanciu_perziura;
+    if (perziura)
+        run_step("m_Redaguoti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
+
+    Redagavimas_tf = true;
+    Komandu_busenos();
+    I.Caption(std::to_string(k));
+    // The store needs no reservation for a written record; the call only
+    // keeps the reservation rule in one place (the wrapper answers 0).
+    if (r.mRegistro_ID > 0)
+        Registro_rezervacija(r.mRegistro_ID, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, "", false);
+    Redaguojamo_ID_l = r.mRegistro_ID;
+
+    // An unnumbered record takes the next number; it keeps its own ID.
+    if (t_Iraso_numeris.Text().empty() && k != registration::kTiekimo_sutartys) {
+        run_step("m_Redaguoti_Click: date",
+                 [&] { t_Data_nuo(0).Text(Datos_teksto_valymas(t_Data_nuo(0).Text(), false)); });
+        Numerio_rezervacijos_atnaujinimas(0);
+    }
+
+    if (k == kAtostogos && perziura) {
+        run_step("m_Redaguoti_Click: vacationer again", [&] { v_Atostogaujantis.Value(ui::vbChecked); });
+        Atostogaujancio_pazymejimas(Atostogaujancio_eilute_l);
+    }
+}
+
+void frm_reg_Registras::v_Laisvas_irasas_Click() {
+    m_Igaliotas_Click();
+    const bool laisvai = ticked(v_Laisvas_irasas);
+    run_step("v_Laisvas_irasas_Click", [&] {
+        t_Gavejas_laisvai.Text("");
+        t_Gavejas_laisvai.Visible(laisvai);
+    });
+    if (laisvai) {
+        registration_values().mLaisvas_gavejas_pridetas = false;
+        t_Gavejas_laisvai.SetFocus();
+    }
+}
+
+}  // namespace velmora

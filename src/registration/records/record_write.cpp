@@ -1,0 +1,252 @@
+// The record write: the values array mapped per register kind onto the 29
+// generic values of the entry write, the popularity of the chosen items, the
+// vacationer lines of a vacation order and the release of the reservation.
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "common/module_values.h"
+#include "data/auxiliary_lists.h"
+#include "data/entry_write.h"
+#include "data/register_entries.h"
+#include "data/registration_values.h"
+#include "data/vacationers.h"
+#include "platform/text/text.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+// Slot numbers per parameter; 0: the kind does not send it.
+struct WriteLayout {
+    std::int32_t kind;
+    int Indeksas, Antrastes, Priedo, Rengejo, Gavejo, Pastabos;
+    int Prasymo_data, Data_nuo, Data_iki, Nedarbingumo_numeris;
+    int Laisvas_irasas, Laisvas_irasas2, Antraste, Projekto, Tik_vardas;
+    int x, y, z;  // attachment paths, file IDs, number flags
+    int Antras_egz_gautas;
+};
+
+constexpr int kKind8_Laisvas_irasas2 = -1;  // slot 14 ":" slot 18
+
+// clang-format off
+constexpr WriteLayout kLayouts[] = {
+    // kind idx antr pried reng gav past  pras nuo iki nedarb  laisv laisv2 antr proj tik   x  y  z  egz
+    {1,    3,  0,   5,    0,   0,  10,   0,   0,  0,  0,      13,   14,    4,   0,   15,   7, 11, 9,  0},
+    {2,    3,  0,   5,    0,   0,  0,    0,   0,  0,  0,      13,   14,    4,   10,  15,   7, 11, 9,  0},
+    {3,    3,  0,   5,    0,   0,  0,    0,   0,  0,  0,      13,   14,    4,   0,   15,   7, 11, 9,  0},
+    {44,   3,  0,   5,    0,   0,  10,   0,   0,  0,  0,      0,    14,    4,   0,   15,   7, 11, 9,  0},
+    {38,   3,  0,   5,    0,   0,  10,   0,   0,  0,  0,      0,    0,     4,   0,   0,    7, 11, 9,  0},
+    {4,    3,  0,   0,    6,   0,  0,    0,   0,  0,  4,      5,    0,     0,   0,   0,    13, 16, 15, 0},
+    {7,    3,  0,   8,    4,   0,  0,    5,   0,  0,  6,      14,   9,     7,   15,  18,   11, 16, 13, 0},
+    {8,    3,  0,   0,    0,   0,  0,    0,   0,  0,  8,      13,   kKind8_Laisvas_irasas2, 7, 15, 0, 10, 16, 12, 0},
+    {10,   3,  5,   0,    0,   0,  7,    6,   0,  0,  4,      15,   0,     0,   0,   0,    9, 13, 12, 0},
+    {32,   5,  8,   4,    3,   0,  7,    0,   0,  0,  6,      0,    0,     0,   0,   0,    10, 14, 12, 0},
+    {39,   3,  4,   0,    6,   0,  0,    7,   0,  0,  5,      8,    9,     0,   0,   16,   11, 14, 13, 0},
+    {40,   3,  5,   8,    0,   0,  9,    0,   6,  7,  4,      16,   17,    0,   0,   13,   11, 14, 13, 0},
+    {60,   3,  4,   0,    0,   17, 18,   19,  22, 24, 0,      13,   14,    16,  25,  23,   7, 11, 9,  27},
+};
+// clang-format on
+
+const WriteLayout* write_layout(std::int32_t kind) {
+    for (const auto& l : kLayouts)
+        if (l.kind == kind) return &l;
+    return nullptr;
+}
+
+// The five item parameters, in the order of the procedure.
+enum Item { kAntrastes, kPriedo, kRengejo, kGavejo, kPastabos, kItems };
+
+// Per kind: the auxiliary list an imported text of each item parameter is
+// registered in (0: the import gives an ID or a number there), and whether the
+// item's popularity rises at a save.
+struct ItemRules {
+    std::int32_t kind;
+    std::array<std::int32_t, kItems> import_list;
+    std::array<bool, kItems> popular;
+};
+
+// clang-format off
+constexpr ItemRules kItemRules[] = {
+    //        antr pried reng gav past         antr   pried  reng   gav    past
+    {1,  {{1,  2,    3,   4,  5}}, {{false, true,  false, false, true}}},
+    {2,  {{1,  2,    3,   4,  5}}, {{false, true,  false, false, false}}},
+    {3,  {{1,  2,    3,   4,  5}}, {{false, true,  false, false, false}}},
+    {44, {{1,  2,    3,   4,  5}}, {{false, true,  false, false, true}}},
+    {38, {{1,  2,    3,   4,  5}}, {{false, true,  false, false, true}}},
+    {4,  {{1,  2,    0,   4,  5}}, {{false, false, false, false, false}}},
+    {7,  {{1,  7,    25,  4,  5}}, {{false, true,  true,  false, false}}},
+    {8,  {{1,  2,    3,   0,  5}}, {{false, false, false, true,  false}}},  // gavejo: company recipients only
+    {10, {{1,  2,    3,   4,  5}}, {{true,  false, false, false, true}}},
+    {32, {{1,  0,    0,   4,  5}}, {{true,  true,  false, false, true}}},
+    {39, {{10, 0,    0,   0,  0}}, {{true,  false, false, false, false}}},
+    {40, {{0,  0,    0,   0,  5}}, {{false, false, false, false, true}}},
+    {60, {{1,  2,    3,   4,  5}}, {{true,  false, false, false, false}}},
+};
+// clang-format on
+
+const ItemRules* item_rules(std::int32_t kind) {
+    for (const auto& r : kItemRules)
+        if (r.kind == kind) return &r;
+    return nullptr;
+}
+
+constexpr std::size_t kAntrastes_ilgis = 250;  // kind 8's titles are cut to the parameter
+
+}  // namespace
+
+std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    const std::int32_t kind = m.mRegistro_tipas;
+    const WriteLayout* l = write_layout(kind);
+    const ItemRules* items = item_rules(kind);
+    if (!l || !items) return 0;
+
+    const auto text = [&](int slot) -> std::string {
+        if (slot <= 0 || slot >= static_cast<int>(Irasomos_reiksmes.size())) return "";
+        const Variant& v = Irasomos_reiksmes[static_cast<std::size_t>(slot)];
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    };
+    const auto number = [&](int slot) { return leading_number(text(slot)); };
+
+    // The record written: 0 adds one (the import); the reservation of a new
+    // record; in edit mode the edited record itself, even when its renumbering
+    // took a reservation of its own (written there, the edit would become a
+    // second record and leave the original as it was).
+    std::int32_t target = r.mRegistro_ID;
+    if (Importas_tf)
+        target = 0;
+    else if (Naujas_irasas_tf)
+        target = r.mRezervuotas_ID;
+    else if (Redagavimas_tf && Redaguojamo_ID_l > 0)
+        target = Redaguojamo_ID_l;
+
+    Registro_irasymo_argumentai a;
+    a.Registro_ID_l = target;
+    a.Saraso_ID_l = r.mSaraso_ID;
+    try {
+        a.Data_d = Variant(text(2)).to_date();
+    } catch (const std::exception&) {
+        return 0;  // no date: nothing is written
+    }
+    a.Indeksas_t100 = text(l->Indeksas);
+
+    // The item parameters: the numeric value of the slot, or for the import the
+    // item that holds the imported text (found or added).
+    const std::array<int, kItems> item_slots{l->Antrastes, l->Priedo, l->Rengejo, l->Gavejo, l->Pastabos};
+    std::array<std::optional<std::int32_t>, kItems> item_ids;
+    for (std::size_t i = 0; i < kItems; ++i) {
+        if (item_slots[i] == 0) continue;
+        const std::string value = text(item_slots[i]);
+        if (Importas_tf && items->import_list[i] > 0 && !value.empty())
+            item_ids[i] = Pagalbines_registracija_VB(text::trim(value), r.mSaraso_ID, items->import_list[i],
+                                                     m.mImones_ID, 0, false);
+        else if (!value.empty())
+            item_ids[i] = leading_number(value);
+        else
+            item_ids[i] = 0;
+    }
+    bool gavejas_imone = false;
+    if (kind == 8) {
+        const std::int32_t gavejo_tipas = number(6);
+        gavejas_imone = gavejo_tipas == 0;
+        if (gavejo_tipas < 2) {
+            item_ids[kGavejo] = gavejo_tipas == 0 ? number(4) : number(5);
+            a.Gavejas_darbuotojas_tf = gavejo_tipas != 0;
+        } else {
+            item_ids[kGavejo] = 0;
+            a.Gavejas_darbuotojas_tf = false;
+        }
+    }
+    a.Antrastes_ID_l = item_ids[kAntrastes].value_or(0);
+    a.Priedo_ID_l = item_ids[kPriedo].value_or(0);
+    a.Rengejo_ID_l = item_ids[kRengejo].value_or(0);
+    a.Gavejo_ID_l = item_ids[kGavejo].value_or(0);
+    a.Pastabos_ID_l = item_ids[kPastabos].value_or(0);
+
+    a.Bylos_pavadinimas_mtxt = text(l->x);
+    a.Prasymo_data_d = text(l->Prasymo_data);
+    a.Data_nuo_d = text(l->Data_nuo);
+    a.Data_iki_d = text(l->Data_iki);
+    a.Nedarbingumo_numeris_t200 = text(l->Nedarbingumo_numeris);
+    a.Modifikatoriaus_ID_l = m.mModifikatorius;
+    a.Laisva_forma_tf = number(l->z);
+    a.Laisvas_irasas_t = text(l->Laisvas_irasas);
+    a.Laisvas_irasas2_t =
+        l->Laisvas_irasas2 == kKind8_Laisvas_irasas2 ? text(14) + ":" + text(18) : text(l->Laisvas_irasas2);
+    a.Antraste_t250 = kind == 8 ? text::left(text(l->Antraste), kAntrastes_ilgis) : text(l->Antraste);
+    a.Imones_ID_l = m.mImones_ID;
+    a.Tiekimo_sutartis_tf = Tiekimo_registras_tf;
+    a.Projekto_ID_l = number(l->Projekto);
+    a.FTP_failo_ID_t250 = text(l->y);
+    a.Tik_vardas_t250 = text(l->Tik_vardas);
+    a.Antras_egz_gautas_d = text(l->Antras_egz_gautas);
+
+    // Popularity of the chosen items.
+    for (std::size_t i = 0; i < kItems; ++i) {
+        if (!items->popular[i] || !item_ids[i]) continue;
+        if (kind == 8 && i == kGavejo && !gavejas_imone) continue;
+        const std::int32_t id = std::abs(*item_ids[i]);
+        if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
+    }
+
+    // A renumbered edit holds a reservation under another ID; it is given back
+    // first, so that the edited record can take the number it held.
+    if (!Importas_tf && Redagavimas_tf && r.mRezervacija_galioja)
+        for (const std::int32_t held : {r.mRezervuotas_ID, r.mRegistro_ID})
+            if (held > 0 && held != target) Registro_rezervacijos_panaikinimas(held);
+
+    const std::int32_t id = Registro_irasymas_su_ID(a);
+    // A failed write leaves the reservation held and writes no vacationer
+    // line, so that the save can be tried again as it stands.
+    if (id <= 0) return 0;
+
+    if (kind == 4) run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
+    if (!Importas_tf) Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
+    return id;
+}
+
+// The vacationer lines of order `Isakymo_ID_l`. Outside the import a line taken
+// off the order hands its database line to the first added vacationer; the
+// store drops the lines of vacationers no longer on the order.
+void frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf) {
+    auto& m = module_values();
+    const auto cell = [&](std::size_t row, std::size_t col) -> std::string {
+        const Variant& v = Atostogaujantys[row][col];
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    };
+    const auto value = [&](std::size_t row, std::size_t col) { return leading_number(cell(row, col)); };
+    const std::size_t rows =
+        std::min<std::size_t>(Atostogaujantys.size(), static_cast<std::size_t>(Atostogaujanciu_virsus_l + 1));
+
+    if (Importas_tf) {
+        for (std::size_t i = 0; i < rows; ++i)
+            Atostogaujancio_irasymas(0, Isakymo_ID_l, value(i, 0), cell(i, 10), cell(i, 2), cell(i, 3),
+                                     cell(i, 4), value(i, 5), value(i, 6), 0, m.mModifikatorius,
+                                     m.mImones_ID);
+        return;
+    }
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (value(i, 0) <= 0 || value(i, 1) != -1) continue;
+        std::size_t to = rows;
+        for (std::size_t j = 0; j < rows && to == rows; ++j)
+            if (value(j, 0) == 0 && value(j, 1) > -1 && !cell(j, 1).empty()) to = j;
+        if (to == rows) break;
+        Atostogaujantys[to][0] = Atostogaujantys[i][0];
+        Atostogaujantys[i][0] = std::int32_t{0};
+    }
+    const bool rankiniu_budu = v_Rankines_dienos.Value() == ui::vbChecked;
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (cell(i, 1).empty() || value(i, 1) <= -1) continue;
+        const std::int32_t dienos = value(i, 5);
+        Atostogaujancio_irasymas(Naujas_irasas_tf ? 0 : value(i, 0), Isakymo_ID_l, value(i, 1), "",
+                                 cell(i, 2), cell(i, 3), cell(i, 4), rankiniu_budu ? -dienos : dienos,
+                                 value(i, 6), 0, m.mModifikatorius, m.mImones_ID);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,296 @@
+// New and edit mode on the demo store: ticking "Naujas" clears the kind's
+// fields and shows the next number, held by a reservation in the store;
+// "Baigti" gives it back; two windows never get the same number; the command
+// states per mode.
+
+#include <latch>
+#include <sstream>
+#include <thread>
+
+#include "data/register_entries.h"
+#include "platform/ui/scenario.h"
+#include "registration/records/number_text.h"
+#include "registration/register_kinds.h"
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct NewMode : RegistrationWindow {
+    frm_reg_Registras& w = open();
+
+    // The number the demo store gives next in a register: its highest + 1.
+    int next_in(std::int32_t kind) {
+        return sql("SELECT COALESCE(MAX(number_main), 0) FROM entries WHERE register_id = $1",
+                   {register_id(kind)})
+                   .to_long() +
+               1;
+    }
+    Variant entry(std::int32_t id, const char* column) {
+        return sql(std::string("SELECT ") + column + " FROM entries WHERE id = $1", {id});
+    }
+};
+
+struct KindClearing {
+    std::int32_t kind;
+    const char* control;  // typed into before "Naujas", empty after
+};
+
+TEST_F(NewMode, EveryKindClearsItsFieldsAndShowsTheReservedNextNumber) {
+    const KindClearing table[] = {
+        {1, "t_Antraste"},   {2, "t_Antraste"},    {3, "t_Antraste"},      {4, "t_Data_nuo(4)"},
+        {7, "t_Numeris(7)"}, {8, "t_Antraste"},    {10, "t_Data_iki(10)"}, {32, "t_Numeris(32)"},
+        {38, "t_Antraste"},  {39, "t_Savininkas"}, {40, "t_Numeris(40)"},  {44, "t_Antraste"},
+        {60, "t_Sodra"},
+    };
+    auto& r = registration_values();
+    for (const KindClearing& k : table) {
+        SCOPED_TRACE(k.kind);
+        switch_to(k.kind);
+        auto* typed = dynamic_cast<ui::EditBox*>(w.control_by_key(k.control));
+        ASSERT_NE(typed, nullptr);
+        typed->Text("typed before");
+        const int next = next_in(k.kind);
+
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_EQ(typed->Text(), "");
+        EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-06-15");
+        if (k.kind == registration::kTiekimo_sutartys) {
+            EXPECT_EQ(w.t_Laisvas_indeksas.Text(), std::to_string(next) + ".");
+            EXPECT_EQ(w.Numerio_formavimas(true), std::to_string(next) + ".") << "no prefix";
+        } else {
+            EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next));
+            EXPECT_FALSE(w.Laisvas_numeris_tf);
+            const std::string case_index = w.b_Bylos_numeris.Text();
+            EXPECT_FALSE(case_index.empty()) << "the kind's default case file";
+            EXPECT_EQ(w.Numerio_formavimas(true), std::to_string(w.Registru_numeriai_l[k.kind]) + "-" +
+                                                      registration::three_digits(next) + "-" + case_index);
+        }
+        // The store holds the number under the reserved ID.
+        ASSERT_TRUE(r.mRezervacija_galioja);
+        ASSERT_GT(r.mRezervuotas_ID, 0);
+        EXPECT_EQ(entry(r.mRezervuotas_ID, "state").to_long(), 0);
+        EXPECT_EQ(entry(r.mRezervuotas_ID, "number_main").to_long(), next);
+        EXPECT_EQ(entry(r.mRezervuotas_ID, "number_text").to_string(), w.Numerio_formavimas(false));
+
+        // "Baigti" gives it back.
+        const std::int32_t held = r.mRezervuotas_ID;
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+        EXPECT_FALSE(w.Naujas_irasas_tf);
+        EXPECT_EQ(w.v_Nauja.Value(), ui::vbUnchecked);
+        EXPECT_FALSE(r.mRezervacija_galioja);
+        EXPECT_TRUE(entry(held, "id").is_empty()) << "the placeholder is gone";
+    }
+}
+
+TEST_F(NewMode, KindSevenStartsWithBothNoneBoxesTickedAndTheDocumentDated) {
+    switch_to(7);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_EQ(w.v_Nera(7).Value(), ui::vbChecked);
+    EXPECT_EQ(w.v_Nera(0).Value(), ui::vbChecked);
+    EXPECT_EQ(w.t_Data(7).Text(), w.t_Data_nuo(0).Text());
+}
+
+TEST_F(NewMode, UntickingNaujasIsBaigtiAndTheWorkingRowFollowsTheListing) {
+    auto& r = registration_values();
+    w.Eiluciu_kiekis_l = 3;
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_EQ(w.Darbine_eilute_l, 4);
+    EXPECT_GE(w.Saraso_eilutes.size(), 5u);
+    EXPECT_EQ(w.Eiluciu_kiekis_l, 3) << "grows only at the save";
+    const std::int32_t held = r.mRezervuotas_ID;
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_FALSE(w.Naujas_irasas_tf);
+    EXPECT_EQ(r.mRegistro_ID, -1);
+    EXPECT_TRUE(entry(held, "id").is_empty());
+}
+
+TEST_F(NewMode, AnUnreadableDateProposesNoNumberAndHoldsNone) {
+    auto& r = registration_values();
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t held = r.mRezervuotas_ID;
+    w.t_Data_nuo(0).Text("2024-02-31");
+    w.Numerio_rezervacijos_atnaujinimas(0);
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), "");
+    EXPECT_EQ(w.Iraso_numeris_l, 0);
+    EXPECT_FALSE(r.mRezervacija_galioja);
+    EXPECT_TRUE(entry(held, "id").is_empty());
+    ASSERT_FALSE(user.boxes().empty());
+    EXPECT_EQ(user.boxes().back().request.text, "Tuščias arba klaidingas datos laukelis !!!");
+}
+
+TEST_F(NewMode, ABackDatedRecordGetsASubNumberAndTheNumberFollowsTheDate) {
+    auto& r = registration_values();
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    // Kind 1's demo orders are dated 2 to 9 January: one of 6 January files in as 2/1.
+    w.t_Data_nuo(0).Text("2024-01-06");
+    w.Numerio_rezervacijos_atnaujinimas(0);
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), "002");
+    EXPECT_TRUE(w.Yra_indeksiukas_tf);
+    EXPECT_EQ(w.Indeksiukas_l, 1);
+    EXPECT_EQ(entry(r.mRezervuotas_ID, "number_sub").to_long(), 1);
+}
+
+TEST_F(NewMode, EditingAnUnnumberedRecordRenumbersItUnderItsOwnID) {
+    auto& r = registration_values();
+    const std::int32_t id =
+        sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {register_id(1)}).to_long();
+    r.mRegistro_ID = id;
+    w.t_Data_nuo(0).Text("2024-06-15");
+    w.t_Iraso_numeris.Text("");
+    w.lv_Sarasas.ListItems().Add("1");
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    EXPECT_TRUE(w.Redagavimas_tf);
+    EXPECT_EQ(w.Redaguojamo_ID_l, id);
+    EXPECT_EQ(r.mRegistro_ID, id) << "the edit is written into the record itself";
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next_in(1)));
+    EXPECT_FALSE(r.mRezervacija_galioja) << "no new record ID is taken";
+}
+
+// A window of its own on its own thread and connection, as a second user has.
+struct SecondUser {
+    std::string number;
+    std::int32_t held = 0;
+    std::string held_text;  // as the store holds it
+};
+
+// Both windows stay in new mode until both have entered it.
+void enter_new_mode(const std::string& path, std::latch& together, std::latch& both_in, SecondUser& out) {
+    reset_module_values();
+    reset_data_values();
+    reset_registration_values();
+    ui::reset_toolkit();
+    {
+        ui::Driver user;
+        data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));
+        data_values().mJungtis->open();
+        Pranesimu_inicializacija();
+        auto& m = module_values();
+        m.mImones_ID = store::kDemoCompanyId;
+        m.mModifikatorius = 1;
+        m.mRezervuoti_tik_naujus = true;
+        auto* w = dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
+        w->Show();
+        together.arrive_and_wait();
+        user.click(w->v_Nauja);
+        out.number = w->t_Iraso_numeris.Text();
+        out.held = registration_values().mRezervuotas_ID;
+        out.held_text = Registro_rezervacijos_numeris(out.held);
+        both_in.arrive_and_wait();
+        release_windows();
+    }
+    reset_registration_values();
+    reset_data_values();
+    reset_module_values();
+    ui::reset_toolkit();
+}
+
+TEST_F(NewMode, TwoWindowsOnTwoConnectionsNeverShowTheSameNumber) {
+    release_windows();
+    for (int round = 0; round < 5; ++round) {
+        std::latch together(2), both_in(2);
+        SecondUser a, b;
+        std::thread ta(enter_new_mode, std::cref(path), std::ref(together), std::ref(both_in), std::ref(a));
+        std::thread tb(enter_new_mode, std::cref(path), std::ref(together), std::ref(both_in), std::ref(b));
+        ta.join();
+        tb.join();
+        SCOPED_TRACE(round);
+        EXPECT_FALSE(a.number.empty());
+        EXPECT_FALSE(b.number.empty());
+        EXPECT_NE(a.number, b.number);
+        EXPECT_NE(a.held, b.held);
+        // Each shows the number its reservation holds.
+        EXPECT_EQ(a.held_text.substr(0, 3), a.number);
+        EXPECT_EQ(b.held_text.substr(0, 3), b.number);
+    }
+}
+
+// The command states per mode, with the document list empty or not.
+struct States {
+    const char* mode;
+    bool listed;
+    bool list, naujas, redaguoti, issaugoti, baigti, trinti, uzdaryti, sablonas, filtras, metai, numeris,
+        isklotine, registras;
+};
+
+TEST_F(NewMode, CommandStatesPerMode) {
+    const States table[] = {
+        // mode   R      list   Nauj   Redag  Issaug Baigti Trinti Uzdar  Sabl   Filtr  Metai  Numer  Iskl
+        // Regis
+        {"view", true, true, true, true, false, false, false, true, true, true, true, false, true, true},
+        {"view", false, false, true, false, false, false, false, true, false, true, true, false, true, true},
+        {"new", true, true, true, true, true, true, false, false, false, false, false, false, false, false},
+        {"edit", true, false, false, false, true, true, true, false, false, false, false, true, false, false},
+        {"filter", true, true, false, false, false, false, false, false, true, true, false, true, true,
+         false},
+    };
+    for (const States& s : table) {
+        SCOPED_TRACE(std::string(s.mode) + (s.listed ? " listed" : " empty"));
+        w.lv_Sarasas.ListItems().Clear();
+        if (s.listed) w.lv_Sarasas.ListItems().Add("1");
+        w.Naujas_irasas_tf = std::string(s.mode) == "new";
+        w.Redagavimas_tf = std::string(s.mode) == "edit";
+        registration_values().mFiltras = std::string(s.mode) == "filter";
+        w.Komandu_busenos();
+        EXPECT_EQ(w.lv_Sarasas.Enabled(), s.list);
+        EXPECT_EQ(w.v_Nauja.Enabled(), s.naujas);
+        EXPECT_EQ(w.m_Redaguoti.Enabled(), s.redaguoti);
+        EXPECT_EQ(w.m_Issaugoti.Visible(), s.issaugoti);
+        EXPECT_EQ(w.m_Atsaukti.Visible(), s.baigti);
+        EXPECT_EQ(w.m_Trinti.Visible(), s.trinti);
+        EXPECT_EQ(w.m_Uzdaryti.Visible(), s.uzdaryti);
+        EXPECT_EQ(w.m_Sablonas.Enabled(), s.sablonas);
+        EXPECT_EQ(w.v_Filtras.Enabled(), s.filtras);
+        EXPECT_EQ(w.f_Metai.Enabled(), s.metai);
+        EXPECT_EQ(w.t_Iraso_numeris.Enabled(), s.numeris);
+        EXPECT_EQ(w.lv_Isklotine.Enabled(), s.isklotine);
+        EXPECT_EQ(w.b_Registras.Enabled(), s.registras);
+        EXPECT_FALSE(w.m_Importas_is_xls.Visible()) << "the debug switch is 0";
+        EXPECT_EQ(w.f_Grupe.Visible(), w.Naujas_irasas_tf || w.Redagavimas_tf) << "kind 1";
+        EXPECT_EQ(w.f_Antraste.Enabled(), std::string(s.mode) != "view");
+    }
+}
+
+TEST_F(NewMode, VacationAndIncapacityRegistersLockTheListInNewMode) {
+    for (std::int32_t kind : {4, 40, 7, 38}) {
+        switch_to(kind);
+        w.lv_Sarasas.ListItems().Add("1");
+        w.Naujas_irasas_tf = true;
+        w.Komandu_busenos();
+        EXPECT_EQ(w.lv_Sarasas.Enabled(), kind != 4 && kind != 40) << kind;
+        EXPECT_EQ(w.f_Grupe.Visible(), kind == 40) << "no employee group for kinds 4, 7, 38: " << kind;
+        w.Naujas_irasas_tf = false;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(RegistrationWindow, ScenarioANewIncomingDocumentShowsTheNextNumber) {
+    std::ostringstream transcript;
+    ui::Scenario scenario(user, transcript);
+    scenario.define("start", [&](const std::vector<std::string>& args) {
+        open();
+        switch_to(std::stoi(args.at(0)));
+    });
+    ASSERT_EQ(scenario.run("start 7\n"
+                           "tick frm_reg_Registras.v_Nauja\n"
+                           "show frm_reg_Registras t_Iraso_numeris\n"
+                           "show frm_reg_Registras t_Data_nuo(0)\n"),
+              0)
+        << transcript.str();
+    const int next =
+        sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND state = 1", {register_id(7)})
+            .to_long() +
+        1;
+    const std::string shown = "t_Iraso_numeris: text \"" + registration::three_digits(next) + "\"";
+    EXPECT_NE(transcript.str().find(shown), std::string::npos) << transcript.str();
+    EXPECT_NE(transcript.str().find("\"2024-06-15\""), std::string::npos) << transcript.str();
+}
+
+}  // namespace
+}  // namespace velmora
