@@ -97,6 +97,9 @@ struct RegistrationValues {
     // The employment contract's fields, shared by the registration window and
     // the contract editor.
     std::array<Variant, 51> mDS_laukai{};
+    // The side pick list's sort state: 0 text ascending next, 1 descending,
+    // other values popularity.
+    std::int32_t mIsklotines_rusiavimas = 0;
 };
 
 RegistrationValues& registration_values();

@@ -38,6 +38,14 @@ std::int32_t Atostogaujancio_irasymas(std::int32_t ID_l, std::int32_t Isakymo_ID
     return call.first_long();
 }
 
+bool Atostogaujancio_trynimas(std::int32_t ID_l, std::int32_t Isakymo_ID_l, std::int32_t Imones_ID_l) {
+    ProcedureCall call("prdok_Atostogaujancio_trynimas");
+    call.add_integer("@ID_l", ID_l);
+    call.add_integer("@Isakymo_ID_l", Isakymo_ID_l);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    return answer_means_done(call.first_text());
+}
+
 std::int32_t Atostogaujancio_darbuotojo_irasymas(const std::string& Pavarde_t, const std::string& Vardas_t,
                                                  const std::string& Pareigos_t, std::int32_t Imones_ID_l) {
     ProcedureCall call("prdok_Atostogaujancio_darbuotojo_irasymas");

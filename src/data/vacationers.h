@@ -23,6 +23,9 @@ std::int32_t Atostogaujancio_irasymas(std::int32_t ID_l, std::int32_t Isakymo_ID
                                       std::int32_t Trukme_DD_l, std::int32_t Atostogu_rusies_ID_l,
                                       std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l);
 
+// Deletes line `ID_l` of the order; true when done.
+bool Atostogaujancio_trynimas(std::int32_t ID_l, std::int32_t Isakymo_ID_l, std::int32_t Imones_ID_l);
+
 // The ID of the company's employee of that surname and first name, found or
 // registered.
 std::int32_t Atostogaujancio_darbuotojo_irasymas(const std::string& Pavarde_t, const std::string& Vardas_t,

@@ -157,54 +157,153 @@ class frm_reg_Registras : public RegistrationControls {
     // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
     void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
 
-    void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
-    bool Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf);
-
     std::vector<Saraso_eilute> Saraso_eilutes{2};
     std::int32_t Eiluciu_kiekis_l = 0;
     // Display order: position p (from 1) holds the record ID shown there.
     std::vector<std::int32_t> Eiliu_tvarka{0};
+    // The list column the order is built by (0: the kind's default).
+    std::int32_t Rusiuotas_stulpelis_l = 0;
     // Hit flag per result row (from 0), set by the search.
     std::vector<bool> Paieskos_pozymiai;
     std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
     std::shared_ptr<ado::Recordset> Registro_rinkinys;
     std::vector<std::string> Indekso_dalys;
-    std::int32_t Rusiuotas_stulpelis_l = 0;  // the list column last sorted by a click
     // Record ID -> buffer row; checked against the row at every use and
     // rebuilt when the buffer moved on.
     std::unordered_map<std::int32_t, std::int32_t> Eiluciu_rodykle;
 
+    // The document list's own events: a click or an arrow key shows the
+    // selected document; the pointer shows a cut-off cell as a tool tip.
+    void lv_Sarasas_Click();
+    void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
+    void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
+    void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
+
+    // Builds the display order by list column Stulpelis_l (0: the kind's
+    // default column) and shows the current page in it; false when the kind
+    // has no key for the column.
+    bool Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf);
+    // One item per buffer row into lv_Sarasas_rusiavimui: the record ID and
+    // the row's key for the column; false when the kind has none.
+    bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
+    // The key of one buffer row for a list column (the kind has a key for it).
+    std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
+    void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
+
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
 
+    // The entry combos of a kind from their lists (all, or those of one list).
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
                           std::int32_t Aktyvus_pogrupis_l = 0);
-    bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
-    void Darbuotoju_grupes_uzpildymas();
+    // Selects the first item whose item data is the number ID_t begins with.
+    void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
+
+    // The combos on auxiliary lists: the common handlers, by control.
+    void Pagalbinio_lauko_Click(ui::ComboBox& Laukelis);
+    void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
+    void Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis);
+    void Remelio_Click(ui::Frame& Remelis);
+    void b_Bylos_numeris_Click();
+    void b_Bylos_numeris_KeyPress(int& KeyAscii);
+    void b_Bylos_numeris_LostFocus();
+    // The combo's typed text is not an item: its registration failed. Such a
+    // text must not be saved as another item's ID.
+    bool Neregistruotas_tekstas(const ui::ComboBox& Laukelis) const;
+
+    // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
+    void b_Darbuotojas_Click(int Index);
+    void b_Darbuotojas_KeyPress(int Index, int& KeyAscii);
+    void v_Darbuotojas_Click();
+    void t_Gavejas_laisvai_KeyPress(int& KeyAscii);
+    void t_Gavejas_laisvai_LostFocus();
+
+    // The side pick list.
     void Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
                                 const std::string& Antrastes_indeksas_t);
     void Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l = 0);
+    void Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf, bool Is_pradziu_tf);
     void Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l);
-    void v_Atostogaujantis_Click();
-    void m_Igaliotas_Click();
-    void Darbuotoju_sarasu_uzpildymas(std::int32_t Registro_tipas_l, bool Atnaujinti_isklotine_tf,
+    void Isklotines_antrastes_nustatymas(std::int32_t Teksto_numeris_l);
+
+    // The typed entry fields: key filters and leaving a field.
+    void Teksto_lauko_KeyPress(ui::TextBox& Laukelis, int& KeyAscii);
+    void Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode);
+    void t_Data_nuo_LostFocus(int Index);
+    void t_Data_iki_LostFocus(int Index);
+    void t_Data_LostFocus(int Index);
+    void t_Trukme_LostFocus(int Index);
+    void v_Data_Click();
+    void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
+    // The active vacationer's row (if any) takes a value in a column.
+    void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
+
+    // The employee table and the groups.
+    bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
+    void Darbuotoju_grupes_uzpildymas();
+    void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
                                       std::int32_t Pogrupis_l);
-    void Atostogu_lenteles_paruosimas();
-    void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
+    void Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob);
+    void Darbuotoju_grupes_parinkimas();
+    std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
+    void b_Darbuotoju_grupe_Click();
 
-    // Person ID lists and name texts of the working selection Pasirinkimas.
-    std::string ID_saraso_formavimas();
-    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                                const std::string& Laisvi_vardai, bool Prideti_laisvus_tf, bool Vienas_tf,
-                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
-    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
-    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
-    // The vacationers of an order into Atostogaujantys; their count as text.
+    // The person pickers: the side pick list becomes a check-box list of the
+    // employees (or sending methods) with the record's people ticked.
+    void m_Rengejas_Click(int Index);
+    void m_Gavejas_Click();
+    void m_Pastabos_Click();
+    void m_Darbuotojas_Click(int Index);
+    void m_Igaliotas_Click();
+    void m_Atostogaujantis_Click();
+    void m_Issiuntimo_budas_Click();
+    // New and edit mode: the vacationer picker; view mode: the order's
+    // vacationers in the side pick list.
+    void v_Atostogaujantis_Click();
+    void m_Igaliotas_LostFocus();
+    void m_Issiuntimo_budas_LostFocus();
+    void m_Pastabos_LostFocus();
+    void m_Atostogaujantis_LostFocus();
+    void v_Atostogaujantis_LostFocus();
+
+    // The side pick list's events.
+    void lv_Isklotine_Click();
+    void lv_Isklotine_ItemCheck(ui::ListItem& Item);
+    void lv_Isklotine_KeyPress(int& KeyAscii);
+    void lv_Isklotine_KeyUp(int& KeyCode, int Shift);
+    void lv_Isklotine_LostFocus();
+    void lv_Isklotine_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    void lv_Isklotine_DblClick();
+    void lv_Isklotine_MouseMove(int Button, int Shift, float X, float Y);
+
+    // The vacationer table of a vacation order (kind 4).
     std::string Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf);
+    std::int32_t Atostogu_duomenu_rodymas(std::int32_t Eilute_l, bool Rodyti_tf);
+    void Atostogu_duomenu_valymas(std::int32_t Eilute_l);
+    bool Atostogu_datu_patikra();
+    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
+                                bool Skyle_tf = false);
+    void Atostogu_lenteles_paruosimas();
+    std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
+    void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
+    // Writes the order's vacationer lines after the order record is saved:
+    // freed line IDs pass to new rows, lines no row keeps are deleted.
+    // False when a line could not be written.
+    bool Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l);
+    // The "rankinis būdas" box follows the shown vacationer's own flag.
+    void v_Rankines_dienos_Click();
 
-    bool Administratorius_tf = false;   // some employee belongs to "Administracija"
-    bool Asmenu_parinkimas_tf = false;  // a person picker is working
+    bool Administratorius_tf = false;         // some employee belongs to "Administracija"
+    bool Asmenu_parinkimas_tf = false;        // a person picker is working
+    bool Budu_parinkimas_tf = false;          // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;        // code sets the group combo: the group change checks nobody
+    bool Gavejas_yra_darbuotojas_tf = false;  // kind 8: the recipient is an employee
+    // The person slot the side list edits: 0 Asmenys_1, 1 Asmenys_2; n while
+    // b_Darbuotojas(n) is the active field.
+    std::int32_t Asmens_vieta_l = 0;
+    // Kind 32's validity box: 0 the free text, 1 the date.
+    std::array<std::string, 2> Galiojimo_tekstai;
+    // Control keys of combos whose typed text could not be registered.
+    std::vector<std::string> Neregistruoti_laukai;
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
     // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
@@ -218,32 +317,38 @@ class frm_reg_Registras : public RegistrationControls {
     Asmenu_lentele Asmenys_1{1};
     Asmenu_lentele Asmenys_2{1};
     // The vacationers of a vacation order: line ID, employee ID, request,
-    // first and last day, calendar and working days, ..., position text.
+    // first and last day, calendar and working days, the "entered by hand"
+    // flag, ..., position text.
     std::vector<std::array<Variant, 11>> Atostogaujantys{1};
     std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
-    std::int32_t Atostogaujancio_indeksas_l = -1;
-    std::int32_t Atostogaujancio_eilute_l = -1;
-    std::int32_t Darbuotoju_kiekis_l = 0;
-    // Kind 32's validity texts: as a date (v_Data ticked) and as free text.
-    std::array<std::string, 2> Galiojimo_tekstai;
-    std::int32_t Atostogaujanciu_virsus_l = -1;  // last row of Atostogaujantys, -1 none
-    std::int32_t Pasirinktu_virsus_l = -1;       // upper bound of Pasirinkimas, -1 none
-    std::string Laisvi_vardai_t;                 // free names left by ID_saraso_formavimas
-    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
-                                bool Skyle_tf = false);
-    std::int32_t Asmens_vieta_l = 0;  // the person slot the side list edits
-    bool Budu_parinkimas_tf = false;  // the sending-method picker works
-
+    std::int32_t Darbuotoju_kiekis_l = 0;          // employees when the empty table was made
+    std::int32_t Atostogaujanciu_virsus_l = -1;    // last used row of Atostogaujantys
+    std::int32_t Atostogaujancio_eilute_l = -1;    // the vacationer row shown
+    std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer row
+    // Working selection and person ID lists (entry/person_lists.cpp). A person
+    // ID list is the IDs joined by ", "; a leading "-" marks a list chosen in
+    // the group "Administracija"; kind 10's free holders take placeholders
+    // 0, -1, ... and travel as the free names text.
+    std::string Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                                const std::string& Laisvi_vardai, bool Prideti_laisvus_tf, bool Vienas_tf,
+                                std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
     void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
     void Isklotines_pazymejimas();
+    std::string ID_saraso_formavimas();
+    std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
     // An employee's position ID from the employee table, 0 when none.
     std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
 
     Asmenu_lentele Filtro_asmenys{1};
-    std::int32_t Laikinas_ID_l = 1;  // the last placeholder given to a free name
+    std::int32_t Pasirinktu_virsus_l = -1;  // last used row of Pasirinkimas, -1 none
+    std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
+    std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
 
     // Name texts of the selection (entry/name_texts.cpp).
     std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
     std::string Visu_vardu_tekstas();
     std::string Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l);
 
@@ -376,9 +481,13 @@ class frm_reg_Registras : public RegistrationControls {
     void connect_life_events();
     void connect_listing_events();
     void connect_entry_events();
+    void connect_entry_field_events();
     void connect_record_events();
     void connect_search_events();
     void connect_document_events();
+    void connect_document_list_events();
+    void connect_picker_events();
+    void connect_side_list_events();
 
     // The register switch's steps from the rebuild on (its own file).
     void rebuild_for_kind(std::int32_t kind);

@@ -118,9 +118,14 @@ TEST_F(PersonLists, TicksFollowTheIdsOfTheSelection) {
     read("14");
     w->Isklotines_pazymejimas();
     EXPECT_TRUE(side.Checkboxes());
-    EXPECT_FALSE(side.ListItems()(1).Checked());
-    EXPECT_TRUE(side.ListItems()(3).Checked());
-    EXPECT_EQ(side.SelectedItem(), &side.ListItems()(3));
+    // The side list may keep its rows sorted: the namesakes are told by ID.
+    for (int i = 1; i <= 3; ++i) {
+        ui::ListItem& row = side.ListItems()(i);
+        EXPECT_EQ(row.Checked(), row.SubItems(1) == "014") << row.SubItems(1);
+        if (row.SubItems(1) == "014") {
+            EXPECT_EQ(side.SelectedItem(), &row);
+        }
+    }
 
     // Collecting the ticks gives the same person back.
     w->Asmens_vieta_l = 0;

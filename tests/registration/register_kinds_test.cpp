@@ -605,20 +605,23 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
     EXPECT_THAT(not_built(),
-                ElementsAre("Meniu_uzpildymas", "v_Nera_Click", "v_Nera_Click", "v_Nera_Click",
-                            "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena",
-                            "Priedu_mygtuku_busena", "Isklotines_eilutes_parinkimas"));
+                ElementsAre("v_Nera_Click", "v_Nera_Click", "Priedu_ikelimas_is_saraso",
+                            "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena", "Priedu_mygtuku_busena"));
 }
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {
     frm_reg_Registras& w = open();
-    log.clear();
     switch_to(32);
-    EXPECT_EQ(not_built().back(), "Saraso_rusiavimas");
-    EXPECT_EQ(registration_values().mRusiavimas, 0);
-    log.clear();
+    // Sorted once, ascending by the load order (the row position of its
+    // natural-order column): the next click sorts descending.
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
+    EXPECT_EQ(w.lv_Sarasas_rusiavimui.SortOrder(), ui::lvwAscending);
+    EXPECT_EQ(registration_values().mRusiavimas, 1);
+    registration_values().mRusiavimas = 5;
+    w.Rusiuotas_stulpelis_l = 0;
     w.b_Registras_Click();  // picked again
-    EXPECT_THAT(not_built(), ElementsAre("Saraso_rusiavimas"));
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
+    EXPECT_EQ(registration_values().mRusiavimas, 1);
 }
 
 TEST_F(RegistrationWindow, NoRegisterIsSwitchedWhileARecordIsEntered) {

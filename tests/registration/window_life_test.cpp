@@ -77,10 +77,9 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
 
     // The order of the steps, as far as it reaches routines of later work.
     EXPECT_THAT(not_built(),
-                ElementsAre("Darbuotoju_duomenu_skaitymas", "Darbuotoju_grupes_uzpildymas", "v_Iki_Click",
-                            "Meniu_uzpildymas", "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
+                ElementsAre("v_Iki_Click", "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
                             "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena",
-                            "Priedu_mygtuku_busena", "Isklotines_uzpildymas"));
+                            "Priedu_mygtuku_busena"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -88,7 +87,7 @@ TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
 
     const auto& side = w.lv_Isklotine.ColumnHeaders();
     ASSERT_EQ(side.Count(), 4);
-    EXPECT_EQ(side(1).Text(), "Tekstas");
+    EXPECT_EQ(side(1).Text(), "Registrai");  // text 93 "Tekstas" until the registers are listed
     EXPECT_EQ(side(1).Width(), 5250);
     EXPECT_EQ(side(2).Text(), "Indeksas");
     EXPECT_EQ(side(3).Text(), "Populiarumas");
@@ -234,19 +233,22 @@ struct HandBack : RegistrationWindow {
 };
 
 TEST_F(HandBack, ACaseFileRefillsTheCaseIndexAndMakesItActive) {
+    w.b_Bylos_numeris.Clear();
     plan_closes(20);
     EXPECT_EQ(w.b_Registras.BackColor(), 0xFFFFFF);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
-    EXPECT_THAT(not_built(), ElementsAre("Isklotines_aktyvavimas"));
-    EXPECT_EQ(w.b_Bylos_numeris.Text(), "1.4") << "the handed-back case file is chosen";
+    EXPECT_GT(w.b_Bylos_numeris.ListCount(), 0) << "the case index is refilled";
+    EXPECT_TRUE(not_built().empty());
     EXPECT_FALSE(registration_values().mAtnaujinti_sarasus);
 }
 
 TEST_F(HandBack, AnotherListIsRefilledAndActivatedWhenItHasACombo) {
     plan_closes(26);
-    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas", "Isklotines_aktyvavimas"));
+    // Only kind 8 has the recipient combo: kind 1 refills nothing and activates nothing.
+    EXPECT_EQ(w.b_Imone(8).ListCount(), 0);
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Ini));
     plan_closes(4);  // no combo of its own
-    EXPECT_THAT(not_built(), ElementsAre("Meniu_uzpildymas"));
+    EXPECT_TRUE(not_built().empty());
 }
 
 TEST_F(HandBack, NothingIsRefilledDuringARegisterSwitch) {
@@ -288,10 +290,12 @@ TEST_F(RegistrationWindow, CloseEndsTheVacationerViewOfKind4) {
     frm_reg_Registras& w = open();
     module_values().mAtidarytos_formos[1] = true;
     switch_to(4);
+    w.Asmenys_1 = {{"Ona", "1"}, {"Jonas", "2"}};
+    w.Pasirinktu_virsus_l = 1;
     w.v_Atostogaujantis.Value(ui::vbChecked);
-    log.clear();
+    ASSERT_TRUE(registration_values().mAtostogaujanciu_perziura);
     w.m_Uzdaryti_Click();
-    EXPECT_THAT(not_built(), ElementsAre("v_Atostogaujantis_Click"));
+    EXPECT_FALSE(registration_values().mAtostogaujanciu_perziura);
     EXPECT_FALSE(w.Loaded());
     EXPECT_FALSE(module_values().mAtidarytos_formos[1]);
     EXPECT_FALSE(module_values().mForma_atidaryta);

@@ -1,20 +1,170 @@
-// The employee table and the employee groups.
+// The employee table, the employee combos and the employee groups.
 
-#include "platform/log/not_built_yet.h"
+#include <string>
+
+#include "common/combo_list_helpers.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "common/window_setup.h"
+#include "data/auxiliary_lists.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "platform/ui/error.h"
+#include "registration/entry/entry_tables.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string&) {
-    return not_built_yet<bool>("Darbuotoju_duomenu_skaitymas");
+namespace {
+
+constexpr int kVisi = 137, kAdministracija = 202, kDarbuotojai = 208;
+constexpr std::int32_t kDarbuotoju_sarasas = registration::kDarbuotojai;
+
+std::int32_t number_of(const Variant& v) {
+    return value_to_long(Null_pakeitimas(0, v));
+}
+
+}  // namespace
+
+bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t) {
+    auto& r = registration_values();
+    Darbuotoju_duomenys.assign(1, {});
+    if (!Importo_skaitymas(kDarbuotoju_sarasas, Grupe_t)) return false;
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    if (!rows || !rows->is_open() || rows->record_count() <= 0) {
+        if (rows) rows->close();
+        return false;
+    }
+    bool members = false;
+    run_step("Darbuotoju_duomenu_skaitymas", [&] {
+        const auto count = static_cast<std::size_t>(rows->record_count());
+        Darbuotoju_duomenys.assign(count, {});
+        r.mDarbuotoju_pareigos.assign(count, 0);
+        for (auto& states : Grupiu_busenos) states.clear();
+        if (r.mPopuliarumai[0].size() < count)
+            for (auto& by_row : r.mPopuliarumai) by_row.resize(count, 0);
+        std::size_t at = 0;
+        for (rows->move_first(); !rows->eof() && at < count; rows->move_next(), ++at) {
+            auto& row = Darbuotoju_duomenys[at];
+            row[0] = Null_pakeitimas(0, rows->field(0));
+            row[1] = Null_pakeitimas(1, rows->field(1));
+            row[2] = Null_pakeitimas(0, rows->field(2));
+            row[3] = Null_pakeitimas(0, rows->field(3));
+            row[4] = Null_pakeitimas(1, rows->field(4));
+            row[5] = Null_pakeitimas(0, rows->field(5));
+            if (!members && number_of(row[5]) > 0) members = true;
+            r.mPopuliarumai[kDarbuotoju_sarasas][at] = number_of(row[2]);
+            r.mDarbuotoju_pareigos[at] = number_of(row[3]);
+        }
+    });
+    rows->close();
+    return members;
 }
 
 void frm_reg_Registras::Darbuotoju_grupes_uzpildymas() {
-    not_built_yet("Darbuotoju_grupes_uzpildymas");
+    run_step("Darbuotoju_grupes_uzpildymas", [&] {
+        b_Darbuotoju_grupe.Clear();
+        b_Darbuotoju_grupe.AddItem(Pranesimas(kVisi));
+        if (Administratorius_tf) b_Darbuotoju_grupe.AddItem(Pranesimas(kAdministracija));
+    });
 }
 
-void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t, bool, std::int32_t) {
-    not_built_yet("Darbuotoju_sarasu_uzpildymas");
+// The event block is cleared after a guarded choice even when it was set
+// before, as the list fills do.
+void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    auto& chosen_id = r.mPagalbines_ID[kDarbuotoju_sarasas];
+    const std::string previous = r.mGrazintas_ID == 0 ? Sarasas_ob.Text() : std::string();
+    std::int32_t group = 0;
+    if (Asmens_vieta_l >= 0 && Asmens_vieta_l <= 50 && m.mRegistro_tipas >= 0 && m.mRegistro_tipas <= 100)
+        group = Grupiu_atmintis[Asmens_vieta_l][m.mRegistro_tipas];
+    Sarasas_ob.Clear();
+
+    if (number_of(Darbuotoju_duomenys.front()[0]) <= 0) {
+        try {
+            Sarasas_ob.Text("");
+        } catch (const ui::Error&) {
+            // A drop-down list without items has no text to clear.
+        }
+        chosen_id = -1;
+    } else {
+        bool chosen = false;
+        run_step("Darbuotoju_saraso_uzpildymas", [&] {
+            for (const auto& row : Darbuotoju_duomenys) {
+                const std::int32_t id = number_of(row[0]);
+                if (!(group == 0 || (group == 1 && number_of(row[5]) == 1))) continue;
+                const std::string name = value_to_text(row[1]);
+                Sarasas_ob.AddItem(name);
+                Sarasas_ob.ItemData(Sarasas_ob.NewIndex(), id);
+                if (!chosen && (id == chosen_id || previous == name)) {
+                    m.mBlokuoti_ivykius = true;
+                    Sarasas_ob.ListIndex(Sarasas_ob.NewIndex());
+                    m.mBlokuoti_ivykius = false;
+                    chosen_id = id;
+                    chosen = true;
+                }
+            }
+            if (!chosen && Sarasas_ob.ListCount() > 0) {
+                Sarasas_ob.ListIndex(0);
+                chosen_id = Sarasas_ob.ItemData(0);
+            }
+        });
+    }
+    r.mPradinis_pagalbines_ID[kDarbuotoju_sarasas] = chosen_id;
+}
+
+void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
+                                                     std::int32_t Pogrupis_l) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    if (Pogrupis_l == kDarbuotoju_sarasas) Darbuotoju_grupes_parinkimas();
+    const bool list_asked = Pogrupis_l == 0 || Pogrupis_l == kDarbuotoju_sarasas;
+    const auto fill = [&](int slot) {
+        if (b_Darbuotojas.exists(slot)) Darbuotoju_saraso_uzpildymas(b_Darbuotojas(slot));
+    };
+    const auto usual = [&](int slot) {
+        if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == slot)) fill(slot);
+    };
+
+    if (Tipas_l == 40) {
+        if (Pogrupis_l == kDarbuotoju_sarasas) {
+            fill(Asmens_vieta_l);
+        } else if (Pogrupis_l == 0) {
+            fill(0);
+            fill(1);
+        }
+    } else if (Tipas_l == 60) {
+        if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == 2)) {
+            fill(0);
+            fill(2);
+        }
+    } else {
+        for (int slot : registration::employee_slots(Tipas_l)) usual(slot);
+        if (Tipas_l == 8 && Gavejas_yra_darbuotojas_tf) Darbuotoju_saraso_uzpildymas(b_Imone(8));
+    }
+
+    if (!Atnaujinti_isklotine_tf) return;
+    // The recipient flag counts in kind 8 only: it outlives a register switch.
+    if (Tipas_l == 8 && Gavejas_yra_darbuotojas_tf)
+        r.mAktyvus_laukas = combo_ref(b_Imone(8));
+    else if (b_Darbuotojas.exists(Asmens_vieta_l))
+        r.mAktyvus_laukas = combo_ref(b_Darbuotojas(Asmens_vieta_l));
+    Isklotines_uzpildymas(kDarbuotojai);
+    m.mBlokuoti_ivykius = false;
+}
+
+void frm_reg_Registras::Darbuotoju_grupes_parinkimas() {
+    if (b_Darbuotoju_grupe.ListCount() > 0 && !Naujas_irasas_tf && !Redagavimas_tf)
+        run_step("Darbuotoju_grupes_parinkimas", [&] { b_Darbuotoju_grupe.ListIndex(0); });
+}
+
+std::int32_t frm_reg_Registras::Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const {
+    for (const auto& row : Darbuotoju_duomenys)
+        if (number_of(row[0]) == Darbuotojo_ID_l) return number_of(row[5]);
+    return 0;
 }
 
 }  // namespace velmora

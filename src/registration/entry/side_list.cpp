@@ -1,20 +1,227 @@
-// The side pick list.
+// The side pick list: the items of the active entry combo, a check-box list
+// while a picker works, the vacationers in the vacation register's view mode.
 
-#include "platform/log/not_built_yet.h"
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "common/combo_list_helpers.h"
+#include "common/module_values.h"
+#include "common/window_setup.h"
+#include "data/registration_values.h"
+#include "platform/text/text.h"
+#include "platform/ui/toolkit.h"
+#include "registration/entry/entry_tables.h"
+#include "registration/entry/side_list_rows.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox&, bool, const std::string&) {
-    not_built_yet("Isklotines_aktyvavimas");
+namespace {
+
+constexpr ui::Color kAktyvus = 0xC0FFFF, kBalta = 0xFFFFFF;
+constexpr std::int32_t kBylu_indeksai = 20;
+constexpr int kPaskutinis_tekstas = 300;
+
+std::string heading_text(std::int32_t number) {
+    return number >= 1 && number <= kPaskutinis_tekstas ? Pranesimas(number) : std::string();
 }
 
-void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t) {
-    not_built_yet("Isklotines_uzpildymas");
+}  // namespace
+
+namespace registration {
+
+std::string format_00(std::int32_t value) {
+    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
 }
 
-void frm_reg_Registras::Isklotines_eilutes_parinkimas(std::int32_t) {
-    not_built_yet("Isklotines_eilutes_parinkimas");
+std::string case_index_row(const std::string& index, const std::string& title) {
+    const std::size_t length = text::length(index);
+    return index + std::string(length < 8 ? 8 - length : 0, ' ') + title;
+}
+
+}  // namespace registration
+
+void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    auto& rows = lv_Isklotine.ListItems();
+    run_step("Isklotines_uzpildymas", [&] {
+        // Rows go in unsorted; the sort at the end orders them.
+        lv_Isklotine.Sorted(false);
+        rows.Clear();
+        lv_Isklotine.Enabled(true);
+        if (lv_Isklotine.ColumnHeaders().Count() > 0)
+            lv_Isklotine.ColumnHeaders()(1).Text(heading_text(Antrastes_indeksas_l));
+        f_Grupe.Visible(r.mPogrupis == registration::kDarbuotojai);
+    });
+
+    if (r.mAtostogaujanciu_perziura) {
+        run_step("Isklotines_uzpildymas: vacationers", [&] {
+            lv_Isklotine.Checkboxes(false);
+            const auto last = std::min<std::size_t>(
+                static_cast<std::size_t>(std::max(Pasirinktu_virsus_l, -1) + 1), Pasirinkimas.size());
+            for (std::size_t p = 0; p < last; ++p) {
+                ui::ListItem& row = rows.Add(Pasirinkimas[p].Vardas);
+                row.SubItems(1, Pasirinkimas[p].ID);
+                row.Checked(true);
+            }
+        });
+        Isklotines_rusiavimas(1, true, true);
+        return;
+    }
+
+    ui::ComboBox* combo = combo_of(r.mAktyvus_laukas);
+    if (!combo || combo->ListCount() == 0) {
+        Isklotines_rusiavimas(1, true, true);
+        return;
+    }
+
+    const std::int32_t list = r.mPogrupis;
+    const bool listed = list >= 0 && list < static_cast<std::int32_t>(RegistrationValues::kLists);
+    run_step("Isklotines_uzpildymas: rows", [&] {
+        for (int i = 0; i < combo->ListCount(); ++i) {
+            const std::int32_t id = combo->ItemData(i);
+            const auto at = static_cast<std::size_t>(i);
+            if (list == kBylu_indeksai) {
+                const std::string title = at < Bylu_pavadinimai.size() ? Bylu_pavadinimai[at] : std::string();
+                ui::ListItem& row = rows.Add(registration::case_index_row(combo->List(i), title));
+                row.SubItems(1, registration::format_00(id));
+                row.SubItems(2, at < Bylu_skaiciai.size() ? registration::format_00(Bylu_skaiciai[at])
+                                                          : std::string());
+                continue;
+            }
+            ui::ListItem& row = rows.Add(combo->List(i));
+            row.SubItems(1, registration::format_00(id));
+            std::string popularity;
+            if (id < 1)
+                popularity = "000";
+            else if (listed && at < r.mPopuliarumai[list].size())
+                popularity = registration::format_00(r.mPopuliarumai[list][at]);
+            row.SubItems(2, popularity);
+            if (list == registration::kDarbuotojai)
+                row.SubItems(3, std::to_string(Darbuotojo_grupes_zyme(id)));
+        }
+        lv_Isklotine.Checkboxes(false);
+    });
+
+    const bool sending = combo == &b_Issiuntimo_budas;
+    const bool employee_list = combo->Name() == "b_Darbuotojas" && m.mRegistro_tipas == 10;
+    if (sending || employee_list) {
+        if (!r.mRegistro_keitimas)
+            run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });
+        ui::DoEvents();
+        if (!Asmenu_parinkimas_tf) {
+            run_step("Isklotines_uzpildymas: picker", [&] {
+                if (sending) {
+                    m_Issiuntimo_budas.Caption(combo->Text());
+                    m_Issiuntimo_budas_Click();
+                } else {
+                    m_Igaliotas.Caption(combo->Text());
+                    m_Igaliotas_Click();
+                }
+            });
+            Asmenu_parinkimas_tf = true;
+        }
+    } else if (combo->ListIndex() < 0) {
+        // The automatic choice does not run the combo's own Click.
+        const bool was_blocked = m.mBlokuoti_ivykius;
+        m.mBlokuoti_ivykius = true;
+        run_step("Isklotines_uzpildymas: choice", [&] {
+            // A typed text that failed to register is kept, never replaced by item 0.
+            const bool keep_text = Neregistruotas_tekstas(*combo);
+            if (!combo->Text().empty())
+                Parinkti_pagal_teksta(*combo, combo->Text(), !keep_text, false, false);
+            if (combo->ListIndex() < 0 && combo->Text().empty()) combo->ListIndex(0);
+        });
+        m.mBlokuoti_ivykius = was_blocked;
+    }
+
+    if (combo->ListIndex() >= 0) {
+        Isklotines_eilutes_parinkimas(combo->ItemData(combo->ListIndex()));
+        if (!r.mRegistro_keitimas)
+            run_step("Isklotines_uzpildymas: colour", [&] { combo->BackColor(kAktyvus); });
+    }
+    Isklotines_rusiavimas(1, true, true);
+}
+
+void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
+                                               const std::string& Antrastes_indeksas_t) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    if (m.mBlokuoti_ivykius) return;
+
+    ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
+    const bool same = active && active->same_field(Laukelis_ob);
+    if (same && Laukelis_ob.ListIndex() >= 0 && !Priverstinai_tf && !r.mFiltras) {
+        Isklotines_eilutes_parinkimas(Laukelis_ob.ItemData(Laukelis_ob.ListIndex()));
+        if (!r.mRegistro_keitimas)
+            run_step("Isklotines_aktyvavimas: colour", [&] { Laukelis_ob.BackColor(kAktyvus); });
+    } else if (Naujas_irasas_tf || Redagavimas_tf || r.mFiltras || r.mAtostogaujanciu_perziura) {
+        // In plain view mode the list does not follow the fields.
+        if (active) run_step("Isklotines_aktyvavimas: colour", [&] { active->BackColor(kBalta); });
+        r.mAktyvus_laukas = combo_ref(Laukelis_ob);
+        Isklotines_uzpildymas(leading_number(Antrastes_indeksas_t));
+    }
+
+    if (Laukelis_ob.ListIndex() < 0 && !Asmenu_parinkimas_tf && !Laukelis_ob.Text().empty())
+        run_step("Isklotines_aktyvavimas: choice", [&] {
+            Parinkti_pagal_teksta(Laukelis_ob, Laukelis_ob.Text(), !Neregistruotas_tekstas(Laukelis_ob),
+                                  false, false);
+        });
+
+    const std::int32_t list = r.mPogrupis;
+    if (list < 0 || list >= static_cast<std::int32_t>(RegistrationValues::kLists)) return;
+    if (Laukelis_ob.ListIndex() >= 0)
+        r.mPagalbines_ID[list] = Laukelis_ob.ItemData(Laukelis_ob.ListIndex());
+    else if (!Laukelis_ob.Visible())
+        r.mPagalbines_ID[list] = leading_number(Pasirinkimas.empty() ? std::string() : Pasirinkimas[0].ID);
+}
+
+void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf,
+                                              bool Is_pradziu_tf) {
+    auto& state = registration_values().mIsklotines_rusiavimas;
+    if (!Tesiamas_ciklas_tf) state = -1;
+    if (Stulpelis_l >= 2) return;
+    if (Is_pradziu_tf) state = 0;
+    run_step("Isklotines_rusiavimas", [&] {
+        lv_Isklotine.Sorted(false);
+        lv_Isklotine.SortKey(0);
+        if (state == 0 || state == 1) {
+            lv_Isklotine.SortOrder(state == 0 ? ui::lvwAscending : ui::lvwDescending);
+            lv_Isklotine.Sorted(true);
+        } else {
+            state = -1;
+            // Two keys: the sort is stable, so text order stays within one popularity.
+            lv_Isklotine.SortOrder(ui::lvwAscending);
+            lv_Isklotine.Sorted(true);
+            lv_Isklotine.SortKey(2);
+            lv_Isklotine.SortOrder(ui::lvwDescending);
+        }
+    });
+    ++state;
+}
+
+void frm_reg_Registras::Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l) {
+    const std::string id = registration::format_00(Elemento_ID_l);
+    auto& rows = lv_Isklotine.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) {
+        if (rows(i).SubItems(1) != id) continue;
+        run_step("Isklotines_eilutes_parinkimas", [&] {
+            lv_Isklotine.SelectedItem(&rows(i));
+            rows(i).EnsureVisible();
+        });
+        return;
+    }
+}
+
+void frm_reg_Registras::Isklotines_antrastes_nustatymas(std::int32_t Teksto_numeris_l) {
+    run_step("Isklotines_antrastes_nustatymas", [&] {
+        lv_Isklotine.ColumnHeaders()(1).Text(Teksto_numeris_l >= 1 ? heading_text(Teksto_numeris_l) : "");
+    });
 }
 
 }  // namespace velmora

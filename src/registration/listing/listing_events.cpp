@@ -15,6 +15,7 @@ void frm_reg_Registras::connect_listing_events() {
     m_Paskutinis.Click = [this] { m_Paskutinis_Click(); };
     t_Lapo_numeris.KeyDown = [this](int& KeyCode, int Shift) { t_Lapo_numeris_KeyDown(KeyCode, Shift); };
     t_Lapo_numeris.KeyPress = [this](int& KeyAscii) { t_Lapo_numeris_KeyPress(KeyAscii); };
+    connect_document_list_events();
 }
 
 }  // namespace velmora

@@ -1,16 +1,281 @@
-// The sorting of the listing.
+// The sorting of the listing: a click on a column header orders every row of
+// the listing buffer (not only the page on view) by that column, ascending,
+// descending or in the register's natural order in turn; every page change
+// shows its page in the order last built.
 
-#include "platform/log/not_built_yet.h"
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/module_values.h"
+#include "data/registration_values.h"
+#include "platform/text/collation.h"
+#include "platform/text/text.h"
+#include "registration/listing/sort_keys.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-void frm_reg_Registras::Saraso_rusiavimas(std::int32_t, bool) {
-    not_built_yet("Saraso_rusiavimas");
+namespace {
+
+using registration::SortKey;
+using registration::SortKeySpec;
+
+constexpr std::int32_t kTiekimo_sutartys = 32;
+
+// The list column of the natural order (the sort number).
+std::int32_t natural_column(const frm_reg_Registras& w) {
+    return w.Rakto_stulpelis_l + 1;
 }
 
-bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t, bool) {
-    return not_built_yet<bool>("Rusiavimo_tvarka");
+bool has_key(std::int32_t kind, std::int32_t column) {
+    return registration::sort_key_of(kind, column).key != SortKey::None;
+}
+
+// The row's number is free-form text: its flag column read as a number is not 0.
+int free_form_column(std::int32_t kind) {
+    switch (kind) {
+        case 7:
+        case 39:
+            return 13;
+        case 8:
+        case 32:
+            return 12;
+        case 60:
+            return 9;
+        default:
+            return 0;
+    }
+}
+
+// The parts of a number text split at "-".
+std::vector<std::string> dash_parts(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('-', from)) != std::string::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::string case_index(const std::string& number) {
+    const auto parts = dash_parts(number);
+    if (parts.size() < 3) return "";
+    std::string index = parts[2];
+    if (!index.empty() && index.back() == '.') index.pop_back();
+    return index;
+}
+
+// The window's person tables, which the name lookups of the keys overwrite,
+// are put back when the keys are built.
+class KeptSelection {
+  public:
+    explicit KeptSelection(frm_reg_Registras& w)
+        : w_(w),
+          selection_(w.Pasirinkimas),
+          top_(w.Pasirinktu_virsus_l),
+          positions_(w.Atostogaujanciu_pareigos),
+          vacationers_(w.Atostogaujantys),
+          vacationers_top_(w.Atostogaujanciu_virsus_l) {}
+    KeptSelection(const KeptSelection&) = delete;
+    KeptSelection& operator=(const KeptSelection&) = delete;
+    ~KeptSelection() {
+        w_.Pasirinkimas = std::move(selection_);
+        w_.Pasirinktu_virsus_l = top_;
+        w_.Atostogaujanciu_pareigos = std::move(positions_);
+        w_.Atostogaujantys = std::move(vacationers_);
+        w_.Atostogaujanciu_virsus_l = vacationers_top_;
+    }
+
+  private:
+    frm_reg_Registras& w_;
+    Asmenu_lentele selection_;
+    std::int32_t top_;
+    Asmenu_lentele positions_;
+    std::vector<std::array<Variant, 11>> vacationers_;
+    std::int32_t vacationers_top_;
+};
+
+// A text that is the number 0 as a whole ("0", " 0.0"), not one that only
+// begins with none ("S-15").
+bool is_number_zero(const std::string& value) {
+    double number = 0;
+    return parse_number(text::trim(value), number) && number == 0;
+}
+
+}  // namespace
+
+// One step of the sort cycle on list column Stulpelis_l.
+void frm_reg_Registras::Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf) {
+    auto& r = registration_values();
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (!Tesiamas_ciklas_tf) r.mRusiavimas = Naujas_irasas_tf && !Tiekimo_registras_tf ? 1 : 0;
+    if (Stulpelis_l > Rakto_stulpelis_l) return;
+
+    std::int32_t stulpelis = Stulpelis_l;
+    if (r.mRusiavimas != 0 && r.mRusiavimas != 1)
+        stulpelis = natural_column(*this);
+    else if (Stulpelis_l == (Stulpeliai_sukeisti_tf ? 1 : 2))
+        stulpelis = natural_column(*this);
+    if (!has_key(kind, stulpelis)) return;
+
+    run_step("Saraso_rusiavimas: direction", [&] {
+        if (r.mRusiavimas == 0) {
+            lv_Sarasas_rusiavimui.SortOrder(ui::lvwAscending);
+        } else {
+            if (r.mRusiavimas != 1) r.mRusiavimas = -1;
+            lv_Sarasas_rusiavimui.SortOrder(ui::lvwDescending);
+        }
+    });
+    Rusiuotas_stulpelis_l = stulpelis;
+    if (Rusiavimo_tvarka(stulpelis, false)) r.mRusiavimas = r.mRusiavimas == 1 ? 0 : r.mRusiavimas + 1;
+}
+
+// A column the current kind has no key for (one remembered from another
+// register) falls back to the kind's default, so that the pages still move.
+bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (Stulpelis_l != 0 && !has_key(kind, Stulpelis_l)) {
+        Stulpelis_l = 0;
+        Rusiuotas_stulpelis_l = 0;
+    }
+    if (Stulpelis_l == 0) {
+        Stulpelis_l = registration::default_sort_column(kind);
+        run_step("Rusiavimo_tvarka: direction", [&] { lv_Sarasas_rusiavimui.SortOrder(ui::lvwDescending); });
+    }
+    if (!Rusiavimo_raktai(Stulpelis_l)) return false;
+
+    // Our own stable sort of the keys in the Lithuanian alphabet: rows with
+    // equal keys keep their buffer order in both directions. The sorting list
+    // is then filled again in the new order.
+    run_step("Rusiavimo_tvarka: sort", [&] {
+        auto& items = lv_Sarasas_rusiavimui.ListItems();
+        const int n = items.Count();
+        std::vector<std::pair<std::string, std::string>> rows;
+        rows.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) rows.emplace_back(items(i).Text(), items(i).SubItems(1));
+        std::vector<std::u32string> keys;
+        keys.reserve(rows.size());
+        for (const auto& row : rows) keys.push_back(text::collation_key(row.second));
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        const bool descending = lv_Sarasas_rusiavimui.SortOrder() == ui::lvwDescending;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+        });
+        items.Clear();
+        if (Eiliu_tvarka.size() < order.size() + 1) Eiliu_tvarka.resize(order.size() + 1, 0);
+        for (std::size_t p = 0; p < order.size(); ++p) {
+            const auto& row = rows[order[p]];
+            ui::ListItem& item = items.Add(row.first);
+            item.SubItems(1, row.second);
+            Eiliu_tvarka[p + 1] = leading_number(row.first);
+        }
+    });
+    Saraso_puslapio_rodymas(Be_progreso_tf);
+    return true;
+}
+
+// The sorting list is filled in buffer order; the order of rows with equal
+// keys is decided by the sort above, not by where the items were put.
+bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (!has_key(kind, Stulpelis_l)) return false;
+    const std::int32_t rows =
+        std::clamp<std::int32_t>(Eiluciu_kiekis_l, 0, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
+    Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
+    const SortKeySpec spec = registration::sort_key_of(kind, Stulpelis_l);
+    const bool looks_up_names =
+        spec.key == SortKey::Names || spec.key == SortKey::NamesElseCell || spec.key == SortKey::Recipient;
+    std::optional<KeptSelection> kept;
+    if (looks_up_names) kept.emplace(*this);
+    run_step("Rusiavimo_raktai", [&] {
+        auto& items = lv_Sarasas_rusiavimui.ListItems();
+        items.Clear();
+        for (std::int32_t r = 1; r <= rows; ++r) {
+            std::string key;
+            run_step("Rusiavimo_raktai: row", [&] { key = Rusiavimo_raktas(Stulpelis_l, r); });
+            ui::ListItem& item = items.Add(value_to_text(Saraso_eilutes[r][1]));
+            item.SubItems(1, key);
+        }
+    });
+    return true;
+}
+
+std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    const auto& row = Saraso_eilutes.at(static_cast<std::size_t>(Eilute_l));
+    const auto c = [&](int n) { return value_to_text(row.at(static_cast<std::size_t>(n))); };
+    const int flag_column = free_form_column(kind);
+    const bool free_form = flag_column > 0 && leading_number(c(flag_column)) != 0;
+    const auto number_text = [&] {
+        const std::string number = c(3);
+        if (!free_form) return number;
+        const std::size_t dash = number.find('-');
+        return dash == std::string::npos ? number : number.substr(dash + 1);
+    };
+    const auto names = [&](int cell, const char* combo, std::int32_t part, int free_names) -> std::string {
+        auto* field = dynamic_cast<ui::ComboBox*>(control_by_key(combo));
+        if (!field) return "";
+        return Vardai_pagal_ID(*field, c(cell), free_names > 0 ? c(free_names) : "", false, false, part,
+                               part >= 0 ? Eilute_l : 0, false);
+    };
+
+    const SortKeySpec spec = registration::sort_key_of(kind, Stulpelis_l);
+    switch (spec.key) {
+        case SortKey::None:
+        case SortKey::Empty:
+            return "";
+        case SortKey::Cell:
+            return c(spec.cell);
+        case SortKey::NumberText:
+            return number_text();
+        case SortKey::SortNumber:
+            return Indekso_dalis(c(3), free_form ? 1 : 0);
+        case SortKey::Position: {
+            char position[16];
+            std::snprintf(position, sizeof position, "%04d", static_cast<int>(Eilute_l));
+            return position;
+        }
+        case SortKey::Names:
+            return names(spec.cell, spec.combo, spec.part, spec.other);
+        case SortKey::CaseIndex:
+            return case_index(c(3));
+        case SortKey::CaseReference: {
+            const std::int32_t flags = leading_number(c(12));
+            return flags == 2 || flags == 4 ? "" : case_index(c(3));
+        }
+        case SortKey::NonZeroCell:
+            return is_number_zero(c(spec.cell)) ? "" : c(spec.cell);
+        case SortKey::NamesElseCell:
+            return c(spec.cell).empty() ? c(spec.other) : names(spec.cell, spec.combo, spec.part, 0);
+        case SortKey::CellElseCell:
+            return c(spec.cell).empty() ? c(spec.other) : c(spec.cell);
+        case SortKey::Recipient: {
+            // The free recipient text and the employees' ID list travel in
+            // column 14 as text ":" list until the row writer splits them into
+            // 19 and 18; the list holds no ":", so the last one divides them.
+            std::string free_text = c(19);
+            if (free_text.empty() && c(18).empty()) {
+                const std::string joined = c(14);
+                const std::size_t colon = joined.rfind(':');
+                if (colon != std::string::npos) free_text = joined.substr(0, colon);
+            }
+            if (free_text.empty()) return leading_number(c(6)) == 0 ? c(4) : c(5);
+            auto* field = dynamic_cast<ui::ComboBox*>(control_by_key("b_Imone(8)"));
+            if (!field) return "";
+            // The names of column 19 as the list shows them.
+            return Vardai_pagal_ID(*field, free_text, "", false, false, -1, 0, false);
+        }
+        case SortKey::JoinedCells:
+            return c(spec.cell) + ", " + c(spec.cell + 1) + ", " + c(spec.cell + 2);
+    }
+    return "";
 }
 
 }  // namespace velmora

@@ -82,6 +82,15 @@ std::optional<ado::Rowset> write_line(Call& call) {
     return single_value("ID", id);
 }
 
+// prdok_Atostogaujancio_trynimas (@ID_l, @Isakymo_ID_l, @Imones_ID_l):
+// deletes line @ID_l of the order (an order's employee taken off it). Answers
+// "OK", also when there was no such line, so that a repeated save agrees.
+std::optional<ado::Rowset> delete_line(Call& call) {
+    call.db.execute("DELETE FROM vacationers WHERE id = $1 AND order_entry_id = $2 AND company_id = $3",
+                    {call.integer(1), call.integer(2), call.integer(3)});
+    return single_value("Atsakymas", "OK");
+}
+
 // prdok_Atostogaujancio_darbuotojo_irasymas (@Pavarde_t250, @Vardas_t250,
 // @Pareigos_t250, @Imones_ID_l): the company's employee of that first name
 // and surname (compared without regard to case and surrounding blanks; the
@@ -115,6 +124,7 @@ void add_vacationer_procedures(Registry& registry) {
     registry.add("prdok_Atostogaujanciu_skaitymas", Access::Read, 2, read_lines);
     registry.add("prdok_Atostogaujanciu_skaitymas_spausdinimui", Access::Read, 2, read_lines_for_print);
     registry.add("prdok_Atostogaujancio_irasymas", Access::Write, 12, write_line);
+    registry.add("prdok_Atostogaujancio_trynimas", Access::Write, 3, delete_line);
     registry.add("prdok_Atostogaujancio_darbuotojo_irasymas", Access::Write, 4, register_employee);
 }
 

@@ -1,0 +1,70 @@
+// Sorting a year of 100,000 documents of a register of kind 1 by a column of
+// the document list: the keys of every buffer row, the sort and the display
+// order, as each header click and each page change runs them. The buffer is
+// filled in memory, as the year listing leaves it.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/module_values.h"
+#include "common/window_registry.h"
+#include "data/registration_values.h"
+#include "platform/log/log.h"
+#include "registration/registration_window.h"
+
+namespace {
+
+using namespace velmora;
+
+constexpr int kDocuments = 100000;
+
+frm_reg_Registras& listing() {
+    static frm_reg_Registras* w = [] {
+        log::set_sink([](log::Level, std::string_view) {});
+        auto* window = dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
+        module_values().mRegistro_tipas = 1;
+        window->Rakto_stulpelis_l = 9;
+        auto& columns = window->lv_Sarasas_rusiavimui.ColumnHeaders();
+        columns.Add("ID");
+        columns.Add("Rusis");
+        const char* titles[] = {"Dėl darbo tvarkos",      "Įsakymas dėl atostogų", "Čekių registras",
+                                "Žiemos inventorizacija", "apie pirkimus",         "Šildymo sezonas"};
+        window->Saraso_eilutes.assign(kDocuments + 1, {});
+        for (int r = 1; r <= kDocuments; ++r) {
+            auto& row = window->Saraso_eilutes[r];
+            char date[16];
+            std::snprintf(date, sizeof date, "2024-%02d-%02d", r % 12 + 1, r % 28 + 1);
+            row[1] = r;
+            row[2] = std::string(date);
+            row[3] = "1-" + std::to_string(r);
+            row[4] = std::string(titles[r % 6]) + " " + std::to_string(r % 977);
+        }
+        window->Eiluciu_kiekis_l = kDocuments;
+        return window;
+    }();
+    return *w;
+}
+
+void sort_by(benchmark::State& state, int column) {
+    frm_reg_Registras& w = listing();
+    for (auto _ : state) {
+        w.Saraso_rusiavimas(column, true);
+        benchmark::DoNotOptimize(w.Eiliu_tvarka.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kDocuments);
+}
+
+void BM_sort_by_date(benchmark::State& state) {
+    sort_by(state, 1);
+}
+void BM_sort_by_title(benchmark::State& state) {
+    sort_by(state, 3);
+}
+BENCHMARK(BM_sort_by_date)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sort_by_title)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

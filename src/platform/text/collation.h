@@ -1,0 +1,19 @@
+#pragma once
+// Alphabetical order of texts as a Lithuanian reader expects it: letters
+// without regard to case, in the order of the Lithuanian alphabet (a ą b c č d
+// e ę ė f g h i į y j k l m n o p r s š t u ų ū v z ž, the other Latin letters
+// in their usual places), digits and punctuation before letters, any other
+// character after them by its code point.
+
+#include <string>
+#include <string_view>
+
+namespace velmora::text {
+
+// A key whose plain comparison (std::u32string's operator<) gives that order.
+std::u32string collation_key(std::string_view s);
+
+// Negative, 0 or positive as a sorts before, with or after b.
+int collate(std::string_view a, std::string_view b);
+
+}  // namespace velmora::text

@@ -1,0 +1,116 @@
+// The employee combos, the recipient switch of the outgoing register and the
+// free holder of a power of attorney.
+
+#include <string>
+
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "data/list_filler.h"
+#include "data/registration_values.h"
+#include "registration/entry/entry_tables.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDarbuotojai = 208, kImones = 213, kPirmas_asmuo = 229;
+constexpr std::int32_t kImoniu_gavejai = 26;
+constexpr ui::Color kAktyvus = 0xC0FFFF;
+
+}  // namespace
+
+void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    if (m.mBlokuoti_ivykius) return;
+    const std::int32_t kind = m.mRegistro_tipas;
+    ui::ComboBox& combo = b_Darbuotojas(Index);
+    const bool works = (kind == 40 || (kind == 60 && combo.ListIndex() >= 0)) && !r.mRegistro_keitimas;
+    if (works) {
+        Asmenu_parinkimas_tf = false;
+        r.mPogrupis = registration::kDarbuotojai;
+        Asmens_vieta_l = Index;
+        r.mAktyvus_laukas = combo_ref(combo);
+        Isklotines_uzpildymas(kind == 60 ? kDarbuotojai : kPirmas_asmuo + Index);
+        Isklotines_aktyvavimas(combo, false, "0");
+        run_step("b_Darbuotojas_Click: group", [&] {
+            if (Grupiu_nustatymas_tf) {
+                const bool remembered = Index >= 0 && Index <= 50 && kind >= 0 && kind <= 100;
+                const std::int32_t group = remembered ? Grupiu_atmintis[Index][kind] : 0;
+                if (group >= 0 && group < b_Darbuotoju_grupe.ListCount()) b_Darbuotoju_grupe.ListIndex(group);
+                b_Darbuotoju_grupe.Enabled(true);
+                Grupiu_nustatymas_tf = false;
+            }
+            lv_Isklotine.Checkboxes(false);
+        });
+    }
+    run_step("b_Darbuotojas_Click: f_Grupe", [&] { f_Grupe.Visible(kind != 60); });
+}
+
+// Pick-only, but in filter mode and for kind 60; typing there empties the side list.
+void frm_reg_Registras::b_Darbuotojas_KeyPress(int, int& KeyAscii) {
+    if (registration_values().mFiltras || module_values().mRegistro_tipas == 60)
+        lv_Isklotine.ListItems().Clear();
+    else
+        KeyAscii = 0;
+}
+
+// No guard: it also runs when code sets the box while a record is shown.
+void frm_reg_Registras::v_Darbuotojas_Click() {
+    auto& r = registration_values();
+    r.mAktyvus_laukas = combo_ref(b_Ini);
+    Gavejas_yra_darbuotojas_tf = v_Darbuotojas.Value() > 0;
+    run_step("v_Darbuotojas_Click", [&] {
+        if (Gavejas_yra_darbuotojas_tf)
+            Pagalbiniu_saraso_uzpildymas(b_Imone(8), registration::kDarbuotojai, 0, true, false);
+        else
+            Pagalbiniu_saraso_uzpildymas(b_Imone(8), kImoniu_gavejai, r.mSaraso_ID, true, false);
+        b_Darbuotoju_grupe.Enabled(Gavejas_yra_darbuotojas_tf);
+    });
+    Pagalbinio_lauko_Click(b_Imone(8));
+    Isklotines_antrastes_nustatymas(Gavejas_yra_darbuotojas_tf ? kDarbuotojai : kImones);
+}
+
+void frm_reg_Registras::t_Gavejas_laisvai_KeyPress(int&) {
+    registration_values().mLaisvas_gavejas_pridetas = false;
+}
+
+// A holder who is no employee joins the holders under a temporary negative ID.
+void frm_reg_Registras::t_Gavejas_laisvai_LostFocus() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    run_step("t_Gavejas_laisvai_LostFocus: text", [&] { Laukelio_pirma_didzioji(t_Gavejas_laisvai); });
+    const std::string text = t_Gavejas_laisvai.Text();
+    if (text.empty() || m.mBlokuoti_ivykius || r.mFiltras || r.mLaisvas_gavejas_pridetas) return;
+    const std::string name = "[" + text + "]";
+    Asmenu_parinkimas_tf = true;
+    r.mPogrupis = registration::kDarbuotojai;
+
+    ui::ComboBox& holders = b_Darbuotojas(0);
+    bool known = false;
+    for (int i = 0; i < holders.ListCount() && !known; ++i) known = holders.List(i) == name;  // case counts
+    if (!known) {
+        --Laikinas_ID_l;
+        holders.AddItem(name);
+        holders.ItemData(holders.NewIndex(), Laikinas_ID_l);
+
+        Pasirinkimas = Asmenys_1;
+        if (Pasirinkimas.empty()) Pasirinkimas.emplace_back();
+        if (!Pasirinkimas.front().Vardas.empty()) Pasirinkimas.emplace_back();
+        Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+        Pasirinkimas.back() = {name, std::to_string(Laikinas_ID_l)};
+        Asmenys_1 = Pasirinkimas;
+        Isklotines_aktyvavimas(holders, true, std::to_string(kDarbuotojai));
+        Isklotines_pazymejimas();
+    }
+    run_step("t_Gavejas_laisvai_LostFocus: caption", [&] {
+        m_Igaliotas.Caption(Vardu_tekstas(false, false));
+        if (!r.mRegistro_keitimas) m_Igaliotas.BackColor(kAktyvus);
+    });
+    Asmenu_parinkimas_tf = false;
+    r.mLaisvas_gavejas_pridetas = true;
+}
+
+}  // namespace velmora

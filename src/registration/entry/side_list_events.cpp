@@ -1,0 +1,377 @@
+// The side pick list's events: a click chooses the item for the active entry
+// field, or (check-box list) rebuilds the multiple choice and shows it on the
+// kind's picker; in the vacation register the ticks keep the vacationer table
+// in step. With no entry field active a click chooses a register and a double
+// click opens the register list.
+
+#include <span>
+#include <string>
+
+#include "common/combo_list_helpers.h"
+#include "common/module_values.h"
+#include "common/tooltips.h"
+#include "common/window_registry.h"
+#include "data/list_editor.h"
+#include "data/registration_values.h"
+#include "platform/ui/toolkit.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::int32_t kAtostogos = 4;
+constexpr std::int32_t kImones = 15, kDarbuotojai = 17, kPareigos = 19, kIssiuntimo_budai = 8;
+constexpr int kCtrl_A = 1;
+
+// Which picker caption follows the choice, by register kind and person slot.
+enum class Slot { Any, Zero, Other };
+enum class Sending { Any, Yes, No };  // the sending-method picker works
+enum class Text {
+    Names27,      // Vardu_tekstas_ribotas, limit 27
+    Names60,      // Vardu_tekstas_ribotas, limit 60
+    Short,        // Vardu_tekstas_trumpas
+    Full,         // Vardu_tekstas
+    Methods,      // the first sending method, " ..." when there are more
+    SelectedRow,  // the selected row's text
+};
+enum class Extra { None, OnlyForEmployee, OwnerFromFirst };
+struct CaptionRule {
+    std::int32_t kind;
+    Slot slot;
+    Sending sending;
+    const char* target;  // control key; "" the employee combo of the slot
+    Text text;
+    Extra extra = Extra::None;
+};
+
+// After a click in a check-box list (kind 4 has its own steps).
+constexpr CaptionRule kAfter_click[] = {
+    {1, Slot::Other, Sending::Any, "m_Gavejas", Text::Names27},
+    {1, Slot::Zero, Sending::Any, "m_Rengejas(1)", Text::Names27},
+    {2, Slot::Other, Sending::Any, "m_Pastabos", Text::Names60},
+    {2, Slot::Zero, Sending::Any, "m_Rengejas(2)", Text::Names27},
+    {3, Slot::Other, Sending::Any, "m_Pastabos", Text::Names60},
+    {3, Slot::Zero, Sending::Any, "m_Rengejas(2)", Text::Names27},
+    {7, Slot::Any, Sending::Any, "m_Pastabos", Text::Short},
+    {8, Slot::Any, Sending::Yes, "m_Issiuntimo_budas", Text::Methods},
+    {8, Slot::Other, Sending::No, "b_Imone(8)", Text::Names27, Extra::OnlyForEmployee},
+    {8, Slot::Zero, Sending::No, "m_Darbuotojas(8)", Text::Names27},
+    {10, Slot::Any, Sending::Any, "m_Igaliotas", Text::Full},
+    {39, Slot::Any, Sending::Any, "m_Darbuotojas(39)", Text::Names27, Extra::OwnerFromFirst},
+    {40, Slot::Any, Sending::Any, "", Text::SelectedRow},
+    {44, Slot::Any, Sending::Any, "m_Rengejas(2)", Text::Names27},
+    {60, Slot::Any, Sending::Any, "m_Rengejas(2)", Text::Names27},
+};
+// After a tick (kind 4 has its own steps).
+constexpr CaptionRule kAfter_tick[] = {
+    {1, Slot::Other, Sending::Any, "m_Gavejas", Text::Names27},
+    {1, Slot::Zero, Sending::Any, "m_Rengejas(1)", Text::Names27},
+    {2, Slot::Other, Sending::Any, "m_Pastabos", Text::Names60},
+    {2, Slot::Zero, Sending::Any, "m_Rengejas(2)", Text::Names27},
+    {3, Slot::Other, Sending::Any, "m_Pastabos", Text::Names60},
+    {3, Slot::Zero, Sending::Any, "m_Rengejas(2)", Text::Names27},
+    {7, Slot::Any, Sending::Any, "m_Pastabos", Text::Short},
+    {8, Slot::Any, Sending::Yes, "m_Issiuntimo_budas", Text::Methods},
+    {8, Slot::Zero, Sending::No, "m_Darbuotojas(8)", Text::Names27},
+    {10, Slot::Any, Sending::Any, "m_Igaliotas", Text::Full},
+    {39, Slot::Any, Sending::Any, "m_Darbuotojas(39)", Text::Names27},
+    {44, Slot::Any, Sending::Any, "m_Rengejas(2)", Text::Names27},
+};
+
+// In filter mode a click in the item list copies the chosen person's text
+// onto the kind's picker; source "" is the active field.
+struct CopyRule {
+    std::int32_t kind;
+    Slot slot;
+    Sending sending;
+    const char* target;
+    const char* source;
+    bool owner_too = false;  // t_Savininkas gets the text as well
+};
+constexpr CopyRule kFilter_copy[] = {
+    {1, Slot::Other, Sending::Any, "m_Gavejas", "b_Darbuotojas(1)"},
+    {1, Slot::Zero, Sending::Any, "m_Rengejas(1)", "b_Darbuotojas(0)"},
+    {2, Slot::Other, Sending::Any, "m_Pastabos", "b_Darbuotojas(1)"},
+    {2, Slot::Zero, Sending::Any, "m_Rengejas(2)", "b_Darbuotojas(0)"},
+    {3, Slot::Other, Sending::Any, "m_Pastabos", "b_Darbuotojas(1)"},
+    {3, Slot::Zero, Sending::Any, "m_Rengejas(2)", "b_Darbuotojas(0)"},
+    {4, Slot::Any, Sending::Any, "m_Atostogaujantis", "b_Darbuotojas(0)"},
+    {7, Slot::Any, Sending::Any, "m_Pastabos", "b_Darbuotojas(1)"},
+    {8, Slot::Any, Sending::Yes, "m_Issiuntimo_budas", "b_Issiuntimo_budas"},
+    {8, Slot::Zero, Sending::No, "m_Darbuotojas(8)", "b_Darbuotojas(0)"},
+    {10, Slot::Any, Sending::Any, "m_Igaliotas", ""},
+    {39, Slot::Any, Sending::Any, "m_Darbuotojas(39)", "b_Darbuotojas(0)", true},
+    {44, Slot::Any, Sending::Any, "m_Rengejas(2)", ""},
+    {60, Slot::Any, Sending::Any, "m_Rengejas(2)", ""},
+};
+
+bool matches(std::int32_t kind, Slot slot, Sending sending, const frm_reg_Registras& w) {
+    if (kind != module_values().mRegistro_tipas) return false;
+    if (sending == Sending::Yes && !w.Budu_parinkimas_tf) return false;
+    if (sending == Sending::No && w.Budu_parinkimas_tf) return false;
+    if (slot == Slot::Zero) return w.Asmens_vieta_l == 0;
+    if (slot == Slot::Other) return w.Asmens_vieta_l != 0;
+    return true;
+}
+
+// A caption, or the text of a combo.
+void write_to(frm_reg_Registras& w, const std::string& key, const std::string& value) {
+    ui::Control* target = w.control_by_key(key);
+    if (auto* captioned = dynamic_cast<ui::Captioned*>(target))
+        captioned->Caption(value);
+    else if (auto* combo = dynamic_cast<ui::ComboBox*>(target))
+        combo->Text(value);
+}
+
+std::string text_for(frm_reg_Registras& w, Text text) {
+    switch (text) {
+        case Text::Names27:
+            return w.Vardu_tekstas_ribotas(false, false, 27);
+        case Text::Names60:
+            return w.Vardu_tekstas_ribotas(false, false, 60);
+        case Text::Short:
+            return w.Vardu_tekstas_trumpas(false, false);
+        case Text::Full:
+            return w.Vardu_tekstas(false, false);
+        case Text::Methods: {
+            const std::string first = w.Issiuntimo_budai.empty() ? "" : w.Issiuntimo_budai[0].Vardas;
+            return w.Pasirinktu_virsus_l > 0 ? first + " ..." : first;
+        }
+        case Text::SelectedRow: {
+            const ui::ListItem* row = w.lv_Isklotine.SelectedItem();
+            return row ? row->Text() : "";
+        }
+    }
+    return "";
+}
+
+void apply_captions(frm_reg_Registras& w, std::span<const CaptionRule> rules) {
+    for (const CaptionRule& rule : rules) {
+        if (!matches(rule.kind, rule.slot, rule.sending, w)) continue;
+        if (rule.extra == Extra::OnlyForEmployee && w.v_Darbuotojas.Value() != ui::vbChecked) return;
+        const std::string key =
+            *rule.target ? rule.target : "b_Darbuotojas(" + std::to_string(w.Asmens_vieta_l) + ")";
+        run_step("lv_Isklotine: caption", [&] { write_to(w, key, text_for(w, rule.text)); });
+        if (rule.extra == Extra::OwnerFromFirst && w.t_Savininkas.Text().empty())
+            w.t_Savininkas.Text(w.Asmenys_1.empty() ? "" : w.Asmenys_1[0].Vardas);
+        return;
+    }
+}
+
+std::int32_t id_of(const ui::ListItem& row) {
+    return leading_number(row.SubItems(1));
+}
+
+}  // namespace
+
+void frm_reg_Registras::connect_side_list_events() {
+    lv_Isklotine.Click = [this] { lv_Isklotine_Click(); };
+    lv_Isklotine.ItemCheck = [this](ui::ListItem& item) { lv_Isklotine_ItemCheck(item); };
+    lv_Isklotine.KeyPress = [this](int& KeyAscii) { lv_Isklotine_KeyPress(KeyAscii); };
+    lv_Isklotine.KeyUp = [this](int& KeyCode, int Shift) { lv_Isklotine_KeyUp(KeyCode, Shift); };
+    lv_Isklotine.LostFocus = [this] { lv_Isklotine_LostFocus(); };
+    lv_Isklotine.ColumnClick = [this](ui::ColumnHeader& header) { lv_Isklotine_ColumnClick(header); };
+    lv_Isklotine.DblClick = [this] { lv_Isklotine_DblClick(); };
+    lv_Isklotine.MouseMove = [this](int Button, int Shift, float X, float Y) {
+        lv_Isklotine_MouseMove(Button, Shift, X, Y);
+    };
+}
+
+void frm_reg_Registras::lv_Isklotine_Click() {
+    auto& r = registration_values();
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
+    ui::ListItem* row = lv_Isklotine.SelectedItem();
+
+    if (!active || active->ListCount() == 0 || !r.mIsklotine_veikia) {
+        // Only the register pick: no entry field is active.
+        if (!active || !refers_to(r.mAktyvus_laukas, b_Ini)) return;
+        if (lv_Isklotine.ListItems().Count() < 1 || r.mFiltras) return;
+        run_step("lv_Isklotine_Click: register", [&] {
+            lv_Isklotine.SetFocus();
+            ui::DoEvents();
+            ui::ListItem* chosen = lv_Isklotine.SelectedItem();
+            if (!chosen) return;
+            b_Registras.Text(chosen->Text());
+            b_Registras_Click();
+            r.mAktyvus_laukas = combo_ref(b_Registras);
+        });
+        return;
+    }
+
+    if (row) Saraso_parinkimas_pagal_ID(row->SubItems(1), *active);
+    r.mIsklotine_veikia = false;
+    run_step("lv_Isklotine_Click", [&] {
+        if (lv_Isklotine.Checkboxes()) {
+            if (row)
+                lv_Isklotine_ItemCheck(*row);
+            else
+                Pazymetu_asmenu_surinkimas(*active, false);
+            if (kind != kAtostogos) {
+                apply_captions(*this, kAfter_click);
+                return;
+            }
+            v_Atostogaujantis.Caption(Atostogaujanciu_tekstas(false, false));
+            if (Atostogaujanciu_virsus_l >= 0) {
+                if (row && row->Checked()) {
+                    Atostogaujancio_indeksas_l = Numeris_masyve(id_of(*row));
+                    if (Atostogaujancio_indeksas_l >= 0 &&
+                        Atostogaujancio_indeksas_l != Atostogaujancio_eilute_l)
+                        z_Atostogaujantis.Caption(row->Text());
+                } else {
+                    Atostogaujancio_indeksas_l = Aktyvaus_atostogaujancio_parinkimas(false);
+                }
+                Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(Atostogaujancio_indeksas_l, true);
+            }
+            lv_Isklotine.SetFocus();
+        } else if (kind == kAtostogos && !r.mFiltras && r.mAtostogaujanciu_perziura) {
+            // The vacationers of the order on view.
+            if (!row) return;
+            Atostogaujancio_indeksas_l = Numeris_masyve(id_of(*row));
+            if (Atostogaujancio_indeksas_l < 0 || Atostogaujancio_indeksas_l == Atostogaujancio_eilute_l)
+                return;
+            Atostogaujancio_eilute_l = Atostogaujancio_indeksas_l;
+            const std::size_t place = static_cast<std::size_t>(row->Index() - 1);
+            const std::string position =
+                place < Atostogaujanciu_pareigos.size() ? Atostogaujanciu_pareigos[place].Vardas : "";
+            z_Atostogaujantis.Caption(position + " " + row->Text());
+            Atostogu_duomenu_rodymas(Atostogaujancio_eilute_l, true);
+        } else if (r.mFiltras) {
+            for (const CopyRule& rule : kFilter_copy) {
+                if (!matches(rule.kind, rule.slot, rule.sending, *this)) continue;
+                ui::ComboBox* source =
+                    *rule.source ? dynamic_cast<ui::ComboBox*>(control_by_key(rule.source)) : active;
+                const std::string value = source ? source->Text() : "";
+                write_to(*this, rule.target, value);
+                if (rule.owner_too) t_Savininkas.Text(value);
+                break;
+            }
+        }
+    });
+    r.mIsklotine_veikia = true;
+}
+
+void frm_reg_Registras::lv_Isklotine_ItemCheck(ui::ListItem& Item) {
+    auto& r = registration_values();
+    ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
+    if (!active) return;
+    Pazymetu_asmenu_surinkimas(*active, false);
+    if (Pasirinktu_virsus_l < 0) {
+        Pasirinkimas.assign(1, Asmuo{"", "0"});
+        Pasirinktu_virsus_l = 0;
+        if (Atostogaujanciu_pareigos.empty()) Atostogaujanciu_pareigos.resize(1);
+        Atostogaujanciu_pareigos[0].Vardas = "";
+    }
+    if (module_values().mRegistro_tipas != kAtostogos) {
+        apply_captions(*this, kAfter_tick);
+        return;
+    }
+    if (!r.mFiltras) {
+        run_step("lv_Isklotine_ItemCheck: vacationers", [&] {
+            const std::int32_t employee = id_of(Item);
+            const std::int32_t at = Numeris_masyve(employee);
+            if (Item.Checked() && at < 0) {
+                std::int32_t free = Numeris_masyve(-1, false, true);
+                if (free < 0) free = ++Atostogaujanciu_virsus_l;
+                if (Atostogaujantys.size() <= static_cast<std::size_t>(free))
+                    Atostogaujantys.resize(free + 1);
+                Atostogaujantys[free][1] = employee;
+                Atostogaujancio_indeksas_l = free;
+                Atostogaujancio_eilute_l = free;
+                z_Atostogaujantis.Caption(Item.Text());
+                Atostogu_duomenu_valymas(free);
+                Item.Selected(true);
+                lv_Isklotine.SetFocus();
+            } else if (!Item.Checked() && at >= 0) {
+                Atostogaujantys[at][1] = -1;
+                Atostogu_duomenu_valymas(at);
+                Atostogaujancio_indeksas_l = Aktyvaus_atostogaujancio_parinkimas(true);
+                Atostogaujancio_eilute_l = Atostogaujancio_indeksas_l;
+            }
+        });
+        v_Atostogaujantis.Caption(Atostogaujanciu_tekstas(false, false));
+    }
+    run_step("lv_Isklotine_ItemCheck: focus", [&] { lv_Isklotine.SetFocus(); });
+}
+
+// Ctrl+A ticks every row; the captions wait for the next click or tick.
+void frm_reg_Registras::lv_Isklotine_KeyPress(int& KeyAscii) {
+    if (KeyAscii != kCtrl_A) return;
+    auto& items = lv_Isklotine.ListItems();
+    for (int i = 1; i <= items.Count(); ++i) items(i).Checked(true);
+    if (ui::ComboBox* active = combo_of(registration_values().mAktyvus_laukas))
+        Pazymetu_asmenu_surinkimas(*active, true);
+}
+
+void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) lv_Isklotine_Click();
+}
+
+void frm_reg_Registras::lv_Isklotine_LostFocus() {
+    auto& r = registration_values();
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (r.mFiltras) {
+        if (kind == 1 || kind == 4 || kind == 7 || kind == 10) {
+            Filtro_asmenys = Pasirinkimas;
+        } else if (kind == 8) {
+            if (Filtro_asmenys.empty()) Filtro_asmenys.resize(1);
+            Filtro_asmenys[0] = {b_Darbuotojas(0).Text(), std::to_string(Pasirinkto_ID(b_Darbuotojas(0)))};
+        }
+        return;
+    }
+    lv_Isklotine.Checkboxes(Asmenu_parinkimas_tf && !r.mRegistro_keitimas && !r.mAtostogaujanciu_perziura);
+    ui::DoEvents();
+    if (!Asmenu_parinkimas_tf) return;
+    if (r.mPogrupis == kIssiuntimo_budai) {
+        Issiuntimo_budai = Pasirinkimas;
+        return;
+    }
+    if (r.mPogrupis != kDarbuotojai) return;
+    switch (kind) {
+        case 1:
+        case 2:
+        case 3:
+            (Asmens_vieta_l != 0 ? Asmenys_2 : Asmenys_1) = Pasirinkimas;
+            break;
+        case 7:
+            Asmenys_2 = Pasirinkimas;
+            break;
+        case 8:
+            if (Asmens_vieta_l == 0) Asmenys_1 = Pasirinkimas;
+            break;
+        case 10:
+        case 39:
+            Asmenys_1 = Pasirinkimas;
+            break;
+        default:
+            break;
+    }
+}
+
+// Only the first column sorts.
+void frm_reg_Registras::lv_Isklotine_ColumnClick(ui::ColumnHeader& ColumnHeader) {
+    if (ColumnHeader.Index() == 1) Isklotines_rusiavimas(1, true, false);
+}
+
+void frm_reg_Registras::lv_Isklotine_DblClick() {
+    auto& r = registration_values();
+    const std::int32_t list = r.mPogrupis;
+    const bool editable = list > 0 && list != kImones && list != kDarbuotojai && list != kPareigos;
+    if (editable && !r.mRegistro_keitimas && r.mIsklotine_veikia) {
+        r.mIsklotine_veikia = false;
+        Pagalbiniu_formos_atidarymas();
+        r.mIsklotine_veikia = true;
+    } else if (r.mRegistro_keitimas || list == 0) {
+        module_values().mForma_atidaryta = true;
+        Hide();
+        if (ui::Form* registers = window_instance("frm_reg_Registru_sarasas")) registers->Show();
+    }
+}
+
+void frm_reg_Registras::lv_Isklotine_MouseMove(int, int, float X, float Y) {
+    run_step("lv_Isklotine_MouseMove", [&] { Patarimo_rodymas(lv_Isklotine, X, Y, false, false); });
+}
+
+}  // namespace velmora

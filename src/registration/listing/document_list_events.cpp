@@ -1,0 +1,55 @@
+// The document list's own events: a click or an arrow key shows the selected
+// document, a header click sorts, the pointer shows a cut-off cell.
+
+#include <string>
+
+#include "common/module_values.h"
+#include "common/tooltips.h"
+#include "platform/ui/types.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+void frm_reg_Registras::connect_document_list_events() {
+    lv_Sarasas.Click = [this] { lv_Sarasas_Click(); };
+    lv_Sarasas.KeyUp = [this](int& KeyCode, int Shift) { lv_Sarasas_KeyUp(KeyCode, Shift); };
+    lv_Sarasas.MouseMove = [this](int Button, int Shift, float X, float Y) {
+        lv_Sarasas_MouseMove(Button, Shift, X, Y);
+    };
+    lv_Sarasas.ColumnClick = [this](ui::ColumnHeader& header) { lv_Sarasas_ColumnClick(header); };
+}
+
+// A group other than "Visi" is left for "Visi" first, so that the document's
+// people are found among all the employees.
+void frm_reg_Registras::lv_Sarasas_Click() {
+    auto& m = module_values();
+    if (lv_Sarasas.ListItems().Count() > 0) {
+        m.mBlokuoti_ivykius = true;
+        run_step("lv_Sarasas_Click: group", [&] {
+            if (b_Darbuotoju_grupe.ListIndex() > 0) {
+                b_Darbuotoju_grupe.ListIndex(0);
+                Darbuotoju_sarasu_uzpildymas(m.mRegistro_tipas, false, 0);
+            }
+        });
+        Iraso_rodymas(false);
+        m.mBlokuoti_ivykius = false;
+        if (m.mRegistro_tipas == 4) Atostogaujancio_eilute_l = 0;
+    }
+    I.Caption(std::to_string(m.mRegistro_tipas));
+}
+
+// The arrow keys have moved the selection already.
+void frm_reg_Registras::lv_Sarasas_KeyUp(int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) lv_Sarasas_Click();
+}
+
+void frm_reg_Registras::lv_Sarasas_MouseMove(int, int, float X, float Y) {
+    run_step("lv_Sarasas_MouseMove", [&] { Patarimo_rodymas(lv_Sarasas, X, Y, false, true); });
+}
+
+void frm_reg_Registras::lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader) {
+    Saraso_rusiavimas(ColumnHeader.Index(), true);
+}
+
+}  // namespace velmora

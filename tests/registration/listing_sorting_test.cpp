@@ -1,0 +1,205 @@
+// The sorting of the listing: the cycle of directions, the keys per kind and
+// column, the columns that do not sort, and the state shared with the other
+// windows' lists.
+
+#include <map>
+
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+struct ListingSort : RegistrationWindow {
+    using Row = std::map<int, std::string>;
+
+    // The listing buffer of `kind` with the rows given (record IDs 1, 2, ...
+    // in buffer order) and its list columns.
+    frm_reg_Registras& listing(std::int32_t kind, const std::vector<Row>& rows) {
+        frm_reg_Registras& w = open();
+        module_values().mRegistro_tipas = kind;
+        w.Tiekimo_registras_tf = kind == 32;
+        w.Saraso_stulpeliu_formavimas(kind);
+        w.Saraso_eilutes.assign(rows.size() + 1, {});
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            w.Saraso_eilutes[r + 1][1] = static_cast<std::int32_t>(r + 1);
+            for (const auto& [column, value] : rows[r]) w.Saraso_eilutes[r + 1][column] = value;
+        }
+        w.Eiluciu_kiekis_l = static_cast<std::int32_t>(rows.size());
+        registration_values().mRusiavimas = 0;
+        return w;
+    }
+    std::vector<std::int32_t> order(const frm_reg_Registras& w) {
+        return {w.Eiliu_tvarka.begin() + 1, w.Eiliu_tvarka.begin() + 1 + w.Eiluciu_kiekis_l};
+    }
+    std::vector<std::string> keys(frm_reg_Registras& w) {
+        std::vector<std::string> out;
+        auto& items = w.lv_Sarasas_rusiavimui.ListItems();
+        for (int i = 1; i <= items.Count(); ++i) out.push_back(items(i).SubItems(1));
+        return out;
+    }
+};
+
+TEST_F(ListingSort, ClicksAlternateAscendingAndDescendingWithEqualKeysInBufferOrder) {
+    frm_reg_Registras& w =
+        listing(1, {{{2, "2024-03-01"}}, {{2, "2024-01-15"}}, {{2, "2024-03-01"}}, {{2, "2024-02-10"}}});
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
+    EXPECT_THAT(order(w), ElementsAre(2, 4, 1, 3));
+    EXPECT_EQ(registration_values().mRusiavimas, 1);
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 1);
+
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
+    EXPECT_THAT(order(w), ElementsAre(1, 3, 4, 2));
+    EXPECT_EQ(registration_values().mRusiavimas, 0);
+
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
+    EXPECT_THAT(order(w), ElementsAre(2, 4, 1, 3));
+    // The sorting list holds the IDs in the new order, for the export.
+    EXPECT_EQ(w.lv_Sarasas_rusiavimui.ListItems()(1).Text(), "2");
+}
+
+TEST_F(ListingSort, TextsSortInTheLithuanianAlphabetWithoutRegardToCase) {
+    frm_reg_Registras& w = listing(1, {{{4, "Žemė"}},
+                                       {{4, "zuikis"}},
+                                       {{4, "Čiurlionis"}},
+                                       {{4, "cezaris"}},
+                                       {{4, "Ąžuolas"}},
+                                       {{4, "Abėcėlė"}},
+                                       {{4, "10 dienų"}},
+                                       {{4, "Ėglė"}},
+                                       {{4, "egzaminas"}}});
+    w.Saraso_rusiavimas(3, true);
+    EXPECT_THAT(order(w), ElementsAre(7, 6, 5, 4, 3, 9, 8, 2, 1));
+}
+
+TEST_F(ListingSort, AnotherWindowsStateTwoSortsInNaturalOrderDescendingThenTheClickedColumnAscending) {
+    frm_reg_Registras& w = listing(
+        38, {{{2, "2024-01-02"}, {10, "b"}}, {{2, "2024-01-01"}, {10, "a"}}, {{2, "2024-01-03"}, {10, "c"}}});
+    registration_values().mRusiavimas = 2;  // left so by a list of another window
+    w.Saraso_rusiavimas(5, true);
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "the natural-order column";
+    EXPECT_EQ(w.lv_Sarasas_rusiavimui.SortOrder(), ui::lvwDescending);
+    EXPECT_EQ(registration_values().mRusiavimas, 0);
+
+    w.Saraso_rusiavimas(5, true);
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 5);
+    EXPECT_THAT(order(w), ElementsAre(2, 1, 3));
+    EXPECT_EQ(registration_values().mRusiavimas, 1);
+}
+
+struct Unsorted {
+    std::int32_t kind;
+    std::int32_t column;
+};
+struct ColumnsWithoutKey : ListingSort, ::testing::WithParamInterface<Unsorted> {};
+
+TEST_P(ColumnsWithoutKey, ChangeNothing) {
+    frm_reg_Registras& w = listing(GetParam().kind, {{{2, "2024-01-02"}}, {{2, "2024-01-01"}}});
+    w.Eiliu_tvarka = {0, 7, 8};
+    w.Rusiuotas_stulpelis_l = 1;
+    w.Saraso_rusiavimas(GetParam().column, true);
+    EXPECT_THAT(w.Eiliu_tvarka, ElementsAre(0, 7, 8));
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 1);
+    EXPECT_EQ(registration_values().mRusiavimas, 0);
+}
+
+// Kind 1: attachments, the record ID, the sort number beyond the ID column;
+// kind 4: the vacation columns.
+INSTANTIATE_TEST_SUITE_P(Kinds, ColumnsWithoutKey,
+                         ::testing::Values(Unsorted{1, 8}, Unsorted{1, 9}, Unsorted{1, 10}, Unsorted{4, 3},
+                                           Unsorted{4, 12}));
+
+TEST_F(ListingSort, TheNumberColumnSortsByTheNaturalOrderColumn) {
+    for (std::int32_t kind : {1, 7, 40}) {
+        frm_reg_Registras& w = listing(kind, {{{2, "2024-01-02"}}, {{2, "2024-01-01"}}});
+        w.Saraso_rusiavimas(w.Stulpeliai_sukeisti_tf ? 1 : 2, true);
+        EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "kind " << kind;
+        release_windows();
+    }
+}
+
+struct KeyCase {
+    std::int32_t kind;
+    std::int32_t column;
+    ListingSort::Row row;
+    std::string key;
+};
+struct Keys : ListingSort, ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Keys, OfOneRow) {
+    frm_reg_Registras& w = listing(GetParam().kind, {{}, {}, {}, {}, {}, {}, GetParam().row});
+    ASSERT_TRUE(w.Rusiavimo_raktai(GetParam().column));
+    EXPECT_EQ(keys(w).back(), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndColumns, Keys,
+    ::testing::Values(
+        KeyCase{32, 1, {}, "0007"}, KeyCase{32, 10, {}, "0007"},
+        KeyCase{32, 2, {{4, "Tiekėjas"}}, "Tiekėjas"},
+        KeyCase{32, 2, {{4, "Tiekėjas"}, {13, "Laisvas"}}, "Laisvas"}, KeyCase{7, 5, {{6, "S-15"}}, "S-15"},
+        KeyCase{7, 5, {{6, "0"}}, ""}, KeyCase{7, 5, {{6, "12"}}, "12"},
+        KeyCase{7, 8, {{3, "5-012-A.3."}}, "A.3"}, KeyCase{7, 8, {{3, "5-012"}}, ""},
+        // Free form: the number text after the register's number.
+        KeyCase{7, 1, {{3, "5-Nr. 7-A"}, {13, "1"}}, "Nr. 7-A"}, KeyCase{7, 1, {{3, "5-012/1"}}, "5-012/1"},
+        KeyCase{7, 9, {{14, "Jonas Jonaitis"}}, "Jonas Jonaitis"},
+        KeyCase{39, 3, {{5, "ABC123"}}, ", ABC123, "},
+        // Kind 44 shows its notes (column 10) in list column 6.
+        KeyCase{44, 6, {{10, "Pastaba"}, {13, "12"}}, "Pastaba"}, KeyCase{60, 3, {{18, "42"}}, "42"},
+        KeyCase{8, 3, {{4, "UAB Įmonė"}, {5, "Darbuotojas"}, {6, "0"}}, "UAB Įmonė"},
+        KeyCase{8, 3, {{4, "UAB Įmonė"}, {5, "Darbuotojas"}, {6, "1"}}, "Darbuotojas"},
+        KeyCase{8, 5, {{3, "5-012-A.3"}, {12, "2"}}, ""},
+        KeyCase{8, 5, {{3, "5-012-A.3"}, {12, "0"}}, "A.3"}));
+
+TEST_F(ListingSort, TextsEndingInNumbersSortAsTexts) {
+    frm_reg_Registras& w = listing(7, {{{6, "115"}}, {{6, "12"}}, {{6, "9"}}});
+    w.Saraso_rusiavimas(5, true);
+    EXPECT_THAT(order(w), ElementsAre(1, 2, 3));
+}
+
+TEST_F(ListingSort, AnEmptyListingOrdersNothingAndAdvancesTheState) {
+    frm_reg_Registras& w = listing(1, {});
+    w.Saraso_rusiavimas(1, true);
+    EXPECT_EQ(w.lv_Sarasas_rusiavimui.ListItems().Count(), 0);
+    EXPECT_EQ(registration_values().mRusiavimas, 1);
+}
+
+TEST_F(ListingSort, TheAutomaticSortOfASupplyListingIsAscendingByLoadOrderAndLeavesTheStateAtOne) {
+    frm_reg_Registras& w = listing(32, {{{2, "b"}}, {{2, "a"}}, {{2, "c"}}});
+    registration_values().mRusiavimas = 5;
+    w.Saraso_rusiavimas(1, false);
+    EXPECT_THAT(order(w), ElementsAre(1, 2, 3));
+    EXPECT_EQ(registration_values().mRusiavimas, 1);
+    w.Saraso_rusiavimas(4, true);
+    EXPECT_THAT(order(w), ElementsAre(3, 1, 2)) << "the next click descending";
+}
+
+TEST_F(ListingSort, NewModeStartsTheCycleDescending) {
+    frm_reg_Registras& w = listing(1, {{{2, "2024-01-01"}}, {{2, "2024-01-02"}}});
+    w.Naujas_irasas_tf = true;
+    w.Saraso_rusiavimas(1, false);
+    EXPECT_THAT(order(w), ElementsAre(2, 1));
+}
+
+// A column remembered from another register that the new kind has no key
+// for: the page change orders by the kind's default column instead of
+// reporting failure and leaving the old page on view.
+TEST_F(ListingSort, ARememberedColumnWithoutKeyFallsBackToTheDefault) {
+    frm_reg_Registras& w = listing(4, {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
+    w.Rusiuotas_stulpelis_l = 5;
+    EXPECT_TRUE(w.Rusiavimo_tvarka(w.Rusiuotas_stulpelis_l, true));
+    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 0);
+    EXPECT_THAT(order(w), ElementsAre(2, 3, 1)) << "by date, descending";
+}
+
+TEST_F(ListingSort, APageChangeBeforeAnyClickOrdersByTheDefaultColumnDescending) {
+    frm_reg_Registras& w = listing(7, {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
+    w.lv_Sarasas_rusiavimui.SortOrder(ui::lvwAscending);
+    EXPECT_TRUE(w.Rusiavimo_tvarka(0, false));
+    EXPECT_THAT(order(w), ElementsAre(2, 3, 1)) << "kind 7: column 2, the date";
+}
+
+}  // namespace
+}  // namespace velmora

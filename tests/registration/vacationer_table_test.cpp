@@ -1,0 +1,226 @@
+// The vacationer table of vacation orders: lines written and read back, the
+// per-line "entered by hand" sign, freed lines, the row lookup and the checks
+// before a save.
+
+#include "data/vacationers.h"
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct VacationerTable : RegistrationWindow {
+    std::int32_t order = 0, ona = 0, jonas = 0, petras = 0;
+
+    frm_reg_Registras& order_on_view() {
+        frm_reg_Registras& w = open();
+        switch_to(4);
+        order = sql("SELECT order_entry_id FROM vacationers").to_long();
+        ona = sql("SELECT employee_id FROM vacationers").to_long();
+        jonas = sql("SELECT MIN(id) FROM employees WHERE id <> $1", {ona}).to_long();
+        petras = sql("SELECT MAX(id) FROM employees WHERE id <> $1", {ona}).to_long();
+        auto& employees = w.b_Darbuotojas(0);
+        employees.Clear();
+        for (auto [name, id] :
+             {std::pair{"Ona Onaitė", ona}, {"Jonas Jonaitis", jonas}, {"Petras Petraitis", petras}}) {
+            employees.AddItem(name);
+            employees.ItemData(employees.NewIndex(), id);
+        }
+        return w;
+    }
+    // The order's vacationers as the name lookup leaves them: one empty row each.
+    void vacationers(frm_reg_Registras& w, const std::vector<std::pair<std::string, std::int32_t>>& people) {
+        w.Asmenys_1.clear();
+        for (const auto& [name, id] : people) w.Asmenys_1.push_back({name, std::to_string(id)});
+        w.Atostogaujanciu_pareigos.assign(people.size(), Asmuo{"Vadybininkė", "1"});
+        w.Atostogaujantys.assign(people.size(), {});
+        w.Atostogaujanciu_virsus_l = static_cast<std::int32_t>(people.size()) - 1;
+    }
+    void row(frm_reg_Registras& w, int r, std::int32_t line, std::int32_t employee, const char* from,
+             const char* to, int days, int working, bool by_hand) {
+        auto& v = w.Atostogaujantys[r];
+        v[0] = line;
+        v[1] = employee;
+        v[2] = std::string(from);
+        v[3] = std::string(from);
+        v[4] = std::string(to);
+        v[5] = days;
+        v[6] = working;
+        v[7] = by_hand;
+    }
+    std::int32_t lines() {
+        return sql("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long();
+    }
+};
+
+TEST_F(VacationerTable, LinesAreWrittenAndReadBackAtTheirVacationersPlacesWithTheirOwnManualSign) {
+    frm_reg_Registras& w = order_on_view();
+    const std::int32_t stored = sql("SELECT id FROM vacationers").to_long();
+    vacationers(w, {{"Ona Onaitė", ona}, {"Jonas Jonaitis", jonas}});
+    row(w, 0, stored, ona, "2024-02-01", "2024-02-05", 5, 3, true);
+    row(w, 1, 0, jonas, "2024-03-01", "2024-03-10", 10, 6, false);
+    ASSERT_TRUE(w.Atostogaujanciu_irasymas(order));
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(sql("SELECT calendar_days FROM vacationers WHERE id = $1", {stored}).to_long(), -5);
+    EXPECT_EQ(sql("SELECT calendar_days FROM vacationers WHERE employee_id = $1", {jonas}).to_long(), 10);
+
+    // Read back into an order whose vacationers are listed the other way round.
+    vacationers(w, {{"Jonas Jonaitis", jonas}, {"Ona Onaitė", ona}});
+    EXPECT_EQ(w.Atostogu_duomenu_ikelimas(order, true), "2");
+    EXPECT_EQ(w.Atostogaujantys[0][1].to_long(), jonas);
+    EXPECT_EQ(w.Atostogaujantys[1][0].to_long(), stored);
+    EXPECT_EQ(w.Atostogaujantys[1][5].to_long(), 5) << "kept without its sign";
+    EXPECT_EQ(w.Atostogaujancio_indeksas_l, 0);
+    EXPECT_EQ(w.t_Data_nuo(4).Text(), "2024-03-01");
+    EXPECT_EQ(w.t_Data_iki(4).Text(), "2024-03-10");
+    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "Vadybininkė Jonas Jonaitis");
+    EXPECT_EQ(w.v_Rankines_dienos.Value(), ui::vbUnchecked) << "the sign of the row on view";
+    w.Atostogu_duomenu_rodymas(1, true);
+    EXPECT_EQ(w.v_Rankines_dienos.Value(), ui::vbChecked);
+
+    // Saving again keeps each line's sign, whatever row the box shows.
+    ASSERT_TRUE(w.Atostogaujanciu_irasymas(order));
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(sql("SELECT calendar_days FROM vacationers WHERE id = $1", {stored}).to_long(), -5);
+    EXPECT_EQ(sql("SELECT calendar_days FROM vacationers WHERE employee_id = $1", {jonas}).to_long(), 10);
+}
+
+TEST_F(VacationerTable, TheManualBoxChangesTheSignOfTheRowOnViewOnly) {
+    frm_reg_Registras& w = order_on_view();
+    vacationers(w, {{"Ona Onaitė", ona}, {"Jonas Jonaitis", jonas}});
+    row(w, 0, 0, ona, "2024-02-01", "2024-02-05", 5, 3, false);
+    row(w, 1, 0, jonas, "2024-03-01", "2024-03-10", 10, 6, false);
+    w.Atostogaujancio_eilute_l = w.Atostogu_duomenu_rodymas(1, true);
+    w.v_Rankines_dienos.Value(ui::vbChecked);  // as the user's tick
+    EXPECT_TRUE(w.Atostogaujantys[1][7].to_bool());
+    EXPECT_FALSE(w.Atostogaujantys[0][7].to_bool());
+}
+
+TEST_F(VacationerTable, AFreedLineIsReusedByANewRowAndDeletedWhenNoneTakesIt) {
+    frm_reg_Registras& w = order_on_view();
+    const std::int32_t stored = sql("SELECT id FROM vacationers").to_long();
+    vacationers(w, {{"Ona Onaitė", ona}, {"Jonas Jonaitis", jonas}});
+    row(w, 0, stored, -1, "", "", 0, 0, false);  // Ona taken off the order
+    row(w, 1, 0, jonas, "2024-03-01", "2024-03-10", 10, 6, false);
+    ASSERT_TRUE(w.Atostogaujanciu_irasymas(order));
+    EXPECT_EQ(lines(), 1);
+    EXPECT_EQ(sql("SELECT employee_id FROM vacationers WHERE id = $1", {stored}).to_long(), jonas);
+
+    row(w, 1, stored, -1, "", "", 0, 0, false);  // Jonas taken off too, nobody new
+    ASSERT_TRUE(w.Atostogaujanciu_irasymas(order));
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(w.Atostogaujantys[1][0].to_long(), 0);
+}
+
+TEST_F(VacationerTable, AnOrderWithoutLinesCountsEmptyAndShowsNothing) {
+    frm_reg_Registras& w = order_on_view();
+    execute("DELETE FROM vacationers");
+    vacationers(w, {{"Ona Onaitė", ona}});
+    w.t_Data_nuo(4).Text("2024-01-01");
+    EXPECT_EQ(w.Atostogu_duomenu_ikelimas(order, false), "");
+    EXPECT_EQ(w.t_Data_nuo(4).Text(), "2024-01-01");
+    EXPECT_EQ(w.Atostogu_duomenu_ikelimas(order, true), "0");
+    EXPECT_EQ(w.t_Data_nuo(4).Text(), "");
+    EXPECT_EQ(w.Atostogaujancio_indeksas_l, -1);
+}
+
+TEST_F(VacationerTable, DatesStoredWithAnotherSeparatorAreShownWithTheSystemOne) {
+    frm_reg_Registras& w = order_on_view();
+    execute(
+        "UPDATE vacationers SET request_date = '2024.01.05', date_from = '2024/02/02', date_to = "
+        "'2024.02.15'");
+    vacationers(w, {{"Ona Onaitė", ona}});
+    EXPECT_EQ(w.Atostogu_duomenu_ikelimas(order, true), "1");
+    EXPECT_EQ(w.t_Data(4).Text(), "2024-01-05");
+    EXPECT_EQ(w.t_Data_nuo(4).Text(), "2024-02-02");
+    EXPECT_EQ(w.t_Data_iki(4).Text(), "2024-02-15");
+}
+
+TEST_F(VacationerTable, RowLookup) {
+    frm_reg_Registras& w = order_on_view();
+    vacationers(w, {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}});
+    w.Atostogaujantys[0][1] = 0;
+    w.Atostogaujantys[1][1] = -1;
+    w.Atostogaujantys[2][1] = 7;
+    w.Atostogaujantys[3][1] = 9;
+    EXPECT_EQ(w.Numeris_masyve(9), 3);
+    EXPECT_EQ(w.Numeris_masyve(5), -1);
+    EXPECT_EQ(w.Numeris_masyve(5, true), 2) << "the first vacationer";
+    EXPECT_EQ(w.Numeris_masyve(-1, false, true), 1) << "the first free row";
+    w.Atostogaujantys[1][1] = 3;
+    EXPECT_EQ(w.Numeris_masyve(-1, false, true), -1);
+}
+
+TEST_F(VacationerTable, TheEmptyTableHasARowPerEmployeeAfterRowZero) {
+    frm_reg_Registras& w = order_on_view();
+    w.Atostogu_lenteles_paruosimas();
+    EXPECT_EQ(w.Darbuotoju_kiekis_l, 3);
+    ASSERT_EQ(w.Atostogaujantys.size(), 4u);
+    EXPECT_TRUE(w.Atostogaujantys[0][1].is_empty());
+    EXPECT_EQ(w.Atostogaujantys[3][1].to_long(), petras);
+    EXPECT_EQ(w.Atostogaujancio_indeksas_l, -1);
+}
+
+struct DateCheck : VacationerTable {
+    frm_reg_Registras& checked_order(int type, const char* request, int days, int working,
+                                     bool by_hand = false) {
+        frm_reg_Registras& w = order_on_view();
+        w.b_Atostogu_rusis.Clear();
+        for (const char* t : {"Kasmetinės", "Nemokamos", "Mokymosi"}) w.b_Atostogu_rusis.AddItem(t);
+        w.b_Atostogu_rusis.ListIndex(type);
+        w.t_Data_nuo(0).Text("2024-01-10");
+        vacationers(w, {{"Jonas Jonaitis", jonas}});
+        row(w, 0, 0, jonas, "2024-02-01", "2024-02-05", days, working, by_hand);
+        w.Atostogaujantys[0][2] = std::string(request);
+        return w;
+    }
+    std::string last_box() { return user.boxes().empty() ? "" : user.boxes().back().request.text; }
+};
+
+TEST_F(DateCheck, ARequestAfterTheOrderStopsTheSaveWithTheVacationersName) {
+    frm_reg_Registras& w = checked_order(2, "2024-01-20", 5, 3);
+    EXPECT_FALSE(w.Atostogu_datu_patikra());
+    EXPECT_THAT(last_box(), HasSubstr("Atostogauja darbuotojas  Jonas Jonaitis\n\n"));
+    EXPECT_THAT(last_box(), HasSubstr("Įsakymo data mažesnė už prašymo datą"));
+}
+
+TEST_F(DateCheck, OtherVacationTypesPassUnchecked) {
+    frm_reg_Registras& w = checked_order(0, "2024-01-20", 99, 0);
+    EXPECT_TRUE(w.Atostogu_datu_patikra());
+    EXPECT_TRUE(user.boxes().empty());
+}
+
+TEST_F(DateCheck, AnInvalidDateIsReported) {
+    frm_reg_Registras& w = checked_order(2, "2024-02-30", 5, 3);
+    EXPECT_FALSE(w.Atostogu_datu_patikra());
+    EXPECT_THAT(last_box(), HasSubstr("Tuščias arba klaidingas datos laukelis"));
+}
+
+TEST_F(DateCheck, WrongCalendarDaysAskToBeMendedAndNoStopsTheSave) {
+    frm_reg_Registras& w = checked_order(2, "2024-01-05", 10, 3);
+    if (w.Teigiamas_skaicius_tekstu(10).empty())
+        GTEST_SKIP() << "the day counts are not built on this branch";
+    user.answer(ui::Answer::No);
+    EXPECT_FALSE(w.Atostogu_datu_patikra());
+    ASSERT_EQ(user.boxes().size(), 2u) << last_box();
+    EXPECT_THAT(user.boxes()[0].request.text, HasSubstr("Klaidinga kalendorinė trukmė"));
+    EXPECT_EQ(user.boxes()[1].request.text, "Pataisyti?");
+    EXPECT_EQ(user.boxes()[1].request.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(user.boxes()[1].request.title, "");
+}
+
+TEST_F(DateCheck, DaysEnteredByHandSkipTheDurationChecks) {
+    frm_reg_Registras& w = checked_order(2, "2024-01-05", 10, 0, true);
+    EXPECT_TRUE(w.Atostogu_datu_patikra());
+}
+
+TEST_F(DateCheck, NoWorkingDaysStopTheSave) {
+    frm_reg_Registras& w = checked_order(2, "2024-01-05", 5, 0);
+    EXPECT_FALSE(w.Atostogu_datu_patikra());
+    EXPECT_THAT(last_box(), HasSubstr("Trukmė darbo dienom didedsnė už kalendorinę arba neužpildyta"));
+}
+
+}  // namespace
+}  // namespace velmora
