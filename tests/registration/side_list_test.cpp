@@ -28,7 +28,7 @@ TEST(SideListRows, ACaseIndexIsPaddedToEightCharacters) {
     EXPECT_EQ(registration::case_index_row("ą.č", "B"), "ą.č     B");  // characters, not bytes
 }
 
-struct SideList : RegistrationWindow {
+struct SidePickList : RegistrationWindow {
     frm_reg_Registras& w = open();
     ui::ListItemList& rows() { return w.lv_Isklotine.ListItems(); }
     std::vector<std::string> texts() {
@@ -44,14 +44,14 @@ struct SideList : RegistrationWindow {
     }
 };
 
-TEST_F(SideList, TheRegistersAreListedAfterTheLoad) {
+TEST_F(SidePickList, TheRegistersAreListedAfterTheLoad) {
     EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Registrai");
     EXPECT_EQ(rows().Count(), 13);
     ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
     EXPECT_EQ(w.lv_Isklotine.SelectedItem()->SubItems(1), "001");  // the register of kind 1
 }
 
-TEST_F(SideList, InViewModeTheListDoesNotFollowTheFields) {
+TEST_F(SidePickList, InViewModeTheListDoesNotFollowTheFields) {
     resolutions_with_popularity();
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Registras));
@@ -61,7 +61,7 @@ TEST_F(SideList, InViewModeTheListDoesNotFollowTheFields) {
     EXPECT_EQ(registration_values().mPagalbines_ID[7], w.b_Rezoliucija.ItemData(0));
 }
 
-TEST_F(SideList, InNewModeTheClickedFieldBecomesTheActiveOne) {
+TEST_F(SidePickList, InNewModeTheClickedFieldBecomesTheActiveOne) {
     resolutions_with_popularity();
     w.Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
@@ -86,7 +86,7 @@ TEST_F(SideList, InNewModeTheClickedFieldBecomesTheActiveOne) {
     EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Sudarytojai");
 }
 
-TEST_F(SideList, TheHeaderCyclesThroughDescendingPopularityAndAscendingOrder) {
+TEST_F(SidePickList, TheHeaderCyclesThroughDescendingPopularityAndAscendingOrder) {
     resolutions_with_popularity();
     w.Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
@@ -105,7 +105,7 @@ TEST_F(SideList, TheHeaderCyclesThroughDescendingPopularityAndAscendingOrder) {
     EXPECT_THAT(texts(), ElementsAre("Vykdyti", "Susipažinti", "Parengti atsakymą"));
 }
 
-TEST_F(SideList, PopularityOrderWithEqualUsesIsStable) {
+TEST_F(SidePickList, PopularityOrderWithEqualUsesIsStable) {
     // All equal: popularity order is the text order.
     switch_to(7);
     w.Naujas_irasas_tf = true;
@@ -115,7 +115,7 @@ TEST_F(SideList, PopularityOrderWithEqualUsesIsStable) {
     EXPECT_EQ(registration_values().mIsklotines_rusiavimas, 0);
 }
 
-TEST_F(SideList, ARowIsSelectedByItsID) {
+TEST_F(SidePickList, ARowIsSelectedByItsID) {
     resolutions_with_popularity();
     w.Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
@@ -126,7 +126,7 @@ TEST_F(SideList, ARowIsSelectedByItsID) {
     EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Susipažinti");
 }
 
-TEST_F(SideList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
+TEST_F(SidePickList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
     switch_to(8);
     auto& r = registration_values();
     r.mRegistro_keitimas = true;
@@ -143,7 +143,7 @@ TEST_F(SideList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
     EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
 }
 
-TEST_F(SideList, TheVacationerViewListsTheWorkingSelection) {
+TEST_F(SidePickList, TheVacationerViewListsTheWorkingSelection) {
     switch_to(4);
     registration_values().mAtostogaujanciu_perziura = true;
     w.Pasirinkimas = {{"Ona Onaitė", "12"}, {"Jonas Jonaitis", "3"}};
@@ -156,7 +156,7 @@ TEST_F(SideList, TheVacationerViewListsTheWorkingSelection) {
 
 // A click in the side list puts its item into the active field; the field's
 // item ID follows.
-TEST_F(SideList, AnItemPickedInTheSideListGoesIntoTheField) {
+TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
     switch_to(7);
     ASSERT_TRUE(user.click(w.v_Nauja));
     user.click(w.b_Rezoliucija);
