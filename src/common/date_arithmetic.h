@@ -10,10 +10,7 @@
 
 namespace velmora {
 
-// Days since 1970-01-01 (negative before), of the date part.
-std::int64_t day_number(const DateTime& date);
-// The date of a day number.
-DateTime date_of_day_number(std::int64_t days);
+// Day numbers (day_number, date_of_day_number) come with DateTime.
 // The date `days` days later (earlier when negative).
 DateTime add_days(const DateTime& date, std::int64_t days);
 // The same day `months` months later, the day cut to the month's last.

@@ -2,13 +2,13 @@
 // Small helpers of the registration window's routines.
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "common/resume_next.h"
 #include "common/text_helpers.h"
 #include "data/procedure_call.h"
-#include "platform/log/log.h"
 
 namespace velmora {
 
@@ -16,11 +16,7 @@ namespace velmora {
 // fails is logged with its name and the routine goes on with the next one.
 template <class Step>
 void run_step(std::string_view what, Step&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        log::warning(std::string("frm_reg_Registras ") + std::string(what) + ": " + e.what());
-    }
+    resume_next(std::string("frm_reg_Registras ") + std::string(what), std::forward<Step>(step));
 }
 
 // A text read as a number: the number it begins with, 0 when none.

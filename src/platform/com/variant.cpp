@@ -9,10 +9,16 @@
 namespace velmora {
 
 namespace {
-[[noreturn]] void type_mismatch() { throw VariantError(13, "Type mismatch"); }
-[[noreturn]] void invalid_null() { throw VariantError(94, "Invalid use of Null"); }
+[[noreturn]] void type_mismatch() {
+    throw VariantError(13, "Type mismatch");
+}
+[[noreturn]] void invalid_null() {
+    throw VariantError(94, "Invalid use of Null");
+}
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the number at the start of `s` (sign, digits, ".", digits, exponent); 0 when none.
 std::size_t number_prefix(std::string_view s) {
@@ -80,42 +86,72 @@ std::string format_number(double v) {
 
 std::int32_t Variant::to_long() const {
     switch (type()) {
-        case Type::Empty: return 0;
-        case Type::Null: invalid_null();
-        case Type::Long: return std::get<std::int32_t>(value_);
-        case Type::Double: return round_to_long(std::get<double>(value_));
-        case Type::Bool: return std::get<bool>(value_) ? -1 : 0;
+        case Type::Empty:
+            return 0;
+        case Type::Null:
+            invalid_null();
+        case Type::Long:
+            return std::get<std::int32_t>(value_);
+        case Type::Double:
+            return round_to_long(std::get<double>(value_));
+        case Type::Bool:
+            return std::get<bool>(value_) ? -1 : 0;
         case Type::String: {
             double d = 0;
             if (!parse_number(std::get<std::string>(value_), d)) type_mismatch();
             return round_to_long(d);
         }
-        case Type::Date: return round_to_long(to_double());
-        case Type::Object: type_mismatch();
+        case Type::Date:
+            return round_to_long(to_double());
+        case Type::Object:
+            type_mismatch();
     }
     type_mismatch();
 }
 
 namespace {
-// Days since 1899-12-30, the original's date epoch.
-long days_from_civil(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long>(doe) - 719468;
-}
-constexpr long kEpoch = -25569;  // days_from_civil(1899, 12, 30)
+// The original's date epoch, 1899-12-30, as a day number.
+constexpr long kEpoch = -25569;
 }  // namespace
+
+// Howard Hinnant's days-from-civil and its inverse.
+std::int64_t day_number(const DateTime& date) {
+    std::int64_t y = date.year;
+    const unsigned m = static_cast<unsigned>(date.month), d = static_cast<unsigned>(date.day);
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+DateTime date_of_day_number(std::int64_t days) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(days - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    DateTime t;
+    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    t.year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (t.month <= 2));
+    return t;
+}
 
 double Variant::to_double() const {
     switch (type()) {
-        case Type::Empty: return 0;
-        case Type::Null: invalid_null();
-        case Type::Long: return std::get<std::int32_t>(value_);
-        case Type::Double: return std::get<double>(value_);
-        case Type::Bool: return std::get<bool>(value_) ? -1 : 0;
+        case Type::Empty:
+            return 0;
+        case Type::Null:
+            invalid_null();
+        case Type::Long:
+            return std::get<std::int32_t>(value_);
+        case Type::Double:
+            return std::get<double>(value_);
+        case Type::Bool:
+            return std::get<bool>(value_) ? -1 : 0;
         case Type::String: {
             double d = 0;
             if (!parse_number(std::get<std::string>(value_), d)) type_mismatch();
@@ -123,83 +159,90 @@ double Variant::to_double() const {
         }
         case Type::Date: {
             const auto& t = std::get<DateTime>(value_);
-            const double days = static_cast<double>(days_from_civil(t.year, t.month, t.day) - kEpoch);
+            const double days = static_cast<double>(day_number(t) - kEpoch);
             return days + (t.hour * 3600 + t.minute * 60 + t.second) / 86400.0;
         }
-        case Type::Object: type_mismatch();
+        case Type::Object:
+            type_mismatch();
     }
     type_mismatch();
 }
 
 std::string Variant::to_string() const {
     switch (type()) {
-        case Type::Empty: return "";
-        case Type::Null: invalid_null();
-        case Type::Long: return std::to_string(std::get<std::int32_t>(value_));
-        case Type::Double: return format_number(std::get<double>(value_));
-        case Type::Bool: return std::get<bool>(value_) ? "True" : "False";
-        case Type::String: return std::get<std::string>(value_);
+        case Type::Empty:
+            return "";
+        case Type::Null:
+            invalid_null();
+        case Type::Long:
+            return std::to_string(std::get<std::int32_t>(value_));
+        case Type::Double:
+            return format_number(std::get<double>(value_));
+        case Type::Bool:
+            return std::get<bool>(value_) ? "True" : "False";
+        case Type::String:
+            return std::get<std::string>(value_);
         case Type::Date: {
             const auto& t = std::get<DateTime>(value_);
             char buf[40];
             if (t.has_time())
-                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                              t.minute, t.second);
+                std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+                              t.hour, t.minute, t.second);
             else
                 std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
             return buf;
         }
-        case Type::Object: type_mismatch();
+        case Type::Object:
+            type_mismatch();
     }
     type_mismatch();
 }
 
 bool Variant::to_bool() const {
     switch (type()) {
-        case Type::Empty: return false;
-        case Type::Null: invalid_null();
-        case Type::Bool: return std::get<bool>(value_);
+        case Type::Empty:
+            return false;
+        case Type::Null:
+            invalid_null();
+        case Type::Bool:
+            return std::get<bool>(value_);
         case Type::String: {
             const auto& s = std::get<std::string>(value_);
             if (text::equal_nocase(text::trim(s), "true")) return true;
             if (text::equal_nocase(text::trim(s), "false")) return false;
             return to_double() != 0;
         }
-        case Type::Object: type_mismatch();
-        default: return to_double() != 0;
+        case Type::Object:
+            type_mismatch();
+        default:
+            return to_double() != 0;
     }
 }
 
 DateTime Variant::to_date() const {
     switch (type()) {
-        case Type::Date: return std::get<DateTime>(value_);
-        case Type::Null: invalid_null();
+        case Type::Date:
+            return std::get<DateTime>(value_);
+        case Type::Null:
+            invalid_null();
         case Type::String: {
             DateTime t;
             t.hour = t.minute = t.second = 0;
             const auto& s = std::get<std::string>(value_);
             char sep1 = 0, sep2 = 0;
-            if (std::sscanf(s.c_str(), "%d%c%d%c%d %d:%d:%d", &t.year, &sep1, &t.month, &sep2, &t.day, &t.hour,
-                            &t.minute, &t.second) >= 5 &&
-                sep1 == sep2 && (sep1 == '-' || sep1 == '.' || sep1 == '/') && t.month >= 1 && t.month <= 12 &&
-                t.day >= 1 && t.day <= 31)
+            if (std::sscanf(s.c_str(), "%d%c%d%c%d %d:%d:%d", &t.year, &sep1, &t.month, &sep2, &t.day,
+                            &t.hour, &t.minute, &t.second) >= 5 &&
+                sep1 == sep2 && (sep1 == '-' || sep1 == '.' || sep1 == '/') && t.month >= 1 &&
+                t.month <= 12 && t.day >= 1 && t.day <= 31)
                 return t;
             type_mismatch();
         }
-        case Type::Object: type_mismatch();
+        case Type::Object:
+            type_mismatch();
         default: {
             const double v = to_double();
             const long days = static_cast<long>(std::floor(v));
-            long z = days + kEpoch + 719468;
-            const long era = (z >= 0 ? z : z - 146096) / 146097;
-            const unsigned doe = static_cast<unsigned>(z - era * 146097);
-            const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-            const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-            const unsigned mp = (5 * doy + 2) / 153;
-            DateTime t;
-            t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-            t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-            t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2));
+            DateTime t = date_of_day_number(days + kEpoch);
             long secs = std::lround((v - days) * 86400.0);
             t.hour = static_cast<int>(secs / 3600);
             t.minute = static_cast<int>(secs / 60 % 60);
@@ -215,6 +258,8 @@ ObjectRef Variant::to_object() const {
     type_mismatch();
 }
 
-bool Variant::operator==(const Variant& other) const { return value_ == other.value_; }
+bool Variant::operator==(const Variant& other) const {
+    return value_ == other.value_;
+}
 
 }  // namespace velmora

@@ -29,15 +29,20 @@ struct DateTime {
     bool has_time() const { return hour != 0 || minute != 0 || second != 0; }
 };
 
+// Days since 1970-01-01 (negative before) of a date's calendar day, and back:
+// the proleptic Gregorian calendar, times of day ignored.
+std::int64_t day_number(const DateTime& date);
+DateTime date_of_day_number(std::int64_t days);
+
 // An opaque object reference (a connection, a window, a component...).
 class Object {
-public:
+  public:
     virtual ~Object() = default;
 };
 using ObjectRef = std::shared_ptr<Object>;
 
 class Variant {
-public:
+  public:
     enum class Type { Empty, Null, Long, Double, String, Bool, Date, Object };
 
     Variant() = default;
@@ -75,7 +80,7 @@ public:
 
     bool operator==(const Variant& other) const;
 
-private:
+  private:
     struct NullTag {
         bool operator==(const NullTag&) const = default;
     };

@@ -12,32 +12,8 @@ namespace velmora::office::sheet {
 
 namespace {
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-long days_from_civil(long y, long m, long d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-DateTime civil_from_days(long z) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    DateTime out;
-    out.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    out.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    out.year = static_cast<int>(yoe + era * 400 + (out.month <= 2));
-    return out;
-}
-
-const long epoch_1900 = days_from_civil(1899, 12, 30);
-const long epoch_1904 = days_from_civil(1904, 1, 1);
+const long epoch_1900 = static_cast<long>(day_number(DateTime{1899, 12, 30}));
+const long epoch_1904 = static_cast<long>(day_number(DateTime{1904, 1, 1}));
 
 bool is_hex(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
@@ -69,7 +45,7 @@ std::optional<DateTime> serial_to_date(double serial, bool date1904) {
         day_number = epoch_1900 + 60;  // the phantom 1900-02-29 reads as the 28th
     else
         day_number = epoch_1900 + days;
-    DateTime out = civil_from_days(day_number);
+    DateTime out = date_of_day_number(day_number);
     out.hour = static_cast<int>(seconds / 3600);
     out.minute = static_cast<int>(seconds / 60 % 60);
     out.second = static_cast<int>(seconds % 60);
@@ -77,7 +53,7 @@ std::optional<DateTime> serial_to_date(double serial, bool date1904) {
 }
 
 double date_to_serial(const DateTime& date, bool date1904) {
-    long day_number = days_from_civil(date.year, date.month, date.day);
+    long day_number = static_cast<long>(velmora::day_number(date));
     double time = (date.hour * 3600.0 + date.minute * 60.0 + date.second) / 86400.0;
     long serial;
     if (date1904) {
