@@ -57,18 +57,6 @@ std::size_t count_of(std::string_view s, std::string_view what) {
     return n;
 }
 
-std::vector<std::string> split(std::string_view s, std::string_view at) {
-    std::vector<std::string> parts;
-    if (at.empty()) return {std::string(s)};
-    std::size_t from = 0;
-    for (auto i = s.find(at); i != std::string_view::npos; i = s.find(at, from)) {
-        parts.emplace_back(s.substr(from, i - from));
-        from = i + at.size();
-    }
-    parts.emplace_back(s.substr(from));
-    return parts;
-}
-
 bool is_leap_year(long year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -140,7 +128,7 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
     };
 
     const DateTime today = settings::today();
-    const auto parts = split(t, sep);
+    const auto parts = text::split(t, sep);
     std::string year, month, day;
     if (parts.size() == 3) {
         year = parts[0];

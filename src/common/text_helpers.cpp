@@ -16,22 +16,6 @@ std::string first_upper(std::string_view s) {
     return text::encode(u);
 }
 
-// Every occurrence of a non-empty separator cuts; an empty separator leaves one part.
-std::vector<std::string> split(std::string_view s, std::string_view separator) {
-    std::vector<std::string> parts;
-    if (separator.empty()) {
-        parts.emplace_back(s);
-        return parts;
-    }
-    std::size_t from = 0;
-    for (auto at = s.find(separator); at != std::string_view::npos; at = s.find(separator, from)) {
-        parts.emplace_back(s.substr(from, at - from));
-        from = at + separator.size();
-    }
-    parts.emplace_back(s.substr(from));
-    return parts;
-}
-
 }  // namespace
 
 Variant Null_pakeitimas(std::int32_t Tipas_l, const Variant& Reiksme_v) {
@@ -89,7 +73,7 @@ std::string Zodzio_atskyrimas(const std::string& Tekstas_t, const std::string& S
     const std::string t = text::trim(Tekstas_t);
     if (t.empty()) return "";
 
-    auto parts = split(t, Skirtukas_t);
+    auto parts = text::split(t, Skirtukas_t);
     std::string first = Nuo_galo_tf ? parts.back() : parts.front();
     if (Nuo_galo_tf)
         parts.pop_back();
@@ -120,7 +104,7 @@ std::string Sujungimas(const std::string& Pirmas_t, const std::string& Antras_t,
 
 std::string Telefonu_formatavimas(const std::string& Telefonai_t) {
     std::string result;
-    const auto parts = split(text::replace_all(Telefonai_t, " ", ""), ",");
+    const auto parts = text::split(text::replace_all(Telefonai_t, " ", ""), ",");
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string& p = parts[i];
         std::string number = p;

@@ -34,15 +34,6 @@ constexpr int kMin_plotis = 14000, kMin_aukstis = 6600;
 constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
 constexpr ui::Color kBalta = 0xFFFFFF;
 
-std::vector<std::string> parts_of(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 }  // namespace
 
 void frm_reg_Registras::Form_Load() {
@@ -202,7 +193,7 @@ void frm_reg_Registras::Metu_saraso_uzpildymas() {
             const auto rows = data_values().mRinkinys;
             const std::string metai = value_to_text(Null_pakeitimas(1, rows->field(0)));
             rows->close();
-            for (const std::string& part : parts_of(metai, ',')) {
+            for (const std::string& part : text::split(metai, ",")) {
                 const std::string year = text::trim(part);
                 if (!year.empty() && leading_number(year) <= siemet) b_Metai.AddItem(year);
             }

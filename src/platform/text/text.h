@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::text {
 
@@ -46,6 +47,9 @@ int compare_nocase(std::string_view a, std::string_view b);
 bool equal_nocase(std::string_view a, std::string_view b);
 
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to);
+// The parts between the occurrences of `separator`, empty parts included; an
+// empty separator leaves the text whole.
+std::vector<std::string> split(std::string_view s, std::string_view separator);
 // `n` copies of `s`.
 std::string repeat(std::string_view s, std::size_t n);
 

@@ -109,7 +109,9 @@ std::size_t length(std::string_view s) {
     return n;
 }
 
-std::string left(std::string_view s, std::size_t n) { return std::string(s.substr(0, offset_of(s, n))); }
+std::string left(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, offset_of(s, n)));
+}
 
 std::string right(std::string_view s, std::size_t n) {
     const std::size_t len = length(s);
@@ -164,7 +166,9 @@ std::string rtrim(std::string_view s) {
     return at == std::string_view::npos ? std::string() : std::string(s.substr(0, at + 1));
 }
 
-std::string trim(std::string_view s) { return rtrim(ltrim(s)); }
+std::string trim(std::string_view s) {
+    return rtrim(ltrim(s));
+}
 
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
@@ -179,6 +183,18 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
     }
     out.append(s.substr(pos));
     return out;
+}
+
+std::vector<std::string> split(std::string_view s, std::string_view separator) {
+    std::vector<std::string> parts;
+    if (separator.empty()) return {std::string(s)};
+    std::size_t from = 0;
+    for (auto at = s.find(separator); at != std::string_view::npos; at = s.find(separator, from)) {
+        parts.emplace_back(s.substr(from, at - from));
+        from = at + separator.size();
+    }
+    parts.emplace_back(s.substr(from));
+    return parts;
 }
 
 std::string repeat(std::string_view s, std::size_t n) {

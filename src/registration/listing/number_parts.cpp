@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "platform/com/variant.h"
+#include "platform/text/text.h"
 #include "registration/registration_window.h"
 
 namespace velmora {
 
 namespace {
-
-std::vector<std::string> split_at_dash(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('-', from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
 
 std::string all_but_last(const std::vector<std::string>& parts) {
     std::string joined;
@@ -54,12 +46,12 @@ std::string frm_reg_Registras::Indekso_dalis(const std::string& Numeris_t, std::
             return three_digits(n.substr(0, slash)) + sub;
         }
         case 1:
-            Indekso_dalys = split_at_dash(tail);
+            Indekso_dalys = text::split(tail, "-");
             return all_but_last(Indekso_dalys);
         case 2:
             return tail;
         case 3:
-            Indekso_dalys = split_at_dash(Numeris_t);
+            Indekso_dalys = text::split(Numeris_t, "-");
             return all_but_last(Indekso_dalys);
         case 4:
             return Numeris_t;

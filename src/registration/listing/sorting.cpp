@@ -53,18 +53,8 @@ int free_form_column(std::int32_t kind) {
     }
 }
 
-// The parts of a number text split at "-".
-std::vector<std::string> dash_parts(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('-', from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 std::string case_index(const std::string& number) {
-    const auto parts = dash_parts(number);
+    const auto parts = text::split(number, "-");
     if (parts.size() < 3) return "";
     std::string index = parts[2];
     if (!index.empty() && index.back() == '.') index.pop_back();

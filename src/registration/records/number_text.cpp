@@ -1,4 +1,5 @@
 #include "registration/records/number_text.h"
+#include "platform/text/text.h"
 
 #include <cmath>
 #include <limits>
@@ -17,15 +18,6 @@ std::int32_t whole_at_start(std::string_view text) {
     if (v > std::numeric_limits<std::int32_t>::max() || v < std::numeric_limits<std::int32_t>::min())
         return 0;
     return static_cast<std::int32_t>(v);
-}
-
-std::vector<std::string> split_on(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string_view::npos; from = at + 1)
-        parts.emplace_back(text.substr(from, at - from));
-    parts.emplace_back(text.substr(from));
-    return parts;
 }
 
 bool all_digits(std::string_view text) {
@@ -96,9 +88,9 @@ ComposedNumber compose_number(const NumberControls& c) {
 
 SplitNumber split_number(const std::string& Numeris_t, std::int32_t flags, bool supply) {
     SplitNumber out;
-    std::vector<std::string> parts = split_on(Numeris_t, '-');
+    std::vector<std::string> parts = text::split(Numeris_t, "-");
     parts.resize(std::max<std::size_t>(parts.size(), 3));
-    const std::size_t dashes = split_on(Numeris_t, '-').size() - 1;
+    const std::size_t dashes = text::split(Numeris_t, "-").size() - 1;
     if (dashes >= 2) {
         // prefix, number, case index
         out.case_index = parts[2];
@@ -115,7 +107,7 @@ SplitNumber split_number(const std::string& Numeris_t, std::int32_t flags, bool 
         return out;
     }
     if (!out.main.empty()) {
-        const std::vector<std::string> slash = split_on(out.main, '/');
+        const std::vector<std::string> slash = text::split(out.main, "/");
         out.has_slash = slash.size() >= 2;
         out.slash_first = slash[0];
         if (out.has_slash) out.slash_second = slash[1];
