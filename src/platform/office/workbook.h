@@ -100,6 +100,14 @@ class Workbook {
 
     const std::filesystem::path& source() const;
 
+    // The view the workbook was saved with: the sheet shown (its position;
+    // 1 when the workbook names none) and a sheet's active cell (none when the
+    // sheet keeps no selection). Setting them changes only the saved view.
+    int active_sheet() const;
+    std::optional<CellRef> active_cell(int sheet) const;
+    void set_active_sheet(int sheet);
+    void set_active_cell(int sheet, CellRef cell);
+
   private:
     struct Impl;
     explicit Workbook(std::unique_ptr<Impl> impl);
