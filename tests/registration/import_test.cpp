@@ -371,6 +371,24 @@ TEST_F(Import, NamesAreMatchedOnceConfirmed) {
     EXPECT_EQ(user.boxes().size(), 4u);
 }
 
+TEST_F(Import, AWordMatchingSeveralEmployeesIsAskedAboutEachInTurn) {
+    frm_reg_Registras& w = open_kind(1);
+    ui::ComboBox& combo = w.b_Darbuotojas(1);
+    combo.Clear();
+    for (const auto& [name, id] :
+         {std::pair{"Jonas Jonaitis", 1}, {"Petras Petraitis", 6}, {"Jonas Kazlauskas", 7}}) {
+        combo.AddItem(name);
+        combo.ItemData(combo.ListCount() - 1, id);
+    }
+    w.Importo_vardai.assign(1, {});
+    user.answer(Answer::No);
+    user.answer(Answer::Yes);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "Jonas", 2, true, true), "7");
+    ASSERT_EQ(user.boxes().size(), 2u);
+    EXPECT_TRUE(user.boxes()[0].request.text.ends_with("\nJonas Jonaitis?"));
+    EXPECT_TRUE(user.boxes()[1].request.text.ends_with("\nJonas Kazlauskas?"));
+}
+
 TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
     open_kind(1);
     const std::string jonas = std::to_string(employee("Jonas"));
@@ -496,7 +514,7 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     // An empty start cell: nothing cleared, nothing written, the success message.
     user.answer(Answer::Yes);
     user.answer(Answer::Yes);
-    import(workbook({{Variant(), "Be datos"}}, {3, 1}, "empty.xlsx"));
+    import(workbook({{ Variant(), "Be datos" }}, {3, 1}, "empty.xlsx"));
     EXPECT_EQ(entries(1), before);
     EXPECT_EQ(user.boxes().back().request.text, kSuccess);
 
