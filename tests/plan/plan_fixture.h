@@ -114,6 +114,25 @@ struct PlanWindow : ::testing::Test {
     std::int32_t node_id(const std::string& index) {
         return sql("SELECT id FROM plan_nodes WHERE index_text = $1 AND deleted_at = ''", {index}).to_long();
     }
+    // A case file saved straight into the store, in the plan of 2024.
+    void add_case_file(const std::string& index, int group_number, const std::string& title = "Byla") {
+        execute(
+            "INSERT INTO plan_nodes (company_id, node_kind, group_id, index_text, title, sort_key, "
+            "created_at)"
+            " VALUES (1, $1, $2, $3, $4, $5, '')",
+            {index.find('.') == std::string::npos ? -1 : 0, node_id(std::to_string(group_number)), index,
+             title, index});
+        execute("INSERT INTO plan_years (node_id, year, active) VALUES ($1, 2024, 1)",
+                {sql("SELECT MAX(id) FROM plan_nodes").to_long()});
+    }
+    void add_group(int number, const std::string& title) {
+        execute(
+            "INSERT INTO plan_nodes (company_id, node_kind, number, index_text, title, sort_key, created_at)"
+            " VALUES (1, 1, $1, $2, $3, $2, '')",
+            {number, std::to_string(number), title});
+        execute("INSERT INTO plan_years (node_id, year, active) VALUES ($1, 2024, 1)",
+                {sql("SELECT MAX(id) FROM plan_nodes").to_long()});
+    }
     std::int32_t item_id(int list, const std::string& text) {
         return sql("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2", {list, text}).to_long();
     }
