@@ -259,10 +259,12 @@ void frm_reg_Registru_sarasas::m_Uzdaryti_Click() {
 void frm_reg_Registru_sarasas::close_window() {
     auto& m = module_values();
     auto& r = registration_values();
+    // The register is handed back before hiding: a registration window left
+    // shown becomes active as this one hides, and must find it then.
+    if (m.mForma_atidaryta) r.mGrazintas_ID = r.mSaraso_ID;
     run_list_step("close: Hide", [&] { Hide(); });
     m.mAtidarytos_formos[kRegistru_sarasas] = false;
     if (!m.mForma_atidaryta) return;
-    r.mGrazintas_ID = r.mSaraso_ID;
     // The registration window takes the handed-back register when it activates.
     run_list_step("close: frm_reg_Registras", [&] {
         if (ui::Form* registracija = window_instance(kRegistracija)) {
