@@ -1,6 +1,7 @@
 #include "platform/office/workbook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -275,18 +276,19 @@ struct Workbook::Impl {
         return {};
     }
 
+    pugi::xml_node make_row(Sheet& s, int number) {
+        auto it = s.rows.lower_bound(number);
+        if (it != s.rows.end() && it->first == number) return it->second;
+        auto row = it == s.rows.end() ? s.data.append_child(n("row").c_str())
+                                      : s.data.insert_child_before(n("row").c_str(), it->second);
+        set_attribute(row, "r", std::to_string(number));
+        s.rows[number] = row;
+        return row;
+    }
+
     pugi::xml_node make_cell(Sheet& s, CellRef cell) {
         std::string name = cell_name(cell);
-        auto it = s.rows.lower_bound(cell.row);
-        pugi::xml_node row;
-        if (it != s.rows.end() && it->first == cell.row) {
-            row = it->second;
-        } else {
-            row = it == s.rows.end() ? s.data.append_child(n("row").c_str())
-                                     : s.data.insert_child_before(n("row").c_str(), it->second);
-            set_attribute(row, "r", std::to_string(cell.row));
-            s.rows[cell.row] = row;
-        }
+        pugi::xml_node row = make_row(s, cell.row);
         row.remove_attribute("spans");  // a hint that a new cell may make wrong
         for (auto c : children(row, "c")) {
             int column = parse_cell(c.attribute("r").value()).column;
@@ -707,6 +709,90 @@ void Workbook::print(const std::filesystem::path& working_folder) {
     auto copy = working_folder / (impl_->source.stem().string() + ".xlsx");
     save(copy);
     office::print(copy, working_folder);
+}
+
+void Workbook::set_row_height(int sheet, int first_row, int last_row, double points) {
+    if (!std::isfinite(points) || points < 0 || points > 409.5)
+        throw Error(Error::Kind::Argument, "A row cannot be " + sheet::number_text(points) + " points high");
+    if (first_row < 1 || last_row > 1048576)
+        throw Error(Error::Kind::Argument,
+                    "No rows " + std::to_string(first_row) + " to " + std::to_string(last_row));
+    auto& s = impl_->sheet(sheet);
+    for (int number = first_row; number <= last_row; ++number) {
+        auto row = impl_->make_row(s, number);
+        set_attribute(row, "ht", sheet::number_text(points));
+        set_attribute(row, "customHeight", "1");
+    }
+    s.dirty = true;
+}
+
+std::optional<double> Workbook::row_height(int sheet, int row) const {
+    auto& s = impl_->sheet(sheet);
+    auto it = s.rows.find(row);
+    if (it == s.rows.end() || !it->second.attribute("ht")) return std::nullopt;
+    return sheet::parse_number(it->second.attribute("ht").value());
+}
+
+void Workbook::clear_contents(int sheet, RangeRef range) {
+    auto& s = impl_->sheet(sheet);
+    for (auto it = s.rows.lower_bound(range.first.row); it != s.rows.end() && it->first <= range.last.row;
+         ++it)
+        for (auto c : impl_->children(it->second, "c")) {
+            int column = parse_cell(c.attribute("r").value()).column;
+            if (column < range.first.column || column > range.last.column) continue;
+            while (c.first_child()) c.remove_child(c.first_child());
+            c.remove_attribute("t");
+            s.dirty = true;
+            impl_->cells_written = true;
+        }
+}
+
+namespace {
+
+// A plain decimal number as a person types it: an optional sign, digits, and
+// digits after a point. "7." and "1e5" stay texts.
+std::optional<double> pasted_number(std::string_view field) {
+    std::size_t i = field.empty() || (field[0] != '-' && field[0] != '+') ? 0 : 1;
+    std::size_t digits = 0, point = std::string_view::npos;
+    for (std::size_t k = i; k < field.size(); ++k) {
+        if (std::isdigit(static_cast<unsigned char>(field[k])))
+            ++digits;
+        else if (field[k] == '.' && point == std::string_view::npos)
+            point = k;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || point == i || point + 1 == field.size()) return std::nullopt;
+    return sheet::parse_number(field[0] == '+' ? field.substr(1) : field);
+}
+
+}  // namespace
+
+int Workbook::paste_text(int sheet, CellRef at, std::string_view text) {
+    impl_->sheet(sheet);  // checks it before anything is written
+    int rows = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        int column = at.column;
+        for (std::size_t start = 0;;) {
+            std::size_t tab = line.find('\t', start);
+            std::string_view field = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+            CellRef cell{at.row + rows, column++};
+            if (field.empty())
+                set_value(sheet, cell, Variant());
+            else if (auto number = pasted_number(field))
+                set_number(sheet, cell, *number);
+            else
+                set_text(sheet, cell, field);
+            if (tab == std::string_view::npos) break;
+            start = tab + 1;
+        }
+        ++rows;
+    }
+    return rows;
 }
 
 const std::filesystem::path& Workbook::source() const {

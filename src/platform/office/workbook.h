@@ -91,6 +91,22 @@ class Workbook {
     // The sheet's print area as written, without its sheet name; none when unset.
     std::optional<std::string> print_area(int sheet) const;
 
+    // ---- Rows, columns and pasted rows, for the printed lists ----
+
+    // Gives rows first_row..last_row the height in points, as their own height.
+    void set_row_height(int sheet, int first_row, int last_row, double points);
+    // The row's own height in points; none when it has the sheet's default.
+    std::optional<double> row_height(int sheet, int row) const;
+    // Blanks the values and formulas of the range's cells, keeping their
+    // formatting ("G1:G1048576" for a whole column).
+    void clear_contents(int sheet, RangeRef range);
+    // Writes tab-separated text as a paste into the sheet does: one row per
+    // line (CR LF or LF; a line end at the end adds no row), one column per
+    // field, from `at` on. A field that is a plain decimal number ("12",
+    // "-3.5") becomes a number, any other a text; an empty field blanks its
+    // cell. Answers the number of rows written.
+    int paste_text(int sheet, CellRef at, std::string_view text);
+
     // Saves as a .xlsx workbook: a template becomes a workbook, and macros
     // are dropped (a .xlsx cannot hold them).
     void save(const std::filesystem::path& file);
