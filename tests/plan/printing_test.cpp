@@ -90,10 +90,11 @@ TEST_F(Printing, PrintingAtOnceKeepsTheSortKeysOutsideThePrintArea) {
     ASSERT_EQ(desktop.desktop().printed.size(), 1u);
     const auto copy = desktop.desktop().printed[0].parent_path() / "Bylu_sarasas.xlsx";
     office::Workbook book = office::Workbook::open(copy);
-    EXPECT_THAT(column(book, 'A'), ElementsAre("3.", "3.", "3.1.", "3.2.", "3.12.4.", "?.", "7.1."));
+    // In the list's order: the added case files sort after the demo's.
+    EXPECT_THAT(column(book, 'A'), ElementsAre("3.", "3.1.", "3.2.", "3.", "3.12.4.", "?.", "7.1."));
     EXPECT_THAT(column(book, 'B'),
-                ElementsAre("Ūkio reikalai", "Be numerio", "Tiekimo sutartys",
-                            "Automobilių naudojimo dokumentai", "Su poskyriu", "?", "Svetima grupė"));
+                ElementsAre("Ūkio reikalai", "Tiekimo sutartys", "Automobilių naudojimo dokumentai",
+                            "Be numerio", "Su poskyriu", "?", "Svetima grupė"));
     EXPECT_THAT(column(book, 'H'),
                 ElementsAre("03", "03 0001 00", "03 0002 00", "03", "03 0012 04", "?", "07 0001 00"));
     EXPECT_EQ(book.print_area(1), "$A$1:$G$44");
