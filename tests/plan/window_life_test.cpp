@@ -126,16 +126,21 @@ TEST_F(PlanWindow, GroupModeShowsTheGroupTitlesAndTheFirstGroupsNumber) {
 
 TEST_F(PlanWindow, ATypedTermJoinsItsListWhenTheBoxIsLeft) {
     frm_reg_bylos& w = open();
-    user.click(w.v_Nauja);
-    user.focus(w.b_Terminas);
-    w.b_Terminas.Text("");
-    user.type(w.b_Terminas, "  75 m.");
-    user.focus(w.t_Antraste);
-    const std::int32_t id = item_id(22, "75 m.");
-    ASSERT_GT(id, 0);
-    EXPECT_EQ(w.b_Terminas.Text(), "75 m.");
-    EXPECT_EQ(w.b_Terminas.ItemData(w.b_Terminas.ListIndex()), id);
-    EXPECT_EQ(registration_values().mPagalbines_ID[22], id);
+    // Also while the registration window waits for a hand-back.
+    for (std::int32_t pending : {0, 5}) {
+        const std::string term = std::to_string(70 + pending) + " m.";
+        registration_values().mGrazintas_ID = pending;
+        if (!w.Naujas_tf) user.click(w.v_Nauja);
+        user.focus(w.b_Terminas);
+        w.b_Terminas.Text("");
+        user.type(w.b_Terminas, "  " + term);
+        user.focus(w.t_Antraste);
+        const std::int32_t id = item_id(22, term);
+        ASSERT_GT(id, 0) << term;
+        EXPECT_EQ(w.b_Terminas.Text(), term);
+        EXPECT_EQ(w.b_Terminas.ItemData(w.b_Terminas.ListIndex()), id) << term;
+        EXPECT_EQ(registration_values().mPagalbines_ID[22], id) << term;
+    }
 }
 
 TEST_F(PlanWindow, TheListEditorsReloadSignalRefillsTheListOfItsNumber) {
