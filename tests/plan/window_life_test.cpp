@@ -165,3 +165,24 @@ TEST_F(PlanWindow, LinkLabelsOpenTheListEditorForTheirList) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PlanWindow, TheListEditorDisablesThePlanAndItsCloseRefillsTheList) {
+    frm_reg_bylos& w = open();
+    user.click(w.v_Nauja);  // the link labels work in new and edit mode
+    ASSERT_TRUE(user.click(w.z_Terminas)) << user.refusal();
+    ui::Form* editor = existing_window("frm_reg_Pagalbines");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_FALSE(w.Enabled());
+    execute("INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES (1, 22, '1 m.', '1 m.')");
+    user.click(user.get<ui::CommandButton>("frm_reg_Pagalbines.m_Uzdaryti"));
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_EQ(w.b_Terminas.ListCount(), 5);
+    EXPECT_EQ(w.v_Is_pagalbiniu.Value(), ui::vbUnchecked);
+}
+
+}  // namespace
+}  // namespace velmora
