@@ -184,8 +184,8 @@ TEST_F(Templates, AnOrderOfTheDemoDatabaseFillsItsTemplate) {
     EXPECT_EQ(placed(text, "doc_turinys"), "");
     EXPECT_EQ(placed(text, "doc_priedas"), "1 lapas");
     EXPECT_EQ(placed(text, "doc_pastaba"), "Susipažinti visiems");
-    EXPECT_EQ(placed(text, "doc_rengejas"), "PREPARERS");
-    EXPECT_EQ(placed(text, "doc_gavejas"), "RECIPIENTS");
+    EXPECT_EQ(placed(text, "doc_rengejas"), "Jonas Jonaitis");
+    EXPECT_EQ(placed(text, "doc_gavejas"), "Ona Onaitė, Rūta Petraitienė");
     EXPECT_THAT(text, ::testing::HasSubstr("Pakartota: 2024-01-02 / 2024-01-02"));
     // Key matching counts letter case: the contract's "im_pavad" is no key of an order.
     EXPECT_THAT(text, ::testing::HasSubstr("Kitos raidės: //sritis_im_pavad//"));
@@ -225,7 +225,7 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
           {12, std::string("Petras Petraitis")}},
          {{"doc_antraste", " ATSTOVAUTI TEISME"},
           {"doc_pastaba", "notarinis"},
-          {"igaliojimas_kam", "[Petras Petraitis]"},
+          {"igaliojimas_kam", "Petras Petraitis"},
           {"igaliojimas_veiksmui", "atstovauti teisme"},
           {"igaliojimo_terminas", "2024-12-31"}}},
         {32,
