@@ -3,6 +3,7 @@
 // the group table of a vacation order, and the failures that make no document.
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/office/document.h"
 #include "platform/settings/store.h"
@@ -209,6 +210,11 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
           {5, std::string("2 lapai")},
           {10, std::string("Projektas A")}},
          {{"doc_antraste", " ATSAKINGŲ"}, {"doc_priedas", "2 lapai"}, {"doc_projektas", "Projektas A"}}},
+        // No preparers or recipients listed: the names typed outside the list.
+        {1,
+         "Isakymas_veiklos_organizavimo_klausimais.dotx",
+         {{4, std::string("Dėl tvarkos")}, {15, std::string("Ona$$Petras Petraitis")}},
+         {{"doc_rengejas", "Petras Petraitis"}, {"doc_gavejas", "Petras Petraitis"}}},
         {38,
          "Akcininku_protokolas.dotx",
          {{2, std::string("2024-03-01")}, {4, std::string("Susirinkimas")}, {10, std::string("pastaba")}},
@@ -284,6 +290,41 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
         for (const auto& [name, value] : c.expected) EXPECT_EQ(placed(text, name), value) << name;
         EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
     }
+}
+
+// Element 1: the number as the window shows it, with "/" and the sub-number
+// only while the sub-number box is shown.
+TEST_F(Templates, TheRecordNumberTakesTheSubNumberOnlyWhenShown) {
+    frm_reg_Registras& w = listed(7, {{2, std::string("2024-01-03")}});
+    w.t_Iraso_numeris.Text("12");
+    w.t_Indeksiukas.Text("2");
+    for (bool shown : {false, true}) {
+        w.t_Indeksiukas.Visible(shown);
+        w.Sablono_formavimas(false);
+        const auto& v = registration_values().mSablono_reiksmes;
+        EXPECT_EQ(v[1], w.z_Registro_numeris.Caption() + "12" + (shown ? "/2" : ""));
+        EXPECT_EQ(v[2], "2024-01-03");
+    }
+}
+
+TEST_F(Templates, AnUnreadableTemplateOrAFailingDesktopIsNoSuccess) {
+    fs::create_directories(folder());
+    std::ofstream(folder() / "Igaliojimas.dotx") << "not a package";
+    frm_reg_Registras& w = listed(10, {{5, std::string("atstovauti")}});
+    w.Sablono_formavimas(false);
+    EXPECT_THAT(box_texts(), ::testing::ElementsAre("Failo nėra ar atidaryti nepavyko !!!"));
+    EXPECT_TRUE(w.Enabled());
+
+    // The document is made, but no program on the desktop can show it.
+    write_template("Igaliojimas.dotx", para(key_text("igaliojimas_veiksmui")));
+    desktop.desktop().desktop_works = false;
+    const std::size_t boxes = user.boxes().size();
+    w.Sablono_formavimas(false);
+    ASSERT_GT(user.boxes().size(), boxes);
+    EXPECT_EQ(user.boxes().back().request.text, "Failo nėra ar atidaryti nepavyko !!!");
+    EXPECT_TRUE(desktop.desktop().opened.empty());
+    EXPECT_FALSE(w.pr_Progress.Visible());
+    EXPECT_TRUE(w.Enabled());
 }
 
 TEST_F(Templates, KindsWithoutATemplateMakeNoDocument) {

@@ -137,12 +137,15 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
         replace_all(registration::block_keys(choice.block, kind));
     pr_Progress.Visible(false);
 
+    std::filesystem::path file;
     try {
-        const auto file = new_document_file(choice.file);
+        file = new_document_file(choice.file);
         document->save(file);
         if (Matomumas_tf) office::open_for_user(file);
     } catch (const std::exception& e) {
+        // A document the user cannot reach is no document: its folder goes.
         log::warning("Sablono_uzpildymas: " + std::string(e.what()));
+        if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
         Klaidos_pranesimas(kFailas_neatidarytas);
         return false;
     }
