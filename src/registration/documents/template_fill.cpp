@@ -37,6 +37,7 @@ constexpr int kNerastas_sablonas = 149;    // "Nerastas šablonas"
 constexpr int kNeaprasytas_tipas = 177;    // "Neaprašytas atostogų šablono tipas"
 constexpr int kIeskota_cia = 178;          // "Ieškota čia:  "
 constexpr int kFailas_neatidarytas = 119;  // "Failo nėra ar atidaryti nepavyko"
+constexpr std::int32_t kAtostogos = 4;     // vacation orders
 constexpr int kAsmens_langeliai = 5;       // cells of a vacationer's row
 constexpr int kLangeliu_zingsniai = 5;     // progress steps per chosen person
 
@@ -104,10 +105,15 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
 
     pr_Progress.Min(0);
     pr_Progress.Value(0);
-    pr_Progress.Max(kind == 4 && Pasirinktu_virsus_l > 0
+    pr_Progress.Max(kind == kAtostogos && Pasirinktu_virsus_l > 0
                         ? choice.steps + kLangeliu_zingsniai * (Pasirinktu_virsus_l + 1)
                         : choice.steps + 1);
     pr_Progress.Visible(true);
+    // The bar is hidden again however the replacement ends.
+    struct Hide {
+        ui::ProgressBar& bar;
+        ~Hide() { bar.Visible(false); }
+    } hide{pr_Progress};
 
     const std::string template_name(choice.file);
     const auto replace = [&](std::string_view name, const std::string& value) {
