@@ -37,6 +37,10 @@
 
 namespace velmora {
 
+namespace office {
+class Document;
+}
+
 // A person (or a sending method) of a record: the name as the lists show it and
 // its ID as text.
 struct Asmuo {
@@ -459,6 +463,21 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
     void DS_issamiau(bool DS_sablonas_tf);
+
+    // Word-processor templates (documents/template_*.cpp). "Šablonas" makes
+    // the selected record's document: Sablono_formavimas gathers the values
+    // into mSablono_reiksmes and Sablono_uzpildymas fills the kind's template
+    // with them, saves the new document and hands it to the desktop.
+    void m_Sablonas_Click();
+    void Sablono_formavimas(bool DS_issamiau_tf = false);
+    // The template values of an employment contract (kind 60).
+    void DS_sablono_duomenys();
+    // True when a document was made from the template and filled.
+    bool Sablono_uzpildymas(std::int32_t Tipas_l, bool Matomumas_tf, const std::string& Excel_lapas_t,
+                            bool Sarasas_tf, bool& Del_antraste_sablone_tf);
+    // One table row per chosen vacationer, from the row holding the keys on.
+    void Lenteles_uzpildymas(office::Document* Dokumentas_owd, const std::string& Raktu_masyvas_t,
+                             bool Progresorius_tf);
     void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
 
