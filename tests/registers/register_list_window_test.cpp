@@ -173,6 +173,26 @@ TEST_F(RegisterList, ClosingHidesAndHandsTheRegisterBack) {
     register_window("frm_reg_Registras", own);
 }
 
+// The list editor, closing, ticks the hidden box: the combo of its list is
+// filled again and the entry being typed stays.
+TEST_F(RegisterList, ReturnFromTheListEditorRefillsItsCombo) {
+    W& w = open();
+    user.click(w.v_Nauja);
+    user.type(w.t_Pavadinimas, "Naujas registras");
+    registration_values().mPogrupis = 13;
+    execute(
+        "INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES (1, 13, 'Jonas Jonaitis', 'jonas "
+        "jonaitis')");
+    w.v_Is_pagalbiniu.Value(ui::vbChecked);
+    EXPECT_EQ(w.v_Is_pagalbiniu.Value(), ui::vbUnchecked);
+    bool found = false;
+    for (int i = 0; i < w.b_Atsakingas.ListCount(); ++i)
+        found = found || w.b_Atsakingas.List(i) == "Jonas Jonaitis";
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(w.Naujas_tf);
+    EXPECT_EQ(w.t_Pavadinimas.Text(), "Naujas registras");
+}
+
 TEST_F(RegisterList, ResizeKeepsTheSmallestSize) {
     W& w = open();
     w.Move(0, 0, 9000, 2000);
