@@ -117,7 +117,7 @@ TEST_F(RegisterList, HeaderClicksCycleDescendingThirdStateAscending) {
     EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Text(), "2") << "the number box's row stays selected";
     user.click_column(w.lv_Sarasas, 1);
     EXPECT_EQ(registration_values().mRusiavimas, 0);
-    EXPECT_EQ(w.lv_Sarasas.SortKey(), W::kPastabos);
+    EXPECT_EQ(w.lv_Sarasas.SortKey(), W::kPopuliarumas) << "the most used first";
     user.click_column(w.lv_Sarasas, 1);
     EXPECT_EQ(column(0).front(), "1");
     // Hidden columns do not sort.
