@@ -157,6 +157,7 @@ struct Workbook::Impl {
     bool date1904 = false;
     std::map<std::tuple<int, int, int>, int> derived_styles;  // (base, number format, border) -> style
     std::map<BorderStyle, int> border_ids;
+    std::map<std::pair<int, std::string>, int> formatted_styles;  // (base, change) -> style
 
     std::string n(std::string_view local) const { return x + std::string(local); }
     // The child elements named `local` (a copy: pugixml's ranges keep a pointer to the name).
@@ -793,6 +794,185 @@ int Workbook::paste_text(int sheet, CellRef at, std::string_view text) {
         ++rows;
     }
     return rows;
+}
+
+// ---- Inserted and deleted rows, bold and alignment ----
+
+namespace {
+
+// A merged range's rows after the rows from `at` on moved by `delta`; a
+// negative delta follows the deletion of rows at+delta..at-1. False when the
+// range goes with the deleted rows.
+bool moved_range(RangeRef& range, int at, int delta) {
+    if (delta >= 0) {
+        if (range.first.row >= at) range.first.row += delta;
+        if (range.last.row >= at) range.last.row += delta;
+        return true;
+    }
+    const int first_deleted = at + delta, last_deleted = at - 1;
+    if (range.first.row >= first_deleted && range.last.row <= last_deleted) return false;
+    auto moved = [&](int row, int inside) {
+        return row > last_deleted ? row + delta : row >= first_deleted ? inside : row;
+    };
+    range.first.row = moved(range.first.row, first_deleted);
+    range.last.row = moved(range.last.row, first_deleted - 1);
+    return range.last.row >= range.first.row;
+}
+
+}  // namespace
+
+// Moves the rows from `at` on by `delta` and the merged ranges with them.
+void Workbook::shift_rows(int sheet, int at, int delta) {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    std::map<int, pugi::xml_node> rows;
+    for (auto& [number, row] : s.rows) {
+        const int to = number >= at ? number + delta : number;
+        if (to != number) {
+            set_attribute(row, "r", std::to_string(to));
+            for (auto c : w.children(row, "c"))
+                set_attribute(c, "r", cell_name({to, parse_cell(c.attribute("r").value()).column}));
+        }
+        rows[to] = row;
+    }
+    s.rows = std::move(rows);
+    auto merges = s.doc->document_element().child(w.n("mergeCells").c_str());
+    for (auto m : w.children(merges, "mergeCell")) {
+        RangeRef range = parse_range(m.attribute("ref").value());
+        if (moved_range(range, at, delta))
+            set_attribute(m, "ref", cell_name(range.first) + ":" + cell_name(range.last));
+        else
+            merges.remove_child(m);
+    }
+    if (merges) {
+        const auto left = w.children(merges, "mergeCell").size();
+        if (left == 0)
+            merges.parent().remove_child(merges);
+        else
+            set_attribute(merges, "count", std::to_string(left));
+    }
+    s.dirty = true;
+    w.cells_written = true;
+}
+
+void Workbook::insert_rows(int sheet, int row, int count) {
+    if (row < 1 || count < 1 || row + count > 1048576)
+        throw Error(Error::Kind::Argument,
+                    "Cannot insert " + std::to_string(count) + " rows at row " + std::to_string(row));
+    shift_rows(sheet, row, count);
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    const auto above = s.rows.find(row - 1);
+    for (int number = row; number < row + count; ++number) {
+        auto made = w.make_row(s, number);
+        if (above == s.rows.end()) continue;
+        for (const char* a : {"s", "customFormat", "ht", "customHeight"})
+            if (auto v = above->second.attribute(a)) set_attribute(made, a, v.value());
+        for (auto c : w.children(above->second, "c")) {
+            if (!c.attribute("s")) continue;
+            auto cell = w.make_cell(s, {number, parse_cell(c.attribute("r").value()).column});
+            set_attribute(cell, "s", c.attribute("s").value());
+        }
+    }
+}
+
+void Workbook::delete_rows(int sheet, int row, int count) {
+    if (row < 1 || count < 1)
+        throw Error(Error::Kind::Argument,
+                    "Cannot delete " + std::to_string(count) + " rows at row " + std::to_string(row));
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    for (int number = row; number < row + count; ++number) {
+        auto it = s.rows.find(number);
+        if (it == s.rows.end()) continue;
+        s.data.remove_child(it->second);
+        s.rows.erase(it);
+    }
+    shift_rows(sheet, row + count, -count);
+}
+
+void Workbook::format_range(int sheet, RangeRef range, const std::string& change) {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    w.ensure_styles();
+    // The change made to a copy of a cell's style.
+    auto apply = [&](pugi::xml_node xf) {
+        if (change == "bold" || change == "plain") {
+            const int id = xf.attribute("fontId").as_int(0);
+            pugi::xml_node source;
+            int i = 0;
+            for (auto f : w.children(w.styles.document_element().child(w.n("fonts").c_str()), "font"))
+                if (i++ == id) source = f;
+            pugi::xml_document font;
+            auto f = source ? font.append_copy(source) : font.append_child(w.n("font").c_str());
+            f.remove_child(w.n("b").c_str());
+            if (change == "bold") f.prepend_child(w.n("b").c_str());
+            set_attribute(xf, "fontId", std::to_string(w.append_style_item("fonts", f, "font")));
+            set_attribute(xf, "applyFont", "1");
+            return;
+        }
+        const auto parts = text::split(change, ":");
+        auto alignment = xf.child(w.n("alignment").c_str());
+        if (!alignment) alignment = xf.prepend_child(w.n("alignment").c_str());
+        if (parts.size() > 1 && !parts[1].empty()) set_attribute(alignment, "horizontal", parts[1]);
+        if (parts.size() > 2 && !parts[2].empty()) set_attribute(alignment, "vertical", parts[2]);
+        set_attribute(xf, "applyAlignment", "1");
+    };
+    auto style = [&](int base) {
+        const auto key = std::make_pair(base, change);
+        if (auto it = w.formatted_styles.find(key); it != w.formatted_styles.end()) return it->second;
+        pugi::xml_document item;
+        auto xf =
+            w.style_node(base) ? item.append_copy(w.style_node(base)) : item.append_child(w.n("xf").c_str());
+        for (const char* a : {"numFmtId", "fontId", "fillId", "borderId"})
+            if (!xf.attribute(a)) set_attribute(xf, a, "0");
+        apply(xf);
+        const int index = w.append_style_item("cellXfs", xf, "xf");
+        w.formatted_styles[key] = index;
+        return index;
+    };
+    for (int row = range.first.row; row <= range.last.row; ++row)
+        for (int column = range.first.column; column <= range.last.column; ++column) {
+            auto c = w.make_cell(s, {row, column});
+            set_attribute(c, "s", std::to_string(style(c.attribute("s").as_int(0))));
+        }
+    s.dirty = true;
+}
+
+void Workbook::set_bold(int sheet, RangeRef range, bool bold) {
+    format_range(sheet, range, bold ? "bold" : "plain");
+}
+
+bool Workbook::bold(int sheet, CellRef cell) const {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    auto c = w.find_cell(s, cell);
+    auto xf = w.style_node(c ? c.attribute("s").as_int(0) : 0);
+    const int id = xf ? xf.attribute("fontId").as_int(0) : 0;
+    int i = 0;
+    for (auto f : w.children(w.styles.document_element().child(w.n("fonts").c_str()), "font"))
+        if (i++ == id) {
+            auto b = f.child(w.n("b").c_str());
+            return b && b.attribute("val").as_bool(true);
+        }
+    return false;
+}
+
+void Workbook::set_alignment(int sheet, RangeRef range, HorizontalAlignment horizontal,
+                             VerticalAlignment vertical) {
+    static constexpr const char* horizontals[] = {"", "general", "left", "center", "right"};
+    static constexpr const char* verticals[] = {"", "top", "center", "bottom"};
+    format_range(sheet, range,
+                 std::string("align:") + horizontals[static_cast<int>(horizontal)] + ":" +
+                     verticals[static_cast<int>(vertical)]);
+}
+
+std::string Workbook::horizontal_alignment(int sheet, CellRef cell) const {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    auto c = w.find_cell(s, cell);
+    auto xf = w.style_node(c ? c.attribute("s").as_int(0) : 0);
+    return xf ? xf.child(w.n("alignment").c_str()).attribute("horizontal").value() : "";
 }
 
 const std::filesystem::path& Workbook::source() const {

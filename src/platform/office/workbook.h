@@ -51,6 +51,10 @@ struct CellBorders {
                 bottom = BorderStyle::None;
 };
 
+// Cell alignments; Unchanged keeps what the cell has.
+enum class HorizontalAlignment { Unchanged, General, Left, Center, Right };
+enum class VerticalAlignment { Unchanged, Top, Center, Bottom };
+
 class Workbook {
   public:
     // Legacy binary files (.xls, .xlt, .xlsb) are refused with Error
@@ -107,6 +111,22 @@ class Workbook {
     // cell. Answers the number of rows written.
     int paste_text(int sheet, CellRef at, std::string_view text);
 
+    // ---- Inserted and deleted rows, bold and alignment, for the plan's printed list ----
+
+    // Inserts `count` whole rows at `row`; the rows from there move down and
+    // the new rows take the format of the row above (its height and each
+    // cell's style, no values). Merged ranges below move, those across grow.
+    // Formulas and defined names are not adjusted.
+    void insert_rows(int sheet, int row, int count = 1);
+    // Deletes `count` whole rows from `row`; the rows below move up. Merged
+    // ranges inside them go, those below move, those across shrink.
+    void delete_rows(int sheet, int row, int count = 1);
+    void set_bold(int sheet, RangeRef range, bool bold);
+    bool bold(int sheet, CellRef cell) const;
+    void set_alignment(int sheet, RangeRef range, HorizontalAlignment horizontal, VerticalAlignment vertical);
+    // The cell's horizontal alignment as stored ("left", "center"...); "" for the default.
+    std::string horizontal_alignment(int sheet, CellRef cell) const;
+
     // Saves as a .xlsx workbook: a template becomes a workbook, and macros
     // are dropped (a .xlsx cannot hold them).
     void save(const std::filesystem::path& file);
@@ -118,6 +138,10 @@ class Workbook {
 
   private:
     struct Impl;
+    // Helpers of the inserted and deleted rows, bold and alignment.
+    void shift_rows(int sheet, int at, int delta);
+    // `change`: "bold", "plain", or "align:" horizontal ":" vertical.
+    void format_range(int sheet, RangeRef range, const std::string& change);
     explicit Workbook(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
