@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kSarasas_tuscias = 159;
 constexpr int kSpausdinti = 50;
-constexpr int kMetu_sarasas = 96;
+constexpr int kSaraso_antraste = 96;
 constexpr const char* kAplankas = "Ataskaitos/Dokumentai/Sarasai/";
 // The template as the suite ships it; the one before it was a binary .xlt.
 constexpr const char* kSablonas = "Registru_sarasas.xltx";
@@ -118,7 +118,7 @@ void frm_reg_Registru_sarasas::m_Spausdinti_Click() {
     constexpr int sheet = 1;
     print_step("A1", [&] { book->set_text(sheet, office::parse_cell("A1"), m.mVartotojo_imone); });
     print_step("A8", [&] {
-        book->set_text(sheet, office::parse_cell("A8"), b_Metai.Text() + Pranesimas(kMetu_sarasas));
+        book->set_text(sheet, office::parse_cell("A8"), b_Metai.Text() + Pranesimas(kSaraso_antraste));
     });
     print_step("paste", [&] { book->paste_text(sheet, {kPirma_eilute, 1}, rows); });
     print_step("rows",
