@@ -20,7 +20,13 @@ struct FilterMode : RegistrationWindow {
             if (w.v_Viskas(i).Visible()) shown.insert(i);
         return shown;
     }
-    // The visibility of the controls a kind's layout decides.
+    // A control is seen when it and every frame around it are visible.
+    static bool seen(ui::Control& c) {
+        for (ui::Control* at = &c; at; at = at->container().as_control())
+            if (!at->Visible()) return false;
+        return true;
+    }
+    // What is seen of the controls a kind's layout decides.
     std::vector<std::pair<std::string, bool>> layout() {
         std::vector<std::pair<std::string, bool>> out;
         for (const char* key : {"t_Antraste",
@@ -51,7 +57,7 @@ struct FilterMode : RegistrationWindow {
                                 "m_Atostogaujantis",
                                 "v_Atostogaujantis",
                                 "v_Laisvas_irasas"})
-            out.emplace_back(key, w.control_by_key(key)->Visible());
+            out.emplace_back(key, seen(*w.control_by_key(key)));
         for (int i = 0; i < 54; ++i)
             out.emplace_back("v_Viskas(" + std::to_string(i) + ")", w.v_Viskas(i).Visible());
         return out;

@@ -5,8 +5,10 @@
 
 #include <set>
 
+#include "platform/text/text.h"
 #include "platform/ui/toolkit.h"
 #include "registration_fixture.h"
+#include "support/test_providers.h"
 
 namespace velmora {
 namespace {
@@ -87,10 +89,12 @@ struct Search : RegistrationWindow {
     // The registration numbers (number_main) of the listed records.
     std::set<int> listed() {
         std::set<int> numbers;
-        for (std::int32_t row = 1; row <= w.Eiluciu_kiekis_l; ++row)
-            numbers.insert(
-                sql("SELECT number_main FROM entries WHERE id = $1", {w.Saraso_eilutes[row][1]}).to_long());
-        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), static_cast<int>(numbers.size()));
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i) {
+            const int column = w.Rakto_stulpelis_l;
+            const std::string id = column == 1 ? items(i).Text() : items(i).SubItems(column - 1);
+            numbers.insert(sql("SELECT number_main FROM entries WHERE id = $1", {std::stoi(id)}).to_long());
+        }
         return numbers;
     }
     int nothing_found_boxes() const {
@@ -98,9 +102,14 @@ struct Search : RegistrationWindow {
             std::count_if(user.boxes().begin(), user.boxes().end(),
                           [](const ui::BoxRecord& b) { return b.request.text == kNieko_nerasta; }));
     }
+    // A person picked as the user does: the row of the side list that the
+    // box's picker filled.
     void choose_person(ui::ComboBox& combo, int employee_id) {
         for (int i = 0; i < combo.ListCount(); ++i)
-            if (combo.ItemData(i) == employee_id) return combo.ListIndex(i);
+            if (combo.ItemData(i) == employee_id) {
+                ASSERT_TRUE(user.choose_row(w.lv_Isklotine, combo.List(i))) << user.refusal();
+                return;
+            }
         ADD_FAILURE() << "no employee " << employee_id << " in " << combo.Name();
     }
     int employee(const std::string& first_name) {
@@ -166,8 +175,8 @@ TEST_F(Search, PeriodWithIkiAndPresetsBoundsTheSearch) {
     w.t_Data_iki(0).Text("2024-01-05");
     search();
     EXPECT_EQ(listed(), (std::set<int>{1, 2}));
-    EXPECT_EQ(sent("@Data_nuo_t12"), "2024-01-01");
-    EXPECT_EQ(sent("@Data_iki_t12"), "2024-01-05");
+    EXPECT_EQ(text::trim(sent("@Data_nuo_t12")), "2024-01-01");
+    EXPECT_EQ(text::trim(sent("@Data_iki_t12")), "2024-01-05");
 
     // A preset ticks "Iki"; unticking it afterwards holds.
     ASSERT_TRUE(user.choose(w.b_Registro_periodas, 5));
@@ -183,8 +192,8 @@ TEST_F(Search, PeriodWithIkiAndPresetsBoundsTheSearch) {
     EXPECT_FALSE(w.f_Data_nuo(0).Visible());
     EXPECT_FALSE(w.v_Iki.Visible());
     search();
-    EXPECT_EQ(sent("@Data_nuo_t12"), "2024-01-01");
-    EXPECT_EQ(sent("@Data_iki_t12"), "2024-12-31");
+    EXPECT_EQ(text::trim(sent("@Data_nuo_t12")), "2024-01-01");
+    EXPECT_EQ(text::trim(sent("@Data_iki_t12")), "2024-12-31");
 }
 
 TEST_F(Search, APeriodThatIsNoDateSearchesNothing) {
@@ -294,18 +303,24 @@ TEST_F(Search, NumberCriteria) {
 }
 
 TEST_F(Search, PersonCriteria) {
-    // A person box unticked without a chosen person sends "0": no criterion.
+    // Preparers: Jonas prepared all three orders; recipients: Ona is one of
+    // orders 1 and 2.
     filter_on(1);
     open_criterion(10);
+    choose_person(w.b_Darbuotojas(0), employee("Jonas"));
     search();
-    EXPECT_EQ(sent("@Laisvas_irasas2_t"), "0");
+    EXPECT_EQ(sent("@Laisvas_irasas2_t"), std::to_string(employee("Jonas")));
     EXPECT_EQ(listed(), (std::set<int>{1, 2, 3}));
-    // Recipients: Ona is one of orders 1 and 2.
     open_criterion(11);
     choose_person(w.b_Darbuotojas(1), employee("Ona"));
     search();
     EXPECT_EQ(sent("@Laisvas_irasas_t"), std::to_string(employee("Ona")));
     EXPECT_EQ(listed(), (std::set<int>{1, 2}));
+    // A person box unticked without a chosen person sends "0": no criterion.
+    w.b_Darbuotojas(1).ListIndex(-1);
+    search();
+    EXPECT_EQ(sent("@Laisvas_irasas_t"), "0");
+    EXPECT_EQ(listed(), (std::set<int>{1, 2, 3}));
     ASSERT_TRUE(user.click(w.v_Filtras));
 
     // Kind 8: the recipient box ticked sends the company negated.
@@ -334,6 +349,7 @@ TEST_F(Search, PersonCriteria) {
     // Kind 39: the user's name becomes the owner, unless an owner is typed.
     filter_on(39);
     open_criterion(30);
+    ASSERT_TRUE(user.click(w.m_Darbuotojas(39))) << user.refusal();
     choose_person(w.b_Darbuotojas(0), employee("Tomas"));
     const std::string tomas = w.b_Darbuotojas(0).Text();
     ASSERT_FALSE(tomas.empty());

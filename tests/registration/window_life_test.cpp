@@ -115,7 +115,9 @@ TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
         EXPECT_EQ(w.b_Registro_periodas.List(i), presets[i]);
         EXPECT_EQ(w.b_Registro_periodas.ItemData(i), i);
     }
-    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 1);
+    // Item 1 applied "Šiandien" and ticked "Iki", whose Click set the combo back to the empty item.
+    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 0);
+    EXPECT_EQ(w.v_Iki.Value(), ui::vbChecked);
 }
 
 TEST_F(RegistrationWindow, ReopeningStartsAgainFromTheDesign) {

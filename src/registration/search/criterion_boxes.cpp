@@ -22,7 +22,7 @@ namespace {
 
 constexpr ui::Color kBalta = 0xFFFFFF;
 
-enum class Shown { Kinds, All, AllBut32, CaseIndex, Never };
+enum class Shown { Kinds, All, AllBut32, CaseIndex };
 
 struct BoxKinds {
     int index;
@@ -147,8 +147,6 @@ bool box_shown(int index, std::int32_t kind, bool Be_bylos_tf) {
             return kind != 32;
         case Shown::CaseIndex:
             return Be_bylos_tf && kind != 32 && kind != 39;
-        case Shown::Never:
-            return false;
         case Shown::Kinds:
             break;
     }
@@ -223,6 +221,8 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
                 if (k == kTiekimo || k == kPanaudos) {
                     t_Laisvas_indeksas.Visible(!on);
                     v_Indeksiukas.Visible(false);
+                    // Not read by these kinds' search: no box for it.
+                    if (F) t_Iraso_numeris.Visible(false);
                 } else {
                     t_Iraso_numeris.Enabled(true);
                     t_Iraso_numeris.Visible(!on);

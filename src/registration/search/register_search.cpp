@@ -246,6 +246,11 @@ void frm_reg_Registras::m_Paieska_Click() {
             if (result) result->close();
         });
         result.reset();
+        // The list is empty: no row of an earlier listing may come back (by a
+        // sort, a page). The criteria stay for the next try.
+        Registro_rinkinys.reset();
+        Eiluciu_kiekis_l = 0;
+        r.mPuslapiu_kiekis = 0;
         nieko_nerasta();
     } else {
         Puslapiu_paruosimas(n);
