@@ -219,3 +219,31 @@ TEST_F(FilterMode, PersonBoxStartsItsPickerAndTickedForgetsThePeople) {
 
 }  // namespace
 }  // namespace velmora
+
+TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
+    switch_to(10);
+    toggle_filter();
+    ASSERT_TRUE(user.click(w.v_Viskas(22)));
+    EXPECT_TRUE(w.m_Igaliotas.Visible());
+    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_TRUE(w.t_Gavejas_laisvai.Visible());
+    EXPECT_FALSE(w.v_Laisvas_irasas.Visible());
+    ASSERT_TRUE(user.click(w.v_Viskas(22)));
+    toggle_filter();
+
+    // The listed year is no longer the current one.
+    settings::set_fixed_clock(DateTime{kYear + 1, 2, 1, 10, 0, 0});
+    toggle_filter();
+    w.Asmenu_parinkimas_tf = false;
+    w.Filtro_asmenys = {{"Jonas", "3"}};
+    w.m_Igaliotas.Caption("Jonas");
+    w.t_Gavejas_laisvai.Text("typed before");
+    ASSERT_TRUE(user.click(w.v_Viskas(22)));
+    EXPECT_FALSE(w.m_Igaliotas.Visible());
+    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    EXPECT_EQ(w.m_Igaliotas.Caption(), "");
+    ASSERT_EQ(w.Filtro_asmenys.size(), 1u);
+    EXPECT_EQ(w.Filtro_asmenys[0].ID, "");
+    EXPECT_TRUE(w.t_Gavejas_laisvai.Visible());
+    EXPECT_EQ(w.t_Gavejas_laisvai.Text(), "");
+}
