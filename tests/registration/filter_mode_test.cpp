@@ -217,9 +217,6 @@ TEST_F(FilterMode, PersonBoxStartsItsPickerAndTickedForgetsThePeople) {
     EXPECT_EQ(w.Filtro_asmenys[0].ID, "");
 }
 
-}  // namespace
-}  // namespace velmora
-
 TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
     switch_to(10);
     toggle_filter();
@@ -247,3 +244,6 @@ TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
     EXPECT_TRUE(w.t_Gavejas_laisvai.Visible());
     EXPECT_EQ(w.t_Gavejas_laisvai.Text(), "");
 }
+
+}  // namespace
+}  // namespace velmora
