@@ -279,6 +279,51 @@ TEST_F(Search, EachKindSendsItsCriteriaInTheirParameters) {
     }
 }
 
+// The employment contract of the demo year, with every field the search reads.
+struct ContractCase {
+    int box;
+    const char* control;
+    const char* typed;
+    bool found;
+};
+
+TEST_F(Search, EveryContractBoxIsACriterion) {
+    execute(
+        "UPDATE entries SET antraste = 'Atlyginimo pakeitimas', laisvas_irasas = '39001010000',"
+        " prasymo_data = '2024-01-02', tik_vardas = 'AB123', data_iki = '2024-12-31',"
+        " antras_egz_gautas = '2024-01-03', data_nuo = '2024-03-01' WHERE register_id = $1",
+        {register_id(60)});
+    const ContractCase cases[] = {
+        {53, "t_Antraste", "pakeitimas", true},
+        {53, "t_Antraste", "priėmimas", false},
+        {7, "b_Pastabos", "Neterminuota", true},
+        {8, "b_Darbuotojas(2)", "Tomas", true},
+        {8, "b_Darbuotojas(2)", "Ona", false},
+        {46, "t_AK_GD", "39001", true},
+        {47, "t_Data(60)", "2024-01-02", true},
+        {47, "t_Data(60)", "2024-01-09", false},
+        {48, "t_Sodra", "ab12", true},
+        {49, "t_Data_iki(60)", "2024-12-31", true},
+        {51, "t_Data_nuo(60)", "2024-01-03", true},
+        {52, "t_Data(1)", "2024-03-01", true},
+        {52, "t_Data(1)", "2024-03-02", false},
+    };
+    for (const ContractCase& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.typed);
+        filter_on(60);
+        open_criterion(c.box);
+        set_text(c.control, c.typed);
+        search();
+        EXPECT_EQ(listed(), c.found ? std::set<int>{1} : std::set<int>{});
+        ASSERT_TRUE(user.click(w.v_Filtras));
+    }
+    filter_on(60);
+    open_criterion(50);
+    set_text("b_Pagrindas", "Savo noru");
+    search();
+    EXPECT_EQ(sent("@DS_nutraukimo_pagrindas_t"), "%Savo noru%");
+}
+
 TEST_F(Search, NumberCriteria) {
     filter_on(1);
     open_criterion(1);

@@ -186,11 +186,24 @@ void fill_criteria(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_ar
             a.Nedarbingumo_numeris_t200 = c.of(35, w.t_Numeris(40));
             break;
         case 44:
-        case 60:
             a.Antraste_t250 = c.of(3, w.t_Antraste);
             a.Priedas_t255 = c.of(40, w.b_Priedas(2));
             a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            if (k == 44 && !c.all(41)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
+            if (!c.all(41)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
+            break;
+        case 60:
+            // Every box offered for the kind is read: the employee by name,
+            // the contract's dates and texts in the parameters that carry them.
+            a.Antraste_t250 = c.of(53, w.t_Antraste);
+            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
+            a.Laisvas_irasas2_t = c.of(8, w.b_Darbuotojas(2));
+            a.Laisvas_irasas_t = c.of(46, w.t_AK_GD);
+            a.Prasymo_data_t12 = c.of(47, w.t_Data(60));
+            a.Sodra_t = c.of(48, w.t_Sodra);
+            a.Data_iki2_t12 = c.of(49, w.t_Data_iki(60));
+            a.DS_nutraukimo_pagrindas_t = c.of(50, w.b_Pagrindas);
+            a.Antras_egz_gautas_d = c.of(51, w.t_Data_nuo(60));
+            a.Data_nuo2_t12 = c.of(52, w.t_Data(1));
             break;
         default:
             break;
