@@ -172,6 +172,8 @@ TEST_F(FilterMode, NeraBoxes) {
     EXPECT_EQ(w.b_Rezoliucija.ListIndex(), 0);
     w.v_Nera(7).Value(ui::vbChecked);
     EXPECT_FALSE(w.b_Rezoliucija.Visible());
+    EXPECT_EQ(w.b_Rezoliucija.ListIndex(), -1) << "no resolution left to save";
+    EXPECT_EQ(w.b_Rezoliucija.Text(), "");
 
     w.v_Nera(0).Value(ui::vbChecked);
     EXPECT_FALSE(w.m_Pastabos.Visible());

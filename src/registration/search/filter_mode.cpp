@@ -106,11 +106,11 @@ void frm_reg_Registras::v_Filtras_Click() {
     if (!F && !m.mBlokuoti_ivykius) {
         // The unticked boxes showed their inputs whatever the kind (both title
         // controls among them): the kind's own layout and the shown row again.
-        const bool was_blocked = m.mBlokuoti_ivykius;
+        // Under the event block, as the register switch lays a kind out.
         m.mBlokuoti_ivykius = true;
         Registro_formos_isdestymas();
         Iraso_rodymas(true);
-        m.mBlokuoti_ivykius = was_blocked;
+        m.mBlokuoti_ivykius = false;
     }
     run_step("v_Filtras_Click: m_Paieska", [&] { m_Paieska.Visible(F); });
     if (!F) r.mAktyvus_laukas = combo_ref(b_Ini);
@@ -156,8 +156,12 @@ void frm_reg_Registras::v_Nera_Click(int Index) {
     if (!v_Nera.exists(Index)) return;
     const bool none = v_Nera(Index).Value() > 0;
     if (Index == 7) {
+        // "Nėra" leaves no resolution behind the hidden combo to be saved.
         run_step("v_Nera_Click: resolution", [&] {
-            if (b_Rezoliucija.ListCount() > 0) b_Rezoliucija.ListIndex(0);
+            if (none)
+                b_Rezoliucija.Text("");
+            else if (b_Rezoliucija.ListCount() > 0)
+                b_Rezoliucija.ListIndex(0);
             b_Rezoliucija.Visible(!none);
         });
         return;
