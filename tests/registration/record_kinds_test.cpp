@@ -258,5 +258,104 @@ TEST_F(RecordKinds, ARecordIsSavedIntoItsEntryAndShownBackFromTheListing) {
     }
 }
 
+const RoundTrip& round_trip(std::int32_t kind) {
+    for (const RoundTrip& k : round_trips())
+        if (k.kind == kind) return k;
+    throw std::logic_error("no record of kind " + std::to_string(kind));
+}
+
+TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        std::function<void(frm_reg_Registras&)> spoil;
+        const char* box;
+    };
+    const Case cases[] = {
+        {7, "no number, before the date",
+         [](frm_reg_Registras& w) {
+             w.t_Iraso_numeris.Text("");
+             w.t_Data(7).Text("");
+         },
+         "Tuščias numerio laukelis ar jis klaidingas"},
+        {7, "no received date", [](frm_reg_Registras& w) { w.t_Data(7).Text(""); },
+         "Trūksta gauto dokumento datos"},
+        {7, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, "Tuščias antraštės laukelis"},
+        {8, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, "Tuščias antraštės laukelis"},
+        {8, "a recipient who is no employee",
+         [](frm_reg_Registras& w) {
+             w.v_Darbuotojas.Value(ui::vbChecked);
+             w.b_Imone(8).Text("Nežinomas Žmogus");
+         },
+         "Nepasirinktas darbuotojas"},
+        {10, "no action", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); }, "Trūksta įgaliojimo veiksmo"},
+        {10, "no term", [](frm_reg_Registras& w) { w.t_Data_iki(10).Text(""); },
+         "Tuščias arba klaidingas datos laukelis"},
+        {32, "another year, after the supplier",
+         [](frm_reg_Registras& w) {
+             w.t_Data_nuo(0).Text("2023-02-02");
+             w.b_Antraste.Text("");
+         },
+         "Dokumento registracijos data neatitinka pasirinktų metų"},
+        {32, "no object", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); }, "Trūksta sutarties objekto"},
+        {39, "no make", [](frm_reg_Registras& w) { w.b_Marke.Text(""); },
+         "Trūksta automobilio markės pavadinimo"},
+        {39, "a plate of blanks", [](frm_reg_Registras& w) { w.t_Registracijos_numeris.Text("   "); },
+         "Trūksta automobilio registracijos numerio"},
+        {39, "a free number left empty",
+         [](frm_reg_Registras& w) {
+             w.v_Laisva_forma.Value(ui::vbChecked);
+             w.t_Laisvas_indeksas.Text("");
+         },
+         "Tuščias numerio laukelis ar jis klaidingas"},
+        {40, "no certificate", [](frm_reg_Registras& w) { w.t_Numeris(40).Text(" "); },
+         "Trūksta nedarbingumo pažymėjimo numerio"},
+        {40, "nobody incapacitated", [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text(""); },
+         "Nepasirinktas darbuotojas"},
+        {40, "an incapacitated person who is no employee",
+         [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text("Nežinomas Žmogus"); },
+         "Nepasirinktas darbuotojas"},
+        {40, "an incapacity from after the order",
+         [](frm_reg_Registras& w) { w.t_Data_nuo(40).Text("2024-06-16"); },
+         "Įsakymo data mažesnė už nedarbingumo pradžios datą"},
+        {40, "the same person twice", [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text("Ona Onaitė"); },
+         "Nedarbingas ir pavaduojantis tas pats asmuo"},
+        {60, "no employee", [](frm_reg_Registras& w) { w.b_Darbuotojas(2).Text(""); },
+         "Nepasirinktas darbuotojas"},
+        {60, "a change date without its reason", [](frm_reg_Registras& w) { w.t_Data(1).Text("2024-06-03"); },
+         "Nenurodyta DS pakeitimo priežastis"},
+        {60, "a change reason without its date",
+         [](frm_reg_Registras& w) { w.t_Antraste.Text("Atlyginimo pakeitimas"); },
+         "Nenurodyta DS pakeitimo data"},
+        {60, "no contract type", [](frm_reg_Registras& w) { w.b_Pastabos.Text(""); }, "Nenurodytas DS tipas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + c.name);
+        frm_reg_Registras& w = new_record(c.kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        round_trip(c.kind).type(*this, w);
+        c.spoil(w);
+        save(w);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(c.box) + " !!!"});
+        EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
+        EXPECT_TRUE(w.Naujas_irasas_tf);
+        release_windows();
+    }
+}
+
+TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
+    frm_reg_Registras& w = new_record(4);
+    w.v_Atostogaujantis.Caption("");
+    w.b_Atostogu_rusis.Text("");
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Nenurodyta kas atostogaus !!!"});
+    w.v_Atostogaujantis.Caption("Ona Onaitė");
+    w.Asmenys_1 = {{"Ona Onaitė", std::to_string(employee("Ona"))}};
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Tuščias atostogų rūšies laukelis !!!"});
+    EXPECT_EQ(w.Irasomos_reiksmes[4].to_string(), std::to_string(employee("Ona")))
+        << "written before the type";
+}
+
 }  // namespace
 }  // namespace velmora
