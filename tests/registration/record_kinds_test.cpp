@@ -357,5 +357,187 @@ TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
         << "written before the type";
 }
 
+TEST_F(RecordKinds, ATypedTextThatIsNoItemIsRegisteredNotStoredAsTheFirstItem) {
+    frm_reg_Registras& w = new_record(32);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(32).type(*this, w);
+    const std::int32_t first = w.b_Imone(32).ItemData(0);
+    const std::int32_t first_popularity =
+        sql("SELECT popularity FROM aux_items WHERE id = $1", {first}).to_long();
+    w.b_Imone(32).Text("UAB „Naujas tiekėjas“");
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    const std::int32_t supplier = item(27, "UAB „Naujas tiekėjas“");
+    ASSERT_GT(supplier, 0) << "the supplier joined its list";
+    EXPECT_EQ(column(reserved, "priedo_id").to_long(), supplier);
+    EXPECT_GT(sql("SELECT popularity FROM aux_items WHERE id = $1", {supplier}).to_long(), 0);
+    EXPECT_EQ(sql("SELECT popularity FROM aux_items WHERE id = $1", {first}).to_long(), first_popularity)
+        << "the list's first supplier is left alone";
+}
+
+TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
+    frm_reg_Registras& w = new_record(10);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(10).type(*this, w);
+    w.v_Laisvas_irasas.Value(ui::vbChecked);
+    w.Asmenys_1 = {{"Jonas Jonaitis", std::to_string(employee("Jonas"))}, {"[Petras Petraitis]", "-1"}};
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(w.v_Laisvas_irasas.Value(), ui::vbUnchecked);
+    EXPECT_EQ(column(reserved, "laisvas_irasas").to_string(), "Petras Petraitis");
+    EXPECT_EQ(column(reserved, "nedarbingumo_numeris").to_string(), std::to_string(employee("Jonas")) + ", 0")
+        << "a free holder takes a placeholder";
+
+    show(w, reserved);
+    EXPECT_FALSE(w.t_Gavejas_laisvai.Visible());
+    bool bracketed = false;
+    for (int i = 0; i < w.b_Darbuotojas(0).ListCount(); ++i)
+        bracketed = bracketed || w.b_Darbuotojas(0).List(i) == "[Petras Petraitis]";
+    EXPECT_TRUE(bracketed) << "the free holder joins the holders' combo";
+    ASSERT_EQ(w.Asmenys_1.size(), 2u);
+}
+
+// The contract editor's fields, as it leaves them in the window's controls.
+struct ContractRecord : RecordKinds {
+    frm_reg_Registras& filled() {
+        frm_reg_Registras& w = new_record(60);
+        round_trip(60).type(*this, w);
+        w.t_DS_ID.Text("12");
+        return w;
+    }
+    std::string cell(frm_reg_Registras& w, std::int32_t row, int c) {
+        const Variant& v = w.Saraso_eilutes[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    }
+};
+
+TEST_F(ContractRecord, ACopyAfterTheEditorChecksNothingAndFillsTheListedRow) {
+    frm_reg_Registras& w = filled();
+    const std::int32_t row = 1;
+    w.Saraso_eilutes[row][3] = std::string("2.4-007");
+    for (ui::TextBox* box : {&w.t_Data_nuo(0), &w.t_Iraso_numeris, &w.t_Sodra, &w.t_AK_GD, &w.t_DS_ID})
+        box->Text("");
+    w.b_Darbuotojas(2).Text("");
+    w.b_Pastabos.Text("");
+    w.b_Pagrindas.Text("");
+    w.Irasomos_reiksmes = {};
+    EXPECT_TRUE(w.Laukeliu_patikra60(row, true));
+    EXPECT_TRUE(box_texts().empty());
+    EXPECT_EQ(w.t_Data_nuo(0).Text(), "") << "no date is made up";
+    EXPECT_EQ(cell(w, row, 3), "2.4-007") << "the number is not composed again";
+    EXPECT_EQ(w.Irasomos_reiksmes[3].to_string(), "007");
+    EXPECT_EQ(cell(w, row, 17), "0");
+    EXPECT_EQ(cell(w, row, 18), "0");
+    EXPECT_EQ(cell(w, row, 2), "");
+}
+
+TEST_F(ContractRecord, TheEmployeeTheInsuranceNumberAndTheContractId) {
+    frm_reg_Registras& w = filled();
+    const std::int32_t row = w.Darbine_eilute_l;
+    ASSERT_TRUE(w.Laukeliu_patikra());
+    EXPECT_EQ(cell(w, row, 18), std::to_string(employee("Tomas")));
+    EXPECT_EQ(cell(w, row, 14), "");
+    EXPECT_EQ(w.Irasomos_reiksmes[23].to_string(), "AB1234");
+    EXPECT_EQ(w.t_Sodra.Text(), "ab1234") << "the box keeps what was typed";
+    EXPECT_EQ(w.Irasomos_reiksmes[17].to_long(), 12);
+
+    w.b_Darbuotojas(2).Text("Naujas Darbuotojas");  // no employee record
+    w.t_DS_ID.Text("DS_ID");
+    ASSERT_TRUE(w.Laukeliu_patikra());
+    EXPECT_EQ(cell(w, row, 18), "0");
+    EXPECT_EQ(w.Irasomos_reiksmes[18].to_long(), 0);
+    EXPECT_EQ(cell(w, row, 14), "Naujas Darbuotojas");
+    EXPECT_EQ(w.Irasomos_reiksmes[14].to_string(), "Naujas Darbuotojas");
+    EXPECT_EQ(w.Irasomos_reiksmes[17].to_long(), 0);
+}
+
+TEST_F(ContractRecord, AFaultStopsTheCopySoThatNothingIsWritten) {
+    frm_reg_Registras& w = filled();
+    // A row outside the listing buffer: the editor must not go on to the write.
+    EXPECT_FALSE(w.Laukeliu_patikra60(static_cast<std::int32_t>(w.Saraso_eilutes.size()) + 5, true));
+    EXPECT_FALSE(w.Laukeliu_patikra60(0, true));
+    EXPECT_FALSE(w.Laukeliu_patikra60(-3, false));
+}
+
+TEST_F(ContractRecord, AnUnlistedEmployeeIsNotShownAsTheFirstOne) {
+    frm_reg_Registras& w = filled();
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    execute("UPDATE entries SET pastabos_id = 999 WHERE id = $1", {reserved});
+    show(w, reserved);
+    EXPECT_EQ(w.b_Darbuotojas(2).ListIndex(), -1);
+    EXPECT_EQ(w.b_Darbuotojas(2).Text(), "");
+}
+
+TEST_F(RecordKinds, IncapacityDurationCountsBothDays) {
+    frm_reg_Registras& w = new_record(40);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(40).type(*this, w);
+    w.t_Data_nuo(40).Text("2024-06-15");
+    w.t_Data_iki(40).Text("2024-06-15");
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"})
+        << "from the order's day passes";
+    show(w, reserved);
+    EXPECT_EQ(w.t_Trukme(40).Text(), "1");
+    execute("UPDATE entries SET data_iki = '' WHERE id = $1", {reserved});
+    show(w, reserved);
+    EXPECT_EQ(w.t_Trukme(40).Text(), "");
+}
+
+TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
+    frm_reg_Registras& w = new_record(32);
+    const std::int32_t dated = registration_values().mRezervuotas_ID;
+    round_trip(32).type(*this, w);
+    save(w);
+    const std::int32_t free = registration_values().mRezervuotas_ID;
+    round_trip(32).type(*this, w);
+    w.v_Data.Value(ui::vbUnchecked);
+    w.t_Data_iki(32).Text("Iki darbų pabaigos");
+    save(w);
+    ASSERT_EQ(box_texts(),
+              (std::vector<std::string>{"Naujas įrašas užregistruotas", "Naujas įrašas užregistruotas"}));
+    EXPECT_EQ(column(free, "nedarbingumo_numeris").to_string(), "Iki darbų pabaigos");
+
+    // Each shown after the other, so that neither takes the other's text.
+    for (int round = 0; round < 2; ++round) {
+        show(w, dated);
+        EXPECT_EQ(w.v_Data.Value(), ui::vbChecked);
+        EXPECT_EQ(w.t_Data_iki(32).Text(), "2025-01-31");
+        show(w, free);
+        EXPECT_EQ(w.v_Data.Value(), ui::vbUnchecked);
+        EXPECT_EQ(w.t_Data_iki(32).Text(), "Iki darbų pabaigos");
+    }
+}
+
+TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
+    frm_reg_Registras& w = new_record(8);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(8).type(*this, w);
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    const std::string recipients = std::to_string(employee("Jonas")) + ", " + std::to_string(employee("Ona"));
+    execute("UPDATE entries SET laisvas_irasas2 = $1 WHERE id = $2",
+            {recipients + ":" + std::to_string(employee("Ona")), reserved});
+    show(w, reserved);
+    EXPECT_FALSE(w.b_Imone(8).Enabled()) << "the list is not retyped as one company";
+    user.click(w.m_Redaguoti);
+    save(w);
+    EXPECT_TRUE(box_texts().empty());
+    EXPECT_EQ(column(reserved, "laisvas_irasas2").to_string(),
+              recipients + ":" + std::to_string(employee("Ona")));
+}
+
+TEST_F(RecordKinds, ARowCopiedIntoANewRecordLeavesItsAttachmentsBehind) {
+    frm_reg_Registras& w = new_record(1);
+    ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 1);
+    log.clear();
+    user.choose_row(w.lv_Sarasas, 1);
+    w.Iraso_rodymas(true);
+    EXPECT_FALSE(w.t_Antraste.Text().empty()) << "the fields are copied";
+    EXPECT_FALSE(called("Priedu_ikelimas_is_saraso")) << "the attachments are not";
+}
+
 }  // namespace
 }  // namespace velmora
