@@ -159,13 +159,13 @@ const std::vector<RoundTrip>& round_trips() {
              w.t_Registracijos_numeris.Text(" abc 123 ");
              w.b_Pagaminta.Text("2019");
              w.Asmenys_1 = {{"Tomas Žukauskas", id_text(t.employee("Tomas"))}};
-             w.t_Data_nuo(39).Text("");
              w.t_Savininkas.Text("UAB „Pavyzdys“");
          },
          [](RecordKinds& t) {
              return Stored{{"antrastes_id", id_text(t.item(10, "Toyota"))},
                            {"nedarbingumo_numeris", "ABC 123"},
                            {"rengejo_id", "2019"},
+                           {"prasymo_data", ""},  // a new loan has not ended
                            {"laisvas_irasas", "UAB „Pavyzdys“"},
                            {"laisvas_irasas2", id_text(t.employee("Tomas"))},
                            {"number_flags", "0"}};
@@ -505,6 +505,11 @@ TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
         show(w, dated);
         EXPECT_EQ(w.v_Data.Value(), ui::vbChecked);
         EXPECT_EQ(w.t_Data_iki(32).Text(), "2025-01-31");
+        // Shown again outside the listing's click, whose event block keeps
+        // the box's click from storing texts.
+        w.t_Data_iki(32).Text("typed over");
+        w.Iraso_rodymas(true);
+        EXPECT_EQ(w.t_Data_iki(32).Text(), "2025-01-31") << "shown again in the same state";
         show(w, free);
         EXPECT_EQ(w.v_Data.Value(), ui::vbUnchecked);
         EXPECT_EQ(w.t_Data_iki(32).Text(), "Iki darbų pabaigos");
