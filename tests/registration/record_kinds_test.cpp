@@ -116,6 +116,16 @@ const std::vector<RoundTrip>& round_trips() {
          {{"b_Imone(8)", "UAB „Biuro sprendimai“"},
           {"t_Antraste", "Dėl sutarties"},
           {"m_Issiuntimo_budas", "Paštu"}}},
+        {8,
+         [](RecordKinds&, frm_reg_Registras& w) {
+             w.v_Darbuotojas.Value(ui::vbChecked);  // the recipient is an employee
+             w.b_Imone(8).Text("Jonas Jonaitis");
+             w.t_Antraste.Text("Dėl komandiruotės");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"gavejo_id", id_text(t.employee("Jonas"))}, {"gavejas_darbuotojas", "1"}};
+         },
+         {{"b_Imone(8)", "Jonas Jonaitis"}, {"t_Antraste", "Dėl komandiruotės"}}},
         {10,
          [](RecordKinds& t, frm_reg_Registras& w) {
              w.Asmenys_1 = {{"Jonas Jonaitis", id_text(t.employee("Jonas"))}};

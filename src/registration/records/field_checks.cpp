@@ -82,7 +82,8 @@ bool Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, 
         r.mPagalbines_ID[static_cast<std::size_t>(Sarasas_l)] = id;
     }
     w.Irasomos_reiksmes[slot] = id;
-    if (!Kaip_irasyta_tf)
+    // The listing shows the item as registered (its first letter capitalised).
+    if (id > 0 || !Kaip_irasyta_tf)
         w.Darbines_eilutes_langelis(Stulpelis_l) = id > 0 ? Laukelis_ob.Text() : std::string();
     return true;
 }
