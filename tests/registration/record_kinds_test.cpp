@@ -542,6 +542,23 @@ TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
     EXPECT_TRUE(box_texts().empty());
     EXPECT_EQ(column(reserved, "laisvas_irasas2").to_string(),
               recipients + ":" + std::to_string(employee("Ona")));
+
+    // Copied into a new record, the list goes with it; the next new record
+    // has its recipient field back.
+    user.click(w.v_Nauja);
+    ASSERT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_TRUE(w.b_Imone(8).Enabled());
+    const std::int32_t copy = registration_values().mRezervuotas_ID;
+    auto& items = w.lv_Sarasas.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        if (items.Item(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(reserved))
+            user.choose_row(w.lv_Sarasas, i);
+    EXPECT_FALSE(w.b_Imone(8).Enabled());
+    w.t_Antraste.Text("Kopija");
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(column(copy, "laisvas_irasas2").to_string().substr(0, recipients.size() + 1), recipients + ":");
+    EXPECT_TRUE(w.b_Imone(8).Enabled()) << "cleared for the next record";
 }
 
 TEST_F(RecordKinds, ARowCopiedIntoANewRecordLeavesItsAttachmentsBehind) {

@@ -80,6 +80,7 @@ constexpr ClearStep kKind7[] = {
     {C::Enable, "m_Pastabos"},   {C::Enable, "v_Nera(0)"},
     {C::Empty, "b_Projektas(7)"}};
 constexpr ClearStep kKind8[] = {{C::Empty, "b_Imone(8)"},
+                                {C::Enable, "b_Imone(8)"},  // a shown list of recipients left it off
                                 {C::Untick, "v_Darbuotojas"},
                                 {C::Enable, "v_Darbuotojas"},
                                 {C::Empty, "t_Antraste"},

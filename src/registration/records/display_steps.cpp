@@ -37,6 +37,8 @@ void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
         // taking the names text for one company.
         gavejas.Text(w.Vardai_pagal_ID(gavejas, gavejai, "", false, false, -1, 0, false));
         gavejas.Enabled(false);
+        // Copied into a new record, the list goes with it.
+        if (w.Naujas_irasas_tf) w.Darbines_eilutes_langelis(19) = gavejai;
         w.v_Darbuotojas.Enabled(true);
         return;
     }
