@@ -571,5 +571,69 @@ TEST_F(RecordKinds, ARowCopiedIntoANewRecordLeavesItsAttachmentsBehind) {
     EXPECT_FALSE(called("Priedu_ikelimas_is_saraso")) << "the attachments are not";
 }
 
+TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        std::function<void(frm_reg_Registras&)> set;
+        std::function<void(frm_reg_Registras&)> check;
+    };
+    const auto cell = [](frm_reg_Registras& w, int c) {
+        const Variant& v = w.Darbines_eilutes_langelis(c);
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    };
+    const auto slot = [](frm_reg_Registras& w, int c) {
+        const Variant& v = w.Irasomos_reiksmes[static_cast<std::size_t>(c)];
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    };
+    const Case cases[] = {
+        {7, "responsible persons named by the picker only",
+         [](frm_reg_Registras& w) {
+             w.v_Nera(0).Enabled(false);
+             w.m_Pastabos.Caption("Petras Petraitis");
+             w.Darbines_eilutes_langelis(18) = std::string("kept");
+         },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(cell(w, 18), "kept");
+             EXPECT_EQ(cell(w, 14), "Petras Petraitis");
+             EXPECT_EQ(slot(w, 9), "");
+         }},
+        {7, "no resolution", [](frm_reg_Registras& w) { w.v_Nera(7).Value(ui::vbChecked); },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(cell(w, 8), "");
+             EXPECT_EQ(slot(w, 8), "");
+         }},
+        {8, "employees named by the picker only",
+         [](frm_reg_Registras& w) {
+             w.m_Darbuotojas(8).Enabled(false);
+             w.m_Darbuotojas(8).Caption("Vardenis");
+             w.Darbines_eilutes_langelis(14) = std::string("kept");
+         },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(slot(w, 18), "0");
+             EXPECT_EQ(slot(w, 13), "Vardenis");
+             EXPECT_EQ(cell(w, 14), "kept");
+         }},
+        {39, "a number of 0", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
+         [&](frm_reg_Registras& w) { EXPECT_EQ(slot(w, 13), "0"); }},
+        {40, "no substitute", [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text(""); },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(cell(w, 8), "");
+             EXPECT_EQ(slot(w, 8), "");
+             EXPECT_EQ(slot(w, 13), "0");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + c.name);
+        frm_reg_Registras& w = new_record(c.kind);
+        round_trip(c.kind).type(*this, w);
+        c.set(w);
+        EXPECT_TRUE(w.Laukeliu_patikra());
+        EXPECT_TRUE(box_texts().empty());
+        c.check(w);
+        release_windows();
+    }
+}
+
 }  // namespace
 }  // namespace velmora
