@@ -83,8 +83,9 @@ const std::vector<RoundTrip>& round_trips() {
              w.t_Antraste.Text("Dėl deklaracijos");
              w.v_Nera(7).Value(ui::vbUnchecked);
              w.b_Rezoliucija.Text("Vykdyti");
-             w.v_Nera(0).Value(ui::vbUnchecked);
-             w.Asmenys_2 = {{"Rūta Petraitienė", id_text(t.employee("Rūta"))}};
+             w.v_Nera(0).Value(ui::vbUnchecked);  // starts the picker of the responsible persons
+             w.Pasirinkimas = {{"Rūta Petraitienė", id_text(t.employee("Rūta"))}};
+             w.Asmenys_2 = w.Pasirinkimas;
          },
          [](RecordKinds& t) {
              return Stored{{"rengejo_id", id_text(t.item(25, "Valstybinė mokesčių inspekcija"))},
