@@ -457,7 +457,13 @@ class frm_reg_Registras : public RegistrationControls {
 
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
+    // Hands the register-60 entry over to the contract side: opens the
+    // contract editor on it, or (DS_sablonas_tf) loads the whole contract with
+    // its representative into mDS_laukai for the template.
     void DS_issamiau(bool DS_sablonas_tf);
+    // The contract's document from the selected entry (kind 60: from mDS_laukai,
+    // already loaded when DS_issamiau_tf).
+    void Sablono_formavimas(bool DS_issamiau_tf = false);
     void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
 
@@ -475,6 +481,7 @@ class frm_reg_Registras : public RegistrationControls {
                                   std::int32_t Eilute_l);
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
+    // The listing's employee of a register-60 row into mDS_laukai; answers "".
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
   private:
