@@ -15,6 +15,7 @@
 #include "data/auxiliary_lists.h"
 #include "data/contracts.h"
 #include "data/procedure_call.h"
+#include "platform/text/text.h"
 
 namespace velmora {
 
@@ -38,15 +39,25 @@ void chosen_data(ui::ComboBox& combo, int n) {
 void frm_reg_Darbo_sutartis::Darbuotojo_pakeitimu_patikra() {
     auto& c = contract_values();
     if (c.mDS_be_darbuotojo) return;
-    const std::string shown[] = {t_AK_GD.Text(), t_Adresas(1).Text() + ", " + b_Miestas(1).Text(),
-                                 t_Telefonai(1).Text(),
-                                 t_Pastas(1).Text() + "@" + b_Pasto_serveris(1).Text()};
-    const int slots[] = {14, 15, 16, 17};
-    for (int i = 0; i < 4; ++i)
-        if (shown[i] != DS_laukas_t(slots[i])) {
-            c.mDS_be_darbuotojo = true;
-            return;
-        }
+    // The address and e-mail are compared as the screen shows the slot: split,
+    // capitalised, the separator only before a city or server. Compared
+    // literally, every record whose address has no city or whose e-mail is
+    // lower case would count as changed and the contract would lose its link
+    // to the employee's record.
+    const auto shown_joined = [](const std::string& first, const std::string& second, const char* separator) {
+        return text::lower(second.empty() ? first : first + separator + second);
+    };
+    const auto slot_joined = [](int n, const char* separator, const char* joint) {
+        const std::string first = Zodzio_atskyrimas(DS_laukas_t(n), separator, false, true);
+        const std::string rest = module_values().mLikusi_dalis;
+        return text::lower(rest.empty() ? first : first + joint + rest);
+    };
+    const bool changed =
+        t_AK_GD.Text() != DS_laukas_t(14) ||
+        shown_joined(t_Adresas(1).Text(), b_Miestas(1).Text(), ", ") != slot_joined(15, ",", ", ") ||
+        t_Telefonai(1).Text() != DS_laukas_t(16) ||
+        shown_joined(t_Pastas(1).Text(), b_Pasto_serveris(1).Text(), "@") != slot_joined(17, "@", "@");
+    if (changed) c.mDS_be_darbuotojo = true;
 }
 
 bool frm_reg_Darbo_sutartis::Sutarties_patikra() {

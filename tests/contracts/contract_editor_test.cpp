@@ -45,7 +45,8 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     EXPECT_FALSE(e.f_Pagrindas.Visible());
     // A stored city or server not yet in its list joined it.
     EXPECT_GE(e.b_Miestas(0).ListIndex(), 0);
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE list_no = 34 AND text = 'LT-01103 Vilnius'").to_long(), 1);
+    EXPECT_EQ(
+        sql("SELECT COUNT(*) FROM aux_items WHERE list_no = 34 AND text = 'LT-01103 Vilnius'").to_long(), 1);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE list_no = 35 AND text = 'pavyzdys.lt'").to_long(), 1);
 }
 

@@ -59,9 +59,10 @@ TEST_F(ContractFields, AStoredContractLoadsOverTheSeededSlots) {
 }
 
 TEST_F(ContractFields, AnEmployeeWithoutRecordTakesTheStoredDataOnlyUnderHisExactName) {
-    execute("UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas',"
-            " employee_address = 'Liepų g. 2, Kaunas', employee_phones = '+37061234567',"
-            " employee_email = 'petras@pastas.lt'");
+    execute(
+        "UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas',"
+        " employee_address = 'Liepų g. 2, Kaunas', employee_phones = '+37061234567',"
+        " employee_email = 'petras@pastas.lt'");
     seed(contract_id(), 0, "Petras Naujas");
     DS_ikelimas(contract_id());
     EXPECT_TRUE(contract_values().mDS_be_darbuotojo);
