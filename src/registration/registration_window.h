@@ -431,7 +431,7 @@ class frm_reg_Registras : public RegistrationControls {
     // Checks the kind's entry fields and copies them into the working row and
     // Irasomos_reiksmes; false after the first failure (its error box shown).
     bool Laukeliu_patikra();
-    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Be_patikros_tf);
+    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf = false);
 
     // The working record as the write sends it, slot c for buffer column c.
     std::array<Variant, 31> Irasomos_reiksmes{};
@@ -442,6 +442,8 @@ class frm_reg_Registras : public RegistrationControls {
     // The display's steps: the kind's filling of buffer row Eilute_l.
     void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
     void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
+    void Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
+                                std::int32_t ID_stulpelis_l);
     void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
                         std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
                         const char* Mygtukas, std::int32_t Riba_l);
