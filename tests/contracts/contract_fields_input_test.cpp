@@ -184,3 +184,32 @@ TEST_F(ContractInput, ChoosingAnEmployeeShowsHisData) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(ContractInput, TheListEditorOpensFromTheCaptionsAndTheScreenSurvivesItsReturn) {
+    frm_reg_Darbo_sutartis& e = editing();
+    registration_values().mFiltras = true;  // the registration window searching: nothing opens
+    user.double_click(e.f_Sutarties_tipas);
+    EXPECT_FALSE(contract_values().mDS_grizimas);
+    EXPECT_TRUE(e.Enabled());
+    registration_values().mFiltras = false;
+
+    user.double_click(e.f_Adresas(2));
+    EXPECT_TRUE(contract_values().mDS_grizimas);
+    EXPECT_EQ(registration_values().mPogrupis, 34);
+    EXPECT_EQ(e.Masyvo_indeksas_i, 2);
+    EXPECT_FALSE(e.Enabled()) << "the editor waits for the list editor";
+
+    // The list editor closes: the editor comes back with what was on its screen.
+    e.Enabled(true);
+    e.t_DS_atlygis.Text("typed before");
+    e.Hide();
+    e.Show();
+    EXPECT_EQ(e.t_DS_atlygis.Text(), "typed before");
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+}
+
+}  // namespace
+}  // namespace velmora

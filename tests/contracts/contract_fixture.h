@@ -14,14 +14,10 @@
 namespace velmora {
 
 struct ContractFixture : RegistrationWindow {
-    ContractFixture() {
-        reset_contract_values();
-        module_values().mVartotojo_imones_ID = store::kDemoCompanyId;
-    }
+    ContractFixture() { module_values().mVartotojo_imones_ID = store::kDemoCompanyId; }
     ~ContractFixture() override {
         // An editor left in edit mode would refuse its unload at the release.
         contract_values().mDS_redaguojama = false;
-        reset_contract_values();
     }
 
     Variant& slot(int n) { return registration_values().mDS_laukai.at(static_cast<std::size_t>(n)); }
