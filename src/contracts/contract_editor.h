@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/window_methods.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_array.h"
@@ -26,7 +27,7 @@
 
 namespace velmora {
 
-class frm_reg_Darbo_sutartis : public ui::Form {
+class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
   public:
     frm_reg_Darbo_sutartis();
 
@@ -130,7 +131,8 @@ class frm_reg_Darbo_sutartis : public ui::Form {
 
     // Refills the list combos: all for list 0, else the one list (a city or
     // server combo of that index first, then copied to its siblings).
-    void Meniu_uzpildymas(std::int32_t Aktyvus_pogrupis_l = 0, std::int32_t Aktyvus_indeksas_l = 0);
+    // The auxiliary-list editor hands a list back with (list, 0).
+    void Meniu_uzpildymas(std::int32_t Aktyvus_pogrupis_l = 0, std::int32_t Aktyvus_indeksas_l = 0) override;
     // Fills every field from mDS_laukai.
     void Laukeliu_pildymas();
     // Records the combo's chosen item in mPagalbines_ID(mPogrupis).
