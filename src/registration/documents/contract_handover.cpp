@@ -39,10 +39,9 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
 
     if (!DS_sablonas_tf) {
         ui::Form* editor = window_instance("frm_reg_Darbo_sutartis");
-        if (editor)
-            run_step("DS_issamiau: show", [&] { editor->Show(ui::vbModeless); });
-        else
-            Enabled(true);  // no editor in this build: the window must not stay disabled
+        if (editor) run_step("DS_issamiau: show", [&] { editor->Show(ui::vbModeless); });
+        // Without an editor on the screen nothing would enable this window again.
+        if (!editor || !editor->Visible()) Enabled(true);
     } else {
         DS_ikelimas(value_to_long(Null_pakeitimas(0, laukai[0])));
         auto& m = module_values();
