@@ -37,6 +37,10 @@
 
 namespace velmora {
 
+namespace office {
+class Document;
+}
+
 // A person (or a sending method) of a record: the name as the lists show it and
 // its ID as text.
 struct Asmuo {
@@ -464,9 +468,21 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // contract editor on it, or (DS_sablonas_tf) loads the whole contract with
     // its representative into mDS_laukai for the template.
     void DS_issamiau(bool DS_sablonas_tf);
-    // The contract's document from the selected entry (kind 60: from mDS_laukai,
-    // already loaded when DS_issamiau_tf).
+
+    // Word-processor templates (documents/template_*.cpp). "Šablonas" makes
+    // the selected record's document: Sablono_formavimas gathers the values
+    // into mSablono_reiksmes and Sablono_uzpildymas fills the kind's template
+    // with them, saves the new document and hands it to the desktop.
+    void m_Sablonas_Click();
     void Sablono_formavimas(bool DS_issamiau_tf = false);
+    // The template values of an employment contract (kind 60).
+    void DS_sablono_duomenys();
+    // True when a document was made from the template and filled.
+    bool Sablono_uzpildymas(std::int32_t Tipas_l, bool Matomumas_tf, const std::string& Excel_lapas_t,
+                            bool Sarasas_tf, bool& Del_antraste_sablone_tf);
+    // One table row per chosen vacationer, from the row holding the keys on.
+    void Lenteles_uzpildymas(office::Document* Dokumentas_owd, const std::string& Raktu_masyvas_t,
+                             bool Progresorius_tf);
     void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
 
@@ -486,6 +502,22 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
     // The listing's employee of a register-60 row into mDS_laukai; answers "".
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
+
+    // The import of register entries from a workbook ("Importas").
+    void m_Importas_is_xls_Click();
+    // The employee IDs of the names in Vardai_t (comma-separated), joined by
+    // ", ": each name found in the import name cache or, once the user
+    // confirms it, among the combo's employees. "0" for an empty text.
+    std::string ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const std::string& Vardai_t,
+                                std::int32_t Sablono_rezimas_l, bool Sukeisti_tf, bool Inicialai_tf);
+    // Asks whether the imported name and the employee are one person; a Yes
+    // is remembered in Importo_vardai.
+    bool Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t, std::int32_t ID_l);
+    // A date cell of the wrong form: true when the user corrected it (OK).
+    bool Importo_datos_klaida(std::int32_t Eilute_l, std::int32_t Stulpelis_l);
+    // Names the user confirmed during the import: the name as imported and the
+    // employee ID as text. Entry 0 stays blank.
+    std::vector<std::array<std::string, 2>> Importo_vardai{1};
 
   private:
     void connect_life_events();

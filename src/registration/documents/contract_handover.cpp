@@ -8,7 +8,6 @@
 #include "contracts/contract_fields.h"
 #include "contracts/contract_values.h"
 #include "data/registration_values.h"
-#include "platform/log/not_built_yet.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -66,10 +65,6 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
 std::string frm_reg_Registras::DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
     velmora::DS_darbuotojo_ikelimas(Darbuotojo_ID_l);
     return "";
-}
-
-void frm_reg_Registras::Sablono_formavimas(bool) {
-    not_built_yet("Sablono_formavimas");
 }
 
 }  // namespace velmora
