@@ -204,3 +204,19 @@ TEST_F(ContractEditor, DeletingAsksFirstAndKeepsTheFieldsUntilTheNextActivation)
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(ContractEditor, TheTemplateButtonBuildsFromTheArrayAndEnablesTheRegistrationWindow) {
+    frm_reg_Darbo_sutartis& e = open_editor(false);
+    ASSERT_FALSE(window().Enabled());
+    slot(24) = std::string("as the editor holds it");
+    user.click(e.m_Sablonas);
+    EXPECT_TRUE(window().Enabled()) << "the build ends by enabling the registration window";
+    EXPECT_EQ(text(24), "as the editor holds it") << "the array is used as it stands, not reloaded";
+    EXPECT_TRUE(e.Visible());
+}
+
+}  // namespace
+}  // namespace velmora
