@@ -457,10 +457,24 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // ---- Search and filtering (registration/search/) ----
 
+    // Filter mode: the entry fields become the search mask; each field's
+    // all-values box v_Viskas(n) ticked means no criterion on it.
+    void v_Filtras_Click();
+    void v_Viskas_Click(int Index);
     void v_Iki_Click();
+    void m_Visi_irasai_Click();
+    void m_Visi_irasai_LostFocus();
     void v_Nera_Click(int Index);
+    void v_Tik_vardai_Click();
+
+    // The search of the current register by the criteria of its kind.
+    void m_Paieska_Click();
+    // Marks every row of the result in mRinkinys as a hit; the number marked.
+    std::int32_t Paieskos_rezultatu_zymejimas();
 
     bool Paieskos_rezultatas_tf = false;  // the listing shows a search result
+    std::string Datos_antraste_t;         // f_Data_nuo(0)'s caption before filter mode
+    bool Paieska_vyksta_tf = false;       // a search runs (it yields to window events)
 
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 

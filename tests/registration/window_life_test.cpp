@@ -76,10 +76,9 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
 
     // The order of the steps, as far as it reaches routines of later work.
-    EXPECT_THAT(not_built(),
-                ElementsAre("v_Iki_Click", "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
-                            "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena",
-                            "Priedu_mygtuku_busena"));
+    EXPECT_THAT(not_built(), ElementsAre("Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
+                                         "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
+                                         "Priedu_mygtuku_busena", "Priedu_mygtuku_busena"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -116,7 +115,9 @@ TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
         EXPECT_EQ(w.b_Registro_periodas.List(i), presets[i]);
         EXPECT_EQ(w.b_Registro_periodas.ItemData(i), i);
     }
-    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 1);
+    // Item 1 applied "Šiandien" and ticked "Iki", whose Click set the combo back to the empty item.
+    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 0);
+    EXPECT_EQ(w.v_Iki.Value(), ui::vbChecked);
 }
 
 TEST_F(RegistrationWindow, ReopeningStartsAgainFromTheDesign) {
