@@ -17,6 +17,14 @@ class Registracijos_langas {
     // Refills the entry combos of a kind from their lists (all, or those of one list).
     virtual void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
                                   std::int32_t Aktyvus_pogrupis_l) = 0;
+    // The contract editor's hand-back after a save: the register-60 fields
+    // copied into listing row Eilute_l (unchecked with Be_patikros_tf), the
+    // entry written, the row redrawn.
+    virtual bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Be_patikros_tf) = 0;
+    virtual std::int32_t Irasoma(bool Importas_tf) = 0;
+    virtual void Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Eilutes_atnaujinimas_tf) = 0;
+    // The selected entry's document; for the contract editor, from mDS_laukai as it stands.
+    virtual void Sablono_formavimas(bool DS_issamiau_tf) = 0;
 
   protected:
     ~Registracijos_langas() = default;

@@ -478,6 +478,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
+    // Hands the register-60 entry over to the contract side: opens the
+    // contract editor on it, or (DS_sablonas_tf) loads the whole contract with
+    // its representative into mDS_laukai for the template.
     void DS_issamiau(bool DS_sablonas_tf);
 
     // Word-processor templates (documents/template_*.cpp). "Šablonas" makes
@@ -511,6 +514,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                                   std::int32_t Eilute_l);
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
+    // The listing's employee of a register-60 row into mDS_laukai; answers "".
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
     // The import of register entries from a workbook ("Importas").

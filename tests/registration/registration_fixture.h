@@ -15,6 +15,7 @@
 #include "common/message_catalogue.h"
 #include "common/module_values.h"
 #include "common/window_registry.h"
+#include "contracts/contract_values.h"
 #include "data/data_values.h"
 #include "data/registration_values.h"
 #include "platform/ado/connection.h"
@@ -45,6 +46,7 @@ struct RegistrationWindow : ::testing::Test {
         reset_module_values();
         reset_data_values();
         reset_registration_values();
+        reset_contract_values();
         ui::reset_toolkit();
         settings::set_fixed_clock(DateTime{kYear, 6, 15, 10, 0, 0});
         settings::set_short_date_format("yyyy-MM-dd");
@@ -64,6 +66,7 @@ struct RegistrationWindow : ::testing::Test {
     ~RegistrationWindow() override {
         release_windows();
         reset_registration_values();
+        reset_contract_values();
         reset_data_values();
         reset_module_values();
         ui::reset_toolkit();

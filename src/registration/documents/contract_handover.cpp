@@ -1,16 +1,70 @@
-// The contract hand-over between the registration window and the contract editor.
+// The contract hand-over between the registration window and the contract
+// editor: the register-60 entry seeds the contract field array, then either the
+// editor opens on it or the whole contract is loaded for the template.
 
-#include "platform/log/not_built_yet.h"
+#include "common/combo_list_helpers.h"
+#include "common/module_values.h"
+#include "common/window_registry.h"
+#include "contracts/contract_fields.h"
+#include "contracts/contract_values.h"
+#include "data/registration_values.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-void frm_reg_Registras::DS_issamiau(bool) {
-    not_built_yet("DS_issamiau");
+void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
+    auto& r = registration_values();
+    auto& c = contract_values();
+    auto& laukai = r.mDS_laukai;
+    for (Variant& v : laukai) v = Variant();
+    if (!DS_sablonas_tf) {
+        run_step("DS_issamiau: disable", [&] { Enabled(false); });
+        c.mDS_redaguojama = Redagavimas_tf;
+        c.mDS_grizimas = false;
+    }
+    run_step("DS_issamiau: ID", [&] { laukai[0] = leading_number(t_DS_ID.Text()); });
+    run_step("DS_issamiau: employee", [&] {
+        ui::ComboBox& employee = b_Darbuotojas(2);
+        const int row = employee.ListIndex();
+        laukai[10] = row >= 0 ? employee.ItemData(row) : 0;
+        if (row < 0) laukai[11] = employee.Text();
+    });
+    run_step("DS_issamiau: code", [&] { laukai[14] = t_AK_GD.Text(); });
+    run_step("DS_issamiau: type", [&] { laukai[25] = b_Pastabos.Text(); });
+    run_step("DS_issamiau: start", [&] { laukai[34] = t_Data(60).Text(); });
+    run_step("DS_issamiau: end", [&] { laukai[41] = t_Data_iki(60).Text(); });
+    run_step("DS_issamiau: basis", [&] { laukai[42] = b_Pagrindas.Text(); });
+
+    if (!DS_sablonas_tf) {
+        ui::Form* editor = window_instance("frm_reg_Darbo_sutartis");
+        if (editor) run_step("DS_issamiau: show", [&] { editor->Show(ui::vbModeless); });
+        // Without an editor on the screen nothing would enable this window again.
+        if (!editor || !editor->Visible()) Enabled(true);
+    } else {
+        DS_ikelimas(value_to_long(Null_pakeitimas(0, laukai[0])));
+        auto& m = module_values();
+        const bool guard = m.mBlokuoti_ivykius;
+        m.mBlokuoti_ivykius = true;
+        run_step("DS_issamiau: representative", [&] {
+            ui::ComboBox& representative = b_Darbuotojas(0);
+            Parinkti_pagal_ID(representative, value_to_long(Null_pakeitimas(0, laukai[18])), true, false);
+            laukai[8] = representative.Text();
+            const int row = representative.ListIndex();
+            if (row < 0) return;
+            const auto& positions = r.mDarbuotoju_pareigos;
+            const std::int32_t position =
+                static_cast<std::size_t>(row) < positions.size() ? positions[row] : 0;
+            laukai[9] = Parinkti_pagal_ID(b_Pareigos, position, false, false);
+        });
+        m.mBlokuoti_ivykius = guard;
+    }
+    c.mDS_issaugota = false;
 }
 
-std::string frm_reg_Registras::DS_darbuotojo_ikelimas(std::int32_t) {
-    return not_built_yet<std::string>("DS_darbuotojo_ikelimas");
+std::string frm_reg_Registras::DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
+    velmora::DS_darbuotojo_ikelimas(Darbuotojo_ID_l);
+    return "";
 }
 
 }  // namespace velmora

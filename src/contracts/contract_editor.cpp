@@ -1,0 +1,360 @@
+// The contract editor's life, buttons, list filling, field filling and control states.
+
+#include "contracts/contract_editor.h"
+
+#include "common/combo_list_helpers.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/module_version.h"
+#include "common/text_helpers.h"
+#include "common/window_registry.h"
+#include "common/window_setup.h"
+#include "contracts/contract_fields.h"
+#include "contracts/contract_values.h"
+#include "contracts/editor_helpers.h"
+#include "data/list_filler.h"
+#include "data/procedure_call.h"
+#include "data/register_entries.h"
+#include "platform/ui/message_box.h"
+
+namespace velmora {
+
+using contracts::slot;
+using contracts::step;
+
+namespace {
+
+constexpr int kAr_isitikines = 49;       // "AR JŪS ĮSITIKINĘS?"
+constexpr int kIstrinti_nepavyko = 136;  // "Ištrinti nepavyko"
+constexpr int kDS_redaguojama = 265;     // "Negalima išeiti, nes DS redaguojama"
+
+}  // namespace
+
+frm_reg_Darbo_sutartis* Darbo_sutarties_langas(bool Ikelti_tf) {
+    auto* langas = dynamic_cast<frm_reg_Darbo_sutartis*>(window_instance("frm_reg_Darbo_sutartis"));
+    if (langas && Ikelti_tf && !langas->Loaded()) langas->Load();
+    return langas;
+}
+
+void frm_reg_Darbo_sutartis::connect_events() {
+    m_Redaguoti.Click = [this] { m_Redaguoti_Click(); };
+    m_Issaugoti.Click = [this] { m_Issaugoti_Click(); };
+    m_Atsaukti.Click = [this] { m_Atsaukti_Click(); };
+    m_Trinti.Click = [this] { m_Trinti_Click(); };
+    m_Sablonas.Click = [this] { m_Sablonas_Click(); };
+    m_Uzdaryti.Click = [this] { m_Uzdaryti_Click(); };
+}
+
+void frm_reg_Darbo_sutartis::Form_Load() {
+    // No common window set-up here: no message labels, no translation, no
+    // colour scheme; messages come from the window set up last.
+    step("Load: caption", [&] {
+        const auto& m = module_values();
+        Caption(Caption() + " [" + m.mVartotojo_imone + "] Modulio versija: " +
+                std::to_string(kModulio_versija_major) + "." + std::to_string(kModulio_versija_minor) + "." +
+                std::to_string(kModulio_versija_revision) + " (" + m.mModulio_data + ")");
+    });
+    Meniu_uzpildymas(0, 0);
+}
+
+void frm_reg_Darbo_sutartis::Form_Activate() {
+    auto& r = registration_values();
+    if (r.mGrazintas_ID > 0 && r.mAtnaujinti_sarasus) {
+        step("Activate: returned item", [&] {
+            if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(ui::vbWhite);
+            const int list = r.mPogrupis;
+            if (list < contracts::kIndeksai || list > contracts::kSusitarimai) return;
+            Meniu_uzpildymas(list, 0);
+            ui::ComboBox* combo = nullptr;
+            switch (list) {
+                case contracts::kIndeksai:
+                    combo = &b_DS_indeksas;
+                    break;
+                case contracts::kTipai:
+                    combo = &b_DS_tipas;
+                    break;
+                case contracts::kPagrindai:
+                    combo = &b_DS_nutraukimo_pagrindas;
+                    break;
+                case contracts::kMiestai:
+                    combo = &b_Miestas(Masyvo_indeksas_i);
+                    break;
+                case contracts::kServeriai:
+                    combo = &b_Pasto_serveris(Masyvo_indeksas_i);
+                    break;
+                case contracts::kTerminai:
+                    combo = &b_Termino_tipas;
+                    break;
+                case contracts::kNormos:
+                    combo = &b_Darbo_laiko_norma;
+                    break;
+                case contracts::kDokumentai:
+                    combo = &b_Dokumento_tipas;
+                    break;
+                case contracts::kSusitarimai:
+                    combo = &b_Sutarimas_del;
+                    break;
+                default:
+                    break;  // list 32 has no combo here
+            }
+            if (combo) Pasirinkimo_fiksavimas(*combo);
+        });
+    }
+    r.mAtnaujinti_sarasus = false;
+    if (!contract_values().mDS_grizimas) {
+        DS_ikelimas(DS_laukas_l(0));
+        Laukeliu_pildymas();
+        Redagavimo_busena();
+    }
+}
+
+void frm_reg_Darbo_sutartis::Form_QueryUnload(int& Cancel, int) {
+    if (contract_values().mDS_redaguojama) {
+        Cancel = 1;
+        Klaidos_pranesimas(kDS_redaguojama);
+        return;
+    }
+    Uzdarymas();
+}
+
+void frm_reg_Darbo_sutartis::m_Redaguoti_Click() {
+    auto& c = contract_values();
+    c.mDS_redaguojama = true;
+    c.mDS_issaugota = false;
+    Redagavimo_busena();
+    step("m_Redaguoti: focus", [&] { t_DS_data.SetFocus(); });
+}
+
+void frm_reg_Darbo_sutartis::m_Atsaukti_Click() {
+    auto& m = module_values();
+    m.mBlokuoti_ivykius = true;
+    contract_values().mDS_redaguojama = false;
+    Laukeliu_pildymas();
+    m.mBlokuoti_ivykius = false;
+    Redagavimo_busena();
+}
+
+void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
+    if (!Sutarties_patikra()) return;
+    // A save the database refused keeps the edit mode and the contract's ID:
+    // counting it saved would hand ID 0 back to the register entry.
+    const std::int32_t buves_ID = DS_laukas_l(0);
+    Sutarties_irasymas();
+    if (DS_laukas_l(0) <= 0) {
+        slot(0) = buves_ID;
+        for (int i = 0; i < 3; ++i) ui::beep();
+        ui::MsgBox("Įrašyti nepavyko !!!", ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
+        return;
+    }
+    m_Atsaukti_Click();
+    auto& c = contract_values();
+    c.mDS_issaugota = true;
+    c.mDS_istrinta = false;
+}
+
+void frm_reg_Darbo_sutartis::m_Trinti_Click() {
+    if (ui::MsgBox(Pranesimas(kAr_isitikines), ui::Buttons::YesNo, ui::Icon::None, std::nullopt, 2) !=
+        ui::Answer::Yes)
+        return;
+    const auto& m = module_values();
+    const std::string atsakymas =
+        Registro_trinimas(registration_values().mRegistro_ID, m.mModifikatorius, true);
+    if (!answer_means_done(atsakymas)) {
+        Klaidos_pranesimas(kIstrinti_nepavyko);
+        return;
+    }
+    m_Atsaukti_Click();
+    contract_values().mDS_istrinta = true;
+}
+
+void frm_reg_Darbo_sutartis::m_Uzdaryti_Click() {
+    Uzdarymas();
+}
+
+void frm_reg_Darbo_sutartis::Meniu_uzpildymas(std::int32_t Aktyvus_pogrupis_l,
+                                              std::int32_t Aktyvus_indeksas_l) {
+    auto& m = module_values();
+    if (m.mBlokuoti_ivykius) return;
+    m.mBlokuoti_ivykius = true;
+    const std::int32_t p = Aktyvus_pogrupis_l;
+    const auto fill = [&](ui::ComboBox& combo, int list, bool capitals, bool extra = false) {
+        step("Meniu_uzpildymas", [&] { Pagalbiniu_saraso_uzpildymas(combo, list, 0, capitals, extra); });
+    };
+    const auto copy = [&](ui::ComboBox& from, ui::ComboBox& to) {
+        step("Meniu_uzpildymas: copy", [&] { Saraso_kopijavimas(from, to); });
+    };
+    using namespace contracts;
+    struct Row {
+        int list;
+        ui::ComboBox* combo;
+        bool capitals;
+    };
+    const int i_miestas = Aktyvus_indeksas_l >= 0 && Aktyvus_indeksas_l <= 2 ? Aktyvus_indeksas_l : 0;
+    const int i_serveris = Aktyvus_indeksas_l == 1 ? 1 : 0;
+    const Row rows[] = {{kIndeksai, &b_DS_indeksas, true},
+                        {kTipai, &b_DS_tipas, true},
+                        {kPagrindai, &b_DS_nutraukimo_pagrindas, false},
+                        {kMiestai, &b_Miestas(i_miestas), true},
+                        {kServeriai, &b_Pasto_serveris(i_serveris), false},
+                        {kTerminai, &b_Termino_tipas, true},
+                        {kNormos, &b_Darbo_laiko_norma, true},
+                        {kDokumentai, &b_Dokumento_tipas, true},
+                        {kSusitarimai, &b_Sutarimas_del, false}};
+    for (const Row& row : rows) {
+        if (p != 0 && p != row.list) continue;
+        fill(*row.combo, row.list, row.capitals);
+        if (row.list == kMiestai)
+            for (int j : {0, 1, 2})
+                if (j != i_miestas) copy(*row.combo, b_Miestas(j));
+        if (row.list == kServeriai) copy(*row.combo, b_Pasto_serveris(1 - i_serveris));
+        if (p != 0) break;
+    }
+    if (p == 0) {
+        fill(b_Darbuotojas(0), kDarbuotojai, true, true);
+        fill(b_Pareigos, kPareigos, true);
+        copy(b_Darbuotojas(0), b_Darbuotojas(1));
+        copy(b_Darbuotojas(0), b_Darbuotojas(2));
+    }
+    m.mBlokuoti_ivykius = false;
+}
+
+void frm_reg_Darbo_sutartis::Pasirinkimo_fiksavimas(ui::ComboBox& Laukelis) {
+    if (module_values().mBlokuoti_ivykius) return;
+    step("Pasirinkimo_fiksavimas", [&] {
+        if (Laukelis.ListIndex() < 0) Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), true, false, false);
+        auto& r = registration_values();
+        const int list = r.mPogrupis;
+        if (Laukelis.ListIndex() >= 0 && list >= 0 && list < static_cast<int>(RegistrationValues::kLists))
+            r.mPagalbines_ID[static_cast<std::size_t>(list)] = Laukelis.ItemData(Laukelis.ListIndex());
+    });
+}
+
+void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
+    using T = std::string;
+    // A stored text not in its list joins the list.
+    const auto list_text = [&](ui::ComboBox& combo, int n) {
+        step("Laukeliu_pildymas: list", [&] {
+            const T text = DS_laukas_t(n);
+            combo.Text(text);
+            if (!text.empty() && combo.ListIndex() < 0) Saraso_LostFocus(combo);
+        });
+    };
+    // A street, "," and a city; the city joins its list.
+    const auto address = [&](int i, int n) {
+        step("Laukeliu_pildymas: address", [&] {
+            t_Adresas(i).Text(Zodzio_atskyrimas(DS_laukas_t(n), ",", false, true));
+            const T city = module_values().mLikusi_dalis;
+            b_Miestas(i).Text(city);
+            if (b_Miestas(i).ListIndex() < 0 && !city.empty()) b_Miestas_LostFocus(i);
+        });
+    };
+    const auto text = [&](ui::TextBox& box, int n) {
+        step("Laukeliu_pildymas: text", [&] { box.Text(DS_laukas_t(n)); });
+    };
+
+    text(t_DS_data, 1);
+    list_text(b_DS_indeksas, 2);
+    text(t_DS_numeris, 3);
+    text(t_DS_imones_pavadinimas, 4);
+    address(0, 5);
+    text(t_Telefonai(0), 6);
+    step("Laukeliu_pildymas: mail", [&] {
+        t_Pastas(0).Text(Zodzio_atskyrimas(DS_laukas_t(7), "@", false, true));
+        const T server = module_values().mLikusi_dalis;
+        b_Pasto_serveris(0).Text(server);
+        if (b_Pasto_serveris(0).ListIndex() < 0 && !server.empty()) b_Pasto_serveris_LostFocus(0);
+    });
+    step("Laukeliu_pildymas: representative",
+         [&] { Parinkti_pagal_ID(b_Darbuotojas(0), DS_laukas_l(18), true, true); });
+    step("Laukeliu_pildymas: employee", [&] {
+        if (DS_laukas_l(10) > 0) {
+            Parinkti_pagal_ID(b_Darbuotojas(1), DS_laukas_l(10), true, true);
+            DS_darbuotojo_ikelimas(DS_laukas_l(10));
+        } else {
+            b_Darbuotojas(1).Text(DS_laukas_t(11));
+        }
+    });
+    list_text(b_Dokumento_tipas, 12);
+    Darbuotojo_laukeliu_pildymas();
+    text(t_DS_darbovietes_pavadinimas, 21);
+    address(2, 22);
+    text(t_DS_darbuotojo_funkcijos, 23);
+    text(t_DS_atlygis, 24);
+    list_text(b_DS_tipas, 25);
+    list_text(b_Termino_tipas, 26);
+    text(t_DS_terminas, 27);
+    list_text(b_Darbo_laiko_norma, 28);
+    step("Laukeliu_pildymas: Nera",
+         [&] { v_Papildomu_nera.Value(DS_laukas_t(29).empty() ? ui::vbChecked : ui::vbUnchecked); });
+    list_text(b_Sutarimas_del, 29);
+    text(t_Susitarimo_salygos, 30);
+    text(t_Darbdavio_isipareigojimai, 31);
+    text(t_Darbuotojo_isipareigojimai, 32);
+    text(t_DS_isigaliojimo_data, 33);
+    text(t_Darbo_pradzios_data, 34);
+    // Set twice so that its Click runs at least once and the end date and the
+    // termination basis follow the final state.
+    step("Laukeliu_pildymas: pasibaige", [&] {
+        const bool ended = !DS_laukas_t(41).empty();
+        v_DS_pasibaige.Value(ended ? ui::vbUnchecked : ui::vbChecked);
+        v_DS_pasibaige.Value(ended ? ui::vbChecked : ui::vbUnchecked);
+    });
+    text(t_DS_pabaigos_data, 41);
+    list_text(b_DS_nutraukimo_pagrindas, 42);
+}
+
+void frm_reg_Darbo_sutartis::Redagavimo_busena() {
+    const auto& c = contract_values();
+    const bool E = c.mDS_redaguojama, N = c.mDS_be_darbuotojo;
+    const auto enable = [&](std::initializer_list<ui::Control*> controls, bool value) {
+        for (ui::Control* control : controls) step("Redagavimo_busena", [&] { control->Enabled(value); });
+    };
+    enable({&t_DS_data, &b_DS_indeksas, &z_Index, &t_DS_numeris, &t_DS_imones_pavadinimas, &f_Adresas(0),
+            &t_Adresas(0), &b_Miestas(0), &t_Telefonai(0), &f_Elektroninis_pastas(0), &t_Pastas(0),
+            &b_Pasto_serveris(0)},
+           E);
+    enable({&f_Adresas(1), &t_Adresas(1), &b_Miestas(1), &f_Telefonai, &t_Telefonai(1),
+            &f_Elektroninis_pastas(1), &t_Pastas(1), &b_Pasto_serveris(1), &z_AK_GD, &t_AK_GD},
+           E && N);
+    enable({&f_Adresas(2),
+            &t_Adresas(2),
+            &b_Miestas(2),
+            &b_Darbuotojas(1),
+            &b_Darbuotojas(2),
+            &f_Dokumento_tipas,
+            &b_Dokumento_tipas,
+            &t_Dokumento_numeris,
+            &b_Darbuotojas(0),
+            &b_Pareigos,
+            &t_Atstovo_pareigos,
+            &t_DS_darbovietes_pavadinimas,
+            &t_DS_darbuotojo_funkcijos,
+            &t_DS_atlygis,
+            &f_Sutarties_tipas,
+            &b_DS_tipas,
+            &f_Sutarties_terminas,
+            &b_Termino_tipas,
+            &t_DS_terminas,
+            &f_Darbo_laiko_norma,
+            &b_Darbo_laiko_norma,
+            &f_Susitarimas_del,
+            &b_Sutarimas_del,
+            &t_Susitarimo_salygos,
+            &t_Darbdavio_isipareigojimai,
+            &t_Darbuotojo_isipareigojimai,
+            &t_DS_isigaliojimo_data,
+            &t_Darbo_pradzios_data,
+            &v_DS_pasibaige,
+            &t_DS_pabaigos_data,
+            &f_Pagrindas,
+            &b_DS_nutraukimo_pagrindas},
+           E);
+    step("Redagavimo_busena: buttons", [&] {
+        m_Issaugoti.Visible(E);
+        m_Atsaukti.Visible(E);
+        m_Trinti.Enabled(!E);
+        m_Sablonas.Enabled(!E && !c.mDS_istrinta);
+    });
+}
+
+}  // namespace velmora

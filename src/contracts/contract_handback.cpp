@@ -1,0 +1,81 @@
+// What the contract editor hands to the registration window: the contract's
+// key values into its register-60 fields when the editor closes, the row write
+// after a save, and the contract's document. The registration window is
+// reached by name, its fields by their names and its methods through its
+// interface (common/window_methods.h).
+
+#include "common/window_methods.h"
+#include "common/window_registry.h"
+#include "contracts/contract_editor.h"
+#include "contracts/contract_fields.h"
+#include "contracts/contract_values.h"
+#include "contracts/editor_helpers.h"
+
+namespace velmora {
+
+using contracts::step;
+
+namespace {
+
+constexpr const char* kRegistracija = "frm_reg_Registras";
+
+// A field of the registration window; errors as a missing control would.
+template <class T>
+T& field(ui::Form& w, const char* name, int index = -1) {
+    T* c = w.find<T>(name, index);
+    if (!c) throw std::runtime_error(std::string("no field ") + name);
+    return *c;
+}
+
+}  // namespace
+
+void frm_reg_Darbo_sutartis::m_Sablonas_Click() {
+    if (auto* w = dynamic_cast<Registracijos_langas*>(window_instance(kRegistracija)))
+        w->Sablono_formavimas(true);
+}
+
+void frm_reg_Darbo_sutartis::Uzdarymas() {
+    ui::Form* w = window_instance(kRegistracija);
+    if (w) {
+        // The registration window opened the editor when it is loaded; one that
+        // is not loaded (the dispatcher opened the editor) has no register-60
+        // row behind the contract: it is loaded hidden for its fields, but no
+        // row of its listing is written.
+        const bool opened_by_registration = w->Loaded();
+        step("Uzdarymas: load", [&] {
+            if (!w->Loaded()) w->Load();
+        });
+        step("Uzdarymas: t_DS_ID", [&] { field<ui::TextBox>(*w, "t_DS_ID").Text(DS_laukas_t(0)); });
+        step("Uzdarymas: b_Darbuotojas", [&] {
+            std::string name = DS_laukas_t(11);
+            if (DS_laukas_l(10) > 0) {
+                name.clear();
+                ui::ComboBox& own = b_Darbuotojas(2);
+                for (int i = 0; i < own.ListCount(); ++i)
+                    if (own.ItemData(i) == DS_laukas_l(10)) {
+                        name = own.List(i);
+                        break;
+                    }
+            }
+            field<ui::ComboBox>(*w, "b_Darbuotojas", 2).Text(name);
+        });
+        step("Uzdarymas: t_AK_GD", [&] { field<ui::TextBox>(*w, "t_AK_GD").Text(DS_laukas_t(14)); });
+        step("Uzdarymas: b_Pastabos", [&] { field<ui::ComboBox>(*w, "b_Pastabos").Text(DS_laukas_t(25)); });
+        step("Uzdarymas: t_Data", [&] { field<ui::TextBox>(*w, "t_Data", 60).Text(DS_laukas_t(34)); });
+        step("Uzdarymas: t_Data_iki",
+             [&] { field<ui::TextBox>(*w, "t_Data_iki", 60).Text(DS_laukas_t(41)); });
+        step("Uzdarymas: b_Pagrindas", [&] { field<ui::ComboBox>(*w, "b_Pagrindas").Text(DS_laukas_t(42)); });
+        const auto& c = contract_values();
+        auto* methods = dynamic_cast<Registracijos_langas*>(w);
+        if (methods && !c.mDS_redaguojama && c.mDS_issaugota && opened_by_registration) {
+            const std::int32_t row = registration_values().mPasirinkta_eilute;
+            step("Uzdarymas: Laukeliu_patikra60", [&] { methods->Laukeliu_patikra60(row, true); });
+            step("Uzdarymas: Irasoma", [&] { methods->Irasoma(false); });
+            step("Uzdarymas: Eilutes_irasymas", [&] { methods->Eilutes_irasymas(row, true); });
+        }
+    }
+    step("Uzdarymas: hide", [&] { Hide(); });
+    if (w) step("Uzdarymas: enable", [&] { w->Enabled(true); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,204 @@
+// Validating the screen into mDS_laukai, field by field in screen order up to
+// the first failure, and saving the contract with list items sent as their IDs.
+
+#include <array>
+
+#include "common/combo_list_helpers.h"
+#include "common/date_texts.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "contracts/contract_editor.h"
+#include "contracts/contract_fields.h"
+#include "contracts/contract_values.h"
+#include "contracts/editor_helpers.h"
+#include "data/auxiliary_lists.h"
+#include "data/contracts.h"
+#include "data/procedure_call.h"
+#include "platform/text/text.h"
+
+namespace velmora {
+
+using contracts::slot;
+using contracts::step;
+
+namespace {
+
+// A field counts as empty only when its text has no characters at all.
+bool empty(const std::string& text) {
+    return text.empty();
+}
+
+// The chosen item's data into a slot; without a chosen item the slot keeps its value.
+void chosen_data(ui::ComboBox& combo, int n) {
+    if (combo.ListIndex() >= 0) slot(n) = combo.ItemData(combo.ListIndex());
+}
+
+}  // namespace
+
+void frm_reg_Darbo_sutartis::Darbuotojo_pakeitimu_patikra() {
+    auto& c = contract_values();
+    if (c.mDS_be_darbuotojo) return;
+    // The address and e-mail are compared as the screen shows the slot: split,
+    // capitalised, the separator only before a city or server. Compared
+    // literally, every record whose address has no city or whose e-mail is
+    // lower case would count as changed and the contract would lose its link
+    // to the employee's record.
+    const auto shown_joined = [](const std::string& first, const std::string& second, const char* separator) {
+        return text::lower(second.empty() ? first : first + separator + second);
+    };
+    const auto slot_joined = [](int n, const char* separator, const char* joint) {
+        const std::string first = Zodzio_atskyrimas(DS_laukas_t(n), separator, false, true);
+        const std::string rest = module_values().mLikusi_dalis;
+        return text::lower(rest.empty() ? first : first + joint + rest);
+    };
+    const bool changed =
+        t_AK_GD.Text() != DS_laukas_t(14) ||
+        shown_joined(t_Adresas(1).Text(), b_Miestas(1).Text(), ", ") != slot_joined(15, ",", ", ") ||
+        t_Telefonai(1).Text() != DS_laukas_t(16) ||
+        shown_joined(t_Pastas(1).Text(), b_Pasto_serveris(1).Text(), "@") != slot_joined(17, "@", "@");
+    if (changed) c.mDS_be_darbuotojo = true;
+}
+
+bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
+    auto& c = contract_values();
+    const auto fail = [](int message) {
+        Klaidos_pranesimas(message);
+        return false;
+    };
+    // A date box completed in place; false when the date routine refused it
+    // (it has shown its own message).
+    const auto date = [](ui::TextBox& box) {
+        auto& m = module_values();
+        m.mDatos_klaida = false;
+        box.Text(Datos_tikrinimas(box.Text(), true, false, true));
+        return !m.mDatos_klaida;
+    };
+    const auto required = [&](const std::string& text, int n, int message) {
+        if (empty(text)) return fail(message);
+        slot(n) = text;
+        return true;
+    };
+    // street then city into one slot; both required when `needed`.
+    const auto joined = [&](const std::string& first, const std::string& second, const char* separator, int n,
+                            bool needed, int message) {
+        if (needed && empty(first)) return fail(message);
+        slot(n) = first;
+        if (needed && empty(second)) return fail(message);
+        if (!empty(second)) slot(n) = first + separator + second;
+        return true;
+    };
+
+    if (!date(t_DS_data)) return false;
+    if (!required(t_DS_data.Text(), 1, 10)) return false;
+    if (!required(b_DS_indeksas.Text(), 2, 231)) return false;
+    if (!required(t_DS_numeris.Text(), 3, 232)) return false;
+    if (!required(t_DS_imones_pavadinimas.Text(), 4, 233)) return false;
+    if (!joined(t_Adresas(0).Text(), b_Miestas(0).Text(), ", ", 5, true, 243)) return false;
+    if (!required(t_Telefonai(0).Text(), 6, 234)) return false;
+    if (!joined(t_Pastas(0).Text(), b_Pasto_serveris(0).Text(), "@", 7, true, 235)) return false;
+
+    Darbuotojo_pakeitimu_patikra();
+    const bool E = c.mDS_be_darbuotojo;
+    if (E) {
+        if (empty(b_Darbuotojas(1).Text())) return fail(239);
+        slot(10) = 0;
+        slot(11) = b_Darbuotojas(1).Text();
+    } else {
+        step("Sutarties_patikra: employee", [&] { chosen_data(b_Darbuotojas(1), 10); });
+        slot(11) = std::string();
+    }
+    if (!required(b_Dokumento_tipas.Text(), 12, 241)) return false;
+    if (!required(t_Dokumento_numeris.Text(), 13, 260)) return false;
+    if (E && empty(t_AK_GD.Text())) return fail(242);
+    slot(14) = t_AK_GD.Text();
+    if (!joined(t_Adresas(1).Text(), b_Miestas(1).Text(), ", ", 15, E, 244)) return false;
+    if (E && empty(t_Telefonai(1).Text())) return fail(245);
+    slot(16) = t_Telefonai(1).Text();
+    if (!joined(t_Pastas(1).Text(), b_Pasto_serveris(1).Text(), "@", 17, E, 246)) return false;
+    step("Sutarties_patikra: representative", [&] { chosen_data(b_Darbuotojas(0), 18); });
+    slot(9) = t_Atstovo_pareigos.Text();
+    if (!required(t_DS_darbovietes_pavadinimas.Text(), 21, 247)) return false;
+    if (!joined(t_Adresas(2).Text(), b_Miestas(2).Text(), ", ", 22, true, 248)) return false;
+    if (!required(t_DS_darbuotojo_funkcijos.Text(), 23, 249)) return false;
+    if (!required(t_DS_atlygis.Text(), 24, 250)) return false;
+    if (!required(b_DS_tipas.Text(), 25, 251)) return false;
+    if (!required(b_Termino_tipas.Text(), 26, 252)) return false;
+    if (!required(t_DS_terminas.Text(), 27, 253)) return false;
+    if (!required(b_Darbo_laiko_norma.Text(), 28, 254)) return false;
+    if (v_Papildomu_nera.Value() == ui::vbChecked) {
+        slot(29) = std::string();
+        slot(30) = std::string();
+    } else {
+        if (!required(b_Sutarimas_del.Text(), 29, 255)) return false;
+        if (!required(t_Susitarimo_salygos.Text(), 30, 256)) return false;
+    }
+    slot(31) = t_Darbdavio_isipareigojimai.Text();
+    slot(32) = t_Darbuotojo_isipareigojimai.Text();
+    if (!date(t_DS_isigaliojimo_data)) return false;
+    if (!required(t_DS_isigaliojimo_data.Text(), 33, 10)) return false;
+    if (!date(t_Darbo_pradzios_data)) return false;
+    if (!required(t_Darbo_pradzios_data.Text(), 34, 257)) return false;
+    if (v_DS_pasibaige.Value() != ui::vbChecked) {
+        slot(41) = std::string();
+        slot(42) = std::string();
+        return true;
+    }
+    if (!date(t_DS_pabaigos_data)) return false;
+    if (!required(t_DS_pabaigos_data.Text(), 41, 258)) return false;
+    return required(b_DS_nutraukimo_pagrindas.Text(), 42, 259);
+}
+
+std::int32_t frm_reg_Darbo_sutartis::Pasirinkimo_ID(ui::ComboBox& Laukelis, bool Neradus_pirmas_tf) {
+    std::int32_t id = 0;
+    step("Pasirinkimo_ID", [&] {
+        if (Laukelis.Text().empty()) return;
+        if (Laukelis.ListIndex() < 0)
+            Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), Neradus_pirmas_tf, false, false);
+        if (Laukelis.ListIndex() >= 0) id = Laukelis.ItemData(Laukelis.ListIndex());
+    });
+    return id;
+}
+
+void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
+    const auto& laukai = registration_values().mDS_laukai;
+    std::array<Variant, 51> copy = laukai;
+    struct ListSlot {
+        int n;
+        ui::ComboBox* combo;
+        bool first_if_none, popular, takes_id;
+    };
+    const bool employer_record = DS_laukas_l(19) > 0;
+    const ListSlot lists[] = {
+        {2, &b_DS_indeksas, true, true, true},         {5, &b_Miestas(0), true, true, false},
+        {7, &b_Pasto_serveris(0), true, true, false},  {10, &b_Darbuotojas(1), false, false, true},
+        {12, &b_Dokumento_tipas, true, true, true},    {15, &b_Miestas(1), true, true, false},
+        {17, &b_Pasto_serveris(1), true, true, false}, {18, &b_Darbuotojas(0), true, false, true},
+        {22, &b_Miestas(2), true, true, false},        {25, &b_DS_tipas, true, true, true},
+        {26, &b_Termino_tipas, true, true, true},      {28, &b_Darbo_laiko_norma, true, true, true},
+        {29, &b_Sutarimas_del, true, true, true},      {42, &b_DS_nutraukimo_pagrindas, true, true, true}};
+    for (const ListSlot& l : lists) {
+        // The employer's city and server are looked up only while the contract
+        // still refers to the stored employer record.
+        if ((l.n == 5 || l.n == 7) && !employer_record) continue;
+        const std::int32_t id = Pasirinkimo_ID(*l.combo, l.first_if_none);
+        if (l.popular) step("Sutarties_irasymas: popularity", [&] { Pagalbines_populiarinimas(id); });
+        if (l.takes_id && id > 0) copy[static_cast<std::size_t>(l.n)] = id;
+    }
+    const auto t = [&](int n) -> std::string {
+        const Variant& v = copy[static_cast<std::size_t>(n)];
+        if (v.type() == Variant::Type::Date) return short_date_text(v.to_date());
+        return value_to_text(v);
+    };
+    const auto l = [&](int n) { return value_to_long(Null_pakeitimas(0, Variant(t(n)))); };
+    const auto& m = module_values();
+    const bool editing = contract_values().mDS_redaguojama;
+    const std::int32_t id =
+        DS_irasymas(editing ? l(0) : 0, registration_values().mRegistro_ID, t(1), l(2), t(3), l(19), t(4),
+                    t(5), t(6), t(7), l(18), l(10), t(11), l(12), t(13), t(14), t(15), t(16), t(17), l(20),
+                    t(21), t(22), t(23), t(24), l(25), l(26), t(27), l(28), l(29), t(30), t(31), t(32), t(33),
+                    t(34), m.mModifikatorius, 0, t(41), l(42));
+    slot(0) = id;
+}
+
+}  // namespace velmora

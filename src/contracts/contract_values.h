@@ -1,0 +1,27 @@
+#pragma once
+// Module values of the employment-contract editor, one set per thread: the
+// five flags that tell the editor's state. The contract's fields themselves
+// (mDS_laukai) live with the registration values, which seed and read them.
+// Tests reset them in their fixture.
+
+namespace velmora {
+
+struct ContractValues {
+    // The contract is being edited.
+    bool mDS_redaguojama = false;
+    // The contract was deleted; only a save clears it.
+    bool mDS_istrinta = false;
+    // The editor comes back from the auxiliary-list editor: its Activate keeps
+    // what is on the screen.
+    bool mDS_grizimas = false;
+    // The contract's employee has no employee record, or his shown data differ
+    // from it.
+    bool mDS_be_darbuotojo = false;
+    // The contract was saved during this opening of the editor.
+    bool mDS_issaugota = false;
+};
+
+ContractValues& contract_values();
+void reset_contract_values();
+
+}  // namespace velmora
