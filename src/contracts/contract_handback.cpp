@@ -69,9 +69,14 @@ void frm_reg_Darbo_sutartis::Uzdarymas() {
         auto* methods = dynamic_cast<Registracijos_langas*>(w);
         if (methods && !c.mDS_redaguojama && c.mDS_issaugota && opened_by_registration) {
             const std::int32_t row = registration_values().mPasirinkta_eilute;
-            step("Uzdarymas: Laukeliu_patikra60", [&] { methods->Laukeliu_patikra60(row, true); });
-            step("Uzdarymas: Irasoma", [&] { methods->Irasoma(false); });
-            step("Uzdarymas: Eilutes_irasymas", [&] { methods->Eilutes_irasymas(row, true); });
+            // A row that fails its check, or a write the database refused, is not listed.
+            bool patikrinta = false;
+            step("Uzdarymas: Laukeliu_patikra60",
+                 [&] { patikrinta = methods->Laukeliu_patikra60(row, true); });
+            std::int32_t irasyta = 0;
+            if (patikrinta) step("Uzdarymas: Irasoma", [&] { irasyta = methods->Irasoma(false); });
+            if (irasyta > 0)
+                step("Uzdarymas: Eilutes_irasymas", [&] { methods->Eilutes_irasymas(row, true); });
         }
     }
     step("Uzdarymas: hide", [&] { Hide(); });

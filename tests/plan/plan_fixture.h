@@ -3,81 +3,18 @@
 // 1.1-1.6, 2.1-2.5, 3.1-3.2, all in the plan of 2024), the clock fixed in the
 // middle of that year, message boxes recorded by the driver.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "common/message_catalogue.h"
-#include "common/module_values.h"
-#include "common/window_registry.h"
-#include "data/data_values.h"
-#include "data/registration_values.h"
 #include "plan/plan_values.h"
 #include "plan/plan_window.h"
-#include "platform/ado/connection.h"
-#include "platform/log/log.h"
-#include "platform/settings/clock.h"
-#include "platform/settings/regional.h"
-#include "platform/ui/driver.h"
-#include "platform/ui/toolkit.h"
-#include "store/demo/demo_database.h"
-#include "store/provider/sqlite_provider.h"
-#include "store/schema/migrations.h"
-#include "store/sql/database.h"
-#include "support/temp_dir.h"
+#include "support/demo_windows.h"
 
 namespace velmora {
 
-struct PlanWindow : ::testing::Test {
-    static constexpr int kYear = 2024;
-
-    testing::TempDir dir;
-    std::string path = dir.file("demo.db");
-    ui::Driver user;
-    std::vector<std::string> log;
-    log::Sink previous_sink;
-
-    PlanWindow() {
-        reset_module_values();
-        reset_data_values();
-        reset_registration_values();
-        reset_plan_values();
-        ui::reset_toolkit();
-        settings::set_fixed_clock(DateTime{kYear, 6, 15, 10, 0, 0});
-        settings::set_short_date_format("yyyy-MM-dd");
-        previous_sink = log::set_sink([this](log::Level, std::string_view m) { log.emplace_back(m); });
-        store::register_sqlite_provider();
-        store::create_demo_database(path, kYear);
-        data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));
-        data_values().mJungtis->open();
-        Pranesimu_inicializacija();
-        auto& m = module_values();
-        m.mImones_ID = store::kDemoCompanyId;
-        m.mVartotojo_imone = "UAB „Pavyzdys“";
-        m.mModulio_data = "2024-01-12";
-        m.mModifikatorius = 1;
-    }
-    ~PlanWindow() override {
-        release_windows();
-        reset_plan_values();
-        reset_registration_values();
-        reset_data_values();
-        reset_module_values();
-        ui::reset_toolkit();
-        settings::set_short_date_format(std::nullopt);
-        settings::use_system_clock();
-        log::set_sink(previous_sink);
-    }
-
-    // The thread's plan window, as the dispatcher makes it.
-    frm_reg_bylos& window() {
-        auto* w = dynamic_cast<frm_reg_bylos*>(window_instance("frm_reg_bylos"));
-        if (!w) throw std::logic_error("the plan window is not registered");
-        return *w;
-    }
+struct PlanWindow : DemoWindows {
+    // The thread's window, as the dispatcher makes it.
+    frm_reg_bylos& window() { return window_named<frm_reg_bylos>("frm_reg_bylos"); }
     frm_reg_bylos& open() {
         frm_reg_bylos& w = window();
         w.Show();
@@ -96,21 +33,7 @@ struct PlanWindow : ::testing::Test {
         for (int i = 0; i < c.ListCount(); ++i) out.push_back(c.List(i));
         return out;
     }
-    // The texts of the message boxes shown so far.
-    std::vector<std::string> box_texts() const {
-        std::vector<std::string> out;
-        for (const auto& b : user.boxes()) out.push_back(b.request.text);
-        return out;
-    }
 
-    Variant sql(const std::string& statement, const std::vector<Variant>& values = {}) {
-        store::Database db = store::open_database(path);
-        return db.scalar(statement, values);
-    }
-    void execute(const std::string& statement, const std::vector<Variant>& values = {}) {
-        store::Database db = store::open_database(path);
-        db.execute(statement, values);
-    }
     std::int32_t node_id(const std::string& index) {
         return sql("SELECT id FROM plan_nodes WHERE index_text = $1 AND deleted_at = ''", {index}).to_long();
     }
