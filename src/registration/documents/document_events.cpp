@@ -3,7 +3,9 @@
 namespace velmora {
 
 // The handlers of the templates, the import, the attachments and the
-// contract hand-over; none of them is connected in this build yet.
-void frm_reg_Registras::connect_document_events() {}
+// contract hand-over.
+void frm_reg_Registras::connect_document_events() {
+    connect_attachment_events();
+}
 
 }  // namespace velmora
