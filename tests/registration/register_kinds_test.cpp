@@ -604,9 +604,7 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     switch_to(7);  // b_Registras is the side pick list's active field since the load
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
-    EXPECT_THAT(not_built(),
-                ElementsAre("v_Nera_Click", "v_Nera_Click", "Priedu_ikelimas_is_saraso",
-                            "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena", "Priedu_mygtuku_busena"));
+    EXPECT_THAT(not_built(), ElementsAre("v_Nera_Click", "v_Nera_Click"));
 }
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {

@@ -76,10 +76,7 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
 
     // The order of the steps, as far as it reaches routines of later work.
-    EXPECT_THAT(not_built(),
-                ElementsAre("v_Iki_Click", "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
-                            "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso", "Priedu_mygtuku_busena",
-                            "Priedu_mygtuku_busena"));
+    EXPECT_THAT(not_built(), ElementsAre("v_Iki_Click"));
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {

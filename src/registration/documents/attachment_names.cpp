@@ -100,59 +100,14 @@ std::string name_mask(const std::string& file_name) {
     return stem + "?????" + (has_dot ? "." + extension : "");
 }
 
-std::string stored_name_pattern(const std::string& display_name) {
-    return name_mask(cleaned(Delietuvizacija(display_name)));
-}
-
-namespace {
-
-bool like_from(std::u32string_view t, std::u32string_view p) {
-    while (!p.empty()) {
-        const char32_t c = p.front();
-        if (c == U'*') {
-            p.remove_prefix(1);
-            for (std::size_t i = 0; i <= t.size(); ++i)
-                if (like_from(t.substr(i), p)) return true;
-            return false;
-        }
-        if (t.empty()) return false;
-        if (c == U'?') {
-        } else if (c == U'#') {
-            if (t.front() < U'0' || t.front() > U'9') return false;
-        } else if (c == U'[') {
-            const std::size_t close = p.find(U']', 1);
-            if (close == std::u32string_view::npos) {
-                if (t.front() != c) return false;
-            } else {
-                std::u32string_view set = p.substr(1, close - 1);
-                const bool negate = !set.empty() && set.front() == U'!';
-                if (negate) set.remove_prefix(1);
-                bool found = false;
-                for (std::size_t i = 0; i < set.size(); ++i) {
-                    if (i + 2 < set.size() && set[i + 1] == U'-') {
-                        found = found || (t.front() >= set[i] && t.front() <= set[i + 2]);
-                        i += 2;
-                    } else {
-                        found = found || t.front() == set[i];
-                    }
-                }
-                if (found == negate) return false;
-                p.remove_prefix(close);
-            }
-        } else if (t.front() != c) {
-            return false;
-        }
-        t.remove_prefix(1);
-        p.remove_prefix(1);
-    }
-    return t.empty();
-}
-
-}  // namespace
-
-bool like(const std::string& text, const std::string& pattern) {
-    const std::u32string t = text::decode(text), p = text::decode(pattern);
-    return like_from(t, p);
+bool fits_stored_name(const std::string& stored, const std::string& display_name) {
+    bool has_dot = false;
+    const auto [stem, extension] = split_extension(cleaned(Delietuvizacija(display_name)), has_dot);
+    const std::string tail = has_dot ? "." + extension : "";
+    const std::u32string name = text::decode(stored), head = text::decode(stem), end = text::decode(tail);
+    if (name.size() != head.size() + 5 + end.size()) return false;
+    return name.compare(0, head.size(), head) == 0 &&
+           name.compare(name.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string safe_file_name(const std::string& name) {

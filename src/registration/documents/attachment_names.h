@@ -29,13 +29,10 @@ std::string stored_name(const std::string& display_name, int number);
 // A file name with "?????" before its last "." (at its end without one).
 std::string name_mask(const std::string& file_name);
 
-// The stored-name pattern of a display name: the cleaned stem, "?????" and
-// the extension (none without a ".").
-std::string stored_name_pattern(const std::string& display_name);
-
-// Wildcard match as the original's Like: "?" one character, "*" any run, "#"
-// a digit, "[...]" one of the listed characters ("[!...]" none of them).
-bool like(const std::string& text, const std::string& pattern);
+// The stored name fits the display name: the cleaned stem, any five
+// characters, the extension. Only those five are wild; the name's own
+// characters ("[", "#", "*" among them) compare as they are.
+bool fits_stored_name(const std::string& stored, const std::string& display_name);
 
 // A name from outside (the record's path list, written by other users) made
 // safe as one local file name: its last component over "/" and "\", control

@@ -124,7 +124,7 @@ std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t Vardu_stul
             std::string ftp_name;
             run_step("Priedu_ikelimas_is_saraso: stored name",
                      [&] { ftp_name = FTP_vardas_pagal_ID(id, false); });
-            if (ftp_name.empty() || !like(ftp_name, stored_name_pattern(name))) continue;
+            if (ftp_name.empty() || !fits_stored_name(ftp_name, name)) continue;
             if (Tik_tekstas_tf) {
                 if (!tekstas.empty()) return tekstas + "...";
                 tekstas = "ftp://" + ftp_name;
