@@ -113,6 +113,8 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_EQ(sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string(),
               std::to_string(id));
     EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0) << "the next new record starts without attachments";
+    w.Priedu_irasymas_i_sarasa(6, 11, -1);
+    EXPECT_EQ(value_to_text(w.Irasomos_reiksmes[7]), "") << "and saves none of the last one's";
 
     // Listed again: view mode shows the attachment, edit mode opens it.
     user.click(w.v_Nauja);
