@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/window_methods.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
 #include "registration/registration_controls.h"
@@ -45,7 +46,7 @@ struct Asmuo {
 // A person table; an empty table holds a single empty row.
 using Asmenu_lentele = std::vector<Asmuo>;
 
-class frm_reg_Registras : public RegistrationControls {
+class frm_reg_Registras : public RegistrationControls, public Registracijos_langas {
   public:
     frm_reg_Registras();
 
@@ -194,7 +195,7 @@ class frm_reg_Registras : public RegistrationControls {
 
     // The entry combos of a kind from their lists (all, or those of one list).
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
-                          std::int32_t Aktyvus_pogrupis_l = 0);
+                          std::int32_t Aktyvus_pogrupis_l = 0) override;
     // Selects the first item whose item data is the number ID_t begins with.
     void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
 

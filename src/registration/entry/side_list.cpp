@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
+#include "common/list_sort_cycle.h"
 #include "common/module_values.h"
 #include "common/window_setup.h"
 #include "data/registration_values.h"
@@ -187,22 +188,7 @@ void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tes
     if (!Tesiamas_ciklas_tf) state = -1;
     if (Stulpelis_l >= 2) return;
     if (Is_pradziu_tf) state = 0;
-    run_step("Isklotines_rusiavimas", [&] {
-        lv_Isklotine.Sorted(false);
-        lv_Isklotine.SortKey(0);
-        if (state == 0 || state == 1) {
-            lv_Isklotine.SortOrder(state == 0 ? ui::lvwAscending : ui::lvwDescending);
-            lv_Isklotine.Sorted(true);
-        } else {
-            state = -1;
-            // Two keys: the sort is stable, so text order stays within one popularity.
-            lv_Isklotine.SortOrder(ui::lvwAscending);
-            lv_Isklotine.Sorted(true);
-            lv_Isklotine.SortKey(2);
-            lv_Isklotine.SortOrder(ui::lvwDescending);
-        }
-    });
-    ++state;
+    run_step("Isklotines_rusiavimas", [&] { Rusiavimo_ciklas(lv_Isklotine, state, 0, 2); });
 }
 
 void frm_reg_Registras::Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l) {

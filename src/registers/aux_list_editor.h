@@ -1,0 +1,108 @@
+#pragma once
+// The auxiliary-list editor frm_reg_Pagalbines: one numbered list (mPogrupis)
+// of the company, forty items a page, with paging, sorting of the shown page,
+// a phrase filter and the commands new, edit, save, cancel, delete and close.
+//
+// It is opened only through Pagalbiniu_formos_atidarymas, is loaded once and
+// afterwards only hidden and shown: every activation reads the list again and
+// shows the caller's item (mPagalbines_ID of the list) on its page. Closing
+// hands the caller's item back in mGrazintas_ID and has the caller refill its
+// lists.
+//
+// The current item (mGrazintas_ID) is the one the edit, save and delete
+// commands act on. While browsing it follows the selected row, also after a
+// page command or a delete, so that a command never acts on an item other
+// than the one the user sees selected.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/text_box.h"
+
+namespace velmora {
+
+namespace ado {
+class Recordset;
+}
+
+class frm_reg_Pagalbines : public ui::Form {
+  public:
+    static constexpr std::int32_t kEiluciu_puslapyje = 40;
+
+    ui::CommandButton m_Nauja{this, "m_Nauja"};
+    ui::CommandButton m_Redaguoti{this, "m_Redaguoti"};
+    ui::CommandButton m_Issaugoti{this, "m_Issaugoti"};
+    ui::CommandButton m_Trinti{this, "m_Trinti"};
+    ui::CommandButton m_Atsaukti{this, "m_Atsaukti"};
+    ui::CommandButton m_Uzdaryti{this, "m_Uzdaryti"};
+    ui::Frame f_Tekstas{this, "f_Tekstas"};
+    ui::TextBox t_Tekstas{f_Tekstas, "t_Tekstas"};
+    ui::CommandButton m_Pirmas{this, "m_Pirmas"};
+    ui::CommandButton m_Atgal{this, "m_Atgal"};
+    ui::TextBox t_Pogrupio_numeris{this, "t_Pogrupio_numeris"};
+    ui::CommandButton m_Pirmyn{this, "m_Pirmyn"};
+    ui::CommandButton m_Paskutinis{this, "m_Paskutinis"};
+    ui::Label z_Rezimas{this, "z_Rezimas"};
+    ui::CheckBox v_Pavadinimo_filtravimas{this, "v_Pavadinimo_filtravimas"};
+    ui::ListView lv_Sarasas{this, "lv_Sarasas"};
+
+    frm_reg_Pagalbines();
+
+    // Window state.
+    bool Nauja_tf = false;
+    bool Redaguojama_tf = false;
+    std::int32_t Puslapis_l = 0;
+    std::int32_t Paskutinis_puslapis_l = 0;
+    std::vector<std::int32_t> Puslapiu_pradzios_l{0};
+    std::int32_t Skaitymo_saraso_ID_l = 0;
+    std::int32_t Iskvietejo_ID_l = 0;
+    std::string Atsimintas_tekstas_t;
+    std::int32_t Atsimintas_puslapis_l = 0;
+    std::int32_t Atsimintas_ID_l = 0;
+    std::int32_t Zymima_eilute_l = 1;
+
+    // Browsing and paging.
+    void Saraso_paruosimas(std::int32_t Eiluciu_kiekis_l);
+    std::int32_t Iraso_pozicija(std::int32_t ID_l);
+    void Puslapiu_skaiciavimas(std::int32_t Eiluciu_kiekis_l, std::int32_t Pozicija_l);
+    void Navigacijos_busenos();
+    void Puslapio_rodymas(bool Zymeti_esama_tf);
+    void Mygtuku_busenos();
+    void Teksto_rodymas();
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+  private:
+    // The kept result of the last read or phrase search; run again for every page.
+    std::shared_ptr<ado::Recordset> Puslapiu_rinkinys;
+    // A page is being filled (pending events run between its rows).
+    bool Rodomas_puslapis_tf = false;
+
+    void Saraso_skaitymas();
+    void Puslapio_parinkimas(std::int32_t Puslapis);
+
+    void lv_Sarasas_Click();
+    void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    void t_Pogrupio_numeris_KeyDown(int& KeyCode);
+    void t_Pogrupio_numeris_KeyPress(int& KeyAscii);
+    void v_Pavadinimo_filtravimas_Click();
+
+    void m_Nauja_Click();
+    void m_Redaguoti_Click();
+    void m_Issaugoti_Click();
+    void m_Atsaukti_Click();
+    void m_Trinti_Click();
+    void m_Uzdaryti_Click();
+};
+
+}  // namespace velmora

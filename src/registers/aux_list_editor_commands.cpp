@@ -1,0 +1,154 @@
+// The auxiliary-list editor's commands: new, edit, save, cancel, delete, and
+// the close that hands the caller's item back and has the caller refill.
+
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/resume_next.h"
+#include "common/text_helpers.h"
+#include "common/window_methods.h"
+#include "common/window_setup.h"
+#include "data/auxiliary_lists.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "platform/ui/message_box.h"
+#include "registers/aux_list_editor.h"
+#include "registers/list_editor_values.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAr_isitikines = 49;          // "AR JŪS ĮSITIKINĘS?"
+constexpr int kTeksto_trinti_negalima = 6;  // the item is used in registers
+constexpr int kPakeitimai_matysis = 180;
+
+template <class Step>
+void step(std::string_view what, Step&& s) {
+    resume_next(std::string("frm_reg_Pagalbines ") + std::string(what), std::forward<Step>(s));
+}
+
+// The window that owns a list and learns of its changes through its hidden
+// check box v_Is_pagalbiniu; null for the others.
+const char* box_owner(std::int32_t n) {
+    if (n == 12 || n == 13) return "frm_reg_Registru_sarasas";
+    if (n == 9 || n == 22 || n == 23) return "frm_reg_bylos";
+    return nullptr;
+}
+
+}  // namespace
+
+void frm_reg_Pagalbines::m_Nauja_Click() {
+    Atsimintas_tekstas_t.clear();
+    Atsimintas_puslapis_l = Puslapis_l;
+    Atsimintas_ID_l = registration_values().mGrazintas_ID;
+    t_Tekstas.Text("");
+    Nauja_tf = true;
+    Mygtuku_busenos();
+    if (lv_Sarasas.ListItems().Count() > 0) t_Tekstas.SetFocus();
+}
+
+void frm_reg_Pagalbines::m_Redaguoti_Click() {
+    Atsimintas_tekstas_t = t_Tekstas.Text();
+    Atsimintas_puslapis_l = Puslapis_l;
+    Atsimintas_ID_l = registration_values().mGrazintas_ID;
+    Redaguojama_tf = true;
+    Puslapio_rodymas(true);
+}
+
+void frm_reg_Pagalbines::m_Issaugoti_Click() {
+    auto& r = registration_values();
+    const std::string tekstas = Pirma_didzioji(t_Tekstas.Text(), false);
+    t_Tekstas.Text(tekstas);
+    if (Redaguojama_tf) {
+        Redaguojama_tf = false;
+        if (tekstas == Atsimintas_tekstas_t) {
+            Puslapio_rodymas(true);
+            return;
+        }
+        step("Pagalbines_redagavimas", [&] { Pagalbines_redagavimas(r.mGrazintas_ID, tekstas); });
+    } else {
+        std::int32_t id = 0;
+        step("Pagalbines_registracija_VB", [&] {
+            id = Pagalbines_registracija_VB(tekstas, Skaitymo_saraso_ID_l, r.mPogrupis,
+                                            module_values().mImones_ID, 0, false);
+        });
+        r.mGrazintas_ID = id;
+        Nauja_tf = false;
+    }
+    Saraso_skaitymas();
+    if (list_editor_values().mPagalbiniu_yra)
+        Puslapio_rodymas(true);
+    else
+        Mygtuku_busenos();
+}
+
+void frm_reg_Pagalbines::m_Atsaukti_Click() {
+    if (Nauja_tf) {
+        Saraso_skaitymas();
+        if (!list_editor_values().mPagalbiniu_yra) Saraso_paruosimas(0);
+    }
+    Nauja_tf = false;
+    Redaguojama_tf = false;
+    Puslapis_l = Atsimintas_puslapis_l;
+    registration_values().mGrazintas_ID = Atsimintas_ID_l;
+    Puslapio_rodymas(true);
+}
+
+void frm_reg_Pagalbines::m_Trinti_Click() {
+    if (ui::MsgBox(Pranesimas(kAr_isitikines), ui::Buttons::YesNo, ui::Icon::None, std::nullopt, 2) !=
+        ui::Answer::Yes)
+        return;
+    std::string atsakymas;
+    step("Pagalbines_trinimas", [&] {
+        atsakymas = Pagalbines_trinimas(registration_values().mGrazintas_ID, registration_values().mPogrupis);
+    });
+    if (!answer_means_done(atsakymas)) {
+        Klaidos_pranesimas(kTeksto_trinti_negalima);
+        return;
+    }
+    Saraso_skaitymas();
+    if (!list_editor_values().mPagalbiniu_yra) Saraso_paruosimas(0);
+    Puslapio_rodymas(true);
+}
+
+void frm_reg_Pagalbines::m_Uzdaryti_Click() {
+    auto& r = registration_values();
+    const std::int32_t n = r.mPogrupis;
+    Hide();
+    r.mGrazintas_ID = Iskvietejo_ID_l;
+
+    if (const char* owner = box_owner(n)) {
+        if (ui::Form* caller = existing_window(owner)) {
+            step("caller", [&] {
+                caller->Enabled(true);
+                // Ticking the box runs the caller's refill at once.
+                if (auto* box = caller->find<ui::CheckBox>("v_Is_pagalbiniu")) box->Value(ui::vbChecked);
+            });
+        }
+        return;
+    }
+    const bool sutartis = n >= 30 && n <= 39;
+    ui::Form* caller = existing_window(sutartis ? "frm_reg_Darbo_sutartis" : "frm_reg_Registras");
+    if (!caller) return;
+    step("caller", [&] {
+        caller->Enabled(true);
+        caller->Hide();
+        if (sutartis) {
+            if (auto* langas = dynamic_cast<Sutarties_langas*>(caller)) langas->Meniu_uzpildymas(n, 0);
+        } else if (auto* langas = dynamic_cast<Registracijos_langas*>(caller)) {
+            langas->Meniu_uzpildymas(module_values().mRegistro_tipas, r.mSaraso_ID, n);
+        }
+        ui::MsgBox(Pranesimas(kPakeitimai_matysis), ui::Buttons::Ok, ui::Icon::None);
+        caller->Show(ui::vbModeless);
+    });
+}
+
+// The close box only hides the window, keeping its mode and text; an unload
+// from code (the host ending) goes through.
+void frm_reg_Pagalbines::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (UnloadMode != ui::vbFormControlMenu) return;
+    Cancel = 1;
+    m_Uzdaryti_Click();
+}
+
+}  // namespace velmora

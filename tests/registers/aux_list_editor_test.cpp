@@ -1,0 +1,250 @@
+// The auxiliary-list editor on the demo store: paging, the caller's item on
+// its page, sorting, the phrase filter, the commands and the hand-back.
+
+#include "registers/aux_list_editor.h"
+
+#include <cstdio>
+
+#include "data/auxiliary_lists.h"
+#include "data/list_editor.h"
+#include "registers/list_editor_values.h"
+#include "registration/registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::int32_t kModifikatoriai = 11;  // empty in the demo, company-wide
+
+struct AuxListEditor : RegistrationWindow {
+    AuxListEditor() { reset_list_editor_values(); }
+    ~AuxListEditor() override { reset_list_editor_values(); }
+
+    // Items "Elementas 001".. of list 11, in ID order as the list reads them.
+    std::vector<std::int32_t> fill(int count) {
+        std::vector<std::int32_t> ids;
+        for (int i = 1; i <= count; ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, "Elementas %03d", i);
+            ids.push_back(
+                Pagalbines_registracija_VB(text, 0, kModifikatoriai, store::kDemoCompanyId, 0, false));
+        }
+        return ids;
+    }
+    frm_reg_Pagalbines& editor(std::int32_t list = kModifikatoriai, std::int32_t caller_item = -1) {
+        auto& r = registration_values();
+        r.mPogrupis = list;
+        r.mPagalbines_ID[static_cast<std::size_t>(list)] = caller_item;
+        Pagalbiniu_formos_atidarymas();
+        return dynamic_cast<frm_reg_Pagalbines&>(*window_instance("frm_reg_Pagalbines"));
+    }
+    static std::vector<std::string> texts(const frm_reg_Pagalbines& e) {
+        std::vector<std::string> out;
+        const auto& items = e.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i) out.push_back(items(i).Text());
+        return out;
+    }
+    static std::string selected(const frm_reg_Pagalbines& e) {
+        return e.lv_Sarasas.SelectedItem() ? e.lv_Sarasas.SelectedItem()->Text() : "";
+    }
+};
+
+TEST_F(AuxListEditor, PagesOfFortyRows) {
+    struct Case {
+        int rows, last_page, rows_on_last;
+    };
+    // A list of exactly 40 x k rows ends with an empty page.
+    for (const Case c : {Case{39, 0, 39}, Case{40, 1, 0}, Case{41, 1, 1}}) {
+        SCOPED_TRACE(c.rows);
+        execute("DELETE FROM aux_items WHERE list_no = $1", {kModifikatoriai});
+        fill(c.rows);
+        auto& e = editor();
+        EXPECT_EQ(e.Paskutinis_puslapis_l, c.last_page);
+        EXPECT_EQ(e.m_Paskutinis.Caption(), std::to_string(c.last_page + 1) + " >>");
+        user.click(e.m_Paskutinis.Enabled() ? static_cast<ui::Control&>(e.m_Paskutinis) : e.m_Nauja);
+        if (c.last_page > 0) {
+            EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), c.rows_on_last);
+        }
+        e.Hide();
+    }
+}
+
+TEST_F(AuxListEditor, OpensOnTheCallersItemAndPagesByTypedNumber) {
+    const auto ids = fill(199);  // five pages
+    auto& e = editor(kModifikatoriai, ids[95]);
+    EXPECT_EQ(e.Caption(), "MODIFIKATORIAI [UAB „Pavyzdys“]");
+    EXPECT_EQ(e.Puslapis_l, 2);
+    EXPECT_EQ(selected(e), "Elementas 096");
+    EXPECT_EQ(e.t_Tekstas.Text(), "Elementas 096");
+    EXPECT_EQ(e.t_Pogrupio_numeris.Text(), "3");
+
+    struct Case {
+        const char* typed;
+        int page;
+    };
+    for (const Case c : {Case{"2", 1}, Case{"9", 4}, Case{"0", 0}, Case{"3", 2}}) {
+        e.t_Pogrupio_numeris.Text(c.typed);
+        user.key(e.t_Pogrupio_numeris, 13);
+        EXPECT_EQ(e.Puslapis_l, c.page) << c.typed;
+        EXPECT_EQ(texts(e).front(), "Elementas " + std::string(c.page == 0   ? "001"
+                                                               : c.page == 1 ? "041"
+                                                               : c.page == 2 ? "081"
+                                                                             : "161"));
+    }
+    // A page command makes the row it selects the current item.
+    user.click(e.m_Pirmyn);
+    EXPECT_EQ(selected(e), "Elementas 121");
+    EXPECT_EQ(registration_values().mGrazintas_ID, ids[120]);
+}
+
+TEST_F(AuxListEditor, CallersItemNotInTheListShowsTheFirstPage) {
+    fill(50);
+    auto& e = editor(kModifikatoriai, -1);
+    EXPECT_EQ(e.Puslapis_l, 0);
+    EXPECT_EQ(selected(e), "Elementas 001");
+    EXPECT_FALSE(e.m_Pirmas.Enabled());
+    EXPECT_TRUE(e.m_Pirmyn.Enabled());
+}
+
+TEST_F(AuxListEditor, HeaderClicksCycleNameAndPopularity) {
+    const auto ids = fill(3);
+    for (int i = 0; i < 5; ++i) Pagalbines_populiarinimas(ids[1]);
+    auto& e = editor();
+    registration_values().mRusiavimas = 0;
+    user.click_column(e.lv_Sarasas, 1);
+    EXPECT_EQ(texts(e), (std::vector<std::string>{"Elementas 001", "Elementas 002", "Elementas 003"}));
+    user.click_column(e.lv_Sarasas, 1);
+    EXPECT_EQ(texts(e), (std::vector<std::string>{"Elementas 003", "Elementas 002", "Elementas 001"}));
+    user.click_column(e.lv_Sarasas, 1);
+    EXPECT_EQ(texts(e).front(), "Elementas 002");
+    user.click_column(e.lv_Sarasas, 1);
+    EXPECT_EQ(texts(e), (std::vector<std::string>{"Elementas 001", "Elementas 002", "Elementas 003"}));
+}
+
+TEST_F(AuxListEditor, NewItemIsTrimmedCapitalisedAndCloseHandsBackTheCallersItem) {
+    const auto ids = fill(3);
+    auto& e = editor(kModifikatoriai, ids[2]);
+    user.click(e.m_Nauja);
+    EXPECT_EQ(e.z_Rezimas.Caption(), "Naujas");
+    EXPECT_FALSE(e.m_Uzdaryti.Enabled());
+    user.type(e.t_Tekstas, "  naujas elementas ");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE list_no = $1 AND text = 'Naujas elementas'",
+                  {kModifikatoriai})
+                  .to_long(),
+              1);
+    EXPECT_EQ(selected(e), "Naujas elementas");
+    EXPECT_EQ(e.z_Rezimas.Caption(), "Peržiūra");
+
+    // A single letter is upper-cased.
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "x");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(selected(e), "X");
+
+    user.click(e.m_Uzdaryti);
+    EXPECT_FALSE(e.Visible());
+    EXPECT_EQ(registration_values().mGrazintas_ID, ids[2]);
+}
+
+TEST_F(AuxListEditor, EditSavesChangedTextOnlyAndCancelReturnsToTheRememberedItem) {
+    const auto ids = fill(45);
+    auto& e = editor(kModifikatoriai, ids[42]);
+    user.click(e.m_Redaguoti);
+    EXPECT_EQ(e.z_Rezimas.Caption(), "Redagavimas");
+    const std::string before = sql("SELECT modified_at FROM aux_items WHERE id = $1", {ids[42]}).to_string();
+    settings::set_fixed_clock(DateTime{kYear, 7, 1, 9, 0, 0});
+    user.click(e.m_Issaugoti);  // unchanged: nothing written, same page
+    EXPECT_EQ(e.Puslapis_l, 1);
+    EXPECT_EQ(sql("SELECT modified_at FROM aux_items WHERE id = $1", {ids[42]}).to_string(), before);
+
+    user.click(e.m_Redaguoti);
+    user.type(e.t_Tekstas, "pakeistas");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[42]}).to_string(), "Pakeistas");
+    EXPECT_EQ(selected(e), "Pakeistas");
+
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "Neįrašomas");
+    user.click(e.m_Atsaukti);
+    EXPECT_EQ(registration_values().mGrazintas_ID, ids[42]);
+    EXPECT_EQ(selected(e), "Pakeistas");
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE text = 'Neįrašomas'").to_long(), 0);
+}
+
+TEST_F(AuxListEditor, DeleteAsksAndRefusesAnItemInUse) {
+    const auto ids = fill(1);
+    auto& e = editor(kModifikatoriai, ids[0]);
+
+    user.answer(ui::Answer::No);
+    user.click(e.m_Trinti);
+    EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), 1);
+    ASSERT_FALSE(user.boxes().empty());
+    EXPECT_EQ(user.boxes().back().request.text, "AR JŪS ĮSITIKINĘS?");
+
+    user.answer(ui::Answer::Yes);
+    user.click(e.m_Trinti);
+    EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), 0);
+    EXPECT_FALSE(e.m_Redaguoti.Enabled());
+    EXPECT_FALSE(e.m_Trinti.Enabled());
+}
+
+TEST_F(AuxListEditor, DeleteOfAnItemInUseShowsErrorSix) {
+    // A remark the demo's records use.
+    const std::int32_t used =
+        sql("SELECT a.id FROM aux_items a JOIN entries e ON e.pastabos_id = a.id WHERE a.list_no = 5 LIMIT 1").to_long();
+    ASSERT_NE(used, 0);
+    registration_values().mSaraso_ID =
+        sql("SELECT register_id FROM aux_items WHERE id = $1", {used}).to_long();
+    auto& e = editor(5, used);
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(e.m_Trinti)) << user.refusal();
+    ASSERT_FALSE(user.boxes().empty());
+    EXPECT_THAT(user.boxes().back().request.text, ::testing::HasSubstr("Teksto trinti negalima"));
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE id = $1", {used}).to_long(), 1);
+}
+
+TEST_F(AuxListEditor, PhraseFilterNarrowsOnlyWhenSomethingMatches) {
+    fill(3);
+    Pagalbines_registracija_VB("Kitas", 0, kModifikatoriai, store::kDemoCompanyId, 0, false);
+    auto& e = editor();
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "Nieko");
+    e.v_Pavadinimo_filtravimas.Value(ui::vbChecked);
+    EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), 4);
+    e.v_Pavadinimo_filtravimas.Value(ui::vbUnchecked);
+    e.t_Tekstas.Text("elem");
+    e.v_Pavadinimo_filtravimas.Value(ui::vbChecked);
+    EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), 3);
+}
+
+TEST_F(AuxListEditor, ClosingRefillsTheRegistrationWindowWithMessage180) {
+    open();
+    switch_to(7);
+    auto& e = editor(7, -1);
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "Nauja rezoliucija");
+    user.click(e.m_Issaugoti);
+    user.click(e.m_Uzdaryti);
+    EXPECT_EQ(user.boxes().back().request.text, "Pakeitimai sąraše matysis pakartotinai pasirinkus registrą");
+    EXPECT_TRUE(window().Visible());
+    const auto& combo = window().b_Rezoliucija;
+    bool listed = false;
+    for (int i = 0; i < combo.ListCount(); ++i) listed = listed || combo.List(i) == "Nauja rezoliucija";
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(AuxListEditor, CloseBoxKeepsTheModeAndOnlyHides) {
+    fill(2);
+    auto& e = editor();
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "Pusiau");
+    user.close(e);
+    EXPECT_TRUE(e.Loaded());
+    EXPECT_FALSE(e.Visible());
+    editor();
+    EXPECT_TRUE(e.Nauja_tf);
+    EXPECT_EQ(e.z_Rezimas.Caption(), "Naujas");
+}
+
+}  // namespace
+}  // namespace velmora
