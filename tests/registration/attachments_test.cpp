@@ -4,7 +4,6 @@
 // listing row; the names of stored files.
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "data/procedure_call.h"
@@ -95,8 +94,13 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_TRUE(w.m_Panaikinti_faila.Enabled());
     const auto row = w.Priedu_lentele.at(0);
     EXPECT_EQ(row.Busena, "0");
-    EXPECT_TRUE(std::regex_match(row.FTP_vardas, std::regex("Isakymas_del_atostogu_[1-9][0-9]{3}\\.docx")))
-        << row.FTP_vardas;
+    // The Latin stem, "_", four digits from 1000, the extension.
+    const std::string stem = "Isakymas_del_atostogu_";
+    ASSERT_EQ(row.FTP_vardas.size(), stem.size() + 4 + 5) << row.FTP_vardas;
+    EXPECT_EQ(row.FTP_vardas.substr(0, stem.size()), stem);
+    EXPECT_EQ(row.FTP_vardas.substr(stem.size() + 4), ".docx");
+    const std::string number = row.FTP_vardas.substr(stem.size(), 4);
+    EXPECT_TRUE(number.find_first_not_of("0123456789") == std::string::npos && number[0] != '0') << number;
     EXPECT_EQ(read_file(stored(row.FTP_vardas)), "pirmas");
     const std::int32_t id = leading_number(row.FTP_ID);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1) << "one registration per attach";
