@@ -525,6 +525,22 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Priedu_rodymas_tf = false;  // the table is being filled: choices register nothing
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
+    // The import of register entries from a workbook ("Importas").
+    void m_Importas_is_xls_Click();
+    // The employee IDs of the names in Vardai_t (comma-separated), joined by
+    // ", ": each name found in the import name cache or, once the user
+    // confirms it, among the combo's employees. "0" for an empty text.
+    std::string ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const std::string& Vardai_t,
+                                std::int32_t Sablono_rezimas_l, bool Sukeisti_tf, bool Inicialai_tf);
+    // Asks whether the imported name and the employee are one person; a Yes
+    // is remembered in Importo_vardai.
+    bool Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t, std::int32_t ID_l);
+    // A date cell of the wrong form: true when the user corrected it (OK).
+    bool Importo_datos_klaida(std::int32_t Eilute_l, std::int32_t Stulpelis_l);
+    // Names the user confirmed during the import: the name as imported and the
+    // employee ID as text. Entry 0 stays blank.
+    std::vector<std::array<std::string, 2>> Importo_vardai{1};
+
   private:
     void connect_life_events();
     void connect_listing_events();

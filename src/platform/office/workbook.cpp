@@ -1,6 +1,7 @@
 #include "platform/office/workbook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -156,6 +157,7 @@ struct Workbook::Impl {
     bool date1904 = false;
     std::map<std::tuple<int, int, int>, int> derived_styles;  // (base, number format, border) -> style
     std::map<BorderStyle, int> border_ids;
+    std::map<std::pair<int, std::string>, int> formatted_styles;  // (base, change) -> style
 
     std::string n(std::string_view local) const { return x + std::string(local); }
     // The child elements named `local` (a copy: pugixml's ranges keep a pointer to the name).
@@ -275,18 +277,19 @@ struct Workbook::Impl {
         return {};
     }
 
+    pugi::xml_node make_row(Sheet& s, int number) {
+        auto it = s.rows.lower_bound(number);
+        if (it != s.rows.end() && it->first == number) return it->second;
+        auto row = it == s.rows.end() ? s.data.append_child(n("row").c_str())
+                                      : s.data.insert_child_before(n("row").c_str(), it->second);
+        set_attribute(row, "r", std::to_string(number));
+        s.rows[number] = row;
+        return row;
+    }
+
     pugi::xml_node make_cell(Sheet& s, CellRef cell) {
         std::string name = cell_name(cell);
-        auto it = s.rows.lower_bound(cell.row);
-        pugi::xml_node row;
-        if (it != s.rows.end() && it->first == cell.row) {
-            row = it->second;
-        } else {
-            row = it == s.rows.end() ? s.data.append_child(n("row").c_str())
-                                     : s.data.insert_child_before(n("row").c_str(), it->second);
-            set_attribute(row, "r", std::to_string(cell.row));
-            s.rows[cell.row] = row;
-        }
+        pugi::xml_node row = make_row(s, cell.row);
         row.remove_attribute("spans");  // a hint that a new cell may make wrong
         for (auto c : children(row, "c")) {
             int column = parse_cell(c.attribute("r").value()).column;
@@ -709,8 +712,348 @@ void Workbook::print(const std::filesystem::path& working_folder) {
     office::print(copy, working_folder);
 }
 
+void Workbook::set_row_height(int sheet, int first_row, int last_row, double points) {
+    if (!std::isfinite(points) || points < 0 || points > 409.5)
+        throw Error(Error::Kind::Argument, "A row cannot be " + sheet::number_text(points) + " points high");
+    if (first_row < 1 || last_row > 1048576)
+        throw Error(Error::Kind::Argument,
+                    "No rows " + std::to_string(first_row) + " to " + std::to_string(last_row));
+    auto& s = impl_->sheet(sheet);
+    for (int number = first_row; number <= last_row; ++number) {
+        auto row = impl_->make_row(s, number);
+        set_attribute(row, "ht", sheet::number_text(points));
+        set_attribute(row, "customHeight", "1");
+    }
+    s.dirty = true;
+}
+
+std::optional<double> Workbook::row_height(int sheet, int row) const {
+    auto& s = impl_->sheet(sheet);
+    auto it = s.rows.find(row);
+    if (it == s.rows.end() || !it->second.attribute("ht")) return std::nullopt;
+    return sheet::parse_number(it->second.attribute("ht").value());
+}
+
+void Workbook::clear_contents(int sheet, RangeRef range) {
+    auto& s = impl_->sheet(sheet);
+    for (auto it = s.rows.lower_bound(range.first.row); it != s.rows.end() && it->first <= range.last.row;
+         ++it)
+        for (auto c : impl_->children(it->second, "c")) {
+            int column = parse_cell(c.attribute("r").value()).column;
+            if (column < range.first.column || column > range.last.column) continue;
+            while (c.first_child()) c.remove_child(c.first_child());
+            c.remove_attribute("t");
+            s.dirty = true;
+            impl_->cells_written = true;
+        }
+}
+
+namespace {
+
+// A plain decimal number as a person types it: an optional sign, digits, and
+// digits after a point. "7." and "1e5" stay texts.
+std::optional<double> pasted_number(std::string_view field) {
+    std::size_t i = field.empty() || (field[0] != '-' && field[0] != '+') ? 0 : 1;
+    std::size_t digits = 0, point = std::string_view::npos;
+    for (std::size_t k = i; k < field.size(); ++k) {
+        if (std::isdigit(static_cast<unsigned char>(field[k])))
+            ++digits;
+        else if (field[k] == '.' && point == std::string_view::npos)
+            point = k;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || point == i || point + 1 == field.size()) return std::nullopt;
+    return sheet::parse_number(field[0] == '+' ? field.substr(1) : field);
+}
+
+}  // namespace
+
+int Workbook::paste_text(int sheet, CellRef at, std::string_view text) {
+    impl_->sheet(sheet);  // checks it before anything is written
+    int rows = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        int column = at.column;
+        for (std::size_t start = 0;;) {
+            std::size_t tab = line.find('\t', start);
+            std::string_view field = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+            CellRef cell{at.row + rows, column++};
+            if (field.empty())
+                set_value(sheet, cell, Variant());
+            else if (auto number = pasted_number(field))
+                set_number(sheet, cell, *number);
+            else
+                set_text(sheet, cell, field);
+            if (tab == std::string_view::npos) break;
+            start = tab + 1;
+        }
+        ++rows;
+    }
+    return rows;
+}
+
+// ---- Inserted and deleted rows, bold and alignment ----
+
+namespace {
+
+// A merged range's rows after the rows from `at` on moved by `delta`; a
+// negative delta follows the deletion of rows at+delta..at-1. False when the
+// range goes with the deleted rows.
+bool moved_range(RangeRef& range, int at, int delta) {
+    if (delta >= 0) {
+        if (range.first.row >= at) range.first.row += delta;
+        if (range.last.row >= at) range.last.row += delta;
+        return true;
+    }
+    const int first_deleted = at + delta, last_deleted = at - 1;
+    if (range.first.row >= first_deleted && range.last.row <= last_deleted) return false;
+    auto moved = [&](int row, int inside) {
+        return row > last_deleted ? row + delta : row >= first_deleted ? inside : row;
+    };
+    range.first.row = moved(range.first.row, first_deleted);
+    range.last.row = moved(range.last.row, first_deleted - 1);
+    return range.last.row >= range.first.row;
+}
+
+}  // namespace
+
+// Moves the rows from `at` on by `delta` and the merged ranges with them.
+void Workbook::shift_rows(int sheet, int at, int delta) {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    std::map<int, pugi::xml_node> rows;
+    for (auto& [number, row] : s.rows) {
+        const int to = number >= at ? number + delta : number;
+        if (to != number) {
+            set_attribute(row, "r", std::to_string(to));
+            for (auto c : w.children(row, "c"))
+                set_attribute(c, "r", cell_name({to, parse_cell(c.attribute("r").value()).column}));
+        }
+        rows[to] = row;
+    }
+    s.rows = std::move(rows);
+    auto merges = s.doc->document_element().child(w.n("mergeCells").c_str());
+    for (auto m : w.children(merges, "mergeCell")) {
+        RangeRef range = parse_range(m.attribute("ref").value());
+        if (moved_range(range, at, delta))
+            set_attribute(m, "ref", cell_name(range.first) + ":" + cell_name(range.last));
+        else
+            merges.remove_child(m);
+    }
+    if (merges) {
+        const auto left = w.children(merges, "mergeCell").size();
+        if (left == 0)
+            merges.parent().remove_child(merges);
+        else
+            set_attribute(merges, "count", std::to_string(left));
+    }
+    s.dirty = true;
+    w.cells_written = true;
+}
+
+void Workbook::insert_rows(int sheet, int row, int count) {
+    if (row < 1 || count < 1 || row + count > 1048576)
+        throw Error(Error::Kind::Argument,
+                    "Cannot insert " + std::to_string(count) + " rows at row " + std::to_string(row));
+    shift_rows(sheet, row, count);
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    const auto above = s.rows.find(row - 1);
+    for (int number = row; number < row + count; ++number) {
+        auto made = w.make_row(s, number);
+        if (above == s.rows.end()) continue;
+        for (const char* a : {"s", "customFormat", "ht", "customHeight"})
+            if (auto v = above->second.attribute(a)) set_attribute(made, a, v.value());
+        for (auto c : w.children(above->second, "c")) {
+            if (!c.attribute("s")) continue;
+            auto cell = w.make_cell(s, {number, parse_cell(c.attribute("r").value()).column});
+            set_attribute(cell, "s", c.attribute("s").value());
+        }
+    }
+}
+
+void Workbook::delete_rows(int sheet, int row, int count) {
+    if (row < 1 || count < 1)
+        throw Error(Error::Kind::Argument,
+                    "Cannot delete " + std::to_string(count) + " rows at row " + std::to_string(row));
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    for (int number = row; number < row + count; ++number) {
+        auto it = s.rows.find(number);
+        if (it == s.rows.end()) continue;
+        s.data.remove_child(it->second);
+        s.rows.erase(it);
+    }
+    shift_rows(sheet, row + count, -count);
+}
+
+void Workbook::format_range(int sheet, RangeRef range, const std::string& change) {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    w.ensure_styles();
+    // The change made to a copy of a cell's style.
+    auto apply = [&](pugi::xml_node xf) {
+        if (change == "bold" || change == "plain") {
+            const int id = xf.attribute("fontId").as_int(0);
+            pugi::xml_node source;
+            int i = 0;
+            for (auto f : w.children(w.styles.document_element().child(w.n("fonts").c_str()), "font"))
+                if (i++ == id) source = f;
+            pugi::xml_document font;
+            auto f = source ? font.append_copy(source) : font.append_child(w.n("font").c_str());
+            f.remove_child(w.n("b").c_str());
+            if (change == "bold") f.prepend_child(w.n("b").c_str());
+            set_attribute(xf, "fontId", std::to_string(w.append_style_item("fonts", f, "font")));
+            set_attribute(xf, "applyFont", "1");
+            return;
+        }
+        const auto parts = text::split(change, ":");
+        auto alignment = xf.child(w.n("alignment").c_str());
+        if (!alignment) alignment = xf.prepend_child(w.n("alignment").c_str());
+        if (parts.size() > 1 && !parts[1].empty()) set_attribute(alignment, "horizontal", parts[1]);
+        if (parts.size() > 2 && !parts[2].empty()) set_attribute(alignment, "vertical", parts[2]);
+        set_attribute(xf, "applyAlignment", "1");
+    };
+    auto style = [&](int base) {
+        const auto key = std::make_pair(base, change);
+        if (auto it = w.formatted_styles.find(key); it != w.formatted_styles.end()) return it->second;
+        pugi::xml_document item;
+        auto xf =
+            w.style_node(base) ? item.append_copy(w.style_node(base)) : item.append_child(w.n("xf").c_str());
+        for (const char* a : {"numFmtId", "fontId", "fillId", "borderId"})
+            if (!xf.attribute(a)) set_attribute(xf, a, "0");
+        apply(xf);
+        const int index = w.append_style_item("cellXfs", xf, "xf");
+        w.formatted_styles[key] = index;
+        return index;
+    };
+    for (int row = range.first.row; row <= range.last.row; ++row)
+        for (int column = range.first.column; column <= range.last.column; ++column) {
+            auto c = w.make_cell(s, {row, column});
+            set_attribute(c, "s", std::to_string(style(c.attribute("s").as_int(0))));
+        }
+    s.dirty = true;
+}
+
+void Workbook::set_bold(int sheet, RangeRef range, bool bold) {
+    format_range(sheet, range, bold ? "bold" : "plain");
+}
+
+bool Workbook::bold(int sheet, CellRef cell) const {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    auto c = w.find_cell(s, cell);
+    auto xf = w.style_node(c ? c.attribute("s").as_int(0) : 0);
+    const int id = xf ? xf.attribute("fontId").as_int(0) : 0;
+    int i = 0;
+    for (auto f : w.children(w.styles.document_element().child(w.n("fonts").c_str()), "font"))
+        if (i++ == id) {
+            auto b = f.child(w.n("b").c_str());
+            return b && b.attribute("val").as_bool(true);
+        }
+    return false;
+}
+
+void Workbook::set_alignment(int sheet, RangeRef range, HorizontalAlignment horizontal,
+                             VerticalAlignment vertical) {
+    static constexpr const char* horizontals[] = {"", "general", "left", "center", "right"};
+    static constexpr const char* verticals[] = {"", "top", "center", "bottom"};
+    format_range(sheet, range,
+                 std::string("align:") + horizontals[static_cast<int>(horizontal)] + ":" +
+                     verticals[static_cast<int>(vertical)]);
+}
+
+std::string Workbook::horizontal_alignment(int sheet, CellRef cell) const {
+    Impl& w = *impl_;
+    auto& s = w.sheet(sheet);
+    auto c = w.find_cell(s, cell);
+    auto xf = w.style_node(c ? c.attribute("s").as_int(0) : 0);
+    return xf ? xf.child(w.n("alignment").c_str()).attribute("horizontal").value() : "";
+}
+
 const std::filesystem::path& Workbook::source() const {
     return impl_->source;
+}
+
+}  // namespace velmora::office
+
+// The saved view: workbookView's activeTab (0-based) and the sheet view's
+// selection. Only the first view of each counts, as every reader shows it.
+namespace velmora::office {
+
+namespace {
+
+const std::vector<std::string> worksheet_head_order = {"sheetPr",       "dimension", "sheetViews",
+                                                       "sheetFormatPr", "cols",      "sheetData"};
+
+}  // namespace
+
+int Workbook::active_sheet() const {
+    auto root = impl_->book.document_element();
+    auto view = root.child(impl_->n("bookViews").c_str()).child(impl_->n("workbookView").c_str());
+    const int tab = view.attribute("activeTab").as_int(0);
+    if (tab < 0 || tab >= static_cast<int>(impl_->sheets.size())) return 1;
+    return tab + 1;
+}
+
+std::optional<CellRef> Workbook::active_cell(int sheet) const {
+    auto& s = impl_->sheet(sheet);
+    auto view =
+        s.doc->document_element().child(impl_->n("sheetViews").c_str()).child(impl_->n("sheetView").c_str());
+    // With frozen or split panes each pane keeps a selection; the active pane's counts.
+    std::string_view active = view.child(impl_->n("pane").c_str()).attribute("activePane").value();
+    if (active.empty()) active = "topLeft";
+    pugi::xml_node chosen;
+    for (auto sel : impl_->children(view, "selection")) {
+        std::string_view p = sel.attribute("pane").value();
+        if (p.empty()) p = "topLeft";
+        if (!chosen) chosen = sel;
+        if (p == active) {
+            chosen = sel;
+            break;
+        }
+    }
+    std::string_view cell = chosen.attribute("activeCell").value();
+    if (cell.empty()) return std::nullopt;
+    try {
+        return parse_cell(cell);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+void Workbook::set_active_sheet(int sheet) {
+    if (sheet < 1 || sheet > static_cast<int>(impl_->sheets.size()))
+        throw impl_->not_found("No sheet " + std::to_string(sheet));
+    auto root = impl_->book.document_element();
+    auto views = opc::ordered_child(root, impl_->n("bookViews"), prefixed(impl_->x, workbook_order));
+    auto view = views.child(impl_->n("workbookView").c_str());
+    if (!view) view = views.append_child(impl_->n("workbookView").c_str());
+    set_attribute(view, "activeTab", std::to_string(sheet - 1));
+    impl_->book_dirty = true;
+}
+
+void Workbook::set_active_cell(int sheet, CellRef cell) {
+    auto& s = impl_->sheet(sheet);
+    const std::string name = cell_name(cell);
+    auto views = opc::ordered_child(s.doc->document_element(), impl_->n("sheetViews"),
+                                    prefixed(impl_->x, worksheet_head_order));
+    auto view = views.child(impl_->n("sheetView").c_str());
+    if (!view) {
+        view = views.append_child(impl_->n("sheetView").c_str());
+        set_attribute(view, "workbookViewId", "0");
+    }
+    // One selection, on the whole sheet: panes keep their own otherwise.
+    view.remove_child(impl_->n("pane").c_str());
+    while (auto sel = view.child(impl_->n("selection").c_str())) view.remove_child(sel);
+    auto sel = view.append_child(impl_->n("selection").c_str());
+    set_attribute(sel, "activeCell", name);
+    set_attribute(sel, "sqref", name);
+    s.dirty = true;
 }
 
 }  // namespace velmora::office

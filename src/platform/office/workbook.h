@@ -51,6 +51,10 @@ struct CellBorders {
                 bottom = BorderStyle::None;
 };
 
+// Cell alignments; Unchanged keeps what the cell has.
+enum class HorizontalAlignment { Unchanged, General, Left, Center, Right };
+enum class VerticalAlignment { Unchanged, Top, Center, Bottom };
+
 class Workbook {
   public:
     // Legacy binary files (.xls, .xlt, .xlsb) are refused with Error
@@ -91,6 +95,38 @@ class Workbook {
     // The sheet's print area as written, without its sheet name; none when unset.
     std::optional<std::string> print_area(int sheet) const;
 
+    // ---- Rows, columns and pasted rows, for the printed lists ----
+
+    // Gives rows first_row..last_row the height in points, as their own height.
+    void set_row_height(int sheet, int first_row, int last_row, double points);
+    // The row's own height in points; none when it has the sheet's default.
+    std::optional<double> row_height(int sheet, int row) const;
+    // Blanks the values and formulas of the range's cells, keeping their
+    // formatting ("G1:G1048576" for a whole column).
+    void clear_contents(int sheet, RangeRef range);
+    // Writes tab-separated text as a paste into the sheet does: one row per
+    // line (CR LF or LF; a line end at the end adds no row), one column per
+    // field, from `at` on. A field that is a plain decimal number ("12",
+    // "-3.5") becomes a number, any other a text; an empty field blanks its
+    // cell. Answers the number of rows written.
+    int paste_text(int sheet, CellRef at, std::string_view text);
+
+    // ---- Inserted and deleted rows, bold and alignment, for the plan's printed list ----
+
+    // Inserts `count` whole rows at `row`; the rows from there move down and
+    // the new rows take the format of the row above (its height and each
+    // cell's style, no values). Merged ranges below move, those across grow.
+    // Formulas and defined names are not adjusted.
+    void insert_rows(int sheet, int row, int count = 1);
+    // Deletes `count` whole rows from `row`; the rows below move up. Merged
+    // ranges inside them go, those below move, those across shrink.
+    void delete_rows(int sheet, int row, int count = 1);
+    void set_bold(int sheet, RangeRef range, bool bold);
+    bool bold(int sheet, CellRef cell) const;
+    void set_alignment(int sheet, RangeRef range, HorizontalAlignment horizontal, VerticalAlignment vertical);
+    // The cell's horizontal alignment as stored ("left", "center"...); "" for the default.
+    std::string horizontal_alignment(int sheet, CellRef cell) const;
+
     // Saves as a .xlsx workbook: a template becomes a workbook, and macros
     // are dropped (a .xlsx cannot hold them).
     void save(const std::filesystem::path& file);
@@ -100,8 +136,20 @@ class Workbook {
 
     const std::filesystem::path& source() const;
 
+    // The view the workbook was saved with: the sheet shown (its position;
+    // 1 when the workbook names none) and a sheet's active cell (none when the
+    // sheet keeps no selection). Setting them changes only the saved view.
+    int active_sheet() const;
+    std::optional<CellRef> active_cell(int sheet) const;
+    void set_active_sheet(int sheet);
+    void set_active_cell(int sheet, CellRef cell);
+
   private:
     struct Impl;
+    // Helpers of the inserted and deleted rows, bold and alignment.
+    void shift_rows(int sheet, int at, int delta);
+    // `change`: "bold", "plain", or "align:" horizontal ":" vertical.
+    void format_range(int sheet, RangeRef range, const std::string& change);
     explicit Workbook(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

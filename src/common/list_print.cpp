@@ -1,0 +1,61 @@
+#include "common/list_print.h"
+
+#include <stdlib.h>
+
+#include <exception>
+#include <stdexcept>
+
+#include "common/colours.h"
+#include "common/module_values.h"
+#include "common/path_helpers.h"
+#include "common/resume_next.h"
+#include "platform/log/log.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box.h"
+
+namespace velmora {
+
+namespace {
+constexpr const char* kAplankas = "Ataskaitos/Dokumentai/Sarasai/";
+constexpr const char* kKlaida = "1004";  // the number the user knows for "the template cannot be opened"
+}  // namespace
+
+std::string Sarasu_sablonu_katalogas() {
+    const auto& m = module_values();
+    const std::string base = m.mAppPath_Dir.empty() ? Komponento_katalogas().string() : m.mAppPath_Dir;
+    return Kelio_bruksnys(base, false) + kAplankas;
+}
+
+std::optional<office::Workbook> Sablono_atidarymas(ui::FileDialog& d_Failas, const std::string& Sablonas_t) {
+    std::filesystem::path path = std::filesystem::path(Sarasu_sablonu_katalogas()) / Sablonas_t;
+    for (;;) {
+        try {
+            return office::Workbook::open(path);
+        } catch (const std::exception& e) {
+            log::warning(std::string("list template: ") + e.what());
+        }
+        ui::MsgBox(kKlaida);
+        std::string chosen;
+        resume_next("list template: d_Failas", [&] {
+            d_Failas.InitDir(Sarasu_sablonu_katalogas());
+            d_Failas.Filter("(" + Sablonas_t + ")|" + Sablonas_t + "|All files(*.*)|*.*");
+            d_Failas.FileName("");
+            d_Failas.ShowOpen();
+            chosen = d_Failas.FileName();
+        });
+        if (chosen.empty()) return std::nullopt;
+        path = chosen;
+    }
+}
+
+std::filesystem::path Spausdinimo_katalogas(const std::string& Pavadinimas_t) {
+    std::error_code ec;
+    const auto parent = std::filesystem::temp_directory_path(ec) / "velmora-spausdinimai";
+    std::filesystem::create_directories(parent, ec);
+    std::string pattern = (parent / (Pavadinimas_t + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("no working folder for the print in " + parent.string());
+    return pattern;
+}
+
+}  // namespace velmora

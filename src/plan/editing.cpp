@@ -1,0 +1,289 @@
+// New and edit modes of groups and case files: the proposal of a number, the
+// "Be indekso" box, the edit start (by the command or by typing), the change
+// kind of an edited case file and the input rules of the index, title and
+// group fields.
+
+#include <string>
+
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "common/window_setup.h"
+#include "data/data_values.h"
+#include "data/registration_values.h"
+#include "plan/plan_helpers.h"
+#include "plan/plan_values.h"
+#include "plan/plan_window.h"
+#include "platform/ui/message_box.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::int32_t kDidziausia_grupe = 99;
+
+bool digit(int key) {
+    return key >= '0' && key <= '9';
+}
+
+// The listed form of an index: a final point.
+std::string listed(std::string index) {
+    if (index.empty() || index.back() != '.') index += ".";
+    return index;
+}
+
+// The highest file number of a group, or null outside the table.
+std::int32_t* group_count(std::vector<std::int32_t>& counts, std::int32_t group) {
+    if (group < 0 || static_cast<std::size_t>(group) >= counts.size()) return nullptr;
+    return &counts[static_cast<std::size_t>(group)];
+}
+
+}  // namespace
+
+void frm_reg_bylos::connect_editing_events() {
+    auto guarded = [] { return module_values().mBlokuoti_ivykius; };
+    auto pakeista = [] { data_values().mPakeista = true; };
+
+    v_Nauja.Click = [this] { v_Nauja_Click(); };
+    v_Be_indekso.Click = [this] { v_Be_indekso_Click(); };
+    m_Redaguoti.Click = [this] { m_Redaguoti_Click(); };
+    m_Issaugoti.Click = [this] { m_Issaugoti_Click(); };
+    m_Trinti.Click = [this] { m_Trinti_Click(); };
+    b_Grupes_antraste.Click = [this] { b_Grupes_antraste_Click(); };
+
+    t_Indeksas.KeyPress = [this, pakeista](int& KeyAscii) {
+        if (KeyAscii == '.' && !t_Indeksas.Text().empty()) {
+            t_Indeksas1.SetFocus();
+            KeyAscii = 0;
+            return;
+        }
+        if (!digit(KeyAscii) && KeyAscii != ui::vbKeyBack && KeyAscii != '.') {
+            KeyAscii = 0;
+            return;
+        }
+        pakeista();
+    };
+    t_Indeksas.KeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyTab || KeyCode == ui::vbKeyReturn) t_Antraste.SetFocus();
+    };
+    t_Indeksas.Change = [this] {
+        if (!Naujas_tf && !Redagavimas_tf) return;
+        const bool shown = !t_Indeksas.Text().empty();
+        t_Indeksas1.Visible(shown);
+        z_Indekso1_taskas.Visible(shown);
+    };
+    t_Indeksas1.KeyPress = [pakeista](int& KeyAscii) {
+        if (!digit(KeyAscii) && KeyAscii != ui::vbKeyBack)
+            KeyAscii = 0;
+        else
+            pakeista();
+    };
+
+    t_Antraste.Change = [this, guarded] {
+        auto& r = registration_values();
+        if (!guarded() && !Redagavimas_tf && r.mBylos_ID >= 0) {
+            Pradinis_grupes_ID_l = plan_values().mGrupes_ID;
+            Redaguojamas_ID_l = r.mBylos_ID;
+            if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
+                Redaguojama_eilute[0] = item->Text();
+                Redaguojama_eilute[1] = item->SubItems(1);
+            }
+            Redagavimas_tf = Pakeitimu_tipas() > 0;
+            Valdikliu_busenos();
+        }
+        data_values().mPakeista = Naujas_tf;
+    };
+    t_Antraste.KeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyTab) {
+            plan::step("t_Antraste", [&] { Laukelio_pirma_didzioji(t_Antraste); });
+        } else if (KeyCode == ui::vbKeyReturn) {
+            KeyCode = 0;
+            if (ui::MsgBox(Pranesimas(71), ui::Buttons::YesNo, ui::Icon::Information, Pranesimas(51), 2) ==
+                ui::Answer::Yes)
+                m_Issaugoti_Click();
+        }
+    };
+    // Enter asks instead of breaking the line.
+    t_Antraste.KeyPress = [](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn) KeyAscii = 0;
+    };
+    t_Antraste.LostFocus = [this] { plan::step("t_Antraste", [&] { Laukelio_pirma_didzioji(t_Antraste); }); };
+
+    b_Grupes_antraste.Change = [this, guarded] {
+        if (guarded()) return;
+        if (Naujas_tf) {
+            data_values().mPakeista = true;
+            return;
+        }
+        plan::step("b_Grupes_antraste", [&] {
+            Redagavimas_tf = b_Grupes_antraste.Text() != b_Grupes_antraste.List(Grupes_eilute_l);
+        });
+        data_values().mPakeista = Redagavimas_tf;
+        Valdikliu_busenos();
+    };
+
+    t_Grupes_indeksas.KeyPress = [pakeista](int& KeyAscii) {
+        if (!digit(KeyAscii) && KeyAscii != ui::vbKeyBack)
+            KeyAscii = 0;
+        else
+            pakeista();
+    };
+    t_Grupes_indeksas.Change = [this, guarded] {
+        if (guarded()) return;
+        auto& m = module_values();
+        m.mBlokuoti_ivykius = true;
+        if (!Naujas_tf) {
+            Redagavimas_tf = t_Grupes_indeksas.Text() != Pradinis_grupes_numeris_t;
+            Valdikliu_busenos();
+        }
+        data_values().mPakeista = Naujas_tf;
+        m.mBlokuoti_ivykius = false;
+    };
+    t_Grupes_indeksas.GotFocus = [this] { Pradinis_grupes_numeris_t = t_Grupes_indeksas.Text(); };
+    t_Grupes_indeksas.LostFocus = [this] {
+        Pradinis_grupes_numeris_t.clear();
+        Naujos_grupes_numeris_l =
+            std::max(Naujos_grupes_numeris_l, plan::number_of(t_Grupes_indeksas.Text()));
+    };
+
+    k_Grupes_indeksas.UpClick = [this] {
+        plan::step("k_Grupes_indeksas", [&] {
+            if (Naujas_tf) {
+                if (Naujos_grupes_numeris_l < kDidziausia_grupe)
+                    t_Grupes_indeksas.Text(std::to_string(++Naujos_grupes_numeris_l));
+            } else if (b_Grupes_antraste.ListIndex() < b_Grupes_antraste.ListCount() - 1) {
+                b_Grupes_antraste.ListIndex(b_Grupes_antraste.ListIndex() + 1);
+            }
+        });
+    };
+    k_Grupes_indeksas.DownClick = [this] {
+        plan::step("k_Grupes_indeksas", [&] {
+            if (Naujas_tf) {
+                if (Naujos_grupes_numeris_l > Didziausias_grupes_numeris_l + 1)
+                    t_Grupes_indeksas.Text(std::to_string(--Naujos_grupes_numeris_l));
+            } else if (b_Grupes_antraste.ListIndex() > 0) {
+                b_Grupes_antraste.ListIndex(b_Grupes_antraste.ListIndex() - 1);
+            }
+        });
+    };
+}
+
+bool frm_reg_bylos::Naujo_indekso_parinkimas(bool Indeksas_buvo_tf) {
+    if (Darbas_su_grupem_tf) {
+        if (Didziausias_grupes_numeris_l >= kDidziausia_grupe) {
+            Klaidos_pranesimas(158);
+            return false;
+        }
+        Naujos_grupes_numeris_l = Didziausias_grupes_numeris_l + 1;
+        plan::step("Naujo_indekso_parinkimas", [&] {
+            t_Grupes_indeksas.Text(std::to_string(Naujos_grupes_numeris_l));
+            b_Grupes_antraste.Text("");
+            lv_Bylu_sarasas.ListItems().Clear();
+        });
+        return true;
+    }
+    const bool be_indekso = v_Be_indekso.Value() == ui::vbChecked;
+    plan::step("Naujo_indekso_parinkimas", [&] {
+        if (!be_indekso && Grupes_numeris_l >= 0 &&
+            static_cast<std::size_t>(Grupes_numeris_l) < Didziausi_numeriai.size()) {
+            auto& count = Didziausi_numeriai[static_cast<std::size_t>(Grupes_numeris_l)];
+            if (!Indeksas_buvo_tf) ++count;
+            t_Indeksas.Text(std::to_string(count));
+            t_Indeksas1.Text("");
+        }
+        t_Indeksas1.Visible(!be_indekso);
+        z_Indekso1_taskas.Visible(!be_indekso);
+        t_Antraste.Text("");
+    });
+    return true;
+}
+
+void frm_reg_bylos::v_Nauja_Click() {
+    auto& m = module_values();
+    auto& p = plan_values();
+    if (m.mBlokuoti_ivykius) return;
+    if (v_Nauja.Value() == ui::vbChecked) {
+        Naujas_tf = true;
+        Redagavimas_tf = false;
+        registration_values().mBylos_ID = -1;
+        data_values().mPakeista = false;
+        Valdikliu_busenos();
+        m.mBlokuoti_ivykius = true;
+        v_Be_indekso.Value(ui::vbUnchecked);
+        m.mBlokuoti_ivykius = false;
+        if (!Naujo_indekso_parinkimas(false)) v_Nauja.Value(ui::vbUnchecked);
+        return;
+    }
+    if (data_values().mPakeista) m_Atsaukti_Click();
+    if (!Darbas_su_grupem_tf && v_Be_indekso.Value() != ui::vbChecked)
+        if (std::int32_t* count = group_count(Didziausi_numeriai, Grupes_numeris_l)) --*count;
+    Naujas_tf = false;
+    Redagavimas_tf = false;
+    Valdikliu_busenos();
+    if (Darbas_su_grupem_tf) {
+        p.mGrupes_ID = -2;
+        b_Grupes_antraste_Click();
+    } else if (Grupiu_yra_tf) {
+        p.mGrupes_ID = -2;
+        b_Grupe_Click();
+    } else {
+        plan::step("v_Nauja", [&] { t_Grupes_indeksas.Text(""); });
+    }
+}
+
+void frm_reg_bylos::v_Be_indekso_Click() {
+    const bool ticked = v_Be_indekso.Value() == ui::vbChecked;
+    std::int32_t* count = group_count(Didziausi_numeriai, Grupes_numeris_l);
+    plan::step("v_Be_indekso", [&] {
+        if (ticked) {
+            if (Naujas_tf && count && *count >= 1) --*count;
+        } else {
+            if (Naujas_tf && !module_values().mBlokuoti_ivykius) {
+                if (Grupes_numeris_l < 0)
+                    t_Indeksas.Text("1");
+                else if (count)
+                    t_Indeksas.Text(std::to_string(++*count));
+            }
+            t_Indeksas1.Text("");
+        }
+        t_Indeksas.Visible(!ticked);
+        z_Indekso_taskas.Visible(!ticked);
+        t_Indeksas1.Visible(!ticked);
+        z_Indekso1_taskas.Visible(!ticked);
+        t_Indeksas.Enabled(!ticked);
+    });
+}
+
+void frm_reg_bylos::m_Redaguoti_Click() {
+    if (Darbas_su_grupem_tf) {
+        b_Grupes_antraste.SetFocus();
+    } else {
+        Pradinis_grupes_ID_l = plan_values().mGrupes_ID;
+        Redaguojamas_ID_l = registration_values().mBylos_ID;
+        if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
+            Redaguojama_eilute[0] = item->Text();
+            for (int j = 1; j <= 4; ++j) Redaguojama_eilute[static_cast<std::size_t>(j)] = item->SubItems(j);
+        }
+    }
+    Redagavimas_tf = true;
+    Valdikliu_busenos();
+    Eilute_is_naujo();
+}
+
+std::int32_t frm_reg_bylos::Pakeitimu_tipas() {
+    Bylos_indeksas_t = z_Grupe.Caption() + t_Indeksas.Text();
+    if (!t_Indeksas1.Text().empty()) Bylos_indeksas_t += "." + t_Indeksas1.Text();
+    if (!Redaguojama_eilute[0].empty() && Redaguojama_eilute[0] != listed(Bylos_indeksas_t)) return 2;
+    if (Pradinis_grupes_ID_l != plan_values().mGrupes_ID) return 2;
+    if (t_Antraste.Text() == Redaguojama_eilute[1] && b_Terminas.Text() == Redaguojama_eilute[2] &&
+        b_Teises_aktas.Text() == Redaguojama_eilute[3] && b_Atsakingas.Text() == Redaguojama_eilute[4])
+        return 0;
+    return 1;
+}
+
+void frm_reg_bylos::b_Grupes_antraste_Click() {
+    if (Naujas_tf) return;
+    Grupes_parinkimas(b_Grupes_antraste, b_Grupes_antraste.ListIndex(), false, 0, true, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+// Small helpers of the plan window's routines.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/resume_next.h"
+#include "common/text_helpers.h"
+#include "data/procedure_call.h"
+#include "platform/com/variant.h"
+
+namespace velmora::plan {
+
+inline constexpr const char* kLangas = "frm_reg_bylos";
+inline constexpr const char* kRegistracija = "frm_reg_Registras";
+
+// The auxiliary lists of the three list fields.
+inline constexpr std::int32_t kTerminai = 22;
+inline constexpr std::int32_t kTeises_aktai = 9;
+inline constexpr std::int32_t kAtsakingi = 23;
+
+// The window's error resumption: a failing step is logged with its name and
+// the routine goes on with the next one.
+template <class Step>
+void step(std::string_view what, Step&& body) {
+    resume_next(std::string(kLangas) + " " + std::string(what), std::forward<Step>(body));
+}
+
+// A text read as a number: the number it begins with, 0 when none.
+inline std::int32_t number_of(const std::string& text) {
+    return value_to_long(Null_pakeitimas(0, Variant(text)));
+}
+
+// The group number at the head of a group-combo row: the number before its
+// first "."; 0 for "Visos".
+inline std::int32_t group_number_of_row(const std::string& row) {
+    const auto dot = row.find('.');
+    return dot == std::string::npos ? 0 : number_of(row.substr(0, dot));
+}
+
+}  // namespace velmora::plan

@@ -1,0 +1,198 @@
+// Saving and deleting groups and case files.
+
+#include <string>
+
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "common/window_setup.h"
+#include "data/case_plan.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "plan/plan_helpers.h"
+#include "plan/plan_values.h"
+#include "plan/plan_window.h"
+#include "platform/text/text.h"
+#include "platform/ui/message_box.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::int32_t kGrupe = 1, kSu_indeksu = 0, kBe_indekso = -1;
+
+std::string listed(std::string index) {
+    if (index.empty() || index.back() != '.') index += ".";
+    return index;
+}
+
+bool question(int text, int title) {
+    return ui::MsgBox(Pranesimas(text), ui::Buttons::YesNo, ui::Icon::None, Pranesimas(title), 2) ==
+           ui::Answer::Yes;
+}
+
+void information(int text, int title) {
+    ui::MsgBox(Pranesimas(text), ui::Buttons::Ok, ui::Icon::None, Pranesimas(title));
+}
+
+std::int32_t chosen(std::int32_t list) {
+    return registration_values().mPagalbines_ID[static_cast<std::size_t>(list)];
+}
+
+}  // namespace
+
+void frm_reg_bylos::m_Issaugoti_Click() {
+    if (Darbas_su_grupem_tf)
+        Grupes_saugojimas();
+    else
+        Bylos_saugojimas();
+}
+
+void frm_reg_bylos::Grupes_saugojimas() {
+    auto& m = module_values();
+    auto& p = plan_values();
+    const std::string title = text::upper(text::trim(b_Grupes_antraste.Text()));
+    plan::step("Grupes_saugojimas: title", [&] { b_Grupes_antraste.Text(title); });
+    if (title.empty()) {
+        Klaidos_pranesimas(0);
+        return;
+    }
+    auto save = [&] {
+        Bylos_irasymas(t_Grupes_indeksas.Text(), title, 0, m.mModifikatorius, Metai_t, m.mImones_ID, 0, 0, 0,
+                       Metai_t, kGrupe);
+    };
+    if (Redagavimas_tf) {
+        plan::step("Grupes_saugojimas: edit", [&] {
+            if (title != b_Grupes_antraste.List(Grupes_eilute_l)) save();
+            b_Grupes_antraste.List(Grupes_eilute_l, title);
+            b_Grupes_antraste.ListIndex(Grupes_eilute_l);
+        });
+        Redagavimas_tf = false;
+        p.mGrupes_ID = -2;
+        b_Grupes_antraste_Click();
+        Valdikliu_busenos();
+        return;
+    }
+    save();
+    information(97, 154);
+    Grupiu_uzkrovimas();
+    Grupes_eilute_l = b_Grupes_antraste.ListCount() - 1;
+    Didziausias_grupes_numeris_l = std::max(Didziausias_grupes_numeris_l, Naujos_grupes_numeris_l);
+    if (!Naujo_indekso_parinkimas(false)) {
+        plan::step("Grupes_saugojimas: last group", [&] { b_Grupes_antraste.ListIndex(Grupes_eilute_l); });
+        v_Nauja.Value(ui::vbUnchecked);
+    }
+}
+
+void frm_reg_bylos::Bylos_saugojimas() {
+    auto& m = module_values();
+    auto& p = plan_values();
+    const bool be_indekso = v_Be_indekso.Value() == ui::vbChecked;
+
+    Bylos_indeksas_t = z_Grupe.Caption();
+    if (be_indekso) {
+        if (text::length(Bylos_indeksas_t) >= 2) Bylos_indeksas_t.pop_back();
+    } else {
+        Bylos_indeksas_t += t_Indeksas.Text();
+        if (!t_Indeksas1.Text().empty()) Bylos_indeksas_t += "." + t_Indeksas1.Text();
+    }
+    if (t_Antraste.Text().empty()) {
+        Klaidos_pranesimas(0);
+        return;
+    }
+    plan::step("Bylos_saugojimas: title", [&] { Laukelio_pirma_didzioji(t_Antraste); });
+    if (t_Indeksas.Text().empty() && !be_indekso) {
+        Klaidos_pranesimas(1);
+        return;
+    }
+    const std::string index = Bylos_indeksas_t;
+    auto save = [&](std::int32_t group, std::int32_t kind) {
+        Bylos_irasymas(index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
+                       chosen(plan::kTerminai), chosen(plan::kTeises_aktai), chosen(plan::kAtsakingi),
+                       Metai_t, kind);
+    };
+
+    if (!Redagavimas_tf) {
+        const bool existed = Indeksas_sarase(listed(index));
+        if (existed && ui::MsgBox(Pranesimas(156), ui::Buttons::YesNo, ui::Icon::Critical, Pranesimas(153),
+                                  2) != ui::Answer::Yes)
+            return;
+        std::int32_t group = 0;
+        plan::step("Bylos_saugojimas: group", [&] {
+            const int row = b_Grupe.ListIndex();
+            if (row >= 0) group = b_Grupe.ItemData(row == 0 ? 1 : row);
+        });
+        save(group, be_indekso ? kBe_indekso : kSu_indeksu);
+        information(97, 153);
+        p.mGrupes_ID = -2;
+        b_Grupe_Click();
+        Naujo_indekso_parinkimas(existed);
+        plan::step("Bylos_saugojimas: next", [&] {
+            t_Antraste.Text("");
+            t_Antraste.SetFocus();
+            Pasirinkta_eilute_l = lv_Bylu_sarasas.ListItems().Count();
+        });
+        Eilute_is_naujo();
+        return;
+    }
+
+    // The change kind composes the index anew; the save sends the one above.
+    const std::int32_t kind = Pakeitimu_tipas();
+    Bylos_indeksas_t = index;
+    if (kind == 1) {
+        if (be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius)))
+            Klaidos_pranesimas(4);
+        save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
+        plan::step("Bylos_saugojimas: row", [&] {
+            if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
+                item->SubItems(1, t_Antraste.Text());
+                item->SubItems(2, b_Terminas.Text());
+                item->SubItems(3, b_Teises_aktas.Text());
+                item->SubItems(4, b_Atsakingas.Text());
+            }
+        });
+    } else if (kind == 2) {
+        if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
+            Klaidos_pranesimas(4);
+            if (!question(40, 41)) return;
+        }
+        save(p.mGrupes_ID, kSu_indeksu);
+        p.mGrupes_ID = -2;
+        b_Grupe_Click();
+    }
+    Redagavimas_tf = false;
+    Valdikliu_busenos();
+    Eilute_is_naujo();
+}
+
+void frm_reg_bylos::m_Trinti_Click() {
+    auto& m = module_values();
+    auto& p = plan_values();
+    if (!question(49, Darbas_su_grupem_tf ? 151 : 152)) return;
+    if (Darbas_su_grupem_tf) {
+        if (!answer_means_done(Grupes_trinimas(p.mGrupes_ID, m.mModifikatorius))) {
+            Klaidos_pranesimas(3);
+            return;
+        }
+        Grupiu_uzkrovimas();
+        const int count = b_Grupes_antraste.ListCount();
+        if (count > 0)
+            plan::step("m_Trinti: group", [&] {
+                b_Grupes_antraste.ListIndex(count == Grupes_eilute_l ? count - 1 : Grupes_eilute_l);
+            });
+        else
+            Valdikliu_busenos();
+        Indeksu_nuskaitymas();
+        return;
+    }
+    if (!answer_means_done(Bylos_trinimas(registration_values().mBylos_ID, m.mModifikatorius))) {
+        Klaidos_pranesimas(2);
+        return;
+    }
+    if (!Redagavimas_tf) {
+        p.mGrupes_ID = -2;
+        b_Grupe_Click();
+    }
+}
+
+}  // namespace velmora

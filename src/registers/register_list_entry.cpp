@@ -1,0 +1,332 @@
+// The register list's entries: new entry, edit, cancel, save, delete, and the
+// input rules of the entry fields.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "common/combo_list_helpers.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "common/window_setup.h"
+#include "data/auxiliary_lists.h"
+#include "data/data_values.h"
+#include "data/list_filler.h"
+#include "data/procedure_call.h"
+#include "data/register_list.h"
+#include "data/registration_values.h"
+#include "platform/text/text.h"
+#include "registers/register_list_window.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLaikotarpiai = 12, kAtsakingi = 13;
+
+// Messages of the entry commands.
+constexpr int kTuscias_pavadinimas = 7;
+constexpr int kTuscias_identifikatorius = 160;
+constexpr int kNegali_buti_elektroniniu = 26;
+constexpr int kNegalima_priristi = 29;
+constexpr int kNumeris_jau_yra = 164;
+constexpr int kIndekso_keisti_negalima = 4;
+constexpr int kKurti_nauja = 40;
+constexpr int kRedagavimas = 41;
+constexpr int kNaujas_irasas_uzregistruotas = 97;
+constexpr int kAr_isitikines = 49;
+constexpr int kIstrinti_negalima = 28;
+
+// Registers that may be electronic or linked to a case index: the kinds with a menu template.
+constexpr std::array<std::int32_t, 13> kRegistru_tipai = {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 44, 60};
+
+// The identifier's longest form that the write takes.
+constexpr std::size_t kIdentifikatoriaus_ilgis = 10;
+
+bool is_register_kind(const std::string& identifier) {
+    const double value = Null_pakeitimas(0, Variant(identifier)).to_double();
+    return std::any_of(kRegistru_tipai.begin(), kRegistru_tipai.end(),
+                       [&](std::int32_t kind) { return value == kind; });
+}
+
+bool question(int text, int default_button, std::optional<std::string> title = std::nullopt) {
+    return ui::MsgBox(Pranesimas(text), ui::Buttons::YesNo, ui::Icon::Question, std::move(title),
+                      default_button) == ui::Answer::Yes;
+}
+
+std::int32_t number_of(const std::string& text) {
+    return static_cast<std::int32_t>(std::lround(Null_pakeitimas(0, Variant(text)).to_double()));
+}
+
+}  // namespace
+
+void frm_reg_Registru_sarasas::v_Nauja_Click() {
+    if (module_values().mBlokuoti_ivykius) return;
+    if (v_Nauja.Value() != ui::vbChecked) {
+        cancel_entry();
+        return;
+    }
+    Ankstesne_eilute_l = Pasirinkta_eilute_l;
+    Naujas_tf = true;
+    data_values().mPakeista = false;
+    Mygtuku_busena();
+    Laukeliu_valymas();
+    Naujas_numeris();
+}
+
+void frm_reg_Registru_sarasas::Naujas_numeris() {
+    ++Didziausias_numeris_l;
+    run_list_step("Naujas_numeris", [&] { t_Eilutes_numeris.Text(std::to_string(Didziausias_numeris_l)); });
+}
+
+void frm_reg_Registru_sarasas::m_Redaguoti_Click() {
+    Ankstesne_eilute_l = Pasirinkta_eilute_l;
+    Redaguojamas_ID_l = registration_values().mSaraso_ID;
+    const ui::ListItem* item = lv_Sarasas.SelectedItem();
+    Elektroninis_tf = item && item->SubItems(kElektroninis) == "+";
+    Redagavimas_tf = true;
+    Mygtuku_busena();
+}
+
+void frm_reg_Registru_sarasas::m_Atsaukti_Click() {
+    cancel_entry();
+}
+
+void frm_reg_Registru_sarasas::cancel_entry() {
+    auto& m = module_values();
+    if (Naujas_tf) {
+        m.mBlokuoti_ivykius = true;
+        run_list_step("cancel: v_Nauja", [&] { v_Nauja.Value(ui::vbUnchecked); });
+        m.mBlokuoti_ivykius = false;
+        --Didziausias_numeris_l;  // the proposed number was not used
+    }
+    Naujas_tf = Redagavimas_tf = Elektroninis_tf = false;
+    Atsaukimas_tf = true;
+    Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+    Eilutes_rodymas();
+    Mygtuku_busena();
+    Atsaukimas_tf = false;
+}
+
+void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    run_list_step("m_Issaugoti: t_Pavadinimas", [&] { Laukelio_pirma_didzioji(t_Pavadinimas); });
+    if (t_Pavadinimas.Text().empty()) {
+        Klaidos_pranesimas(kTuscias_pavadinimas);
+        return;
+    }
+    if (t_Identifikatorius.Text().empty()) {
+        Klaidos_pranesimas(kTuscias_identifikatorius);
+        return;
+    }
+    const bool kind = is_register_kind(t_Identifikatorius.Text());
+    if (v_Elektroninis.Value() == ui::vbChecked && !kind) {
+        if (!question(kNegali_buti_elektroniniu, 1)) return;
+        run_list_step("m_Issaugoti: v_Elektroninis", [&] { v_Elektroninis.Value(ui::vbUnchecked); });
+    }
+    if (v_Priristas.Value() == ui::vbChecked && !kind) {
+        if (!question(kNegalima_priristi, 1)) return;
+        run_list_step("m_Issaugoti: v_Priristas", [&] { v_Priristas.Value(ui::vbUnchecked); });
+    }
+    std::int32_t byla = 0;
+    if (v_Priristas.Value() == ui::vbChecked)
+        run_list_step("m_Issaugoti: b_Bylos_numeris", [&] {
+            if (b_Bylos_numeris.ListIndex() < 0)
+                Parinkti_pagal_teksta(b_Bylos_numeris, b_Bylos_numeris.Text(), true, false, false);
+            byla = Pasirinkto_ID(b_Bylos_numeris);
+        });
+
+    // The write takes ten characters of the identifier: a longer one is cut
+    // here, so that the list shows what was saved.
+    std::string identifier = t_Identifikatorius.Text();
+    if (text::length(identifier) > kIdentifikatoriaus_ilgis) {
+        identifier = text::left(identifier, kIdentifikatoriaus_ilgis);
+        run_list_step("m_Issaugoti: t_Identifikatorius", [&] { t_Identifikatorius.Text(identifier); });
+    }
+    const auto write = [&](std::int32_t number) {
+        std::int32_t id = 0;
+        run_list_step("Saraso_iraso_irasymas", [&] {
+            id = Saraso_iraso_irasymas(number, t_Pavadinimas.Text(), identifier, byla,
+                                       r.mPagalbines_ID[kLaikotarpiai], r.mPagalbines_ID[kAtsakingi],
+                                       t_Pastabos.Text(), v_Elektroninis.Value() == ui::vbChecked,
+                                       m.mModifikatorius, m.mImones_ID, Metai_t);
+        });
+        return id;
+    };
+
+    if (Redagavimas_tf) {
+        const std::int32_t change = Pakeitimu_patikra();
+        if (change == 2) {
+            std::string answer;
+            run_list_step("Saraso_iraso_trinimas",
+                          [&] { answer = Saraso_iraso_trinimas(Redaguojamas_ID_l, m.mModifikatorius); });
+            if (text::length(answer) != 2) {
+                Klaidos_pranesimas(kIndekso_keisti_negalima);
+                if (!question(kKurti_nauja, 2, Pranesimas(kRedagavimas))) {
+                    Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
+                    return;
+                }
+            }
+        }
+        if (change <= 0) {
+            Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
+            return;
+        }
+        Redagavimas_tf = Elektroninis_tf = false;
+        Mygtuku_busena();
+        const std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
+        r.mSaraso_ID = saved;
+        if (change == 2) {
+            Rodyti_pirma_tf = false;
+            Saraso_inicializacija();
+            Ankstesne_eilute_l = Pasirinkta_eilute_l;
+            Rodyti_pirma_tf = true;
+            // The saved entry stays the current register (the read cleared it).
+            if (saved > 0) r.mSaraso_ID = saved;
+        } else {
+            Eilutes_atnaujinimas(Pasirinkta_eilute_l);
+            Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+        }
+    } else if (Naujas_tf) {
+        r.mSaraso_ID = write(0);
+        ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
+        Eilutes_atnaujinimas(0);
+        Ankstesne_eilute_l = lv_Sarasas.ListItems().Count();
+        Laukeliu_valymas();
+        Naujas_numeris();
+    } else {
+        return;
+    }
+    run_list_step("Pagalbines_populiarinimas", [&] {
+        Pagalbines_populiarinimas(r.mPagalbines_ID[kLaikotarpiai]);
+        Pagalbines_populiarinimas(r.mPagalbines_ID[kAtsakingi]);
+    });
+}
+
+std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
+    const ui::ListItem* item = lv_Sarasas.SelectedItem();
+    if (!item) return 0;
+    std::int32_t kind = item->Text() != t_Eilutes_numeris.Text() ? 1 : 0;
+    if (kind == 1 && Numerio_eilute(t_Eilutes_numeris.Text()) > 0 && !question(kNumeris_jau_yra, 2))
+        return -1;
+    const bool differs[] = {
+        item->SubItems(kPavadinimas) != t_Pavadinimas.Text(),
+        item->SubItems(kIdentifikatorius) != t_Identifikatorius.Text(),
+        !item->SubItems(kPriristas_BI).empty() != (v_Priristas.Value() == ui::vbChecked),
+        item->SubItems(kLaikotarpis) != b_Laikotarpis.Text(),
+        item->SubItems(kAtsakingas) != b_Atsakingas.Text(),
+        (item->SubItems(kElektroninis) == "+") != (v_Elektroninis.Value() == ui::vbChecked),
+        item->SubItems(kPastabos) != t_Pastabos.Text(),
+    };
+    if (std::any_of(std::begin(differs), std::end(differs), [](bool d) { return d; })) return kind + 1;
+    return kind == 1 ? 2 : 0;
+}
+
+void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {
+    run_list_step("Eilutes_atnaujinimas", [&] {
+        auto& items = lv_Sarasas.ListItems();
+        const std::string number = t_Eilutes_numeris.Text();
+        ui::ListItem& item =
+            Eilute_l <= 0 || Eilute_l > items.Count() ? items.Add(number) : items.Item(Eilute_l);
+        item.Text(number);
+        item.SubItems(kPavadinimas, t_Pavadinimas.Text());
+        item.SubItems(kIdentifikatorius, t_Identifikatorius.Text());
+        item.SubItems(kLaikotarpis, b_Laikotarpis.Text());
+        item.SubItems(kAtsakingas, b_Atsakingas.Text());
+        const bool linked = v_Priristas.Value() == ui::vbChecked;
+        item.SubItems(kPriristas_BI, linked ? b_Bylos_numeris.Text() : "");
+        item.SubItems(kElektroninis, v_Elektroninis.Value() == ui::vbChecked ? "+" : "");
+        item.SubItems(kPastabos, t_Pastabos.Text());
+        item.SubItems(kID, std::to_string(registration_values().mSaraso_ID));
+        char padded[16];
+        std::snprintf(padded, sizeof padded, "%03d", number_of(number));
+        item.SubItems(kNumeris_rusiavimui, padded);
+    });
+}
+
+void frm_reg_Registru_sarasas::m_Trinti_Click() {
+    auto& r = registration_values();
+    if (!question(kAr_isitikines, 2)) return;
+    std::string answer;
+    run_list_step("Saraso_iraso_trinimas",
+                  [&] { answer = Saraso_iraso_trinimas(r.mSaraso_ID, module_values().mModifikatorius); });
+    if (text::length(answer) != 2) {
+        Klaidos_pranesimas(kIstrinti_negalima);
+        return;
+    }
+    run_list_step("m_Trinti: Remove", [&] {
+        if (ui::ListItem* item = lv_Sarasas.SelectedItem()) lv_Sarasas.ListItems().Remove(item->Index());
+    });
+    if (lv_Sarasas.ListItems().Count() > 0) {
+        Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
+        Eilutes_rodymas();
+    } else {
+        r.mSaraso_ID = -1;
+        Laukeliu_valymas();
+    }
+    Mygtuku_busena();
+}
+
+void frm_reg_Registru_sarasas::t_Identifikatorius_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ',') KeyAscii = '.';
+    if (KeyAscii == ui::vbKeyBack || KeyAscii == '.' || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    KeyAscii = 0;
+}
+
+void frm_reg_Registru_sarasas::t_Pavadinimas_LostFocus() {
+    run_list_step("t_Pavadinimas_LostFocus", [&] { Laukelio_pirma_didzioji(t_Pavadinimas); });
+}
+
+void frm_reg_Registru_sarasas::t_Pastabos_LostFocus() {
+    run_list_step("t_Pastabos_LostFocus", [&] { Laukelio_pirma_didzioji(t_Pastabos); });
+}
+
+void frm_reg_Registru_sarasas::b_Bylos_numeris_KeyPress(int& KeyAscii) {
+    KeyAscii = 0;
+}
+
+void frm_reg_Registru_sarasas::b_Laikotarpis_Click() {
+    aux_combo_click(kLaikotarpiai, b_Laikotarpis);
+}
+void frm_reg_Registru_sarasas::b_Atsakingas_Click() {
+    aux_combo_click(kAtsakingi, b_Atsakingas);
+}
+
+void frm_reg_Registru_sarasas::aux_combo_click(int list, ui::ComboBox& combo) {
+    const int index = combo.ListIndex();
+    std::int32_t id = 0;
+    run_list_step("aux combo Click", [&] { id = index >= 0 ? combo.ItemData(index) : 0; });
+    registration_values().mPagalbines_ID[static_cast<std::size_t>(list)] = id;
+}
+
+void frm_reg_Registru_sarasas::b_Laikotarpis_KeyDown(int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyReturn) b_Laikotarpis_LostFocus();
+}
+void frm_reg_Registru_sarasas::b_Atsakingas_KeyDown(int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyReturn) b_Atsakingas_LostFocus();
+}
+void frm_reg_Registru_sarasas::b_Laikotarpis_LostFocus() {
+    aux_combo_lost_focus(kLaikotarpiai, b_Laikotarpis);
+}
+void frm_reg_Registru_sarasas::b_Atsakingas_LostFocus() {
+    aux_combo_lost_focus(kAtsakingi, b_Atsakingas);
+}
+
+// A typed text that the list lacks joins it at once, and the combo chooses it.
+void frm_reg_Registru_sarasas::aux_combo_lost_focus(int list, ui::ComboBox& combo) {
+    if (combo.ListIndex() >= 0) return;
+    auto& r = registration_values();
+    r.mPogrupis = list;
+    run_list_step("aux combo: capital", [&] { Laukelio_pirma_didzioji(combo); });
+    run_list_step("Pagalbines_registracija_VB", [&] {
+        Pagalbines_registracija_VB(combo.Text(), 0, list, module_values().mImones_ID, 0, list == kAtsakingi);
+    });
+    r.mPagalbines_ID[static_cast<std::size_t>(list)] = 0;
+    run_list_step("aux combo: fill", [&] { Pagalbiniu_saraso_uzpildymas(combo, list, 0, true, false); });
+}
+
+}  // namespace velmora

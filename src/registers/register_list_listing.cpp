@@ -1,0 +1,355 @@
+// The register list's reading and showing, browsing, sorting and control rules.
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/combo_list_helpers.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "data/case_plan.h"
+#include "data/data_values.h"
+#include "data/procedure_call.h"
+#include "data/register_list.h"
+#include "data/registration_values.h"
+#include "registers/register_list_window.h"
+
+namespace velmora {
+
+namespace {
+
+// A number with at least `digits` digits ("000#": 4, "00#": 3).
+std::string padded(std::int32_t number, int digits) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*d", digits, number);
+    return buffer;
+}
+
+std::int32_t as_long(const Variant& v) {
+    return value_to_long(Null_pakeitimas(0, v));
+}
+std::string as_text(const Variant& v) {
+    return value_to_text(Null_pakeitimas(1, v));
+}
+
+// Holds the event guard for a scope and puts back the value it had.
+class Guard {
+  public:
+    Guard() : saved_(module_values().mBlokuoti_ivykius) { module_values().mBlokuoti_ivykius = true; }
+    ~Guard() { module_values().mBlokuoti_ivykius = saved_; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+  private:
+    bool saved_;
+};
+
+}  // namespace
+
+std::int32_t frm_reg_Registru_sarasas::select_row(std::int32_t Eilute_l) {
+    std::int32_t row = Pasirinkta_eilute_l;
+    run_list_step("Eilutes_parinkimas", [&] { row = Eilutes_parinkimas(lv_Sarasas, Eilute_l); });
+    return row;
+}
+
+void frm_reg_Registru_sarasas::Saraso_inicializacija() {
+    auto& r = registration_values();
+    r.mSaraso_ID = -1;
+    bool rows = false;
+    run_list_step("Saraso_skaitymas", [&] { rows = Saraso_skaitymas(module_values().mImones_ID, Metai_t); });
+    const auto result = data_values().mRinkinys;
+    if (rows && result) {
+        Saraso_perkrovimas(result->record_count());
+    } else {
+        Saraso_perkrovimas(0);
+        if (Metai_t == std::to_string(current_year()) && !Atsaukimas_tf) {
+            // An empty list of this year starts the first entry by itself.
+            auto& guard = module_values().mBlokuoti_ivykius;
+            const bool saved = guard;
+            guard = false;
+            run_list_step("v_Nauja", [&] { v_Nauja.Value(ui::vbChecked); });
+            guard = saved;
+        }
+    }
+    run_list_step("m_Pasalinti", [&] { m_Pasalinti.Enabled(lv_Sarasas.ListItems().Count() > 0); });
+    Mygtuku_busena();
+}
+
+void frm_reg_Registru_sarasas::Saraso_perkrovimas(std::int32_t Irasu_kiekis_l) {
+    auto& d = data_values();
+    if (Irasu_kiekis_l > 0 && d.mRinkinys) d.mRinkinys->close();
+    Saraso_rinkinys = Irasu_kiekis_l > 0 ? d.mRinkinys : nullptr;
+    Saraso_pildymas();
+    d.mRinkinys.reset();
+}
+
+void frm_reg_Registru_sarasas::Saraso_pildymas() {
+    auto& r = registration_values();
+    r.mSaraso_ID = -1;
+    Didziausias_numeris_l = 0;
+    auto& items = lv_Sarasas.ListItems();
+    run_list_step("Saraso_pildymas: Clear", [&] { items.Clear(); });
+    const auto rows = Saraso_rinkinys;
+    bool any = false;
+    run_list_step("Saraso_pildymas: open", [&] {
+        if (!rows) return;
+        rows->open();
+        any = !rows->eof();
+    });
+    if (!any) {
+        r.mSaraso_ID = -1;
+        if (rows) run_list_step("Saraso_pildymas: close", [&] { rows->close(); });
+        return;
+    }
+    run_list_step("Saraso_pildymas: hide", [&] { lv_Sarasas.Visible(false); });
+    for (rows->move_first(); !rows->eof(); rows->move_next()) {
+        ui::DoEvents();
+        run_list_step("Saraso_pildymas: row", [&] {
+            const std::int32_t numeris = as_long(rows->field(1));
+            ui::ListItem& item = items.Add(std::to_string(numeris));
+            for (int k = kPavadinimas; k <= kAtsakingas; ++k) item.SubItems(k, as_text(rows->field(k + 1)));
+            const std::int32_t byla = as_long(rows->field(9));
+            item.SubItems(kPriristas_BI,
+                          byla > 0 ? Parinkti_pagal_ID(b_Bylos_numeris, byla, false, true) : "");
+            item.SubItems(kElektroninis, Null_pakeitimas(2, rows->field(7)).to_bool() ? "+" : "");
+            item.SubItems(kPastabos, as_text(rows->field(6)));
+            item.SubItems(kPopuliarumas, padded(as_long(rows->field(8)), 4));
+            item.SubItems(kID, std::to_string(as_long(rows->field(0))));
+            item.SubItems(kNumeris_rusiavimui, padded(numeris, 3));
+            item.SubItems(kMetu_sarasas, as_text(rows->field(10)));
+            item.SubItems(kIsjungtu_metu_sarasas, as_text(rows->field(11)));
+            Didziausias_numeris_l = std::max(Didziausias_numeris_l, numeris);
+        });
+    }
+    Stulpelio_rusiavimas(kNumeris, false);
+    run_list_step("Saraso_pildymas: show", [&] { lv_Sarasas.Visible(true); });
+    if (Rodyti_pirma_tf) {
+        Pasirinkta_eilute_l = select_row(1);
+        Eilutes_rodymas();
+        select_row(1);
+    } else {
+        Pasirinkta_eilute_l = Numerio_eilute(t_Eilutes_numeris.Text());
+        if (Pasirinkta_eilute_l > 0)
+            run_list_step("Saraso_pildymas: mark", [&] { items.Item(Pasirinkta_eilute_l).Selected(true); });
+    }
+    run_list_step("Saraso_pildymas: close", [&] { rows->close(); });
+}
+
+void frm_reg_Registru_sarasas::Bylu_indeksu_pildymas() {
+    const auto& m = module_values();
+    bool rows = false;
+    run_list_step("Bylu_skaitymas", [&] {
+        rows = Bylu_skaitymas(-m.mImones_ID, m.mImones_ID, std::to_string(current_year()), "", true);
+    });
+    const auto result = data_values().mRinkinys;
+    if (!rows || !result) return;
+    run_list_step("Bylu_indeksu_pildymas", [&] {
+        b_Bylos_numeris.Clear();
+        for (result->move_first(); !result->eof(); result->move_next()) {
+            b_Bylos_numeris.AddItem(as_text(result->field(1)));
+            b_Bylos_numeris.ItemData(b_Bylos_numeris.NewIndex(),
+                                     as_long(Variant(value_to_text(result->field(0)))));
+        }
+        result->close();
+        if (b_Bylos_numeris.ListCount() > 0) {
+            b_Bylos_numeris.ListIndex(b_Bylos_numeris.ListCount() - 1);
+            b_Bylos_numeris.ListIndex(0);
+        }
+    });
+}
+
+void frm_reg_Registru_sarasas::Laukeliu_valymas() {
+    run_list_step("Laukeliu_valymas", [&] {
+        t_Eilutes_numeris.Text("");
+        t_Pavadinimas.Text("");
+        t_Identifikatorius.Text("");
+        t_Pastabos.Text("");
+        v_Elektroninis.Value(ui::vbUnchecked);
+        v_Priristas.Value(ui::vbUnchecked);
+    });
+}
+
+void frm_reg_Registru_sarasas::Eilutes_rodymas() {
+    ui::ListItem* item = lv_Sarasas.SelectedItem();
+    if (!item || lv_Sarasas.ListItems().Count() == 0) return;
+    run_list_step("Eilutes_rodymas", [&] {
+        t_Pavadinimas.Text(item->SubItems(kPavadinimas));
+        t_Pastabos.Text(item->SubItems(kPastabos));
+        if (Naujas_tf || Redagavimas_tf) return;
+        t_Eilutes_numeris.Text(item->Text());
+        t_Identifikatorius.Text(item->SubItems(kIdentifikatorius));
+        // Texts only: no item is chosen, so the IDs held for lists 12 and 13 stay.
+        b_Laikotarpis.Text(item->SubItems(kLaikotarpis));
+        b_Atsakingas.Text(item->SubItems(kAtsakingas));
+        v_Priristas.Value(item->SubItems(kPriristas_BI).empty() ? ui::vbUnchecked : ui::vbChecked);
+        b_Bylos_numeris.Text(item->SubItems(kPriristas_BI));
+        v_Elektroninis.Value(item->SubItems(kElektroninis) == "+" ? ui::vbChecked : ui::vbUnchecked);
+        registration_values().mSaraso_ID = as_long(Variant(item->SubItems(kID)));
+    });
+}
+
+void frm_reg_Registru_sarasas::Mygtuku_busena() {
+    const bool N = Naujas_tf, R = Redagavimas_tf, M = Darbas_su_metais_tf, S = Spausdinimas_tf,
+               E = Elektroninis_tf, H = lv_Sarasas.ListItems().Count() > 0;
+    const bool irasas = N || R;
+    struct Rule {
+        ui::Control* control;
+        bool enabled;
+    };
+    const Rule rules[] = {
+        {&f_Eiles_numeris, !N && H && !E},
+        {&k_Eilutes_numeris, !N && H && !E},
+        {&f_Pavadinimas, irasas},
+        {&t_Pavadinimas, irasas},
+        {&f_Identifikatorius, irasas && !E},
+        {&t_Identifikatorius, irasas && !E},
+        {&z_Laikotarpis, irasas},
+        {&b_Laikotarpis, irasas},
+        {&z_Atsakingas, irasas},
+        {&b_Atsakingas, irasas},
+        {&f_Pastabos, irasas},
+        {&t_Pastabos, irasas},
+        {&v_Elektroninis, false},
+        {&v_Priristas, R && E},
+        {&f_Bylos_numeris, irasas},
+        {&b_Bylos_numeris, irasas},
+        {&lv_Sarasas, H},
+        {&v_Nauja, !(R || M || S)},
+        {&m_Trinti, !(N || R || M || S) && H},
+        {&m_Redaguoti, !(R || M || S) && H},
+        {&m_Spausdinti, !(N || R || M) && H},
+        {&v_Darbas_su_metais, (!(N || R || S) && H) || M},
+        {&m_Uzdaryti, !(N || R || M || S)},
+    };
+    for (const auto& rule : rules)
+        run_list_step("Mygtuku_busena", [&] { rule.control->Enabled(rule.enabled); });
+    run_list_step("Mygtuku_busena: visible", [&] {
+        m_Trinti.Visible(module_values().mDerinimas > 0);
+        m_Issaugoti.Visible(irasas);
+        m_Atsaukti.Visible(irasas);
+        m_Uzdaryti.Visible(!irasas);
+        b_Laikotarpis.Visible(true);
+    });
+}
+
+// The sort cycle state lives in mRusiavimas, which the other list views step too.
+void frm_reg_Registru_sarasas::Stulpelio_rusiavimas(int Stulpelis_l, bool Is_antrastes_tf) {
+    auto& state = registration_values().mRusiavimas;
+    if (!Is_antrastes_tf) state = Naujas_tf ? 1 : 0;
+    if (Stulpelis_l < 0 || Stulpelis_l > kPastabos) return;
+    int order = ui::lvwDescending;
+    int key = Stulpelis_l == kNumeris ? kNumeris_rusiavimui : Stulpelis_l;
+    if (state == 0) {
+        order = ui::lvwAscending;
+    } else if (state != 1) {
+        // The third state: by the notes, descending.
+        state = -1;
+        key = kPastabos;
+    }
+    run_list_step("Stulpelio_rusiavimas", [&] {
+        lv_Sarasas.SortKey(key);
+        lv_Sarasas.SortOrder(order);
+        lv_Sarasas.Sorted(true);
+    });
+    ++state;
+}
+
+std::int32_t frm_reg_Registru_sarasas::Numerio_eilute(const std::string& Numeris_t) {
+    const auto& items = lv_Sarasas.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        if (items.Item(i).Text() == Numeris_t) return i;
+    return 0;
+}
+
+void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
+    ui::ListItem* item = lv_Sarasas.SelectedItem();
+    if (!item) return;
+    if (Darbas_su_metais_tf) {
+        registration_values().mSaraso_ID = as_long(Variant(item->SubItems(kID)));
+        return;
+    }
+    Guard guard;
+    Pasirinkta_eilute_l = select_row(item->Index());
+    Eilutes_rodymas();
+}
+
+void frm_reg_Registru_sarasas::lv_Sarasas_KeyDown(int&, int) {
+    lv_Sarasas_Click();
+}
+
+void frm_reg_Registru_sarasas::lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader) {
+    Stulpelio_rusiavimas(ColumnHeader.Index() - 1, true);
+    Ankstesne_eilute_l = Eilutes_paieska(lv_Sarasas, t_Eilutes_numeris.Text());
+    Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+}
+
+void frm_reg_Registru_sarasas::k_Eilutes_numeris_UpClick() {
+    if (Naujas_tf) return;
+    Guard guard;
+    if (Redagavimas_tf) {
+        const std::int32_t n = as_long(Variant(t_Eilutes_numeris.Text()));
+        if (n > 1) run_list_step("k_Eilutes_numeris", [&] { t_Eilutes_numeris.Text(std::to_string(n - 1)); });
+        return;
+    }
+    if (Pasirinkta_eilute_l <= 1) return;
+    Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l - 1);
+    Eilutes_rodymas();
+    ui::DoEvents();
+}
+
+void frm_reg_Registru_sarasas::k_Eilutes_numeris_DownClick() {
+    if (Naujas_tf) return;
+    Guard guard;
+    if (Redagavimas_tf) {
+        const std::int32_t n = as_long(Variant(t_Eilutes_numeris.Text()));
+        run_list_step("k_Eilutes_numeris", [&] { t_Eilutes_numeris.Text(std::to_string(n + 1)); });
+        return;
+    }
+    if (Pasirinkta_eilute_l >= lv_Sarasas.ListItems().Count()) return;
+    Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l + 1);
+    Eilutes_rodymas();
+    ui::DoEvents();
+}
+
+void frm_reg_Registru_sarasas::t_Eilutes_numeris_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyBack || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    KeyAscii = 0;
+}
+
+void frm_reg_Registru_sarasas::t_Eilutes_numeris_KeyDown(int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyTab) number_entered();
+}
+
+void frm_reg_Registru_sarasas::t_Eilutes_numeris_LostFocus() {
+    number_entered();
+}
+
+void frm_reg_Registru_sarasas::number_entered() {
+    Guard guard;
+    if (lv_Sarasas.ListItems().Count() == 0) return;
+    const std::string text = t_Eilutes_numeris.Text();
+    const auto n = static_cast<std::int32_t>(std::lround(Null_pakeitimas(0, Variant(text)).to_double()));
+    run_list_step("t_Eilutes_numeris", [&] {
+        if (Naujas_tf || Redagavimas_tf) {
+            // An entry's number: at least 1 once something is typed.
+            if (!text.empty() && n <= 0) t_Eilutes_numeris.Text("1");
+            return;
+        }
+        const std::int32_t first = as_long(Variant(lv_Sarasas.ListItems().Item(1).Text()));
+        std::int32_t shown = n;
+        if (n > Didziausias_numeris_l)
+            shown = Didziausias_numeris_l;
+        else if (n < first)
+            shown = first;
+        t_Eilutes_numeris.Text(std::to_string(shown));
+        Ankstesne_eilute_l = Eilutes_paieska(lv_Sarasas, t_Eilutes_numeris.Text());
+        Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+        Eilutes_rodymas();
+    });
+}
+
+void frm_reg_Registru_sarasas::v_Priristas_Click() {
+    run_list_step("v_Priristas_Click",
+                  [&] { f_Bylos_numeris.Visible(v_Priristas.Value() == ui::vbChecked); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,180 @@
+// "Importas": register entries of the current register from a workbook. Each
+// data row (for vacation orders each group of rows of one order) becomes a
+// new record through the record write in import mode.
+//
+// The user chooses the sheet and the first cell of the first data row in a
+// spreadsheet program and saves the workbook; the import reads the file when
+// the user confirms the sheet question, and again after a corrected date.
+// The register is cleared, when the user asked for it, only once the workbook
+// is read and holds rows, so a cancelled or empty import never loses it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/module_values.h"
+#include "common/window_setup.h"
+#include "data/register_entries.h"
+#include "data/registration_values.h"
+#include "platform/log/log.h"
+#include "platform/text/text.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
+#include "registration/documents/import_rows.h"
+#include "registration/documents/import_sheet.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDuomenys_gauti = 118;
+constexpr int kIsvalyti_registra = 140;
+constexpr int kTesti = 167;
+
+constexpr const char* kUzverskite = "Prieš importą užverskite visus EXCEL langus!";
+constexpr const char* kFiltras = "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*.*";
+constexpr const char* kNetinkama_byla = "Pasirinkta netinkamo formato byla. Kartoti?";
+constexpr const char* kAtidarymo_klaida = "Atidarymo klaida";
+constexpr const char* kPasirinkite_lapa =
+    "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
+constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
+constexpr const char* kNeirasytos_eilutes = "Neįrašytos eilutės: ";
+
+// Workbooks the import can read; the binary .xls of old is not among them.
+bool readable_extension(const std::filesystem::path& file) {
+    const std::string ext = text::lower(file.extension().string());
+    return ext == ".xlsx" || ext == ".xlsm";
+}
+
+}  // namespace
+
+void frm_reg_Registras::m_Importas_is_xls_Click() {
+    auto& m = module_values();
+    auto& r = registration_values();
+    const import::Layout* layout = import::layout_of(m.mRegistro_tipas);
+    if (!layout) {
+        ui::MsgBox(kNeimportuojama, ui::Buttons::Ok, ui::Icon::Information);
+        return;
+    }
+
+    bool clear = false;
+    if (ui::MsgBox(Pranesimas(kIsvalyti_registra), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) ==
+        ui::Answer::Yes) {
+        if (ui::MsgBox(Pranesimas(kTesti), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return;
+        clear = true;
+    }
+    ui::MsgBox(kUzverskite);
+
+    // The file, asked for again while the user wants to retry.
+    std::optional<import::ImportSheet> sheet;
+    std::filesystem::path file;
+    while (!sheet) {
+        d_Failas.FileName("");
+        d_Failas.Filter(kFiltras);
+        d_Failas.ShowOpen();
+        if (d_Failas.FileName().empty()) return;
+        file = d_Failas.FileName();
+        if (readable_extension(file)) {
+            try {
+                sheet.emplace(file);
+                break;
+            } catch (const std::exception& e) {
+                log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
+            }
+        }
+        if (ui::MsgBox(kNetinkama_byla, ui::Buttons::YesNo, ui::Icon::Information,
+                       std::string(kAtidarymo_klaida)) != ui::Answer::Yes)
+            return;
+    }
+
+    // From here every way out passes the end steps.
+    const auto end_steps = [&](bool ran_through, const std::vector<int>& failed) {
+        if (ran_through) {
+            if (failed.empty()) {
+                ui::MsgBox(Pranesimas(kDuomenys_gauti), ui::Buttons::Ok, ui::Icon::Information);
+            } else {
+                std::string rows;
+                for (int row : failed) rows += (rows.empty() ? "" : ", ") + std::to_string(row);
+                ui::MsgBox(kNeirasytos_eilutes + rows, ui::Buttons::Ok, ui::Icon::Exclamation);
+            }
+        }
+        Naujas_irasas_tf = false;
+        run_step("import: progress", [&] { pr_Progress.Visible(false); });
+        m.mBlokuoti_ivykius = false;
+        sheet.reset();
+        run_step("import: active field", [&] { r.mAktyvus_laukas = combo_ref(b_Ini); });
+        m.mRegistro_tipas = 0;
+        r.mRegistro_ID = -1;
+        run_step("import: reload", [&] { b_Registras_Click(); });
+        run_step("import: enable", [&] { Enabled(true); });
+    };
+
+    // The user picks the sheet and start cell and saves; the file is read again.
+    if (ui::MsgBox(kPasirinkite_lapa, ui::Buttons::OkCancel) != ui::Answer::Ok) {
+        end_steps(false, {});
+        return;
+    }
+    try {
+        sheet.emplace(file);
+    } catch (const std::exception& e) {
+        log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
+        end_steps(false, {});
+        return;
+    }
+
+    run_step("import: list", [&] { lv_Sarasas.ListItems().Clear(); });
+    Puslapiavimo_paruosimas(false);
+    Laukeliu_isvalymas();
+    Enabled(false);
+    Naujas_irasas_tf = true;
+    Importo_vardai.assign(1, {});
+
+    const int rows = sheet->count_rows(layout->key_offset);
+    if (rows == 0) {
+        end_steps(true, {});
+        return;
+    }
+    if (clear) Registro_valymas(r.mSaraso_ID, m.mModifikatorius, m.mImones_ID);
+
+    run_step("import: progress", [&] {
+        pr_Progress.Min(0);
+        pr_Progress.Max(rows);
+        pr_Progress.Value(0);
+        pr_Progress.Visible(true);
+    });
+    m.mBlokuoti_ivykius = true;
+
+    std::vector<int> failed;
+    import::RowContext row{*this, *sheet, 0, rows, 0, {}};
+    row.next_row = [&] {
+        run_step("import: progress", [&] { pr_Progress.Value(row.r); });
+        ui::DoEvents();
+    };
+    try {
+        for (row.r = 0; row.r < rows; ++row.r) {
+            row.next_row();
+            const int first_row = sheet->row(row.r);
+            row.number_flag = 0;
+            Irasomos_reiksmes.fill(Variant{});
+            layout->read(row);
+            const Variant& number = Irasomos_reiksmes[3];
+            if (row.number_flag == 0 && !number.is_empty() && !number.is_null() &&
+                !number.to_string().empty())
+                Irasomos_reiksmes[3] = import::normalised_number(number.to_string());
+            Naujas_irasas_tf = true;
+            if (Irasoma(true) <= 0) failed.push_back(first_row);
+        }
+    } catch (const import::Cancelled&) {
+        end_steps(false, {});
+        return;
+    } catch (...) {
+        end_steps(false, {});
+        throw;
+    }
+    end_steps(true, failed);
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+// The import's column layouts: per register kind, which cell of a data row
+// fills which slot of the values array, and the row reader that does it.
+
+#include <cstdint>
+#include <functional>
+
+#include "registration/documents/import_sheet.h"
+
+namespace velmora {
+
+class frm_reg_Registras;
+
+namespace import {
+
+// One data row being read. A vacation order reads the rows of its further
+// vacationers too and leaves `r` on its last row.
+struct RowContext {
+    frm_reg_Registras& w;
+    ImportSheet& sheet;
+    int r = 0;
+    int rows = 0;                    // the counted rows; nothing beyond them is read
+    int number_flag = 0;             // 4: the record number is written as read
+    std::function<void()> next_row;  // progress after each further row of an order
+};
+
+struct Layout {
+    std::int32_t kind;
+    int key_offset;  // the column whose cells count the rows
+    void (*read)(RowContext&);
+};
+
+// None for a kind without an import layout.
+const Layout* layout_of(std::int32_t kind);
+
+// The record number without the register prefix, the main number with at
+// least three digits: "1-15/2-01.02" gives "015/2-01.02", "Nr.12" gives "012".
+std::string normalised_number(const std::string& number);
+
+}  // namespace import
+}  // namespace velmora

@@ -1,0 +1,115 @@
+// Groups and the case-file list: group rows, the choice of a group, the
+// display of a case file, the sort cycle and the table of highest numbers.
+
+#include "plan_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct GroupList : PlanWindow {
+    frm_reg_bylos& w = open();
+
+    void reactivate() {
+        w.Hide();
+        w.Show();
+    }
+};
+
+TEST_F(GroupList, GroupRowsAlignTheirTitles) {
+    add_group(7, "SEPTINTA");
+    add_group(12, "DVYLIKTA");
+    reactivate();
+    EXPECT_EQ(w.b_Grupe.List(4), "7.    SEPTINTA");
+    EXPECT_EQ(w.b_Grupe.List(5), "12. DVYLIKTA");
+}
+
+TEST_F(GroupList, ChoosingAGroupListsItsCaseFilesAndShowsTheFirst) {
+    user.choose(w.b_Grupe, 2);
+    EXPECT_THAT(listed(w), ElementsAre("2.1.", "2.2.", "2.3.", "2.4.", "2.5."));
+    EXPECT_EQ(plan_values().mGrupes_ID, node_id("2"));
+    EXPECT_EQ(w.z_Grupe.Caption(), "2.");
+    EXPECT_EQ(w.Grupes_numeris_l, 2);
+    user.choose_row(w.lv_Bylu_sarasas, 4);
+    EXPECT_EQ(w.t_Indeksas.Text(), "4");
+    EXPECT_EQ(w.t_Antraste.Text(), "Darbo sutartys");
+    EXPECT_EQ(w.b_Terminas.Text(), "50 m.");
+    EXPECT_EQ(registration_values().mPagalbines_ID[22], item_id(22, "50 m."));
+    EXPECT_EQ(registration_values().mBylos_ID, node_id("2.4"));
+    EXPECT_EQ(w.Pasirinkta_eilute_l, 4);
+    EXPECT_TRUE(w.Indeksas_sarase("2.4."));
+    EXPECT_FALSE(w.Indeksas_sarase("2.4"));
+}
+
+TEST_F(GroupList, IndexesAreListedWithAFinalPointAndEmptyOnesAreLeftOut) {
+    add_case_file("3.12", 3);
+    add_case_file("3.13.", 3);
+    add_case_file("3.14.2", 3);
+    add_case_file("3", 3, "Be numerio");
+    add_case_file("", 3, "Be indekso");
+    user.choose(w.b_Grupe, 3);
+    EXPECT_THAT(listed(w),
+                ::testing::UnorderedElementsAre("3.1.", "3.2.", "3.12.", "3.13.", "3.14.2.", "3."));
+    EXPECT_EQ(w.Indeksu_sarasas.size(), 6u);
+
+    user.choose_row(w.lv_Bylu_sarasas, "3.");
+    EXPECT_EQ(w.v_Be_indekso.Value(), ui::vbChecked);
+    EXPECT_EQ(w.t_Indeksas.Text(), "");
+    EXPECT_FALSE(w.t_Indeksas.Visible());
+
+    user.choose_row(w.lv_Bylu_sarasas, "3.14.2.");
+    EXPECT_EQ(w.v_Be_indekso.Value(), ui::vbUnchecked);
+    EXPECT_EQ(w.t_Indeksas.Text(), "14");
+    EXPECT_EQ(w.t_Indeksas1.Text(), "2");
+    EXPECT_TRUE(w.t_Indeksas1.Visible());
+}
+
+TEST_F(GroupList, AnEmptyGroupClearsTheFieldsAndShowsItsNumber) {
+    add_group(5, "TUŠČIA");
+    reactivate();
+    user.choose(w.b_Grupe, 4);
+    EXPECT_EQ(w.lv_Bylu_sarasas.ListItems().Count(), 0);
+    EXPECT_EQ(w.z_Grupe.Caption(), "5.");
+    EXPECT_EQ(w.v_Be_indekso.Value(), ui::vbChecked);
+    EXPECT_EQ(w.t_Antraste.Text(), "");
+    EXPECT_GE(w.Didziausi_numeriai.size(), 6u);
+    EXPECT_FALSE(w.m_Redaguoti.Enabled());
+    EXPECT_EQ(registration_values().mBylos_ID, -1);
+}
+
+TEST_F(GroupList, TheIndexTableHoldsTheHighestFileNumberPerGroup) {
+    execute("UPDATE plan_nodes SET deleted_at = 'x'");
+    add_group(3, "A");
+    add_group(5, "B");
+    add_case_file("3.4", 3);
+    add_case_file("3.17.2", 3);
+    add_case_file("5", 5);
+    w.Indeksu_nuskaitymas();
+    EXPECT_EQ(w.Pirmas_grupes_numeris_l, 3);
+    EXPECT_EQ(w.Didziausias_grupes_numeris_l, 5);
+    EXPECT_THAT(w.Didziausi_numeriai, ElementsAre(0, 0, 0, 17, 0, 0));
+}
+
+TEST_F(GroupList, HeaderClicksCycleBetweenIndexOrderAndTheColumnDescending) {
+    user.choose(w.b_Grupe, 1);
+    const std::vector<std::string> index_order = listed(w);
+    // Titles compared letter by letter: "Į" comes after the Latin letters.
+    const std::vector<std::string> by_title_descending{"1.1.", "1.4.", "1.6.", "1.3.", "1.5.", "1.2."};
+    std::vector<std::vector<std::string>> seen;
+    for (int i = 0; i < 5; ++i) {
+        user.click_column(w.lv_Bylu_sarasas, 2);
+        seen.push_back(listed(w));
+    }
+    EXPECT_THAT(seen,
+                ElementsAre(index_order, by_title_descending, index_order, index_order, by_title_descending));
+}
+
+TEST_F(GroupList, ADoubleClickCopiesTheTitle) {
+    user.click(w.v_Nauja);
+    user.double_click_row(w.lv_Bylu_sarasas, 3);
+    EXPECT_EQ(w.t_Antraste.Text(), "Siunčiami dokumentai");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,117 @@
+// Year mode: the year list, switching case files off and on for a year, and
+// the next year's plan.
+
+#include "plan_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct YearMode : PlanWindow {
+    frm_reg_bylos& w = open();
+};
+
+TEST_F(YearMode, TheYearListRunsFromTheFirstPlanYearToThisYear) {
+    execute("INSERT INTO plan_years (node_id, year, active) VALUES ($1, 2019, 1)", {node_id("1.1")});
+    settings::set_fixed_clock(DateTime{kYear, 6, 15});
+    w.Hide();
+    w.Show();
+    EXPECT_THAT(rows(w.b_Metai), ElementsAre("2019", "2020", "2021", "2022", "2023", "2024"));
+    EXPECT_EQ(w.b_Metai.Text(), "2024");
+    EXPECT_TRUE(w.v_Nauji_metai.Visible());
+    user.click(w.v_Darbas_su_metais);
+    user.choose(w.b_Metai, "2022");
+    EXPECT_FALSE(w.v_Nauji_metai.Visible());
+    EXPECT_EQ(w.Metai_t, "2022");
+}
+
+TEST_F(YearMode, TickingShowsTheFirstGroupOfTheYear) {
+    user.click(w.v_Darbas_su_metais);
+    EXPECT_EQ(w.Caption(), "BYLŲ METAI [UAB „Pavyzdys“]");
+    EXPECT_TRUE(w.f_Metai.Visible());
+    EXPECT_EQ(w.f_Metai.Top(), 630);
+    EXPECT_EQ(w.b_Grupe_metuose.ListIndex(), 1);
+    EXPECT_EQ(listed(w).size(), 6u);
+    EXPECT_TRUE(w.m_Pasalinti.Enabled());
+    EXPECT_FALSE(w.m_Atstatyti.Enabled());
+    EXPECT_FALSE(w.v_Nauja.Enabled());
+    EXPECT_FALSE(w.m_Uzdaryti.Enabled());
+    EXPECT_FALSE(w.m_Spausdinti.Enabled());
+    EXPECT_FALSE(w.v_Darbas_su_grupem.Enabled());
+}
+
+TEST_F(YearMode, ACaseFileIsSwitchedOffForTheYearAndOnAgain) {
+    user.click(w.v_Darbas_su_metais);
+    user.choose(w.b_Grupe_metuose, 3);
+    user.choose_row(w.lv_Bylu_sarasas, "3.2.");
+    const std::int32_t id = node_id("3.2");
+    EXPECT_EQ(registration_values().mBylos_ID, id);
+    user.click(w.m_Pasalinti);
+    EXPECT_TRUE(user.boxes().empty());
+    EXPECT_FALSE(in_plan(id, kYear));
+    EXPECT_THAT(listed(w), ElementsAre("3.1."));
+    EXPECT_THAT(rows(w.b_Pasalinta), ElementsAre("3.2  Automobilių naudojimo dokumentai"));
+    EXPECT_EQ(w.b_Pasalinta.ListIndex(), 0);
+    EXPECT_FALSE(w.b_Pasalinta.Enabled()) << "a single row stays chosen in a disabled box";
+    EXPECT_TRUE(w.m_Atstatyti.Enabled());
+
+    user.click(w.m_Atstatyti);
+    EXPECT_TRUE(in_plan(id, kYear));
+    EXPECT_THAT(listed(w), ElementsAre("3.1.", "3.2."));
+    EXPECT_EQ(w.b_Pasalinta.ListCount(), 0);
+    EXPECT_FALSE(w.m_Atstatyti.Enabled());
+}
+
+TEST_F(YearMode, ACaseFileWithEntriesOfTheYearStaysInThePlan) {
+    const std::int32_t id = node_id("1.2");
+    execute(
+        "UPDATE entries SET number_text = 'G-001-1.2', number_year = 2024 WHERE id = (SELECT MIN(id) FROM "
+        "entries)");
+    user.click(w.v_Darbas_su_metais);
+    user.choose_row(w.lv_Bylu_sarasas, "1.2.");
+    user.click(w.m_Pasalinti);
+    EXPECT_THAT(box_texts(), ElementsAre("Ši byla figuruoja registruose !!!"));
+    EXPECT_TRUE(in_plan(id, kYear));
+    EXPECT_EQ(listed(w).size(), 6u);
+}
+
+TEST_F(YearMode, LeavingYearModeShowsThisYearsPlan) {
+    execute("INSERT INTO plan_years (node_id, year, active) VALUES ($1, 2022, 1)", {node_id("1")});
+    execute("INSERT INTO plan_years (node_id, year, active) VALUES ($1, 2022, 1)", {node_id("1.1")});
+    w.Hide();
+    w.Show();
+    user.click(w.v_Darbas_su_metais);
+    user.choose(w.b_Metai, "2022");
+    EXPECT_THAT(listed(w), ElementsAre("1.1."));
+    user.click(w.v_Darbas_su_metais);
+    EXPECT_EQ(w.Metai_t, "2024");
+    EXPECT_EQ(w.b_Metai.Text(), "2022");
+    EXPECT_EQ(listed(w).size(), 6u) << "group 1 in 2024";
+    EXPECT_EQ(w.Caption(), "Dokumentacijos planas [UAB „Pavyzdys“]");
+}
+
+TEST_F(YearMode, NaujiMetaiFormsTheNextYearsPlanAfterAQuestion) {
+    user.click(w.v_Darbas_su_metais);
+    user.answer(ui::Answer::No);
+    user.click(w.v_Nauji_metai);
+    EXPECT_THAT(box_texts(), ElementsAre("AR FORMUOTI NAUJŲ METŲ BYLŲ SĄRAŠĄ?"));
+    EXPECT_EQ(w.v_Nauji_metai.Value(), ui::vbChecked);
+    user.click(w.v_Nauji_metai);
+    EXPECT_EQ(user.boxes().size(), 1u) << "unticking asks nothing";
+
+    user.answer(ui::Answer::Yes);
+    user.click(w.v_Nauji_metai);
+    EXPECT_THAT(rows(w.b_Metai), ElementsAre("2024", "2025"));
+    EXPECT_EQ(w.b_Metai.Text(), "2024") << "the new year is not chosen";
+    EXPECT_FALSE(w.v_Nauji_metai.Visible());
+    EXPECT_EQ(w.v_Nauji_metai.Value(), ui::vbUnchecked);
+    EXPECT_TRUE(in_plan(node_id("2.3"), kYear + 1));
+
+    user.choose(w.b_Metai, "2025");
+    EXPECT_TRUE(w.v_Nauji_metai.Visible());
+    EXPECT_EQ(listed(w).size(), 6u);
+}
+
+}  // namespace
+}  // namespace velmora

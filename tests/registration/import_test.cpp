@@ -1,0 +1,608 @@
+// The import of register entries from a workbook: the layout of every kind,
+// the record number, the name matching and its cache, the date prompt, the
+// clearing, the file choice, the start cell and the rows that cannot be written.
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/office/workbook.h"
+#include "platform/settings/store.h"
+#include "platform/text/text.h"
+#include "registration/documents/import_rows.h"
+#include "registration_fixture.h"
+#include "support/office_fixtures.h"
+
+namespace velmora {
+namespace {
+
+using Row = std::vector<Variant>;
+using ui::Answer;
+
+constexpr const char* kSuccess = "Duomenys gauti sėkmingai";
+constexpr const char* kSheetQuestion =
+    "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
+const DateTime kMarch5{2024, 3, 5, 0, 0, 0};
+
+struct Import : RegistrationWindow {
+    testing::TempFolder files;
+
+    Import() { module_values().mDerinimas = 1; }  // "Importas" is shown
+
+    frm_reg_Registras& open_kind(std::int32_t kind) {
+        frm_reg_Registras& w = open();
+        switch_to(kind);
+        return w;
+    }
+
+    // A workbook whose rows begin at `start` on sheet `sheet` of `sheets`,
+    // saved with that sheet shown and `start` as its active cell.
+    std::filesystem::path workbook(const std::vector<Row>& rows, office::CellRef start = {1, 1},
+                                   const std::string& name = "data.xlsx", int sheet = 1, int sheets = 1) {
+        const auto file = files / name;
+        std::vector<testing::SheetSpec> specs;
+        for (int s = 1; s <= sheets; ++s) specs.push_back({"Lapas" + std::to_string(s), "", ""});
+        testing::write_workbook_file(file, specs, false);
+        office::Workbook book = office::Workbook::open(file);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                book.set_value(sheet, {start.row + static_cast<int>(r), start.column + static_cast<int>(c)},
+                               rows[r][c]);
+        book.set_active_sheet(sheet);
+        book.set_active_cell(sheet, start);
+        book.save(file);
+        return file;
+    }
+
+    // "Importas" with the file chosen; boxes take the queued answers, else
+    // their default buttons (no clearing, no name confirmed, OK to go on).
+    void import(const std::filesystem::path& file) {
+        user.answer_file({file.string()});
+        ASSERT_TRUE(user.click(window().m_Importas_is_xls)) << user.refusal();
+    }
+
+    // The answers up to the first row: the clearing question (and "TĘSTI"),
+    // the warning, the sheet question.
+    void opening(bool clear = false) {
+        for (Answer a : clear ? std::vector<Answer>{Answer::Yes, Answer::Yes, Answer::Ok, Answer::Ok}
+                              : std::vector<Answer>{Answer::No, Answer::Ok, Answer::Ok})
+            user.answer(a);
+    }
+
+    std::vector<std::string> box_texts() const {
+        std::vector<std::string> out;
+        for (const auto& b : user.boxes()) out.push_back(b.request.text);
+        return out;
+    }
+    bool shown(const std::string& text) const {
+        const auto texts = box_texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    std::int32_t entries(std::int32_t kind) {
+        return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id(kind)})
+            .to_long();
+    }
+    // A column of the n-th newest entry of a kind's register (0 the newest).
+    Variant newest(std::int32_t kind, const std::string& column, int n = 0) {
+        return sql(
+            "SELECT " + column +
+                " FROM entries WHERE register_id = $1 AND state = 1 ORDER BY id DESC LIMIT 1 OFFSET $2",
+            {register_id(kind), n});
+    }
+    // The texts of list items named by IDs joined by ",", joined by "," again.
+    std::string item_texts(std::int32_t list, const std::string& ids) {
+        std::string out;
+        for (const auto& id : text::split(ids, ",")) {
+            const Variant t =
+                sql("SELECT text FROM aux_items WHERE id = $1 AND list_no = $2", {leading_number(id), list});
+            out += (out.empty() ? "" : ",") + (t.is_null() || t.is_empty() ? "?" + id : t.to_string());
+        }
+        return out;
+    }
+    std::int32_t employee(const std::string& first_name) {
+        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
+
+    static std::int32_t leading_number(const std::string& s) {
+        return static_cast<std::int32_t>(velmora::leading_number(s));
+    }
+};
+
+// ---- The layout of every kind ----
+
+struct Expect {
+    const char* column;
+    std::string value;
+    std::int32_t list = 0;  // the column holds IDs of this list's items; `value` their texts
+};
+
+struct KindCase {
+    std::int32_t kind;
+    Row cells;
+    std::vector<Expect> expect;
+};
+
+TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
+    const std::vector<KindCase> cases = {
+        {1,
+         {kMarch5, "1-15/2-01.02", "Dėl tvarkos", "Nėra", "Niekas Nežinomas", "Kitas Žmogus", "Skubu"},
+         {{"registration_date", "2024-03-05"},
+          {"number_text", "015/2-01.02"},
+          {"antraste", "Dėl tvarkos"},
+          {"priedo_id", "Nėra", 2},
+          {"pastabos_id", "Skubu", 5},
+          {"number_flags", "0"},
+          {"tik_vardas", "Kitas Žmogus$$Niekas Nežinomas"}}},
+        {2,
+         {kMarch5, "7", "Dėl paskyrimo", "1 lapas", "", "Kitas Žmogus"},
+         {{"number_text", "007"}, {"antraste", "Dėl paskyrimo"}, {"tik_vardas", "$$$$Kitas Žmogus"}}},
+        {3,
+         {kMarch5, "3-2", "Dėl komandiruotės", "Nėra", "Niekas Nežinomas", ""},
+         {{"number_text", "002"}, {"tik_vardas", "$$Niekas Nežinomas$$"}}},
+        {44,
+         {kMarch5, "Nr.12", "Dėl priėmimo", "Nėra", "", "Pastaba"},
+         {{"number_text", "012"}, {"pastabos_id", "Pastaba", 5}, {"tik_vardas", "$$"}}},
+        {38,
+         {"2024.03.05", "8-021-1.5", "Susirinkimas", "Nėra", "Pastaba"},
+         {{"registration_date", "2024-03-05"}, {"number_text", "021-1.5"}, {"pastabos_id", "Pastaba", 5}}},
+        {7,
+         {"3", kMarch5, "  VMI  ", "2024-02-01", "R-5", "Dėl deklaracijų", "Vykdyti", "x", "y",
+          "Niekas Nežinomas"},
+         {{"number_text", "003"},
+          {"registration_date", "2024-03-05"},
+          {"rengejo_id", "VMI", 25},
+          {"prasymo_data", "2024-02-01"},
+          {"nedarbingumo_numeris", "R-5"},
+          {"antraste", "Dėl deklaracijų"},
+          {"priedo_id", "Vykdyti", 7},
+          {"tik_vardas", "$$$$Niekas Nežinomas"}}},
+        {10,
+         {kMarch5, "2", "Niekas Nežinomas", "Atstovauti teisme", "2024-12-31", "pirma\nantra"},
+         {{"nedarbingumo_numeris", ""},
+          {"laisvas_irasas", "Niekas Nežinomas"},
+          {"antrastes_id", "Atstovauti teisme", 1},
+          {"prasymo_data", "2024-12-31"},
+          {"pastabos_id", "pirma, antra", 5}}},
+        {32,
+         {"12.", "UAB Tiekėjas", "S-77", "2024-04-01", "2025-04-01", "Pastaba", "Prekės"},
+         {{"number_text", "S-77"},
+          {"rengejo_id", "12"},
+          {"priedo_id", "UAB Tiekėjas", 27},
+          {"registration_date", "2024-04-01"},
+          {"nedarbingumo_numeris", "2025-04-01"},
+          {"antrastes_id", "Prekės", 1},
+          {"number_flags", "4"}}},
+        {39,
+         {kMarch5, "P-1", " audi, ABC 123, 2015", "Petras Petraitis", "2024-09-01 grąžinta"},
+         {{"number_text", "P-1"},
+          {"antrastes_id", "AUDI", 10},
+          {"nedarbingumo_numeris", "ABC 123"},
+          {"rengejo_id", "2015"},
+          {"prasymo_data", "2024-09-01"},
+          {"laisvas_irasas", "Petraitis  Petras"},
+          {"tik_vardas", "Petraitis  Petras"},
+          {"number_flags", "4"}}},
+        {40,
+         {"5", kMarch5, "NP-9", "Niekas Nežinomas", "2024-03-01", "", "Kitas Žmogus", "Pastaba"},
+         {{"number_text", "005"},
+          {"nedarbingumo_numeris", "NP-9"},
+          {"antrastes_id", "0"},
+          {"data_nuo", "2024-03-01"},
+          {"data_iki", ""},
+          {"laisvas_irasas", "Niekas Nežinomas"},
+          {"laisvas_irasas2", "Kitas Žmogus"},
+          {"pastabos_id", "Pastaba", 5}}},
+    };
+    frm_reg_Registras& w = open();
+    for (const KindCase& k : cases) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        switch_to(k.kind);
+        const std::int32_t before = entries(k.kind);
+        import(workbook({k.cells}, {1, 1}, "kind" + std::to_string(k.kind) + ".xlsx"));
+        EXPECT_EQ(entries(k.kind), before + 1);
+        EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+        for (const Expect& e : k.expect) {
+            const std::string stored = newest(k.kind, e.column).to_string();
+            EXPECT_EQ(e.list ? item_texts(e.list, stored) : stored, e.value) << e.column;
+        }
+        // The window is back: enabled, out of new mode, on the same register, events flowing.
+        EXPECT_TRUE(w.Enabled());
+        EXPECT_FALSE(w.Naujas_irasas_tf);
+        EXPECT_FALSE(module_values().mBlokuoti_ivykius);
+        EXPECT_EQ(module_values().mRegistro_tipas, k.kind);
+    }
+}
+
+TEST_F(Import, RecordNumbersLoseTheirRegisterPrefix) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1-15/2-01.02", "015/2-01.02"},
+        {"1-7", "007"},
+        {"Nr.12", "012"},
+        {"8-021-1.5", "021-1.5"},
+        {"0021", "021"},
+        {"1-A", "A"},
+        {"1234", "1234"},
+        {"2-5/3", "005/3"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(import::normalised_number(in), out) << in;
+}
+
+// ---- Kind 8: number form, recipients and sending methods ----
+
+TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
+    frm_reg_Registras& w = open_kind(8);
+    const std::int32_t jonas = employee("Jonas");
+    opening();
+    user.answer(Answer::Yes);  // "Jonas Jonaitis" is the employee
+    import(workbook({
+        {"8-021-1.5", kMarch5, "Jonas Jonaitis", "Pirmas", "", "paštu (registruotas laiškas, el. paštas)"},
+        {"8-21-1", kMarch5, "UAB \"Alfa\"", "Antras", "", "rankiniu būdu"},
+        {"8-21-2", kMarch5, "UAB Alfa, UAB Beta", "Trečias", "", ""},
+    }));
+    ASSERT_EQ(user.boxes().back().request.text, kSuccess);
+    (void)w;
+
+    // Newest first: several companies, one company (a quote), an employee.
+    EXPECT_EQ(newest(8, "number_text", 2).to_string(), "021-1.5");
+    EXPECT_EQ(newest(8, "number_flags", 2).to_long(), 0);
+    EXPECT_EQ(newest(8, "gavejo_id", 2).to_long(), jonas);
+    EXPECT_EQ(newest(8, "gavejas_darbuotojas", 2).to_long(), 1);
+    EXPECT_EQ(item_texts(8, newest(8, "nedarbingumo_numeris", 2).to_string()),
+              "Registruotas laiškas,el. paštas");
+    EXPECT_EQ(newest(8, "laisvas_irasas2", 2).to_string(), ":paštu");
+
+    EXPECT_EQ(newest(8, "number_text", 1).to_string(), "8-21-1");
+    EXPECT_EQ(newest(8, "number_flags", 1).to_long(), 4);
+    EXPECT_EQ(item_texts(26, newest(8, "gavejo_id", 1).to_string()), "UAB \"Alfa\"");
+    EXPECT_EQ(newest(8, "gavejas_darbuotojas", 1).to_long(), 0);
+    EXPECT_EQ(newest(8, "nedarbingumo_numeris", 1).to_string(), "");
+
+    EXPECT_EQ(newest(8, "gavejo_id").to_long(), 0);
+    const std::string both = newest(8, "laisvas_irasas2").to_string();
+    EXPECT_EQ(item_texts(26, both.substr(0, both.find(':'))), "UAB Alfa,UAB Beta");
+}
+
+// ---- Kind 4: vacation orders over several rows ----
+
+struct VacationImport : Import {
+    std::int32_t vacationers(std::int32_t order) {
+        return sql("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long();
+    }
+    Variant line(std::int32_t order, int n, const std::string& column) {
+        return sql(
+            "SELECT " + column + " FROM vacationers WHERE order_entry_id = $1 ORDER BY id LIMIT 1 OFFSET $2",
+            {order, n});
+    }
+    void check_orders() {
+        EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+        // Newest first: the second order (one vacationer), then the first (two).
+        const std::int32_t second = newest(4, "id").to_long(), first = newest(4, "id", 1).to_long();
+        EXPECT_EQ(newest(4, "number_text", 1).to_string(), "011");
+        EXPECT_EQ(newest(4, "registration_date", 1).to_string(), "2024-03-05");
+        ASSERT_EQ(vacationers(first), 2);
+        EXPECT_EQ(vacationers(second), 1);
+        const std::int32_t ona = employee("Ona"), rasa = employee("Rasa");
+        ASSERT_GT(rasa, 0);  // registered by the import
+        EXPECT_EQ(newest(4, "nedarbingumo_numeris", 1).to_string(),
+                  std::to_string(ona) + ", " + std::to_string(rasa));
+        EXPECT_EQ(line(first, 0, "employee_id").to_long(), ona);
+        EXPECT_EQ(line(first, 0, "date_from").to_string(), "2024-07-01");
+        EXPECT_EQ(line(first, 0, "calendar_days").to_long(), 14);
+        EXPECT_EQ(line(first, 0, "working_days").to_long(), 10);
+        EXPECT_EQ(line(first, 1, "employee_id").to_long(), rasa);
+        // The last row's type decides the order's: a new type is added to
+        // its list and given to the order, never another type in its place.
+        EXPECT_EQ(item_texts(18, newest(4, "rengejo_id", 1).to_string()), "Mokymosi atostogos");
+        EXPECT_EQ(item_texts(18, newest(4, "rengejo_id").to_string()), "Kasmetinės atostogos");
+        EXPECT_EQ(newest(4, "number_text").to_string(), "012");
+    }
+    std::vector<Row> orders(bool date_first) {
+        const Variant a = date_first ? Variant(kMarch5) : Variant("11");
+        const Variant b = date_first ? Variant("11") : Variant(kMarch5);
+        const Variant c = date_first ? Variant(kMarch5) : Variant("12");
+        const Variant d = date_first ? Variant("12") : Variant(kMarch5);
+        return {
+            {a, b, "Ona Onaitė", "Buhalterė", "Kasmetinės atostogos", "2024-06-01", "2024-07-01",
+             "2024-07-14", 14.0, 10.0},
+            {"", "", "Rasa Naujokė", "Vadybininkė", "mokymosi atostogos", "", "2024-07-01", "2024-07-05", 5.0,
+             5.0},
+            {c, d, "Ona Onaitė", "Buhalterė", "kasmetinės atostogos", "", "2024-08-01", "2024-08-02", 2.0,
+             2.0},
+        };
+    }
+};
+
+TEST_F(VacationImport, AnOrderTakesTheRowsOfItsVacationers) {
+    open_kind(4);
+    import(workbook(orders(false)));
+    check_orders();
+}
+
+TEST_F(VacationImport, CompaniesSetUpForDateFirstWorkbooksReadTheSameOrders) {
+    const auto previous = settings::set_config_folder(files.path() / "config");
+    module_values().mREG_AppName = "velmora_test";
+    settings::save_setting("velmora_test", "PARAMETRAI", "Atostogu_importo_data_pirma",
+                           "2, " + std::to_string(store::kDemoCompanyId));
+    open_kind(4);
+    import(workbook(orders(true)));
+    check_orders();
+    settings::set_config_folder(previous);
+}
+
+// ---- Name matching ----
+
+TEST_F(Import, NamesAreMatchedOnceConfirmed) {
+    frm_reg_Registras& w = open_kind(1);
+    ui::ComboBox& combo = w.b_Darbuotojas(0);
+    const std::string jonas = std::to_string(employee("Jonas")), ona = std::to_string(employee("Ona"));
+    w.Importo_vardai.assign(1, {});
+
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "", 2, true, true), "0");
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "Niekas Nežinomas, Kitas", 2, true, true), "");
+    EXPECT_TRUE(user.boxes().empty());
+
+    // The question names the swapped form; a No is asked again next time.
+    user.answer(Answer::No);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "Jonas Jonaitis", 2, true, true), "");
+    ASSERT_EQ(user.boxes().size(), 1u);
+    const auto& box = user.boxes().back().request;
+    EXPECT_EQ(box.text,
+              "Jonaitis  Jonas\n asmuo iš imporotuojamo sąrašo yra tas pats asmuo iš programos sąrašo "
+              "\nJonas Jonaitis?");
+    EXPECT_EQ(box.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(box.default_button, 2);
+    EXPECT_EQ(box.title, std::optional<std::string>(""));
+
+    // Yes is remembered: the same name later needs no question.
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "Jonas Jonaitis, Onaitė", 2, true, true), jonas + ", " + ona);
+    EXPECT_EQ(user.boxes().size(), 3u);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "jonas jonaitis", 2, true, true), jonas);
+    EXPECT_EQ(user.boxes().size(), 3u);
+    ASSERT_EQ(w.Importo_vardai.size(), 3u);
+    EXPECT_EQ(w.Importo_vardai[1][0], "Jonaitis  Jonas");
+    EXPECT_EQ(w.Importo_vardai[1][1], jonas);
+
+    // An initial and a surname, in either order.
+    user.answer(Answer::Yes);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "O. Onaitė", 2, true, true), ona);
+    EXPECT_EQ(user.boxes().size(), 4u);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "J. Onaitė", 2, true, true), "");
+    EXPECT_EQ(user.boxes().size(), 4u);
+}
+
+TEST_F(Import, AWordMatchingSeveralEmployeesIsAskedAboutEachInTurn) {
+    frm_reg_Registras& w = open_kind(1);
+    ui::ComboBox& combo = w.b_Darbuotojas(1);
+    combo.Clear();
+    for (const auto& [name, id] :
+         {std::pair{"Jonas Jonaitis", 1}, {"Petras Petraitis", 6}, {"Jonas Kazlauskas", 7}}) {
+        combo.AddItem(name);
+        combo.ItemData(combo.ListCount() - 1, id);
+    }
+    w.Importo_vardai.assign(1, {});
+    user.answer(Answer::No);
+    user.answer(Answer::Yes);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "Jonas", 2, true, true), "7");
+    ASSERT_EQ(user.boxes().size(), 2u);
+    EXPECT_TRUE(user.boxes()[0].request.text.ends_with("\nJonas Jonaitis?"));
+    EXPECT_TRUE(user.boxes()[1].request.text.ends_with("\nJonas Kazlauskas?"));
+}
+
+TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
+    open_kind(1);
+    const std::string jonas = std::to_string(employee("Jonas"));
+    const auto file = workbook({
+        {kMarch5, "1", "Pirmas", "Nėra", "Jonas Jonaitis", "", ""},
+        {kMarch5, "2", "Antras", "Nėra", "Jonas Jonaitis", "", ""},
+    });
+    opening();
+    user.answer(Answer::Yes);
+    import(file);
+    EXPECT_EQ(newest(1, "laisvas_irasas2").to_string(), jonas);
+    EXPECT_EQ(newest(1, "laisvas_irasas2", 1).to_string(), jonas);
+    EXPECT_EQ(newest(1, "tik_vardas").to_string(), "$$");
+    const auto questions = std::count_if(user.boxes().begin(), user.boxes().end(), [](const auto& b) {
+        return b.request.text.ends_with("Jonas Jonaitis?");
+    });
+    EXPECT_EQ(questions, 1);
+
+    import(file);  // a new run: the cache starts empty, the question defaults to No
+    EXPECT_EQ(newest(1, "laisvas_irasas2").to_string(), "");
+    EXPECT_EQ(newest(1, "tik_vardas").to_string(), "$$Jonas Jonaitis");
+}
+
+// ---- The date prompt ----
+
+TEST_F(Import, AWrongDateIsCorrectedOrEndsTheImport) {
+    frm_reg_Registras& w = open_kind(7);
+    const std::vector<Row> rows = {
+        {"1", kMarch5, "VMI", "", "a", "Pirmas"},
+        {"2", kMarch5, "VMI", "2024-02-01", "b", "Antras"},
+        {"3", kMarch5, "VMI", "24-02-01", "c", "Trečias"},
+        {"4", kMarch5, "VMI", "", "d", "Ketvirtas"},
+    };
+    const std::int32_t before = entries(7);
+
+    // Cancel on the third row: two rows stay, no success message.
+    auto file = workbook(rows, {4, 3});
+    opening();
+    user.answer(Answer::Cancel);
+    import(file);
+    EXPECT_EQ(entries(7), before + 2);
+    EXPECT_EQ(user.boxes().back().request.text,
+              "Aptiktas klaidingas datos ilgis!!!\n\nEilute: 6.   Stulpelis:  F\n\n"
+              "Pataisykite ir spauskite OK pratęsimu arba nutraukite importą.");
+    EXPECT_EQ(user.boxes().back().request.buttons, ui::Buttons::OkCancel);
+    EXPECT_FALSE(shown(kSuccess));
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_FALSE(module_values().mBlokuoti_ivykius);
+
+    // OK after the user corrected and saved the cell: the cell is read again.
+    user.on_box = [&](const ui::BoxRecord& b) {
+        if (b.request.text.starts_with("Aptiktas")) {
+            office::Workbook book = office::Workbook::open(file);
+            book.set_text(1, {6, 6}, "2024-02-03");
+            book.save(file);
+        }
+    };
+    opening();
+    user.answer(Answer::Ok);
+    import(file);
+    EXPECT_EQ(entries(7), before + 6);
+    EXPECT_EQ(newest(7, "prasymo_data", 1).to_string(), "2024-02-03");
+    EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+}
+
+TEST_F(Import, DatePromptNamesTheSheetColumn) {
+    frm_reg_Registras& w = open_kind(1);
+    user.answer(Answer::Ok);
+    EXPECT_TRUE(w.Importo_datos_klaida(7, 25));
+    EXPECT_NE(user.boxes().back().request.text.find("Eilute: 7.   Stulpelis:  Z\n"), std::string::npos);
+    user.answer(Answer::Cancel);
+    EXPECT_FALSE(w.Importo_datos_klaida(12, 26));
+    EXPECT_NE(user.boxes().back().request.text.find("Stulpelis:  AA\n"), std::string::npos);
+}
+
+TEST_F(Import, DatesOfTheWrongFormAreRefused) {
+    open_kind(39);
+    const std::int32_t before = entries(39);
+    // A date with a time, a date that does not exist, a loan end that is no date.
+    opening();
+    user.answer(Answer::Cancel);
+    import(workbook({{ DateTime{2024, 3, 5, 10, 30, 0}, "P-1", "audi", "", "" }}));
+    EXPECT_EQ(entries(39), before);
+    opening();
+    user.answer(Answer::Cancel);
+    import(workbook({{ "2024-02-30", "P-1", "audi", "", "" }}));
+    EXPECT_EQ(entries(39), before);
+    opening();
+    user.answer(Answer::Cancel);
+    import(workbook({{ kMarch5, "P-1", "audi", "", "grąžinta vėliau" }}));
+    EXPECT_EQ(entries(39), before);
+    EXPECT_TRUE(user.boxes().back().request.text.find("Stulpelis:  E") != std::string::npos);
+    // A short loan-end text is no date and is left out.
+    import(workbook({{ kMarch5, "P-1", "audi", "", "taip" }}));
+    EXPECT_EQ(entries(39), before + 1);
+    EXPECT_EQ(newest(39, "prasymo_data").to_string(), "");
+}
+
+// ---- Clearing, the file and the start cell ----
+
+TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
+    frm_reg_Registras& w = open_kind(1);
+    const std::int32_t before = entries(1);
+    ASSERT_GT(before, 0);
+
+    // Yes, then No to "TĘSTI": nothing happens.
+    user.answer(Answer::Yes);
+    user.answer(Answer::No);
+    user.click(w.m_Importas_is_xls);
+    EXPECT_EQ(entries(1), before);
+    EXPECT_TRUE(user.file_dialogs().empty());
+
+    // Yes, Yes, then Cancel in the sheet question: the register keeps its entries.
+    const auto file = workbook({{kMarch5, "1", "Naujas", "Nėra", "", "", ""}});
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    user.answer(Answer::Ok);      // the warning
+    user.answer(Answer::Cancel);  // the sheet question
+    import(file);
+    EXPECT_EQ(entries(1), before);
+    EXPECT_FALSE(shown(kSuccess));
+
+    // An empty start cell: nothing cleared, nothing written, the success message.
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    import(workbook({{ Variant(), "Be datos" }}, {3, 1}, "empty.xlsx"));
+    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    import(file);
+    EXPECT_EQ(entries(1), 1);
+    EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas");
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
+}
+
+TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
+    frm_reg_Registras& w = open_kind(1);
+    const std::int32_t before = entries(1);
+    const auto good = workbook({{kMarch5, "1", "Didžiosios", "Nėra", "", "", ""}});
+    const auto upper = files / "DATA.XLSX";
+    std::filesystem::copy_file(good, upper);
+    const auto binary = files / "old.xls";
+    std::ofstream(binary) << "not a workbook";
+    const auto damaged = files / "damaged.xlsx";
+    std::ofstream(damaged) << "not a zip";
+
+    // Refused files ask to retry; No ends without a change.
+    for (const auto& file : {binary, damaged, files / "notes.txt"}) {
+        SCOPED_TRACE(file.string());
+        user.answer(Answer::No);
+        user.answer(Answer::No);
+        import(file);
+        const auto& box = user.boxes().back().request;
+        EXPECT_EQ(box.text, "Pasirinkta netinkamo formato byla. Kartoti?");
+        EXPECT_EQ(box.title, std::optional<std::string>("Atidarymo klaida"));
+        EXPECT_EQ(entries(1), before);
+    }
+    EXPECT_EQ(user.file_dialogs().back().request.filter, "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*.*");
+
+    // Yes asks again; an upper-case extension is taken.
+    user.answer(Answer::No);
+    user.answer(Answer::Yes);
+    user.answer_file({damaged.string()});
+    import(upper);
+    EXPECT_EQ(entries(1), before + 1);
+
+    // A cancelled dialog ends at once.
+    const auto boxes = user.boxes().size();
+    user.answer_file({});
+    user.click(w.m_Importas_is_xls);
+    EXPECT_EQ(user.boxes().size(), boxes + 2);  // the clearing question and the warning
+    EXPECT_EQ(entries(1), before + 1);
+}
+
+TEST_F(Import, DataBeginAtTheSavedActiveCellOfTheShownSheet) {
+    open_kind(44);
+    const std::int32_t before = entries(44);
+    import(workbook({{kMarch5, "1", "Pirmas", "Nėra", "", ""},
+                     { kMarch5,
+                       "2",
+                       "Antras",
+                       "Nėra",
+                       "",
+                       "" }},
+                    {5, 2}, "second.xlsx", 2, 3));
+    EXPECT_EQ(entries(44), before + 2);
+    EXPECT_EQ(newest(44, "antraste").to_string(), "Antras");
+    EXPECT_EQ(box_texts()[2], kSheetQuestion);
+}
+
+TEST_F(Import, RowsThatCannotBeWrittenAreReported) {
+    open_kind(32);
+    const std::int32_t before = entries(32);
+    import(workbook(
+        {
+            {"1.", "UAB Tiekėjas", "S-1", "2024-04-01"},
+            {"2.", "UAB Tiekėjas", "S-2", ""},  // no date: the write refuses it
+            {"3.", "UAB Tiekėjas", "S-3", "2024-04-03"},
+        },
+        {2, 1}));
+    EXPECT_EQ(entries(32), before + 2);
+    EXPECT_EQ(user.boxes().back().request.text, "Neįrašytos eilutės: 3");
+}
+
+TEST_F(Import, RegistersWithoutALayoutAreRefused) {
+    frm_reg_Registras& w = open_kind(60);
+    const std::int32_t before = entries(60);
+    w.m_Importas_is_xls_Click();
+    EXPECT_EQ(entries(60), before);
+    ASSERT_EQ(user.boxes().size(), 1u);
+    EXPECT_TRUE(user.file_dialogs().empty());
+}
+
+}  // namespace
+}  // namespace velmora
