@@ -5,11 +5,8 @@ namespace velmora {
 // The handlers of the templates, the import, the attachments and the
 // contract hand-over.
 void frm_reg_Registras::connect_document_events() {
-<<<<<<< HEAD
-    connect_attachment_events();
-=======
     m_Importas_is_xls.Click = [this] { m_Importas_is_xls_Click(); };
->>>>>>> main
+    connect_attachment_events();
 }
 
 }  // namespace velmora
