@@ -97,6 +97,9 @@ struct RegistrationValues {
     // The employment contract's fields, shared by the registration window and
     // the contract editor.
     std::array<Variant, 51> mDS_laukai{};
+    // The values of the word-processor template being made, one per key
+    // element; emptied by every template run.
+    std::array<std::string, 31> mSablono_reiksmes{};
     // The side pick list's sort state: 0 text ascending next, 1 descending,
     // other values popularity.
     std::int32_t mIsklotines_rusiavimas = 0;

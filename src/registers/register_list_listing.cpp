@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/combo_list_helpers.h"
+#include "common/list_sort_cycle.h"
 #include "common/module_values.h"
 #include "common/text_helpers.h"
 #include "data/case_plan.h"
@@ -231,26 +232,14 @@ void frm_reg_Registru_sarasas::Mygtuku_busena() {
     });
 }
 
-// The sort cycle state lives in mRusiavimas, which the other list views step too.
+// The sort cycle state lives in mRusiavimas, which the other list views step
+// too. The third state shows the most used registers first.
 void frm_reg_Registru_sarasas::Stulpelio_rusiavimas(int Stulpelis_l, bool Is_antrastes_tf) {
     auto& state = registration_values().mRusiavimas;
     if (!Is_antrastes_tf) state = Naujas_tf ? 1 : 0;
     if (Stulpelis_l < 0 || Stulpelis_l > kPastabos) return;
-    int order = ui::lvwDescending;
-    int key = Stulpelis_l == kNumeris ? kNumeris_rusiavimui : Stulpelis_l;
-    if (state == 0) {
-        order = ui::lvwAscending;
-    } else if (state != 1) {
-        // The third state: by the notes, descending.
-        state = -1;
-        key = kPastabos;
-    }
-    run_list_step("Stulpelio_rusiavimas", [&] {
-        lv_Sarasas.SortKey(key);
-        lv_Sarasas.SortOrder(order);
-        lv_Sarasas.Sorted(true);
-    });
-    ++state;
+    const int key = Stulpelis_l == kNumeris ? kNumeris_rusiavimui : Stulpelis_l;
+    run_list_step("Stulpelio_rusiavimas", [&] { Rusiavimo_ciklas(lv_Sarasas, state, key, kPopuliarumas); });
 }
 
 std::int32_t frm_reg_Registru_sarasas::Numerio_eilute(const std::string& Numeris_t) {

@@ -188,8 +188,6 @@ class frm_reg_Registru_sarasas : public ui::Form {
     void m_Spausdinti_Click();
     // The list as the print pastes it: one CR LF line per row, tab-separated.
     std::string Spausdinimo_tekstas() const;
-    // The folder where a print's workbook is prepared; a new one per print.
-    static std::filesystem::path Spausdinimo_katalogas();
 
   private:
     void cancel_entry();  // the cancel of new-entry and edit mode

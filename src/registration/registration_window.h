@@ -37,6 +37,10 @@
 
 namespace velmora {
 
+namespace office {
+class Document;
+}
+
 // A person (or a sending method) of a record: the name as the lists show it and
 // its ID as text.
 struct Asmuo {
@@ -432,7 +436,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Checks the kind's entry fields and copies them into the working row and
     // Irasomos_reiksmes; false after the first failure (its error box shown).
     bool Laukeliu_patikra();
-    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Be_patikros_tf);
+    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf = false);
 
     // The working record as the write sends it, slot c for buffer column c.
     std::array<Variant, 31> Irasomos_reiksmes{};
@@ -443,6 +447,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The display's steps: the kind's filling of buffer row Eilute_l.
     void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
     void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
+    void Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
+                                std::int32_t ID_stulpelis_l);
     void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
                         std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
                         const char* Mygtukas, std::int32_t Riba_l);
@@ -451,14 +457,43 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // ---- Search and filtering (registration/search/) ----
 
+    // Filter mode: the entry fields become the search mask; each field's
+    // all-values box v_Viskas(n) ticked means no criterion on it.
+    void v_Filtras_Click();
+    void v_Viskas_Click(int Index);
     void v_Iki_Click();
+    void m_Visi_irasai_Click();
+    void m_Visi_irasai_LostFocus();
     void v_Nera_Click(int Index);
+    void v_Tik_vardai_Click();
+
+    // The search of the current register by the criteria of its kind.
+    void m_Paieska_Click();
+    // Marks every row of the result in mRinkinys as a hit; the number marked.
+    std::int32_t Paieskos_rezultatu_zymejimas();
 
     bool Paieskos_rezultatas_tf = false;  // the listing shows a search result
+    std::string Datos_antraste_t;         // f_Data_nuo(0)'s caption before filter mode
+    bool Paieska_vyksta_tf = false;       // a search runs (it yields to window events)
 
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
     void DS_issamiau(bool DS_sablonas_tf);
+
+    // Word-processor templates (documents/template_*.cpp). "Šablonas" makes
+    // the selected record's document: Sablono_formavimas gathers the values
+    // into mSablono_reiksmes and Sablono_uzpildymas fills the kind's template
+    // with them, saves the new document and hands it to the desktop.
+    void m_Sablonas_Click();
+    void Sablono_formavimas(bool DS_issamiau_tf = false);
+    // The template values of an employment contract (kind 60).
+    void DS_sablono_duomenys();
+    // True when a document was made from the template and filled.
+    bool Sablono_uzpildymas(std::int32_t Tipas_l, bool Matomumas_tf, const std::string& Excel_lapas_t,
+                            bool Sarasas_tf, bool& Del_antraste_sablone_tf);
+    // One table row per chosen vacationer, from the row holding the keys on.
+    void Lenteles_uzpildymas(office::Document* Dokumentas_owd, const std::string& Raktu_masyvas_t,
+                             bool Progresorius_tf);
     void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
 

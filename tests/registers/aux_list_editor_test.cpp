@@ -191,7 +191,8 @@ TEST_F(AuxListEditor, DeleteAsksAndRefusesAnItemInUse) {
 TEST_F(AuxListEditor, DeleteOfAnItemInUseShowsErrorSix) {
     // A remark the demo's records use.
     const std::int32_t used =
-        sql("SELECT a.id FROM aux_items a JOIN entries e ON e.pastabos_id = a.id WHERE a.list_no = 5 LIMIT 1").to_long();
+        sql("SELECT a.id FROM aux_items a JOIN entries e ON e.pastabos_id = a.id WHERE a.list_no = 5 LIMIT 1")
+            .to_long();
     ASSERT_NE(used, 0);
     registration_values().mSaraso_ID =
         sql("SELECT register_id FROM aux_items WHERE id = $1", {used}).to_long();

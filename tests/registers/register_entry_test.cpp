@@ -96,6 +96,31 @@ TEST_F(RegisterEntry, EditingInPlaceAndRenumbering) {
     EXPECT_EQ(stored("id", 20).to_long(), id);
 }
 
+// Register 1 holds documents, so its delete under the old number is refused.
+TEST_F(RegisterEntry, RenumberingARegisterWithDocuments) {
+    W& w = open();
+    const int id = stored("id", 1).to_long();
+    user.click(w.m_Redaguoti);
+    w.t_Eilutes_numeris.Text("30");
+    user.answer(ui::Answer::No);
+    user.click(w.m_Issaugoti);
+    ASSERT_GE(user.boxes().size(), 2u);
+    EXPECT_EQ(user.boxes()[user.boxes().size() - 2].request.text,
+              "Indekso keisti negalima, nes šis įrašas figuruoja registruose !!!");
+    EXPECT_EQ(last_box(), "Kurti naują įrašą neištrynus seno?");
+    EXPECT_EQ(user.boxes().back().request.title, "REDAGAVIMAS");
+    EXPECT_TRUE(w.Redagavimas_tf);
+    EXPECT_EQ(stored("id", 30), Variant());
+
+    user.answer(ui::Answer::Yes);
+    user.click(w.m_Issaugoti);
+    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_EQ(stored("id", 1).to_long(), id) << "the old entry stays";
+    EXPECT_GT(stored("id", 30).to_long(), 0);
+    EXPECT_NE(stored("id", 30).to_long(), id);
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 14);
+}
+
 TEST_F(RegisterEntry, ElectronicEntryKeepsNumberAndIdentifierClosed) {
     W& w = open();
     user.click(w.m_Redaguoti);

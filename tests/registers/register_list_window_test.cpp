@@ -117,7 +117,7 @@ TEST_F(RegisterList, HeaderClicksCycleDescendingThirdStateAscending) {
     EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Text(), "2") << "the number box's row stays selected";
     user.click_column(w.lv_Sarasas, 1);
     EXPECT_EQ(registration_values().mRusiavimas, 0);
-    EXPECT_EQ(w.lv_Sarasas.SortKey(), W::kPastabos);
+    EXPECT_EQ(w.lv_Sarasas.SortKey(), W::kPopuliarumas) << "the most used first";
     user.click_column(w.lv_Sarasas, 1);
     EXPECT_EQ(column(0).front(), "1");
     // Hidden columns do not sort.
@@ -171,6 +171,26 @@ TEST_F(RegisterList, ClosingHidesAndHandsTheRegisterBack) {
     EXPECT_EQ(handed_back, -1);
     release_windows();
     register_window("frm_reg_Registras", own);
+}
+
+// The list editor, closing, ticks the hidden box: the combo of its list is
+// filled again and the entry being typed stays.
+TEST_F(RegisterList, ReturnFromTheListEditorRefillsItsCombo) {
+    W& w = open();
+    user.click(w.v_Nauja);
+    user.type(w.t_Pavadinimas, "Naujas registras");
+    registration_values().mPogrupis = 13;
+    execute(
+        "INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES (1, 13, 'Jonas Jonaitis', 'jonas "
+        "jonaitis')");
+    w.v_Is_pagalbiniu.Value(ui::vbChecked);
+    EXPECT_EQ(w.v_Is_pagalbiniu.Value(), ui::vbUnchecked);
+    bool found = false;
+    for (int i = 0; i < w.b_Atsakingas.ListCount(); ++i)
+        found = found || w.b_Atsakingas.List(i) == "Jonas Jonaitis";
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(w.Naujas_tf);
+    EXPECT_EQ(w.t_Pavadinimas.Text(), "Naujas registras");
 }
 
 TEST_F(RegisterList, ResizeKeepsTheSmallestSize) {

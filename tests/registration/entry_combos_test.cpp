@@ -131,6 +131,7 @@ TEST_F(EntryCombos, AnItemIsChosenByItsPaddedID) {
 TEST_F(EntryCombos, ANewResolutionIsRegisteredRefilledAndChosen) {
     switch_to(7);
     ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.click(w.v_Nera(7)));  // a new record's resolution starts as "Nėra"
     user.focus(w.b_Rezoliucija);
     user.type(w.b_Rezoliucija, "  pranešti vadovui ");
     user.key(w.b_Rezoliucija, ui::vbKeyReturn);
@@ -169,6 +170,7 @@ TEST_F(EntryCombos, InFilterModeATypedTextIsACriterionNotAnItem) {
 TEST_F(EntryCombos, AFailedRegistrationKeepsTheTypedTextAndNoOtherItem) {
     switch_to(7);
     ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.click(w.v_Nera(7)));  // a new record's resolution starts as "Nėra"
     execute(
         "CREATE TRIGGER no_new_items BEFORE INSERT ON aux_items BEGIN SELECT RAISE(ABORT, 'read only'); END");
     for (int i = 0; i < 10; ++i) user.answer(ui::Answer::Cancel);

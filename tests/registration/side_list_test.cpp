@@ -159,6 +159,7 @@ TEST_F(SidePickList, TheVacationerViewListsTheWorkingSelection) {
 TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
     switch_to(7);
     ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.click(w.v_Nera(7)));  // a new record's resolution starts as "Nėra"
     user.click(w.b_Rezoliucija);
     ASSERT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Rezoliucija));
     user.choose_row(w.lv_Isklotine, "Susipažinti");

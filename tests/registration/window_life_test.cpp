@@ -12,6 +12,7 @@ namespace velmora {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 struct DateFormat {
     const char* format;
@@ -76,7 +77,7 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
 
     // The order of the steps, as far as it reaches routines of later work.
-    EXPECT_THAT(not_built(), ElementsAre("v_Iki_Click"));
+    EXPECT_THAT(not_built(), IsEmpty());
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
@@ -113,7 +114,9 @@ TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {
         EXPECT_EQ(w.b_Registro_periodas.List(i), presets[i]);
         EXPECT_EQ(w.b_Registro_periodas.ItemData(i), i);
     }
-    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 1);
+    // Item 1 applied "Šiandien" and ticked "Iki", whose Click set the combo back to the empty item.
+    EXPECT_EQ(w.b_Registro_periodas.ListIndex(), 0);
+    EXPECT_EQ(w.v_Iki.Value(), ui::vbChecked);
 }
 
 TEST_F(RegistrationWindow, ReopeningStartsAgainFromTheDesign) {

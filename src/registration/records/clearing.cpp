@@ -80,6 +80,7 @@ constexpr ClearStep kKind7[] = {
     {C::Enable, "m_Pastabos"},   {C::Enable, "v_Nera(0)"},
     {C::Empty, "b_Projektas(7)"}};
 constexpr ClearStep kKind8[] = {{C::Empty, "b_Imone(8)"},
+                                {C::Enable, "b_Imone(8)"},  // a shown list of recipients left it off
                                 {C::Untick, "v_Darbuotojas"},
                                 {C::Enable, "v_Darbuotojas"},
                                 {C::Empty, "t_Antraste"},
@@ -98,10 +99,11 @@ constexpr ClearStep kKind32[] = {{C::Empty, "b_Antraste"},     {C::Empty, "b_Imo
                                  {C::Empty, "b_Pastabos"},     {C::Empty, "t_Antraste"}};
 constexpr ClearStep kKind38[] = {
     {C::Empty, "t_Antraste"}, {C::Empty, "b_Priedas(38)"}, {C::Empty, "b_Pastabos"}};
+// "Contract ended" starts empty: a new loan is still running.
 constexpr ClearStep kKind39[] = {
     {C::Empty, "b_Marke"},      {C::Empty, "t_Registracijos_numeris"},
     {C::Empty, "b_Pagaminta"},  {C::Person, "b_Darbuotojas(0)", "m_Darbuotojas(39)", kAsmenys_1},
-    {C::Empty, "t_Savininkas"}, {C::Today, "t_Data_nuo(39)"}};
+    {C::Empty, "t_Savininkas"}, {C::Empty, "t_Data_nuo(39)"}};
 constexpr ClearStep kKind40[] = {{C::Empty, "b_Darbuotojas(0)"}, {C::Empty, "t_Numeris(40)"},
                                  {C::Empty, "t_Data_nuo(40)"},   {C::Empty, "t_Data_iki(40)"},
                                  {C::Empty, "t_Trukme(40)"},     {C::Empty, "b_Darbuotojas(1)"},

@@ -1,12 +1,121 @@
-// The check and copy of an employment-contract record (kind 60).
+// The check and copy of an employment-contract record (kind 60): on a save
+// every check runs; after the contract editor (Issamiau_tf) the fields it has
+// just filled are only copied into the listing row and the values array.
 
-#include "platform/log/not_built_yet.h"
+#include <exception>
+#include <string>
+
+#include "common/module_values.h"
+#include "platform/log/log.h"
+#include "platform/text/text.h"
+#include "registration/records/field_checks.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
-bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t, bool) {
-    return not_built_yet<bool>("Laukeliu_patikra60");
+namespace {
+
+using namespace registration;
+
+constexpr int kDS_tipas = 251, kDS_pakeitimo_data = 262, kDS_pakeitimo_priezastis = 263;
+constexpr std::int32_t kDS_tipai = 31, kNutraukimo_pagrindai = 33;
+
+std::string cell_text(const Variant& v) {
+    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+}
+
+// The shared copies write into the working row: for the routine's run that
+// row is the one it was given.
+struct Working_row {
+    frm_reg_Registras& w;
+    std::int32_t kept;
+    Working_row(frm_reg_Registras& window, std::int32_t row) : w(window), kept(window.Darbine_eilute_l) {
+        w.Darbine_eilute_l = row;
+    }
+    ~Working_row() { w.Darbine_eilute_l = kept; }
+    Working_row(const Working_row&) = delete;
+    Working_row& operator=(const Working_row&) = delete;
+};
+
+bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
+    const bool tikrinti = !Issamiau_tf;
+    const auto column = [&](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); };
+    const auto slot = [&](int c) -> Variant& { return w.Irasomos_reiksmes[static_cast<std::size_t>(c)]; };
+
+    // 1-2 The registration date.
+    if (tikrinti) {
+        if (!Registracijos_datos_patikra(w, false, false)) return false;
+    } else {
+        Laukelio_kopija(w, 2, w.t_Data_nuo(0).Text());
+    }
+    // 3-5 The record number and its flags.
+    if (tikrinti && !Numerio_patikra(w)) return false;
+    slot(3) = Tekstas_po_bruksnelio(cell_text(column(3)));
+    column(9) = w.Numerio_pozymiai_l;
+    slot(9) = w.Numerio_pozymiai_l;
+
+    // 6-8 The employee: column 18 his ID, column 14 the name of one without a record.
+    ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
+    if (tikrinti && darbuotojas.Text().empty()) return Klaida(kNepasirinktas_darbuotojas);
+    w.Saraso_lauko_irasymas(darbuotojas, 18, w.Darbine_eilute_l, false, Issamiau_tf, false);
+    column(18) = darbuotojas.Text();
+    const std::int32_t darbuotojo_id = leading_number(cell_text(slot(18)));
+    slot(18) = darbuotojo_id;
+    slot(14) = darbuotojo_id == 0 ? cell_text(column(18)) : std::string();
+    column(14) = slot(14);
+    column(18) = darbuotojo_id;
+
+    // 9-12 The change of the contract: its reason and its date go together.
+    ui::TextBox& pakeitimo_data = w.t_Data(1);
+    if (tikrinti && !pakeitimo_data.Text().empty() && w.t_Antraste.Text().empty())
+        return Klaida(kDS_pakeitimo_priezastis);
+    Laukelio_kopija(w, 16, w.t_Antraste.Text());
+    if (tikrinti) {
+        if (!Datos_uzbaigimas(pakeitimo_data, false)) return false;
+        if (!w.t_Antraste.Text().empty() && pakeitimo_data.Text().empty()) return Klaida(kDS_pakeitimo_data);
+    }
+    Laukelio_kopija(w, 22, pakeitimo_data.Text());
+
+    // 13-14 The contract type.
+    if (tikrinti && w.b_Pastabos.Text().empty()) return Klaida(kDS_tipas);
+    if (!Saraso_pasirinkimo_kopija(w, w.b_Pastabos, kDS_tipai, 4, false, Issamiau_tf)) return false;
+
+    // 15-20 Copied as typed; the insurance number in upper case.
+    Laukelio_kopija(w, 23, text::upper(w.t_Sodra.Text()));
+    Laukelio_kopija(w, 19, w.t_Data(60).Text());
+    Laukelio_kopija(w, 27, w.t_Data_nuo(60).Text());
+    Laukelio_kopija(w, 24, w.t_Data_iki(60).Text());
+    if (!Saraso_pasirinkimo_kopija(w, w.b_Pagrindas, kNutraukimo_pagrindai, 25, false, Issamiau_tf))
+        return false;
+    Laukelio_kopija(w, 13, w.t_AK_GD.Text());
+
+    // 21-22 Attachments and the contract's ID.
+    w.Priedu_irasymas_i_sarasa(6, 11, w.Darbine_eilute_l);
+    const std::int32_t sutarties_id = leading_number(text::trim(w.t_DS_ID.Text()));
+    column(17) = sutarties_id;
+    slot(17) = sutarties_id;
+    return true;
+}
+
+}  // namespace
+
+// Any fault ends the routine with false, in either use: the contract
+// editor's write after a copy depends on it as the save does.
+bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf) {
+    const bool darbine = Eilute_l == Darbine_eilute_l;
+    if (Eilute_l < 1 || (!darbine && static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())) {
+        log::error("Laukeliu_patikra60: no listing row " + std::to_string(Eilute_l));
+        return false;
+    }
+    try {
+        Working_row row(*this, Eilute_l);
+        return Sutarties_laukai(*this, Issamiau_tf);
+    } catch (const std::exception& e) {
+        log::error(std::string("Laukeliu_patikra60: ") + e.what());
+        return false;
+    }
 }
 
 }  // namespace velmora

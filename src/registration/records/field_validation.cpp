@@ -6,17 +6,11 @@
 #include <span>
 #include <string>
 
-#include "common/combo_list_helpers.h"
-#include "common/date_texts.h"
-#include "common/error_box.h"
 #include "common/module_values.h"
-#include "common/text_helpers.h"
-#include "data/auxiliary_lists.h"
-#include "data/registration_values.h"
 #include "data/start_up.h"
-#include "platform/log/not_built_yet.h"
 #include "platform/text/text.h"
-#include "registration/records/number_text.h"
+#include "registration/records/field_checks.h"
+#include "registration/records/field_steps.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -24,135 +18,246 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTuscia_data = 10, kKiti_metai = 134, kTuscias_numeris = 11, kTuscia_antraste = 0;
-constexpr std::int32_t kProjektu_sarasas = 24;       // projects: an import list, never typed into
-constexpr std::int32_t kProjektu_populiarumas = 22;  // the import list that counts their use
+using namespace registration;
+
+constexpr std::int32_t kProjektu_populiarumas = 22;  // the import list that counts the projects' use
+constexpr std::int32_t kTiekeju_populiarumas = 27;   // ... and the suppliers'
 
 enum class Step {
-    Date,          // the registration date (10, 134)
-    DateAnyYear,   // the same, the year tested only when b_Metai has text
-    Number,        // the record number (11)
-    Title,         // t_Antraste (0)
-    List,          // a combo on auxiliary list `list`
-    Project,       // b_Projektas: a list, whose use is counted
-    Persons,       // a person table with the group mark of group slot `group`
-    Literal,       // slot only: the text "$$"
-    NotesPersons,  // kinds 2 and 3: the notes persons, governed by "Nėra"
-    Attachments,   // the attachment table: paths into `column`, file IDs into `column2`
+    Date,           // the registration date (10, 134)
+    DateAnyYear,    // the same, the year tested only when b_Metai has text
+    DateValid,      // the same, 10 also for a completed text that is no date
+    Number,         // the record number (11)
+    Title,          // t_Antraste (0)
+    List,           // a combo on auxiliary list `list`
+    Text,           // a box's or combo's text
+    CompletedDate,  // a date box, completed and written back
+    Persons,        // a person table, with the group mark of group slot `group`
+    Literal,        // slot only: the text "$$"
+    NotesPersons,   // kinds 2 and 3: the notes persons, governed by "Nėra"
+    Attachments,    // the attachment table: paths into `column`, file IDs into `column2`
+    Flags,          // the number-format flags of the composed number
+    Constant,       // the number `value`
+    Custom,         // a step of its own kind (field_steps.h)
 };
+
+enum Table { kAsmenys_1 = 1, kAsmenys_2, kPareigos, kIssiuntimo_budai };
 
 struct CheckStep {
     Step step;
     int column = 0;
-    const char* control = nullptr;  // List, Project: the combo's control key
-    std::int32_t list = 0;          // List, Project: its auxiliary list
-    int table = 0;                  // Persons: 1 Asmenys_1, 2 Asmenys_2
-    int group = 0;                  // Persons: the group slot of Grupiu_atmintis
+    const char* control = nullptr;  // List, Text, CompletedDate: the control's key
+    std::int32_t list = 0;          // List: its auxiliary list
+    std::int32_t popular = 0;       // List: the import list that counts the chosen item's use
+    int table = 0;                  // Persons: the person table
+    int group = -1;                 // Persons: the group slot of Grupiu_atmintis, -1 no mark
     int column2 = 0;                // Attachments: the file-ID column
+    int message = -1;               // List, Text, CompletedDate: the message for an empty text
+    bool option = false;     // List: typed list; Text: upper case, trimmed; CompletedDate: empty is today
+    std::int32_t value = 0;  // Constant
+    bool (*custom)(frm_reg_Registras&) = nullptr;
 };
 
+constexpr CheckStep step(Step kind, int column = 0) {
+    CheckStep s{kind};
+    s.column = column;
+    return s;
+}
 constexpr CheckStep date() {
-    return {Step::Date};
+    return step(Step::Date);
 }
 constexpr CheckStep number() {
-    return {Step::Number, 3};
+    return step(Step::Number, 3);
 }
-constexpr CheckStep title() {
-    return {Step::Title, 4};
+constexpr CheckStep title(int column = 4) {
+    return step(Step::Title, column);
 }
-constexpr CheckStep list(const char* combo, std::int32_t list_no, int column) {
-    return {Step::List, column, combo, list_no};
+constexpr CheckStep list(const char* combo, std::int32_t list_no, int column, int message = -1) {
+    CheckStep s = step(Step::List, column);
+    s.control = combo;
+    s.list = list_no;
+    s.message = message;
+    return s;
+}
+constexpr CheckStep typed_list(const char* combo, std::int32_t list_no, int column, int message = -1) {
+    CheckStep s = list(combo, list_no, column, message);
+    s.option = true;
+    return s;
+}
+constexpr CheckStep counted(CheckStep s, std::int32_t popular) {
+    s.popular = popular;
+    return s;
+}
+constexpr CheckStep project(const char* combo, int column) {
+    return counted(list(combo, kProjektu_sarasas, column), kProjektu_populiarumas);
+}
+constexpr CheckStep text(const char* control, int column, int message = -1, bool upper_trimmed = false) {
+    CheckStep s = step(Step::Text, column);
+    s.control = control;
+    s.message = message;
+    s.option = upper_trimmed;
+    return s;
+}
+constexpr CheckStep completed_date(const char* box, int column, int message, bool empty_is_today) {
+    CheckStep s = step(Step::CompletedDate, column);
+    s.control = box;
+    s.message = message;
+    s.option = empty_is_today;
+    return s;
 }
 constexpr CheckStep persons(int table, int group, int column) {
-    return {Step::Persons, column, nullptr, 0, table, group};
+    CheckStep s = step(Step::Persons, column);
+    s.table = table;
+    s.group = group;
+    return s;
 }
 constexpr CheckStep attachments(int paths, int ids) {
-    return {Step::Attachments, paths, nullptr, 0, 0, 0, ids};
+    CheckStep s = step(Step::Attachments, paths);
+    s.column2 = ids;
+    return s;
 }
-constexpr CheckStep kNames_as_text{Step::Literal, 15};
-constexpr CheckStep kNotes_persons{Step::NotesPersons, 13};
+constexpr CheckStep constant(int column, std::int32_t value) {
+    CheckStep s = step(Step::Constant, column);
+    s.value = value;
+    return s;
+}
+constexpr CheckStep custom(bool (*check)(frm_reg_Registras&)) {
+    CheckStep s = step(Step::Custom);
+    s.custom = check;
+    return s;
+}
+constexpr CheckStep kNames_as_text = step(Step::Literal, 15);
+constexpr CheckStep kNotes_persons = step(Step::NotesPersons, 13);
+
+constexpr int kTuscia_atostogu_rusis = 13, kTuscias_veiksmas = 16, kTuscias_objektas = 17;
+constexpr int kTuscia_marke = 18, kTuscias_valstybinis_numeris = 19, kTuscias_pazymejimas = 20;
+constexpr int kTrukstama_gauto_datos = 174;
 
 constexpr CheckStep kKind1[] = {date(),
                                 number(),
                                 title(),
                                 list("b_Priedas(1)", 2, 5),
-                                persons(2, 1, 13),
+                                persons(kAsmenys_2, 1, 13),
                                 kNames_as_text,
-                                persons(1, 0, 14),
+                                persons(kAsmenys_1, 0, 14),
                                 list("b_Pastabos", 5, 10),
                                 attachments(7, 11)};
 constexpr CheckStep kKind2[] = {date(),
                                 number(),
                                 title(),
                                 list("b_Priedas(2)", 2, 5),
-                                persons(1, 1, 14),
+                                persons(kAsmenys_1, 1, 14),
                                 kNames_as_text,
                                 kNotes_persons,
                                 attachments(7, 11),
-                                {Step::Project, 10, "b_Projektas(2)", kProjektu_sarasas}};
+                                project("b_Projektas(2)", 10)};
 constexpr CheckStep kKind3[] = {
-    date(),         number(),       title(),           list("b_Priedas(2)", 2, 5), persons(1, 1, 14),
+    date(),         number(),       title(),           list("b_Priedas(2)", 2, 5), persons(kAsmenys_1, 1, 14),
     kNames_as_text, kNotes_persons, attachments(7, 11)};
 constexpr CheckStep kKind44[] = {date(),
                                  number(),
                                  title(),
                                  list("b_Priedas(2)", 2, 5),
-                                 persons(1, 1, 14),
+                                 persons(kAsmenys_1, 1, 14),
                                  kNames_as_text,
                                  list("b_Pastabos", 5, 10),
                                  attachments(7, 11)};
 constexpr CheckStep kKind38[] = {
-    {Step::DateAnyYear},       number(),          title(), list("b_Priedas(38)", 2, 5),
+    step(Step::DateAnyYear),   number(),          title(), list("b_Priedas(38)", 2, 5),
     list("b_Pastabos", 5, 10), attachments(7, 11)};
+// Vacation orders.
+constexpr CheckStep kKind4[] = {date(),
+                                number(),
+                                custom(Atostogaujantys_nurodyti),
+                                persons(kAsmenys_1, -1, 4),
+                                persons(kPareigos, -1, 5),
+                                list("b_Atostogu_rusis", 18, 6, kTuscia_atostogu_rusis),
+                                custom(Atostogu_datos),
+                                attachments(13, 16)};
+// Incoming correspondence: the number comes before the date.
+constexpr CheckStep kKind7[] = {number(),
+                                step(Step::Flags, 13),
+                                date(),
+                                typed_list("b_Imone(7)", 25, 4),
+                                completed_date("t_Data(7)", 5, kTrukstama_gauto_datos, false),
+                                text("t_Numeris(7)", 6),
+                                title(7),
+                                custom(Rezoliucija),
+                                custom(Atsakingi_asmenys),
+                                attachments(11, 16),
+                                project("b_Projektas(7)", 15)};
+// Outgoing correspondence.
+constexpr CheckStep kKind8[] = {number(),
+                                step(Step::Flags, 12),
+                                step(Step::DateValid),
+                                custom(Gavejas),
+                                title(7),
+                                custom(Pastabu_darbuotojai),
+                                persons(kIssiuntimo_budai, -1, 8),
+                                attachments(10, 16),
+                                project("b_Projektas(8)", 15)};
+// Powers of attorney. An empty term is refused rather than made today's
+// date, which would record every such power as expiring on its own day.
+constexpr CheckStep kKind10[] = {date(),
+                                 number(),
+                                 custom(Igaliotieji),
+                                 typed_list("b_Antraste", 1, 5, kTuscias_veiksmas),
+                                 completed_date("t_Data_iki(10)", 6, kTuscia_data, false),
+                                 list("b_Pastabos", 5, 7),
+                                 attachments(9, 13)};
+// Supply contracts: a free-text number without a check.
+constexpr CheckStep kKind32[] = {text("t_Laisvas_indeksas", 3),
+                                 counted(list("b_Imone(32)", 27, 4), kTiekeju_populiarumas),
+                                 text("t_Numeris(32)", 5),
+                                 date(),
+                                 custom(Galiojimas),
+                                 list("b_Pastabos", 5, 7),
+                                 typed_list("b_Antraste", 1, 8, kTuscias_objektas),
+                                 attachments(10, 14),
+                                 constant(12, 1)};
+// Loan-for-use contracts. An empty "contract ended" stays empty: a loan
+// still running is not recorded as ended today.
+constexpr CheckStep kKind39[] = {date(),
+                                 custom(Paskolos_numeris),
+                                 typed_list("b_Marke", 10, 4, kTuscia_marke),
+                                 text("t_Registracijos_numeris", 5, kTuscias_valstybinis_numeris, true),
+                                 text("b_Pagaminta", 6),
+                                 persons(kAsmenys_1, -1, 9),
+                                 completed_date("t_Data_nuo(39)", 7, -1, false),
+                                 text("t_Savininkas", 8),
+                                 attachments(11, 14),
+                                 custom(Laisvos_formos_pozymis)};
+// Incapacity orders.
+constexpr CheckStep kKind40[] = {date(),
+                                 number(),
+                                 text("t_Numeris(40)", 4, kTuscias_pazymejimas, true),
+                                 list("b_Darbuotojas(0)", kDarbuotoju_sarasas, 5, kNepasirinktas_darbuotojas),
+                                 custom(Nedarbingumo_pradzia),
+                                 completed_date("t_Data_iki(40)", 7, kTuscia_data, true),
+                                 custom(Pavaduojantis),
+                                 list("b_Pastabos", 5, 9),
+                                 attachments(11, 14),
+                                 constant(13, 0)};
 
 struct KindChecks {
     std::int32_t kind;
     std::span<const CheckStep> steps;
 };
-constexpr KindChecks kChecks[] = {{1, kKind1}, {2, kKind2}, {3, kKind3}, {44, kKind44}, {38, kKind38}};
+constexpr KindChecks kChecks[] = {{1, kKind1},   {2, kKind2},   {3, kKind3},   {44, kKind44},
+                                  {38, kKind38}, {4, kKind4},   {7, kKind7},   {8, kKind8},
+                                  {10, kKind10}, {32, kKind32}, {39, kKind39}, {40, kKind40}};
 
-// Kinds whose checks are built elsewhere (vacation orders, correspondence,
-// attorney, supply, loan and incapacity records).
-constexpr std::int32_t kOther_kinds[] = {4, 7, 8, 10, 32, 39, 40};
-
-bool Klaida(int Pranesimo_nr_l) {
-    Klaidos_pranesimas(Pranesimo_nr_l);
-    return false;
-}
-
-// Column and slot `c` := the text.
-void Laukelio_kopija(frm_reg_Registras& w, int Stulpelis_l, const std::string& Tekstas_t) {
-    w.Darbines_eilutes_langelis(Stulpelis_l) = Tekstas_t;
-    w.Irasomos_reiksmes[static_cast<std::size_t>(Stulpelis_l)] = Tekstas_t;
-}
-
-// The ID list of a person table, as the working selection makes it.
-std::string Asmenu_ID_sarasas(frm_reg_Registras& w, const Asmenu_lentele& Lentele) {
-    w.Pasirinkimas = Lentele;
-    if (w.Pasirinkimas.empty()) w.Pasirinkimas.assign(1, Asmuo{});
-    w.Pasirinktu_virsus_l = static_cast<std::int32_t>(w.Pasirinkimas.size()) - 1;
-    return w.ID_saraso_formavimas();
-}
-
-// A combo on an auxiliary list into its column and slot. A typed text that is
-// no item of the list is registered in it, as leaving the combo does, rather
-// than stored as the list's first item while the listing shows the typed
-// text; projects cannot be typed, and an unknown one is stored as none.
-void Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, std::int32_t Sarasas_l,
-                               int Stulpelis_l) {
-    auto& m = module_values();
-    auto& r = registration_values();
-    const auto slot = static_cast<std::size_t>(Stulpelis_l);
-    w.Saraso_lauko_irasymas(Laukelis_ob, Stulpelis_l, w.Darbine_eilute_l, false, true, false);
-    if (Laukelis_ob.ListIndex() >= 0 || text::trim(Laukelis_ob.Text()).empty()) return;
-    std::int32_t id = 0;
-    if (Sarasas_l != kProjektu_sarasas) {
-        Laukelio_pirma_didzioji(Laukelis_ob);
-        id = Pagalbines_registracija_VB(Laukelis_ob.Text(), r.mSaraso_ID, Sarasas_l, m.mImones_ID, 0, false);
+Asmenu_lentele& person_table(frm_reg_Registras& w, int table) {
+    switch (table) {
+        case kAsmenys_2:
+            return w.Asmenys_2;
+        case kPareigos:
+            return w.Atostogaujanciu_pareigos;
+        case kIssiuntimo_budai:
+            return w.Issiuntimo_budai;
+        default:
+            return w.Asmenys_1;
     }
-    w.Irasomos_reiksmes[slot] = id;
-    w.Darbines_eilutes_langelis(Stulpelis_l) = id > 0 ? Laukelis_ob.Text() : std::string();
-    if (id > 0) r.mPagalbines_ID[static_cast<std::size_t>(Sarasas_l)] = id;
 }
 
 bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
@@ -160,50 +265,53 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
     const std::int32_t kind = m.mRegistro_tipas;
     switch (s.step) {
         case Step::Date:
-        case Step::DateAnyYear: {
-            ui::TextBox& box = w.t_Data_nuo(0);
-            const std::string data = Datos_tikrinimas(box.Text(), true, false, true);
-            box.Text(data);
-            if (m.mDatos_klaida) return false;  // its own box has been shown
-            if (data.empty()) return Klaida(kTuscia_data);
-            const std::string metai = text::trim(w.b_Metai.Text());
-            if (!(s.step == Step::DateAnyYear && metai.empty())) {
-                double year = 0;
-                if (!parse_number(metai, year) || leading_number(text::left(data, 4)) != year)
-                    return Klaida(kKiti_metai);
-            }
-            Laukelio_kopija(w, 2, data);
-            return true;
-        }
-        case Step::Number: {
-            if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.t_Iraso_numeris.Text())) == 0)
-                return Klaida(kTuscias_numeris);
-            const std::string numeris = w.Numerio_formavimas(true);
-            w.Darbines_eilutes_langelis(3) = numeris;
-            w.Irasomos_reiksmes[3] = registration::Tekstas_po_bruksnelio(numeris);
-            return true;
-        }
+        case Step::DateAnyYear:
+        case Step::DateValid:
+            return Registracijos_datos_patikra(w, s.step == Step::DateAnyYear, s.step == Step::DateValid);
+        case Step::Number:
+            return Numerio_patikra(w);
         case Step::Title:
             if (w.t_Antraste.Text().empty()) return Klaida(kTuscia_antraste);
             Laukelio_kopija(w, s.column, w.t_Antraste.Text());
             return true;
-        case Step::List:
-        case Step::Project: {
+        case Step::List: {
             auto* combo = dynamic_cast<ui::ComboBox*>(w.control_by_key(s.control));
             if (!combo) return true;
-            Saraso_pasirinkimo_kopija(w, *combo, s.list, s.column);
-            if (s.step == Step::Project) {
-                const std::int32_t id =
-                    leading_number(w.Irasomos_reiksmes[static_cast<std::size_t>(s.column)].to_string());
-                if (id > 0)
-                    run_step("Project popularity",
-                             [&] { Importo_populiarinimas(kProjektu_populiarumas, id); });
+            if (s.message >= 0 && combo->Text().empty()) return Klaida(s.message);
+            if (!Saraso_pasirinkimo_kopija(w, *combo, s.list, s.column, s.option)) return false;
+            const std::int32_t id =
+                leading_number(w.Irasomos_reiksmes[static_cast<std::size_t>(s.column)].to_string());
+            if (s.popular > 0 && id > 0)
+                run_step("Laukeliu_patikra: popularity", [&] { Importo_populiarinimas(s.popular, id); });
+            return true;
+        }
+        case Step::Text: {
+            ui::Control* control = w.control_by_key(s.control);
+            auto* box = dynamic_cast<ui::TextBox*>(control);
+            auto* combo = dynamic_cast<ui::ComboBox*>(control);
+            if (!box && !combo) return true;
+            std::string value = box ? box->Text() : combo->Text();
+            if (s.option) {
+                // Stored as the register keeps such numbers, and shown so.
+                value = text::upper(text::trim(value));
+                box ? box->Text(value) : combo->Text(value);
             }
+            if (s.message >= 0 && value.empty()) return Klaida(s.message);
+            Laukelio_kopija(w, s.column, value);
+            return true;
+        }
+        case Step::CompletedDate: {
+            auto* box = dynamic_cast<ui::TextBox*>(w.control_by_key(s.control));
+            if (!box) return true;
+            if (!Datos_uzbaigimas(*box, s.option)) return false;
+            if (s.message >= 0 && box->Text().empty()) return Klaida(s.message);
+            Laukelio_kopija(w, s.column, box->Text());
             return true;
         }
         case Step::Persons: {
-            std::string ids = Asmenu_ID_sarasas(w, s.table == 1 ? w.Asmenys_1 : w.Asmenys_2);
-            if (w.Grupiu_atmintis[static_cast<std::size_t>(s.group)][static_cast<std::size_t>(kind)] == 1)
+            std::string ids = Asmenu_ID_sarasas(w, person_table(w, s.table));
+            if (s.group >= 0 &&
+                w.Grupiu_atmintis[static_cast<std::size_t>(s.group)][static_cast<std::size_t>(kind)] == 1)
                 ids = "-" + ids;
             Laukelio_kopija(w, s.column, ids);
             return true;
@@ -222,6 +330,15 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
         case Step::Attachments:
             w.Priedu_irasymas_i_sarasa(s.column - 1, s.column2, -1);
             return true;
+        case Step::Flags:
+        case Step::Constant: {
+            const std::int32_t value = s.step == Step::Flags ? w.Numerio_pozymiai_l : s.value;
+            w.Darbines_eilutes_langelis(s.column) = value;
+            w.Irasomos_reiksmes[static_cast<std::size_t>(s.column)] = value;
+            return true;
+        }
+        case Step::Custom:
+            return s.custom(w);
     }
     return true;
 }
@@ -233,13 +350,11 @@ bool frm_reg_Registras::Laukeliu_patikra() {
     for (auto& slot : Irasomos_reiksmes) slot = Variant();
     const std::int32_t kind = m.mRegistro_tipas;
     if (kind == 60) return Laukeliu_patikra60(Darbine_eilute_l, false);
-    for (const std::int32_t other : kOther_kinds)
-        if (kind == other) return not_built_yet<bool>("Laukeliu_patikra " + std::to_string(kind));
 
     for (const KindChecks& checks : kChecks) {
         if (checks.kind != kind) continue;
-        for (const CheckStep& step : checks.steps)
-            if (!Lauko_patikra(*this, step)) return false;
+        for (const CheckStep& s : checks.steps)
+            if (!Lauko_patikra(*this, s)) return false;
     }
     return true;
 }

@@ -8,8 +8,9 @@
 #include "common/date_texts.h"
 #include "common/module_values.h"
 #include "data/registration_values.h"
-#include "platform/log/not_built_yet.h"
 #include "platform/text/text.h"
+#include "registration/records/display_steps.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -17,12 +18,16 @@ namespace velmora {
 
 namespace {
 
+using Special = void (*)(frm_reg_Registras&, std::int32_t);
+
 enum class Fill {
-    DateNumber,   // outside new mode: the date and the number controls
+    DateNumber,   // outside new mode: the date and the number controls (flags `part`,
+                  // or the value of column `column` when it is not 0)
     Text,         // column into a text box or a combo's text
     Person,       // a person ID list into a person slot and its button's caption
     Group,        // the group mark of a column into Grupiu_atmintis(slot, kind)
-    Attachments,  // the attachment table from the paths and file-ID columns
+    Attachments,  // outside new mode: the attachment table from the paths and file-ID columns
+    Special,      // a step of its own kind (display_steps.h)
 };
 
 struct DisplayStep {
@@ -34,10 +39,14 @@ struct DisplayStep {
     int table = 0;                  // Person: 1 Asmenys_1, 2 Asmenys_2
     int limit = 0;                  // Person: the caption's length limit
     int column2 = 0;                // Attachments: the file-ID column
+    Special special = nullptr;
 };
 
-constexpr DisplayStep date_number() {
-    return {Fill::DateNumber};
+constexpr DisplayStep date_number(int flags_column = 0, int flags = 0) {
+    return {Fill::DateNumber, flags_column, nullptr, 0, flags};
+}
+constexpr DisplayStep special(Special fill) {
+    return {Fill::Special, 0, nullptr, 0, 0, 0, 0, 0, fill};
 }
 constexpr DisplayStep text_to(const char* control, int column) {
     return {Fill::Text, column, control};
@@ -84,14 +93,66 @@ constexpr DisplayStep kKind44[] = {date_number(),
                                    text_to("b_Pastabos", 10),
                                    attachments(7, 11)};
 
+using namespace registration;
+
+constexpr DisplayStep kKind8[] = {date_number(12),
+                                  special(Gavejo_rodymas),
+                                  text_to("t_Antraste", 7),
+                                  person(18, 0, -1, 1, "m_Darbuotojas(8)", 27),
+                                  special(Issiuntimo_budu_rodymas),
+                                  attachments(10, 16),
+                                  text_to("b_Projektas(8)", 15)};
+constexpr DisplayStep kKind10[] = {date_number(),
+                                   special(Igaliotuju_rodymas),
+                                   text_to("b_Antraste", 5),
+                                   text_to("t_Data_iki(10)", 6),
+                                   text_to("b_Pastabos", 7),
+                                   attachments(9, 13)};
+constexpr DisplayStep kKind32[] = {date_number(0, registration::kPo_bruksnelio),
+                                   text_to("b_Imone(32)", 4),
+                                   text_to("t_Numeris(32)", 5),
+                                   special(Galiojimo_rodymas),
+                                   text_to("b_Pastabos", 7),
+                                   text_to("b_Antraste", 8),
+                                   attachments(10, 14)};
+constexpr DisplayStep kKind38[] = {date_number(), attachments(7, 11), text_to("t_Antraste", 4),
+                                   text_to("b_Priedas(38)", 5), text_to("b_Pastabos", 10)};
+constexpr DisplayStep kKind39[] = {date_number(13),
+                                   text_to("b_Marke", 4),
+                                   text_to("t_Registracijos_numeris", 5),
+                                   special(Pagaminimo_metu_rodymas),
+                                   person(9, 0, -1, 1, "m_Darbuotojas(39)", 27),
+                                   text_to("t_Savininkas", 8),
+                                   text_to("t_Data_nuo(39)", 7),
+                                   attachments(11, 14)};
+constexpr DisplayStep kKind40[] = {date_number(),
+                                   text_to("t_Numeris(40)", 4),
+                                   text_to("b_Darbuotojas(0)", 5),
+                                   special(Nedarbingumo_datu_rodymas),
+                                   text_to("b_Darbuotojas(1)", 8),
+                                   text_to("b_Pastabos", 9),
+                                   attachments(11, 14)};
+constexpr DisplayStep kKind60[] = {date_number(9),
+                                   special(Sutarties_darbuotojo_rodymas),
+                                   text_to("t_Antraste", 16),
+                                   text_to("t_Data(1)", 22),
+                                   text_to("b_Pastabos", 4),
+                                   text_to("t_AK_GD", 13),
+                                   text_to("t_Data(60)", 19),
+                                   text_to("t_Sodra", 23),
+                                   text_to("t_Data_nuo(60)", 27),
+                                   text_to("t_Data_iki(60)", 24),
+                                   text_to("b_Pagrindas", 25),
+                                   text_to("t_DS_ID", 17),
+                                   attachments(7, 11)};
+
 struct KindDisplay {
     std::int32_t kind;
     std::span<const DisplayStep> steps;
 };
-constexpr KindDisplay kDisplays[] = {{1, kKind1}, {2, kKind2}, {3, kKind3}, {44, kKind44}};
-
-// Kinds whose filling is built elsewhere.
-constexpr std::int32_t kOther_kinds[] = {8, 10, 32, 38, 39, 40, 60};
+constexpr KindDisplay kDisplays[] = {{1, kKind1},   {2, kKind2},   {3, kKind3},   {44, kKind44},
+                                     {8, kKind8},   {10, kKind10}, {32, kKind32}, {38, kKind38},
+                                     {39, kKind39}, {40, kKind40}, {60, kKind60}};
 
 std::string cell_text(const Variant& v) {
     return v.is_empty() || v.is_null() ? std::string() : v.to_string();
@@ -138,11 +199,6 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
 // The per-kind filling of the entry fields from buffer row `Eilute_l`.
 void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    for (const std::int32_t other : kOther_kinds)
-        if (kind == other) {
-            not_built_yet("Iraso_rodymas " + std::to_string(kind));
-            return;
-        }
     if (kind == 4) return Atostogu_isakymo_rodymas(Eilute_l);
     if (kind == 7) return Gaunamo_dokumento_rodymas(Eilute_l);
 
@@ -154,7 +210,8 @@ void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
             run_step("Iraso_rodymas", [&] {
                 switch (s.fill) {
                     case Fill::DateNumber:
-                        Datos_ir_numerio_rodymas(Eilute_l, 0);
+                        Datos_ir_numerio_rodymas(Eilute_l,
+                                                 s.column > 0 ? leading_number(col(s.column)) : s.part);
                         break;
                     case Fill::Text:
                         if (auto* box = dynamic_cast<ui::TextBox*>(control_by_key(s.control)))
@@ -171,12 +228,23 @@ void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
                             ID_saraso_grupes_patikra(col(s.column));
                         break;
                     case Fill::Attachments:
-                        Priedu_ikelimas_is_saraso(s.column - 1, s.column2, Eilute_l, false);
+                        Priedu_ikelimo_rodymas(Eilute_l, s.column - 1, s.column2);
+                        break;
+                    case Fill::Special:
+                        s.special(*this, Eilute_l);
                         break;
                 }
             });
         }
     }
+}
+
+// Outside new mode: the record's attachments. A row copied into a new record
+// leaves them out, since they are the listed record's stored files.
+void frm_reg_Registras::Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
+                                               std::int32_t ID_stulpelis_l) {
+    if (Naujas_irasas_tf) return;
+    Priedu_ikelimas_is_saraso(Vardu_stulpelis_l, ID_stulpelis_l, Eilute_l, false);
 }
 
 // Outside new mode: the registration date and the number controls.
@@ -225,7 +293,7 @@ void frm_reg_Registras::Atostogu_isakymo_rodymas(std::int32_t Eilute_l) {
     m.mBlokuoti_ivykius = true;
     run_step("Iraso_rodymas 4: lines", [&] { Atostogu_duomenu_ikelimas(leading_number(col(1)), true); });
     m.mBlokuoti_ivykius = false;
-    run_step("Iraso_rodymas 4: attachments", [&] { Priedu_ikelimas_is_saraso(12, 16, Eilute_l, false); });
+    run_step("Iraso_rodymas 4: attachments", [&] { Priedu_ikelimo_rodymas(Eilute_l, 12, 16); });
 }
 
 // Kind 7: the received document, its resolution and its responsible people.
@@ -264,7 +332,7 @@ void frm_reg_Registras::Gaunamo_dokumento_rodymas(std::int32_t Eilute_l) {
         v_Nera(0).Enabled(col(18).empty());
         v_Nera(0).Value(m_Pastabos.Caption().empty() ? ui::vbChecked : ui::vbUnchecked);
     });
-    run_step("Iraso_rodymas 7: attachments", [&] { Priedu_ikelimas_is_saraso(10, 16, Eilute_l, false); });
+    run_step("Iraso_rodymas 7: attachments", [&] { Priedu_ikelimo_rodymas(Eilute_l, 10, 16); });
     run_step("Iraso_rodymas 7: project", [&] { b_Projektas(7).Text(col(15)); });
 }
 

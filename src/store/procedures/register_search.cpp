@@ -256,7 +256,8 @@ const std::map<int, KindSearch>& kinds() {
                   text(kAppendix, {employee("priedo_id"), col("laisvas_irasas2")}),
                   text(kNotes, {item("pastabos_id")}), text(kFrom2, {col("data_nuo")}),
                   text(kTo2, {col("data_iki")}), text(kCertificate, {col("nedarbingumo_numeris")})}};
-        // Employment contracts: the notes box is the contract type.
+        // Employment contracts: the notes box is the contract type; the employee
+        // is searched by name, chosen (pastabos_id) or typed (laisvas_irasas2).
         k[60] = {{{3, item("antrastes_id")},
                   {6, col("attachment_paths")},
                   {8, col("number_flags")},
@@ -273,10 +274,13 @@ const std::map<int, KindSearch>& kinds() {
                   {24, item("projekto_id")},
                   {26, col("antras_egz_gautas")}},
                  {text(kTitle, {col("antraste")}), text(kNotes, {item("antrastes_id")}),
-                  text(kFree2, {col("laisvas_irasas2")}), text(kSodra, {col("tik_vardas")}),
-                  text(kTermination, {item("projekto_id")}), text(kConditions, {col("ds_salygos")}),
-                  text(kObligations, {col("ds_isipareigojimai")}), text(kSigned, {col("pasirasymo_data")}),
-                  text(kSecondCopy, {col("antras_egz_gautas")})}};
+                  text(kFree2, {col("laisvas_irasas2"), employee("pastabos_id")}),
+                  text(kSodra, {col("tik_vardas")}), text(kTermination, {item("projekto_id")}),
+                  text(kConditions, {col("ds_salygos")}), text(kObligations, {col("ds_isipareigojimai")}),
+                  text(kSigned, {col("pasirasymo_data")}), text(kSecondCopy, {col("antras_egz_gautas")}),
+                  // The window's other contract boxes, in parameters kind 60 leaves free.
+                  text(kRequestDate, {col("prasymo_data")}), text(kFrom2, {col("data_nuo")}),
+                  text(kTo2, {col("data_iki")}), text(kFree, {col("laisvas_irasas")})}};
         return k;
     }();
     return table;

@@ -1,0 +1,221 @@
+// Filling the register kind's word-processor template with the template
+// values: the choice of the template, the key replacement, the table of a
+// group vacation order, and the new document handed to the user's desktop.
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "common/colours.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/office_helpers.h"
+#include "common/path_helpers.h"
+#include "common/window_setup.h"
+#include "data/registration_values.h"
+#include "platform/log/log.h"
+#include "platform/office/document.h"
+#include "platform/office/output.h"
+#include "platform/text/text.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
+#include "registration/documents/template_keys.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+using registration::KeyBlock;
+using registration::TemplateChoice;
+
+constexpr int kNera_sablono = 148;         // "Šio tipo dokumentams nėra šablono"
+constexpr int kNerastas_sablonas = 149;    // "Nerastas šablonas"
+constexpr int kNeaprasytas_tipas = 177;    // "Neaprašytas atostogų šablono tipas"
+constexpr int kIeskota_cia = 178;          // "Ieškota čia:  "
+constexpr int kFailas_neatidarytas = 119;  // "Failo nėra ar atidaryti nepavyko"
+constexpr std::int32_t kAtostogos = 4;     // vacation orders
+constexpr int kAsmens_langeliai = 5;       // cells of a vacationer's row
+constexpr int kLangeliu_zingsniai = 5;     // progress steps per chosen person
+
+std::filesystem::path template_path(std::string_view file) {
+    const auto& m = module_values();
+    const std::string base = m.mAppPath_Dir.empty() ? Komponento_katalogas().string() : m.mAppPath_Dir;
+    return Kelio_bruksnys(base, false) +
+           Kelio_bruksnys(std::string(registration::kSablonu_katalogas), false) + std::string(file);
+}
+
+// A folder of its own for each new document, so that two documents of one
+// template never share a file; the document keeps the template's name.
+std::filesystem::path new_document_file(std::string_view template_file) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-dokumentas-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a folder for the new document under " +
+                                 std::filesystem::temp_directory_path().string());
+    return std::filesystem::path(pattern) / (std::filesystem::path(template_file).stem().string() + ".docx");
+}
+
+void advance(ui::ProgressBar& bar) {
+    if (bar.Value() < bar.Max()) bar.Value(bar.Value() + 1);
+    ui::DoEvents();
+}
+
+}  // namespace
+
+void frm_reg_Registras::m_Sablonas_Click() {
+    Sablono_formavimas(false);
+}
+
+bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, const std::string&, bool,
+                                           bool& Del_antraste_sablone_tf) {
+    auto& values = registration_values().mSablono_reiksmes;
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    ui::DoEvents();
+
+    const TemplateChoice choice = registration::choose_template(kind, values);
+    if (choice.result == TemplateChoice::Result::NoTemplate) {
+        Klaidos_pranesimas(kNera_sablono);
+        return false;
+    }
+    if (choice.result == TemplateChoice::Result::UndefinedVacation) {
+        ui::MsgBox(Pranesimas(kNeaprasytas_tipas));
+        return false;
+    }
+    const std::filesystem::path path = template_path(choice.file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Klaidos_pranesimas(kNerastas_sablonas);
+        ui::MsgBox(Pranesimas(kIeskota_cia) + path.string());
+        return false;
+    }
+
+    Enabled(false);
+    std::optional<office::Document> document;
+    try {
+        document.emplace(office::Document::from_template(path));
+    } catch (const std::exception& e) {
+        // A template that cannot be read (damaged, or a legacy binary file) makes no document.
+        log::warning("Sablono_uzpildymas: " + std::string(e.what()));
+        Klaidos_pranesimas(kFailas_neatidarytas);
+        return false;
+    }
+
+    pr_Progress.Min(0);
+    pr_Progress.Value(0);
+    pr_Progress.Max(kind == kAtostogos && Pasirinktu_virsus_l > 0
+                        ? choice.steps + kLangeliu_zingsniai * (Pasirinktu_virsus_l + 1)
+                        : choice.steps + 1);
+    pr_Progress.Visible(true);
+    // The bar is hidden again however the replacement ends.
+    struct Hide {
+        ui::ProgressBar& bar;
+        ~Hide() { bar.Visible(false); }
+    } hide{pr_Progress};
+
+    const std::string template_name(choice.file);
+    const auto replace = [&](std::string_view name, const std::string& value) {
+        const std::string key = registration::key_text(name);
+        if (!Teksto_pakeitimas(&*document, key, value))
+            ui::MsgBox("Nerastas raktas " + key + " šablone " + template_name);
+        advance(pr_Progress);
+    };
+    const auto replace_all = [&](std::span<const registration::TemplateKey> keys) {
+        for (const auto& k : keys) {
+            if (k.element == registration::kPagrindo_elementas && choice.block == KeyBlock::Unpaid &&
+                values[k.element].empty())
+                replace(k.name, std::string(registration::kPagrindo_vieta));
+            else
+                replace(k.name, values[k.element]);
+        }
+    };
+
+    if (choice.block != KeyBlock::Contract) replace_all(registration::common_keys());
+    if (choice.block == KeyBlock::Kind) {
+        if (Del_antraste_sablone_tf) values[4] = registration::Antrastes_forma(values[4]);
+        replace_all(registration::title_keys());
+    }
+    if (choice.block == KeyBlock::Group)
+        Lenteles_uzpildymas(&*document, std::string(registration::kGrupes_lenteles_raktai), true);
+    else
+        replace_all(registration::block_keys(choice.block, kind));
+    pr_Progress.Visible(false);
+
+    std::filesystem::path file;
+    try {
+        file = new_document_file(choice.file);
+        document->save(file);
+        if (Matomumas_tf) office::open_for_user(file);
+    } catch (const std::exception& e) {
+        // A document the user cannot reach is no document: its folder goes.
+        log::warning("Sablono_uzpildymas: " + std::string(e.what()));
+        if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
+        Klaidos_pranesimas(kFailas_neatidarytas);
+        return false;
+    }
+    return true;
+}
+
+void frm_reg_Registras::Lenteles_uzpildymas(office::Document* Dokumentas_owd,
+                                            const std::string& Raktu_masyvas_t, bool Progresorius_tf) {
+    if (!Dokumentas_owd || Raktu_masyvas_t.empty()) return;
+    const auto step = [&] {
+        if (Progresorius_tf) advance(pr_Progress);
+    };
+    // The table fill stops at its first failing step; the template fill goes on.
+    try {
+        const auto keys = text::split(Raktu_masyvas_t, ";");
+        std::vector<int> columns(keys.size(), 0);
+        int table = 0, key_row = 0;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const std::string at = Lenteles_paieska(Dokumentas_owd, text::trim(keys[k]));
+            int t = 0, r = 0, c = 0;
+            if (!at.empty() && std::sscanf(at.c_str(), "%d; %d; %d", &t, &r, &c) == 3) {
+                if (table == 0) table = t, key_row = r;
+                columns[k] = c;
+            } else {
+                ui::MsgBox("Nerastas stulpelis su raktu: " + keys[k]);
+            }
+            step();
+        }
+        if (table == 0) return;
+
+        const auto text_of = [](const Asmenu_lentele& people, std::int32_t i, bool name) {
+            if (i < 0 || static_cast<std::size_t>(i) >= people.size()) return std::string();
+            return name ? people[i].Vardas : people[i].ID;
+        };
+        for (std::int32_t i = 0; i <= Pasirinktu_virsus_l; ++i) {
+            const std::int32_t id = leading_number(text_of(Asmenys_1, i, false));
+            const std::array<Variant, 11>* line = nullptr;
+            for (std::int32_t r = 0; r <= Atostogaujanciu_virsus_l && !line; ++r)
+                if (static_cast<std::size_t>(r) < Atostogaujantys.size() &&
+                    value_to_long(Atostogaujantys[r][1]) == id)
+                    line = &Atostogaujantys[r];
+            // A person without a vacationer line gets empty date cells: the
+            // keys of the key row must not stay in the document.
+            const auto date = [&](std::size_t column) {
+                return line ? value_to_text((*line)[column]) : std::string();
+            };
+            const std::string cells[kAsmens_langeliai] = {
+                std::to_string(i + 1) + ".",
+                text_of(Atostogaujanciu_pareigos, i, true) + " " + text_of(Asmenys_1, i, true), date(2),
+                date(3), date(4)};
+            for (std::size_t k = 0; k < kAsmens_langeliai; ++k) {
+                if (k < columns.size() && columns[k] > 0)
+                    Langelio_pildymas(Dokumentas_owd, static_cast<std::int16_t>(table), key_row + i,
+                                      static_cast<std::int16_t>(columns[k]), Variant(cells[k]), -1, -1, -1,
+                                      -1, -1);
+                step();
+            }
+            if (i < Pasirinktu_virsus_l &&
+                !Eilutes_pridejimas(Dokumentas_owd, static_cast<std::int16_t>(table), -1))
+                return;
+        }
+    } catch (const std::exception& e) {
+        log::warning("Lenteles_uzpildymas: " + std::string(e.what()));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,135 @@
+#include "registration/records/display_steps.h"
+
+#include <string>
+
+#include "common/combo_list_helpers.h"
+#include "common/date_arithmetic.h"
+#include "common/date_texts.h"
+#include "common/module_values.h"
+#include "data/list_filler.h"
+#include "data/registration_values.h"
+#include "registration/window_helpers.h"
+
+namespace velmora::registration {
+
+namespace {
+
+constexpr std::int32_t kDarbuotojai = 17, kImoniu_gavejai = 26;
+constexpr int kDarbuotoju_antraste = 208;
+
+std::string cell_text(const Variant& v) {
+    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+}
+
+std::string column(frm_reg_Registras& w, std::int32_t Eilute_l, int c) {
+    return cell_text(w.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)][static_cast<std::size_t>(c)]);
+}
+
+}  // namespace
+
+void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    auto& m = module_values();
+    ui::ComboBox& gavejas = w.b_Imone(8);
+    const std::string gavejai = column(w, Eilute_l, 19);
+    if (!gavejai.empty()) {
+        // A list of recipients stays as the record holds it: the field is
+        // left disabled, so that a save carries the list unchanged instead of
+        // taking the names text for one company.
+        gavejas.Text(w.Vardai_pagal_ID(gavejas, gavejai, "", false, false, -1, 0, false));
+        gavejas.Enabled(false);
+        // Copied into a new record, the list goes with it.
+        if (w.Naujas_irasas_tf) w.Darbines_eilutes_langelis(19) = gavejai;
+        w.v_Darbuotojas.Enabled(true);
+        return;
+    }
+    const std::int32_t tipas = leading_number(column(w, Eilute_l, 6));
+    w.v_Darbuotojas.Value(tipas);
+    const int c = w.v_Darbuotojas.Value() > 0 ? 5 : 4;
+    m.mBlokuoti_ivykius = true;
+    run_step("Iraso_rodymas 8: recipients", [&] {
+        if (tipas > 0)
+            Pagalbiniu_saraso_uzpildymas(gavejas, kDarbuotojai, 0, true, false);
+        else
+            Pagalbiniu_saraso_uzpildymas(gavejas, kImoniu_gavejai, registration_values().mSaraso_ID, true,
+                                         false);
+        gavejas.Text(column(w, Eilute_l, c));
+    });
+    m.mBlokuoti_ivykius = false;
+    gavejas.Enabled(true);
+    w.v_Darbuotojas.Enabled(true);
+}
+
+void Issiuntimo_budu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    w.m_Issiuntimo_budas.Caption(
+        w.Vardai_pagal_ID(w.b_Issiuntimo_budas, column(w, Eilute_l, 8), "", false, true, -1, 0, false));
+    w.Issiuntimo_budai = w.Pasirinkimas;
+}
+
+void Igaliotuju_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    ui::ComboBox& darbuotojai = w.b_Darbuotojas(0);
+    run_step("Iraso_rodymas 10: holders", [&] {
+        w.Vardai_pagal_ID(darbuotojai, column(w, Eilute_l, 4), column(w, Eilute_l, 12), true, true, -1, 0,
+                          false);
+        w.m_Igaliotas.Caption(w.Vardu_tekstas(false, false));
+        w.Asmenys_1 = w.Pasirinkimas;
+    });
+    run_step("Iraso_rodymas 10: side list",
+             [&] { w.Isklotines_aktyvavimas(darbuotojai, false, std::to_string(kDarbuotoju_antraste)); });
+    w.t_Gavejas_laisvai.Visible(false);
+    w.v_Laisvas_irasas.Value(ui::vbUnchecked);
+}
+
+void Galiojimo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    const std::string galioja = column(w, Eilute_l, 6);
+    const std::string isvalyta = Datos_teksto_valymas(galioja, false);
+    const bool data = !isvalyta.empty() && date_of_text(isvalyta).has_value();
+    // The box's click keeps the text it leaves under the other state: the
+    // texts of this record are set after both clicks, so that none of the
+    // previous record's texts stands in for them.
+    w.v_Data.Value(data ? ui::vbUnchecked : ui::vbChecked);
+    w.v_Data.Value(data ? ui::vbChecked : ui::vbUnchecked);
+    w.Galiojimo_tekstai = {};
+    if (data)
+        w.Galiojimo_tekstai[1] = Datos_tikrinimas(galioja, false, false, true);
+    else
+        w.Galiojimo_tekstai[0] = galioja;
+    w.t_Data_iki(32).Text(w.Galiojimo_tekstai[data ? 1 : 0]);
+}
+
+void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    const std::string metai = column(w, Eilute_l, 6);
+    w.b_Pagaminta.Text(leading_number(metai) > 0 ? metai : std::string());
+}
+
+void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    auto& eilute = w.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
+    for (const int c : {6, 7})
+        run_step("Iraso_rodymas 40: separators", [&] {
+            if (!column(w, Eilute_l, c).empty()) eilute[c] = Datos_skirtuku_keitimas(column(w, Eilute_l, c));
+        });
+    const std::string nuo = column(w, Eilute_l, 6), iki = column(w, Eilute_l, 7);
+    w.t_Data_nuo(40).Text(nuo);
+    w.t_Data_iki(40).Text(iki);
+    std::string trukme;
+    if (!nuo.empty() && !iki.empty()) {
+        const auto pradzia = date_of_text(Datos_teksto_valymas(nuo, false));
+        const auto pabaiga = date_of_text(Datos_teksto_valymas(iki, false));
+        if (pradzia && pabaiga) trukme = std::to_string(day_number(*pabaiga) - day_number(*pradzia) + 1);
+    }
+    w.t_Trukme(40).Text(trukme);
+}
+
+void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
+    const std::int32_t id = leading_number(column(w, Eilute_l, 18));
+    if (id > 0) {
+        // An employee no longer listed is not replaced by the first one: the
+        // combo then shows no employee, and a save asks for one.
+        Parinkti_pagal_ID(darbuotojas, id, true, false);
+        if (darbuotojas.ListIndex() < 0) darbuotojas.Text(column(w, Eilute_l, 14));
+    } else {
+        darbuotojas.Text(column(w, Eilute_l, 14));
+    }
+}
+
+}  // namespace velmora::registration

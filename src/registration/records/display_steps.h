@@ -1,0 +1,26 @@
+#pragma once
+// The record display's steps of single register kinds that are more than a
+// column copied into a control (record_display.cpp holds the tables). Each
+// fills its controls from buffer row `Eilute_l`.
+
+#include <cstdint>
+
+#include "registration/registration_window.h"
+
+namespace velmora::registration {
+
+// Kind 8: the recipient, and the sending methods.
+void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Issiuntimo_budu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 10: the holders, listed and free, and the holder controls.
+void Igaliotuju_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 32: the valid-until text, as a date or as free text.
+void Galiojimo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 39: the year made, empty for none.
+void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 40: the incapacity's days and its duration.
+void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 60: the employee, by ID or by the stored name.
+void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+
+}  // namespace velmora::registration

@@ -1,0 +1,91 @@
+#include "registration/records/field_checks.h"
+
+#include "common/combo_list_helpers.h"
+#include "common/date_arithmetic.h"
+#include "common/date_texts.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/text_helpers.h"
+#include "data/auxiliary_lists.h"
+#include "data/registration_values.h"
+#include "platform/text/text.h"
+#include "registration/records/number_text.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora::registration {
+
+bool Klaida(int Pranesimo_nr_l) {
+    Klaidos_pranesimas(Pranesimo_nr_l);
+    return false;
+}
+
+void Laukelio_kopija(frm_reg_Registras& w, int Stulpelis_l, const std::string& Tekstas_t) {
+    w.Darbines_eilutes_langelis(Stulpelis_l) = Tekstas_t;
+    w.Irasomos_reiksmes[static_cast<std::size_t>(Stulpelis_l)] = Tekstas_t;
+}
+
+std::string Asmenu_ID_sarasas(frm_reg_Registras& w, const Asmenu_lentele& Lentele) {
+    w.Pasirinkimas = Lentele;
+    if (w.Pasirinkimas.empty()) w.Pasirinkimas.assign(1, Asmuo{});
+    w.Pasirinktu_virsus_l = static_cast<std::int32_t>(w.Pasirinkimas.size()) - 1;
+    return w.ID_saraso_formavimas();
+}
+
+bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
+    Laukelis_ob.Text(Datos_tikrinimas(Laukelis_ob.Text(), true, false, Siandien_jei_tuscia_tf));
+    return !module_values().mDatos_klaida;
+}
+
+bool Registracijos_datos_patikra(frm_reg_Registras& w, bool Be_metu_tf, bool Tikra_data_tf) {
+    ui::TextBox& box = w.t_Data_nuo(0);
+    if (!Datos_uzbaigimas(box, true)) return false;
+    const std::string data = box.Text();
+    if (data.empty() || (Tikra_data_tf && !date_of_text(data))) return Klaida(kTuscia_data);
+    const std::string metai = text::trim(w.b_Metai.Text());
+    if (!(Be_metu_tf && metai.empty())) {
+        double year = 0;
+        if (!parse_number(metai, year) || leading_number(text::left(data, 4)) != year)
+            return Klaida(kKiti_metai);
+    }
+    Laukelio_kopija(w, 2, data);
+    return true;
+}
+
+bool Numerio_patikra(frm_reg_Registras& w) {
+    if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.t_Iraso_numeris.Text())) == 0)
+        return Klaida(kTuscias_numeris);
+    const std::string numeris = w.Numerio_formavimas(true);
+    w.Darbines_eilutes_langelis(3) = numeris;
+    w.Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(numeris);
+    return true;
+}
+
+bool Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, std::int32_t Sarasas_l,
+                               int Stulpelis_l, bool Kaip_irasyta_tf, bool Blokuoti_ivykius_tf) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    const auto slot = static_cast<std::size_t>(Stulpelis_l);
+    const std::string typed = Laukelis_ob.Text();
+    w.Saraso_lauko_irasymas(Laukelis_ob, Stulpelis_l, w.Darbine_eilute_l, false, Blokuoti_ivykius_tf, false);
+    if (Kaip_irasyta_tf) w.Darbines_eilutes_langelis(Stulpelis_l) = typed;
+    if (Laukelis_ob.ListIndex() >= 0 || text::trim(Laukelis_ob.Text()).empty()) return true;
+
+    // A typed text that names no item.
+    if (Sarasas_l == kDarbuotoju_sarasas) return Klaida(kNepasirinktas_darbuotojas);
+    std::int32_t id = 0;
+    if (Sarasas_l != kProjektu_sarasas) {
+        Laukelio_pirma_didzioji(Laukelis_ob);
+        id = Pagalbines_registracija_VB(Laukelis_ob.Text(), r.mSaraso_ID, Sarasas_l, m.mImones_ID, 0, false);
+        // Not registered: the executor has told why; nothing is stored in its place.
+        if (id <= 0) return false;
+        r.mPagalbines_ID[static_cast<std::size_t>(Sarasas_l)] = id;
+    }
+    w.Irasomos_reiksmes[slot] = id;
+    // The listing shows the item as registered (its first letter capitalised).
+    if (id > 0 || !Kaip_irasyta_tf)
+        w.Darbines_eilutes_langelis(Stulpelis_l) = id > 0 ? Laukelis_ob.Text() : std::string();
+    return true;
+}
+
+}  // namespace velmora::registration

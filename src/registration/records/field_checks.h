@@ -1,0 +1,53 @@
+#pragma once
+// The checks and copies the field check of every register kind shares: the
+// registration date, the record number, a completed date box, a combo on an
+// auxiliary list, and the copy of a value into the working row and the
+// values array.
+
+#include <cstdint>
+#include <string>
+
+#include "registration/registration_window.h"
+
+namespace velmora::registration {
+
+// Messages of the field check.
+inline constexpr int kTuscia_data = 10, kKiti_metai = 134, kTuscias_numeris = 11, kTuscia_antraste = 0;
+inline constexpr int kNepasirinktas_darbuotojas = 138;
+// Auxiliary lists the check treats apart.
+inline constexpr std::int32_t kProjektu_sarasas = 24;  // projects: an import list, never typed into
+inline constexpr std::int32_t kDarbuotoju_sarasas = 17;
+
+// Shows error box `Pranesimo_nr_l` and answers false.
+bool Klaida(int Pranesimo_nr_l);
+
+// Column and slot `Stulpelis_l` of the working row := the value.
+void Laukelio_kopija(frm_reg_Registras& w, int Stulpelis_l, const std::string& Tekstas_t);
+
+// The ID list of a person table, made as the working selection makes it
+// (its free names left in Laisvi_vardai_t).
+std::string Asmenu_ID_sarasas(frm_reg_Registras& w, const Asmenu_lentele& Lentele);
+
+// Completes the date typed in a box and writes it back; false when the date
+// routine found a fault (its own box has been shown).
+bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf);
+
+// The registration date t_Data_nuo(0): completed (empty: today), message 10
+// when empty or, with `Tikra_data_tf`, no real date; 134 when its year is not
+// the year chosen (an empty year combo passes with `Be_metu_tf`). Then into
+// column and slot 2.
+bool Registracijos_datos_patikra(frm_reg_Registras& w, bool Be_metu_tf, bool Tikra_data_tf);
+
+// The record number: message 11 for an empty or zero number unless it is free
+// text; column 3 := the composed number text, slot 3 := its part after "-".
+bool Numerio_patikra(frm_reg_Registras& w);
+
+// A combo on auxiliary list `Sarasas_l` into column and slot `Stulpelis_l`
+// (the list rule; `Kaip_irasyta_tf`: the typed-list rule, the column keeps
+// the text as typed). A typed text that is no item is registered in the list,
+// as leaving the combo does, never stored as another item; a name that is no
+// employee is refused with message 138. False after that message.
+bool Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, std::int32_t Sarasas_l,
+                               int Stulpelis_l, bool Kaip_irasyta_tf, bool Blokuoti_ivykius_tf = true);
+
+}  // namespace velmora::registration

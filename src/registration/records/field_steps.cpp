@@ -1,0 +1,156 @@
+#include "registration/records/field_steps.h"
+
+#include <string>
+
+#include "common/date_arithmetic.h"
+#include "common/date_texts.h"
+#include "data/start_up.h"
+#include "platform/text/text.h"
+#include "registration/records/field_checks.h"
+#include "registration/records/number_text.h"
+#include "registration/window_helpers.h"
+
+namespace velmora::registration {
+
+namespace {
+
+constexpr int kNera_atostogaujanciu = 98, kDatos_pries_nedarbinguma = 30, kTas_pats_asmuo = 176;
+constexpr std::int32_t kImoniu_gavejai = 26;  // import lists that count the recipients' use
+constexpr std::int32_t kDarbuotoju_gavejai = 17;
+
+std::string cell_text(const Variant& v) {
+    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+}
+
+}  // namespace
+
+bool Atostogaujantys_nurodyti(frm_reg_Registras& w) {
+    if (w.v_Atostogaujantis.Caption().empty()) return Klaida(kNera_atostogaujanciu);
+    return true;
+}
+
+bool Atostogu_datos(frm_reg_Registras& w) {
+    return w.Atostogu_datu_patikra();  // it has shown its own box
+}
+
+bool Rezoliucija(frm_reg_Registras& w) {
+    if (w.v_Nera(7).Value() == ui::vbChecked) {
+        Laukelio_kopija(w, 8, "");
+        return true;
+    }
+    return Saraso_pasirinkimo_kopija(w, w.b_Rezoliucija, 7, 8, false);
+}
+
+bool Atsakingi_asmenys(frm_reg_Registras& w) {
+    std::string ids, names;
+    if (w.v_Nera(0).Enabled()) {
+        if (w.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+        w.Irasomos_reiksmes[18] = std::string();
+        w.Darbines_eilutes_langelis(18) = std::string();
+    } else {
+        names = w.m_Pastabos.Caption();
+    }
+    Laukelio_kopija(w, 9, ids);
+    Laukelio_kopija(w, 14, names);
+    return true;
+}
+
+bool Gavejas(frm_reg_Registras& w) {
+    const std::int32_t tipas = w.v_Darbuotojas.Value();
+    w.Irasomos_reiksmes[4] = std::int32_t{0};
+    w.Irasomos_reiksmes[5] = std::int32_t{0};
+    w.Irasomos_reiksmes[6] = std::int32_t{tipas > 0 ? 1 : 0};
+    ui::ComboBox& gavejas = w.b_Imone(8);
+    if (!gavejas.Enabled()) {
+        // The record holds a list of recipients: it travels as it came.
+        w.Irasomos_reiksmes[14] = cell_text(w.Darbines_eilutes_langelis(19));
+        w.Irasomos_reiksmes[6] = std::int32_t{2};
+        return true;
+    }
+    const int c = tipas > 0 ? 5 : 4;
+    w.Darbines_eilutes_langelis(6) = tipas;
+    w.Darbines_eilutes_langelis(4) = std::string();
+    w.Darbines_eilutes_langelis(5) = std::string();
+    if (!Saraso_pasirinkimo_kopija(w, gavejas, c == 5 ? kDarbuotoju_sarasas : kImoniu_gavejai, c, true))
+        return false;
+    const std::int32_t id = leading_number(cell_text(w.Irasomos_reiksmes[static_cast<std::size_t>(c)]));
+    if (id > 0)
+        run_step("Gavejas: popularity",
+                 [&] { Importo_populiarinimas(c == 5 ? kDarbuotoju_gavejai : kImoniu_gavejai, id); });
+    return true;
+}
+
+bool Pastabu_darbuotojai(frm_reg_Registras& w) {
+    if (!w.m_Darbuotojas(8).Enabled()) {
+        w.Irasomos_reiksmes[18] = std::int32_t{0};
+        w.Irasomos_reiksmes[13] = w.m_Darbuotojas(8).Caption();
+        return true;
+    }
+    const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
+    Laukelio_kopija(w, 18, ids);
+    w.Darbines_eilutes_langelis(14) = cell_text(w.Darbines_eilutes_langelis(19)) + ":" + ids;
+    w.Irasomos_reiksmes[13] = std::string();
+    return true;
+}
+
+bool Igaliotieji(frm_reg_Registras& w) {
+    Laukelio_kopija(w, 4, Asmenu_ID_sarasas(w, w.Asmenys_1));
+    // The free holders' names: shown in column 12, written from slot 15.
+    w.Darbines_eilutes_langelis(12) = w.Laisvi_vardai_t;
+    w.Irasomos_reiksmes[15] = w.Laisvi_vardai_t;
+    if (w.v_Laisvas_irasas.Value() != ui::vbUnchecked) w.v_Laisvas_irasas.Value(ui::vbUnchecked);
+    return true;
+}
+
+bool Galiojimas(frm_reg_Registras& w) {
+    ui::TextBox& box = w.t_Data_iki(32);
+    if (w.v_Data.Value() > 0) {
+        if (!Datos_uzbaigimas(box, true)) return false;
+        if (box.Text().empty()) return Klaida(kTuscia_data);
+    }
+    Laukelio_kopija(w, 6, box.Text());
+    return true;
+}
+
+bool Paskolos_numeris(frm_reg_Registras& w) {
+    const bool laisvas = w.v_Laisva_forma.Value() != 0;
+    const std::string numeris = laisvas ? w.t_Laisvas_indeksas.Text() : w.t_Iraso_numeris.Text();
+    if (numeris.empty()) return Klaida(kTuscias_numeris);
+    const std::string tekstas = w.Numerio_formavimas(true);
+    w.Darbines_eilutes_langelis(3) = tekstas;
+    w.Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(tekstas);
+    return true;
+}
+
+bool Laisvos_formos_pozymis(frm_reg_Registras& w) {
+    const std::int32_t pozymis = w.v_Laisva_forma.Value() != 0 ? 1 : 0;
+    w.Darbines_eilutes_langelis(13) = pozymis;
+    w.Irasomos_reiksmes[13] = pozymis;
+    return true;
+}
+
+bool Nedarbingumo_pradzia(frm_reg_Registras& w) {
+    ui::TextBox& box = w.t_Data_nuo(40);
+    if (!Datos_uzbaigimas(box, true)) return false;
+    if (box.Text().empty()) return Klaida(kTuscia_data);
+    Laukelio_kopija(w, 6, box.Text());
+    const auto pradzia = date_of_text(Datos_teksto_valymas(box.Text(), false));
+    const auto registruota =
+        date_of_text(Datos_teksto_valymas(cell_text(w.Darbines_eilutes_langelis(2)), false));
+    if (pradzia && registruota && *pradzia > *registruota) return Klaida(kDatos_pries_nedarbinguma);
+    return true;
+}
+
+bool Pavaduojantis(frm_reg_Registras& w) {
+    ui::ComboBox& pavaduojantis = w.b_Darbuotojas(1);
+    if (pavaduojantis.Text().empty()) {
+        Laukelio_kopija(w, 8, "");
+        return true;
+    }
+    if (!Saraso_pasirinkimo_kopija(w, pavaduojantis, kDarbuotoju_sarasas, 8, false)) return false;
+    const auto id = [&](std::size_t slot) { return leading_number(cell_text(w.Irasomos_reiksmes[slot])); };
+    if (id(8) > 0 && id(8) == id(5)) return Klaida(kTas_pats_asmuo);
+    return true;
+}
+
+}  // namespace velmora::registration

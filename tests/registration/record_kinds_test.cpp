@@ -1,0 +1,640 @@
+// The records of the further register kinds on the demo database: typed,
+// checked, saved into their entry, listed again and shown back.
+
+#include <functional>
+
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct RecordKinds : RegistrationWindow {
+    RecordKinds() { module_values().mDatos_skirtukas = "-"; }
+
+    frm_reg_Registras& new_record(std::int32_t kind) {
+        frm_reg_Registras& w = open();
+        switch_to(kind);
+        user.click(w.v_Nauja);
+        return w;
+    }
+    // "Išsaugoti"; the attachment question, while asked, is answered Yes.
+    void save(frm_reg_Registras& w) {
+        w.Priedu_patikra(false, false);
+        if (called("Priedu_patikra")) user.answer(ui::Answer::Yes);
+        user.click(w.m_Issaugoti);
+    }
+    std::vector<std::string> box_texts() {
+        std::vector<std::string> out;
+        for (std::size_t i = seen; i < user.boxes().size(); ++i)
+            if (user.boxes()[i].request.text.rfind("Ignoruoti", 0) != 0)
+                out.push_back(user.boxes()[i].request.text);
+        seen = user.boxes().size();
+        return out;
+    }
+    std::size_t seen = 0;
+    Variant column(std::int32_t id, const std::string& name) {
+        return sql("SELECT " + name + " FROM entries WHERE id = $1", {id});
+    }
+    // An item of a company-wide list, or of the register of `kind`.
+    std::int32_t item(std::int32_t list, const std::string& text, std::int32_t kind = 0) {
+        return sql("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2 AND register_id = $3",
+                   {list, text, kind ? register_id(kind) : 0})
+            .to_long();
+    }
+    std::int32_t employee(const std::string& first_name) {
+        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
+    // Leaves new mode, lists the year again and shows the record `id`.
+    void show(frm_reg_Registras& w, std::int32_t id) {
+        if (w.Naujas_irasas_tf) user.click(w.v_Nauja);
+        w.Metu_irasu_skaitymas();
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i)
+            if (items.Item(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(id)) {
+                user.choose_row(w.lv_Sarasas, i);
+                w.Iraso_rodymas(true);
+                return;
+            }
+        ADD_FAILURE() << "record " << id << " is not listed";
+    }
+};
+
+// A record of each kind: what is typed, the entry's columns the save leaves,
+// and the controls that show it back once listed again.
+struct RoundTrip {
+    std::int32_t kind;
+    std::function<void(RecordKinds&, frm_reg_Registras&)> type;
+    std::function<std::vector<std::pair<std::string, std::string>>(RecordKinds&)> stored;
+    std::vector<std::pair<const char*, const char*>> shown;
+};
+
+std::string id_text(std::int32_t id) {
+    return std::to_string(id);
+}
+
+const std::vector<RoundTrip>& round_trips() {
+    using Stored = std::vector<std::pair<std::string, std::string>>;
+    static const std::vector<RoundTrip> table = {
+        {7,
+         [](RecordKinds& t, frm_reg_Registras& w) {
+             w.b_Imone(7).Text("Valstybinė mokesčių inspekcija");
+             w.t_Data(7).Text("2024-06-01");
+             w.t_Numeris(7).Text("R-1");
+             w.t_Antraste.Text("Dėl deklaracijos");
+             w.v_Nera(7).Value(ui::vbUnchecked);
+             w.b_Rezoliucija.Text("Vykdyti");
+             w.v_Nera(0).Value(ui::vbUnchecked);  // starts the picker of the responsible persons
+             w.Pasirinkimas = {{"Rūta Petraitienė", id_text(t.employee("Rūta"))}};
+             w.Asmenys_2 = w.Pasirinkimas;
+         },
+         [](RecordKinds& t) {
+             return Stored{{"rengejo_id", id_text(t.item(25, "Valstybinė mokesčių inspekcija"))},
+                           {"prasymo_data", "2024-06-01"},
+                           {"nedarbingumo_numeris", "R-1"},
+                           {"antraste", "Dėl deklaracijos"},
+                           {"priedo_id", id_text(t.item(7, "Vykdyti"))},
+                           {"laisvas_irasas2", id_text(t.employee("Rūta"))}};
+         },
+         {{"b_Imone(7)", "Valstybinė mokesčių inspekcija"},
+          {"t_Data(7)", "2024-06-01"},
+          {"t_Numeris(7)", "R-1"},
+          {"t_Antraste", "Dėl deklaracijos"},
+          {"b_Rezoliucija", "Vykdyti"}}},
+        {8,
+         [](RecordKinds& t, frm_reg_Registras& w) {
+             w.b_Imone(8).Text("UAB „Biuro sprendimai“");
+             w.t_Antraste.Text("Dėl sutarties");
+             w.Asmenys_1 = {{"Ona Onaitė", id_text(t.employee("Ona"))}};
+             w.Issiuntimo_budai = {{"Paštu", id_text(t.item(8, "Paštu"))}};
+         },
+         [](RecordKinds& t) {
+             return Stored{{"gavejo_id", id_text(t.item(26, "UAB „Biuro sprendimai“"))},
+                           {"gavejas_darbuotojas", "0"},
+                           {"antraste", "Dėl sutarties"},
+                           {"nedarbingumo_numeris", id_text(t.item(8, "Paštu"))},
+                           {"laisvas_irasas2", ":" + id_text(t.employee("Ona"))}};
+         },
+         {{"b_Imone(8)", "UAB „Biuro sprendimai“"},
+          {"t_Antraste", "Dėl sutarties"},
+          {"m_Issiuntimo_budas", "Paštu"}}},
+        {8,
+         [](RecordKinds&, frm_reg_Registras& w) {
+             w.v_Darbuotojas.Value(ui::vbChecked);  // the recipient is an employee
+             w.b_Imone(8).Text("Jonas Jonaitis");
+             w.t_Antraste.Text("Dėl komandiruotės");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"gavejo_id", id_text(t.employee("Jonas"))}, {"gavejas_darbuotojas", "1"}};
+         },
+         {{"b_Imone(8)", "Jonas Jonaitis"}, {"t_Antraste", "Dėl komandiruotės"}}},
+        {10,
+         [](RecordKinds& t, frm_reg_Registras& w) {
+             w.Asmenys_1 = {{"Jonas Jonaitis", id_text(t.employee("Jonas"))}};
+             w.b_Antraste.Text("Atstovauti teisme");
+             w.t_Data_iki(10).Text("2024-12-31");
+             w.b_Pastabos.Text("Skubu");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"nedarbingumo_numeris", id_text(t.employee("Jonas"))},
+                           {"antrastes_id", id_text(t.item(1, "Atstovauti teisme", 10))},
+                           {"prasymo_data", "2024-12-31"},
+                           {"pastabos_id", id_text(t.item(5, "Skubu", 10))},
+                           {"laisvas_irasas", ""}};
+         },
+         {{"b_Antraste", "Atstovauti teisme"}, {"t_Data_iki(10)", "2024-12-31"}, {"b_Pastabos", "Skubu"}}},
+        {32,
+         [](RecordKinds&, frm_reg_Registras& w) {
+             w.b_Imone(32).Text("UAB „Biuro prekės“");
+             w.t_Numeris(32).Text("R-15");
+             w.v_Data.Value(ui::vbChecked);
+             w.t_Data_iki(32).Text("2025-01-31");
+             w.b_Pastabos.Text("Skubu");
+             w.b_Antraste.Text("Biuro prekių tiekimas");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"priedo_id", id_text(t.item(27, "UAB „Biuro prekės“"))},
+                           {"number_text", "R-15"},
+                           {"nedarbingumo_numeris", "2025-01-31"},
+                           {"pastabos_id", id_text(t.item(5, "Skubu", 32))},
+                           {"antrastes_id", id_text(t.item(1, "Biuro prekių tiekimas", 32))},
+                           {"number_flags", "1"}};
+         },
+         {{"b_Imone(32)", "UAB „Biuro prekės“"},
+          {"t_Numeris(32)", "R-15"},
+          {"t_Data_iki(32)", "2025-01-31"},
+          {"b_Pastabos", "Skubu"},
+          {"b_Antraste", "Biuro prekių tiekimas"}}},
+        {39,
+         [](RecordKinds& t, frm_reg_Registras& w) {
+             w.b_Marke.Text("Toyota");
+             w.t_Registracijos_numeris.Text(" abc 123 ");
+             w.b_Pagaminta.Text("2019");
+             w.Asmenys_1 = {{"Tomas Žukauskas", id_text(t.employee("Tomas"))}};
+             w.t_Savininkas.Text("UAB „Pavyzdys“");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"antrastes_id", id_text(t.item(10, "Toyota"))},
+                           {"nedarbingumo_numeris", "ABC 123"},
+                           {"rengejo_id", "2019"},
+                           {"prasymo_data", ""},  // a new loan has not ended
+                           {"laisvas_irasas", "UAB „Pavyzdys“"},
+                           {"laisvas_irasas2", id_text(t.employee("Tomas"))},
+                           {"number_flags", "0"}};
+         },
+         {{"b_Marke", "Toyota"},
+          {"t_Registracijos_numeris", "ABC 123"},
+          {"b_Pagaminta", "2019"},
+          {"t_Savininkas", "UAB „Pavyzdys“"},
+          {"t_Data_nuo(39)", ""}}},
+        {40,
+         [](RecordKinds&, frm_reg_Registras& w) {
+             w.t_Numeris(40).Text(" ab 123 ");
+             w.b_Darbuotojas(0).Text("Ona Onaitė");
+             w.t_Data_nuo(40).Text("2024-06-10");
+             w.t_Data_iki(40).Text("2024-06-20");
+             w.b_Darbuotojas(1).Text("Jonas Jonaitis");
+             w.b_Pastabos.Text("Skubu");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"nedarbingumo_numeris", "AB 123"},
+                           {"antrastes_id", id_text(t.employee("Ona"))},
+                           {"data_nuo", "2024-06-10"},
+                           {"data_iki", "2024-06-20"},
+                           {"priedo_id", id_text(t.employee("Jonas"))},
+                           {"pastabos_id", id_text(t.item(5, "Skubu", 40))}};
+         },
+         {{"t_Numeris(40)", "AB 123"},
+          {"b_Darbuotojas(0)", "Ona Onaitė"},
+          {"t_Data_nuo(40)", "2024-06-10"},
+          {"t_Data_iki(40)", "2024-06-20"},
+          {"t_Trukme(40)", "11"},
+          {"b_Darbuotojas(1)", "Jonas Jonaitis"},
+          {"b_Pastabos", "Skubu"}}},
+        {60,
+         [](RecordKinds&, frm_reg_Registras& w) {
+             w.b_Darbuotojas(2).Text("Tomas Žukauskas");
+             w.b_Pastabos.Text("Terminuota darbo sutartis");
+             w.t_Sodra.Text("ab1234");
+             w.t_Data(60).Text("2024-06-01");
+             w.t_Data_nuo(60).Text("2024-06-02");
+             w.b_Pagrindas.Text("Šalių susitarimu");
+             w.t_AK_GD.Text("39111050044");
+         },
+         [](RecordKinds& t) {
+             return Stored{{"pastabos_id", id_text(t.employee("Tomas"))},
+                           {"antrastes_id", id_text(t.item(31, "Terminuota darbo sutartis"))},
+                           {"tik_vardas", "AB1234"},
+                           {"prasymo_data", "2024-06-01"},
+                           {"antras_egz_gautas", "2024-06-02"},
+                           {"projekto_id", id_text(t.item(33, "Šalių susitarimu"))},
+                           {"laisvas_irasas", "39111050044"},
+                           {"laisvas_irasas2", ""}};
+         },
+         {{"b_Darbuotojas(2)", "Tomas Žukauskas"},
+          {"b_Pastabos", "Terminuota darbo sutartis"},
+          {"t_Sodra", "AB1234"},
+          {"t_Data(60)", "2024-06-01"},
+          {"t_Data_nuo(60)", "2024-06-02"},
+          {"b_Pagrindas", "Šalių susitarimu"},
+          {"t_AK_GD", "39111050044"}}},
+    };
+    return table;
+}
+
+std::string text_of(ui::Control* c) {
+    if (auto* box = dynamic_cast<ui::TextBox*>(c)) return box->Text();
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) return combo->Text();
+    if (auto* button = dynamic_cast<ui::Captioned*>(c)) return button->Caption();
+    return "<no such control>";
+}
+
+TEST_F(RecordKinds, ARecordIsSavedIntoItsEntryAndShownBackFromTheListing) {
+    for (const RoundTrip& k : round_trips()) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        frm_reg_Registras& w = new_record(k.kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_GT(reserved, 0);
+        k.type(*this, w);
+        save(w);
+        ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(column(reserved, "state").to_long(), 1);
+        for (const auto& [name, value] : k.stored(*this)) {
+            const Variant v = column(reserved, name);
+            EXPECT_EQ(v.is_null() || v.is_empty() ? std::string() : v.to_string(), value) << name;
+        }
+        show(w, reserved);
+        EXPECT_EQ(registration_values().mRegistro_ID, reserved);
+        for (const auto& [key, value] : k.shown) EXPECT_EQ(text_of(w.control_by_key(key)), value) << key;
+        release_windows();
+    }
+}
+
+const RoundTrip& round_trip(std::int32_t kind) {
+    for (const RoundTrip& k : round_trips())
+        if (k.kind == kind) return k;
+    throw std::logic_error("no record of kind " + std::to_string(kind));
+}
+
+TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        std::function<void(frm_reg_Registras&)> spoil;
+        const char* box;
+    };
+    const Case cases[] = {
+        {7, "no number, before the date",
+         [](frm_reg_Registras& w) {
+             w.t_Iraso_numeris.Text("");
+             w.t_Data(7).Text("");
+         },
+         "Tuščias numerio laukelis ar jis klaidingas"},
+        {7, "no received date", [](frm_reg_Registras& w) { w.t_Data(7).Text(""); },
+         "Trūksta gauto dokumento datos"},
+        {7, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, "Tuščias antraštės laukelis"},
+        {8, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, "Tuščias antraštės laukelis"},
+        {8, "a recipient who is no employee",
+         [](frm_reg_Registras& w) {
+             w.v_Darbuotojas.Value(ui::vbChecked);
+             w.b_Imone(8).Text("Nežinomas Žmogus");
+         },
+         "Nepasirinktas darbuotojas"},
+        {10, "no action", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); }, "Trūksta įgaliojimo veiksmo"},
+        {10, "no term", [](frm_reg_Registras& w) { w.t_Data_iki(10).Text(""); },
+         "Tuščias arba klaidingas datos laukelis"},
+        {32, "another year, after the supplier",
+         [](frm_reg_Registras& w) {
+             w.t_Data_nuo(0).Text("2023-02-02");
+             w.b_Antraste.Text("");
+         },
+         "Dokumento registracijos data neatitinka pasirinktų metų"},
+        {32, "no object", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); }, "Trūksta sutarties objekto"},
+        {39, "no make", [](frm_reg_Registras& w) { w.b_Marke.Text(""); },
+         "Trūksta automobilio markės pavadinimo"},
+        {39, "a plate of blanks", [](frm_reg_Registras& w) { w.t_Registracijos_numeris.Text("   "); },
+         "Trūksta automobilio registracijos numerio"},
+        {39, "a free number left empty",
+         [](frm_reg_Registras& w) {
+             w.v_Laisva_forma.Value(ui::vbChecked);
+             w.t_Laisvas_indeksas.Text("");
+         },
+         "Tuščias numerio laukelis ar jis klaidingas"},
+        {40, "no certificate", [](frm_reg_Registras& w) { w.t_Numeris(40).Text(" "); },
+         "Trūksta nedarbingumo pažymėjimo numerio"},
+        {40, "nobody incapacitated", [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text(""); },
+         "Nepasirinktas darbuotojas"},
+        {40, "an incapacitated person who is no employee",
+         [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text("Nežinomas Žmogus"); },
+         "Nepasirinktas darbuotojas"},
+        {40, "an incapacity from after the order",
+         [](frm_reg_Registras& w) { w.t_Data_nuo(40).Text("2024-06-16"); },
+         "Įsakymo data mažesnė už nedarbingumo pradžios datą"},
+        {40, "the same person twice", [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text("Ona Onaitė"); },
+         "Nedarbingas ir pavaduojantis tas pats asmuo"},
+        {60, "no employee", [](frm_reg_Registras& w) { w.b_Darbuotojas(2).Text(""); },
+         "Nepasirinktas darbuotojas"},
+        {60, "a change date without its reason", [](frm_reg_Registras& w) { w.t_Data(1).Text("2024-06-03"); },
+         "Nenurodyta DS pakeitimo priežastis"},
+        {60, "a change reason without its date",
+         [](frm_reg_Registras& w) { w.t_Antraste.Text("Atlyginimo pakeitimas"); },
+         "Nenurodyta DS pakeitimo data"},
+        {60, "no contract type", [](frm_reg_Registras& w) { w.b_Pastabos.Text(""); }, "Nenurodytas DS tipas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + c.name);
+        frm_reg_Registras& w = new_record(c.kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        round_trip(c.kind).type(*this, w);
+        c.spoil(w);
+        save(w);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(c.box) + " !!!"});
+        EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
+        EXPECT_TRUE(w.Naujas_irasas_tf);
+        release_windows();
+    }
+}
+
+TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
+    frm_reg_Registras& w = new_record(4);
+    w.v_Atostogaujantis.Caption("");
+    w.b_Atostogu_rusis.Text("");
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Nenurodyta kas atostogaus !!!"});
+    w.v_Atostogaujantis.Caption("Ona Onaitė");
+    w.Asmenys_1 = {{"Ona Onaitė", std::to_string(employee("Ona"))}};
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Tuščias atostogų rūšies laukelis !!!"});
+    EXPECT_EQ(w.Irasomos_reiksmes[4].to_string(), std::to_string(employee("Ona")))
+        << "written before the type";
+}
+
+TEST_F(RecordKinds, ATypedTextThatIsNoItemIsRegisteredNotStoredAsTheFirstItem) {
+    frm_reg_Registras& w = new_record(32);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(32).type(*this, w);
+    const std::int32_t first = w.b_Imone(32).ItemData(0);
+    const std::int32_t first_popularity =
+        sql("SELECT popularity FROM aux_items WHERE id = $1", {first}).to_long();
+    w.b_Imone(32).Text("UAB „Naujas tiekėjas“");
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    const std::int32_t supplier = item(27, "UAB „Naujas tiekėjas“");
+    ASSERT_GT(supplier, 0) << "the supplier joined its list";
+    EXPECT_EQ(column(reserved, "priedo_id").to_long(), supplier);
+    EXPECT_GT(sql("SELECT popularity FROM aux_items WHERE id = $1", {supplier}).to_long(), 0);
+    EXPECT_EQ(sql("SELECT popularity FROM aux_items WHERE id = $1", {first}).to_long(), first_popularity)
+        << "the list's first supplier is left alone";
+}
+
+TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
+    frm_reg_Registras& w = new_record(10);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(10).type(*this, w);
+    w.v_Laisvas_irasas.Value(ui::vbChecked);
+    w.Asmenys_1 = {{"Jonas Jonaitis", std::to_string(employee("Jonas"))}, {"[Petras Petraitis]", "-1"}};
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(w.v_Laisvas_irasas.Value(), ui::vbUnchecked);
+    EXPECT_EQ(column(reserved, "laisvas_irasas").to_string(), "Petras Petraitis");
+    EXPECT_EQ(column(reserved, "nedarbingumo_numeris").to_string(), std::to_string(employee("Jonas")) + ", 0")
+        << "a free holder takes a placeholder";
+
+    show(w, reserved);
+    EXPECT_FALSE(w.t_Gavejas_laisvai.Visible());
+    bool bracketed = false;
+    for (int i = 0; i < w.b_Darbuotojas(0).ListCount(); ++i)
+        bracketed = bracketed || w.b_Darbuotojas(0).List(i) == "[Petras Petraitis]";
+    EXPECT_TRUE(bracketed) << "the free holder joins the holders' combo";
+    ASSERT_EQ(w.Asmenys_1.size(), 2u);
+}
+
+// The contract editor's fields, as it leaves them in the window's controls.
+struct ContractRecord : RecordKinds {
+    frm_reg_Registras& filled() {
+        frm_reg_Registras& w = new_record(60);
+        round_trip(60).type(*this, w);
+        w.t_DS_ID.Text("12");
+        return w;
+    }
+    std::string cell(frm_reg_Registras& w, std::int32_t row, int c) {
+        const Variant& v = w.Saraso_eilutes[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    }
+};
+
+TEST_F(ContractRecord, ACopyAfterTheEditorChecksNothingAndFillsTheListedRow) {
+    frm_reg_Registras& w = filled();
+    const std::int32_t row = 1;
+    w.Saraso_eilutes[row][3] = std::string("2.4-007");
+    for (ui::TextBox* box : {&w.t_Data_nuo(0), &w.t_Iraso_numeris, &w.t_Sodra, &w.t_AK_GD, &w.t_DS_ID})
+        box->Text("");
+    w.b_Darbuotojas(2).Text("");
+    w.b_Pastabos.Text("");
+    w.b_Pagrindas.Text("");
+    w.Irasomos_reiksmes = {};
+    EXPECT_TRUE(w.Laukeliu_patikra60(row, true));
+    EXPECT_TRUE(box_texts().empty());
+    EXPECT_EQ(w.t_Data_nuo(0).Text(), "") << "no date is made up";
+    EXPECT_EQ(cell(w, row, 3), "2.4-007") << "the number is not composed again";
+    EXPECT_EQ(w.Irasomos_reiksmes[3].to_string(), "007");
+    EXPECT_EQ(cell(w, row, 17), "0");
+    EXPECT_EQ(cell(w, row, 18), "0");
+    EXPECT_EQ(cell(w, row, 2), "");
+}
+
+TEST_F(ContractRecord, TheEmployeeTheInsuranceNumberAndTheContractId) {
+    frm_reg_Registras& w = filled();
+    const std::int32_t row = w.Darbine_eilute_l;
+    ASSERT_TRUE(w.Laukeliu_patikra());
+    EXPECT_EQ(cell(w, row, 18), std::to_string(employee("Tomas")));
+    EXPECT_EQ(cell(w, row, 14), "");
+    EXPECT_EQ(w.Irasomos_reiksmes[23].to_string(), "AB1234");
+    EXPECT_EQ(w.t_Sodra.Text(), "ab1234") << "the box keeps what was typed";
+    EXPECT_EQ(w.Irasomos_reiksmes[17].to_long(), 12);
+
+    w.b_Darbuotojas(2).Text("Naujas Darbuotojas");  // no employee record
+    w.t_DS_ID.Text("DS_ID");
+    ASSERT_TRUE(w.Laukeliu_patikra());
+    EXPECT_EQ(cell(w, row, 18), "0");
+    EXPECT_EQ(w.Irasomos_reiksmes[18].to_long(), 0);
+    EXPECT_EQ(cell(w, row, 14), "Naujas Darbuotojas");
+    EXPECT_EQ(w.Irasomos_reiksmes[14].to_string(), "Naujas Darbuotojas");
+    EXPECT_EQ(w.Irasomos_reiksmes[17].to_long(), 0);
+}
+
+TEST_F(ContractRecord, AFaultStopsTheCopySoThatNothingIsWritten) {
+    frm_reg_Registras& w = filled();
+    // A row outside the listing buffer: the editor must not go on to the write.
+    EXPECT_FALSE(w.Laukeliu_patikra60(static_cast<std::int32_t>(w.Saraso_eilutes.size()) + 5, true));
+    EXPECT_FALSE(w.Laukeliu_patikra60(0, true));
+    EXPECT_FALSE(w.Laukeliu_patikra60(-3, false));
+}
+
+TEST_F(ContractRecord, AnUnlistedEmployeeIsNotShownAsTheFirstOne) {
+    frm_reg_Registras& w = filled();
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    execute("UPDATE entries SET pastabos_id = 999 WHERE id = $1", {reserved});
+    show(w, reserved);
+    EXPECT_EQ(w.b_Darbuotojas(2).ListIndex(), -1);
+    EXPECT_EQ(w.b_Darbuotojas(2).Text(), "");
+}
+
+TEST_F(RecordKinds, IncapacityDurationCountsBothDays) {
+    frm_reg_Registras& w = new_record(40);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(40).type(*this, w);
+    w.t_Data_nuo(40).Text("2024-06-15");
+    w.t_Data_iki(40).Text("2024-06-15");
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"})
+        << "from the order's day passes";
+    show(w, reserved);
+    EXPECT_EQ(w.t_Trukme(40).Text(), "1");
+    execute("UPDATE entries SET data_iki = '' WHERE id = $1", {reserved});
+    show(w, reserved);
+    EXPECT_EQ(w.t_Trukme(40).Text(), "");
+}
+
+TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
+    frm_reg_Registras& w = new_record(32);
+    const std::int32_t dated = registration_values().mRezervuotas_ID;
+    round_trip(32).type(*this, w);
+    save(w);
+    const std::int32_t free = registration_values().mRezervuotas_ID;
+    round_trip(32).type(*this, w);
+    w.v_Data.Value(ui::vbUnchecked);
+    w.t_Data_iki(32).Text("Iki darbų pabaigos");
+    save(w);
+    ASSERT_EQ(box_texts(),
+              (std::vector<std::string>{"Naujas įrašas užregistruotas", "Naujas įrašas užregistruotas"}));
+    EXPECT_EQ(column(free, "nedarbingumo_numeris").to_string(), "Iki darbų pabaigos");
+
+    // Each shown after the other, so that neither takes the other's text.
+    for (int round = 0; round < 2; ++round) {
+        show(w, dated);
+        EXPECT_EQ(w.v_Data.Value(), ui::vbChecked);
+        EXPECT_EQ(w.t_Data_iki(32).Text(), "2025-01-31");
+        // Shown again outside the listing's click, whose event block keeps
+        // the box's click from storing texts.
+        w.t_Data_iki(32).Text("typed over");
+        w.Iraso_rodymas(true);
+        EXPECT_EQ(w.t_Data_iki(32).Text(), "2025-01-31") << "shown again in the same state";
+        show(w, free);
+        EXPECT_EQ(w.v_Data.Value(), ui::vbUnchecked);
+        EXPECT_EQ(w.t_Data_iki(32).Text(), "Iki darbų pabaigos");
+    }
+}
+
+TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
+    frm_reg_Registras& w = new_record(8);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(8).type(*this, w);
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    const std::string recipients = std::to_string(employee("Jonas")) + ", " + std::to_string(employee("Ona"));
+    execute("UPDATE entries SET laisvas_irasas2 = $1 WHERE id = $2",
+            {recipients + ":" + std::to_string(employee("Ona")), reserved});
+    show(w, reserved);
+    EXPECT_FALSE(w.b_Imone(8).Enabled()) << "the list is not retyped as one company";
+    user.click(w.m_Redaguoti);
+    save(w);
+    EXPECT_TRUE(box_texts().empty());
+    EXPECT_EQ(column(reserved, "laisvas_irasas2").to_string(),
+              recipients + ":" + std::to_string(employee("Ona")));
+
+    // Copied into a new record, the list goes with it; the next new record
+    // has its recipient field back.
+    user.click(w.v_Nauja);
+    ASSERT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_TRUE(w.b_Imone(8).Enabled());
+    const std::int32_t copy = registration_values().mRezervuotas_ID;
+    auto& items = w.lv_Sarasas.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        if (items.Item(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(reserved))
+            user.choose_row(w.lv_Sarasas, i);
+    EXPECT_FALSE(w.b_Imone(8).Enabled());
+    w.t_Antraste.Text("Kopija");
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(column(copy, "laisvas_irasas2").to_string().substr(0, recipients.size() + 1), recipients + ":");
+    EXPECT_TRUE(w.b_Imone(8).Enabled()) << "cleared for the next record";
+}
+
+TEST_F(RecordKinds, ARowCopiedIntoANewRecordLeavesItsAttachmentsBehind) {
+    frm_reg_Registras& w = new_record(1);
+    ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 1);
+    log.clear();
+    user.choose_row(w.lv_Sarasas, 1);
+    w.Iraso_rodymas(true);
+    EXPECT_FALSE(w.t_Antraste.Text().empty()) << "the fields are copied";
+    EXPECT_FALSE(called("Priedu_ikelimas_is_saraso")) << "the attachments are not";
+}
+
+TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        std::function<void(frm_reg_Registras&)> set;
+        std::function<void(frm_reg_Registras&)> check;
+    };
+    const auto cell = [](frm_reg_Registras& w, int c) {
+        const Variant& v = w.Darbines_eilutes_langelis(c);
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    };
+    const auto slot = [](frm_reg_Registras& w, int c) {
+        const Variant& v = w.Irasomos_reiksmes[static_cast<std::size_t>(c)];
+        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+    };
+    const Case cases[] = {
+        {7, "responsible persons named by the picker only",
+         [](frm_reg_Registras& w) {
+             w.v_Nera(0).Enabled(false);
+             w.m_Pastabos.Caption("Petras Petraitis");
+             w.Darbines_eilutes_langelis(18) = std::string("kept");
+         },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(cell(w, 18), "kept");
+             EXPECT_EQ(cell(w, 14), "Petras Petraitis");
+             EXPECT_EQ(slot(w, 9), "");
+         }},
+        {7, "no resolution", [](frm_reg_Registras& w) { w.v_Nera(7).Value(ui::vbChecked); },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(cell(w, 8), "");
+             EXPECT_EQ(slot(w, 8), "");
+         }},
+        {8, "employees named by the picker only",
+         [](frm_reg_Registras& w) {
+             w.m_Darbuotojas(8).Enabled(false);
+             w.m_Darbuotojas(8).Caption("Vardenis");
+             w.Darbines_eilutes_langelis(14) = std::string("kept");
+         },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(slot(w, 18), "0");
+             EXPECT_EQ(slot(w, 13), "Vardenis");
+             EXPECT_EQ(cell(w, 14), "kept");
+         }},
+        {39, "a number of 0", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
+         [&](frm_reg_Registras& w) { EXPECT_EQ(slot(w, 13), "0"); }},
+        {40, "no substitute", [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text(""); },
+         [&](frm_reg_Registras& w) {
+             EXPECT_EQ(cell(w, 8), "");
+             EXPECT_EQ(slot(w, 8), "");
+             EXPECT_EQ(slot(w, 13), "0");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + c.name);
+        frm_reg_Registras& w = new_record(c.kind);
+        round_trip(c.kind).type(*this, w);
+        c.set(w);
+        EXPECT_TRUE(w.Laukeliu_patikra());
+        EXPECT_TRUE(box_texts().empty());
+        c.check(w);
+        release_windows();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
