@@ -8,6 +8,7 @@ packages=(
     libsqlite3-dev
     libbenchmark-dev
     libzip-dev libpugixml-dev
+    libcurl4-openssl-dev python3-pyftpdlib
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
 )

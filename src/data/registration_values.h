@@ -103,6 +103,8 @@ struct RegistrationValues {
     // The side pick list's sort state: 0 text ascending next, 1 descending,
     // other values popularity.
     std::int32_t mIsklotines_rusiavimas = 0;
+    // The stored name generated for the attachment uploaded last.
+    std::string mFTP_failo_vardas;
 };
 
 RegistrationValues& registration_values();

@@ -2,3 +2,7 @@
 # documents (.docx/.xlsx are zip packages of XML parts).
 pkg_check_modules(VELMORA_OFFICE_DEPS REQUIRED IMPORTED_TARGET libzip pugixml)
 target_link_libraries(velmora_platform PRIVATE PkgConfig::VELMORA_OFFICE_DEPS)
+
+# libcurl for the FTP client.
+pkg_check_modules(VELMORA_FTP_DEPS REQUIRED IMPORTED_TARGET libcurl)
+target_link_libraries(velmora_platform PRIVATE PkgConfig::VELMORA_FTP_DEPS)

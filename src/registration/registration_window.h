@@ -500,20 +500,67 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
 
-    // The attachments of the working record, row i for item i of b_Failo_vardas.
+    // The attachments of the working record, row i for item i of b_Failo_vardas
+    // (no gaps). Busena: "0" stored, "1" to upload, "2" type assigned anew,
+    // "3" opened (Kelias is the local copy, Modifikacija its time), "4" to remove.
     struct Priedo_eilute {
         std::string Vardas, Kelias, Busena, Tipo_ID, FTP_ID, FTP_vardas, Modifikacija;
     };
     std::vector<Priedo_eilute> Priedu_lentele{1};
     std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
-    std::string Prisegto_failo_vardas_t;  // the file attached last
+    std::string Prisegto_failo_vardas_t;  // the file attached or opened last
+    std::string Pasirinktas_kelias_t;     // the path chosen in the attach dialog
+    bool Be_priedu_tf = true;             // the shown record has no attachment
+    // Set by Priedu_patikra around the removal of a vanished copy: the remove
+    // command asks nothing and removes the first row in state "4".
+    bool Priverstinis_naikinimas_tf = false;
 
     // The attachment table: its state before a save, into and out of the working row.
+    // True when no opened copy is still in use.
     bool Priedu_patikra(bool Pirmas_kartas_tf = false, bool Privarstinis_atsaukimas_tf = false);
     void Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l, std::int32_t ID_stulpelis_l,
                                   std::int32_t Eilute_l);
+    // Normal mode fills the table and b_Failo_vardas from the row's lists;
+    // text-only mode answers "ftp://" and the first stored name (with "..."
+    // when there are more) and touches neither.
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
+    // Selects the document type in b_Dokumento_tipas and shows it; false (and
+    // hidden) when the ID is not among the types.
+    bool Dokumento_tipo_parinkimas(std::int32_t Tipo_ID_l);
+
+    // The attachment commands.
+    void m_Prisegti_faila_Click();
+    void m_Panaikinti_faila_Click();
+    bool Priedo_naikinimo_patvirtinimas();
+    void b_Failo_vardas_Click();
+    void b_Dokumento_tipas_Click();
+    // Downloads the selected attachment and opens it on the desktop.
+    void f_Failas_DblClick();
+
+    // Uploads (state "1") or registers again (other states) one row. False
+    // when nothing was stored: the row then keeps its state and file ID.
+    bool Priedo_registravimas(std::int32_t Eilute_l, bool Be_populiarumo_tf);
+    // Uploads the row's file under a new stored name and registers it; the
+    // file ID, 0 when the upload or the registration failed.
+    std::int32_t Naujo_priedo_siuntimas(std::int32_t Eilute_l, std::int32_t Registro_ID_l);
+    // Uploads a local file under a stored name into the attachment folder;
+    // the name changes when the folder already holds it.
+    bool Failo_siuntimas_FTP(std::string& Kelias_t, std::string& Vardas_t);
+    // The file name of a path: with its extension, as a stored-name pattern
+    // (stem, "?????", extension), or without its extension.
+    std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf);
+    // 0 free, 1 in use, 2 missing.
+    std::int32_t Failo_busena(const std::string& Kelias_t);
+    std::string Failo_modifikacija(const std::string& Pilnas_vardas_t);
+    // Creates the folders of a path from its "ataskaitos" folder downward.
+    void Katalogo_sukurimas(const std::string& Kelias_t);
+    // The row of the selected file, -1 when none; the table is first cut back
+    // to the file list's items.
+    std::int32_t Pasirinkto_priedo_eilute();
+    void Priedu_lenteles_derinimas();
+    void Failo_remelio_antraste();
+    bool Priedu_rodymas_tf = false;  // the table is being filled: choices register nothing
     // The listing's employee of a register-60 row into mDS_laukai; answers "".
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
@@ -542,6 +589,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void connect_search_events();
     void connect_document_events();
     void connect_document_list_events();
+    void connect_attachment_events();
     void connect_picker_events();
     void connect_side_list_events();
 

@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 enum class Field { Hidden, Typed, List, People };
 enum class Number { Structured, RegisterNumber, EmptyDisabled };
@@ -604,8 +605,7 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     switch_to(7);  // b_Registras is the side pick list's active field since the load
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
-    EXPECT_THAT(not_built(), ElementsAre("Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
-                                         "Priedu_mygtuku_busena", "Priedu_mygtuku_busena"));
+    EXPECT_THAT(not_built(), IsEmpty());
 }
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {

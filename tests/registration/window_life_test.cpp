@@ -12,6 +12,7 @@ namespace velmora {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 struct DateFormat {
     const char* format;
@@ -76,9 +77,7 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.b_Registras.BackColor(), 0xC0FFFF);
 
     // The order of the steps, as far as it reaches routines of later work.
-    EXPECT_THAT(not_built(), ElementsAre("Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
-                                         "Priedu_ikelimas_is_saraso", "Priedu_ikelimas_is_saraso",
-                                         "Priedu_mygtuku_busena", "Priedu_mygtuku_busena"));
+    EXPECT_THAT(not_built(), IsEmpty());
 }
 
 TEST_F(RegistrationWindow, LoadSetsUpTheListsAndThePeriodPresets) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ struct DemoWindows : ::testing::Test {
     std::string path = dir.file("demo.db");
     ui::Driver user;
     std::vector<std::string> log;
+    std::mutex log_mutex;
     log::Sink previous_sink;
 
     DemoWindows() {
@@ -51,7 +53,11 @@ struct DemoWindows : ::testing::Test {
         ui::reset_toolkit();
         settings::set_fixed_clock(DateTime{kYear, 6, 15, 10, 0, 0});
         settings::set_short_date_format("yyyy-MM-dd");
-        previous_sink = log::set_sink([this](log::Level, std::string_view m) { log.emplace_back(m); });
+        // Windows on other threads (the two-user tests) log too.
+        previous_sink = log::set_sink([this](log::Level, std::string_view m) {
+            std::lock_guard lock(log_mutex);
+            log.emplace_back(m);
+        });
         store::register_sqlite_provider();
         store::create_demo_database(path, kYear);
         data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));

@@ -7,6 +7,7 @@ namespace velmora {
 void frm_reg_Registras::connect_document_events() {
     m_Importas_is_xls.Click = [this] { m_Importas_is_xls_Click(); };
     m_Sablonas.Click = [this] { m_Sablonas_Click(); };
+    connect_attachment_events();
 }
 
 }  // namespace velmora

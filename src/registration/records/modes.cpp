@@ -30,7 +30,7 @@ void frm_reg_Registras::v_Nauja_Click() {
     auto& m = module_values();
     auto& r = registration_values();
     const std::int32_t k = m.mRegistro_tipas;
-    // "Baigti" unticks the box under the guard: only the reset below runs.
+    // "Baigti" unticks the box under the guard: nothing but the caption runs.
     if (!m.mBlokuoti_ivykius) {
         if (ticked(v_Nauja)) {
             Naujas_irasas_tf = true;
@@ -45,6 +45,9 @@ void frm_reg_Registras::v_Nauja_Click() {
                 if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
             });
             run_step("v_Nauja_Click: date", [&] { t_Data_nuo(0).Text(short_date_text(settings::today())); });
+            // A new record starts without attachments; the table is emptied
+            // with the file list (the clearing), never apart from it.
+            Priedu_lentele.assign(1, Priedo_eilute{});
             Laukeliu_isvalymas();
             Komandu_busenos();
             run_step("v_Nauja_Click: kind", [&] {
@@ -55,7 +58,6 @@ void frm_reg_Registras::v_Nauja_Click() {
             m_Atsaukti_Click();
         }
     }
-    Priedu_lentele.assign(1, Priedo_eilute{});
     I.Caption(std::to_string(k));
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The FTP connection of the attachments, from the host's FTP settings.
+
+#include "platform/ftp/ftp_client.h"
+
+namespace velmora {
+
+// Host (mDD_FTP_SERV without "ftp://"), user and password (mDD_FTP_PAR);
+// connects. Throws ftp::Error.
+void Prisijungimas_prie_FTP(ftp::Client& FTP);
+
+}  // namespace velmora

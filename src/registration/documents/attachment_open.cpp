@@ -1,0 +1,143 @@
+// Opening an attachment: the stored file is downloaded into the working
+// folder and handed to the desktop; the row remembers the copy so that the
+// save can find the user's changes.
+
+#include <filesystem>
+
+#include "common/colours.h"
+#include "common/error_box.h"
+#include "common/module_values.h"
+#include "common/progress_window.h"
+#include "common/window_setup.h"
+#include "data/attachments.h"
+#include "data/registration_values.h"
+#include "platform/log/log.h"
+#include "platform/shell/desktop.h"
+#include "platform/text/text.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
+#include "registration/documents/attachment_ftp.h"
+#include "registration/documents/attachment_names.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFailo_nera = 119;           // "Failo nėra ar atidaryti nepavyko"
+constexpr int kNeprisijungta = 133;        // "Prisijungti prie ftp serverio nepavyko"
+constexpr int kNepavyko_importuoti = 169;  // "Nepapavyko importuoti priedo"
+constexpr int kJau_atidarytas = 170;       // "Priedas jau atidarytas"
+constexpr int kPerziuros_rezimas = 172;    // "Negalima atidaryti priedo peržiūros režime"
+
+// The progress window stays up for the command's length, whatever ends it.
+struct Progresas {
+    Progresas() { Progreso_langas("Atidaromas failas", 1, 100, true, true, false, 0, ""); }
+    ~Progresas() {
+        resume_next("Progreso_langas", [] { Progreso_langas("", 0, 0, false, false, false, 0, ""); });
+    }
+    Progresas(const Progresas&) = delete;
+    Progresas& operator=(const Progresas&) = delete;
+};
+
+std::filesystem::path Darbinis_katalogas() {
+    const auto& m = module_values();
+    const std::filesystem::path base =
+        m.mAppPath_Dir.empty() ? Komponento_katalogas() : std::filesystem::path(m.mAppPath_Dir);
+    return base / "Ataskaitos" / "_WorkingFiles" / "Downloaded";
+}
+
+}  // namespace
+
+void frm_reg_Registras::f_Failas_DblClick() {
+    const auto& m = module_values();
+    const auto& r = registration_values();
+    if (m.mFTP_naudojimas == 0) {
+        ui::MsgBox("FTP serverio naudojimas išjungtas");
+        return;
+    }
+    try {
+        if (b_Failo_vardas.ListCount() == 0) return;
+        if (!Naujas_irasas_tf && !Redagavimas_tf && !r.mFiltras) {
+            ui::MsgBox(Pranesimas(kPerziuros_rezimas));
+            return;
+        }
+        Prisegto_failo_vardas_t = b_Failo_vardas.Text();
+        const std::int32_t eilute = Pasirinkto_priedo_eilute();
+        if (Prisegto_failo_vardas_t.empty() || eilute < 0) return;
+        Priedo_eilute& row = Priedu_lentele[static_cast<std::size_t>(eilute)];
+        if (row.Busena == "3") {
+            ui::MsgBox(Pranesimas(kJau_atidarytas));
+            return;
+        }
+        const std::int32_t id = leading_number(row.FTP_ID);
+        if (id == 0) {
+            ui::MsgBox(Pranesimas(kNepavyko_importuoti));
+            return;
+        }
+        const std::string vardas = FTP_vardas_pagal_ID(id, false);
+        // The copy is named by the display name, which comes from the record
+        // (other users wrote it): one file name, in a folder of its own per
+        // stored file so that two attachments of one name never share a copy.
+        const std::string failas = safe_file_name(row.Vardas);
+        // A program stored on the server is never run from here.
+        if (vardas.empty() || failas.empty() || runs_as_program(failas)) {
+            Klaidos_pranesimas(kFailo_nera);
+            return;
+        }
+
+        Progresas progresas;
+        ftp::Client FTP;
+        try {
+            Prisijungimas_prie_FTP(FTP);
+        } catch (const ftp::Error& e) {
+            log::warning(e.what());
+            Klaidos_pranesimas(kNeprisijungta);
+            return;
+        }
+        const std::filesystem::path katalogas = Darbinis_katalogas() / std::to_string(id);
+        const std::filesystem::path kopija = katalogas / failas;
+        try {
+            FTP.change_folder(Get_Image_DirOrFile(0, "docs//", ""));
+            Katalogo_sukurimas(katalogas.string());
+            FTP.download(vardas, kopija);
+        } catch (const ftp::Error& e) {
+            log::warning(e.what());
+            Klaidos_pranesimas(kFailo_nera);
+            return;
+        }
+        FTP.disconnect();
+        row.Busena.assign(1, '3');  // GCC 12 warns falsely on = "3" here
+        row.Kelias = kopija.string();
+        row.Modifikacija = Failo_modifikacija(row.Kelias);
+        try {
+            shell::desktop().open(kopija);
+        } catch (const shell::Error& e) {
+            log::warning(e.what());
+            Klaidos_pranesimas(kFailo_nera);
+        }
+    } catch (const std::exception& e) {
+        ui::MsgBox(e.what());
+        ui::MsgBox("Nesėkmingas gavimas iš ftp serverio");
+    }
+}
+
+void frm_reg_Registras::Katalogo_sukurimas(const std::string& Kelias_t) {
+    std::string kelias = text::trim(Kelias_t);
+    for (char& c : kelias)
+        if (c == '\\') c = '/';
+    if (kelias.empty() || kelias.back() != '/') kelias += '/';
+    const std::size_t at = text::lower(kelias).find("/ataskaitos/");
+    if (at == std::string::npos) return;
+    for (std::size_t end = at + std::string("/ataskaitos/").size() - 1; end != std::string::npos;
+         end = kelias.find('/', end + 1)) {
+        resume_next("Katalogo_sukurimas", [&] {
+            ui::DoEvents();
+            std::error_code ec;
+            std::filesystem::create_directory(kelias.substr(0, end), ec);
+        });
+    }
+}
+
+}  // namespace velmora

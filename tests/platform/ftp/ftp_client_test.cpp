@@ -1,0 +1,146 @@
+#include "platform/ftp/ftp_client.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/log/log.h"
+#include "support/ftp_server.h"
+#include "support/temp_dir.h"
+
+namespace velmora {
+namespace {
+
+std::string read_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void write_file(const std::filesystem::path& p, const std::string& content) {
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+struct FtpClient : ::testing::Test {
+    testing::FtpServer server;
+    testing::TempDir local;
+    ftp::Client client;
+
+    void log_in() {
+        client.host("ftp://" + server.host());
+        client.user(server.user());
+        client.password(server.password());
+        client.connect();
+    }
+};
+
+TEST_F(FtpClient, UploadsIntoACreatedFolderAndDownloadsItBack) {
+    log_in();
+    std::string content(200000, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
+    write_file(local / "Ataskaita.pdf", content);
+
+    client.create_folder("/att/docs/");
+    EXPECT_EQ(client.folder(), "");  // making a folder does not move there
+    client.change_folder("/att/docs");
+    EXPECT_EQ(client.folder(), "att/docs");
+    client.upload(local / "Ataskaita.pdf", "Ataskaita_4821.pdf");
+    EXPECT_EQ(read_file(server.root() / "att" / "docs" / "Ataskaita_4821.pdf"), content);
+    EXPECT_TRUE(client.exists("Ataskaita_4821.pdf"));
+    EXPECT_FALSE(client.exists("Ataskaita_4822.pdf"));
+
+    // The same connection serves several transfers; a second upload replaces.
+    write_file(local / "b.txt", "antra");
+    client.upload(local / "b.txt", "Ataskaita_4821.pdf");
+    client.download("Ataskaita_4821.pdf", local / "back.pdf");
+    EXPECT_EQ(read_file(local / "back.pdf"), "antra");
+    client.disconnect();
+    EXPECT_FALSE(client.connected());
+}
+
+TEST_F(FtpClient, FolderNamesAreRelativeToTheLoginFolderWhateverTheirSlashes) {
+    log_in();
+    client.create_folder("att/docs");
+    for (const char* name : {"att/docs", "/att/docs/", "att/docs/", "att//docs"}) {
+        client.change_folder("");
+        client.change_folder(name);
+        EXPECT_EQ(client.folder(), "att/docs") << name;
+    }
+}
+
+TEST_F(FtpClient, NamesWithBlanksAndLithuanianLettersTravelWhole) {
+    log_in();
+    write_file(local / "a.txt", "x");
+    client.upload(local / "a.txt", "Įsakymas dėl #1.txt");
+    EXPECT_TRUE(std::filesystem::exists(server.root() / "Įsakymas dėl #1.txt"));
+}
+
+TEST_F(FtpClient, FailuresAreTypedAndLeaveLocalFilesAlone) {
+    log_in();
+    write_file(local / "keep.txt", "senas");
+    try {
+        client.download("nera.txt", local / "keep.txt");
+        FAIL() << "no error";
+    } catch (const ftp::Error& e) {
+        EXPECT_EQ(e.kind, ftp::ErrorKind::NotFound);
+    }
+    EXPECT_EQ(read_file(local / "keep.txt"), "senas");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), 1);  // no partial file
+
+    try {
+        client.change_folder("nera");
+        FAIL() << "no error";
+    } catch (const ftp::Error& e) {
+        EXPECT_EQ(e.kind, ftp::ErrorKind::Folder);
+    }
+    try {
+        client.upload(local / "missing.txt", "x.txt");
+        FAIL() << "no error";
+    } catch (const ftp::Error& e) {
+        EXPECT_EQ(e.kind, ftp::ErrorKind::Local);
+    }
+    for (const char* bad : {"", "..", "a/b.txt", "a\\b.txt"}) {
+        try {
+            client.upload(local / "keep.txt", bad);
+            FAIL() << bad;
+        } catch (const ftp::Error& e) {
+            EXPECT_EQ(e.kind, ftp::ErrorKind::Usage) << bad;
+        }
+    }
+}
+
+TEST_F(FtpClient, ABadLoginIsALoginErrorThatNeverShowsThePassword) {
+    std::vector<std::string> logged;
+    const log::Sink previous = log::set_sink([&](log::Level, std::string_view m) { logged.emplace_back(m); });
+    client.host(server.host());
+    client.user(server.user());
+    client.password("Blogas-Slaptazodis-77");
+    try {
+        client.connect();
+        FAIL() << "no error";
+    } catch (const ftp::Error& e) {
+        EXPECT_EQ(e.kind, ftp::ErrorKind::Login);
+        EXPECT_EQ(std::string(e.what()).find("Blogas-Slaptazodis-77"), std::string::npos);
+    }
+    log::set_sink(previous);
+    EXPECT_FALSE(client.connected());
+    for (const auto& line : logged) EXPECT_EQ(line.find("Blogas-Slaptazodis-77"), std::string::npos);
+}
+
+TEST_F(FtpClient, NoServerIsAConnectError) {
+    ftp::Client c;
+    c.host("127.0.0.1:1");  // nothing listens on port 1 on loopback
+    c.timeout(std::chrono::seconds(5));
+    try {
+        c.connect();
+        FAIL() << "no error";
+    } catch (const ftp::Error& e) {
+        EXPECT_EQ(e.kind, ftp::ErrorKind::Connect);
+    }
+    EXPECT_THROW(c.upload(local / "a", "a"), ftp::Error);  // not connected: Usage
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,506 @@
+// The attachments of the registration window against a real FTP server on
+// loopback: attach, save, list again, open (download and the desktop), edit
+// the copy and save, remove; the check before saving; the two lists of a
+// listing row; the names of stored files.
+
+#include <fstream>
+#include <sstream>
+
+#include "data/procedure_call.h"
+#include "platform/shell/desktop.h"
+#include "registration/documents/attachment_names.h"
+#include "registration/window_helpers.h"
+#include "registration_fixture.h"
+#include "support/ftp_server.h"
+
+namespace velmora {
+namespace {
+
+std::string read_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void write_file(const std::filesystem::path& p, const std::string& content) {
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+// Records what the desktop was asked to open.
+struct RecordingDesktop : shell::DesktopService {
+    std::vector<std::filesystem::path> opened;
+    bool refuse = false;
+    void open(const std::filesystem::path& file) override {
+        if (refuse) throw shell::Error("no program for " + file.string());
+        opened.push_back(file);
+    }
+    bool print(const std::filesystem::path&) override { return false; }
+};
+
+struct Attachments : RegistrationWindow {
+    testing::FtpServer server;
+    testing::TempDir files;  // the user's own files
+    testing::TempDir app;    // the component's base folder
+    std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();
+    std::shared_ptr<shell::DesktopService> previous_desktop = shell::set_desktop_service(desktop);
+    std::size_t seen_boxes = 0;
+
+    Attachments() {
+        auto& m = module_values();
+        m.mFTP_naudojimas = 1;
+        m.mDD_FTP_SERV = "ftp://" + server.host();
+        m.mDD_FTP_PAR = {server.user(), server.password()};
+        m.mDD_FTP_IMG_DIR = "/att";
+        m.mAppPath_Dir = app.path().string();
+    }
+    ~Attachments() override { shell::set_desktop_service(previous_desktop); }
+
+    std::filesystem::path stored(const std::string& name) const {
+        return server.root() / "att" / "docs" / name;
+    }
+    std::string file(const std::string& name, const std::string& content) {
+        write_file(files / name, content);
+        return files.file(name);
+    }
+    void attach(frm_reg_Registras& w, const std::string& path) {
+        user.answer_file({path});
+        user.click(w.m_Prisegti_faila);
+    }
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> new_boxes() {
+        std::vector<std::string> out;
+        for (; seen_boxes < user.boxes().size(); ++seen_boxes)
+            out.push_back(user.boxes()[seen_boxes].request.text);
+        return out;
+    }
+    frm_reg_Registras& new_record() {
+        frm_reg_Registras& w = open();
+        switch_to(1);
+        user.click(w.v_Nauja);
+        new_boxes();
+        return w;
+    }
+};
+
+TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEditedAndRemoved) {
+    frm_reg_Registras& w = new_record();
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    const std::string path = file("Įsakymas dėl atostogų.docx", "pirmas");
+
+    attach(w, path);
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1);
+    EXPECT_EQ(w.b_Failo_vardas.Text(), "Įsakymas dėl atostogų.docx");
+    EXPECT_EQ(w.f_Failas.Caption(), "Atidaryti priedą");
+    EXPECT_TRUE(w.m_Panaikinti_faila.Enabled());
+    const auto row = w.Priedu_lentele.at(0);
+    EXPECT_EQ(row.Busena, "0");
+    // The Latin stem, "_", four digits from 1000, the extension.
+    const std::string stem = "Isakymas_del_atostogu_";
+    ASSERT_EQ(row.FTP_vardas.size(), stem.size() + 4 + 5) << row.FTP_vardas;
+    EXPECT_EQ(row.FTP_vardas.substr(0, stem.size()), stem);
+    EXPECT_EQ(row.FTP_vardas.substr(stem.size() + 4), ".docx");
+    const std::string number = row.FTP_vardas.substr(stem.size(), 4);
+    EXPECT_TRUE(number.find_first_not_of("0123456789") == std::string::npos && number[0] != '0') << number;
+    EXPECT_EQ(read_file(stored(row.FTP_vardas)), "pirmas");
+    const std::int32_t id = leading_number(row.FTP_ID);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1) << "one registration per attach";
+    EXPECT_EQ(sql("SELECT entry_id FROM file_registrations WHERE id = $1", {id}).to_long(), reserved);
+    EXPECT_EQ(sql("SELECT original_name FROM file_registrations WHERE id = $1", {id}).to_string(),
+              "Įsakymas dėl atostogų.docx");
+    EXPECT_EQ(sql("SELECT document_type_id FROM file_registrations WHERE id = $1", {id}).to_long(),
+              w.b_Dokumento_tipas.ItemData(0))
+        << "no type chosen: the first";
+
+    w.t_Antraste.Text("Dėl atostogų");
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT attachment_paths FROM entries WHERE id = $1", {reserved}).to_string(), path);
+    EXPECT_EQ(sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string(),
+              std::to_string(id));
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0) << "the next new record starts without attachments";
+    w.Priedu_irasymas_i_sarasa(6, 11, -1);
+    EXPECT_EQ(value_to_text(w.Irasomos_reiksmes[7]), "") << "and saves none of the last one's";
+
+    // Listed again: view mode shows the attachment, edit mode opens it.
+    user.click(w.v_Nauja);
+    ASSERT_FALSE(w.Naujas_irasas_tf);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();  // newest first
+    w.Iraso_rodymas(false);
+    ASSERT_EQ(registration_values().mRegistro_ID, reserved);
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1);
+    EXPECT_EQ(w.b_Failo_vardas.Text(), "Įsakymas dėl atostogų.docx");
+    new_boxes();
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Negalima atidaryti priedo peržiūros režime"});
+    EXPECT_TRUE(desktop->opened.empty());
+
+    user.click(w.m_Redaguoti);
+    ASSERT_TRUE(w.Redagavimas_tf);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    ASSERT_EQ(desktop->opened.size(), 1u);
+    const std::filesystem::path copy = desktop->opened[0];
+    EXPECT_EQ(copy, app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / std::to_string(id) /
+                        "Įsakymas dėl atostogų.docx");
+    EXPECT_EQ(read_file(copy), "pirmas");
+    EXPECT_EQ(w.Priedu_lentele.at(0).Busena, "3");
+    EXPECT_EQ(w.Priedu_lentele.at(0).Kelias, copy.string());
+    EXPECT_FALSE(module_values().mProgresas_rodomas);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Priedas jau atidarytas"});
+
+    // The user edits the copy; the save stores it as a new file.
+    write_file(copy, "antras");
+    std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(2));
+    user.click(w.m_Issaugoti);
+    EXPECT_FALSE(w.Redagavimas_tf);
+    const std::string ids = sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string();
+    ASSERT_NE(ids, std::to_string(id));
+    const std::string new_name =
+        sql("SELECT stored_name FROM file_registrations WHERE id = $1", {std::stoi(ids)}).to_string();
+    EXPECT_EQ(read_file(stored(new_name)), "antras");
+    EXPECT_EQ(read_file(stored(row.FTP_vardas)), "pirmas") << "the earlier version stays";
+
+    // Removed: the record's lists become empty at the next save.
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    w.Iraso_rodymas(true);
+    user.click(w.m_Redaguoti);
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1);
+    user.answer(ui::Answer::Yes);
+    user.click(w.m_Panaikinti_faila);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Ar tikrai panaikinti šį prisegtą priedą?"});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    EXPECT_FALSE(w.m_Panaikinti_faila.Enabled());
+    EXPECT_FALSE(w.b_Dokumento_tipas.Visible());
+    EXPECT_EQ(w.f_Failas.Caption(), w.Failo_remelio_antraste_t);
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT attachment_paths FROM entries WHERE id = $1", {reserved}).to_string(), "");
+    EXPECT_EQ(sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string(), "");
+}
+
+TEST_F(Attachments, AFileThatCannotBeStoredIsNotAttached) {
+    frm_reg_Registras& w = new_record();
+    const std::string path = file("Ataskaita.pdf", "x");
+
+    user.click(w.m_Prisegti_faila);  // the dialog cancelled
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+
+    module_values().mDD_FTP_PAR[1] = "neteisingas";
+    attach(w, path);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
+    module_values().mFTP_naudojimas = 0;
+    attach(w, path);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"FTP serverio naudojimas išjungtas"});
+    attach(w, files.file("nera.pdf"));
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
+    for (const auto& line : log) EXPECT_EQ(line.find("neteisingas"), std::string::npos) << line;
+
+    module_values().mFTP_naudojimas = 1;
+    module_values().mDD_FTP_PAR[1] = server.password();
+    new_boxes();
+    attach(w, files.file("nera.pdf"));  // a file that is not there
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+
+    attach(w, path);
+    attach(w, path);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Toks priedas jau prisegtas !!!"});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 1);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1);
+}
+
+TEST_F(Attachments, TwoFilesOfOneNameGetTheirOwnStoredNamesAndCopies) {
+    frm_reg_Registras& w = new_record();
+    std::filesystem::create_directory(files / "kitas");
+    attach(w, file("Sutartis Nr 5.pdf", "A"));
+    attach(w, (files / "kitas" / "Sutartis Nr 5.pdf").string());
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1) << "the second file is missing yet";
+    write_file(files / "kitas" / "Sutartis Nr 5.pdf", "B");
+    new_boxes();
+    attach(w, (files / "kitas" / "Sutartis Nr 5.pdf").string());
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
+    const auto& rows = w.Priedu_lentele;
+    EXPECT_NE(rows[0].FTP_vardas, rows[1].FTP_vardas);
+    EXPECT_EQ(read_file(stored(rows[0].FTP_vardas)), "A");
+    EXPECT_EQ(read_file(stored(rows[1].FTP_vardas)), "B");
+
+    for (int i : {0, 1}) {
+        w.b_Failo_vardas.ListIndex(i);
+        user.double_click(w.f_Failas);
+    }
+    ASSERT_EQ(desktop->opened.size(), 2u);
+    EXPECT_NE(desktop->opened[0], desktop->opened[1]);
+    EXPECT_EQ(read_file(desktop->opened[0]), "A");
+    EXPECT_EQ(read_file(desktop->opened[1]), "B");
+}
+
+TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
+    frm_reg_Registras& w = new_record();
+    attach(w, file("diegimas.exe", "MZ"));
+    attach(w, file("Raštas.txt", "r"));
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
+    new_boxes();
+
+    w.b_Failo_vardas.ListIndex(0);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
+    EXPECT_TRUE(desktop->opened.empty());
+    EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+
+    w.b_Failo_vardas.ListIndex(1);
+    std::filesystem::remove(stored(w.Priedu_lentele[1].FTP_vardas));
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
+    EXPECT_EQ(w.Priedu_lentele[1].Busena, "0");
+
+    write_file(stored(w.Priedu_lentele[1].FTP_vardas), "r");
+    desktop->refuse = true;
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
+    EXPECT_EQ(w.Priedu_lentele[1].Busena, "3") << "the copy is there";
+
+    w.Priedu_lentele[0].FTP_ID = "0";
+    w.b_Failo_vardas.ListIndex(0);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Nepapavyko importuoti priedo"});
+
+    module_values().mDD_FTP_SERV = "127.0.0.1:1";
+    w.b_Failo_vardas.ListIndex(-1);
+    w.Priedu_lentele[0].FTP_ID = w.Priedu_lentele[1].FTP_ID;
+    w.Priedu_lentele[0].Vardas = "Raštas.txt";
+    w.b_Failo_vardas.ListIndex(0);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
+    EXPECT_FALSE(module_values().mProgresas_rodomas) << "the progress window is closed";
+}
+
+// The check before saving, on rows opened by hand.
+struct AttachmentCheck : Attachments {
+    frm_reg_Registras* w = nullptr;
+    void SetUp() override {
+        w = &new_record();
+        for (const char* name : {"a.docx", "b.docx", "c.docx"}) {
+            attach(*w, file(name, name));
+            auto& r = w->Priedu_lentele.back();
+            r.Busena = "3";
+            r.Kelias = files.file(name);
+            r.Modifikacija = w->Failo_modifikacija(r.Kelias);
+        }
+        new_boxes();
+    }
+    void hold(const std::string& name) { write_file(files / (".~lock." + name + "#"), "x"); }
+    std::vector<std::string> states() const {
+        std::vector<std::string> out;
+        for (const auto& r : w->Priedu_lentele) out.push_back(r.Busena);
+        return out;
+    }
+};
+
+TEST_F(AttachmentCheck, UnchangedCopiesStayOpened) {
+    EXPECT_TRUE(w->Priedu_patikra(true, false));
+    EXPECT_EQ(states(), (std::vector<std::string>{"3", "3", "3"}));
+    EXPECT_TRUE(new_boxes().empty());
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 3);
+}
+
+TEST_F(AttachmentCheck, CopiesInUseGiveOneMessagePerCallAndStopTheSave) {
+    hold("a.docx");
+    hold("c.docx");
+    EXPECT_FALSE(w->Priedu_patikra(true, false));
+    EXPECT_EQ(new_boxes(),
+              std::vector<std::string>{"Norint įrašyti pakeitimus, uždarykite prisegtą(us) priedą(us) !!!"});
+    EXPECT_FALSE(w->Priedu_patikra(false, false));
+    EXPECT_TRUE(new_boxes().empty());
+
+    // The save asks whether to ignore the changes; No keeps everything.
+    const std::int32_t entries = sql("SELECT COUNT(*) FROM entries").to_long();
+    w->t_Antraste.Text("Dėl priedų");
+    user.answer(ui::Answer::No);
+    user.click(w->m_Issaugoti);
+    auto boxes = new_boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Ignoruoti galimus pakeitimus prieduose?");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries").to_long(), entries);
+    EXPECT_EQ(states(), (std::vector<std::string>{"3", "3", "3"}));
+
+    // The forced pass forgets every copy, in use or not.
+    EXPECT_TRUE(w->Priedu_patikra(false, true));
+    EXPECT_EQ(states(), (std::vector<std::string>{"0", "0", "0"}));
+}
+
+TEST_F(AttachmentCheck, AChangedCopyIsStoredAgainUnderANewName) {
+    const std::string old_id = w->Priedu_lentele[1].FTP_ID;
+    write_file(files / "b.docx", "pakeista");
+    std::filesystem::last_write_time(
+        files / "b.docx", std::filesystem::last_write_time(files / "b.docx") + std::chrono::seconds(1));
+    EXPECT_TRUE(w->Priedu_patikra(true, false));
+    EXPECT_EQ(states(), (std::vector<std::string>{"3", "0", "3"}));
+    const auto& r = w->Priedu_lentele[1];
+    EXPECT_NE(r.FTP_ID, old_id);
+    EXPECT_EQ(read_file(stored(r.FTP_vardas)), "pakeista");
+
+    // Not stored (the server is gone): the copy stays opened and the save stops.
+    write_file(files / "c.docx", "vėl");
+    std::filesystem::last_write_time(
+        files / "c.docx", std::filesystem::last_write_time(files / "c.docx") + std::chrono::seconds(1));
+    module_values().mDD_FTP_SERV = "127.0.0.1:1";
+    EXPECT_FALSE(w->Priedu_patikra(true, false));
+    EXPECT_EQ(w->Priedu_lentele[2].Busena, "3");
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
+}
+
+TEST_F(AttachmentCheck, AVanishedCopyIsDroppedOnYesAndKeptOnNo) {
+    std::filesystem::remove(files / "a.docx");
+    std::filesystem::remove(files / "b.docx");
+    user.answer(ui::Answer::Yes);  // a.docx: dropped
+    user.answer(ui::Answer::No);   // b.docx, moved into its place: kept
+    EXPECT_TRUE(w->Priedu_patikra(true, false));
+    EXPECT_EQ(new_boxes(), (std::vector<std::string>{
+                               "A.DOCX priedas nerastas po atidarymo. Pašalinti priedą iš sąrašo?",
+                               "B.DOCX priedas nerastas po atidarymo. Pašalinti priedą iš sąrašo?"}));
+    ASSERT_EQ(w->b_Failo_vardas.ListCount(), 2);
+    EXPECT_EQ(w->b_Failo_vardas.List(0), "b.docx");
+    EXPECT_EQ(states(), (std::vector<std::string>{"0", "3"}));
+    EXPECT_FALSE(w->Priverstinis_naikinimas_tf);
+}
+
+// The two lists of a listing row and the table.
+TEST_F(Attachments, TheListsKeepPathsAndIDsInStepAndTheReadKeepsOnlyRecognisedFiles) {
+    frm_reg_Registras& w = new_record();
+    w.Priedu_lentele = {{"a.pdf", "/d/a.pdf", "0", "", "11", "", ""},
+                        {"", "", "", "", "", "", ""},
+                        {"b.pdf", "/d/b.pdf", "0", "", "", "", ""}};
+    w.b_Failo_vardas.AddItem("a.pdf");
+    w.b_Failo_vardas.AddItem("");
+    w.b_Failo_vardas.AddItem("b.pdf");
+    w.Priedu_irasymas_i_sarasa(6, 11, 1);
+    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][7]), "/d/a.pdf\\*\\ /d/b.pdf");
+    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][11]), "11;");
+    EXPECT_EQ(value_to_text(w.Irasomos_reiksmes[7]), "/d/a.pdf\\*\\ /d/b.pdf");
+
+    w.Priedu_lentele.assign(1, {});
+    w.b_Failo_vardas.Clear();
+    w.Priedu_irasymas_i_sarasa(6, 11, 1);
+    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][7]), "");
+    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][11]), "");
+
+    // Registered files: one whose stored name fits, one that does not.
+    const auto reg = [&](const std::string& stored_name) {
+        return sql("INSERT INTO file_registrations (stored_name, entry_id, document_type_id, original_name,"
+                   " inquiry_id, created_at) VALUES ($1, 1, 0, '', 0, '') RETURNING id",
+                   {stored_name})
+            .to_long();
+    };
+    const std::int32_t fits = reg("Sutartis_Nr_5_4821.pdf");
+    const std::int32_t other = reg("kitas_12345.pdf");
+    const std::int32_t fits2 = reg("ataskaita.2023_1000.xlsx");
+    w.Saraso_eilutes[1][7] = std::string(
+        "C:\\Dok\\Sutartis Nr 5.pdf\\*\\ /x/kitas.pdf\\*\\ /x/be_id.pdf\\*\\ "
+        "/y/ataskaita.2023.xlsx\\*\\ /z/trumpas.pdf");
+    w.Saraso_eilutes[1][11] =
+        std::to_string(fits) + ";" + std::to_string(other) + "; ;" + std::to_string(fits2);
+
+    EXPECT_EQ(w.Priedu_ikelimas_is_saraso(6, 11, 1, true), "ftp://Sutartis_Nr_5_4821.pdf...");
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0) << "text-only leaves the working table alone";
+
+    w.Priedu_ikelimas_is_saraso(6, 11, 1, false);
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
+    ASSERT_EQ(w.Priedu_lentele.size(), 2u) << "no gaps: item i is row i";
+    EXPECT_EQ(w.Priedu_lentele[0].Vardas, "Sutartis Nr 5.pdf");
+    EXPECT_EQ(w.Priedu_lentele[0].FTP_ID, std::to_string(fits));
+    EXPECT_EQ(w.Priedu_lentele[1].Vardas, "ataskaita.2023.xlsx");
+    EXPECT_EQ(w.Priedu_lentele[1].Kelias, "/y/ataskaita.2023.xlsx");
+    EXPECT_EQ(w.b_Failo_vardas.List(1), "ataskaita.2023.xlsx");
+    EXPECT_FALSE(w.Be_priedu_tf);
+
+    w.Saraso_eilutes[1][11] = std::to_string(other);
+    EXPECT_EQ(w.Priedu_ikelimas_is_saraso(6, 11, 1, true), "");
+    w.Priedu_ikelimas_is_saraso(6, 11, 1, false);
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    EXPECT_EQ(w.Priedu_lentele.size(), 1u);
+    EXPECT_TRUE(w.Be_priedu_tf);
+    EXPECT_FALSE(w.b_Dokumento_tipas.Visible());
+}
+
+TEST_F(Attachments, ChoosingAFileShowsItsTypeAndANewTypeIsRegistered) {
+    frm_reg_Registras& w = new_record();
+    attach(w, file("a.txt", "a"));
+    ASSERT_GE(w.b_Dokumento_tipas.ListCount(), 2);
+    const std::int32_t registrations = sql("SELECT COUNT(*) FROM file_registrations").to_long();
+    user.choose(w.b_Dokumento_tipas, 0);  // the type it has
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations);
+    user.choose(w.b_Dokumento_tipas, 1);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 1);
+    const std::int32_t id = leading_number(w.Priedu_lentele[0].FTP_ID);
+    EXPECT_EQ(sql("SELECT document_type_id FROM file_registrations WHERE id = $1", {id}).to_long(),
+              w.b_Dokumento_tipas.ItemData(1));
+    EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+
+    // A type that is not among the types: the first one, registered again.
+    w.Priedu_lentele[0].Tipo_ID = "0";
+    w.b_Failo_vardas.ListIndex(-1);
+    w.b_Failo_vardas.ListIndex(0);
+    EXPECT_EQ(w.Priedu_lentele[0].Tipo_ID, std::to_string(w.b_Dokumento_tipas.ItemData(0)));
+    EXPECT_EQ(w.Priedu_lentele[0].Busena, "2");
+    EXPECT_FALSE(w.b_Dokumento_tipas.Visible());
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 2);
+}
+
+TEST(AttachmentNames, StoredNamesPatternsAndFolders) {
+    EXPECT_EQ(Delietuvizacija("ĄČĘĖĮŠŲŪŽ ąčęėįšųūž"), "ACEEISUUZ aceeisuuz");
+    struct Case {
+        const char* display;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"Įsakymas dėl atostogų.docx", "Isakymas_del_atostogu_4821.docx"},
+                          Case{"Sutartis Nr 5.pdf", "Sutartis_Nr_5_4821.pdf"},
+                          Case{"ataskaita.2023.xlsx", "ataskaita.2023_4821.xlsx"},
+                          Case{"README", "README_4821"}, Case{"a/b,c.txt", "a_b_c_4821.txt"}}) {
+        EXPECT_EQ(stored_name(c.display, 4821), c.stored) << c.display;
+        EXPECT_TRUE(fits_stored_name(c.stored, c.display)) << c.display;
+    }
+    EXPECT_FALSE(fits_stored_name("Ataskaita_482.pdf", "Ataskaita.pdf"));
+    EXPECT_FALSE(fits_stored_name("Ataskaita_48211.pdf", "Ataskaita.pdf"));
+    EXPECT_FALSE(fits_stored_name("ataskaita_4821.pdf", "Ataskaita.pdf"));
+    EXPECT_FALSE(fits_stored_name("Ataskaita_4821.docx", "Ataskaita.pdf"));
+    // The name's own "[", "#" and "*" are plain characters.
+    EXPECT_TRUE(fits_stored_name("a[1]_4821.pdf", "a[1].pdf"));
+    EXPECT_TRUE(fits_stored_name("Nr#5*_4821.pdf", "Nr#5*.pdf"));
+    EXPECT_FALSE(fits_stored_name("a1_4821.pdf", "a[1].pdf"));
+
+    EXPECT_EQ(safe_file_name("../../etc/passwd"), "passwd");
+    EXPECT_EQ(safe_file_name("C:\\x\\..\\a\tb.pdf"), "ab.pdf");
+    EXPECT_EQ(safe_file_name(".."), "");
+    EXPECT_TRUE(runs_as_program("diegimas.EXE"));
+    EXPECT_FALSE(runs_as_program("Raštas.docx"));
+
+    reset_module_values();
+    auto& m = module_values();
+    m.mDD_FTP_IMG_DIR = "/img";
+    EXPECT_EQ(Get_Image_DirOrFile(0, "docs//", ""), "img/docs/");
+    m.mDD_FTP_IMG_DIR = "";
+    EXPECT_EQ(Get_Image_DirOrFile(0, "docs//", ""), "docs/");
+    m.mDD_FTP_IMG_DIR = "/att";
+    m.mHTTP1 = "https://x.lt/";
+    EXPECT_EQ(Get_Image_DirOrFile(1, "docs/", "a_1000.pdf"), "https://x.lt/att/docs/a_1000.pdf");
+    EXPECT_EQ(Get_Image_DirOrFile(2, "docs/", ""), "");
+    reset_module_values();
+}
+
+TEST_F(Attachments, FileNamesOutOfPathsAndTheWorkingFolders) {
+    frm_reg_Registras& w = window();
+    EXPECT_EQ(w.Falo_vardas_atskirai("C:\\Dok\\Ataskaita.pdf", true, false), "Ataskaita.pdf");
+    EXPECT_EQ(w.Falo_vardas_atskirai("Ataskaita.pdf", true, true), "Ataskaita?????.pdf");
+    EXPECT_EQ(w.Falo_vardas_atskirai("Ataskaita.pdf", false, false), "Ataskaita");
+    EXPECT_EQ(w.Falo_vardas_atskirai("", true, false), "");
+
+    const auto base = app.path() / "Prog";
+    w.Katalogo_sukurimas((base / "Ataskaitos" / "_WorkingFiles" / "Downloaded").string());
+    EXPECT_FALSE(std::filesystem::exists(base)) << "nothing above the reports folder is made";
+    std::filesystem::create_directory(base);
+    w.Katalogo_sukurimas((base / "ATASKAITOS" / "_WorkingFiles" / "Downloaded").string() + "  ");
+    EXPECT_TRUE(std::filesystem::is_directory(base / "ATASKAITOS" / "_WorkingFiles" / "Downloaded"));
+}
+
+}  // namespace
+}  // namespace velmora
