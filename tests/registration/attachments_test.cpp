@@ -16,15 +16,8 @@
 namespace velmora {
 namespace {
 
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void write_file(const std::filesystem::path& p, const std::string& content) {
-    std::ofstream(p, std::ios::binary) << content;
-}
+using testing::read_file;
+using testing::write_file;
 
 // Records what the desktop was asked to open.
 struct RecordingDesktop : shell::DesktopService {

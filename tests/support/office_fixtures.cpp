@@ -120,13 +120,6 @@ void write_workbook_file(const std::filesystem::path& file, const std::vector<Sh
     package.write(file);
 }
 
-std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 std::string read_part(const std::filesystem::path& file, std::string_view part) {
     return office::Package::read(file).get(part);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/shell/desktop.h"
+#include "support/temp_dir.h"
 
 namespace velmora::testing {
 
@@ -43,7 +44,6 @@ void write_workbook_file(const std::filesystem::path& file, const std::vector<Sh
                          bool as_template, std::string_view styles_xml = {},
                          std::string_view shared_strings = {}, bool date1904 = false);
 
-std::string read_file(const std::filesystem::path& file);
 // One part of a package, as stored.
 std::string read_part(const std::filesystem::path& file, std::string_view part);
 

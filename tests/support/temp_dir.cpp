@@ -1,7 +1,10 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -42,5 +45,16 @@ class ConfigSandbox : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new ConfigSandbox);
 
 }  // namespace
+
+std::string read_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void write_file(const std::filesystem::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
 
 }  // namespace velmora::testing

@@ -22,6 +22,10 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// A whole file as bytes (empty when it cannot be read), and a file written whole.
+std::string read_file(const std::filesystem::path& file);
+void write_file(const std::filesystem::path& file, const std::string& content);
+
 // Points the per-user configuration folder at a fresh temporary folder for its
 // lifetime, then restores the previous one.
 class ScopedConfigFolder {

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // Host (mDD_FTP_SERV without "ftp://"), user and password (mDD_FTP_PAR);
-// connects. Throws ftp::Error.
-void Prisijungimas_prie_FTP(ftp::Client& FTP);
+// connects. A failure is logged, shown as message 133 and answered false.
+bool Prisijungimas_prie_FTP(ftp::Client& FTP);
 
 }  // namespace velmora

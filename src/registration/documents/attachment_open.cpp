@@ -26,7 +26,6 @@ namespace velmora {
 namespace {
 
 constexpr int kFailo_nera = 119;           // "Failo nėra ar atidaryti nepavyko"
-constexpr int kNeprisijungta = 133;        // "Prisijungti prie ftp serverio nepavyko"
 constexpr int kNepavyko_importuoti = 169;  // "Nepapavyko importuoti priedo"
 constexpr int kJau_atidarytas = 170;       // "Priedas jau atidarytas"
 constexpr int kPerziuros_rezimas = 172;    // "Negalima atidaryti priedo peržiūros režime"
@@ -89,13 +88,7 @@ void frm_reg_Registras::f_Failas_DblClick() {
 
         Progresas progresas;
         ftp::Client FTP;
-        try {
-            Prisijungimas_prie_FTP(FTP);
-        } catch (const ftp::Error& e) {
-            log::warning(e.what());
-            Klaidos_pranesimas(kNeprisijungta);
-            return;
-        }
+        if (!Prisijungimas_prie_FTP(FTP)) return;
         const std::filesystem::path katalogas = Darbinis_katalogas() / std::to_string(id);
         const std::filesystem::path kopija = katalogas / failas;
         try {

@@ -31,15 +31,22 @@ int random_number() {
 
 }  // namespace
 
-void Prisijungimas_prie_FTP(ftp::Client& FTP) {
+bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
     const auto& m = module_values();
     std::string host = m.mDD_FTP_SERV;
     for (std::size_t at = host.find("ftp://"); at != std::string::npos; at = host.find("ftp://"))
         host.erase(at, 6);
-    FTP.host(host);
-    FTP.user(m.mDD_FTP_PAR[0]);
-    FTP.password(m.mDD_FTP_PAR[1]);
-    FTP.connect();
+    try {
+        FTP.host(host);
+        FTP.user(m.mDD_FTP_PAR[0]);
+        FTP.password(m.mDD_FTP_PAR[1]);
+        FTP.connect();
+        return true;
+    } catch (const ftp::Error& e) {
+        log::warning(e.what());
+        Klaidos_pranesimas(kNeprisijungta);
+        return false;
+    }
 }
 
 bool frm_reg_Registras::Priedo_registravimas(std::int32_t Eilute_l, bool Be_populiarumo_tf) {
@@ -104,13 +111,7 @@ bool frm_reg_Registras::Failo_siuntimas_FTP(std::string& Kelias_t, std::string& 
         return false;
     }
     ftp::Client FTP;
-    try {
-        Prisijungimas_prie_FTP(FTP);
-    } catch (const ftp::Error& e) {
-        log::warning(e.what());
-        Klaidos_pranesimas(kNeprisijungta);
-        return false;
-    }
+    if (!Prisijungimas_prie_FTP(FTP)) return false;
     try {
         const std::string katalogas = m.mDD_FTP_IMG_DIR + "/docs";
         FTP.create_folder(katalogas);
