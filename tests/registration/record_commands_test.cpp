@@ -26,20 +26,6 @@ struct RecordCommands : RegistrationWindow {
         data_values().mJungtis->open();
     }
 
-    // The window on a register of `kind`, in new mode on its next number.
-    frm_reg_Registras& new_record(std::int32_t kind) {
-        frm_reg_Registras& w = open();
-        switch_to(kind);
-        user.click(w.v_Nauja);
-        return w;
-    }
-    // "Išsaugoti". While the attachment check is not built it reports an open
-    // attachment, and the question that follows is answered Yes.
-    void save(frm_reg_Registras& w) {
-        w.Priedu_patikra(false, false);
-        if (called("Priedu_patikra")) user.answer(ui::Answer::Yes);
-        user.click(w.m_Issaugoti);
-    }
     // The texts of the boxes since the last call of forget_boxes().
     std::vector<std::string> box_texts() const {
         std::vector<std::string> out;

@@ -11,18 +11,6 @@ namespace {
 struct RecordKinds : RegistrationWindow {
     RecordKinds() { module_values().mDatos_skirtukas = "-"; }
 
-    frm_reg_Registras& new_record(std::int32_t kind) {
-        frm_reg_Registras& w = open();
-        switch_to(kind);
-        user.click(w.v_Nauja);
-        return w;
-    }
-    // "Išsaugoti"; the attachment question, while asked, is answered Yes.
-    void save(frm_reg_Registras& w) {
-        w.Priedu_patikra(false, false);
-        if (called("Priedu_patikra")) user.answer(ui::Answer::Yes);
-        user.click(w.m_Issaugoti);
-    }
     std::vector<std::string> box_texts() {
         std::vector<std::string> out;
         for (std::size_t i = seen; i < user.boxes().size(); ++i)

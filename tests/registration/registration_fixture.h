@@ -31,6 +31,15 @@ struct RegistrationWindow : DemoWindows {
     }
     // The register switch, as the side pick list makes it: the row chosen from code.
     void switch_to(std::int32_t kind) { window().b_Registras.ListIndex(row_of(kind)); }
+    // The window on a register of `kind`, in new mode on its next number.
+    frm_reg_Registras& new_record(std::int32_t kind) {
+        frm_reg_Registras& w = open();
+        switch_to(kind);
+        user.click(w.v_Nauja);
+        return w;
+    }
+    // "Išsaugoti", as the user presses it.
+    void save(frm_reg_Registras& w) { user.click(w.m_Issaugoti); }
 
     // The routines not built yet that were called, in order.
     std::vector<std::string> not_built() const {
