@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/log/log.h"
 
@@ -17,6 +18,12 @@ void resume_next(std::string_view where, F&& step) {
     } catch (const std::exception& e) {
         log::warning(std::string(where) + ": " + e.what());
     }
+}
+
+// The same for one step of a window's routine, the failure named by both.
+template <class F>
+void resume_next(std::string_view window, std::string_view what, F&& step) {
+    resume_next(std::string(window) + " " + std::string(what), std::forward<F>(step));
 }
 
 }  // namespace velmora

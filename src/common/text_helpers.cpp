@@ -36,6 +36,14 @@ Variant Null_pakeitimas(std::int32_t Tipas_l, const Variant& Reiksme_v) {
     }
 }
 
+std::int32_t whole_number_of(const Variant& Reiksme_v) {
+    try {
+        return Null_pakeitimas(0, Reiksme_v).to_long();
+    } catch (const VariantError&) {
+        return 0;
+    }
+}
+
 std::string Pirma_didzioji(const std::string& Tekstas_t, bool Mazosios_tf) {
     std::string t = text::trim(Tekstas_t);
     if (Mazosios_tf) t = text::lower(t);

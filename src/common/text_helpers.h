@@ -17,6 +17,13 @@ namespace velmora {
 // Any other kind: Null gives false. Non-Null values of kinds other than 0 come back unchanged.
 Variant Null_pakeitimas(std::int32_t Tipas_l, const Variant& Reiksme_v);
 
+// A value read as a whole number by the Null rule: the number its text begins
+// with; 0 for Null, for a text without a number and for a number outside 32 bits.
+std::int32_t whole_number_of(const Variant& Reiksme_v);
+inline std::int32_t whole_number_of(const std::string& Tekstas_t) {
+    return whole_number_of(Variant(Tekstas_t));
+}
+
 // Trimmed, first character upper-cased; with `Mazosios_tf` the rest lower-cased.
 std::string Pirma_didzioji(const std::string& Tekstas_t, bool Mazosios_tf);
 

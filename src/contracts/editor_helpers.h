@@ -15,7 +15,7 @@ namespace velmora::contracts {
 // the routine goes on with the next one.
 template <class Step>
 void step(std::string_view what, Step&& f) {
-    resume_next(std::string("frm_reg_Darbo_sutartis ") + std::string(what), std::forward<Step>(f));
+    resume_next("frm_reg_Darbo_sutartis", what, std::forward<Step>(f));
 }
 
 inline Variant& slot(int n) {

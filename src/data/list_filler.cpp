@@ -22,10 +22,6 @@ bool is_import_list(std::int32_t list) {
     return std::abs(list) == kEmployees || list == 19 || list == 24 || list == 29;
 }
 
-std::int32_t number_of(const Variant& v) {
-    return value_to_long(Null_pakeitimas(0, v));
-}
-
 }  // namespace
 
 void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l, std::int32_t Saraso_ID_l,
@@ -58,7 +54,7 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
         for (; !rows->eof(); rows->move_next()) {
             std::string item = value_to_text(Null_pakeitimas(1, rows->field(1)));
             if (Didziosios_tf) item = Pirma_didzioji(item, false);
-            const std::int32_t id = number_of(rows->field(0));
+            const std::int32_t id = whole_number_of(rows->field(0));
             Sarasas.AddItem(item);
             const int at = Sarasas.NewIndex();
             Sarasas.ItemData(at, id);
@@ -71,9 +67,9 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
             }
             const auto row = static_cast<std::size_t>(at);
             if (recorded && row < r.mPopuliarumai[list].size())
-                r.mPopuliarumai[list][row] = number_of(rows->field(2));
+                r.mPopuliarumai[list][row] = whole_number_of(rows->field(2));
             if (employees && row < r.mDarbuotoju_pareigos.size())
-                r.mDarbuotoju_pareigos[row] = number_of(rows->field(3));
+                r.mDarbuotoju_pareigos[row] = whole_number_of(rows->field(3));
         }
         rows->close();
         if (Sarasas.ListCount() > 0 && !selected) {

@@ -143,7 +143,7 @@ void frm_reg_bylos::connect_editing_events() {
     t_Grupes_indeksas.LostFocus = [this] {
         Pradinis_grupes_numeris_t.clear();
         Naujos_grupes_numeris_l =
-            std::max(Naujos_grupes_numeris_l, plan::number_of(t_Grupes_indeksas.Text()));
+            std::max(Naujos_grupes_numeris_l, whole_number_of(t_Grupes_indeksas.Text()));
     };
 
     k_Grupes_indeksas.UpClick = [this] {

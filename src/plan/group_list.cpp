@@ -120,7 +120,7 @@ void frm_reg_bylos::Grupiu_saraso_pildymas(ui::ComboBox& Sarasas) {
             ui::DoEvents();
             const std::string title = text_of(*Grupiu_rinkinys, 2);
             Sarasas.AddItem(titles_only ? title
-                                        : group_row(plan::number_of(text_of(*Grupiu_rinkinys, 1)), title));
+                                        : group_row(whole_number_of(text_of(*Grupiu_rinkinys, 1)), title));
             Sarasas.ItemData(Sarasas.NewIndex(), value_to_long(Grupiu_rinkinys->field(0)));
         }
     });
@@ -249,7 +249,7 @@ void frm_reg_bylos::lv_Bylu_sarasas_Click() {
         Pasirinktas_tekstas_t = item->Text();
     }
     if (Darbas_su_metais_tf) {
-        registration_values().mBylos_ID = plan::number_of(item->SubItems(kID));
+        registration_values().mBylos_ID = whole_number_of(item->SubItems(kID));
         return;
     }
     const bool guard = m.mBlokuoti_ivykius;
@@ -283,12 +283,12 @@ void frm_reg_bylos::Bylos_rodymas() {
     auto& r = registration_values();
     ui::ListItem* item = lv_Bylu_sarasas.SelectedItem();
     if (!item) return;
-    const std::int32_t id = plan::number_of(item->SubItems(kID));
+    const std::int32_t id = whole_number_of(item->SubItems(kID));
     if (id == r.mBylos_ID && !Redagavimas_tf) return;
     if (!Naujas_tf && !Redagavimas_tf) {
         Indekso_dalys = text::split(item->Text(), ".");
         z_Grupe.Caption(Indekso_dalys[0] + ".");
-        Grupes_numeris_l = plan::number_of(Indekso_dalys[0]);
+        Grupes_numeris_l = whole_number_of(Indekso_dalys[0]);
         if (Indekso_dalys.size() >= 2) {
             v_Be_indekso.Value(Indekso_dalys[1].empty() ? ui::vbChecked : ui::vbUnchecked);
             t_Indeksas.Text(Indekso_dalys[1]);
@@ -368,7 +368,7 @@ void frm_reg_bylos::Indeksu_nuskaitymas() {
             const std::string index = text_of(*rows, 0);
             if (index.empty()) continue;
             Indekso_dalys = text::split(index, ".");
-            const std::int32_t g = plan::number_of(Indekso_dalys[0]);
+            const std::int32_t g = whole_number_of(Indekso_dalys[0]);
             if (g < 0) continue;
             if (Pirmas_grupes_numeris_l == -1) Pirmas_grupes_numeris_l = g;
             if (g > Didziausias_grupes_numeris_l) {
@@ -377,7 +377,7 @@ void frm_reg_bylos::Indeksu_nuskaitymas() {
             }
             if (Indekso_dalys.size() > 1) {
                 auto& highest = Didziausi_numeriai[static_cast<std::size_t>(g)];
-                highest = std::max(highest, plan::number_of(Indekso_dalys[1]));
+                highest = std::max(highest, whole_number_of(Indekso_dalys[1]));
             }
         }
     });

@@ -25,19 +25,14 @@ inline constexpr std::int32_t kAtsakingi = 23;
 // the routine goes on with the next one.
 template <class Step>
 void step(std::string_view what, Step&& body) {
-    resume_next(std::string(kLangas) + " " + std::string(what), std::forward<Step>(body));
-}
-
-// A text read as a number: the number it begins with, 0 when none.
-inline std::int32_t number_of(const std::string& text) {
-    return value_to_long(Null_pakeitimas(0, Variant(text)));
+    resume_next(kLangas, what, std::forward<Step>(body));
 }
 
 // The group number at the head of a group-combo row: the number before its
 // first "."; 0 for "Visos".
 inline std::int32_t group_number_of_row(const std::string& row) {
     const auto dot = row.find('.');
-    return dot == std::string::npos ? 0 : number_of(row.substr(0, dot));
+    return dot == std::string::npos ? 0 : whole_number_of(row.substr(0, dot));
 }
 
 }  // namespace velmora::plan

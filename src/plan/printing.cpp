@@ -100,9 +100,9 @@ void frm_reg_bylos::m_Spausdinti_Click() {
             Indekso_dalys = text::split(index, ".");
             std::int32_t group = 0, file = 0, sub = 0;
             if (Indekso_dalys.size() <= 3) {
-                group = plan::number_of(Indekso_dalys[0]);
-                if (Indekso_dalys.size() > 1) file = plan::number_of(Indekso_dalys[1]);
-                if (Indekso_dalys.size() > 2) sub = plan::number_of(Indekso_dalys[2]);
+                group = whole_number_of(Indekso_dalys[0]);
+                if (Indekso_dalys.size() > 1) file = whole_number_of(Indekso_dalys[1]);
+                if (Indekso_dalys.size() > 2) sub = whole_number_of(Indekso_dalys[2]);
             }
             std::string key = padded(group, 2);
             if (Indekso_dalys.size() > 1) key += " " + padded(file, 4) + " " + padded(sub, 2);
@@ -119,7 +119,7 @@ void frm_reg_bylos::m_Spausdinti_Click() {
                 const std::string head = text::trim(parts[0]);
                 print_step("insert", [&] { book->insert_rows(kLapas, r + 2); });
                 write_row(r, {head + ".", parts.size() > 1 ? text::trim(parts[1]) : "", "", "", "", "", "",
-                              all_digits(head) ? padded(plan::number_of(head), 2) : head});
+                              all_digits(head) ? padded(whole_number_of(head), 2) : head});
                 print_step("header", [&] {
                     book->set_bold(kLapas, {{r, 1}, {r, 2}}, true);
                     book->set_alignment(kLapas, {{r, 2}, {r, 2}}, office::HorizontalAlignment::Left,

@@ -67,7 +67,7 @@ bool frm_reg_bylos::Metu_saraso_formavimas(const std::string& Nauju_metu_t) {
         std::int32_t lowest = now;
         plan::step("Metu_saraso_formavimas", [&] {
             for (; !rows->eof(); rows->move_next()) {
-                const std::int32_t first = plan::number_of(text::split(text_of(*rows, 0), ",").front());
+                const std::int32_t first = whole_number_of(text::split(text_of(*rows, 0), ",").front());
                 if (first > 0 && first < lowest) lowest = first;
             }
         });
@@ -230,7 +230,7 @@ void frm_reg_bylos::v_Nauji_metai_Click() {
     if (ui::MsgBox(Pranesimas(157), ui::Buttons::YesNo, ui::Icon::Information, Pranesimas(51), 2) !=
         ui::Answer::Yes)
         return;
-    const std::string next = std::to_string(plan::number_of(b_Metai.Text()) + 1);
+    const std::string next = std::to_string(whole_number_of(b_Metai.Text()) + 1);
     if (Metu_saraso_formavimas(next)) b_Metai.AddItem(next);
     v_Nauji_metai.Value(ui::vbUnchecked);
     v_Nauji_metai.Visible(false);

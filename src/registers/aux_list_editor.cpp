@@ -33,11 +33,6 @@ constexpr int kPavadinimas = 110;  // "Pavadinimas"
 constexpr int kPopuliarumas = 111;
 constexpr int kID = 112;
 
-template <class Step>
-void step(std::string_view what, Step&& s) {
-    resume_next(std::string(kLangas) + " " + std::string(what), std::forward<Step>(s));
-}
-
 // The message label holding the title of list n.
 int title_text(std::int32_t n) {
     if (n <= 19) return 50 + n;
@@ -49,10 +44,6 @@ std::string popularity_text(std::int32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d", static_cast<int>(v));
     return buffer;
-}
-
-std::int32_t number_of(const Variant& v) {
-    return value_to_long(Null_pakeitimas(0, v));
 }
 
 void button(ui::CommandButton& b, const char* caption, int left, int top, int width, int height) {
@@ -182,7 +173,7 @@ std::int32_t frm_reg_Pagalbines::Iraso_pozicija(std::int32_t ID_l) {
     step("Iraso_pozicija", [&] {
         Puslapiu_rinkinys->open();
         for (std::int32_t i = 0; !Puslapiu_rinkinys->eof(); ++i, Puslapiu_rinkinys->move_next())
-            if (number_of(Puslapiu_rinkinys->field(0)) == ID_l) {
+            if (whole_number_of(Puslapiu_rinkinys->field(0)) == ID_l) {
                 pozicija = i;
                 break;
             }
@@ -228,10 +219,10 @@ void frm_reg_Pagalbines::Puslapio_rodymas(bool Zymeti_esama_tf) {
                 Puslapiu_rinkinys->move(Puslapiu_pradzios_l[puslapis], ado::BookmarkStart::First);
             for (int i = 1; i <= kEiluciu_puslapyje && !Puslapiu_rinkinys->eof(); ++i) {
                 ui::DoEvents();
-                const std::int32_t id = number_of(Puslapiu_rinkinys->field(0));
+                const std::int32_t id = whole_number_of(Puslapiu_rinkinys->field(0));
                 auto& item =
                     lv_Sarasas.ListItems().Add(Null_pakeitimas(1, Puslapiu_rinkinys->field(1)).to_string());
-                item.SubItems(1, popularity_text(number_of(Puslapiu_rinkinys->field(2))));
+                item.SubItems(1, popularity_text(whole_number_of(Puslapiu_rinkinys->field(2))));
                 item.SubItems(2, std::to_string(id));
                 if (Zymeti_esama_tf && !rasta && id == r.mGrazintas_ID) {
                     Zymima_eilute_l = i;
@@ -247,7 +238,7 @@ void frm_reg_Pagalbines::Puslapio_rodymas(bool Zymeti_esama_tf) {
     // While browsing, the selected row is the current item.
     if (!Nauja_tf && !Redaguojama_tf)
         if (const ui::ListItem* selected = lv_Sarasas.SelectedItem())
-            r.mGrazintas_ID = number_of(Variant(selected->SubItems(2)));
+            r.mGrazintas_ID = whole_number_of(Variant(selected->SubItems(2)));
     Teksto_rodymas();
     Rodomas_puslapis_tf = false;
 }
@@ -282,7 +273,7 @@ void frm_reg_Pagalbines::lv_Sarasas_Click() {
     if (lv_Sarasas.ListItems().Count() == 0) return;
     if (!module_values().mBlokuoti_ivykius && !Redaguojama_tf)
         if (const ui::ListItem* selected = lv_Sarasas.SelectedItem())
-            registration_values().mGrazintas_ID = number_of(Variant(selected->SubItems(2)));
+            registration_values().mGrazintas_ID = whole_number_of(Variant(selected->SubItems(2)));
     Teksto_rodymas();
 }
 

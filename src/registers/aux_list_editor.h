@@ -17,8 +17,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/resume_next.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -83,6 +86,12 @@ class frm_reg_Pagalbines : public ui::Form {
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   private:
+    // A step of the editor's routines that goes on past its failure.
+    template <class Step>
+    static void step(std::string_view what, Step&& s) {
+        resume_next("frm_reg_Pagalbines", what, std::forward<Step>(s));
+    }
+
     // The kept result of the last read or phrase search; run again for every page.
     std::shared_ptr<ado::Recordset> Puslapiu_rinkinys;
     // A page is being filled (pending events run between its rows).

@@ -22,11 +22,6 @@ constexpr int kAr_isitikines = 49;          // "AR JŪS ĮSITIKINĘS?"
 constexpr int kTeksto_trinti_negalima = 6;  // the item is used in registers
 constexpr int kPakeitimai_matysis = 180;
 
-template <class Step>
-void step(std::string_view what, Step&& s) {
-    resume_next(std::string("frm_reg_Pagalbines ") + std::string(what), std::forward<Step>(s));
-}
-
 // The window that owns a list and learns of its changes through its hidden
 // check box v_Is_pagalbiniu; null for the others.
 const char* box_owner(std::int32_t n) {

@@ -203,7 +203,7 @@ class frm_reg_Registru_sarasas : public ui::Form {
 // The window's error resumption.
 template <class Step>
 void run_list_step(std::string_view what, Step&& step) {
-    resume_next(std::string("frm_reg_Registru_sarasas ") + std::string(what), std::forward<Step>(step));
+    resume_next("frm_reg_Registru_sarasas", what, std::forward<Step>(step));
 }
 
 }  // namespace velmora

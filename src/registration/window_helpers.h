@@ -16,12 +16,12 @@ namespace velmora {
 // fails is logged with its name and the routine goes on with the next one.
 template <class Step>
 void run_step(std::string_view what, Step&& step) {
-    resume_next(std::string("frm_reg_Registras ") + std::string(what), std::forward<Step>(step));
+    resume_next("frm_reg_Registras", what, std::forward<Step>(step));
 }
 
 // A text read as a number: the number it begins with, 0 when none.
 inline std::int32_t leading_number(const std::string& text) {
-    return value_to_long(Null_pakeitimas(0, Variant(text)));
+    return whole_number_of(text);
 }
 
 }  // namespace velmora

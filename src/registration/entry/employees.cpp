@@ -22,10 +22,6 @@ namespace {
 constexpr int kVisi = 137, kAdministracija = 202, kDarbuotojai = 208;
 constexpr std::int32_t kDarbuotoju_sarasas = registration::kDarbuotojai;
 
-std::int32_t number_of(const Variant& v) {
-    return value_to_long(Null_pakeitimas(0, v));
-}
-
 }  // namespace
 
 bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t) {
@@ -54,9 +50,9 @@ bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t)
             row[3] = Null_pakeitimas(0, rows->field(3));
             row[4] = Null_pakeitimas(1, rows->field(4));
             row[5] = Null_pakeitimas(0, rows->field(5));
-            if (!members && number_of(row[5]) > 0) members = true;
-            r.mPopuliarumai[kDarbuotoju_sarasas][at] = number_of(row[2]);
-            r.mDarbuotoju_pareigos[at] = number_of(row[3]);
+            if (!members && whole_number_of(row[5]) > 0) members = true;
+            r.mPopuliarumai[kDarbuotoju_sarasas][at] = whole_number_of(row[2]);
+            r.mDarbuotoju_pareigos[at] = whole_number_of(row[3]);
         }
     });
     rows->close();
@@ -83,7 +79,7 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
         group = Grupiu_atmintis[Asmens_vieta_l][m.mRegistro_tipas];
     Sarasas_ob.Clear();
 
-    if (number_of(Darbuotoju_duomenys.front()[0]) <= 0) {
+    if (whole_number_of(Darbuotoju_duomenys.front()[0]) <= 0) {
         try {
             Sarasas_ob.Text("");
         } catch (const ui::Error&) {
@@ -94,8 +90,8 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
         bool chosen = false;
         run_step("Darbuotoju_saraso_uzpildymas", [&] {
             for (const auto& row : Darbuotoju_duomenys) {
-                const std::int32_t id = number_of(row[0]);
-                if (!(group == 0 || (group == 1 && number_of(row[5]) == 1))) continue;
+                const std::int32_t id = whole_number_of(row[0]);
+                if (!(group == 0 || (group == 1 && whole_number_of(row[5]) == 1))) continue;
                 const std::string name = value_to_text(row[1]);
                 Sarasas_ob.AddItem(name);
                 Sarasas_ob.ItemData(Sarasas_ob.NewIndex(), id);
@@ -163,7 +159,7 @@ void frm_reg_Registras::Darbuotoju_grupes_parinkimas() {
 
 std::int32_t frm_reg_Registras::Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const {
     for (const auto& row : Darbuotoju_duomenys)
-        if (number_of(row[0]) == Darbuotojo_ID_l) return number_of(row[5]);
+        if (whole_number_of(row[0]) == Darbuotojo_ID_l) return whole_number_of(row[5]);
     return 0;
 }
 

@@ -45,10 +45,6 @@ constexpr int kAtostogu_rusis_su_patikra = 2;
 constexpr int kTuscia_data = 10, kPrasymo_data_veliau = 99, kPradzia_anksciau = 201;
 constexpr int kKlaidinga_trukme = 14, kPataisyti = 42, kDarbo_dienu_daugiau = 15;
 
-std::int32_t number_of(const Variant& v) {
-    return value_to_long(Null_pakeitimas(0, v));
-}
-
 // The row's days were entered by hand (a cleared cell holds "").
 bool by_hand(const Variant& v) {
     return v.type() == Variant::Type::Bool && v.to_bool();
@@ -94,20 +90,20 @@ std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID
         const std::int32_t top =
             std::min<std::int32_t>(Atostogaujanciu_virsus_l, static_cast<std::int32_t>(Asmenys_1.size()) - 1);
         for (rows->move_first(); !rows->eof() && placed < Atostogaujanciu_virsus_l + 1; rows->move_next()) {
-            const std::int32_t employee = number_of(rows->field(1));
+            const std::int32_t employee = whole_number_of(rows->field(1));
             std::int32_t at = -1;
             for (std::int32_t p = 0; p <= top && at < 0; ++p)
                 if (leading_number(Asmenys_1[p].ID) == employee) at = p;
             if (at < 0) continue;
             if (Atostogaujantys.size() <= static_cast<std::size_t>(at)) Atostogaujantys.resize(at + 1);
             auto& row = Atostogaujantys[at];
-            row[kEilutes_ID] = number_of(rows->field(0));
+            row[kEilutes_ID] = whole_number_of(rows->field(0));
             row[kDarbuotojo_ID] = employee;
             for (std::size_t c : {kPrasymo_data, kData_nuo, kData_iki})
                 row[c] = Datos_teksto_valymas(value_to_text(Null_pakeitimas(1, rows->field(c))), false);
-            const std::int32_t days = number_of(rows->field(kKalendorines));
+            const std::int32_t days = whole_number_of(rows->field(kKalendorines));
             row[kKalendorines] = days < 0 ? -days : days;
-            row[kDarbo_dienos] = number_of(rows->field(kDarbo_dienos));
+            row[kDarbo_dienos] = whole_number_of(rows->field(kDarbo_dienos));
             row[kRankiniu_budu] = days < 0;
             ++placed;
         }
@@ -140,8 +136,8 @@ std::int32_t frm_reg_Registras::Atostogu_duomenu_rodymas(std::int32_t Eilute_l, 
         t_Data(4).Text(value_to_text(row[kPrasymo_data]));
         t_Data_nuo(4).Text(value_to_text(row[kData_nuo]));
         t_Data_iki(4).Text(value_to_text(row[kData_iki]));
-        t_Trukme(4).Text(Teigiamas_skaicius_tekstu(number_of(row[kKalendorines])));
-        t_Trukme(0).Text(Teigiamas_skaicius_tekstu(number_of(row[kDarbo_dienos])));
+        t_Trukme(4).Text(Teigiamas_skaicius_tekstu(whole_number_of(row[kKalendorines])));
+        t_Trukme(0).Text(Teigiamas_skaicius_tekstu(whole_number_of(row[kDarbo_dienos])));
         guarded(
             [&] { v_Rankines_dienos.Value(by_hand(row[kRankiniu_budu]) ? ui::vbChecked : ui::vbUnchecked); });
     });
@@ -166,7 +162,7 @@ std::int32_t frm_reg_Registras::Numeris_masyve(std::int32_t Atostogaujancio_ID_l
     const std::int32_t top = std::min<std::int32_t>(Atostogaujanciu_virsus_l,
                                                     static_cast<std::int32_t>(Atostogaujantys.size()) - 1);
     for (std::int32_t r = 0; r <= top; ++r) {
-        const std::int32_t id = number_of(Atostogaujantys[r][kDarbuotojo_ID]);
+        const std::int32_t id = whole_number_of(Atostogaujantys[r][kDarbuotojo_ID]);
         if (id > 0) {
             if (id == Atostogaujancio_ID_l) return r;
             if (first < 0) first = r;
@@ -224,7 +220,7 @@ void frm_reg_Registras::Atostogaujancio_pazymejimas(std::int32_t Eilute_l) {
     if (Atostogaujanciu_virsus_l < 0) return;
     if (Eilute_l < 0 || Eilute_l > Atostogaujanciu_virsus_l) Eilute_l = 0;
     if (static_cast<std::size_t>(Eilute_l) >= Atostogaujantys.size()) return;
-    const std::int32_t id = number_of(Atostogaujantys[Eilute_l][kDarbuotojo_ID]);
+    const std::int32_t id = whole_number_of(Atostogaujantys[Eilute_l][kDarbuotojo_ID]);
     auto& items = lv_Isklotine.ListItems();
     for (int i = 1; i <= items.Count(); ++i) {
         if (items(i).Checked() && leading_number(items(i).SubItems(1)) == id) {
@@ -238,7 +234,7 @@ bool frm_reg_Registras::Atostogu_datu_patikra() {
     const std::int32_t top = std::min<std::int32_t>(Atostogaujanciu_virsus_l,
                                                     static_cast<std::int32_t>(Atostogaujantys.size()) - 1);
     for (std::int32_t r = 0; r <= top; ++r) {
-        const std::int32_t employee = number_of(Atostogaujantys[r][kDarbuotojo_ID]);
+        const std::int32_t employee = whole_number_of(Atostogaujantys[r][kDarbuotojo_ID]);
         if (employee <= kLaisva_eilute) continue;
         Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(r, true);
         const std::string name = Parinkti_pagal_ID(b_Darbuotojas(0), employee, false, true);
@@ -285,8 +281,10 @@ bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l) {
     const auto& m = module_values();
     const std::int32_t top = std::min<std::int32_t>(Atostogaujanciu_virsus_l,
                                                     static_cast<std::int32_t>(Atostogaujantys.size()) - 1);
-    const auto line_of = [&](std::int32_t r) { return number_of(Atostogaujantys[r][kEilutes_ID]); };
-    const auto employee_of = [&](std::int32_t r) { return number_of(Atostogaujantys[r][kDarbuotojo_ID]); };
+    const auto line_of = [&](std::int32_t r) { return whole_number_of(Atostogaujantys[r][kEilutes_ID]); };
+    const auto employee_of = [&](std::int32_t r) {
+        return whole_number_of(Atostogaujantys[r][kDarbuotojo_ID]);
+    };
 
     if (Naujas_irasas_tf)
         for (std::int32_t r = 0; r <= top; ++r) Atostogaujantys[r][kEilutes_ID] = 0;
@@ -308,12 +306,12 @@ bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l) {
                 row[kEilutes_ID] = 0;
             continue;
         }
-        const std::int32_t days = number_of(row[kKalendorines]);
+        const std::int32_t days = whole_number_of(row[kKalendorines]);
         const std::int32_t id = Atostogaujancio_irasymas(
             line_of(r), Isakymo_ID_l, employee_of(r), "", value_to_text(row[kPrasymo_data]),
             value_to_text(row[kData_nuo]), value_to_text(row[kData_iki]),
-            by_hand(row[kRankiniu_budu]) ? -days : days, number_of(row[kDarbo_dienos]), 0, m.mModifikatorius,
-            m.mImones_ID);
+            by_hand(row[kRankiniu_budu]) ? -days : days, whole_number_of(row[kDarbo_dienos]), 0,
+            m.mModifikatorius, m.mImones_ID);
         // The row keeps its line, so that the next save rewrites it.
         if (id > 0)
             row[kEilutes_ID] = id;
