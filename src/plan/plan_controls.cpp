@@ -82,7 +82,7 @@ void frm_reg_bylos::design() {
     b_Grupe.Font(arial(12, true));
     placed(b_Grupe, 180, 960, 6135, 405);
     // The designed places of the index and title frames lie below the group
-    // combo inside the normal-mode frame.
+    // combo inside the normal-mode frame; the combo lies in front of them.
     f_Indeksas.Caption("Bylos indeksas");
     placed(f_Indeksas, 45, 1035, 1710, 900);
     z_Grupe.Font(arial(12, true));
@@ -105,6 +105,7 @@ void frm_reg_bylos::design() {
     t_Antraste.MultiLine(true);
     t_Antraste.MaxLength(250);
     placed(t_Antraste, 135, 180, 4335, 645);
+    b_Grupe.ZOrder(ui::vbBringToFront);
 
     f_Terminas.Caption("");
     placed(f_Terminas, 6660, 650, 5460, 705);

@@ -137,6 +137,28 @@ void Control::TabIndex(int v) {
     changed();
 }
 
+void Control::ZOrder(int position) {
+    if (position != vbBringToFront && position != vbSendToBack)
+        throw Error(errInvalidValue, "ZOrder " + std::to_string(position));
+    auto& order = form_->stacking_;
+    auto it = std::find(order.begin(), order.end(), this);
+    if (it == order.end()) return;
+    order.erase(it);
+    if (position == vbBringToFront)
+        order.push_back(this);
+    else
+        order.insert(order.begin(), this);
+    notify(*form_, nullptr);
+}
+
+Control* Control::covered_by() const {
+    if (!effective_visible()) return nullptr;
+    Control* hit = form_->control_at(window_left() + b_.width / 2, window_top() + b_.height / 2);
+    for (const Control* up = hit; up; up = up->container().as_control())
+        if (up == this) return nullptr;
+    return hit;
+}
+
 void Control::leave_tab_order() {
     auto& order = form_->tab_order_;
     order.erase(std::remove(order.begin(), order.end(), this), order.end());

@@ -17,6 +17,14 @@
 //   that failure turns the answer into an error itself.
 // - Hiding or disabling the focused control leaves the focus where it is and
 //   raises nothing; the next focus change starts from it.
+// 8. Stacking: among the controls of one container a control made later lies
+//   in front of one made earlier, until ZOrder moves it to the front or the
+//   back; a window's design states its overlaps so. Labels are drawn on their
+//   container itself, so they lie behind every other kind whatever their
+//   order. Unloading restores the designed order. A control is covered when
+//   another control, shown and not its own child, lies in front of its centre
+//   (where a person aims); a frame's children lie in front of it and inside
+//   it only.
 
 #include <string>
 #include <string_view>
@@ -104,6 +112,14 @@ class Control {
     // Own flag, every container's, and (for visibility) the window's.
     bool effective_visible() const;
     bool effective_enabled() const;
+
+    // vbBringToFront or vbSendToBack among the controls of its container.
+    void ZOrder(int position = vbBringToFront);
+    // Drawn on its container rather than as a window of its own (a label).
+    virtual bool windowless() const { return false; }
+    // The control a person hits at this one's centre when it is not this one
+    // or one of its children; null when this one is hit there, or not shown.
+    Control* covered_by() const;
 
     int TabIndex() const;
     // Moves the control to that place in the tab order; the others shift, as in

@@ -62,11 +62,23 @@ Control& Driver::control(std::string_view reference) const {
     return *c;
 }
 
+namespace {
+
+// A person aims the mouse at the control's centre: what lies in front there
+// takes the click, so the driver refuses it.
+bool reachable(const Control& c) {
+    const Control* front = c.covered_by();
+    if (!front) return true;
+    return input::refuse(c.Parent().Name() + "." + c.control_key() + " is covered by " + front->control_key());
+}
+
+}  // namespace
+
 bool Driver::click(Control& c) {
-    return input::click(c);
+    return reachable(c) && input::click(c);
 }
 bool Driver::double_click(Control& c) {
-    return input::double_click(c);
+    return reachable(c) && input::double_click(c);
 }
 bool Driver::focus(Control& c) {
     return input::focus(c);
@@ -78,43 +90,43 @@ bool Driver::key(Control& c, int key_code, int shift) {
     return input::key(c, key_code, shift);
 }
 bool Driver::choose(ComboBox& c, int index) {
-    return input::choose(c, index);
+    return reachable(c) && input::choose(c, index);
 }
 
 bool Driver::choose(ComboBox& c, std::string_view text) {
     for (int i = 0; i < c.ListCount(); ++i)
-        if (c.List(i) == text) return input::choose(c, i);
+        if (c.List(i) == text) return choose(c, i);
     for (int i = 0; i < c.ListCount(); ++i)
-        if (text::equal_nocase(c.List(i), text)) return input::choose(c, i);
+        if (text::equal_nocase(c.List(i), text)) return choose(c, i);
     return input::refuse(c.Parent().Name() + "." + c.control_key() + " has no item " +
                          quoted(std::string(text)));
 }
 
 bool Driver::choose_row(ListView& lv, int row) {
-    return input::choose_row(lv, row);
+    return reachable(lv) && input::choose_row(lv, row);
 }
 
 bool Driver::choose_row(ListView& lv, std::string_view text) {
     for (int r = 1; r <= lv.ListItems().Count(); ++r)
-        if (lv.ListItems().Item(r).Text() == text) return input::choose_row(lv, r);
+        if (lv.ListItems().Item(r).Text() == text) return choose_row(lv, r);
     return input::refuse(lv.Parent().Name() + "." + lv.control_key() + " has no row " +
                          quoted(std::string(text)));
 }
 
 bool Driver::double_click_row(ListView& lv, int row) {
-    return input::double_click_row(lv, row);
+    return reachable(lv) && input::double_click_row(lv, row);
 }
 bool Driver::tick_row(ListView& lv, int row) {
-    return input::tick_row(lv, row);
+    return reachable(lv) && input::tick_row(lv, row);
 }
 bool Driver::click_column(ListView& lv, int column) {
-    return input::click_column(lv, column);
+    return reachable(lv) && input::click_column(lv, column);
 }
 bool Driver::mouse_move(Control& c, float x, float y, int button, int shift) {
     return input::mouse_move(c, x, y, button, shift);
 }
 bool Driver::spin(UpDown& c, bool up) {
-    return input::spin(c, up);
+    return reachable(c) && input::spin(c, up);
 }
 bool Driver::scroll(ListView& lv, int px) {
     return input::scroll(lv, px);

@@ -73,7 +73,9 @@ class Driver {
         throw DriverError(std::string(reference) + " is a " + kind_name(c.kind()));
     }
 
-    // Actions: false when refused (refusal() says why).
+    // Actions: false when refused (refusal() says why). The mouse's actions
+    // aim at the control's centre and are refused when another control lies in
+    // front of it there (Control::covered_by); the keyboard's reach it anyway.
     bool click(Control& c);
     bool double_click(Control& c);
     bool focus(Control& c);

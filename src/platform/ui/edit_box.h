@@ -7,7 +7,14 @@
 //   user typed; setting the same text raises nothing.
 // - MaxLength limits what the user types; code may set a longer text.
 // - Setting Text from code puts the caret after the text.
+// - The user's editing is a desktop text field's: Shift with Left, Right, Home
+//   and End extends the selection from where it started; one step of undo
+//   (Ctrl+Z) gives back the text as it was before the user's last run of
+//   typing, a cut, a paste or an erase, and a second undo takes that back
+//   again. Text set from code forgets what could be undone, as the desktop's
+//   fields do.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,7 +44,15 @@ class EditBox : public Control {
     bool erase(bool backward);
     void move_caret(int key_code, int shift);
     void select_all();
+    // Ends the run of typing that one undo gives back (the caret moved, a
+    // paste or a cut begins).
+    void end_typing_run() { run_open_ = false; }
+    bool can_undo() const { return undo_.has_value(); }
+    bool undo();
     virtual bool accepts_typing() const { return !e_.locked; }
+    // Where the caret stands: at the selection's start after a selection
+    // made backwards, otherwise at its end.
+    bool caret_at_selection_start() const { return e_.caret_at_start; }
 
   protected:
     using Control::Control;
@@ -54,8 +69,15 @@ class EditBox : public Control {
         std::string text;
         int sel_start = 0, sel_length = 0;
         bool locked = false;
+        bool caret_at_start = false;
+    };
+    struct Snapshot {
+        std::string text;
+        int sel_start = 0, sel_length = 0;
     };
     State e_, e_design_;
+    std::optional<Snapshot> undo_;
+    bool run_open_ = false;
 };
 
 }  // namespace velmora::ui

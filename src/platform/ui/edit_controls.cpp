@@ -1,6 +1,7 @@
 // The text box and the combo box, and the editing they share.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/text/text.h"
 #include "platform/ui/combo_box.h"
@@ -25,6 +26,9 @@ bool EditBox::set_text_silently(std::string v) {
     e_.text = std::move(v);
     e_.sel_start = length_of(e_.text);
     e_.sel_length = 0;
+    e_.caret_at_start = false;
+    undo_.reset();
+    run_open_ = false;
     changed();
     return true;
 }
@@ -32,6 +36,8 @@ bool EditBox::set_text_silently(std::string v) {
 void EditBox::SelStart(int v) {
     e_.sel_start = std::clamp(v, 0, length_of(e_.text));
     e_.sel_length = 0;
+    e_.caret_at_start = false;
+    run_open_ = false;
 }
 
 void EditBox::SelLength(int v) {
@@ -66,10 +72,19 @@ bool EditBox::replace_selection(std::u32string_view with, bool by_user) {
     }
     chars.replace(start, count, insert);
     std::string updated = text::encode(chars);
+    if (by_user && !run_open_ && updated != e_.text) {
+        undo_ = Snapshot{e_.text, e_.sel_start, e_.sel_length};
+        run_open_ = true;
+    }
     e_.sel_start = static_cast<int>(start + insert.size());
     e_.sel_length = 0;
+    e_.caret_at_start = false;
     if (updated == e_.text) return false;
     e_.text = std::move(updated);
+    if (!by_user) {
+        undo_.reset();
+        run_open_ = false;
+    }
     changed();
     if (by_user) after_user_edit();
     raise(Change, "Change");
@@ -96,31 +111,59 @@ bool EditBox::erase(bool backward) {
     return replace_selection(U"", true);
 }
 
-void EditBox::move_caret(int key_code, int /*shift*/) {
-    const int length = length_of(e_.text);
-    int at = e_.sel_start;
+void EditBox::move_caret(int key_code, int shift) {
+    const int start = e_.sel_start, end = e_.sel_start + e_.sel_length;
+    const bool extend = (shift & vbShiftMask) != 0;
+    const int anchor = e_.caret_at_start ? end : start;
+    int caret = e_.caret_at_start ? start : end;
     switch (key_code) {
         case vbKeyLeft:
-            at = e_.sel_length > 0 ? at : at - 1;
+            caret = !extend && start != end ? start : caret - 1;
             break;
         case vbKeyRight:
-            at = e_.sel_length > 0 ? at + e_.sel_length : at + 1;
+            caret = !extend && start != end ? end : caret + 1;
             break;
         case vbKeyHome:
-            at = 0;
+            caret = 0;
             break;
         case vbKeyEnd:
-            at = length;
+            caret = length_of(e_.text);
             break;
         default:
             return;
     }
-    SelStart(at);
+    caret = std::clamp(caret, 0, length_of(e_.text));
+    run_open_ = false;
+    if (!extend) {
+        SelStart(caret);
+    } else {
+        e_.sel_start = std::min(anchor, caret);
+        e_.sel_length = std::abs(caret - anchor);
+        e_.caret_at_start = caret < anchor;
+    }
+    changed();
 }
 
 void EditBox::select_all() {
     e_.sel_start = 0;
     e_.sel_length = length_of(e_.text);
+    e_.caret_at_start = false;
+    run_open_ = false;
+}
+
+bool EditBox::undo() {
+    if (!undo_ || !accepts_typing()) return false;
+    Snapshot back = std::move(*undo_);
+    undo_ = Snapshot{e_.text, e_.sel_start, e_.sel_length};
+    run_open_ = false;
+    e_.text = std::move(back.text);
+    e_.sel_start = std::clamp(back.sel_start, 0, length_of(e_.text));
+    e_.sel_length = std::clamp(back.sel_length, 0, length_of(e_.text) - e_.sel_start);
+    e_.caret_at_start = false;
+    changed();
+    after_user_edit();
+    raise(Change, "Change");
+    return true;
 }
 
 void EditBox::save_design() {
@@ -130,6 +173,8 @@ void EditBox::save_design() {
 void EditBox::restore_design() {
     Control::restore_design();
     e_ = e_design_;
+    undo_.reset();
+    run_open_ = false;
 }
 
 TextBox::TextBox(Container* in, std::string name) : EditBox(in, std::move(name)) {

@@ -28,6 +28,8 @@ class Event {
         handler_ = [object, method](A... a) { (object->*method)(std::forward<A>(a)...); };
     }
     explicit operator bool() const { return static_cast<bool>(handler_); }
+    // The handler bound now (to put it back after standing in for it).
+    const Handler& handler() const { return handler_; }
     // Runs a copy, so that a handler may rebind or drop its own event.
     void operator()(A... a) const {
         if (!handler_) return;

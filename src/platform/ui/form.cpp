@@ -177,6 +177,7 @@ void Form::Load() {
             c->has_design_ = true;
         }
         tab_order_design_ = tab_order_;
+        stacking_design_ = stacking_;
         design_saved_ = true;
     }
     retired_controls_.clear();
@@ -286,6 +287,7 @@ void Form::finish_unload() {
     std::erase(runtime_controls_, nullptr);
     p_ = p_design_;
     tab_order_ = tab_order_design_;
+    stacking_ = stacking_design_;
     for (Control* c : controls_)
         if (c->has_design_) c->restore_design();
     for (Control* c : std::vector<Control*>(controls_)) c->loaded_changed();
@@ -336,6 +338,7 @@ Label& Form::AddLabel(std::string name, Container* in) {
 void Form::add_control(Control* c) {
     controls_.push_back(c);
     tab_order_.push_back(c);
+    stacking_.push_back(c);
     changed();
 }
 
@@ -343,8 +346,41 @@ void Form::forget_control(Control* c) {
     std::erase(controls_, c);
     std::erase(tab_order_, c);
     std::erase(tab_order_design_, c);
+    std::erase(stacking_, c);
+    std::erase(stacking_design_, c);
     if (active_control_ == c) active_control_ = nullptr;
     notify_removed(*this, c);
+}
+
+namespace {
+
+// Timers and dialogs have no place on the window.
+bool on_surface(const Control& c) {
+    return c.kind() != Kind::Timer && c.kind() != Kind::FileDialog;
+}
+
+// The frontmost shown control of `in` at a point of it, or one of its
+// children there: windowed controls from the front, then labels.
+Control* front_at(const std::vector<Control*>& stacking, const Container* in, int x, int y) {
+    for (const bool windowed : {true, false}) {
+        for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+            Control* c = *it;
+            if (&c->container() != in || c->windowless() == windowed || !c->Visible() || !on_surface(*c))
+                continue;
+            if (x < c->Left() || y < c->Top() || x >= c->Left() + c->Width() || y >= c->Top() + c->Height())
+                continue;
+            if (const auto* inner = dynamic_cast<const Container*>(c))
+                if (Control* child = front_at(stacking, inner, x - c->Left(), y - c->Top())) return child;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Control* Form::control_at(int x, int y) const {
+    return front_at(stacking_, this, x, y);
 }
 
 double Form::TextWidth(std::string_view text) const {

@@ -149,6 +149,13 @@ class Form : public Container {
     Control* ActiveControl() const { return active_control_; }
     // Controls with a place in the tab order, by TabIndex.
     const std::vector<Control*>& tab_order() const { return tab_order_; }
+    // Every control from the back to the front (decision 8 in control.h); only
+    // the order among the controls of one container means anything.
+    const std::vector<Control*>& stacking() const { return stacking_; }
+    // The control a person hits at a point of the window's inner area (twips):
+    // the frontmost shown control there, inside the frames it lies in; null
+    // over the window's own surface.
+    Control* control_at(int x, int y) const;
 
     // Measuring in the window's font, as the desktop's metrics give it.
     double TextWidth(std::string_view text) const;
@@ -210,6 +217,7 @@ class Form : public Container {
     Control* active_control_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tab_order_, tab_order_design_;
+    std::vector<Control*> stacking_, stacking_design_;
     std::vector<std::unique_ptr<Control>> runtime_controls_;
     // Run-time controls of the last unloading, kept until the next load: one of
     // their own handlers may be what unloaded the window.

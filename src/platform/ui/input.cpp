@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "platform/text/text.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/small_controls.h"
@@ -63,6 +65,94 @@ void tab_from(Control& c, bool back) {
     }
 }
 
+void character_action(Control& c, int ch);
+
+// The edit command of a key in a text field, if it has one.
+std::optional<EditCommand> edit_key(int key_code, int shift) {
+    const int mods = shift & (vbShiftMask | vbCtrlMask | vbAltMask);
+    if (mods == vbCtrlMask) {
+        switch (key_code) {
+            case 'A':
+                return EditCommand::SelectAll;
+            case 'C':
+            case vbKeyInsert:
+                return EditCommand::Copy;
+            case 'X':
+                return EditCommand::Cut;
+            case 'V':
+                return EditCommand::Paste;
+            case 'Z':
+                return EditCommand::Undo;
+            default:
+                return std::nullopt;
+        }
+    }
+    if (mods == vbShiftMask && key_code == vbKeyDelete) return EditCommand::Cut;
+    if (mods == vbShiftMask && key_code == vbKeyInsert) return EditCommand::Paste;
+    if (mods == 0 && key_code == vbKeyDelete) return EditCommand::Delete;
+    return std::nullopt;
+}
+
+bool hides_text(const Control& c) {
+    const auto* box = dynamic_cast<const TextBox*>(&c);
+    return box && !box->PasswordChar().empty();
+}
+
+bool multi_line(const Control& c) {
+    const auto* box = dynamic_cast<const TextBox*>(&c);
+    return box && box->MultiLine();
+}
+
+// The clipboard's text typed into the field: line breaks as Enter (a
+// single-line field stops at the first), other control characters dropped.
+void paste_into(Control& c) {
+    const std::u32string chars = text::decode(Clipboard::GetText());
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        char32_t ch = chars[i];
+        if (ch == U'\r' || ch == U'\n') {
+            if (!multi_line(c)) return;
+            if (ch == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n') ++i;
+            ch = vbKeyReturn;
+        } else if (ch < 32 || ch == 127) {
+            continue;
+        }
+        int ascii = static_cast<int>(ch);
+        c.raise(c.KeyPress, "KeyPress", ascii);
+        character_action(c, ascii);
+    }
+}
+
+void run_edit(Control& c, EditBox& box, EditCommand command) {
+    switch (command) {
+        case EditCommand::Undo:
+            box.undo();
+            break;
+        case EditCommand::Copy:
+            if (box.SelLength() > 0 && !hides_text(c)) Clipboard::SetText(box.SelText());
+            break;
+        case EditCommand::Cut:
+            if (box.SelLength() == 0 || hides_text(c) || !box.accepts_typing()) break;
+            Clipboard::SetText(box.SelText());
+            box.end_typing_run();
+            box.erase(false);
+            box.end_typing_run();
+            break;
+        case EditCommand::Paste:
+            if (!box.accepts_typing()) break;
+            box.end_typing_run();
+            paste_into(c);
+            box.end_typing_run();
+            break;
+        case EditCommand::Delete:
+            box.erase(false);
+            break;
+        case EditCommand::SelectAll:
+            box.select_all();
+            c.Refresh();
+            break;
+    }
+}
+
 // The key's own action, after KeyDown left its code.
 void key_action(Control& c, int key_code, int shift) {
     if (key_code == vbKeyTab) {
@@ -81,8 +171,8 @@ void key_action(Control& c, int key_code, int shift) {
         }
     }
     if (auto* edit = dynamic_cast<EditBox*>(&c)) {
-        if (key_code == vbKeyDelete)
-            edit->erase(false);
+        if (const auto command = edit_key(key_code, shift))
+            run_edit(c, *edit, *command);
         else
             edit->move_caret(key_code, shift);
     }
@@ -267,6 +357,36 @@ bool press_key(Control& c, int key_code, int shift, int character) {
     take_focus(c);
     press(c, key_code, shift, character);
     return true;
+}
+
+bool edit(Control& c, EditCommand command) {
+    auto* box = dynamic_cast<EditBox*>(&c);
+    if (!box) return refuse(c.Parent().Name() + "." + c.control_key() + " is not a text field");
+    if (!can_act(c)) return false;
+    take_focus(c);
+    run_edit(c, *box, command);
+    return true;
+}
+
+bool edit_available(const Control& c, EditCommand command) {
+    const auto* box = dynamic_cast<const EditBox*>(&c);
+    if (!box) return false;
+    const bool selected = box->SelLength() > 0;
+    switch (command) {
+        case EditCommand::Undo:
+            return box->can_undo() && box->accepts_typing();
+        case EditCommand::Cut:
+            return selected && !hides_text(c) && box->accepts_typing();
+        case EditCommand::Copy:
+            return selected && !hides_text(c);
+        case EditCommand::Paste:
+            return box->accepts_typing() && !Clipboard::GetText().empty();
+        case EditCommand::Delete:
+            return selected && box->accepts_typing();
+        case EditCommand::SelectAll:
+            return !box->Text().empty();
+    }
+    return false;
 }
 
 bool second_click(Control& c) {

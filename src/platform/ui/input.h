@@ -17,10 +17,18 @@
 // - key: the focus moves to the control; KeyDown; the key's own action unless
 //   KeyDown set KeyCode to 0 (Tab moves the focus, Shift+Tab back; arrows,
 //   Home, End and Delete edit a text; Up and Down choose in a combo box; the
-//   list view's keys move its selection); KeyPress for a key that gives a
+//   list view's keys move its selection; a text's edit keys below); KeyPress
+//   for a key that gives a
 //   character, even when KeyDown zeroed KeyCode, as in the original (KeyAscii
 //   set to 0 drops the character, another value replaces it); KeyUp, at the
 //   control that has the focus by then.
+// - a text's edit keys, as on every desktop: Ctrl+A selects all, Ctrl+C and
+//   Ctrl+Insert copy, Ctrl+X and Shift+Delete cut, Ctrl+V and Shift+Insert
+//   paste, Ctrl+Z undoes; Shift with Left, Right, Home and End selects. The
+//   context menu's commands do the same (edit()). A paste types what the
+//   clipboard holds character by character through KeyPress (its filters
+//   apply, and each character raises Change as typing does); a single-line
+//   field takes the clipboard's first line. A password is never copied.
 // - typing: the text box or combo box gets the focus and its whole text is
 //   selected (what the user types replaces it); then each character is a key
 //   as above. Typing into a combo box leaves its ListIndex at -1.
@@ -61,6 +69,11 @@ bool key(Control& c, int key_code, int shift = 0);
 // (0 for a key that gives none), not from the key code.
 bool press_key(Control& c, int key_code, int shift, int character);
 bool second_click(Control& c);
+// A text field's edit commands, as its context menu offers them.
+enum class EditCommand { Undo, Cut, Copy, Paste, Delete, SelectAll };
+bool edit(Control& c, EditCommand command);
+// Whether the command would do anything now (the context menu greys the rest).
+bool edit_available(const Control& c, EditCommand command);
 bool choose(ComboBox& c, int index);
 bool choose_row(ListView& lv, int row);
 bool double_click_row(ListView& lv, int row);

@@ -11,6 +11,7 @@ class Label : public Control, public Captioned {
     Label(Container* in, std::string name);
     Label(Container& in, std::string name) : Label(&in, std::move(name)) {}
     Kind kind() const override { return Kind::Label; }
+    bool windowless() const override { return true; }
 
     const std::string& Caption() const override { return l_.caption; }
     void Caption(std::string v) override;

@@ -148,6 +148,7 @@ void describe(std::ostream& out, const Control& c) {
     }
     if (!c.effective_enabled()) out << " [disabled]";
     if (c.has_focus()) out << " <focus>";
+    if (const Control* front = c.covered_by()) out << " [covered by " << front->control_key() << "]";
     if (c.kind() == Kind::ListView) list_rows(out, static_cast<const ListView&>(c));
 }
 

@@ -3,6 +3,7 @@
 // then every visible control in tab order, one line each, with its caption,
 // text, chosen item or value; a list view adds its visible columns' headers and
 // its rows, columns joined by " | ". Texts are quoted, line feeds written \n.
+// A control that another one lies in front of is marked "[covered by C]".
 //
 //   frm_Pavyzdys "Pavyzdys" [active]
 //     z_Vardas: label "Vardas"
@@ -10,6 +11,7 @@
 //     b_Imone: combo "UAB Alfa" [1 of 3]
 //     v_Nera(0): check [x] "Nėra"
 //     m_Gerai: button "Gerai" [disabled]
+//     m_Uzdaryti: button "Uždaryti" [covered by m_Atsaukti]
 //     lv_Sarasas: list, 2 rows
 //       # Nr | Pavadinimas
 //       > 1 | Alfa

@@ -102,6 +102,10 @@ inline constexpr int vbComboDropdownList = 2;
 inline constexpr int vbButtonStandard = 0;
 inline constexpr int vbButtonGraphical = 1;
 
+// ZOrder's positions.
+inline constexpr int vbBringToFront = 0;
+inline constexpr int vbSendToBack = 1;
+
 // List view sort orders.
 inline constexpr int lvwAscending = 0;
 inline constexpr int lvwDescending = 1;

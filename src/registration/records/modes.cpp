@@ -104,6 +104,10 @@ void frm_reg_Registras::m_Atsaukti_Click() {
 void frm_reg_Registras::m_Redaguoti_Click() {
     auto& m = module_values();
     auto& r = registration_values();
+    // Editing starts from the view only. In new mode the command stays enabled
+    // behind "Išsaugoti"; a click that reaches its uncovered edge must not mix
+    // the modes or take a second reservation.
+    if (Naujas_irasas_tf || Redagavimas_tf || r.mFiltras) return;
     const std::int32_t k = m.mRegistro_tipas;
     const bool perziura = r.mAtostogaujanciu_perziura;
     if (perziura)

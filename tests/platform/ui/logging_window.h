@@ -37,6 +37,14 @@ class LoggingWindow : public Form {
 
     explicit LoggingWindow(EventLog& log, std::string name = "frm_Test") : Form(std::move(name)), log_(log) {
         Caption("Bandymas");
+        // Apart from each other, so that the mouse reaches every one.
+        f_Frame.Move(120, 120, 2415, 1455);
+        b_Imone.Move(120, 240, 2175, 315);
+        t_Vardas.Move(2640, 120, 1215, 285);
+        v_Tikras.Move(2640, 480, 1215, 255);
+        m_Gerai.Move(2640, 840, 1215, 375);
+        lv_Sarasas.Move(120, 1680, 3735, 1200);
+        z_Pavadinimas.Move(120, 3000, 1215, 255);
         for (Control* c : Controls()) watch(*c, log_);
         lv_Sarasas.ItemCheck = [this](ListItem& i) {
             log_("lv_Sarasas.ItemCheck(" + std::to_string(i.Index()) + ")");

@@ -168,9 +168,11 @@ void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& do
         if (ensure_widget(*c)) apply(*c);
         done.insert(c);
     }
+    if (want && (e.restack || e.stacked != f.stacking())) restack(f, e);
     apply_window(f, e, first_show);
     e.loaded = f.Loaded();
     if (want && !e.shown) {
+        e.settle_until = real_.elapsed() + kSettle_ms;
         e.widget->show();
     } else if (!want && e.shown) {
         e.widget->hide();
@@ -200,6 +202,11 @@ QWidget* Renderer::Impl::ensure_widget(Control& c) {
     QWidget* w = create_widget(c, parent, parts);
     ControlEntry& e = controls_[&c];
     if (!w) return nullptr;
+    if (auto window = windows_.find(&c.Parent()); window != windows_.end()) {
+        window->second.restack = true;  // a new widget lies in front of its siblings
+        dirty_windows_.insert(&c.Parent());
+        schedule();
+    }
     e.widget = w;
     for (QObject* o : parts) {
         own(o, &c.Parent(), &c);
@@ -269,6 +276,7 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
     }
     const bool maximised = f.WindowState() == vbMaximized && !offscreen();
     if (first_show || e.state != f.WindowState()) {
+        if (f.WindowState() == vbNormal) e.settle_until = real_.elapsed() + kSettle_ms;
         e.state = f.WindowState();
         if (maximised)
             w->setWindowState(Qt::WindowMaximized);
@@ -299,8 +307,10 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
             left = px_x(activated_->Left()) + (px_x(activated_->Width()) - outer_w) / 2;
             top = px_y(activated_->Top()) + (px_y(activated_->Height()) - outer_h) / 2;
         }
-        left = std::max(left, area.left());
-        top = std::max(top, area.top());
+        // Never off the screen: the whole window where it fits, else its
+        // title bar from the area's top left corner.
+        left = std::clamp(left, area.left(), std::max(area.left(), area.left() + area.width() - outer_w));
+        top = std::clamp(top, area.top(), std::max(area.top(), area.top() + area.height() - outer_h));
         if (left != px_x(f.Left()) || top != px_y(f.Top()))
             input::move_window(f, twips_x(left), twips_y(top));
         e.left = -1;  // moved below
@@ -321,9 +331,59 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     }
     Control* active = f.ActiveControl();
     QWidget* target = active ? widget(*active) : nullptr;
-    if (!target || !target->isVisible()) return;
+    if (!target || !target->isVisible()) {
+        mark_focus(nullptr);
+        return;
+    }
     QWidget* now = QApplication::focusWidget();
     if (now != target && !target->isAncestorOf(now)) target->setFocus(Qt::OtherFocusReason);
+    mark_focus(target);
+}
+
+void Renderer::Impl::mark_focus(QWidget* target) {
+    if (!target) {
+        if (focus_mark_) focus_mark_->hide();
+        return;
+    }
+    if (!focus_mark_) focus_mark_ = new_focus_mark(target);
+    focus_mark_->setParent(target);
+    focus_mark_->setGeometry(target->rect());
+    focus_mark_->raise();
+    focus_mark_->show();
+}
+
+void Renderer::Impl::restack(Form& f, WindowEntry& e) {
+    for (const bool windowless : {true, false})
+        for (Control* c : f.stacking())
+            if (c->windowless() == windowless)
+                if (QWidget* w = widget(*c)) w->raise();
+    e.stacked = f.stacking();
+    e.restack = false;
+}
+
+bool Renderer::Impl::settle(Form& f, QWidget* w) {
+    auto it = windows_.find(&f);
+    return it != windows_.end() && real_.elapsed() < it->second.settle_until && keep_on_screen(f, w);
+}
+
+bool Renderer::Impl::keep_on_screen(Form& f, QWidget* w) {
+    if (offscreen() || !w->isVisible() || w->isMaximized() || w->isMinimized()) return false;
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const int left =
+        std::clamp(frame.left(), area.left(), std::max(area.left(), area.left() + area.width() - frame.width()));
+    const int top =
+        std::clamp(frame.top(), area.top(), std::max(area.top(), area.top() + area.height() - frame.height()));
+    if (left == frame.left() && top == frame.top()) return false;
+    w->move(left, top);
+    route(w, [&] { input::move_window(f, twips_x(left), twips_y(top)); });
+    if (auto entry = windows_.find(&f); entry != windows_.end()) {
+        entry->second.left = f.Left();
+        entry->second.top = f.Top();
+    }
+    return true;
 }
 
 QWidget* Renderer::Impl::widget(const Form& f) const {

@@ -32,12 +32,23 @@ class ClipboardService;
 
 namespace velmora::ui::qt {
 
+// How long the desktop may take to place a window it shows or restores.
+inline constexpr std::int64_t kSettle_ms = 2000;
+
 struct WindowEntry {
     QPointer<QWidget> widget;
     bool loaded = false, shown = false, placed = false;
     // The model's place and size last put on the widget, in twips, so that a
     // change the person made is not undone and one the model made is applied.
     int left = 0, top = 0, width = 0, height = 0, state = vbNormal;
+    // The model's stacking last put on the widgets; restack when a widget was
+    // made since (a new widget lies in front of its siblings).
+    std::vector<Control*> stacked;
+    bool restack = false;
+    // Until then (real milliseconds), the desktop is still placing the window
+    // after it was restored: wherever it puts it, the window is kept on the
+    // screen.
+    std::int64_t settle_until = 0;
 };
 
 struct ControlEntry {
@@ -57,6 +68,9 @@ QWidget* create_widget(Control& c, QWidget* parent, std::vector<QObject*>& parts
 bool widget_fits(const Control& c, const QWidget* w);
 // Puts the control's state on its widget.
 void apply_control(Control& c, QWidget* w, ControlEntry& e);
+// The mark drawn over the widget that has the focus: a frame in the
+// highlight colour that follows the widget's size and lets the mouse through.
+QWidget* new_focus_mark(QWidget* parent);
 
 class Renderer::Impl : public QObject, public ModelObserver {
   public:
@@ -87,6 +101,19 @@ class Renderer::Impl : public QObject, public ModelObserver {
     void apply(Control& c);
     void apply_window(Form& f, WindowEntry& e, bool first_show);
     void apply_focus(Form& f, WindowEntry& e);
+    // Raises the control widgets in the model's stacking order: labels behind
+    // the rest, each container's controls from the back to the front.
+    void restack(Form& f, WindowEntry& e);
+    // Moves a window so that its title bar and its close box are on the
+    // screen's available area (the whole window where it fits); true when it
+    // moved it.
+    bool keep_on_screen(Form& f, QWidget* w);
+    // The same while the desktop is still placing a window it showed or
+    // restored (WindowEntry::settle_until).
+    bool settle(Form& f, QWidget* w);
+    // The mark around the control that has the focus.
+    void mark_focus(QWidget* target);
+    bool context_menu(Control& c, QObject* o, QEvent* e);
     // Drops what routes input to the control (or to the window and all of its
     // controls, with control null) and retires its widget.
     void forget(Form* window, Control* control, QWidget* w);
@@ -120,6 +147,7 @@ class Renderer::Impl : public QObject, public ModelObserver {
     std::unordered_set<Control*> dirty_controls_;
     bool scheduled_ = false, syncing_ = false;
     Form* activated_ = nullptr;  // the window last brought to the front
+    QPointer<QWidget> focus_mark_;
 
     QElapsedTimer real_;
     std::int64_t offset_ = 0;

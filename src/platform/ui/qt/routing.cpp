@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -21,6 +24,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/edit_box.h"
 #include "platform/ui/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
@@ -148,6 +152,7 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
             return true;
         case QEvent::Resize: {
             if (!w->isVisible() || w->isMaximized()) return false;
+            settle(f, w);
             const QSize size = w->size();
             if (size == QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))) return false;
             const auto& m = metrics();
@@ -158,6 +163,7 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
         }
         case QEvent::Move: {
             if (!w->isVisible()) return false;
+            if (settle(f, w)) return false;
             const QPoint at = w->pos();
             if (at == QPoint(px_x(f.Left()), px_y(f.Top()))) return false;
             route(w, [&] { input::move_window(f, twips_x(at.x()), twips_y(at.y())); });
@@ -174,7 +180,10 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
             if (state == f.WindowState()) return false;
             route(w, [&] { input::window_state(f, state); });
             auto entry = windows_.find(&f);
-            if (entry != windows_.end()) entry->second.state = f.WindowState();
+            if (entry != windows_.end()) {
+                entry->second.state = f.WindowState();
+                if (state == vbNormal) entry->second.settle_until = real_.elapsed() + kSettle_ms;
+            }
             return false;
         }
         case QEvent::WindowActivate:
@@ -232,6 +241,8 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return mouse_event(c, o, e);
+        case QEvent::ContextMenu:
+            return context_menu(c, o, e);
         case QEvent::Wheel:
             // Qt's wheel would choose an item or a tab behind the model's back.
             return c.kind() == Kind::ComboBox || c.kind() == Kind::TabStrip || c.kind() == Kind::TabbedDialog;
@@ -257,8 +268,10 @@ bool Renderer::Impl::mouse_event(Control& c, QObject* o, QEvent* e) {
         return false;
     }
     if (m->button() != Qt::LeftButton) {
-        // Only the left button acts; the middle one would paste the X selection.
-        return m->button() == Qt::MiddleButton;
+        // Only the left button acts; the middle one would paste the X selection,
+        // and the right one asks for the context menu without moving the caret.
+        return m->button() == Qt::MiddleButton ||
+               (m->button() == Qt::RightButton && dynamic_cast<EditBox*>(&c) != nullptr);
     }
     if (auto* lv = dynamic_cast<ListView*>(&c)) {
         if (o == static_cast<QTreeWidget*>(main)->viewport()) return list_mouse(*lv, o, e);
@@ -321,6 +334,42 @@ bool Renderer::Impl::mouse_event(Control& c, QObject* o, QEvent* e) {
                 });
             return true;
     }
+}
+
+// A text field's context menu: the desktop's edit commands, each reaching the
+// model as its key does.
+bool Renderer::Impl::context_menu(Control& c, QObject* o, QEvent* e) {
+    if (!dynamic_cast<EditBox*>(&c)) return false;
+    e->accept();
+    static const struct {
+        input::EditCommand command;
+        const char* caption;
+        QKeySequence::StandardKey keys;
+    } commands[] = {{input::EditCommand::Undo, "Anuliuoti", QKeySequence::Undo},
+                    {input::EditCommand::Cut, "Iškirpti", QKeySequence::Cut},
+                    {input::EditCommand::Copy, "Kopijuoti", QKeySequence::Copy},
+                    {input::EditCommand::Paste, "Įklijuoti", QKeySequence::Paste},
+                    {input::EditCommand::Delete, "Naikinti", QKeySequence::UnknownKey},
+                    {input::EditCommand::SelectAll, "Žymėti viską", QKeySequence::SelectAll}};
+    QMenu menu(qobject_cast<QWidget*>(o));
+    std::vector<std::pair<QAction*, input::EditCommand>> actions;
+    for (const auto& item : commands) {
+        if (item.command == input::EditCommand::Delete || item.command == input::EditCommand::SelectAll)
+            menu.addSeparator();
+        QAction* a = menu.addAction(QString::fromUtf8(item.caption));
+        a->setShortcut(QKeySequence(item.keys));
+        a->setEnabled(c.effective_enabled() && input::edit_available(c, item.command));
+        actions.emplace_back(a, item.command);
+    }
+    const QPoint at = static_cast<QContextMenuEvent*>(e)->globalPos();
+    QAction* chosen = menu.exec(at);
+    for (const auto& [action, command] : actions) {
+        if (action != chosen) continue;
+        route(o, [&, command = command] {
+            if (Control* target = control_of(o)) input::edit(*target, command);
+        });
+    }
+    return true;
 }
 
 bool Renderer::Impl::list_mouse(ListView& lv, QObject* o, QEvent* e) {

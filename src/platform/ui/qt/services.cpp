@@ -52,6 +52,21 @@ QMessageBox::StandardButton qt_button(Answer a) {
     return QMessageBox::Ok;
 }
 
+// The buttons speak the windows' language, whatever the desktop's is.
+QString caption(Answer a) {
+    switch (a) {
+        case Answer::Ok:
+            return QStringLiteral("Gerai");
+        case Answer::Cancel:
+            return QStringLiteral("Atšaukti");
+        case Answer::Yes:
+            return QStringLiteral("Taip");
+        case Answer::No:
+            return QStringLiteral("Ne");
+    }
+    return {};
+}
+
 }  // namespace
 
 Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
@@ -59,7 +74,7 @@ Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
                     display_text(request.text), QMessageBox::NoButton, dialog_parent(renderer_));
     box.setTextFormat(Qt::PlainText);  // the system's texts are never markup
     const auto answers = answers_of(request.buttons);
-    for (Answer a : answers) box.addButton(qt_button(a));
+    for (Answer a : answers) box.addButton(qt_button(a))->setText(caption(a));
     box.setDefaultButton(qt_button(default_answer(request)));
     // Escape and the close box answer as the original's did: Cancel where the
     // box has it, OK on a box with only OK; a Yes/No question must be answered.

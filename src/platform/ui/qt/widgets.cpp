@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,12 +35,52 @@ namespace velmora::ui::qt {
 namespace {
 
 // Widgets never edit on their own: every key reaches the model first, and
-// nothing else (a context menu, a drop, the selection's middle click) may
-// change a text behind its back.
+// nothing else (a drop, the selection's middle click, Qt's own context menu)
+// may change a text behind its back. The renderer shows a context menu of
+// its own whose commands reach the model (routing.cpp).
 void guard_edit(QWidget* w) {
-    w->setContextMenuPolicy(Qt::NoContextMenu);
+    w->setContextMenuPolicy(Qt::DefaultContextMenu);
     w->setAcceptDrops(false);
 }
+
+// A check box drawn as a button: a push button that stays down while ticked.
+bool graphical(const Control& c) {
+    return c.kind() == Kind::CheckBox && static_cast<const CheckBox&>(c).Style() == vbButtonGraphical;
+}
+
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        follow(parent);
+    }
+    void follow(QWidget* parent) {
+        if (watched_) watched_->removeEventFilter(this);
+        watched_ = parent;
+        if (parent) parent->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == watched_ && e->type() == QEvent::Resize) setGeometry(watched_->rect());
+        return false;
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ParentChange) follow(parentWidget());
+        return QWidget::event(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+  private:
+    QPointer<QWidget> watched_;
+};
 
 QTreeWidget* new_list(QWidget* parent, std::vector<QObject*>& parts) {
     auto* t = new QTreeWidget(parent);
@@ -89,8 +131,10 @@ void set_text(QLineEdit* e, const EditBox& box) {
     const int start = display_position(box.Text(), box.SelStart());
     const int end = display_position(box.Text(), box.SelStart() + box.SelLength());
     if (end > start) {
-        if (e->selectionStart() != start || e->selectionLength() != end - start)
-            e->setSelection(start, end - start);
+        const bool back = box.caret_at_selection_start();
+        if (e->selectionStart() != start || e->selectionLength() != end - start ||
+            e->cursorPosition() != (back ? start : end))
+            e->setSelection(back ? end : start, back ? start - end : end - start);
     } else if (e->cursorPosition() != start || e->hasSelectedText()) {
         e->setCursorPosition(start);
     }
@@ -127,9 +171,11 @@ void apply_text_box(TextBox& t, QWidget* w) {
     QTextCursor cursor = e->textCursor();
     const int start = display_position(t.Text(), t.SelStart());
     const int end = display_position(t.Text(), t.SelStart() + t.SelLength());
-    if (cursor.anchor() != start || cursor.position() != end) {
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    const int anchor = t.caret_at_selection_start() ? end : start;
+    const int caret = t.caret_at_selection_start() ? start : end;
+    if (cursor.anchor() != anchor || cursor.position() != caret) {
+        cursor.setPosition(anchor);
+        cursor.setPosition(caret, QTextCursor::KeepAnchor);
         e->setTextCursor(cursor);
     }
 }
@@ -266,7 +312,14 @@ QWidget* create_widget(Control& c, QWidget* parent, std::vector<QObject*>& parts
             break;
         }
         case Kind::CheckBox:
-            w = new QCheckBox(parent);
+            if (graphical(c)) {
+                auto* b = new QPushButton(parent);
+                b->setCheckable(true);
+                b->setAutoDefault(false);
+                w = b;
+            } else {
+                w = new QCheckBox(parent);
+            }
             break;
         case Kind::OptionButton: {
             auto* r = new QRadioButton(parent);
@@ -333,9 +386,14 @@ QWidget* create_widget(Control& c, QWidget* parent, std::vector<QObject*>& parts
 }
 
 bool widget_fits(const Control& c, const QWidget* w) {
+    if (c.kind() == Kind::CheckBox) return graphical(c) == (qobject_cast<const QPushButton*>(w) != nullptr);
     if (c.kind() != Kind::TextBox) return true;
     const bool multi = static_cast<const TextBox&>(c).MultiLine();
     return multi == (qobject_cast<const QPlainTextEdit*>(w) != nullptr);
+}
+
+QWidget* new_focus_mark(QWidget* parent) {
+    return new FocusMark(parent);
 }
 
 void apply_control(Control& c, QWidget* w, ControlEntry& e) {
@@ -363,16 +421,22 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             break;
         case Kind::CheckBox: {
             auto& box = static_cast<CheckBox&>(c);
-            auto* q = static_cast<QCheckBox*>(w);
-            if_changed<QAbstractButton, QString>(q, to_qstring(box.Caption()), &QAbstractButton::text,
+            auto* b = static_cast<QAbstractButton*>(w);
+            if_changed<QAbstractButton, QString>(b, to_qstring(box.Caption()), &QAbstractButton::text,
                                                  &QAbstractButton::setText);
-            const Qt::CheckState state = box.Value() == vbChecked  ? Qt::Checked
-                                         : box.Value() == vbGrayed ? Qt::PartiallyChecked
-                                                                   : Qt::Unchecked;
-            if (q->checkState() != state) q->setCheckState(state);
-            q->setAutoFillBackground(true);
-            set_role(q, QPalette::Window, box.BackColor());
-            set_role(q, QPalette::WindowText, box.ForeColor());
+            if (auto* q = qobject_cast<QCheckBox*>(w)) {
+                const Qt::CheckState state = box.Value() == vbChecked  ? Qt::Checked
+                                             : box.Value() == vbGrayed ? Qt::PartiallyChecked
+                                                                       : Qt::Unchecked;
+                if (q->checkState() != state) q->setCheckState(state);
+                q->setAutoFillBackground(true);
+                set_role(q, QPalette::Window, box.BackColor());
+                set_role(q, QPalette::WindowText, box.ForeColor());
+            } else {
+                if (b->isChecked() != (box.Value() == vbChecked)) b->setChecked(box.Value() == vbChecked);
+                set_role(b, QPalette::Button, box.BackColor());
+                set_role(b, QPalette::ButtonText, box.ForeColor());
+            }
             break;
         }
         case Kind::OptionButton: {

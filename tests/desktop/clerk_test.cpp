@@ -1,0 +1,159 @@
+// The registration window on a real X display, used as a clerk uses it: the
+// mouse and the keyboard through XTest at screen coordinates, Qt's own
+// message boxes answered with the mouse, the store read back.
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include "platform/ui/qt/renderer.h"
+#include "registration/registration_fixture.h"
+#include "x_display.h"
+
+namespace velmora {
+namespace {
+
+struct OnX : RegistrationWindow {
+    testing::XDisplay& x = testing::x_display();
+    std::unique_ptr<ui::qt::Renderer> renderer;
+    // Every message box that showed: its text and its buttons' captions.
+    std::vector<std::string> boxes;
+    QTimer answering;
+    QPointer<QMessageBox> answered;
+
+    void SetUp() override {
+        ASSERT_TRUE(x.app) << "no X display for the test: " << x.failure;
+        renderer = std::make_unique<ui::qt::Renderer>();
+        // A box is answered as a person answers it: a click on "Gerai" or "Taip".
+        QObject::connect(&answering, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == answered || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+            answered = box;
+            std::string line = box->text().toStdString() + " [";
+            QAbstractButton* yes = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                line += " " + b->text().toStdString();
+                if (b->text() == "Gerai" || b->text() == "Taip") yes = b;
+            }
+            boxes.push_back(line + " ]");
+            if (yes) click(yes->mapToGlobal(yes->rect().center()));
+        });
+        answering.start(50);
+    }
+    void TearDown() override {
+        answering.stop();
+        renderer.reset();
+    }
+
+    bool wait_until(const std::function<bool()>& done, int ms = 15000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    QWidget* shown(const ui::Form& f) {
+        renderer->sync();
+        QWidget* w = renderer->widget(f);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w, 10000));
+        return w;
+    }
+    void click(QPoint at) {
+        x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    }
+    // A click at the centre of the control as it shows on the screen.
+    void click(const ui::Control& c) {
+        renderer->sync();
+        QWidget* w = renderer->widget(c);
+        ASSERT_TRUE(w && w->isVisible()) << c.control_key();
+        click(w->mapToGlobal(w->rect().center()));
+    }
+    void type(const std::string& text) { x.server->xdotool({"type", "--delay", "40", text}); }
+    std::string title_of(std::int32_t id) {
+        return sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {id}).to_string();
+    }
+};
+
+TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    ASSERT_GT(id, 0);
+    const std::string title = "Dėl šventinių renginių ąžuolyne";
+    click(w.t_Antraste);
+    type(title);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; })) << w.t_Antraste.Text();
+    click(w.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] { return title_of(id) == title; }));
+    ASSERT_TRUE(wait_until([&] { return !boxes.empty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(boxes.front().substr(boxes.front().find('[')), "[ Gerai ]");
+
+    // "Baigti", then the record chosen in the list and edited.
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+    auto* list = static_cast<QTreeWidget*>(renderer->widget(w.lv_Sarasas));
+    QTreeWidgetItem* row = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        for (int r = 0; r < list->topLevelItemCount() && !row; ++r)
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (list->topLevelItem(r)->text(c) == QString::fromStdString(title)) row = list->topLevelItem(r);
+        return row != nullptr;
+    }));
+    click(list->viewport()->mapToGlobal(list->visualItemRect(row).center()));
+    ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
+    click(w.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    const std::string changed = "Dėl žiemos šventės Šiauliuose";
+    click(w.t_Antraste);
+    x.server->xdotool({"key", "ctrl+a"});
+    type(changed);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == changed; })) << w.t_Antraste.Text();
+    click(w.m_Issaugoti);
+    EXPECT_TRUE(wait_until([&] { return title_of(id) == changed; })) << title_of(id);
+    EXPECT_TRUE(wait_until([&] { return !w.Redagavimas_tf; }));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 0 AND id <> $1", {id}).to_long(), 0)
+        << "no reservation is left behind";
+}
+
+TEST_F(OnX, WindowsOpenAndAreRestoredOnTheScreen) {
+    frm_reg_Registras& w = open();
+    QWidget* win = shown(w);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(wait_until([&] { return win->isMaximized(); }));
+    const QRect area = win->screen()->availableGeometry();
+    // The person restores it with a double click on its title bar.
+    const QRect frame = win->frameGeometry();
+    const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
+    x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
+                       "--repeat", "2", "--delay", "80", "1"});
+    ASSERT_TRUE(wait_until([&] { return !win->isMaximized() && w.WindowState() == ui::vbNormal; }));
+    QTest::qWait(500);
+    EXPECT_TRUE(wait_until([&] {
+        const QRect f = win->frameGeometry();
+        return area.contains(f.topLeft()) && area.contains(f.topRight()) && f.top() < win->geometry().top();
+    })) << "frame " << win->frameGeometry().x() << "," << win->frameGeometry().y() << " "
+        << win->frameGeometry().width() << "x" << win->frameGeometry().height();
+
+    // A window placed off the screen by its own values opens on it.
+    ui::Form lost("frm_Pasimetes");
+    lost.Caption("Pasimetęs");
+    lost.StartUpPosition(ui::vbStartUpManual);
+    lost.Move(200000, -9000, 4800, 3600);
+    lost.Show();
+    QWidget* lost_win = shown(lost);
+    ASSERT_NE(lost_win, nullptr);
+    EXPECT_TRUE(wait_until([&] {
+        const QRect f = lost_win->frameGeometry();
+        return area.contains(f.topLeft()) && area.contains(f.bottomRight());
+    })) << "frame " << lost_win->frameGeometry().x() << "," << lost_win->frameGeometry().y();
+    lost.Unload();
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#include "x_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <exception>
+
+namespace velmora::testing {
+
+XDisplay& x_display() {
+    static XDisplay d;
+    return d;
+}
+
+namespace {
+
+class OnXvfb : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        XDisplay& d = x_display();
+        try {
+            d.server = std::make_unique<XServer>();
+        } catch (const std::exception& e) {
+            d.failure = e.what();
+            return;
+        }
+        setenv("DISPLAY", d.server->display().c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        d.app = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override {
+        x_display().app.reset();
+        x_display().server.reset();
+    }
+
+  private:
+    int argc_ = 1;
+    char name_[13] = "test_desktop";
+    char* argv_[2] = {name_, nullptr};
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new OnXvfb);
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,31 @@
+#pragma once
+// A real X server for one test program: Xvfb on a display number it picks
+// itself, with the openbox window manager so that windows get title bars and
+// close boxes as on a desktop. Input goes in as a person's would, through the
+// XTest extension (xdotool).
+
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+class XServer {
+  public:
+    // Throws std::runtime_error naming what is missing when Xvfb or the
+    // window manager cannot be started.
+    XServer(int width = 1280, int height = 1024);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", for DISPLAY.
+    const std::string& display() const { return display_; }
+    // Runs xdotool with these arguments on this display; throws when it fails.
+    void xdotool(const std::vector<std::string>& args) const;
+
+  private:
+    std::string display_;
+    int server_ = -1, manager_ = -1;
+};
+
+}  // namespace velmora::testing
