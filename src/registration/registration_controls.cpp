@@ -233,8 +233,11 @@ void RegistrationControls::design_command_row() {
     button(m_Sablonas, "Šablonas", 11320);
     m_Sablonas.Width(930);
     button(m_CRM, "Atsakingas darbuotojas", 5100, false);
-    // A mode's commands lie in front of those they stand in for.
-    for (ui::CommandButton* front : {&m_Issaugoti, &m_Atsaukti, &m_Trinti}) front->ZOrder(ui::vbBringToFront);
+    // A mode's commands lie in front of those they stand in for; the search
+    // in front of "Visi  įrašai", which a search result leaves shown when the
+    // filter is ticked again.
+    for (ui::CommandButton* front : {&m_Issaugoti, &m_Atsaukti, &m_Trinti, &m_Paieska})
+        front->ZOrder(ui::vbBringToFront);
     framed(f_Metai, "Metai", 12330, 0, 1200, 700);
     placed(b_Metai, 60, 260, 1080, kBox_h);
 

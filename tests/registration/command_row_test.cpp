@@ -31,8 +31,8 @@ TEST_F(CommandRow, SaveLiesInFrontOfEditAndFinishInFrontOfClose) {
     EXPECT_EQ(w.m_Redaguoti.covered_by(), &w.m_Issaugoti);
     EXPECT_EQ(w.m_Atsaukti.covered_by(), nullptr);
     EXPECT_EQ(w.m_Trinti.covered_by(), nullptr);
-    EXPECT_NE(user.picture(w).find("m_Redaguoti: button \"Redaguoti\" [disabled] [covered by m_Issaugoti]"),
-              std::string::npos);
+    EXPECT_EQ(user.picture(w.m_Redaguoti),
+              "  m_Redaguoti: button \"Redaguoti\" [disabled] <focus> [covered by m_Issaugoti]");
 }
 
 TEST_F(CommandRow, EditDuringANewEntryChangesNothingAndTakesNoSecondReservation) {

@@ -54,9 +54,13 @@ class QtPerson : public QtTest {
     // A click where a person aims: at a point of the window, Qt finding the
     // widget that lies there.
     std::string click_at(const Control& c) {
-        QWidget* win = renderer.widget(o);
+        QWidget* win = window_of(o);
         const QPoint at(px(c.window_left() + c.Width() / 2), px(c.window_top() + c.Height() / 2));
         return raised([&] { QTest::mouseClick(win->windowHandle(), Qt::LeftButton, {}, at); });
+    }
+    QWidget* window_of(const Form& f) {
+        renderer.sync();
+        return renderer.widget(f);
     }
     Overlaps o{log};
 };
@@ -119,7 +123,7 @@ TEST_F(QtPerson, TextFieldsSelectWithShiftAndTakeTheClipboardKeys) {
     EXPECT_EQ(w.t_Vardas.Text(), "isJonas Jonaitis");
     EXPECT_EQ(line->text(), "isJonas Jonaitis");
     EXPECT_EQ(events,
-              "t_Vardas.KeyDown(86) t_Vardas.KeyPress(105) t_Vardas.Change t_Vardas.KeyPress(115) "
+              "t_Vardas.KeyDown(17) t_Vardas.KeyUp(17) t_Vardas.KeyDown(86) t_Vardas.KeyPress(105) t_Vardas.Change t_Vardas.KeyPress(115) "
               "t_Vardas.Change t_Vardas.KeyPress(22) t_Vardas.KeyUp(86)");
     QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.t_Vardas.Text(), "Jonas Jonaitis");

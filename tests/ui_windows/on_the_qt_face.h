@@ -49,7 +49,9 @@ struct OnTheQtFace : ContractFixture {
         }
         int clicked = 0;
         for (const auto& [c, handler] : own) {
-            if (!c->effective_visible() || !c->effective_enabled()) continue;
+            // What lies behind another control is not seen: the one in front
+            // takes the click (checked when that one is clicked).
+            if (!c->effective_visible() || !c->effective_enabled() || c->covered_by()) continue;
             auto* box = dynamic_cast<ui::CheckBox*>(c);
             const int value = box ? box->Value() : 0;
             hits.clear();

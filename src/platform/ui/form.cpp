@@ -221,7 +221,7 @@ void Form::Show(int style) {
     activate_window(this);
     if (first_display && Loaded() && visible_ && active_control_ == nullptr) {
         for (Control* c : tab_order_) {
-            if (c->TabStop() && c->takes_focus() && c->effective_visible() && c->effective_enabled()) {
+            if (c->tab_reaches()) {
                 focus_control(c);
                 break;
             }

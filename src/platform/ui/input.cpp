@@ -57,8 +57,7 @@ void tab_from(Control& c, bool back) {
     for (std::size_t step = 1; step <= n; ++step) {
         const std::size_t i = back ? (at + n - step % n) % n : (at + step) % n;
         Control* next = order[i];
-        if (next->TabStop() && next->takes_focus() && next->effective_visible() &&
-            next->effective_enabled()) {
+        if (next->tab_reaches()) {
             if (next != &c) c.Parent().focus_control(next);
             return;
         }
@@ -356,6 +355,24 @@ bool press_key(Control& c, int key_code, int shift, int character) {
     if (!can_act(c)) return false;
     take_focus(c);
     press(c, key_code, shift, character);
+    return true;
+}
+
+bool tab(Form& f, bool back) {
+    state().last_refusal.clear();
+    if (!window_takes_input(f)) return false;
+    if (Control* from = f.ActiveControl()) {
+        tab_from(*from, back);
+        return true;
+    }
+    const auto& order = f.tab_order();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Control* c = order[back ? order.size() - 1 - i : i];
+        if (c->tab_reaches()) {
+            f.focus_control(c);
+            break;
+        }
+    }
     return true;
 }
 

@@ -69,6 +69,10 @@ bool key(Control& c, int key_code, int shift = 0);
 // (0 for a key that gives none), not from the key code.
 bool press_key(Control& c, int key_code, int shift, int character);
 bool second_click(Control& c);
+// Tab pressed while no control that could take it has the focus (the focused
+// one was disabled or hidden since): the focus moves on from there along the
+// tab order, as the desktop's dialogs do. No key events are raised.
+bool tab(Form& f, bool back);
 // A text field's edit commands, as its context menu offers them.
 enum class EditCommand { Undo, Cut, Copy, Paste, Delete, SelectAll };
 bool edit(Control& c, EditCommand command);

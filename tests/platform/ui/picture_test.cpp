@@ -33,6 +33,7 @@ class Sarasas : public Form {
         lv_Sarasas.ColumnHeaders().Add("Pavadinimas", 2000);
         lblPranesimai5.Visible(false);
         lblPranesimai5.Caption("paslėpta");
+        one_under_another(*this);
     }
 };
 

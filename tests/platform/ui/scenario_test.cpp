@@ -61,6 +61,7 @@ class Bandymas : public Form {
                    "Registras");
             v_Patvirtinta.Enabled(true);
         };
+        one_under_another(*this);
     }
 };
 

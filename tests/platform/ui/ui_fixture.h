@@ -13,6 +13,17 @@
 
 namespace velmora::ui::testing {
 
+// Puts the window's own controls one under another, so that the mouse reaches
+// each of them (overlaps are the stacking tests' business).
+inline void one_under_another(Form& f) {
+    int top = 120;
+    for (Control* c : f.Controls()) {
+        if (&c->container() != &f) continue;
+        c->Top(top);
+        top += c->Height() + 60;
+    }
+}
+
 // Events in the order they were raised, as "control.Event" texts.
 struct EventLog {
     std::vector<std::string> lines;

@@ -176,6 +176,7 @@ TEST_F(WindowLife, AHandlerMayUnloadItsWindowOrRebindItself) {
     LoggingWindow w{log};
     w.Show();
     Label& link = w.AddLabel("z_Nuoroda");
+    link.Move(120, 3400, 1215, 255);
     link.Click = [&] {
         link.Click = nullptr;  // its own event, while it runs
         w.Unload();            // which removes the label itself

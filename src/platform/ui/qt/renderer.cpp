@@ -153,6 +153,7 @@ void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& do
         auto* w = new QWidget(nullptr, Qt::Window);
         w->setObjectName(to_qstring(f.Name()));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->setFocusPolicy(Qt::ClickFocus);  // holds the keys while no control can
         own(w, &f, nullptr);
         it = windows_.emplace(&f, WindowEntry{}).first;
         it->second.widget = w;
@@ -331,8 +332,12 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     }
     Control* active = f.ActiveControl();
     QWidget* target = active ? widget(*active) : nullptr;
-    if (!target || !target->isVisible()) {
+    if (!target || !target->isVisible() || !target->isEnabled()) {
+        // The focused control was hidden or disabled: the window keeps Qt's
+        // focus, so that Tab still moves on from there (window_event).
         mark_focus(nullptr);
+        if (!e.widget->hasFocus() && !e.widget->isAncestorOf(QApplication::focusWidget()))
+            e.widget->setFocus(Qt::OtherFocusReason);
         return;
     }
     QWidget* now = QApplication::focusWidget();

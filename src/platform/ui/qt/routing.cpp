@@ -186,6 +186,16 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
             }
             return false;
         }
+        case QEvent::KeyPress: {
+            // Only while no control holds the focus (apply_focus): Tab moves on.
+            KeyInput k;
+            if (key_input(*static_cast<QKeyEvent*>(e), k) && k.key_code == vbKeyTab)
+                route(w, [&] { input::tab(f, (k.shift & vbShiftMask) != 0); });
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return e->type() == QEvent::KeyRelease;
         case QEvent::WindowActivate:
             // Qt puts the focus back where it last was; the model's may differ.
             dirty_windows_.insert(&f);
