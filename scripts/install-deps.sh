@@ -11,7 +11,7 @@ packages=(
     libcurl4-openssl-dev python3-pyftpdlib
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
-    xvfb xdotool openbox x11-utils
+    xvfb xdotool openbox x11-utils x11-xkb-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -62,7 +62,8 @@ struct OnX : RegistrationWindow {
         return w;
     }
     void click(QPoint at) {
-        x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        x.server->xdotool(
+            {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
     }
     // A click at the centre of the control as it shows on the screen.
     void click(const ui::Control& c) {
@@ -102,7 +103,8 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
     ASSERT_TRUE(wait_until([&] {
         for (int r = 0; r < list->topLevelItemCount() && !row; ++r)
             for (int c = 0; c < list->columnCount(); ++c)
-                if (list->topLevelItem(r)->text(c) == QString::fromStdString(title)) row = list->topLevelItem(r);
+                if (list->topLevelItem(r)->text(c) == QString::fromStdString(title))
+                    row = list->topLevelItem(r);
         return row != nullptr;
     }));
     click(list->viewport()->mapToGlobal(list->visualItemRect(row).center()));
@@ -137,8 +139,9 @@ TEST_F(OnX, WindowsOpenAndAreRestoredOnTheScreen) {
     EXPECT_TRUE(wait_until([&] {
         const QRect f = win->frameGeometry();
         return area.contains(f.topLeft()) && area.contains(f.topRight()) && f.top() < win->geometry().top();
-    })) << "frame " << win->frameGeometry().x() << "," << win->frameGeometry().y() << " "
-        << win->frameGeometry().width() << "x" << win->frameGeometry().height();
+    })) << "frame "
+        << win->frameGeometry().x() << "," << win->frameGeometry().y() << " " << win->frameGeometry().width()
+        << "x" << win->frameGeometry().height();
 
     // A window placed off the screen by its own values opens on it.
     ui::Form lost("frm_Pasimetes");
@@ -151,7 +154,8 @@ TEST_F(OnX, WindowsOpenAndAreRestoredOnTheScreen) {
     EXPECT_TRUE(wait_until([&] {
         const QRect f = lost_win->frameGeometry();
         return area.contains(f.topLeft()) && area.contains(f.bottomRight());
-    })) << "frame " << lost_win->frameGeometry().x() << "," << lost_win->frameGeometry().y();
+    })) << "frame "
+        << lost_win->frameGeometry().x() << "," << lost_win->frameGeometry().y();
     lost.Unload();
 }
 

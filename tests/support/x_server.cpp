@@ -1,8 +1,8 @@
 #include "support/x_server.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,7 +50,7 @@ bool running(int pid) {
 }  // namespace
 
 XServer::XServer(int width, int height) {
-    for (const char* program : {"Xvfb", "openbox", "xdotool", "xprop"})
+    for (const char* program : {"Xvfb", "openbox", "xdotool", "xprop", "setxkbmap"})
         if (!shell::find_program(program))
             throw std::runtime_error(std::string(program) + " is not installed (scripts/install-deps.sh)");
     // Xvfb picks a free display number and writes it to the pipe.
@@ -75,7 +75,8 @@ XServer::XServer(int width, int height) {
     for (;;) {
         shell::ProcessOptions o;
         o.timeout = std::chrono::seconds(5);
-        const auto r = shell::run({"env", "DISPLAY=" + display_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, o);
+        const auto r =
+            shell::run({"env", "DISPLAY=" + display_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, o);
         if (r.exit_code == 0 && r.output.find("window id") != std::string::npos) break;
         if (!running(manager_) || std::chrono::steady_clock::now() > deadline) {
             stop(manager_);
@@ -83,6 +84,16 @@ XServer::XServer(int width, int height) {
             throw std::runtime_error("the openbox window manager did not start on " + display_);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // The clerk's keyboard: Lithuanian letters are keys of the layout, as
+    // XTest types them.
+    shell::ProcessOptions o;
+    o.timeout = std::chrono::seconds(20);
+    const auto r = shell::run({"env", "DISPLAY=" + display_, "setxkbmap", "-layout", "lt"}, o);
+    if (r.exit_code != 0) {
+        stop(manager_);
+        stop(server_);
+        throw std::runtime_error("setxkbmap could not set the Lithuanian layout: " + r.output);
     }
 }
 

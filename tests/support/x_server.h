@@ -1,8 +1,8 @@
 #pragma once
 // A real X server for one test program: Xvfb on a display number it picks
 // itself, with the openbox window manager so that windows get title bars and
-// close boxes as on a desktop. Input goes in as a person's would, through the
-// XTest extension (xdotool).
+// close boxes as on a desktop, and the Lithuanian keyboard layout. Input goes
+// in as a person's would, through the XTest extension (xdotool).
 
 #include <string>
 #include <vector>

@@ -123,7 +123,8 @@ TEST_F(QtPerson, TextFieldsSelectWithShiftAndTakeTheClipboardKeys) {
     EXPECT_EQ(w.t_Vardas.Text(), "isJonas Jonaitis");
     EXPECT_EQ(line->text(), "isJonas Jonaitis");
     EXPECT_EQ(events,
-              "t_Vardas.KeyDown(17) t_Vardas.KeyUp(17) t_Vardas.KeyDown(86) t_Vardas.KeyPress(105) t_Vardas.Change t_Vardas.KeyPress(115) "
+              "t_Vardas.KeyDown(17) t_Vardas.KeyUp(17) t_Vardas.KeyDown(86) t_Vardas.KeyPress(105) "
+              "t_Vardas.Change t_Vardas.KeyPress(115) "
               "t_Vardas.Change t_Vardas.KeyPress(22) t_Vardas.KeyUp(86)");
     QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.t_Vardas.Text(), "Jonas Jonaitis");

@@ -86,7 +86,8 @@ TEST_F(OnTheQtFace, TogglesShowTheirWholeCaption) {
             SCOPED_TRACE(f->Name() + "." + c->control_key());
             EXPECT_TRUE(button->isCheckable());
             EXPECT_EQ(button->text().toStdString(), static_cast<ui::CheckBox*>(c)->Caption());
-            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->contentsRect().width());
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()),
+                      button->contentsRect().width());
             ++toggles;
         }
     }

@@ -22,7 +22,8 @@ namespace velmora {
 // A button, or a check box drawn as one.
 inline bool is_command(const ui::Control& c) {
     if (c.kind() == ui::Kind::CommandButton) return true;
-    return c.kind() == ui::Kind::CheckBox && static_cast<const ui::CheckBox&>(c).Style() == ui::vbButtonGraphical;
+    return c.kind() == ui::Kind::CheckBox &&
+           static_cast<const ui::CheckBox&>(c).Style() == ui::vbButtonGraphical;
 }
 
 struct OnTheQtFace : ContractFixture {

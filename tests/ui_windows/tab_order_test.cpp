@@ -6,6 +6,7 @@
 #include <set>
 
 #include "on_the_qt_face.h"
+#include "platform/ui/input.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +21,6 @@ std::set<const ui::Control*> tab_through(ui::qt::Renderer& renderer, ui::Form& f
         if (!focused) break;
         QTest::keyClick(focused, Qt::Key_Tab);
         if (f.ActiveControl()) reached.insert(f.ActiveControl());
-        if (getenv("TABDBG")) fprintf(stderr, "%s -> %s\n", focused->objectName().toStdString().c_str(), f.ActiveControl() ? f.ActiveControl()->control_key().c_str() : "-");
     }
     return reached;
 }
@@ -38,10 +38,10 @@ TEST_F(OnTheQtFace, TabReachesEveryInputOfTheModeInEveryKind) {
         ASSERT_TRUE(w.Redagavimas_tf);
         std::set<const ui::Control*> before;
         for (ui::Control* c : w.tab_order())
-            if (c->tab_reaches()) before.insert(c);
+            if (ui::input::tab_reaches(*c)) before.insert(c);
         const auto reached = tab_through(renderer, w);
         for (const ui::Control* c : before)
-            if (c->tab_reaches()) {
+            if (ui::input::tab_reaches(*c)) {
                 EXPECT_TRUE(reached.count(c)) << c->control_key() << " is never reached";
             }
         // The structured number's box is an input here.

@@ -167,10 +167,6 @@ void Control::leave_tab_order() {
 void Control::TabStop(bool v) {
     assign(b_.tab_stop, v);
 }
-
-bool Control::tab_reaches() const {
-    return b_.tab_stop && takes_focus() && effective_visible() && effective_enabled();
-}
 void Control::Tag(std::string v) {
     assign(b_.tag, std::move(v));
 }

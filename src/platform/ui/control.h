@@ -127,9 +127,6 @@ class Control {
     void TabIndex(int v);
     bool TabStop() const { return b_.tab_stop; }
     void TabStop(bool v);
-    // Tab can move the focus here now: a tab stop that takes the focus, shown
-    // and enabled.
-    bool tab_reaches() const;
 
     const std::string& Tag() const { return b_.tag; }
     void Tag(std::string v);

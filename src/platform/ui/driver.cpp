@@ -69,7 +69,8 @@ namespace {
 bool reachable(const Control& c) {
     const Control* front = c.covered_by();
     if (!front) return true;
-    return input::refuse(c.Parent().Name() + "." + c.control_key() + " is covered by " + front->control_key());
+    return input::refuse(c.Parent().Name() + "." + c.control_key() + " is covered by " +
+                         front->control_key());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/text/text.h"
+#include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/toolkit_state.h"
@@ -221,7 +222,7 @@ void Form::Show(int style) {
     activate_window(this);
     if (first_display && Loaded() && visible_ && active_control_ == nullptr) {
         for (Control* c : tab_order_) {
-            if (c->tab_reaches()) {
+            if (input::tab_reaches(*c)) {
                 focus_control(c);
                 break;
             }

@@ -57,7 +57,7 @@ void tab_from(Control& c, bool back) {
     for (std::size_t step = 1; step <= n; ++step) {
         const std::size_t i = back ? (at + n - step % n) % n : (at + step) % n;
         Control* next = order[i];
-        if (next->tab_reaches()) {
+        if (tab_reaches(*next)) {
             if (next != &c) c.Parent().focus_control(next);
             return;
         }
@@ -214,6 +214,10 @@ void press(Control& c, int key_code, int shift, int ch) {
 
 }  // namespace
 
+bool tab_reaches(const Control& c) {
+    return c.TabStop() && c.takes_focus() && c.effective_visible() && c.effective_enabled();
+}
+
 const std::string& last_refusal() {
     return state().last_refusal;
 }
@@ -368,7 +372,7 @@ bool tab(Form& f, bool back) {
     const auto& order = f.tab_order();
     for (std::size_t i = 0; i < order.size(); ++i) {
         Control* c = order[back ? order.size() - 1 - i : i];
-        if (c->tab_reaches()) {
+        if (tab_reaches(*c)) {
             f.focus_control(c);
             break;
         }

@@ -98,6 +98,10 @@ bool move_window(Form& f, int left, int top);
 bool resize_window(Form& f, int width, int height);
 bool window_state(Form& f, int state);
 
+// Tab can move the focus to the control now: a tab stop that takes the
+// focus, shown and enabled.
+bool tab_reaches(const Control& c);
+
 const std::string& last_refusal();
 // Records why an action was refused; answers false.
 bool refuse(std::string why);

@@ -59,7 +59,8 @@ TEST_F(TextEditing, ShiftWithTheArrowsHomeAndEndSelects) {
 
 TEST_F(TextEditing, TheClipboardKeysEditAsTypingDoes) {
     user.type(w.t_Vardas, "Ona Jonaitė");
-    keys(w.t_Vardas, {{vbKeyHome, 0}, {vbKeyRight, vbShiftMask}, {vbKeyRight, vbShiftMask}, {vbKeyRight, vbShiftMask}});
+    keys(w.t_Vardas,
+         {{vbKeyHome, 0}, {vbKeyRight, vbShiftMask}, {vbKeyRight, vbShiftMask}, {vbKeyRight, vbShiftMask}});
     log.take();
     keys(w.t_Vardas, {{'X', vbCtrlMask}});
     EXPECT_EQ(Clipboard::GetText(), "Ona");

@@ -377,10 +377,10 @@ bool Renderer::Impl::keep_on_screen(Form& f, QWidget* w) {
     if (!screen) return false;
     const QRect area = screen->availableGeometry();
     const QRect frame = w->frameGeometry();
-    const int left =
-        std::clamp(frame.left(), area.left(), std::max(area.left(), area.left() + area.width() - frame.width()));
-    const int top =
-        std::clamp(frame.top(), area.top(), std::max(area.top(), area.top() + area.height() - frame.height()));
+    const int left = std::clamp(frame.left(), area.left(),
+                                std::max(area.left(), area.left() + area.width() - frame.width()));
+    const int top = std::clamp(frame.top(), area.top(),
+                               std::max(area.top(), area.top() + area.height() - frame.height()));
     if (left == frame.left() && top == frame.top()) return false;
     w->move(left, top);
     route(w, [&] { input::move_window(f, twips_x(left), twips_y(top)); });
