@@ -74,6 +74,7 @@ void frm_reg_Registras::Form_Unload(int&) {
 frm_reg_Registru_sarasas::frm_reg_Registru_sarasas() : Window("frm_reg_Registru_sarasas") {
     Caption("Registrų sąrašas");
     v_Darbas_su_metais.Caption("Darbas su metais");
+    v_Darbas_su_metais.Move(10980, 0, 1455, 375);  // not under m_Atsaukti
     m_Atsaukti.Caption("Atšaukti");
     v_Darbas_su_metais.Click = [this] {
         if (v_Darbas_su_metais.Value() == ui::vbUnchecked) events.push_back("year mode left");
