@@ -308,7 +308,7 @@ void RegistrationControls::design_entry_frames() {
     placed(v_Tik_vardai, 6600, 0, 1200, kLabel_h).Visible(false);
     v_Nera(0).Caption("Nėra");
     placed(v_Nera(0), 7850, 0, 600, kLabel_h).Visible(false);
-    placed(v_Viskas(7), 8450, 0, 700, kLabel_h);
+    placed(v_Viskas(7), 5400, 0, 700, kLabel_h);  // clear of kind 60's change-date frame
 
     framed(f_Failas, "Failas", 45, 2745, 4050, 850);
     placed(b_Failo_vardas, 60, 240, 2900, kBox_h);
