@@ -565,6 +565,24 @@ TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
     EXPECT_EQ(entries(1), before + 1);
 }
 
+// A workbook that unpacks far beyond its size is refused by its name.
+TEST_F(Import, AWorkbookTooLargeToReadIsRefusedByName) {
+    open_kind(1);
+    const std::int32_t before = entries(1);
+    const auto bomb = files / "bomba.xlsx";
+    std::string cells = "<row r=\"1\">";
+    for (int i = 0; i < 4'000'000; ++i) cells += "<c/>";
+    testing::write_workbook_file(bomb, {{"Lapas", cells + "</row>", ""}}, false);
+    user.answer(Answer::No);  // no clearing
+    user.answer(Answer::Ok);  // the warning
+    user.answer(Answer::No);  // no retry
+    import(bomb);
+    const auto& box = user.boxes().back().request;
+    EXPECT_EQ(box.text, "Byla „bomba.xlsx“ per didelė importui. Kartoti?");
+    EXPECT_EQ(box.title, std::optional<std::string>("Atidarymo klaida"));
+    EXPECT_EQ(entries(1), before);
+}
+
 TEST_F(Import, DataBeginAtTheSavedActiveCellOfTheShownSheet) {
     open_kind(44);
     const std::int32_t before = entries(44);

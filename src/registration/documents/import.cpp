@@ -18,6 +18,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
+#include "platform/office/error.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
@@ -38,6 +39,9 @@ constexpr const char* kUzverskite = "Prieš importą užverskite visus EXCEL lan
 constexpr const char* kFiltras = "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*.*";
 constexpr const char* kNetinkama_byla = "Pasirinkta netinkamo formato byla. Kartoti?";
 constexpr const char* kAtidarymo_klaida = "Atidarymo klaida";
+// A workbook beyond what an import can be (it unpacks too far, or holds too many rows or cells).
+constexpr const char* kByla = "Byla „";
+constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
 constexpr const char* kPasirinkite_lapa =
     "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
 constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
@@ -77,16 +81,21 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         d_Failas.ShowOpen();
         if (d_Failas.FileName().empty()) return;
         file = d_Failas.FileName();
+        std::string question = kNetinkama_byla;
         if (readable_extension(file)) {
             try {
                 sheet.emplace(file);
                 break;
+            } catch (const office::Error& e) {
+                log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
+                if (e.kind == office::Error::Kind::TooLarge)
+                    question = kByla + file.filename().string() + kPer_didele;
             } catch (const std::exception& e) {
                 log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
             }
         }
-        if (ui::MsgBox(kNetinkama_byla, ui::Buttons::YesNo, ui::Icon::Information,
-                       std::string(kAtidarymo_klaida)) != ui::Answer::Yes)
+        if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Information, std::string(kAtidarymo_klaida)) !=
+            ui::Answer::Yes)
             return;
     }
 
