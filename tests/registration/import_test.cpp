@@ -2,6 +2,9 @@
 // the record number, the name matching and its cache, the date prompt, the
 // clearing, the file choice, the start cell and the rows that cannot be written.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +13,9 @@
 #include "platform/text/text.h"
 #include "registration/documents/import_rows.h"
 #include "registration_fixture.h"
+#include "store/provider/sqlite_provider.h"
 #include "support/office_fixtures.h"
+#include "support/test_providers.h"
 
 namespace velmora {
 namespace {
@@ -524,6 +529,84 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     EXPECT_EQ(entries(1), 1);
     EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas");
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
+}
+
+// The store behind a provider that ends the process, as a crash does, right
+// after the nth entry write returned.
+class CrashingProvider : public ado::Provider {
+  public:
+    CrashingProvider(std::shared_ptr<ado::Provider> inner, int writes)
+        : inner_(std::move(inner)), writes_(writes) {}
+    std::unique_ptr<ado::Session> open(const ado::ConnectionString& settings) override {
+        return std::make_unique<Crashing>(inner_->open(settings), writes_);
+    }
+
+  private:
+    struct Crashing : ado::Session {
+        Crashing(std::unique_ptr<ado::Session> s, int& writes) : inner(std::move(s)), writes(writes) {}
+        std::optional<ado::Rowset> call_procedure(const std::string& name,
+                                                  const std::vector<ado::Parameter>& parameters) override {
+            auto result = inner->call_procedure(name, parameters);
+            if (name == "prdok_Registro_irasymas_su_ID" && --writes == 0) _exit(kCrashed);
+            return result;
+        }
+        void begin_transaction() override { inner->begin_transaction(); }
+        void commit_transaction() override { inner->commit_transaction(); }
+        void rollback_transaction() override { inner->rollback_transaction(); }
+        std::unique_ptr<ado::Session> inner;
+        int& writes;
+    };
+    std::shared_ptr<ado::Provider> inner_;
+    int writes_;
+
+  public:
+    static constexpr int kCrashed = 9;
+};
+
+// A crash in the middle of an import that clears the register leaves the
+// register as it was; run again, the import replaces it whole.
+TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegister) {
+    frm_reg_Registras& w = open_kind(1);
+    const auto register_ids = [&] {
+        return sql("SELECT group_concat(id) FROM (SELECT id FROM entries WHERE register_id = $1 AND state = 1"
+                   " ORDER BY id)",
+                   {register_id(1)})
+            .to_string();
+    };
+    const std::string old_register = register_ids();
+    ASSERT_FALSE(old_register.empty());
+    std::vector<Row> rows;
+    for (int i = 1; i <= 5; ++i)
+        rows.push_back({kMarch5, std::to_string(i), "Naujas " + std::to_string(i), "Nėra", "", "", ""});
+    const auto file = workbook(rows);
+
+    // The import runs in a process of its own on a connection of its own.
+    data_values().mJungtis->close();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        test_support::RegisteredProvider crashing(
+            std::make_shared<CrashingProvider>(std::make_shared<store::SqliteProvider>(), 3),
+            "Data Source=\"" + path + "\"");
+        data_values().mJungtis = std::make_shared<ado::Connection>(crashing.connection_string());
+        data_values().mJungtis->open();
+        opening(true);
+        user.answer_file({file.string()});
+        user.click(w.m_Importas_is_xls);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), CrashingProvider::kCrashed) << "the import ended before its third row";
+    EXPECT_EQ(register_ids(), old_register);
+    EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+
+    data_values().mJungtis->open();
+    opening(true);
+    import(file);
+    EXPECT_EQ(entries(1), 5);
+    EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas 5");
 }
 
 TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
