@@ -11,6 +11,7 @@ packages=(
     libcurl4-openssl-dev python3-pyftpdlib
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
