@@ -140,8 +140,9 @@ void Scenario::define(std::string name, Command command) {
     commands_.emplace_back(std::move(name), std::move(command));
 }
 
+// Each line goes out at once: a run that is killed leaves what it reported.
 void Scenario::write(const std::string& line) {
-    out_ << line << '\n';
+    out_ << line << '\n' << std::flush;
 }
 
 int Scenario::run_file(const std::string& path) {
