@@ -3,6 +3,8 @@
 // search mode never fails and writes "_" for what is missing; the other
 // routines take any text.
 
+#include <algorithm>
+
 #include "common/date_texts.h"
 #include "common/module_values.h"
 #include "fuzz/fuzz_input.h"

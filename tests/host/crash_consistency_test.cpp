@@ -1,8 +1,7 @@
-// Hosts killed at random moments while they save records and import a
-// workbook that clears the register. After every kill the store is intact, no
-// number is given twice, every save the host announced is there whole, no
-// record is half written, and the register holds either what it held before
-// the import or the whole workbook.
+// Hosts killed at random moments while they save records. After every kill
+// the store is intact, no number is given twice, every save the host
+// announced is there whole and no record is half written. (An import killed
+// at random calls: import_test.cpp.)
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,11 +17,10 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/office/workbook.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
 #include "store/sql/database.h"
-#include "support/office_fixtures.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -31,8 +29,6 @@ namespace velmora {
 namespace {
 
 constexpr int kSaveRounds = 20;
-constexpr int kImportRounds = 12;
-constexpr int kImportRows = 300;
 
 struct CrashConsistency : ::testing::Test {
     testing::TempDir dir;
@@ -91,6 +87,14 @@ struct CrashConsistency : ::testing::Test {
         return out;
     }
 
+    static int count_announced(const std::string& transcript) {
+        int n = 0;
+        for (auto at = transcript.find("Naujas įrašas užregistruotas"); at != std::string::npos;
+             at = transcript.find("Naujas įrašas užregistruotas", at + 1))
+            ++n;
+        return n;
+    }
+
     // What holds after any kill.
     void check_store(int register_id) {
         EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
@@ -115,6 +119,7 @@ TEST_F(CrashConsistency, KilledHostsLeaveAWholeStore) {
 
     // Saves: every title the host announced as saved is stored, whole.
     std::uniform_int_distribution<int> save_time(300, 2500);
+    int announced = 0;
     for (int round = 0; round < kSaveRounds; ++round) {
         std::string script = head;
         for (int k = 0; k < 200; ++k)
@@ -124,57 +129,25 @@ TEST_F(CrashConsistency, KilledHostsLeaveAWholeStore) {
         SCOPED_TRACE("save round " + std::to_string(round));
         check_store(register_id);
         const std::set<std::string> stored = titles(register_id);
+        announced += count_announced(transcript);
         std::istringstream lines(transcript);
         std::string line, typed;
         while (std::getline(lines, line)) {
             if (line.rfind("> type frm_reg_Registras.t_Antraste \"", 0) == 0)
                 typed = line.substr(37, line.size() - 38);
-            if (line.find("\"Naujas įrašas užregistruotas\"") != std::string::npos)
+            if (line.find("\"Naujas įrašas užregistruotas\"") != std::string::npos) {
                 EXPECT_TRUE(stored.count(typed)) << "announced but missing: " << typed;
+            }
         }
-        for (const std::string& t : stored)
-            if (t.rfind("Kill ", 0) == 0)
-                EXPECT_EQ(t.find_first_not_of("Kil 0123456789"), std::string::npos) << t;
+        // Titles are whole as typed: "Kill ROUND K".
+        for (const std::string& t : stored) {
+            if (t.rfind("Kill ", 0) == 0) {
+                EXPECT_EQ(t.find_first_not_of("Kilpres 0123456789"), std::string::npos) << t;
+            }
+        }
     }
 
-    // Imports that clear the register: the old register or the whole workbook.
-    testing::TempFolder files;
-    const auto workbook = files / "importas.xlsx";
-    testing::write_workbook_file(workbook, {{"Lapas", "", ""}}, false);
-    std::set<std::string> imported;
-    {
-        office::Workbook book = office::Workbook::open(workbook);
-        for (int r = 1; r <= kImportRows; ++r) {
-            const std::string title = "Importas " + std::to_string(r);
-            imported.insert(title);
-            book.set_value(1, {r, 1}, DateTime{2024, 3, 5, 0, 0, 0});
-            book.set_value(1, {r, 2}, std::to_string(r));
-            book.set_value(1, {r, 3}, title);
-            book.set_value(1, {r, 4}, std::string("Nėra"));
-        }
-        book.set_active_cell(1, {1, 1});
-        book.save(workbook);
-    }
-    const std::string import_script = head + "answer yes yes ok ok\nfile \"" + workbook.string() +
-                                      "\"\nclick frm_reg_Registras.m_Importas_is_xls\n";
-    std::uniform_int_distribution<int> import_time(300, 4000);
-    int replaced = 0;
-    for (int round = 0; round < kImportRounds; ++round) {
-        SCOPED_TRACE("import round " + std::to_string(round));
-        // A save first, so that each round's register differs from the workbook.
-        run_killed(head + "type frm_reg_Registras.t_Antraste \"Kill pries " + std::to_string(round) +
-                       "\"\nclick frm_reg_Registras.m_Issaugoti\n",
-                   std::chrono::seconds(60));
-        const std::set<std::string> before = titles(register_id);
-        ASSERT_NE(before, imported);
-        run_killed(import_script, std::chrono::milliseconds(import_time(random)));
-        check_store(register_id);
-        const std::set<std::string> after = titles(register_id);
-        EXPECT_TRUE(after == before || after == imported) << after.size() << " records of " << kImportRows;
-        replaced += after == imported;
-    }
-    std::cout << "[ KILLS    ] " << kSaveRounds + kImportRounds << " hosts killed; " << replaced << " of "
-              << kImportRounds << " imports had committed\n";
+    std::cout << "[ KILLS    ] " << kSaveRounds << " hosts killed; " << announced << " saves announced\n";
 }
 
 }  // namespace

@@ -532,81 +532,90 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
 }
 
 // The store behind a provider that ends the process, as a crash does, right
-// after the nth entry write returned.
+// after its nth call returned.
 class CrashingProvider : public ado::Provider {
   public:
-    CrashingProvider(std::shared_ptr<ado::Provider> inner, int writes)
-        : inner_(std::move(inner)), writes_(writes) {}
+    static constexpr int kCrashed = 9;
+    CrashingProvider(std::shared_ptr<ado::Provider> inner, int calls)
+        : inner_(std::move(inner)), calls_(calls) {}
     std::unique_ptr<ado::Session> open(const ado::ConnectionString& settings) override {
-        return std::make_unique<Crashing>(inner_->open(settings), writes_);
+        return std::make_unique<Crashing>(inner_->open(settings), calls_);
     }
 
   private:
     struct Crashing : ado::Session {
-        Crashing(std::unique_ptr<ado::Session> s, int& writes) : inner(std::move(s)), writes(writes) {}
+        Crashing(std::unique_ptr<ado::Session> s, int& calls) : inner(std::move(s)), calls(calls) {}
         std::optional<ado::Rowset> call_procedure(const std::string& name,
                                                   const std::vector<ado::Parameter>& parameters) override {
             auto result = inner->call_procedure(name, parameters);
-            if (name == "prdok_Registro_irasymas_su_ID" && --writes == 0) _exit(kCrashed);
+            if (--calls == 0) _exit(kCrashed);
             return result;
         }
         void begin_transaction() override { inner->begin_transaction(); }
         void commit_transaction() override { inner->commit_transaction(); }
         void rollback_transaction() override { inner->rollback_transaction(); }
         std::unique_ptr<ado::Session> inner;
-        int& writes;
+        int& calls;
     };
     std::shared_ptr<ado::Provider> inner_;
-    int writes_;
-
-  public:
-    static constexpr int kCrashed = 9;
+    int calls_;
 };
 
-// A crash in the middle of an import that clears the register leaves the
-// register as it was; run again, the import replaces it whole.
-TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegister) {
+// An import that clears the register, ended at random calls as a crash ends
+// it: the register is the old one, or the workbook's whole, never a mix.
+TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
     frm_reg_Registras& w = open_kind(1);
-    const auto register_ids = [&] {
-        return sql("SELECT group_concat(id) FROM (SELECT id FROM entries WHERE register_id = $1 AND state = 1"
-                   " ORDER BY id)",
+    const auto register_titles = [&] {
+        return sql("SELECT group_concat(antraste, '|') FROM (SELECT antraste FROM entries"
+                   " WHERE register_id = $1 AND state = 1 ORDER BY antraste)",
                    {register_id(1)})
             .to_string();
     };
-    const std::string old_register = register_ids();
+    const std::string old_register = register_titles();
     ASSERT_FALSE(old_register.empty());
     std::vector<Row> rows;
-    for (int i = 1; i <= 5; ++i)
+    std::string new_register;
+    for (int i = 1; i <= 5; ++i) {
         rows.push_back({kMarch5, std::to_string(i), "Naujas " + std::to_string(i), "Nėra", "", "", ""});
+        new_register += (i > 1 ? "|" : "") + ("Naujas " + std::to_string(i));
+    }
     const auto file = workbook(rows);
 
-    // The import runs in a process of its own on a connection of its own.
+    // Each run in a process of its own, on a connection of its own; the
+    // crash comes after call 1, 2, 3... of the run, or never.
     data_values().mJungtis->close();
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        test_support::RegisteredProvider crashing(
-            std::make_shared<CrashingProvider>(std::make_shared<store::SqliteProvider>(), 3),
-            "Data Source=\"" + path + "\"");
-        data_values().mJungtis = std::make_shared<ado::Connection>(crashing.connection_string());
-        data_values().mJungtis->open();
-        opening(true);
-        user.answer_file({file.string()});
-        user.click(w.m_Importas_is_xls);
-        _exit(0);
+    int crashes_before_commit = 0;
+    for (int calls = 1; calls <= 40; calls += 1 + calls / 8) {
+        SCOPED_TRACE("crash after call " + std::to_string(calls));
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            test_support::RegisteredProvider crashing(
+                std::make_shared<CrashingProvider>(std::make_shared<store::SqliteProvider>(), calls),
+                "Data Source=\"" + path + "\"");
+            data_values().mJungtis = std::make_shared<ado::Connection>(crashing.connection_string());
+            data_values().mJungtis->open();
+            opening(true);
+            user.answer_file({file.string()});
+            user.click(w.m_Importas_is_xls);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+        const std::string now = register_titles();
+        if (WEXITSTATUS(status) == CrashingProvider::kCrashed) {
+            EXPECT_TRUE(now == old_register || now == new_register) << now;
+            crashes_before_commit += now == old_register;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(now, new_register);
+            break;
+        }
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), CrashingProvider::kCrashed) << "the import ended before its third row";
-    EXPECT_EQ(register_ids(), old_register);
-    EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
-
-    data_values().mJungtis->open();
-    opening(true);
-    import(file);
-    EXPECT_EQ(entries(1), 5);
-    EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas 5");
+    EXPECT_GE(crashes_before_commit, 10) << "the import committed too early to be crashed";
+    EXPECT_EQ(register_titles(), new_register) << "a run that was not ended replaced the register";
 }
 
 TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {

@@ -250,7 +250,7 @@ TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
                     "Data Source=\"" + read_only->path() + "\"");
             }
             save(w);
-            data_values().mJungtis->close();
+            if (data_values().mJungtis->is_open()) data_values().mJungtis->close();
         }
         const auto texts = box_texts();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Įrašyti nepavyko !!!")), 1);
