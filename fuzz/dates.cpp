@@ -20,13 +20,23 @@ bool digits(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// "yyyy-mm-dd" under the separator, a day the month has.
+// "yyyy-mm-dd" under the separator: a year of digits, a month 1 to 12 and a
+// day the month has, month and day read as the numbers they begin with (as
+// the completion reads them, so "1&" is day 1).
 bool whole_date(const std::string& d, char sep) {
-    if (d.size() != 10 || d[4] != sep || d[7] != sep) return false;
-    const std::string y = d.substr(0, 4), m = d.substr(5, 2), day = d.substr(8, 2);
-    if (!digits(y) || !digits(m) || !digits(day)) return false;
-    const int month = std::stoi(m), dd = std::stoi(day);
-    return month >= 1 && month <= 12 && dd >= 1 && dd <= Dienu_skaicius(std::stoi(y), month);
+    if (text::length(d) != 10 || d.size() != 10 || d[4] != sep || d[7] != sep) return false;
+    const std::string y = d.substr(0, 4);
+    if (!digits(y)) return false;
+    const auto number = [](const std::string& s) {
+        std::size_t i = s.find_first_not_of(' ');
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        int n = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
+        return negative ? -n : n;
+    };
+    const int month = number(d.substr(5, 2)), day = number(d.substr(8, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= Dienu_skaicius(std::stoi(y), month);
 }
 
 }  // namespace

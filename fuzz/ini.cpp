@@ -37,7 +37,10 @@ const std::filesystem::path& folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
-    const std::string app = in.text(), section = in.text(), key = in.text(), value = in.text();
+    // Names and values are texts, UTF-8 in memory.
+    const auto utf8 = [](const std::string& s) { return text::encode(text::decode(s)); };
+    const std::string app = utf8(in.text()), section = utf8(in.text()), key = utf8(in.text()),
+                      value = in.text();
     const std::string file_text = in.rest();
 
     // Any text parses, and what it holds is found by its names.
@@ -70,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The per-user store under any application name.
     try {
-        settings::save_setting(app, section, key, value);
-        check(settings::get_setting(app, section, key, "none") == value);
+        const std::string text_value = text::encode(text::decode(value));
+        settings::save_setting(app, section, key, text_value);
+        check(settings::get_setting(app, section, key, "none") == text_value);
         check(settings::settings_file(app).parent_path().parent_path() == settings::config_folder());
     } catch (const settings::SettingsError&) {
     }

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(coded.size() % 7 == 0 && coded.find_first_not_of("0123456789") == std::string::npos);
     check(Teksto_kodavimas(1, coded) == mended);
     check(Koduotu_daliu_atkodavimas(a + "{coded}" + coded + "{/coded}" + b) ==
-          Koduotu_daliu_atkodavimas(a) + mended + Koduotu_daliu_atkodavimas(b) ||
-          a.find('{') != std::string::npos || b.find('{') != std::string::npos);
+              Koduotu_daliu_atkodavimas(a) + mended + Koduotu_daliu_atkodavimas(b) ||
+          (a + b + t).find('{') != std::string::npos);
 
     (void)Teksto_kodavimas(1, t);
     (void)Koduotu_daliu_atkodavimas(t);

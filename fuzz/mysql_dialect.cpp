@@ -2,6 +2,10 @@
 // prepared or refused as an error; a string literal written the MySQL way,
 // with backslash escapes or doubled quotes, reads back as the text it holds.
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "fuzz/fuzz_input.h"
 #include "store/provider/mysql_dialect.h"
 #include "store/sql/database.h"
@@ -13,7 +17,10 @@ namespace {
 
 store::Database& database() {
     static store::Database db = [] {
-        store::Database d(":memory:", store::Database::Open::Create);
+        const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+        const std::string path = base + "/velmora-fuzz-mysql-" + std::to_string(getpid()) + ".db";
+        std::filesystem::remove(path);
+        store::Database d(path, store::Database::Open::Create);
         store::add_mysql_functions(d);
         return d;
     }();

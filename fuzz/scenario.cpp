@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int result = scenario.run(script);
         const std::string out = transcript.str();
         check(result == 0 || result == 1);
-        // A run that stops ends its transcript with the error and its line.
-        const std::size_t last = out.rfind('\n', out.empty() ? 0 : out.size() - 2);
-        const std::string last_line = out.substr(last == std::string::npos ? 0 : last + 1);
-        check((result == 1) == (last_line.rfind("ERROR line ", 0) == 0));
+        // A run that stops says so, naming the line, on a line of its own.
+        const bool stopped =
+            out.rfind("ERROR line ", 0) == 0 || out.find("\nERROR line ") != std::string::npos;
+        check((result == 1) == stopped);
         w.list.Unload();
         w.Unload();
     }

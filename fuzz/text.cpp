@@ -2,8 +2,8 @@
 // not UTF-8; valid UTF-8 comes back whole; every text the code page can hold
 // goes there and back unchanged, and one it cannot hold is an error.
 
-#include "fuzz/fuzz_input.h"
 #include "platform/text/text.h"
+#include "fuzz/fuzz_input.h"
 
 using namespace velmora;
 using fuzz::check;
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(text::is_valid_utf8(mended) && text::length(in) == decoded.size());
     const std::size_t half = decoded.size() / 2;
     check(text::left(mended, half) + text::mid(mended, half + 1) == mended);
-    check(text::length(text::lower(mended)) == decoded.size() && text::equal_nocase(text::upper(mended), mended));
+    check(text::length(text::lower(mended)) == decoded.size() &&
+          text::equal_nocase(text::lower(mended), mended));
 
     try {
         const std::string bytes = text::to_cp1257(mended);

@@ -44,14 +44,17 @@ void build(const std::filesystem::path& file, const std::string& book, const std
     office::Package p;
     p.set("[Content_Types].xml", types);
     p.set("_rels/.rels",
-          std::string(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
+          std::string(
+              R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
               R"(<Relationship Id="rId1" Type=")" + rel + R"(/officeDocument" Target="xl/workbook.xml"/>)" +
               "</Relationships>");
     p.set("xl/_rels/workbook.xml.rels",
-          std::string(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
+          std::string(
+              R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)") +
               R"(<Relationship Id="rId1" Type=")" + rel + R"(/worksheet" Target="worksheets/sheet1.xml"/>)" +
               R"(<Relationship Id="rId2" Type=")" + rel + R"(/sharedStrings" Target="sharedStrings.xml"/>)" +
-              R"(<Relationship Id="rId3" Type=")" + rel + R"(/styles" Target="styles.xml"/>)" + "</Relationships>");
+              R"(<Relationship Id="rId3" Type=")" + rel + R"(/styles" Target="styles.xml"/>)" +
+              "</Relationships>");
     p.set("xl/workbook.xml", book);
     p.set("xl/worksheets/sheet1.xml", sheet);
     p.set("xl/sharedStrings.xml", strings);
