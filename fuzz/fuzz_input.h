@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,11 @@ class Input {
     __builtin_trap();
 }
 
-inline void check(bool holds) {
-    if (!holds) fault();
+// A property that does not hold: the line that says so, then the fault.
+inline void check(bool holds, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    if (holds) return;
+    std::fprintf(stderr, "property fails at %s:%u\n", file, line);
+    fault();
 }
 
 }  // namespace velmora::fuzz

@@ -43,10 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       value = in.text();
     const std::string file_text = in.rest();
 
-    // Any text parses, and what it holds is found by its names.
+    // Any text parses, and what it holds is found by its names (of duplicate
+    // sections the first).
     const settings::IniDocument doc = settings::parse_ini(file_text);
     for (const auto& s : doc.sections)
-        for (const auto& e : s.entries) check(doc.value(s.name, e.key) != nullptr);
+        if (doc.find(s.name) == &s)
+            for (const auto& e : s.entries) check(doc.value(s.name, e.key) != nullptr);
 
     // A file of any content: read as it stands, then written over by the store.
     const auto file = folder() / "a.ini";
@@ -65,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& s : before.sections)
             for (const auto& e : s.entries) {
                 if (text::equal_nocase(s.name, section) && text::equal_nocase(e.key, key)) continue;
+                // Of duplicate sections and keys the first wins: only that value counts.
+                const std::string* was = before.value(s.name, e.key);
+                if (!was) continue;
                 const std::string* kept = after.value(s.name, e.key);
-                check(kept && *kept == *before.value(s.name, e.key));
+                check(kept && *kept == *was);
             }
     } catch (const settings::SettingsError&) {
     }
