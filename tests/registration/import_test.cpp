@@ -2,6 +2,9 @@
 // the record number, the name matching and its cache, the date prompt, the
 // clearing, the file choice, the start cell and the rows that cannot be written.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +13,9 @@
 #include "platform/text/text.h"
 #include "registration/documents/import_rows.h"
 #include "registration_fixture.h"
+#include "store/provider/sqlite_provider.h"
 #include "support/office_fixtures.h"
+#include "support/test_providers.h"
 
 namespace velmora {
 namespace {
@@ -526,6 +531,93 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
 }
 
+// The store behind a provider that ends the process, as a crash does, right
+// after its nth call returned.
+class CrashingProvider : public ado::Provider {
+  public:
+    static constexpr int kCrashed = 9;
+    CrashingProvider(std::shared_ptr<ado::Provider> inner, int calls)
+        : inner_(std::move(inner)), calls_(calls) {}
+    std::unique_ptr<ado::Session> open(const ado::ConnectionString& settings) override {
+        return std::make_unique<Crashing>(inner_->open(settings), calls_);
+    }
+
+  private:
+    struct Crashing : ado::Session {
+        Crashing(std::unique_ptr<ado::Session> s, int& calls) : inner(std::move(s)), calls(calls) {}
+        std::optional<ado::Rowset> call_procedure(const std::string& name,
+                                                  const std::vector<ado::Parameter>& parameters) override {
+            auto result = inner->call_procedure(name, parameters);
+            if (--calls == 0) _exit(kCrashed);
+            return result;
+        }
+        void begin_transaction() override { inner->begin_transaction(); }
+        void commit_transaction() override { inner->commit_transaction(); }
+        void rollback_transaction() override { inner->rollback_transaction(); }
+        std::unique_ptr<ado::Session> inner;
+        int& calls;
+    };
+    std::shared_ptr<ado::Provider> inner_;
+    int calls_;
+};
+
+// An import that clears the register, ended at random calls as a crash ends
+// it: the register is the old one, or the workbook's whole, never a mix.
+TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
+    frm_reg_Registras& w = open_kind(1);
+    const auto register_titles = [&] {
+        return sql("SELECT group_concat(antraste, '|') FROM (SELECT antraste FROM entries"
+                   " WHERE register_id = $1 AND state = 1 ORDER BY antraste)",
+                   {register_id(1)})
+            .to_string();
+    };
+    const std::string old_register = register_titles();
+    ASSERT_FALSE(old_register.empty());
+    std::vector<Row> rows;
+    std::string new_register;
+    for (int i = 1; i <= 5; ++i) {
+        rows.push_back({kMarch5, std::to_string(i), "Naujas " + std::to_string(i), "Nėra", "", "", ""});
+        new_register += (i > 1 ? "|" : "") + ("Naujas " + std::to_string(i));
+    }
+    const auto file = workbook(rows);
+
+    // Each run in a process of its own, on a connection of its own; the
+    // crash comes after call 1, 2, 3... of the run, or never.
+    data_values().mJungtis->close();
+    int crashes_before_commit = 0;
+    for (int calls = 1; calls <= 40; calls += 1 + calls / 8) {
+        SCOPED_TRACE("crash after call " + std::to_string(calls));
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            test_support::RegisteredProvider crashing(
+                std::make_shared<CrashingProvider>(std::make_shared<store::SqliteProvider>(), calls),
+                "Data Source=\"" + path + "\"");
+            data_values().mJungtis = std::make_shared<ado::Connection>(crashing.connection_string());
+            data_values().mJungtis->open();
+            opening(true);
+            user.answer_file({file.string()});
+            user.click(w.m_Importas_is_xls);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+        const std::string now = register_titles();
+        if (WEXITSTATUS(status) == CrashingProvider::kCrashed) {
+            EXPECT_TRUE(now == old_register || now == new_register) << now;
+            crashes_before_commit += now == old_register;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(now, new_register);
+            break;
+        }
+    }
+    EXPECT_GE(crashes_before_commit, 10) << "the import committed too early to be crashed";
+    EXPECT_EQ(register_titles(), new_register) << "a run that was not ended replaced the register";
+}
+
 TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
     frm_reg_Registras& w = open_kind(1);
     const std::int32_t before = entries(1);
@@ -563,6 +655,24 @@ TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
     user.click(w.m_Importas_is_xls);
     EXPECT_EQ(user.boxes().size(), boxes + 2);  // the clearing question and the warning
     EXPECT_EQ(entries(1), before + 1);
+}
+
+// A workbook that unpacks far beyond its size is refused by its name.
+TEST_F(Import, AWorkbookTooLargeToReadIsRefusedByName) {
+    open_kind(1);
+    const std::int32_t before = entries(1);
+    const auto bomb = files / "bomba.xlsx";
+    std::string cells = "<row r=\"1\">";
+    for (int i = 0; i < 4'000'000; ++i) cells += "<c/>";
+    testing::write_workbook_file(bomb, {{"Lapas", cells + "</row>", ""}}, false);
+    user.answer(Answer::No);  // no clearing
+    user.answer(Answer::Ok);  // the warning
+    user.answer(Answer::No);  // no retry
+    import(bomb);
+    const auto& box = user.boxes().back().request;
+    EXPECT_EQ(box.text, "Byla „bomba.xlsx“ per didelė importui. Kartoti?");
+    EXPECT_EQ(box.title, std::optional<std::string>("Atidarymo klaida"));
+    EXPECT_EQ(entries(1), before);
 }
 
 TEST_F(Import, DataBeginAtTheSavedActiveCellOfTheShownSheet) {

@@ -3,7 +3,16 @@
 // failed check per kind; a write the database refuses; edit, delete (Yes, No,
 // refused) and cancel.
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+
 #include "data/register_entries.h"
+#include "platform/text/text.h"
 #include "registration_fixture.h"
 #include "support/test_providers.h"
 
@@ -153,6 +162,113 @@ TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
     EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
     EXPECT_TRUE(registration_values().mRezervacija_galioja);
     EXPECT_GT(database_boxes, 0) << "the database's own box came first";
+}
+
+// A full disk: no file of this process may grow past a few KB (the store's
+// write-ahead log then cannot take the write), as long as the object lives.
+class FullDisk {
+  public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+// A read-only store: its folder mounted again read-only (for root, whom file
+// modes do not stop) or its files without write permission.
+class ReadOnlyStore {
+  public:
+    explicit ReadOnlyStore(const std::string& path) : file_(path), folder_(file_.parent_path()) {
+        if (geteuid() == 0) {
+            view_ = folder_.string() + "-ro";
+            std::filesystem::create_directory(view_);
+            if (mount(folder_.c_str(), view_.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                mount(nullptr, view_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                throw std::runtime_error("cannot mount the store read-only");
+            path_ = (view_ / file_.filename()).string();
+        } else {
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+            std::filesystem::permissions(file_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+            path_ = file_.string();
+        }
+    }
+    ~ReadOnlyStore() {
+        if (!view_.empty()) {
+            umount(view_.c_str());
+            std::filesystem::remove(view_);
+        } else {
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+            std::filesystem::permissions(file_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        }
+    }
+    // The store as the connection opens it.
+    const std::string& path() const { return path_; }
+
+  private:
+    std::filesystem::path file_, folder_, view_;
+    std::string path_;
+};
+
+// A save on a full disk or a read-only store shows the system's own error,
+// keeps what was typed and the reservation, and writes nothing; once the
+// store can be written, the same save goes through.
+TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full disk" : "read-only store");
+        frm_reg_Registras& w = new_record(1);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        const std::string title = "Dėl " + text::repeat("ilgo ", 2000) + (full ? "A" : "B");
+        user.type(w.t_Antraste, title);
+        const std::int32_t before = entries();
+        forget_boxes();
+        {
+            std::optional<FullDisk> disk;
+            std::optional<ReadOnlyStore> read_only;
+            if (full) {
+                disk.emplace();
+            } else {
+                data_values().mJungtis->close();
+                read_only.emplace(path);
+                data_values().mJungtis = std::make_shared<ado::Connection>(
+                    registered.connection_string().substr(
+                        0, registered.connection_string().find("Data Source")) +
+                    "Data Source=\"" + read_only->path() + "\"");
+            }
+            save(w);
+            if (data_values().mJungtis->is_open()) data_values().mJungtis->close();
+        }
+        const auto texts = box_texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Įrašyti nepavyko !!!")), 1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), kIrasas_uzregistruotas), 0);
+        EXPECT_EQ(w.t_Antraste.Text(), title);
+        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+
+        data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
+        data_values().mJungtis->open();
+        forget_boxes();
+        save(w);
+        EXPECT_EQ(box_texts(), std::vector<std::string>{kIrasas_uzregistruotas});
+        EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {reserved}).to_string(),
+                  title);
+        release_windows();
+    }
 }
 
 // The window in view mode on the first order of kind 1, as the listing shows it.

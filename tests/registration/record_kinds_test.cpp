@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/text/text.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -338,6 +339,31 @@ TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
         EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(c.box) + " !!!"});
         EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
         EXPECT_TRUE(w.Naujas_irasas_tf);
+        release_windows();
+    }
+}
+
+// Texts longer than the write's parameters are stored and shown back whole.
+TEST_F(RecordKinds, LongTextsAreKeptWhole) {
+    std::string title;
+    while (title.size() < 366 * 2) title += "Dėl ilgo rašto ";
+    title = text::left(title, 366);
+    const std::string number = std::string(260, '7');
+    for (const std::int32_t kind : {7, 8}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        frm_reg_Registras& w = new_record(kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        round_trip(kind).type(*this, w);
+        user.type(w.t_Antraste, title);
+        if (kind == 7) user.type(w.t_Numeris(7), number);
+        save(w);
+        ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(column(reserved, "antraste").to_string(), title);
+        if (kind == 7) {
+            EXPECT_EQ(column(reserved, "nedarbingumo_numeris").to_string(), number);
+        }
+        show(w, reserved);
+        EXPECT_EQ(w.t_Antraste.Text(), title);
         release_windows();
     }
 }

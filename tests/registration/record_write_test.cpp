@@ -228,7 +228,7 @@ TEST_F(RecordWrite, OutgoingRecipientsFollowTheirType) {
         EXPECT_EQ(column(id, "gavejo_id").to_long(), c.gavejo_id);
         EXPECT_EQ(column(id, "gavejas_darbuotojas").to_long(), c.darbuotojas);
         EXPECT_EQ(column(id, "laisvas_irasas2").to_string(), c.laisvas2);
-        EXPECT_EQ(column(id, "antraste").to_string(), std::string(250, 'a')) << "titles are cut to 250";
+        EXPECT_EQ(column(id, "antraste").to_string(), std::string(300, 'a')) << "the whole title";
     }
 }
 

@@ -158,6 +158,40 @@ TEST_F(Search, OrdersMatchTheirCriteria) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_id(1)}).to_long(), 3);
 }
 
+// A criterion longer than a search takes is refused with the system's own
+// message before anything is searched; the typed criteria stay.
+TEST_F(Search, ACriterionTooLongForASearchIsRefusedWithAMessage) {
+    const struct {
+        int box;
+        const char* control;
+        std::string text;
+    } cases[] = {
+        {3, "t_Antraste", std::string(60'000, 'a')},
+        {1, "t_Iraso_numeris", text::repeat("ą", 30'000)},
+        {3, "t_Antraste", std::string(10'001, '%')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        filter_on(1);
+        open_criterion(c.box);
+        set_text(c.control, c.text);
+        const std::size_t searches = recorder->searches().size();
+        const int rows = w.lv_Sarasas.ListItems().Count();
+        search();
+        EXPECT_EQ(last_box(), "Per ilgas paieškos kriterijus: daugiausia 10000 simbolių");
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), rows) << "the listing stays";
+        EXPECT_EQ(recorder->searches().size(), searches);
+        EXPECT_EQ(dynamic_cast<ui::EditBox*>(w.control_by_key(c.control))->Text(), c.text);
+        ASSERT_TRUE(user.click(w.v_Filtras));
+    }
+    // A long criterion within the bound is searched.
+    filter_on(1);
+    open_criterion(3);
+    set_text("t_Antraste", std::string(10'000, '%'));
+    search();
+    EXPECT_EQ(listed(), (std::set<int>{1, 2, 3}));
+}
+
 TEST_F(Search, PeriodWithIkiAndPresetsBoundsTheSearch) {
     filter_on(1);
     open_criterion(0);

@@ -88,6 +88,10 @@ class FaultySession : public ado::Session {
         return inner_->execute_text(sql, parameters);
     }
 
+    void begin_transaction() override { inner_->begin_transaction(); }
+    void commit_transaction() override { inner_->commit_transaction(); }
+    void rollback_transaction() override { inner_->rollback_transaction(); }
+
   private:
     void count_and_fail() {
         auto& s = *state_;

@@ -1,5 +1,7 @@
 #include "platform/ado/connection.h"
 
+#include <utility>
+
 #include "platform/ado/errors.h"
 
 namespace velmora::ado {
@@ -30,6 +32,31 @@ void Connection::open(const std::string& connection_string) {
 void Connection::close() {
     if (!is_open()) raise(kObjectClosed);
     session_.reset();
+    if (transaction_ == Transaction::Open) transaction_ = Transaction::Lost;
+}
+
+void Connection::check_transaction() const {
+    if (transaction_ == Transaction::Lost)
+        throw Error(kConnectionUnusable, "The transaction was rolled back when its connection closed.");
+}
+
+void Connection::begin_trans() {
+    if (transaction_ != Transaction::None) raise(kInvalidArgument);
+    if (!session_) raise(kConnectionUnusable);
+    session_->begin_transaction();
+    transaction_ = Transaction::Open;
+}
+
+void Connection::commit_trans() {
+    check_transaction();
+    if (transaction_ == Transaction::None || !session_) raise(kConnectionUnusable);
+    session_->commit_transaction();
+    transaction_ = Transaction::None;
+}
+
+void Connection::rollback_trans() {
+    const Transaction was = std::exchange(transaction_, Transaction::None);
+    if (was == Transaction::Open && session_) session_->rollback_transaction();
 }
 
 namespace {
@@ -49,10 +76,12 @@ std::optional<Rowset> on_session(Session* session, Run run) {
 
 std::optional<Rowset> Connection::call_procedure(const std::string& name,
                                                  const std::vector<Parameter>& parameters) {
+    check_transaction();
     return on_session(session_.get(), [&](Session& s) { return s.call_procedure(name, parameters); });
 }
 
 std::optional<Rowset> Connection::execute(const std::string& sql, const std::vector<Parameter>& parameters) {
+    check_transaction();
     return on_session(session_.get(), [&](Session& s) { return s.execute_text(sql, parameters); });
 }
 

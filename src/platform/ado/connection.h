@@ -36,9 +36,24 @@ class Connection : public Object {
     // it returns no result set.
     std::optional<Rowset> execute(const std::string& sql, const std::vector<Parameter>& parameters = {});
 
+    // A transaction over the calls that follow (the original's BeginTrans,
+    // CommitTrans, RollbackTrans). Closing the connection rolls it back; every
+    // call after that fails until the transaction is ended, so that nothing
+    // meant to commit with it commits alone. Committing a transaction that was
+    // rolled back so fails.
+    void begin_trans();
+    void commit_trans();
+    void rollback_trans();
+    bool in_transaction() const { return transaction_ == Transaction::Open; }
+    bool transaction_lost() const { return transaction_ == Transaction::Lost; }
+
   private:
+    enum class Transaction { None, Open, Lost };
+    void check_transaction() const;
+
     std::string connection_string_;
     std::unique_ptr<Session> session_;
+    Transaction transaction_ = Transaction::None;
 };
 
 }  // namespace velmora::ado

@@ -45,6 +45,18 @@ std::optional<Rowset> Session::execute_text(const std::string&, const std::vecto
     raise(kNotSupported);
 }
 
+void Session::begin_transaction() {
+    raise(kNotSupported);
+}
+
+void Session::commit_transaction() {
+    raise(kNotSupported);
+}
+
+void Session::rollback_transaction() {
+    raise(kNotSupported);
+}
+
 void raise(ErrorNumber number) {
     throw Error(number, description_of(number));
 }

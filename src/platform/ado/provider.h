@@ -62,6 +62,12 @@ class Session {
     // fails with number 3251 (not supported).
     virtual std::optional<Rowset> execute_text(const std::string& sql,
                                                const std::vector<Parameter>& parameters);
+    // One transaction over the calls that follow, until it is committed or
+    // rolled back; each call in it still succeeds or fails whole. A provider
+    // without transactions fails with number 3251 (not supported).
+    virtual void begin_transaction();
+    virtual void commit_transaction();
+    virtual void rollback_transaction();
 };
 
 class Provider {

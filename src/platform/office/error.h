@@ -15,6 +15,7 @@ struct Error : std::runtime_error {
         Argument,      // a value the operation cannot take
         Suite,         // LibreOffice is missing or failed to convert
         Print,         // neither a printer nor the desktop could take the output
+        TooLarge,      // beyond what the system reads: unpacks too far, too many rows or cells
     };
     Kind kind;
     Error(Kind k, const std::string& message) : std::runtime_error(message), kind(k) {}

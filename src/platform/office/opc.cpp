@@ -82,9 +82,49 @@ pugi::xml_node find_override(pugi::xml_node types, std::string_view part) {
 
 }  // namespace
 
+Markup count_markup(std::string_view xml, const std::vector<std::string_view>& locals) {
+    Markup out;
+    out.named.assign(locals.size(), 0);
+    const auto name_end = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+    };
+    for (std::size_t i = xml.find('<'); i != std::string_view::npos; i = xml.find('<', i)) {
+        ++i;
+        if (i >= xml.size()) break;
+        if (xml[i] == '/' || xml[i] == '!' || xml[i] == '?') continue;
+        ++out.elements;
+        std::size_t end = i;
+        while (end < xml.size() && !name_end(xml[end])) ++end;
+        std::string_view name = xml.substr(i, end - i);
+        if (auto colon = name.find(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
+        for (std::size_t k = 0; k < locals.size(); ++k)
+            if (name == locals[k]) ++out.named[k];
+        // The attributes, up to the tag's end outside quoted values.
+        char quote = 0;
+        for (i = end; i < xml.size(); ++i) {
+            const char c = xml[i];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                ++out.attributes;
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 void parse(pugi::xml_document& doc, const Package& package, const std::string& part,
            const std::filesystem::path& file) {
     const std::string& xml = package.get(part);
+    const Markup markup = count_markup(xml);
+    if (markup.elements > max_elements || markup.attributes > max_attributes)
+        throw Error(Error::Kind::TooLarge, "\"" + file.string() + "\" is too large to open: its part " +
+                                               part + " has more than " + std::to_string(max_elements) +
+                                               " elements or attributes");
     pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), parse_options);
     if (!r)
         throw Error(Error::Kind::Format, "\"" + file.string() + "\" is damaged: its part " + part +

@@ -17,9 +17,25 @@ namespace velmora::office::opc {
 inline constexpr const char* content_types_part = "[Content_Types].xml";
 
 // Parses a part exactly (whitespace-only text kept, for w:t and <t> values).
-// Throws Error (Format) naming the file and the part.
+// Throws Error (Format) naming the file and the part, or Error (TooLarge)
+// when the part has more elements or attributes than the limits below, which
+// keep the memory of a parsed part a small multiple of its text.
 void parse(pugi::xml_document& doc, const Package& package, const std::string& part,
            const std::filesystem::path& file);
+
+inline constexpr std::size_t max_elements = 4'000'000;
+inline constexpr std::size_t max_attributes = 4'000'000;
+
+// Counts the markup of an XML text without parsing it: start tags, the
+// attributes in them, and the start tags of each of `locals` (by local name,
+// whatever the prefix). Comments and the like may count as tags too: the
+// counts never fall short.
+struct Markup {
+    std::size_t elements = 0;
+    std::size_t attributes = 0;
+    std::vector<std::size_t> named;  // per entry of `locals`
+};
+Markup count_markup(std::string_view xml, const std::vector<std::string_view>& locals = {});
 std::string serialize(const pugi::xml_document& doc);
 
 struct Relationship {

@@ -56,6 +56,9 @@ Package Package::read(const std::filesystem::path& file) {
     Package package;
     package.source_ = file;
     std::size_t total = 0;
+    const auto too_large = [&](const std::string& why) {
+        return Error(Error::Kind::TooLarge, "\"" + file.string() + "\" is too large to open: " + why);
+    };
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -63,19 +66,44 @@ Package Package::read(const std::filesystem::path& file) {
             throw Error(Error::Kind::Format, "\"" + file.string() + "\" is damaged");
         std::string name = st.name ? st.name : "";
         if (name.empty() || name.back() == '/') continue;  // folder entries
-        if (!(st.valid & ZIP_STAT_SIZE) || st.size > max_total_size - total)
-            throw Error(Error::Kind::Format, "\"" + file.string() + "\" is too large to open");
-        total += static_cast<std::size_t>(st.size);
+        if (!(st.valid & ZIP_STAT_COMP_SIZE))
+            throw Error(Error::Kind::Format, "\"" + file.string() + "\" is damaged");
+
+        // What this part may unpack to; the stated size only refuses early.
+        const std::size_t packed = static_cast<std::size_t>(st.comp_size);
+        const std::size_t by_ratio = packed >= max_total_size / max_ratio
+                                         ? max_total_size
+                                         : std::max(ratio_free_size, packed * max_ratio);
+        const std::size_t room = max_total_size - total;
+        const std::size_t limit = std::min(by_ratio, room);
+        const auto refuse = [&](std::size_t size) {
+            if (size > room)
+                return too_large("it unpacks to more than " + std::to_string(max_total_size >> 20) + " MiB");
+            return too_large("part " + name + " unpacks to more than " + std::to_string(max_ratio) +
+                             " times its packed size");
+        };
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > limit) throw refuse(static_cast<std::size_t>(st.size));
 
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
             zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0), zip_fclose);
         if (!entry)
             throw Error(Error::Kind::Format, "\"" + file.string() + "\": cannot read part " + name + ": " +
                                                  zip_strerror(archive.get()));
-        std::string content(static_cast<std::size_t>(st.size), '\0');
-        zip_int64_t got = content.empty() ? 0 : zip_fread(entry.get(), content.data(), content.size());
-        if (got < 0 || static_cast<std::size_t>(got) != content.size())
+        std::string content;
+        content.reserve((st.valid & ZIP_STAT_SIZE) ? static_cast<std::size_t>(st.size) : 0);
+        char buffer[1 << 16];
+        for (;;) {
+            const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+            if (got < 0)
+                throw Error(Error::Kind::Format, "\"" + file.string() + "\": part " + name + " is damaged");
+            if (got == 0) break;
+            if (static_cast<std::size_t>(got) > limit - content.size())
+                throw refuse(content.size() + static_cast<std::size_t>(got));
+            content.append(buffer, static_cast<std::size_t>(got));
+        }
+        if ((st.valid & ZIP_STAT_SIZE) && content.size() != st.size)
             throw Error(Error::Kind::Format, "\"" + file.string() + "\": part " + name + " is damaged");
+        total += content.size();
         package.parts_.push_back({std::move(name), std::move(content)});
     }
     return package;

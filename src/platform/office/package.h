@@ -14,8 +14,10 @@ namespace velmora::office {
 
 class Package {
   public:
-    // Reads every part. Refuses archives beyond the limits below, so that a
-    // hostile file cannot exhaust memory. Throws Error (File, Format, LegacyFormat).
+    // Reads every part. Refuses archives beyond the limits below, checked
+    // while unpacking (a part's stated size is not trusted), so that a hostile
+    // file cannot exhaust memory. Throws Error (File, Format, LegacyFormat,
+    // TooLarge).
     static Package read(const std::filesystem::path& file);
 
     // Writes the archive next to `file` and moves it into place, so a failed
@@ -31,8 +33,14 @@ class Package {
     void set(std::string_view name, std::string content);
     void remove(std::string_view name);
 
+    // What an import workbook or a template can be: parts, their unpacked
+    // size in all, and how many times its packed size a part may unpack to
+    // (ordinary parts compress some tens of times; a part of 1 MiB or less may
+    // compress as it likes).
     static constexpr std::size_t max_parts = 10000;
-    static constexpr std::size_t max_total_size = std::size_t{1} << 30;
+    static constexpr std::size_t max_total_size = std::size_t{256} << 20;
+    static constexpr std::size_t max_ratio = 200;
+    static constexpr std::size_t ratio_free_size = std::size_t{1} << 20;
 
   private:
     struct Part {

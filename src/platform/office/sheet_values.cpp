@@ -19,9 +19,19 @@ bool is_hex(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
+// "_xHHHH", which a "_" after it makes an escape.
+bool is_escape_head_at(std::string_view s, std::size_t i) {
+    return i + 6 <= s.size() && s[i] == '_' && s[i + 1] == 'x' && is_hex(s[i + 2]) && is_hex(s[i + 3]) &&
+           is_hex(s[i + 4]) && is_hex(s[i + 5]);
+}
+
 bool is_escape_at(std::string_view s, std::size_t i) {
-    return i + 7 <= s.size() && s[i] == '_' && s[i + 1] == 'x' && is_hex(s[i + 2]) && is_hex(s[i + 3]) &&
-           is_hex(s[i + 4]) && is_hex(s[i + 5]) && s[i + 6] == '_';
+    return is_escape_head_at(s, i) && i + 7 <= s.size() && s[i + 6] == '_';
+}
+
+// XML cannot hold control characters, and its readers turn a CR into a LF.
+bool is_escaped(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n';
 }
 
 }  // namespace
@@ -153,15 +163,18 @@ std::string encode_escapes(std::string_view s) {
     std::string safe = text::encode(text::decode(s));  // mends invalid UTF-8
     std::string out;
     for (std::size_t i = 0; i < safe.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(safe[i]);
-        if (is_escape_at(safe, i)) {
-            out += "_x005F_";                             // a literal "_xHHHH_" keeps its underscore
-        } else if (c < 0x20 && c != '\t' && c != '\n') {  // XML readers turn a CR into a LF
+        const char c = safe[i];
+        // A literal "_xHHHH" keeps its underscore when what follows it in the
+        // stored text, a "_" or an escaped character, would make it an escape.
+        if (is_escape_head_at(safe, i) && i + 6 < safe.size() &&
+            (safe[i + 6] == '_' || is_escaped(safe[i + 6]))) {
+            out += "_x005F_";
+        } else if (is_escaped(c)) {
             char buf[8];
-            std::snprintf(buf, sizeof buf, "_x%04X_", c);
+            std::snprintf(buf, sizeof buf, "_x%04X_", static_cast<unsigned char>(c));
             out += buf;
         } else {
-            out += safe[i];
+            out += c;
         }
     }
     return out;

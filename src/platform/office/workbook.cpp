@@ -227,7 +227,21 @@ struct Workbook::Impl {
         return sheet::decode_escapes(out);
     }
 
+    // Refuses a sheet or shared-text part with more rows or cells than a
+    // workbook the system reads can hold, before it is parsed.
+    void check_size(const std::string& part, const std::string& what) const {
+        const opc::Markup m = opc::count_markup(package.get(part), {"row", "c", "si"});
+        const auto refuse = [&](std::size_t limit, const char* unit) {
+            return Error(Error::Kind::TooLarge, quoted(source) + " is too large to open: " + what +
+                                                    " has more than " + std::to_string(limit) + " " + unit);
+        };
+        if (m.named[0] > Workbook::max_rows) throw refuse(Workbook::max_rows, "rows");
+        if (m.named[1] > Workbook::max_cells || m.named[2] > Workbook::max_cells)
+            throw refuse(Workbook::max_cells, "cells");
+    }
+
     void load_shared_strings(const std::string& part) {
+        check_size(part, "its shared texts");
         pugi::xml_document doc;
         opc::parse(doc, package, part, source);
         for (auto si : children(doc.document_element(), "si")) shared_strings.push_back(string_item(si));
@@ -248,24 +262,29 @@ struct Workbook::Impl {
     // Reads a worksheet and gives every row and cell its address, which the
     // format lets a producer leave implicit.
     void load_sheet(Sheet& s) {
-        s.doc = std::make_unique<pugi::xml_document>();
-        opc::parse(*s.doc, package, s.part, source);
-        auto root = s.doc->document_element();
-        s.data = root.child(n("sheetData").c_str());
-        if (!s.data)
+        check_size(s.part, "sheet \"" + s.info.name + "\"");
+        auto doc = std::make_unique<pugi::xml_document>();
+        opc::parse(*doc, package, s.part, source);
+        auto data = doc->document_element().child(n("sheetData").c_str());
+        if (!data)
             throw Error(Error::Kind::Format,
                         quoted(source) + " is damaged: sheet \"" + s.info.name + "\" has no cells");
+        std::map<int, pugi::xml_node> rows;
         int row_number = 0;
-        for (auto row : children(s.data, "row")) {
+        for (auto row : children(data, "row")) {
             row_number = row.attribute("r") ? row.attribute("r").as_int() : row_number + 1;
             if (!row.attribute("r")) set_attribute(row, "r", std::to_string(row_number));
-            s.rows[row_number] = row;
+            rows[row_number] = row;
             int column = 0;
             for (auto c : children(row, "c")) {
                 column = c.attribute("r") ? parse_cell(c.attribute("r").value()).column : column + 1;
                 if (!c.attribute("r")) set_attribute(c, "r", cell_name({row_number, column}));
             }
         }
+        // Kept only once the whole sheet is read: a damaged one is read again, and refused again.
+        s.doc = std::move(doc);
+        s.data = data;
+        s.rows = std::move(rows);
     }
 
     pugi::xml_node find_cell(Sheet& s, CellRef cell) {

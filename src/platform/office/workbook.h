@@ -58,8 +58,14 @@ enum class VerticalAlignment { Unchanged, Top, Center, Bottom };
 class Workbook {
   public:
     // Legacy binary files (.xls, .xlt, .xlsb) are refused with Error
-    // (LegacyFormat) naming the file.
+    // (LegacyFormat) naming the file. A file beyond what an import or a
+    // template can be is refused with Error (TooLarge) naming it: when it
+    // opens (see Package), or when a sheet is first read and holds more rows
+    // or cells than below (the shared texts count as cells).
     static Workbook open(const std::filesystem::path& file);
+
+    static constexpr std::size_t max_rows = 200'000;
+    static constexpr std::size_t max_cells = 1'000'000;
 
     Workbook(Workbook&&) noexcept;
     Workbook& operator=(Workbook&&) noexcept;

@@ -31,11 +31,22 @@ struct Token {
     bool quoted = false;
 };
 
+// Blanks and tabs part the tokens; a line of nothing else is blank.
+bool is_separator(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view without_separators(std::string_view line) {
+    while (!line.empty() && is_separator(line.front())) line.remove_prefix(1);
+    while (!line.empty() && is_separator(line.back())) line.remove_suffix(1);
+    return line;
+}
+
 std::vector<Token> tokenize(std::string_view line) {
     std::vector<Token> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
+        if (is_separator(line[i])) {
             ++i;
             continue;
         }
@@ -58,7 +69,7 @@ std::vector<Token> tokenize(std::string_view line) {
             }
             if (!closed) fail("a text has no closing quote");
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') t.text += line[i++];
+            while (i < line.size() && !is_separator(line[i])) t.text += line[i++];
         }
         out.push_back(std::move(t));
     }
@@ -129,8 +140,9 @@ void Scenario::define(std::string name, Command command) {
     commands_.emplace_back(std::move(name), std::move(command));
 }
 
+// Each line goes out at once: a run that is killed leaves what it reported.
 void Scenario::write(const std::string& line) {
-    out_ << line << '\n';
+    out_ << line << '\n' << std::flush;
 }
 
 int Scenario::run_file(const std::string& path) {
@@ -180,7 +192,7 @@ int Scenario::run(std::string_view script) {
 
 bool Scenario::step() {
     while (next_ < lines_.size()) {
-        const std::string line = text::trim(lines_[next_++]);
+        const std::string line(without_separators(lines_[next_++]));
         if (line.empty() || line[0] == '#') continue;
         current_ = next_;
         execute(line);

@@ -6,8 +6,10 @@
 // spreadsheet program and saves the workbook; the import reads the file when
 // the user confirms the sheet question, and again after a corrected date.
 // The register is cleared, when the user asked for it, only once the workbook
-// is read and holds rows, so a cancelled or empty import never loses it.
+// is read and holds rows, so a cancelled or empty import never loses it; the
+// clearing and the rows are then stored in one transaction.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +19,9 @@
 #include "common/window_setup.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
+#include "data/store_transaction.h"
 #include "platform/log/log.h"
+#include "platform/office/error.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
@@ -38,10 +42,21 @@ constexpr const char* kUzverskite = "Prieš importą užverskite visus EXCEL lan
 constexpr const char* kFiltras = "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*.*";
 constexpr const char* kNetinkama_byla = "Pasirinkta netinkamo formato byla. Kartoti?";
 constexpr const char* kAtidarymo_klaida = "Atidarymo klaida";
+// A workbook beyond what an import can be (it unpacks too far, or holds too many rows or cells).
+constexpr const char* kByla = "Byla „";
+constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
 constexpr const char* kPasirinkite_lapa =
     "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
 constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
 constexpr const char* kNeirasytos_eilutes = "Neįrašytos eilutės: ";
+
+// A data row as read, kept until the rows are written.
+struct ReadRow {
+    int sheet_row;
+    std::array<Variant, 31> values;
+    std::vector<std::array<Variant, 11>> vacationers;
+    std::int32_t vacationers_top;
+};
 
 // Workbooks the import can read; the binary .xls of old is not among them.
 bool readable_extension(const std::filesystem::path& file) {
@@ -77,16 +92,21 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         d_Failas.ShowOpen();
         if (d_Failas.FileName().empty()) return;
         file = d_Failas.FileName();
+        std::string question = kNetinkama_byla;
         if (readable_extension(file)) {
             try {
                 sheet.emplace(file);
                 break;
+            } catch (const office::Error& e) {
+                log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
+                if (e.kind == office::Error::Kind::TooLarge)
+                    question = kByla + file.filename().string() + kPer_didele;
             } catch (const std::exception& e) {
                 log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
             }
         }
-        if (ui::MsgBox(kNetinkama_byla, ui::Buttons::YesNo, ui::Icon::Information,
-                       std::string(kAtidarymo_klaida)) != ui::Answer::Yes)
+        if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Information, std::string(kAtidarymo_klaida)) !=
+            ui::Answer::Yes)
             return;
     }
 
@@ -137,7 +157,6 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         end_steps(true, {});
         return;
     }
-    if (clear) Registro_valymas(r.mSaraso_ID, m.mModifikatorius, m.mImones_ID);
 
     run_step("import: progress", [&] {
         pr_Progress.Min(0);
@@ -147,7 +166,11 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     });
     m.mBlokuoti_ivykius = true;
 
-    std::vector<int> failed;
+    // Every row is read first (its questions answered, its dates corrected);
+    // a Cancel in the date prompt ends the reading, and the rows before it
+    // are still written.
+    std::vector<ReadRow> read;
+    bool cancelled = false;
     import::RowContext row{*this, *sheet, 0, rows, 0, {}};
     row.next_row = [&] {
         run_step("import: progress", [&] { pr_Progress.Value(row.r); });
@@ -164,17 +187,34 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
             if (row.number_flag == 0 && !number.is_empty() && !number.is_null() &&
                 !number.to_string().empty())
                 Irasomos_reiksmes[3] = import::normalised_number(number.to_string());
-            Naujas_irasas_tf = true;
-            if (Irasoma(true) <= 0) failed.push_back(first_row);
+            read.push_back({first_row, Irasomos_reiksmes, Atostogaujantys, Atostogaujanciu_virsus_l});
         }
     } catch (const import::Cancelled&) {
-        end_steps(false, {});
-        return;
+        cancelled = true;
     } catch (...) {
         end_steps(false, {});
         throw;
     }
-    end_steps(true, failed);
+
+    // The clearing and the rows are stored together: a crash or a lost
+    // connection on the way leaves the register as it was.
+    std::vector<int> failed;
+    {
+        StoreTransaction together;
+        if (clear) Registro_valymas(r.mSaraso_ID, m.mModifikatorius, m.mImones_ID);
+        for (const ReadRow& one : read) {
+            Irasomos_reiksmes = one.values;
+            Atostogaujantys = one.vacationers;
+            Atostogaujanciu_virsus_l = one.vacationers_top;
+            Naujas_irasas_tf = true;
+            if (!together.intact() || Irasoma(true) <= 0) failed.push_back(one.sheet_row);
+        }
+        if (!together.intact() || !together.commit()) {
+            failed.clear();
+            for (const ReadRow& one : read) failed.push_back(one.sheet_row);
+        }
+    }
+    end_steps(!cancelled, failed);
 }
 
 }  // namespace velmora

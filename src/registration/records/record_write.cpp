@@ -94,8 +94,6 @@ const ItemRules* item_rules(std::int32_t kind) {
     return nullptr;
 }
 
-constexpr std::size_t kAntrastes_ilgis = 250;  // kind 8's titles are cut to the parameter
-
 }  // namespace
 
 std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
@@ -178,7 +176,9 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     a.Laisvas_irasas_t = text(l->Laisvas_irasas);
     a.Laisvas_irasas2_t =
         l->Laisvas_irasas2 == kKind8_Laisvas_irasas2 ? text(14) + ":" + text(18) : text(l->Laisvas_irasas2);
-    a.Antraste_t250 = kind == 8 ? text::left(text(l->Antraste), kAntrastes_ilgis) : text(l->Antraste);
+    // Every kind's title goes whole: the store keeps texts of any length, and a
+    // cut title would be announced as saved while part of it is lost.
+    a.Antraste_t250 = text(l->Antraste);
     a.Imones_ID_l = m.mImones_ID;
     a.Tiekimo_sutartis_tf = Tiekimo_registras_tf;
     a.Projekto_ID_l = number(l->Projekto);

@@ -28,6 +28,37 @@ namespace {
 
 constexpr int kNieko_nerasta = 116;
 
+// The longest criterion a search takes, in characters: the store matches
+// patterns of a bounded length, and no stored text is searched by more.
+constexpr std::size_t kKriterijaus_ilgis = 10000;
+constexpr const char* kPer_ilgas_kriterijus = "Per ilgas paieškos kriterijus: daugiausia 10000 simbolių";
+
+bool criterion_too_long(const Registro_paieskos_argumentai& a) {
+    for (const std::string* t : {&a.Indeksas_t100,
+                                 &a.Antraste_t250,
+                                 &a.Priedas_t255,
+                                 &a.Rengejas_t255,
+                                 &a.Gavejas_t255,
+                                 &a.Pastaba_t255,
+                                 &a.Bylos_pavadinimas_t200,
+                                 &a.Prasymo_data_t12,
+                                 &a.Data_nuo2_t12,
+                                 &a.Data_iki2_t12,
+                                 &a.Kalendorine_trukme_t5,
+                                 &a.Darbo_trukme_t5,
+                                 &a.Nedarbingumo_numeris_t200,
+                                 &a.Laisvas_irasas_t,
+                                 &a.Laisvas_irasas2_t,
+                                 &a.Sodra_t,
+                                 &a.DS_nutraukimo_pagrindas_t,
+                                 &a.DS_salygos_t,
+                                 &a.DS_isipareigojimai_t,
+                                 &a.Pasirasymo_data_d,
+                                 &a.Antras_egz_gautas_d})
+        if (text::length(*t) > kKriterijaus_ilgis) return true;
+    return false;
+}
+
 void nieko_nerasta() {
     ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});
 }
@@ -220,9 +251,6 @@ void frm_reg_Registras::m_Paieska_Click() {
     auto& r = registration_values();
     auto& result = data_values().mRinkinys;
 
-    run_step("m_Paieska_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
-    Puslapiavimo_paruosimas(false);
-
     const Criteria c(*this);
     std::optional<DateTime> from, to;
     if (c.all(0)) {
@@ -238,6 +266,13 @@ void frm_reg_Registras::m_Paieska_Click() {
     a.Saraso_ID_l = r.mSaraso_ID;
     a.Paieska_tf = true;
     fill_criteria(*this, c, a);
+    // Refused before anything changes: the listing and the typed criteria stay.
+    if (criterion_too_long(a)) {
+        ui::MsgBox(kPer_ilgas_kriterijus, ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    run_step("m_Paieska_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
+    Puslapiavimo_paruosimas(false);
 
     Paieskos_rezultatas_tf = false;
     bool rows = false;

@@ -29,6 +29,22 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
                                                std::to_string(entry->parameters) + " parameters, " +
                                                std::to_string(parameters.size()) + " were supplied.");
     try {
+        // Inside a transaction the client opened, the call runs in a savepoint:
+        // a failed call still leaves nothing behind, and the rest commits or
+        // rolls back with the client's transaction.
+        if (db.in_transaction()) {
+            db.execute_script("SAVEPOINT procedure_call");
+            try {
+                Call call(db, parameters, now);
+                std::optional<ado::Rowset> result = entry->run(call);
+                db.execute_script("RELEASE procedure_call");
+                return result;
+            } catch (...) {
+                if (db.in_transaction())
+                    db.execute_script("ROLLBACK TO procedure_call; RELEASE procedure_call");
+                throw;
+            }
+        }
         Transaction tx(db,
                        entry->access == Access::Write ? Transaction::Kind::Write : Transaction::Kind::Read);
         Call call(db, parameters, now);

@@ -4,7 +4,9 @@
 // (BEGIN IMMEDIATE), a read procedure in a snapshot; the transaction commits
 // when the procedure returns and rolls back when it throws, so a failed run
 // leaves nothing behind and a retry of the same call is safe. No transaction
-// stays open between calls.
+// stays open between calls, unless the client opened one around several
+// calls (ado::Connection::begin_trans): each call then runs in a savepoint
+// of it.
 //
 // Adding a procedure: write it as a function over Call in a file of
 // src/store/procedures/, add it to the registry in that file's add_...

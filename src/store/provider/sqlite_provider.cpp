@@ -48,6 +48,15 @@ class SqliteSession : public ado::Session {
         return rows;
     }
 
+    // A write transaction, taken at once (BEGIN IMMEDIATE) as every write
+    // procedure takes its own; the procedures run inside it each in a
+    // savepoint of their own (Registry::call).
+    void begin_transaction() override { db_.execute_script("BEGIN IMMEDIATE"); }
+    void commit_transaction() override { db_.execute_script("COMMIT"); }
+    void rollback_transaction() override {
+        if (db_.in_transaction()) db_.execute_script("ROLLBACK");
+    }
+
   private:
     Database db_;
     const Registry& registry_;

@@ -277,6 +277,25 @@ TEST(WorkbookFiles, AWorkbookWithoutStylesGetsThemWhenWritten) {
     EXPECT_EQ(back.text(1, parse_cell("A1")), "a_x0041_b\x01");
 }
 
+// A text that looks like an escape, or that an escaped control character
+// would complete into one, comes back as it was written.
+TEST(WorkbookFiles, CellTextsComeBackAsWritten) {
+    const std::string texts[] = {
+        "_x0041\x01",  "_x0041_", "_x005F_x0041_",  "x_x0041\x01_x0041\r", "_x004\x01",   "_x0041_x0042\x1F",
+        "a\r\nb\tc\n", "_x0041",  "_X0041\x02\x03", "_x00e9\x0b",          "\x01_x0041_",
+    };
+    TempFolder folder;
+    auto path = folder / "plain.xlsx";
+    testing::write_workbook_file(path, {{"A", "", ""}}, false);
+    Workbook book = Workbook::open(path);
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        book.set_text(1, {static_cast<int>(i) + 1, 1}, texts[i]);
+    book.save(folder / "out.xlsx");
+    Workbook back = Workbook::open(folder / "out.xlsx");
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(back.text(1, {static_cast<int>(i) + 1, 1}), texts[i]) << i;
+}
+
 TEST(WorkbookPrint, PrintsOrShowsThePdfOrSaysWhyNot) {
     TempFolder folder;
     testing::DesktopScope scope;

@@ -153,6 +153,19 @@ TEST_F(Scenarios, ErrorsNameTheirLineAndStopTheRun) {
     }
 }
 
+// Tabs part tokens as blanks do, so a line of tabs and blanks is blank and a
+// tab-indented line is read like any other.
+TEST_F(Scenarios, LinesOfTabsAndBlanksAreBlank) {
+    Bandymas w;
+    w.Show();
+    EXPECT_EQ(run("\t\t\n \t \r\n\t# comment\n\ttype\tfrm_Bandymas.t_Vardas\t\"Ona\"\t\n\t\njump"), 1);
+    EXPECT_EQ(transcript.str(),
+              "> type\tfrm_Bandymas.t_Vardas\t\"Ona\"\n"
+              "> jump\n"
+              "ERROR line 6: unknown command jump\n");
+    EXPECT_EQ(w.t_Vardas.Text(), "Ona");
+}
+
 TEST_F(Scenarios, TheHostBindsStartAndRefusalsAreWrittenDown) {
     Bandymas w;
     std::vector<std::string> started;

@@ -1,0 +1,33 @@
+#pragma once
+// Several procedure calls on mJungtis that are stored together or not at all
+// (the import clears a register and writes its rows in one). A crash or a lost
+// connection before commit() leaves the store as it was before the first
+// call. A provider without transactions runs the calls one by one.
+
+#include <memory>
+
+#include "platform/ado/connection.h"
+
+namespace velmora {
+
+class StoreTransaction {
+  public:
+    StoreTransaction();
+    // Rolls back what was not committed.
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+    // Whether the calls are in a transaction at all.
+    bool active() const { return connection_ != nullptr; }
+    // False once the connection closed under the transaction: the calls made
+    // so far were rolled back and those that follow fail.
+    bool intact() const;
+    // True when every call since the start is stored (always, without a transaction).
+    bool commit();
+
+  private:
+    std::shared_ptr<ado::Connection> connection_;
+};
+
+}  // namespace velmora

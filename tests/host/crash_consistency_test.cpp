@@ -1,0 +1,154 @@
+// Hosts killed at random moments while they save records. After every kill
+// the store is intact, no number is given twice, every save the host
+// announced is there whole and no record is half written. (An import killed
+// at random calls: import_test.cpp.)
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+constexpr int kSaveRounds = 20;
+
+struct CrashConsistency : ::testing::Test {
+    testing::TempDir dir;
+    std::string db = dir.file("velmora.db");
+    std::mt19937 random{std::random_device{}()};
+
+    CrashConsistency() {
+        store::register_sqlite_provider();
+        store::create_demo_database(db, 2024);
+    }
+
+    // Runs the host on the script and kills it after `after`; its transcript.
+    std::string run_killed(const std::string& script_text, std::chrono::milliseconds after) {
+        const std::string script = dir.file("script.txt"), out = dir.file("transcript.txt");
+        std::ofstream(script) << script_text;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const std::string connection = store::sqlite_connection_string(db);
+        std::vector<std::string> args{VELMORA_HOST_PATH, "--text",   "--connection",
+                                      connection,        "--script", script};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // Killed at the moment, unless it ended before.
+        int status = 0;
+        const auto until = std::chrono::steady_clock::now() + after;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    Variant sql(const std::string& statement, const std::vector<Variant>& values = {}) {
+        store::Database d = store::open_database(db);
+        return d.scalar(statement, values);
+    }
+    std::set<std::string> titles(int register_id) {
+        store::Database d = store::open_database(db);
+        std::set<std::string> out;
+        for (const auto& row :
+             d.query("SELECT antraste FROM entries WHERE register_id = $1 AND state = 1", {register_id}).rows)
+            out.insert(row[0].to_string());
+        return out;
+    }
+
+    static int count_announced(const std::string& transcript) {
+        int n = 0;
+        for (auto at = transcript.find("Naujas įrašas užregistruotas"); at != std::string::npos;
+             at = transcript.find("Naujas įrašas užregistruotas", at + 1))
+            ++n;
+        return n;
+    }
+
+    // What holds after any kill.
+    void check_store(int register_id) {
+        EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+        EXPECT_EQ(
+            sql("SELECT COUNT(*) FROM (SELECT 1 FROM entries WHERE number_main > 0 GROUP BY register_id,"
+                " number_year, number_main, number_sub HAVING COUNT(*) > 1)")
+                .to_long(),
+            0)
+            << "a number given twice";
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND"
+                      " (registration_date = '' OR number_text = '' OR antraste = '')",
+                      {register_id})
+                      .to_long(),
+                  0)
+            << "a record half written";
+    }
+};
+
+TEST_F(CrashConsistency, KilledHostsLeaveAWholeStore) {
+    const int register_id = sql("SELECT id FROM registers WHERE kind = 1").to_long();
+    const std::string head = "today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.v_Nauja\n";
+
+    // Saves: every title the host announced as saved is stored, whole.
+    std::uniform_int_distribution<int> save_time(300, 2500);
+    int announced = 0;
+    for (int round = 0; round < kSaveRounds; ++round) {
+        std::string script = head;
+        for (int k = 0; k < 200; ++k)
+            script += "type frm_reg_Registras.t_Antraste \"Kill " + std::to_string(round) + " " +
+                      std::to_string(k) + "\"\nclick frm_reg_Registras.m_Issaugoti\n";
+        const std::string transcript = run_killed(script, std::chrono::milliseconds(save_time(random)));
+        SCOPED_TRACE("save round " + std::to_string(round));
+        check_store(register_id);
+        const std::set<std::string> stored = titles(register_id);
+        announced += count_announced(transcript);
+        std::istringstream lines(transcript);
+        std::string line, typed;
+        while (std::getline(lines, line)) {
+            if (line.rfind("> type frm_reg_Registras.t_Antraste \"", 0) == 0)
+                typed = line.substr(37, line.size() - 38);
+            if (line.find("\"Naujas įrašas užregistruotas\"") != std::string::npos) {
+                EXPECT_TRUE(stored.count(typed)) << "announced but missing: " << typed;
+            }
+        }
+        // Titles are whole as typed: "Kill ROUND K".
+        for (const std::string& t : stored) {
+            if (t.rfind("Kill ", 0) == 0) {
+                EXPECT_EQ(t.find_first_not_of("Kilpres 0123456789"), std::string::npos) << t;
+            }
+        }
+    }
+
+    std::cout << "[ KILLS    ] " << kSaveRounds << " hosts killed; " << announced << " saves announced\n";
+}
+
+}  // namespace
+}  // namespace velmora
