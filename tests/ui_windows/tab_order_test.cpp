@@ -16,11 +16,20 @@ namespace {
 std::set<const ui::Control*> tab_through(ui::qt::Renderer& renderer, ui::Form& f) {
     std::set<const ui::Control*> reached;
     renderer.sync();
-    // The window takes the focus once the window system has activated it.
-    QWidget* window = renderer.widget(f);
-    if (window) window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 10000))
-        << "the window never took the focus";
+    // Where the window has no focused widget (the one focused was hidden by the
+    // mode change), the person clicks into its first input, as one would.
+    if (!QApplication::focusWidget()) {
+        for (ui::Control* c : f.tab_order())
+            if (ui::input::tab_reaches(*c)) {
+                if (QWidget* w = renderer.widget(*c)) {
+                    w->activateWindow();
+                    w->setFocus(Qt::MouseFocusReason);
+                }
+                break;
+            }
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000))
+            << "the window never took the focus";
+    }
     for (std::size_t i = 0; i < f.tab_order().size(); ++i) {
         renderer.sync();
         QWidget* focused = QApplication::focusWidget();
