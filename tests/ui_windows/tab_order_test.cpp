@@ -15,6 +15,12 @@ namespace {
 // controls, and answers which controls of the model got the focus.
 std::set<const ui::Control*> tab_through(ui::qt::Renderer& renderer, ui::Form& f) {
     std::set<const ui::Control*> reached;
+    renderer.sync();
+    // The window takes the focus once the window system has activated it.
+    QWidget* window = renderer.widget(f);
+    if (window) window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 10000))
+        << "the window never took the focus";
     for (std::size_t i = 0; i < f.tab_order().size(); ++i) {
         renderer.sync();
         QWidget* focused = QApplication::focusWidget();
