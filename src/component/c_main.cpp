@@ -118,6 +118,9 @@ void cMain::mDlgKK(const ObjectRef& DlgKK) {
 void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t,
                          std::int32_t Vartotojo_imones_ID_l,
                          const std::string& Vartotojo_imones_pavadinimas_t) {
+    // The component's log goes to a file a person can find, whatever host
+    // loaded it, unless the host named another.
+    if (log::file().empty()) log::set_file(log::default_file());
     try {
         auto& m = module_values();
         m.mModifikatorius = m.mmydarid;

@@ -38,6 +38,7 @@ struct Host : ::testing::Test {
     testing::TempDir dir;
     ScopedEnv data{"XDG_DATA_HOME", (dir / "data").string()};
     ScopedEnv config{"XDG_CONFIG_HOME", (dir / "config").string()};
+    ScopedEnv state{"XDG_STATE_HOME", (dir / "state").string()};
 
     shell::ProcessResult run(std::vector<std::string> args) {
         args.insert(args.begin(), VELMORA_HOST_PATH);

@@ -1,0 +1,65 @@
+// The project's log: secrets never leave it, and its file stays bounded.
+
+#include "platform/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "support/temp_dir.h"
+
+namespace velmora {
+namespace {
+
+TEST(Log, PasswordLikeValuesNeverReachALine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Provider=VelmoraSQLite;Data Source=/a.db", "Provider=VelmoraSQLite;Data Source=/a.db"},
+        {"Provider=pg;Host=h;User=u;Password=slaptas;Port=5",
+         "Provider=pg;Host=h;User=u;Password=***;Port=5"},
+        {"host=h password=\"sla ptas\" user=u", "host=h password=*** user=u"},
+        {"PWD=x1;pwd = y2", "PWD=***;pwd = ***"},
+        {"PGPASSWORD=abc tail", "PGPASSWORD=*** tail"},
+        {"ftp_password=abc", "ftp_password=***"},
+        {"a = b, passport=ok", "a = b, passport=ok"},
+        {"no equals sign", "no equals sign"},
+        {"Password=", "Password=***"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(log::without_secrets(in), out) << in;
+
+    std::string seen;
+    const log::Sink previous = log::set_sink([&](log::Level, std::string_view m) { seen = m; });
+    log::warning("connecting: Password=slaptas;User=u");
+    log::set_sink(previous);
+    EXPECT_EQ(seen, "connecting: Password=***;User=u");
+}
+
+TEST(Log, TheFileTakesEveryLineFromInfoUpAndTurnsOverAtItsSize) {
+    testing::TempDir dir;
+    const auto path = dir / "state" / "velmora.log";
+    const log::Sink previous = log::set_sink([](log::Level, std::string_view) {});
+    log::set_file(path, 400, 2);
+    log::write(log::Level::Debug, "not kept");
+    for (int i = 0; i < 40; ++i) log::warning("eilutė " + std::to_string(i) + " Password=slaptas");
+    log::set_file({});
+    log::set_sink(previous);
+
+    const auto text_of = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".1"));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".2"));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".3")) << "only two old files are kept";
+    for (const std::string suffix : {"", ".1", ".2"}) {
+        const std::string text = text_of(path.string() + suffix);
+        EXPECT_LE(text.size(), 400u) << suffix;
+        EXPECT_EQ(text.find("slaptas"), std::string::npos) << suffix;
+        EXPECT_EQ(text.find("not kept"), std::string::npos) << suffix;
+    }
+    EXPECT_NE(text_of(path).find("warning: eilutė 39 Password=***\n"), std::string::npos) << text_of(path);
+}
+
+}  // namespace
+}  // namespace velmora
