@@ -442,6 +442,30 @@ TEST_F(Search, PersonCriteria) {
     EXPECT_EQ(sent("@Laisvas_irasas_t"), "%Petr%");
 }
 
+// A person box unticked while nobody is picked sends "0" for its slot and
+// finds what the ticked box finds, whatever person the hidden combo holds.
+TEST_F(Search, APersonBoxWithNobodyPickedIsNoCriterion) {
+    struct Case {
+        std::int32_t kind;
+        int box;
+        const char* slot;
+    };
+    for (const Case& c : {Case{7, 7, "@Laisvas_irasas2_t"}, Case{4, 13, "@Laisvas_irasas2_t"},
+                          Case{1, 10, "@Laisvas_irasas2_t"}, Case{1, 11, "@Laisvas_irasas_t"},
+                          Case{2, 41, "@Laisvas_irasas2_t"}, Case{8, 20, "@Laisvas_irasas2_t"}}) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.box);
+        filter_on(c.kind);
+        search();
+        const std::set<int> all = listed();
+        open_criterion(c.box);
+        search();
+        EXPECT_EQ(sent(c.slot), "0");
+        EXPECT_EQ(listed(), all);
+        ASSERT_TRUE(user.click(w.v_Filtras));
+    }
+}
+
 TEST_F(Search, OnlyNamesOfIncomingDocuments) {
     filter_on(7);
     open_criterion(7);
