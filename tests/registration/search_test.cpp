@@ -443,7 +443,8 @@ TEST_F(Search, PersonCriteria) {
 }
 
 // A person box unticked while nobody is picked sends "0" for its slot and
-// finds what the ticked box finds, whatever person the hidden combo holds.
+// finds what the ticked box finds, whatever person the hidden combo holds;
+// a company box unticked without a pick sends no company.
 TEST_F(Search, APersonBoxWithNobodyPickedIsNoCriterion) {
     struct Case {
         std::int32_t kind;
@@ -464,6 +465,17 @@ TEST_F(Search, APersonBoxWithNobodyPickedIsNoCriterion) {
         EXPECT_EQ(listed(), all);
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
+    filter_on(8);
+    search();
+    const std::string no_company = sent("@Gavejas_t255");
+    open_criterion(19);
+    EXPECT_EQ(w.b_Imone(8).ListIndex(), -1) << "the side list offers the companies, none picked";
+    EXPECT_GT(w.lv_Isklotine.ListItems().Count(), 0);
+    search();
+    EXPECT_EQ(sent("@Gavejas_t255"), no_company);
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, "UAB „Biuro sprendimai“")) << user.refusal();
+    search();
+    EXPECT_EQ(sent("@Gavejas_t255"), "%UAB „Biuro sprendimai“%");
 }
 
 TEST_F(Search, OnlyNamesOfIncomingDocuments) {

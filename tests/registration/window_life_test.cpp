@@ -339,6 +339,31 @@ TEST_F(RegistrationWindow, ClosingInFilterModeLeavesTheNextOpeningInViewMode) {
     }
 }
 
+// The same for the close box pressed in new and in edit mode.
+TEST_F(RegistrationWindow, ClosingWhileEnteringLeavesTheNextOpeningInViewMode) {
+    frm_reg_Registras& w = open();
+    const int year_rows = w.lv_Sarasas.ListItems().Count();
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "edit mode" : "new mode");
+        ASSERT_TRUE(user.click(editing ? static_cast<ui::Control&>(w.m_Redaguoti) : w.v_Nauja));
+        ASSERT_TRUE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+        ASSERT_TRUE(user.close(w));
+        ASSERT_FALSE(w.Loaded());
+
+        open();
+        EXPECT_FALSE(w.Naujas_irasas_tf);
+        EXPECT_FALSE(w.Redagavimas_tf);
+        EXPECT_EQ(w.v_Nauja.Value(), ui::vbUnchecked);
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), year_rows);
+        EXPECT_TRUE(w.v_Nauja.Enabled());
+        EXPECT_TRUE(w.m_Redaguoti.Enabled());
+        EXPECT_TRUE(w.m_Uzdaryti.Visible());
+        EXPECT_FALSE(w.m_Issaugoti.Visible());
+        EXPECT_TRUE(w.f_Metai.Enabled());
+        EXPECT_FALSE(module_values().mBlokuoti_ivykius);
+    }
+}
+
 TEST_F(RegistrationWindow, AScenarioDrivesTheWindow) {
     std::ostringstream transcript;
     ui::Scenario scenario(user, transcript);

@@ -193,9 +193,10 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
                 log::warning("frm_reg_Registras " + step + ": no " + key);
         }
     }
-    // A person box unticked in filter mode starts with nobody picked: neither
-    // the choice a shown record left in the person combo nor one the picker's
-    // start made (its group preset refills the combo) is a criterion ("0").
+    // A person or company box unticked in filter mode starts with nobody
+    // picked: neither the choice a shown record left in the combo nor one the
+    // picker's start made (a refill, the side list's first item) is a
+    // criterion (a person slot sends "0").
     const auto nobody_picked = [&](ui::ComboBox& combo) {
         if (on || !F) return;
         auto& guard = module_values().mBlokuoti_ivykius;
@@ -310,7 +311,10 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
             break;
         case 19:
             // Only while searching: leaving filter mode unticks it too.
-            if (!on && F) Pagalbinio_lauko_Click(b_Imone(kIsiunciami));
+            if (!on && F) {
+                Pagalbinio_lauko_Click(b_Imone(kIsiunciami));
+                nobody_picked(b_Imone(kIsiunciami));  // the companies offered, none chosen
+            }
             break;
         case 20:
             picker(m_Darbuotojas(kIsiunciami), b_Darbuotojas(0), [&] { m_Darbuotojas_Click(kIsiunciami); });
