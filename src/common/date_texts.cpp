@@ -164,6 +164,9 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
         default:
             if (!Pakaitos_tf) return fail(kKlaidingi_metai);
     }
+    // Each part is checked for digits on its own, so that a refusal names the
+    // part that is wrong and no part is read by the number it begins with.
+    if (!Pakaitos_tf && !digits_only(result)) return fail(kKlaidingi_metai);
     result += sep;
 
     switch (text::length(month)) {
@@ -178,8 +181,9 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
             if (!Pakaitos_tf) return fail(kKlaidingas_menuo);
     }
     if (!Pakaitos_tf) {
-        const double v = leading_number(text::right(result, 2));
-        if (v < 1 || v > 12) return fail(kKlaidingas_menuo);
+        const std::string part = text::right(result, 2);
+        if (!digits_only(part) || leading_number(part) < 1 || leading_number(part) > 12)
+            return fail(kKlaidingas_menuo);
     }
     result += sep;
 
@@ -195,11 +199,11 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
             if (!Pakaitos_tf) return fail(kKlaidinga_diena);
     }
     if (!Pakaitos_tf) {
-        const double v = leading_number(text::right(result, 2));
-        const std::string y = text::mid(result, 1, 4);
-        const std::string mo = text::mid(result, 6, 2);
-        if (!digits_only(y) || !digits_only(mo) || v < 1 ||
-            v > Dienu_skaicius(std::stoi(text::trim(y)), std::stoi(text::trim(mo))))
+        const std::string part = text::right(result, 2);
+        const std::int32_t year_l = std::stoi(text::mid(result, 1, 4));
+        const std::int32_t month_l = std::stoi(text::mid(result, 6, 2));
+        if (!digits_only(part) || leading_number(part) < 1 ||
+            leading_number(part) > Dienu_skaicius(year_l, month_l))
             return fail(kKlaidinga_diena);
     }
     return result;

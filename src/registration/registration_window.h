@@ -288,6 +288,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
                                 bool Skyle_tf = false);
     void Atostogu_lenteles_paruosimas();
+    void Nauju_atostogaujanciu_lentele();  // new mode: the empty table, no row in use
     std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
     void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
     // Writes the order's vacationer lines after the order record is saved:

@@ -60,6 +60,9 @@ void frm_reg_Registras::Form_Load() {
     });
 
     r.mIsklotine_veikia = true;
+    // Every opening starts in view mode, whatever mode the last one closed in:
+    // the register switch below lists the year only outside filter mode.
+    r.mFiltras = false;
     Redagavimas_tf = false;
     Naujas_irasas_tf = false;
     m.mBlokuoti_ivykius = true;  // held until the register combo is filled
@@ -123,7 +126,6 @@ void frm_reg_Registras::Form_Load() {
 
     Registru_saraso_uzpildymas();
     m.mForma_atidaryta = true;
-    r.mFiltras = false;
 }
 
 void frm_reg_Registras::Form_Activate() {
@@ -181,6 +183,7 @@ void frm_reg_Registras::Form_Unload(int&) {
     }
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
+    r.mFiltras = false;  // the other windows read it: no filter mode without the window
 }
 
 void frm_reg_Registras::Metu_saraso_uzpildymas() {

@@ -249,7 +249,7 @@ TEST_F(NewMode, CommandStatesPerMode) {
         EXPECT_EQ(w.t_Iraso_numeris.Enabled(), s.numeris);
         EXPECT_EQ(w.lv_Isklotine.Enabled(), s.isklotine);
         EXPECT_EQ(w.b_Registras.Enabled(), s.registras);
-        EXPECT_FALSE(w.m_Importas_is_xls.Visible()) << "the debug switch is 0";
+        EXPECT_EQ(w.m_Importas_is_xls.Visible(), std::string(s.mode) != "filter") << "the year is listed";
         EXPECT_EQ(w.f_Grupe.Visible(), w.Naujas_irasas_tf || w.Redagavimas_tf) << "kind 1";
         EXPECT_EQ(w.f_Antraste.Enabled(), std::string(s.mode) != "view");
     }
@@ -293,6 +293,50 @@ TEST_F(RegistrationWindow, ScenarioANewIncomingDocumentShowsTheNextNumber) {
     const std::string shown = "t_Iraso_numeris: text \"" + registration::three_digits(next) + "\"";
     EXPECT_NE(transcript.str().find(shown), std::string::npos) << transcript.str();
     EXPECT_NE(transcript.str().find("\"2024-06-15\""), std::string::npos) << transcript.str();
+}
+
+// Kinds 2, 3 and 44: after a save, "Baigti" and a click on the row, the
+// preparer button names the preparer, and in edit mode its picker offers
+// the people, never the registers.
+TEST_F(NewMode, ThePreparerIsShownByNameAfterASaveAndBaigti) {
+    for (const std::int32_t kind : {2, 3, 44}) {
+        SCOPED_TRACE(kind);
+        switch_to(kind);
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl posėdžio"));
+        ASSERT_TRUE(user.click(w.m_Rengejas(2))) << user.refusal();
+        ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
+        int jonas = 0;
+        for (int i = 1; i <= w.lv_Isklotine.ListItems().Count() && !jonas; ++i)
+            if (w.lv_Isklotine.ListItems()(i).Text() == "Jonas Jonaitis") jonas = i;
+        ASSERT_GT(jonas, 0);
+        ASSERT_TRUE(user.tick_row(w.lv_Isklotine, jonas));
+        user.click(w.m_Issaugoti);
+        ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+
+        int row = 0;
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count() && !row; ++i)
+            if (leading_number(items(i).SubItems(w.Rakto_stulpelis_l - 1)) == reserved) row = i;
+        ASSERT_GT(row, 0);
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row));
+        EXPECT_EQ(w.m_Rengejas(2).Caption(), "Jonas Jonaitis");
+
+        ASSERT_TRUE(user.click(w.m_Redaguoti));
+        ASSERT_TRUE(user.click(w.m_Rengejas(2))) << user.refusal();
+        ASSERT_GT(w.lv_Isklotine.ListItems().Count(), 0);
+        EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
+        EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Įsakymo rengėjai");
+        bool ticked_jonas = false;
+        for (int i = 1; i <= w.lv_Isklotine.ListItems().Count(); ++i)
+            if (w.lv_Isklotine.ListItems()(i).Text() == "Jonas Jonaitis")
+                ticked_jonas = w.lv_Isklotine.ListItems()(i).Checked();
+        EXPECT_TRUE(ticked_jonas);
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+        EXPECT_EQ(w.m_Rengejas(2).Caption(), "Jonas Jonaitis");
+    }
 }
 
 }  // namespace

@@ -148,20 +148,88 @@ TEST_F(FilterMode, HitsStayListedAfterFilterModeUntilVisiIrasai) {
     EXPECT_FALSE(w.Paieskos_rezultatas_tf);
 }
 
-TEST_F(FilterMode, ImportButtonFollowsTheDebugSwitch) {
-    module_values().mDerinimas = 1;
+// A search without hits says so and nothing else; the clerk gets back to
+// all records, in filter mode and out of it.
+TEST_F(FilterMode, ASearchWithoutHitsLeavesTheWayBackToAllRecords) {
+    const int year_rows = w.lv_Sarasas.ListItems().Count();
+    const auto failed_steps = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : log)
+            if (line.rfind("frm_reg_Registras", 0) == 0) out.push_back(line);
+        return out;
+    };
+    for (const bool hits_before : {false, true}) {
+        SCOPED_TRACE(hits_before ? "after a listed result" : "straight away");
+        toggle_filter();
+        if (hits_before) {
+            ASSERT_TRUE(user.click(w.m_Paieska));
+            toggle_filter();
+            ASSERT_TRUE(w.m_Visi_irasai.Visible());
+            toggle_filter();
+        }
+        ASSERT_TRUE(user.click(w.v_Viskas(3)));
+        ASSERT_TRUE(user.type(w.t_Antraste, "tokio dokumento nėra"));
+        ASSERT_TRUE(user.click(w.m_Paieska));
+        EXPECT_EQ(last_box(), "Nieko nerasta");
+        EXPECT_THAT(failed_steps(), ::testing::IsEmpty());
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 0);
+
+        // Ticking the box again and searching lists the year's records.
+        ASSERT_TRUE(user.click(w.v_Viskas(3)));
+        ASSERT_TRUE(user.click(w.m_Paieska));
+        EXPECT_GT(w.lv_Sarasas.ListItems().Count(), 0);
+        ASSERT_TRUE(user.click(w.v_Viskas(3)));
+        ASSERT_TRUE(user.type(w.t_Antraste, "tokio dokumento nėra"));
+        ASSERT_TRUE(user.click(w.m_Paieska));
+
+        toggle_filter();
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), year_rows) << "the year again";
+        EXPECT_FALSE(w.m_Visi_irasai.Visible());
+        EXPECT_FALSE(w.Paieskos_rezultatas_tf);
+        EXPECT_TRUE(w.v_Nauja.Enabled());
+        EXPECT_TRUE(w.m_Redaguoti.Enabled());
+        EXPECT_TRUE(w.f_Metai.Enabled());
+        EXPECT_THAT(failed_steps(), ::testing::IsEmpty());
+    }
+}
+
+// "Importas" is offered whenever the whole year is listed: at the opening,
+// on leaving filter mode without hits and after "Visi  įrašai"; disabled
+// while a record is entered. The debug switch only adds it beside hits.
+TEST_F(FilterMode, ImportIsOfferedWhileTheYearIsListed) {
+    EXPECT_TRUE(w.m_Importas_is_xls.Visible());
+    EXPECT_TRUE(w.m_Importas_is_xls.Enabled());
     toggle_filter();
     EXPECT_FALSE(w.m_Importas_is_xls.Visible());
     toggle_filter();
     EXPECT_TRUE(w.m_Importas_is_xls.Visible());
+    EXPECT_TRUE(w.m_Importas_is_xls.Enabled());
 
-    module_values().mDerinimas = 0;
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_TRUE(w.m_Importas_is_xls.Visible());
+    EXPECT_FALSE(w.m_Importas_is_xls.Enabled());
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    EXPECT_TRUE(w.m_Importas_is_xls.Visible());
+    EXPECT_TRUE(w.m_Importas_is_xls.Enabled());
+
+    // A search result listed: "Visi  įrašai" in its place, then back.
     toggle_filter();
     ASSERT_TRUE(user.click(w.m_Paieska));
     toggle_filter();
     ASSERT_TRUE(w.m_Visi_irasai.Visible());
-    ASSERT_TRUE(user.click(w.m_Visi_irasai));
-    EXPECT_FALSE(w.m_Importas_is_xls.Visible()) << "hidden without the debug switch";
+    EXPECT_FALSE(w.m_Importas_is_xls.Visible());
+    ASSERT_TRUE(user.click(w.m_Visi_irasai)) << user.refusal();
+    EXPECT_TRUE(w.m_Importas_is_xls.Visible());
+    EXPECT_TRUE(w.m_Importas_is_xls.Enabled());
+
+    // The debug switch adds it even beside a search result.
+    module_values().mDerinimas = 1;
+    toggle_filter();
+    EXPECT_FALSE(w.m_Importas_is_xls.Visible());
+    ASSERT_TRUE(user.click(w.m_Paieska));
+    toggle_filter();
+    ASSERT_TRUE(w.m_Visi_irasai.Visible());
+    EXPECT_TRUE(w.m_Importas_is_xls.Visible());
 }
 
 TEST_F(FilterMode, NeraBoxes) {

@@ -422,6 +422,111 @@ TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
     ASSERT_EQ(w.Asmenys_1.size(), 2u);
 }
 
+// "Sąrašo  papildymas" is offered wherever a holder is entered (new and edit
+// mode of kind 10) from the first opening on, and nowhere else.
+TEST_F(RecordKinds, TheFreeHolderBoxIsOfferedInNewAndEditModeOfAFreshWindow) {
+    frm_reg_Registras& w = open();
+    switch_to(10);
+    const auto seen = [&] { return w.v_Laisvas_irasas.Visible() && w.f_Darbuotojas(10).Visible(); };
+    EXPECT_FALSE(seen()) << "view mode";
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(seen());
+    ASSERT_TRUE(user.click(w.v_Laisvas_irasas)) << user.refusal();
+    ASSERT_TRUE(w.t_Gavejas_laisvai.Visible());
+    ASSERT_TRUE(user.type(w.t_Gavejas_laisvai, "Petras Petraitis"));
+    ASSERT_TRUE(user.key(w.t_Gavejas_laisvai, ui::vbKeyTab));
+    EXPECT_EQ(w.m_Igaliotas.Caption(), "[Petras Petraitis]");
+    w.b_Antraste.Text("Atstovauti teisme");
+    w.t_Data_iki(10).Text("2024-12-31");
+    save(w);
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(column(reserved, "laisvas_irasas").to_string(), "Petras Petraitis");
+
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    EXPECT_FALSE(seen()) << "view mode again";
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    EXPECT_TRUE(seen()) << "edit mode";
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    ASSERT_TRUE(user.click(w.v_Filtras));
+    EXPECT_FALSE(seen()) << "filter mode";
+    ASSERT_TRUE(user.click(w.v_Filtras));
+    EXPECT_FALSE(seen()) << "view mode after the filter";
+}
+
+// Kind 40: the incapacitated person and the substitute are judged alike
+// whether typed or chosen from the side list; a refused save writes nothing.
+TEST_F(RecordKinds, IncapacityPeopleTypedOrChosenAreJudgedAlike) {
+    enum How { Typed, Chosen };
+    struct Case {
+        How how0;
+        const char* person0;
+        How how1;
+        const char* person1;
+        bool same;
+    };
+    const Case cases[] = {
+        {Typed, "Ona Onaitė", Typed, "Jonas Jonaitis", false},
+        {Chosen, "Ona Onaitė", Chosen, "Jonas Jonaitis", false},
+        {Typed, "Ona Onaitė", Chosen, "Jonas Jonaitis", false},
+        {Typed, "Ona Onaitė", Typed, "Ona Onaitė", true},
+        {Chosen, "Ona Onaitė", Chosen, "Ona Onaitė", true},
+        {Chosen, "Ona Onaitė", Typed, "Ona Onaitė", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.how0) + c.person0 + " / " + std::to_string(c.how1) + c.person1);
+        frm_reg_Registras& w = new_record(40);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        round_trip(40).type(*this, w);
+        for (int i : {0, 1}) {
+            const How how = i == 0 ? c.how0 : c.how1;
+            const std::string person = i == 0 ? c.person0 : c.person1;
+            if (how == Typed) {
+                w.b_Darbuotojas(i).Text(person);
+            } else {
+                ASSERT_TRUE(user.click(w.b_Darbuotojas(i))) << user.refusal();
+                ASSERT_TRUE(user.choose_row(w.lv_Isklotine, person)) << user.refusal();
+            }
+        }
+        box_texts();
+        save(w);
+        if (c.same) {
+            EXPECT_EQ(box_texts(),
+                      std::vector<std::string>{"Nedarbingas ir pavaduojantis tas pats asmuo !!!"});
+            EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
+            EXPECT_EQ(column(reserved, "antrastes_id").to_long(), 0) << "nothing of the record written";
+            EXPECT_TRUE(w.Naujas_irasas_tf);
+        } else {
+            EXPECT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+            EXPECT_EQ(column(reserved, "antrastes_id").to_long(), employee(text::split(c.person0, " ")[0]));
+            EXPECT_EQ(column(reserved, "priedo_id").to_long(), employee(text::split(c.person1, " ")[0]));
+        }
+        release_windows();
+    }
+}
+
+// Kind 40 with an empty end of the incapacity: refused with the date message
+// (the end is not made today's date), the typed record kept for the clerk to
+// finish, and saved once the end is there.
+TEST_F(RecordKinds, AnIncapacityWithoutItsEndIsRefusedUntilTheEndIsTyped) {
+    frm_reg_Registras& w = new_record(40);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    round_trip(40).type(*this, w);
+    w.t_Data_iki(40).Text("");
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Tuščias arba klaidingas datos laukelis !!!"});
+    EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
+    EXPECT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_EQ(w.t_Data_iki(40).Text(), "") << "not made today's date";
+    EXPECT_EQ(w.t_Numeris(40).Text(), "AB 123") << "the typed record stays";
+
+    ASSERT_TRUE(user.type(w.t_Data_iki(40), "2024-06-20"));
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(column(reserved, "data_iki").to_string(), "2024-06-20");
+    EXPECT_TRUE(w.v_Nauja.Enabled());
+}
+
 // The contract editor's fields, as it leaves them in the window's controls.
 struct ContractRecord : RecordKinds {
     frm_reg_Registras& filled() {

@@ -442,6 +442,42 @@ TEST_F(Search, PersonCriteria) {
     EXPECT_EQ(sent("@Laisvas_irasas_t"), "%Petr%");
 }
 
+// A person box unticked while nobody is picked sends "0" for its slot and
+// finds what the ticked box finds, whatever person the hidden combo holds;
+// a company box unticked without a pick sends no company.
+TEST_F(Search, APersonBoxWithNobodyPickedIsNoCriterion) {
+    struct Case {
+        std::int32_t kind;
+        int box;
+        const char* slot;
+    };
+    for (const Case& c : {Case{7, 7, "@Laisvas_irasas2_t"}, Case{4, 13, "@Laisvas_irasas2_t"},
+                          Case{1, 10, "@Laisvas_irasas2_t"}, Case{1, 11, "@Laisvas_irasas_t"},
+                          Case{2, 41, "@Laisvas_irasas2_t"}, Case{8, 20, "@Laisvas_irasas2_t"}}) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.box);
+        filter_on(c.kind);
+        search();
+        const std::set<int> all = listed();
+        open_criterion(c.box);
+        search();
+        EXPECT_EQ(sent(c.slot), "0");
+        EXPECT_EQ(listed(), all);
+        ASSERT_TRUE(user.click(w.v_Filtras));
+    }
+    filter_on(8);
+    search();
+    const std::string no_company = sent("@Gavejas_t255");
+    open_criterion(19);
+    EXPECT_EQ(w.b_Imone(8).ListIndex(), -1) << "the side list offers the companies, none picked";
+    EXPECT_GT(w.lv_Isklotine.ListItems().Count(), 0);
+    search();
+    EXPECT_EQ(sent("@Gavejas_t255"), no_company);
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, "UAB „Biuro sprendimai“")) << user.refusal();
+    search();
+    EXPECT_EQ(sent("@Gavejas_t255"), "%UAB „Biuro sprendimai“%");
+}
+
 TEST_F(Search, OnlyNamesOfIncomingDocuments) {
     filter_on(7);
     open_criterion(7);

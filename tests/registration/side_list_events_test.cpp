@@ -363,20 +363,36 @@ TEST_F(SideListEvents, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDo
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 }
 
-TEST_F(SideListEvents, ArrowKeysShowTheNextDocumentAndOtherKeysDoNot) {
-    frm_reg_Registras& w = open();  // the demo's documents of kind 1
-    ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 2);
-    const auto record = [&](int item) {
-        return leading_number(w.lv_Sarasas.ListItems()(item).SubItems(w.Rakto_stulpelis_l - 1));
+// Whatever key moves the listing's selection, the shown record follows it,
+// and "Redaguoti" edits the highlighted record.
+TEST_F(SideListEvents, TheShownRecordFollowsTheSelectionByEveryMovingKey) {
+    frm_reg_Registras& w = open();
+    auto& items = w.lv_Sarasas.ListItems();
+    ASSERT_GE(items.Count(), 3);
+    const auto id_of = [&](ui::ListItem* item) {
+        return item ? leading_number(item->SubItems(w.Rakto_stulpelis_l - 1)) : -1;
     };
-    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
-    EXPECT_EQ(registration_values().mRegistro_ID, record(1));
-    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyDown));
-    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), 2);
-    EXPECT_EQ(registration_values().mRegistro_ID, record(2));
-    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyHome));
-    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), 1);
-    EXPECT_EQ(registration_values().mRegistro_ID, record(2)) << "Home moves without showing";
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 2));
+    struct Move {
+        int key;
+        int row;
+    };
+    const Move moves[] = {{ui::vbKeyEnd, items.Count()},
+                          {ui::vbKeyHome, 1},
+                          {ui::vbKeyPageDown, items.Count()},
+                          {ui::vbKeyPageUp, 1},
+                          {ui::vbKeyDown, 2}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.key);
+        ASSERT_TRUE(user.key(w.lv_Sarasas, m.key));
+        ASSERT_EQ(w.lv_Sarasas.SelectedItem(), &items.Item(m.row));
+        EXPECT_EQ(registration_values().mRegistro_ID, id_of(&items.Item(m.row)));
+        EXPECT_EQ(w.t_Data_nuo(0).Text(), items.Item(m.row).Text());
+    }
+    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyEnd));
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    EXPECT_EQ(w.Redaguojamo_ID_l, id_of(&items.Item(items.Count())));
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
 }
 
 TEST_F(SideListEvents, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {

@@ -167,19 +167,68 @@ TEST_F(TypedFields, PeriodsKeepTheirDaysInOrder) {
 
 TEST_F(TypedFields, TabOrEnterFinishADateAndEnterTheTitle) {
     switch_to(10);
-    w.t_Data_iki(10).Text("2026");
-    int key = ui::vbKeyTab;
-    w.Teksto_lauko_KeyDown(w.t_Data_iki(10), key);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Data_iki(10), "2026"));
+    ASSERT_TRUE(user.key(w.t_Data_iki(10), ui::vbKeyTab));
     EXPECT_EQ(w.t_Data_iki(10).Text(), "2026-12-31");
+    ASSERT_TRUE(user.type(w.t_Data_iki(10), "2027"));
+    ASSERT_TRUE(user.key(w.t_Data_iki(10), ui::vbKeyReturn));
+    EXPECT_EQ(w.t_Data_iki(10).Text(), "2027-12-31");
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
 
     switch_to(7);
     w.t_Antraste.Text(" laiškas");
-    key = ui::vbKeyTab;
+    int key = ui::vbKeyTab;
     w.Teksto_lauko_KeyDown(w.t_Antraste, key);  // Tab leaves the title alone
     EXPECT_EQ(w.t_Antraste.Text(), " laiškas");
     key = ui::vbKeyReturn;
     w.Teksto_lauko_KeyDown(w.t_Antraste, key);
     EXPECT_EQ(w.t_Antraste.Text(), "Laiškas");
+}
+
+// Every part of a typed date is checked for digits, each refusal names the
+// wrong part, once, and a refused date is never saved.
+TEST_F(TypedFields, AWrongDateIsRefusedOnceByItsWrongPart) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2024-06-1x", "Klaidinga diena"}, {"2024-1a-05", "Klaidingas menuo"},
+        {"20x4-06-05", "Klaidingi metai"}, {"2024-13-05", "Klaidingas menuo"},
+        {"2024-02-30", "Klaidinga diena"}, {"2024-x-05", "Klaidingas menuo"},
+        {"2024-06-x", "Klaidinga diena"},
+    };
+    const auto boxes_since = [&](std::size_t from) {
+        const auto all = box_texts();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+    };
+    switch_to(10);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t before = user.boxes().size();
+        w.t_Data_iki(10).Text(c.typed);
+        ASSERT_TRUE(user.focus(w.t_Data_iki(10)));
+        ASSERT_TRUE(user.key(w.t_Data_iki(10), ui::vbKeyTab));
+        EXPECT_EQ(boxes_since(before), std::vector<std::string>{std::string(c.message) + " !!!"});
+    }
+
+    // The save checks the same way and writes nothing of the refused record.
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    w.b_Antraste.Text("Atstovauti teisme");
+    w.t_Data_iki(10).Text("2024-12-3x");
+    std::size_t before = user.boxes().size();
+    save(w);
+    EXPECT_EQ(boxes_since(before), std::vector<std::string>{"Klaidinga diena !!!"});
+    EXPECT_EQ(sql("SELECT prasymo_data FROM entries WHERE id = $1", {reserved}).to_string(), "");
+    EXPECT_TRUE(w.Naujas_irasas_tf) << "the clerk corrects the date";
+
+    w.t_Data_iki(10).Text("2024-12-31");
+    before = user.boxes().size();
+    save(w);
+    EXPECT_EQ(boxes_since(before), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(sql("SELECT prasymo_data FROM entries WHERE id = $1", {reserved}).to_string(), "2024-12-31");
 }
 
 TEST_F(TypedFields, TheSupplyValiditySwitchesBetweenDateAndFreeText) {

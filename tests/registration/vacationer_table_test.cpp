@@ -222,5 +222,61 @@ TEST_F(DateCheck, NoWorkingDaysStopTheSave) {
     EXPECT_THAT(last_box(), HasSubstr("Trukmė darbo dienom didedsnė už kalendorinę arba neužpildyta"));
 }
 
+// A new order holds exactly the people the clerk ticks, whatever order was
+// shown before it; the third vacation type's checks see no one else.
+TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo) {
+    // The demo's order gets a second vacationer.
+    const std::int32_t order = sql("SELECT order_entry_id FROM vacationers").to_long();
+    const auto employee = [&](const char* first) {
+        return sql("SELECT id FROM employees WHERE first_name = $1", {std::string(first)}).to_long();
+    };
+    const std::int32_t ona = employee("Ona"), jonas = employee("Jonas"), ruta = employee("Rūta");
+    execute("UPDATE entries SET nedarbingumo_numeris = $1 WHERE id = $2",
+            {std::to_string(ona) + ", " + std::to_string(jonas), order});
+    execute(
+        "INSERT INTO vacationers (order_entry_id, company_id, employee_id, request_date, date_from, date_to,"
+        " calendar_days, working_days, created_by, created_at)"
+        " SELECT order_entry_id, company_id, $1, request_date, date_from, date_to, calendar_days,"
+        " working_days, created_by, created_at FROM vacationers WHERE order_entry_id = $2",
+        {jonas, order});
+
+    frm_reg_Registras& w = open();
+    switch_to(4);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    ASSERT_EQ(w.Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
+
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(w.lv_Isklotine.Checkboxes()) << "the vacationer picker";
+    int row = 0;
+    for (int i = 1; i <= w.lv_Isklotine.ListItems().Count() && !row; ++i)
+        if (leading_number(w.lv_Isklotine.ListItems()(i).SubItems(1)) == ruta) row = i;
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, row));
+    ASSERT_TRUE(user.choose(w.b_Atostogu_rusis, "Mokymosi atostogos"));
+    for (auto [box, date] : {std::pair{&w.t_Data(4), "2024-06-10"},
+                             {&w.t_Data_nuo(4), "2024-07-01"},
+                             {&w.t_Data_iki(4), "2024-07-05"}}) {
+        ASSERT_TRUE(user.type(*box, date)) << user.refusal();
+        ASSERT_TRUE(user.key(*box, ui::vbKeyTab));
+    }
+    ASSERT_EQ(w.t_Trukme(4).Text(), "5");
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
+
+    store::Database db = store::open_database(path);
+    const auto lines = db.query(
+                             "SELECT employee_id, date_from, date_to FROM vacationers"
+                             " WHERE order_entry_id = $1 ORDER BY id",
+                             {reserved})
+                           .rows;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][0].to_long(), ruta);
+    EXPECT_EQ(lines[0][1].to_string(), "2024-07-01");
+    EXPECT_EQ(lines[0][2].to_string(), "2024-07-05");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long(), 2)
+        << "the order shown before keeps its own";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -301,6 +301,69 @@ TEST_F(RegistrationWindow, CloseEndsTheVacationerViewOfKind4) {
     EXPECT_FALSE(module_values().mForma_atidaryta);
 }
 
+// Whatever mode the window was closed in, the next opening starts in view
+// mode with the year listed and the commands of the view enabled.
+TEST_F(RegistrationWindow, ClosingInFilterModeLeavesTheNextOpeningInViewMode) {
+    frm_reg_Registras& w = open();
+    const int year_rows = w.lv_Sarasas.ListItems().Count();
+    ASSERT_GT(year_rows, 0);
+    for (const bool searched : {false, true}) {
+        SCOPED_TRACE(searched ? "closed over a search result" : "closed over an empty mask");
+        ASSERT_TRUE(user.click(w.v_Filtras));
+        if (searched) {
+            ASSERT_TRUE(user.click(w.m_Paieska));
+            ASSERT_TRUE(user.click(w.v_Filtras));
+            ASSERT_TRUE(user.click(w.v_Filtras));
+        }
+        ASSERT_TRUE(user.close(w));
+        ASSERT_FALSE(w.Loaded());
+        const std::size_t boxes = user.boxes().size();
+
+        open();
+        EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+        EXPECT_FALSE(registration_values().mFiltras);
+        EXPECT_EQ(w.v_Filtras.Value(), ui::vbUnchecked);
+        EXPECT_FALSE(w.m_Paieska.Visible());
+        EXPECT_FALSE(w.v_Viskas(0).Visible());
+        EXPECT_FALSE(w.m_Visi_irasai.Visible());
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), year_rows);
+        EXPECT_TRUE(w.v_Nauja.Enabled());
+        EXPECT_TRUE(w.m_Redaguoti.Enabled());
+        EXPECT_TRUE(w.f_Metai.Enabled());
+        EXPECT_TRUE(w.v_Filtras.Enabled());
+        EXPECT_FALSE(w.Paieskos_rezultatas_tf);
+        // And the window works on: a new record can be started.
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+        EXPECT_TRUE(w.Naujas_irasas_tf);
+        ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+    }
+}
+
+// The same for the close box pressed in new and in edit mode.
+TEST_F(RegistrationWindow, ClosingWhileEnteringLeavesTheNextOpeningInViewMode) {
+    frm_reg_Registras& w = open();
+    const int year_rows = w.lv_Sarasas.ListItems().Count();
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "edit mode" : "new mode");
+        ASSERT_TRUE(user.click(editing ? static_cast<ui::Control&>(w.m_Redaguoti) : w.v_Nauja));
+        ASSERT_TRUE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+        ASSERT_TRUE(user.close(w));
+        ASSERT_FALSE(w.Loaded());
+
+        open();
+        EXPECT_FALSE(w.Naujas_irasas_tf);
+        EXPECT_FALSE(w.Redagavimas_tf);
+        EXPECT_EQ(w.v_Nauja.Value(), ui::vbUnchecked);
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), year_rows);
+        EXPECT_TRUE(w.v_Nauja.Enabled());
+        EXPECT_TRUE(w.m_Redaguoti.Enabled());
+        EXPECT_TRUE(w.m_Uzdaryti.Visible());
+        EXPECT_FALSE(w.m_Issaugoti.Visible());
+        EXPECT_TRUE(w.f_Metai.Enabled());
+        EXPECT_FALSE(module_values().mBlokuoti_ivykius);
+    }
+}
+
 TEST_F(RegistrationWindow, AScenarioDrivesTheWindow) {
     std::ostringstream transcript;
     ui::Scenario scenario(user, transcript);

@@ -82,8 +82,10 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
         }
     }
 
-    // 4. The states carried over, and the working selection rebuilt from them.
-    if (rows.Count() == 0) return;
+    // 4. The states carried over, and the working selection rebuilt from them,
+    // only while the side list holds the people: a group change made while it
+    // lists the registers (the listing's click after "Baigti") picks nobody.
+    if (rows.Count() == 0 || r.mPogrupis != registration::kDarbuotojai) return;
     lv_Isklotine.Checkboxes(cb);
     for (int p = 1; p <= rows.Count(); ++p) {
         ui::ListItem& row = rows(p);

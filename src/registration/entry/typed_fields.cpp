@@ -101,13 +101,14 @@ void frm_reg_Registras::Teksto_lauko_KeyPress(ui::TextBox& Laukelis, int& KeyAsc
     if (name == "t_Iraso_numeris" && KeyAscii == '-') b_Bylos_numeris.SetFocus();
 }
 
-// Tab or Enter finish a date or duration; Enter finishes the owner and the title.
+// Enter finishes a date, a duration, the owner and the title where the field
+// keeps the focus. Tab finishes a field by leaving it: its LostFocus runs
+// then, once, so a wrong date shows its error box once.
 void frm_reg_Registras::Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode) {
     const std::string& name = Laukelis.Name();
     const bool dates = name == "t_Data" || name == "t_Data_nuo" || name == "t_Data_iki" || name == "t_Trukme";
     const bool enter_only = name == "t_Savininkas" || name == "t_Antraste";
-    const bool finishes = KeyCode == ui::vbKeyReturn || (dates && KeyCode == ui::vbKeyTab);
-    if (!finishes || !(dates || enter_only)) return;
+    if (KeyCode != ui::vbKeyReturn || !(dates || enter_only)) return;
     const int index = Laukelis.Index();
     if (name == "t_Data")
         t_Data_LostFocus(index);

@@ -183,6 +183,16 @@ void frm_reg_Registras::Atostogu_lenteles_paruosimas() {
     Atostogaujantys = Atostogaujantys_tusti;
 }
 
+// A new order holds exactly the people the clerk ticks: none of the rows of
+// an order shown before stays within the table's upper bound.
+void frm_reg_Registras::Nauju_atostogaujanciu_lentele() {
+    if (Darbuotoju_kiekis_l == 0) Atostogu_lenteles_paruosimas();
+    Atostogaujantys = Atostogaujantys_tusti;
+    Atostogaujanciu_virsus_l = -1;
+    Atostogaujancio_indeksas_l = -1;
+    Atostogaujancio_eilute_l = -1;
+}
+
 // Walks every row the side list has (its employee list may have changed since
 // the empty table was made).
 std::int32_t frm_reg_Registras::Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf) {

@@ -1,4 +1,4 @@
-// The document list's own events: a click or an arrow key shows the selected
+// The document list's own events: a click or a moving key shows the selected
 // document, a header click sorts, the pointer shows a cut-off cell.
 
 #include <string>
@@ -39,9 +39,21 @@ void frm_reg_Registras::lv_Sarasas_Click() {
     I.Caption(std::to_string(m.mRegistro_tipas));
 }
 
-// The arrow keys have moved the selection already.
+// Every key that moves the selection has moved it already: the shown record
+// follows it, so that "Redaguoti" edits the highlighted row.
 void frm_reg_Registras::lv_Sarasas_KeyUp(int& KeyCode, int) {
-    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) lv_Sarasas_Click();
+    switch (KeyCode) {
+        case ui::vbKeyUp:
+        case ui::vbKeyDown:
+        case ui::vbKeyPageUp:
+        case ui::vbKeyPageDown:
+        case ui::vbKeyHome:
+        case ui::vbKeyEnd:
+            lv_Sarasas_Click();
+            break;
+        default:
+            break;
+    }
 }
 
 void frm_reg_Registras::lv_Sarasas_MouseMove(int, int, float X, float Y) {

@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/search/filter_boxes.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr int kAtidaryti_pieda = 171;  // "Atidaryti priedą"
+constexpr std::int32_t kIgaliojimai = 10;
 
 // The entry frames that accept input while a record is entered, edited or searched.
 struct KindFrames {
@@ -74,7 +76,7 @@ void frm_reg_Registras::Komandu_busenos() {
         {m_I_CRM, Property::Enabled, R && !any},
         {v_Filtras, Property::Enabled, !entering},
         {m_Visi_irasai, Property::Enabled, !entering},
-        {m_Importas_is_xls, Property::Visible, m.mDerinimas >= 1 && !F},
+        {m_Importas_is_xls, Property::Visible, filter::import_shown(Paieskos_rezultatas_tf)},
         {m_Importas_is_xls, Property::Enabled, !any},
         {f_Metai, Property::Enabled, !any},
         {m_DS_issamiau, Property::Enabled, !F},
@@ -88,6 +90,8 @@ void frm_reg_Registras::Komandu_busenos() {
         {v_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {z_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {b_Dokumento_tipas, Property::Enabled, any},
+        // A holder who is no employee is entered wherever holders are.
+        {v_Laisvas_irasas, Property::Visible, entering && k == kIgaliojimai},
     };
     for (const State& s : states)
         run_step("Komandu_busenos", [&] {

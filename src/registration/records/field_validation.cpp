@@ -227,13 +227,14 @@ constexpr CheckStep kKind39[] = {date(),
                                  text("t_Savininkas", 8),
                                  attachments(11, 14),
                                  custom(Laisvos_formos_pozymis)};
-// Incapacity orders.
+// Incapacity orders. An empty end is refused rather than made today's date,
+// which would record the incapacity as ending on the day it is registered.
 constexpr CheckStep kKind40[] = {date(),
                                  number(),
                                  text("t_Numeris(40)", 4, kTuscias_pazymejimas, true),
                                  list("b_Darbuotojas(0)", kDarbuotoju_sarasas, 5, kNepasirinktas_darbuotojas),
                                  custom(Nedarbingumo_pradzia),
-                                 completed_date("t_Data_iki(40)", 7, kTuscia_data, true),
+                                 completed_date("t_Data_iki(40)", 7, kTuscia_data, false),
                                  custom(Pavaduojantis),
                                  list("b_Pastabos", 5, 9),
                                  attachments(11, 14),

@@ -35,7 +35,7 @@ void frm_reg_Registras::v_Nauja_Click() {
         if (ticked(v_Nauja)) {
             Naujas_irasas_tf = true;
             Redagavimas_tf = false;
-            if (k == kAtostogos && Darbuotoju_kiekis_l == 0) Atostogu_lenteles_paruosimas();
+            if (k == kAtostogos) Nauju_atostogaujanciu_lentele();
             // The working row follows the listed rows; the count grows at the save.
             Darbine_eilute_l = Eiluciu_kiekis_l + 1;
             if (Saraso_eilutes.size() <= static_cast<std::size_t>(Darbine_eilute_l))
@@ -85,6 +85,10 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     }
 
     m.mBlokuoti_ivykius = false;
+    // The person picker ends here: the registers listed next are no people
+    // to tick, nor names for the picker's button.
+    Asmenu_parinkimas_tf = false;
+    run_step("m_Atsaukti_Click: picker", [&] { lv_Isklotine.Checkboxes(false); });
     r.mPogrupis = 0;
     r.mAktyvus_laukas = combo_ref(b_Registras);
     Isklotines_uzpildymas(kRegistrai);

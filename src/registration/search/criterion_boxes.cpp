@@ -160,7 +160,7 @@ void paint_active_white() {
 }
 
 bool import_shown(bool Paieskos_rezultatas_tf) {
-    return module_values().mDerinimas >= 1 && !registration_values().mFiltras && !Paieskos_rezultatas_tf;
+    return !registration_values().mFiltras && (!Paieskos_rezultatas_tf || module_values().mDerinimas >= 1);
 }
 
 }  // namespace filter
@@ -193,12 +193,28 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
                 log::warning("frm_reg_Registras " + step + ": no " + key);
         }
     }
+    // A person or company box unticked in filter mode starts with nobody
+    // picked: neither the choice a shown record left in the combo nor one the
+    // picker's start made (a refill, the side list's first item) is a
+    // criterion (a person slot sends "0").
+    const auto nobody_picked = [&](ui::ComboBox& combo) {
+        if (on || !F) return;
+        auto& guard = module_values().mBlokuoti_ivykius;
+        const bool was = guard;
+        guard = true;
+        run_step(step + ": nobody picked", [&] {
+            combo.ListIndex(-1);
+            if (!combo.Text().empty()) combo.Text("");
+        });
+        guard = was;
+    };
     // A person box: unticked, its picker starts as if the button were pressed;
     // ticked, the button goes with the chosen people.
-    const auto picker = [&](ui::CommandButton& button, auto start) {
+    const auto picker = [&](ui::CommandButton& button, ui::ComboBox& combo, auto start) {
         run_step(step + ": picker", [&] { button.Visible(!on); });
         if (!on) {
             start();
+            nobody_picked(combo);
             return;
         }
         run_step(step + ": picker", [&] {
@@ -240,6 +256,7 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
                 run_step(step + ": picker", [&] { m_Pastabos.Visible(!on); });
                 if (!on && m_Pastabos.Visible()) {
                     m_Pastabos_Click();
+                    nobody_picked(b_Darbuotojas(1));
                 } else if (on) {
                     run_step(step + ": picker", [&] {
                         m_Pastabos.Visible(false);
@@ -275,10 +292,10 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
             });
             break;
         case 10:
-            picker(m_Rengejas(1), [&] { m_Rengejas_Click(1); });
+            picker(m_Rengejas(1), b_Darbuotojas(0), [&] { m_Rengejas_Click(1); });
             break;
         case 11:
-            picker(m_Gavejas, [&] { m_Gavejas_Click(); });
+            picker(m_Gavejas, b_Darbuotojas(1), [&] { m_Gavejas_Click(); });
             break;
         case 13:
             run_step(step, [&] {
@@ -286,7 +303,7 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
                 m_Atostogaujantis.Caption("");
                 v_Atostogaujantis.Visible(!F);
             });
-            picker(m_Atostogaujantis, [&] { m_Atostogaujantis_Click(); });
+            picker(m_Atostogaujantis, b_Darbuotojas(0), [&] { m_Atostogaujantis_Click(); });
             run_step(step, [&] { m_Atostogaujantis.Visible(!on && F); });
             break;
         case 17:
@@ -294,10 +311,13 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
             break;
         case 19:
             // Only while searching: leaving filter mode unticks it too.
-            if (!on && F) Pagalbinio_lauko_Click(b_Imone(kIsiunciami));
+            if (!on && F) {
+                Pagalbinio_lauko_Click(b_Imone(kIsiunciami));
+                nobody_picked(b_Imone(kIsiunciami));  // the companies offered, none chosen
+            }
             break;
         case 20:
-            picker(m_Darbuotojas(kIsiunciami), [&] { m_Darbuotojas_Click(kIsiunciami); });
+            picker(m_Darbuotojas(kIsiunciami), b_Darbuotojas(0), [&] { m_Darbuotojas_Click(kIsiunciami); });
             break;
         case 22: {
             const bool this_year = b_Metai.Text() == std::to_string(settings::today().year);
@@ -317,7 +337,7 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
             break;
         }
         case 41:
-            picker(m_Rengejas(2), [&] { m_Rengejas_Click(2); });
+            picker(m_Rengejas(2), b_Darbuotojas(0), [&] { m_Rengejas_Click(2); });
             break;
         case 45:
             run_step(step, [&] { v_Bylos_numeris.Enabled(!F); });

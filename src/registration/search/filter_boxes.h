@@ -15,8 +15,9 @@ bool box_shown(int index, std::int32_t kind, bool Be_bylos_tf);
 // The active entry combo (if any) loses its highlight.
 void paint_active_white();
 
-// The spreadsheet import button: shown by the debug switch (as the command
-// states show it), and only while the whole year is listed.
+// The spreadsheet import button is offered outside filter mode while the
+// whole year is listed (as leaving filter mode and "Visi  įrašai" show it);
+// the debug switch adds it beside a search result, never takes it away.
 bool import_shown(bool Paieskos_rezultatas_tf);
 
 }  // namespace velmora::filter

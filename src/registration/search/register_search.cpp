@@ -290,8 +290,9 @@ void frm_reg_Registras::m_Paieska_Click() {
     if (found && result != found) {
         // A listing loaded while the walk yielded to window events stays.
     } else if (n < 1) {
+        // A search without hits may leave its result closed already.
         run_step("m_Paieska_Click: result", [&] {
-            if (result) result->close();
+            if (result && result->is_open()) result->close();
         });
         result.reset();
         // The list is empty: no row of an earlier listing may come back (by a
