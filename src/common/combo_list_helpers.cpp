@@ -57,6 +57,18 @@ std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas) {
     }
 }
 
+std::int32_t show_in_list(ui::ComboBox& Sarasas, const std::string& Tekstas_t) {
+    for (int i = 0; i < Sarasas.ListCount(); ++i) {
+        if (text::equal_nocase(Sarasas.List(i), Tekstas_t)) {
+            Sarasas.ListIndex(i);
+            return Sarasas.ItemData(i);
+        }
+    }
+    Sarasas.ListIndex(-1);
+    Sarasas.Text(Tekstas_t);
+    return 0;
+}
+
 std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l) {
     auto& rows = Sarasas.ListItems();
     if (rows.Count() == 0) return Eilute_l;

@@ -37,6 +37,12 @@ void Parinkti_pagal_teksta(ui::ComboBox& Sarasas, std::string Tekstas_t, bool Ne
 // The selected item's item data; 0 when nothing is selected.
 std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas);
 
+// Shows a stored text in a combo on a list: chooses the first item of that
+// text (letter case aside; its Click runs) and returns its item data, so that
+// what a save sends follows what the combo shows. A text that is no item
+// leaves no item chosen, shows the text and returns 0.
+std::int32_t show_in_list(ui::ComboBox& Sarasas, const std::string& Tekstas_t);
+
 // Selects a row (a row past the end becomes the last, 0 the first), gives the
 // list view the focus when it is enabled and visible itself, brings the row
 // into view and lets pending events run. Returns the row used; an empty list

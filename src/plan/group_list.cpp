@@ -258,27 +258,6 @@ void frm_reg_bylos::lv_Bylu_sarasas_Click() {
     m.mBlokuoti_ivykius = guard;
 }
 
-namespace {
-
-// Puts a case file's text into a list field and chooses the item of that
-// text, so that the list's chosen ID follows what the field shows; a text
-// that is no item leaves no item chosen and the ID 0.
-void show_in_list(ui::ComboBox& box, std::int32_t list, const std::string& text) {
-    auto& chosen = registration_values().mPagalbines_ID[static_cast<std::size_t>(list)];
-    for (int i = 0; i < box.ListCount(); ++i) {
-        if (text::equal_nocase(box.List(i), text)) {
-            box.ListIndex(i);
-            chosen = box.ItemData(i);
-            return;
-        }
-    }
-    box.ListIndex(-1);
-    box.Text(text);
-    chosen = 0;
-}
-
-}  // namespace
-
 void frm_reg_bylos::Bylos_rodymas() {
     auto& r = registration_values();
     ui::ListItem* item = lv_Bylu_sarasas.SelectedItem();
@@ -306,9 +285,10 @@ void frm_reg_bylos::Bylos_rodymas() {
         r.mBylos_ID = id;
     }
     t_Antraste.Text(item->SubItems(1));
-    show_in_list(b_Terminas, plan::kTerminai, item->SubItems(2));
-    show_in_list(b_Teises_aktas, plan::kTeises_aktai, item->SubItems(3));
-    show_in_list(b_Atsakingas, plan::kAtsakingi, item->SubItems(4));
+    // The lists' chosen IDs follow what the fields show.
+    r.mPagalbines_ID[plan::kTerminai] = show_in_list(b_Terminas, item->SubItems(2));
+    r.mPagalbines_ID[plan::kTeises_aktai] = show_in_list(b_Teises_aktas, item->SubItems(3));
+    r.mPagalbines_ID[plan::kAtsakingi] = show_in_list(b_Atsakingas, item->SubItems(4));
 }
 
 void frm_reg_bylos::Bylos_laukeliu_valymas() {

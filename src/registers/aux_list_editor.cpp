@@ -10,6 +10,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/list_sort_cycle.h"
 #include "common/module_values.h"
+#include "common/page_count.h"
 #include "common/resume_next.h"
 #include "common/text_helpers.h"
 #include "common/window_registry.h"
@@ -182,9 +183,9 @@ std::int32_t frm_reg_Pagalbines::Iraso_pozicija(std::int32_t ID_l) {
     return pozicija;
 }
 
-// Up to 39 rows make one page: a list of exactly 40 x k rows ends with an empty page.
+// Whole pages only: a list of exactly 40 x k rows ends with a full page.
 void frm_reg_Pagalbines::Puslapiu_skaiciavimas(std::int32_t Eiluciu_kiekis_l, std::int32_t Pozicija_l) {
-    Paskutinis_puslapis_l = std::max(0, Eiluciu_kiekis_l / kEiluciu_puslapyje);
+    Paskutinis_puslapis_l = std::max(0, whole_pages(Eiluciu_kiekis_l, kEiluciu_puslapyje) - 1);
     Puslapiu_pradzios_l.assign(static_cast<std::size_t>(Paskutinis_puslapis_l) + 1, 0);
     for (std::size_t i = 0; i < Puslapiu_pradzios_l.size(); ++i)
         Puslapiu_pradzios_l[i] = static_cast<std::int32_t>(i) * kEiluciu_puslapyje;

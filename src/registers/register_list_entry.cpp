@@ -25,8 +25,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLaikotarpiai = 12, kAtsakingi = 13;
-
 // Messages of the entry commands.
 constexpr int kTuscias_pavadinimas = 7;
 constexpr int kTuscias_identifikatorius = 160;
@@ -189,13 +187,16 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             if (saved > 0) r.mSaraso_ID = saved;
         } else {
             Eilutes_atnaujinimas(Pasirinkta_eilute_l);
+            // The row may have moved in the list's order: the selection follows the entry.
+            Ankstesne_eilute_l = ID_eilute(saved);
             Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
         }
     } else if (Naujas_tf) {
         r.mSaraso_ID = write(0);
         ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
         Eilutes_atnaujinimas(0);
-        Ankstesne_eilute_l = lv_Sarasas.ListItems().Count();
+        // A cancel returns to the entry saved last, wherever the order put it.
+        Ankstesne_eilute_l = ID_eilute(r.mSaraso_ID);
         Laukeliu_valymas();
         Naujas_numeris();
     } else {
@@ -205,6 +206,14 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         Pagalbines_populiarinimas(r.mPagalbines_ID[kLaikotarpiai]);
         Pagalbines_populiarinimas(r.mPagalbines_ID[kAtsakingi]);
     });
+}
+
+std::int32_t frm_reg_Registru_sarasas::ID_eilute(std::int32_t ID_l) {
+    const auto& items = lv_Sarasas.ListItems();
+    const std::string id = std::to_string(ID_l);
+    for (int i = 1; i <= items.Count(); ++i)
+        if (items.Item(i).SubItems(kID) == id) return i;
+    return items.Count();
 }
 
 std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
@@ -245,6 +254,9 @@ void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {
         char padded[16];
         std::snprintf(padded, sizeof padded, "%03d", number_of(number));
         item.SubItems(kNumeris_rusiavimui, padded);
+        // An added row's sort keys are written after it took its place: sort
+        // again, so that the list keeps its order.
+        if (lv_Sarasas.Sorted()) lv_Sarasas.Sorted(true);
     });
 }
 

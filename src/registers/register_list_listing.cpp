@@ -178,9 +178,10 @@ void frm_reg_Registru_sarasas::Eilutes_rodymas() {
         if (Naujas_tf || Redagavimas_tf) return;
         t_Eilutes_numeris.Text(item->Text());
         t_Identifikatorius.Text(item->SubItems(kIdentifikatorius));
-        // Texts only: no item is chosen, so the IDs held for lists 12 and 13 stay.
-        b_Laikotarpis.Text(item->SubItems(kLaikotarpis));
-        b_Atsakingas.Text(item->SubItems(kAtsakingas));
+        // The row's own items are chosen, so that an edit saves what the combos show.
+        auto& chosen = registration_values().mPagalbines_ID;
+        chosen[kLaikotarpiai] = show_in_list(b_Laikotarpis, item->SubItems(kLaikotarpis));
+        chosen[kAtsakingi] = show_in_list(b_Atsakingas, item->SubItems(kAtsakingas));
         v_Priristas.Value(item->SubItems(kPriristas_BI).empty() ? ui::vbUnchecked : ui::vbChecked);
         b_Bylos_numeris.Text(item->SubItems(kPriristas_BI));
         v_Elektroninis.Value(item->SubItems(kElektroninis) == "+" ? ui::vbChecked : ui::vbUnchecked);

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kLangas = "frm_reg_Registru_sarasas";
 constexpr const char* kRegistracija = "frm_reg_Registras";
 constexpr int kRegistru_sarasas = 2;  // the dispatcher's index of this window
-constexpr int kLaikotarpiai = 12, kAtsakingi = 13;
 constexpr int kMin_plotis = 15240, kMin_aukstis = 3650;
 
 const bool registered = register_window(kLangas, [] { return std::make_unique<frm_reg_Registru_sarasas>(); });

@@ -79,6 +79,9 @@ class frm_reg_Registru_sarasas : public ui::Form {
     ui::CheckBox v_Is_pagalbiniu{this, "v_Is_pagalbiniu"};
     ui::FileDialog d_Failas{this, "d_Failas"};
 
+    // The auxiliary lists of the filling period and the responsible unit.
+    static constexpr int kLaikotarpiai = 12, kAtsakingi = 13;
+
     // ---- Window state ----
     bool Naujas_tf = false;            // new-entry mode
     bool Redagavimas_tf = false;       // edit mode
@@ -158,8 +161,11 @@ class frm_reg_Registru_sarasas : public ui::Form {
     // -1 the overwrite was refused, 0 nothing changed, 1 a field but not the
     // number changed, 2 the number changed.
     std::int32_t Pakeitimu_patikra();
-    // Writes the fields into a row (0 or beyond the last: a new row).
+    // Writes the fields into a row (0 or beyond the last: a new row), which
+    // then takes its place in the list's order.
     void Eilutes_atnaujinimas(std::int32_t Eilute_l);
+    // The row of the entry with that ID; the last row when none has it.
+    std::int32_t ID_eilute(std::int32_t ID_l);
     void Naujas_numeris();
     void t_Identifikatorius_KeyPress(int& KeyAscii);
     void t_Pavadinimas_LostFocus();

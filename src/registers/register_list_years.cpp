@@ -67,6 +67,10 @@ void frm_reg_Registru_sarasas::Metu_saraso_pildymas(const std::string& Metai) {
 }
 
 void frm_reg_Registru_sarasas::b_Metai_Click() {
+    // Offered whenever the newest year is chosen, also when the choice reads
+    // nothing (the combo refilled after "Nauji metai" chooses the year shown).
+    run_list_step("b_Metai: v_Nauji_metai",
+                  [&] { v_Nauji_metai.Visible(b_Metai.ListIndex() == b_Metai.ListCount() - 1); });
     if (b_Metai.Text() == Metai_t) return;
     auto& m = module_values();
     Metai_t = b_Metai.Text();
@@ -74,8 +78,6 @@ void frm_reg_Registru_sarasas::b_Metai_Click() {
     Saraso_inicializacija();
     if (Darbas_su_metais_tf) Pasalintu_registru_pildymas();
     m.mBlokuoti_ivykius = false;
-    run_list_step("b_Metai: v_Nauji_metai",
-                  [&] { v_Nauji_metai.Visible(b_Metai.ListIndex() == b_Metai.ListCount() - 1); });
 }
 
 void frm_reg_Registru_sarasas::b_Metai_KeyPress(int& KeyAscii) {
@@ -151,6 +153,8 @@ void frm_reg_Registru_sarasas::v_Darbas_su_metais_Click() {
     }
     Mygtuku_busena();
     Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+    // The highlighted row is the chosen register in either mode, as a click on it makes it.
+    lv_Sarasas_Click();
 }
 
 void frm_reg_Registru_sarasas::m_Pasalinti_Click() {
@@ -158,10 +162,12 @@ void frm_reg_Registru_sarasas::m_Pasalinti_Click() {
     const ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return;
     const std::string years = Metu_pasalinimas(item->SubItems(kMetu_sarasas), Metai_t);
+    // The register switched off is the highlighted one, whose years were just read.
+    const std::int32_t id = as_long(Variant(item->SubItems(kID)));
+    registration_values().mSaraso_ID = id;
     bool rows = false;
-    run_list_step("Saraso_aktyvumo_keitimas", [&] {
-        rows = Saraso_aktyvumo_keitimas(-registration_values().mSaraso_ID, m.mModifikatorius, Metai_t, years);
-    });
+    run_list_step("Saraso_aktyvumo_keitimas",
+                  [&] { rows = Saraso_aktyvumo_keitimas(-id, m.mModifikatorius, Metai_t, years); });
     const auto answer = data_values().mRinkinys;
     if (!rows || !answer) return;
     if (switched(answer)) {

@@ -1,6 +1,7 @@
 #include "data/plain_sql/exec_sql.h"
 
 #include "common/module_values.h"
+#include "data/plain_sql/connection_loss_window.h"
 #include "data/plain_sql/marked_text.h"
 #include "plain_sql_fixture.h"
 #include "platform/ui/toolkit.h"
@@ -217,6 +218,17 @@ TEST_F(ExecSql, AnyOtherErrorIsStillReportedAndLogged) {
     EXPECT_NE(boxes()[0].text.find("UNIQUE constraint failed"), std::string::npos);
     EXPECT_NE(trace().find("----- SQL Error -----\r\nquery: insert into t"), std::string::npos);
     EXPECT_TRUE(warned("UNIQUE constraint failed"));
+}
+
+// The store file deleted under an open connection: an insert is a lost
+// connection (reopening finds no file), never a success.
+TEST_F(ExecSql, AStoreFileRemovedUnderTheClientIsALostConnection) {
+    ASSERT_EQ(execute("insert into t (id, name) values (10, 'Prieš')"), 1);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_path + suffix);
+    EXPECT_EQ(execute("insert into t (id, name) values (11, 'Po')"), -1);
+    EXPECT_TRUE(connection_lost(0));
+    EXPECT_TRUE(RysysOff_langas().Visible()) << "the connection-loss window tells the user";
+    EXPECT_FALSE(std::filesystem::exists(db_path)) << "no empty store is made in its place";
 }
 
 TEST_F(ExecSql, FindInSetRewrittenWithBoundValues) {

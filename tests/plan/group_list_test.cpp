@@ -94,8 +94,8 @@ TEST_F(GroupList, TheIndexTableHoldsTheHighestFileNumberPerGroup) {
 TEST_F(GroupList, HeaderClicksCycleBetweenIndexOrderAndTheColumnDescending) {
     user.choose(w.b_Grupe, 1);
     const std::vector<std::string> index_order = listed(w);
-    // Titles compared letter by letter: "Į" comes after the Latin letters.
-    const std::vector<std::string> by_title_descending{"1.1.", "1.4.", "1.6.", "1.3.", "1.5.", "1.2."};
+    // Titles in the Lithuanian alphabet's order: "Į" comes right after "I".
+    const std::vector<std::string> by_title_descending{"1.6.", "1.3.", "1.5.", "1.1.", "1.4.", "1.2."};
     std::vector<std::vector<std::string>> seen;
     for (int i = 0; i < 5; ++i) {
         user.click_column(w.lv_Bylu_sarasas, 2);

@@ -52,18 +52,22 @@ TEST_F(AuxListEditor, PagesOfFortyRows) {
     struct Case {
         int rows, last_page, rows_on_last;
     };
-    // A list of exactly 40 x k rows ends with an empty page.
-    for (const Case c : {Case{39, 0, 39}, Case{40, 1, 0}, Case{41, 1, 1}}) {
+    // Whole pages only: 40 x k rows end with a full page, never an empty one.
+    for (const Case c : {Case{39, 0, 39}, Case{40, 0, 40}, Case{41, 1, 1}, Case{80, 1, 40}}) {
         SCOPED_TRACE(c.rows);
         execute("DELETE FROM aux_items WHERE list_no = $1", {kModifikatoriai});
         fill(c.rows);
         auto& e = editor();
         EXPECT_EQ(e.Paskutinis_puslapis_l, c.last_page);
         EXPECT_EQ(e.m_Paskutinis.Caption(), std::to_string(c.last_page + 1) + " >>");
-        user.click(e.m_Paskutinis.Enabled() ? static_cast<ui::Control&>(e.m_Paskutinis) : e.m_Nauja);
-        if (c.last_page > 0) {
-            EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), c.rows_on_last);
-        }
+        EXPECT_EQ(e.m_Paskutinis.Enabled(), c.last_page > 0);
+        if (c.last_page > 0) user.click(e.m_Paskutinis);
+        EXPECT_EQ(e.Puslapis_l, c.last_page);
+        EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), c.rows_on_last);
+        EXPECT_FALSE(e.m_Pirmyn.Enabled()) << "nothing after the last page";
+        e.t_Pogrupio_numeris.Text("9");
+        user.key(e.t_Pogrupio_numeris, 13);
+        EXPECT_EQ(e.lv_Sarasas.ListItems().Count(), c.rows_on_last) << "a typed page past the end";
         e.Hide();
     }
 }

@@ -224,5 +224,72 @@ TEST_F(RegisterEntry, TypedPeriodJoinsListTwelveAtOnce) {
     EXPECT_GT(registration_values().mPagalbines_ID[12], 0);
 }
 
+// New entries join the list in its order; a cancel leaves the selection, and
+// the fields, on the entry saved last.
+TEST_F(RegisterEntry, SavedEntriesKeepTheListsOrderAndTheSelection) {
+    W& w = open();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, "5"));
+    user.click(w.v_Nauja);
+    for (const char* name : {"Prašymai", "Skundai"}) {
+        user.type(w.t_Pavadinimas, name);
+        user.type(w.t_Identifikatorius, "9.9");
+        user.click(w.m_Issaugoti);
+    }
+    std::vector<std::string> ascending;
+    for (int n = 1; n <= 15; ++n) ascending.push_back(std::to_string(n));
+    EXPECT_EQ(column(0), ascending) << "each new row lands in its sorted place";
+    EXPECT_EQ(column(W::kPavadinimas)[13], "Prašymai");
+
+    user.click(w.m_Atsaukti);
+    ASSERT_NE(w.lv_Sarasas.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Text(), "15");
+    EXPECT_EQ(w.t_Eilutes_numeris.Text(), "15");
+    EXPECT_EQ(w.t_Pavadinimas.Text(), "Skundai");
+    EXPECT_EQ(registration_values().mSaraso_ID, stored("id", 15).to_long());
+
+    // An edit ended by "Atšaukti" stays on the edited entry too.
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, "7"));
+    user.click(w.m_Redaguoti);
+    user.type(w.t_Pastabos, "Nebaigta");
+    user.click(w.m_Atsaukti);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Text(), "7");
+    EXPECT_EQ(w.t_Pastabos.Text(), "");
+    EXPECT_EQ(stored("notes", 7).to_string(), "");
+}
+
+// A period and a unit typed for a new entry that was then cancelled: an edit
+// of register 1's notes alone keeps its own period and unit.
+TEST_F(RegisterEntry, AnEditSavesThePeriodAndUnitTheFieldsShow) {
+    W& w = open();
+    const auto row_of_1 = [&] {
+        return sql("SELECT number || '|' || name || '|' || identifier || '|' || period_item_id || '|' ||"
+                   " responsible_item_id || '|' || linked_case_file_id || '|' || electronic"
+                   " FROM registers WHERE number = 1")
+            .to_string();
+    };
+    const std::string before = row_of_1();
+    user.click(w.v_Nauja);
+    user.type(w.b_Laikotarpis, "Nuolatinis");
+    user.key(w.b_Laikotarpis, ui::vbKeyReturn);
+    user.type(w.b_Atsakingas, "Kanceliarija");
+    user.key(w.b_Atsakingas, ui::vbKeyReturn);
+    ASSERT_EQ(w.b_Laikotarpis.Text(), "Nuolatinis");
+    user.click(w.m_Atsaukti);
+
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, w.Numerio_eilute("1")));
+    EXPECT_EQ(w.b_Laikotarpis.Text(), "Kalendoriniai metai");
+    EXPECT_GE(w.b_Laikotarpis.ListIndex(), 0) << "the row's own item is chosen";
+    EXPECT_EQ(w.b_Atsakingas.Text(), "Rūta Petraitienė");
+    EXPECT_GE(w.b_Atsakingas.ListIndex(), 0);
+    user.click(w.m_Redaguoti);
+    user.type(w.t_Pastabos, "Pastaba");
+    user.click(w.m_Issaugoti);
+    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_EQ(stored("notes", 1).to_string(), "Pastaba");
+    EXPECT_EQ(row_of_1(), before) << "only the notes changed";
+    EXPECT_EQ(column(W::kLaikotarpis)[static_cast<std::size_t>(w.Numerio_eilute("1") - 1)],
+              "Kalendoriniai metai");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -101,6 +101,41 @@ TEST_F(RegisterYears, SwitchingOffAndOnInYearWork) {
     EXPECT_TRUE(w.m_Uzdaryti.Enabled());
 }
 
+// Ticking "Darbas su metais" moves the highlight back to the row remembered
+// last; "Pašalinti" then switches off that highlighted register, not the one
+// clicked before.
+TEST_F(RegisterYears, SwitchingOffActsOnTheHighlightedRegister) {
+    W& w = open();
+    const auto empty = empty_registers();
+    ASSERT_GE(empty.size(), 2u);
+    const std::string& remembered = empty[0];
+    const std::string& clicked = empty[1];
+    user.type(w.t_Eilutes_numeris, remembered + "\n");
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, clicked));
+    ASSERT_EQ(w.t_Eilutes_numeris.Text(), clicked);
+
+    ASSERT_TRUE(user.click(w.v_Darbas_su_metais));
+    ASSERT_NE(w.lv_Sarasas.SelectedItem(), nullptr);
+    const std::string highlighted = w.lv_Sarasas.SelectedItem()->Text();
+    EXPECT_EQ(highlighted, remembered);
+    user.click(w.m_Pasalinti);
+
+    const auto active = [&](const std::string& number) {
+        return sql("SELECT y.active FROM register_years y JOIN registers r ON r.id = y.register_id"
+                   " WHERE r.number = $1 AND y.year = 2024",
+                   {std::stoi(number)})
+            .to_long();
+    };
+    EXPECT_EQ(active(highlighted), 0) << "the highlighted register is switched off";
+    EXPECT_EQ(active(clicked), 1) << "the register clicked before stays on";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM register_years WHERE active = 0").to_long(), 1);
+    EXPECT_EQ(w.Numerio_eilute(highlighted), 0);
+    EXPECT_GT(w.Numerio_eilute(clicked), 0);
+    ASSERT_EQ(w.b_Pasalinta.ListCount(), 1);
+    EXPECT_EQ(w.b_Pasalinta.ItemData(0),
+              sql("SELECT id FROM registers WHERE number = $1", {std::stoi(highlighted)}).to_long());
+}
+
 TEST_F(RegisterYears, LeavingYearWorkReadsThisYearsListAgain) {
     W& w = open();
     const int id = sql("SELECT id FROM registers WHERE number = 2").to_long();
@@ -141,6 +176,28 @@ TEST_F(RegisterYears, NextYearsList) {
     w.b_Metai.ListIndex(1);
     EXPECT_EQ(w.Metai_t, "2025");
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 13) << "the registers carried over to 2025";
+    EXPECT_TRUE(w.v_Nauji_metai.Visible()) << "the newest year is chosen";
+}
+
+// The window shown again offers this year alone: its newest year is chosen,
+// so "Nauji metai" can be run again without starting the host again.
+TEST_F(RegisterYears, NextYearsListCanBeRunAgain) {
+    W& w = open();
+    user.click(w.v_Darbas_su_metais);
+    user.answer(ui::Answer::Yes);
+    user.click(w.v_Nauji_metai);
+    ASSERT_FALSE(w.v_Nauji_metai.Visible());
+    user.click(w.v_Darbas_su_metais);
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(combo(w.b_Metai), std::vector<std::string>{"2024"});
+    user.click(w.v_Darbas_su_metais);
+    ASSERT_TRUE(w.v_Nauji_metai.Visible());
+    user.answer(ui::Answer::Yes);
+    EXPECT_TRUE(user.click(w.v_Nauji_metai));
+    EXPECT_EQ(combo(w.b_Metai), (std::vector<std::string>{"2024", "2025"}));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM register_years WHERE year = 2025").to_long(), 13)
+        << "made once, not twice";
 }
 
 }  // namespace

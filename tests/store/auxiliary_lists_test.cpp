@@ -216,5 +216,21 @@ TEST_F(AuxiliaryLists, ImportListsGiveTheirColumns) {
     EXPECT_TRUE(run("prdok_Importo_skaitymas", {17, 2, ""}).rows.empty());
 }
 
+// The employees come in the Lithuanian alphabet's order of their names, not
+// in the byte order of the folded key ("Ą" and "Š" would follow "Z").
+TEST_F(AuxiliaryLists, EmployeesAreOrderedAsTheAlphabetHasThem) {
+    Database db = open_database(path);
+    for (const char* name : {"Šarūnas", "Ąžuolas", "Zigmas", "Antanas"})
+        db.execute(
+            "INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, 'X', $3)",
+            {kDemoCompanyId, std::string(name), fold_key(std::string(name) + " X")});
+    std::vector<std::string> names;
+    for (const auto& row : run("prdok_Importo_skaitymas", {17, kDemoCompanyId, ""}).rows)
+        names.push_back(row[1].to_string());
+    EXPECT_EQ(names, (std::vector<std::string>{"Antanas X", "Ąžuolas X", "Giedrius Šimkus", "Jonas Jonaitis",
+                                               "Ona Onaitė", "Rūta Petraitienė", "Šarūnas X",
+                                               "Tomas Žukauskas", "Zigmas X"}));
+}
+
 }  // namespace
 }  // namespace velmora::store::testing

@@ -186,9 +186,10 @@ TEST_F(QtInput, TickingChoosingAndSortingAListsRows) {
                               QPoint(header->sectionViewportPosition(1) + 20, header->height() / 2));
         },
         [&] { user.click_column(w.lv_Sarasas, 2); });
-    // Letters compare code point by code point once folded: Į after S.
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "Raštas ministerijai");
-    EXPECT_EQ(list->topLevelItem(2)->text(1), "Įsakymas dėl atostogų");
+    // The Lithuanian alphabet's order: Į right after I, before R and S.
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Įsakymas dėl atostogų");
+    EXPECT_EQ(list->topLevelItem(2)->text(1), "Sutartis su UAB Alfa");
+    EXPECT_EQ(w.lv_Sarasas.SortKey(), 1);
 }
 
 TEST_F(QtInput, SpinnerTabsAndMouseMoves) {

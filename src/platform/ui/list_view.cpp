@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/collation.h"
 #include "platform/text/text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/metrics.h"
@@ -258,7 +259,7 @@ const std::string& sort_text(const ListItem::Data& d, int key) {
 }  // namespace
 
 bool ListView::sorts_before(const ListItem& a, const ListItem& b) const {
-    const int c = text::compare_nocase(sort_text(a.d_, s_.sort_key), sort_text(b.d_, s_.sort_key));
+    const int c = text::collate(sort_text(a.d_, s_.sort_key), sort_text(b.d_, s_.sort_key));
     return s_.sort_order == lvwAscending ? c < 0 : c > 0;
 }
 

@@ -16,8 +16,9 @@
 //    moves to the list). The Click handler therefore sees the selection as it
 //    was, which may be another row or none.
 // 4. Sorting compares the texts of the sort column (SortKey 0: the item's text,
-//    n: sub-item n) with case folded, Lithuanian letters included, code point by
-//    code point; the sort is stable, so rows with equal keys keep their order
+//    n: sub-item n) in the Lithuanian alphabet's order without regard to case
+//    (text::collate: "Ą..." right after "A..."), as the system's locale sorts
+//    its list views; the sort is stable, so rows with equal keys keep their order
 //    and a sort on one column after another gives a two-key order. The list
 //    sorts when Sorted is set true, and when SortKey or SortOrder changes while
 //    Sorted is true; while Sorted is true an added item takes its sorted place

@@ -8,6 +8,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/module_values.h"
+#include "common/page_count.h"
 #include "common/text_helpers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
@@ -32,8 +33,7 @@ constexpr int kPaskutinis_tipas = 200;  // Registru_numeriai_l's last index
 }  // namespace
 
 std::int32_t frm_reg_Registras::Puslapiu_skaicius(std::int32_t Eiluciu_l) {
-    // Whole pages only: 40 rows make one page, not two.
-    return Eiluciu_l <= 0 ? 0 : (Eiluciu_l + kPuslapio_dydis - 1) / kPuslapio_dydis;
+    return whole_pages(Eiluciu_l, kPuslapio_dydis);
 }
 
 void frm_reg_Registras::Metu_irasu_skaitymas() {

@@ -8,8 +8,13 @@
 // case folded with the Lithuanian letters); the unique key over that key makes
 // find-or-add safe with several users.
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/text/collation.h"
 #include "platform/text/text.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
@@ -25,6 +30,19 @@ constexpr int kLastRegisterList = 5;
 // Answers of the delete, which callers count as done only with two characters.
 constexpr const char* kDone = "OK";
 constexpr const char* kInUse = "NAUDOJAMAS";
+
+// Rows in the Lithuanian alphabet's order of a name column ("Ą..." right
+// after "A..."), which no byte order of the database gives; rows of one name
+// keep the order read.
+void sort_by_name(ado::Rowset& rows, std::size_t column) {
+    std::vector<std::pair<std::u32string, std::vector<Variant>>> keyed;
+    keyed.reserve(rows.rows.size());
+    for (auto& row : rows.rows)
+        keyed.emplace_back(text::collation_key(row[column].to_string()), std::move(row));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) rows.rows[i] = std::move(keyed[i].second);
+}
 
 int stored_register(int list, int register_id) {
     return list >= 1 && list <= kLastRegisterList ? register_id : 0;
@@ -191,13 +209,15 @@ std::optional<ado::Rowset> read_import_list(Call& call) {
     const int company = call.integer(2);
     if (list == 17) {
         const std::string group = fold_key(call.text(3));
-        return call.db.query(
+        ado::Rowset rows = call.db.query(
             "SELECT m.id, " + employee_name_sql("m") +
                 " AS name, m.popularity, m.position_id, m.further_text,"
                 " CASE WHEN $2 <> '' AND EXISTS (SELECT 1 FROM employee_groups g"
                 " WHERE g.employee_id = m.id AND g.group_key = $2) THEN 1 ELSE 0 END AS group_mark"
-                " FROM employees m WHERE m.company_id = $1 AND m.active = 1 ORDER BY m.name_key, m.id",
+                " FROM employees m WHERE m.company_id = $1 AND m.active = 1 ORDER BY m.id",
             {company, group});
+        sort_by_name(rows, 1);
+        return rows;
     }
     static const std::array<std::pair<int, const char*>, 3> kTables{
         {{19, "positions"}, {24, "projects"}, {29, "document_types"}}};

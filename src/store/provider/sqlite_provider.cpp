@@ -18,13 +18,17 @@ class SqliteSession : public ado::Session {
 
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
-        return registry_.call(db_, name, parameters, local_now());
+        ensure_file_in_place();
+        auto rows = registry_.call(db_, name, parameters, local_now());
+        ensure_file_in_place();
+        return rows;
     }
 
     // The text is read in MySQL's dialect (mysql_dialect.h). A text that cannot
     // be prepared fails as a server's "errors in the command" does.
     std::optional<ado::Rowset> execute_text(const std::string& sql,
                                             const std::vector<ado::Parameter>& parameters) override {
+        ensure_file_in_place();
         std::optional<Statement> statement;
         try {
             statement.emplace(db_.prepare_single(mysql_to_sqlite(sql)));
@@ -44,6 +48,7 @@ class SqliteSession : public ado::Session {
             for (int i = 0; i < columns; ++i) row.push_back(statement->column(i));
             rows.rows.push_back(std::move(row));
         }
+        ensure_file_in_place();
         if (columns == 0) return std::nullopt;
         return rows;
     }
@@ -58,6 +63,14 @@ class SqliteSession : public ado::Session {
     }
 
   private:
+    // A store file removed under the session is a lost connection, as a
+    // server gone away is: what the call wrote went with the file.
+    void ensure_file_in_place() const {
+        if (db_.file_has_moved())
+            throw ado::Error(ado::kConnectionUnusable, "Lost connection to the store: its file " +
+                                                           db_.path() + " was removed or moved");
+    }
+
     Database db_;
     const Registry& registry_;
 };

@@ -259,6 +259,13 @@ bool Database::in_transaction() const {
     return sqlite3_get_autocommit(db_) == 0;
 }
 
+bool Database::file_has_moved() const {
+    int moved = 0;
+    // SQLite compares the open file with what its path names now.
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+    return moved != 0;
+}
+
 // ---- Transaction
 
 Transaction::Transaction(Database& db, Kind kind) : db_(db), read_only_(kind == Kind::Read) {

@@ -99,6 +99,9 @@ class Database {
     void execute_script(std::string_view sql);
 
     bool in_transaction() const;
+    // The file open here was deleted, renamed or replaced since it was opened:
+    // whatever is written now is lost with it.
+    bool file_has_moved() const;
 
     // The SQLite connection, for what this interface does not offer (SQL
     // functions of a dialect).

@@ -143,7 +143,7 @@ std::string rows(const ListView& lv) {
     return out;
 }
 
-TEST_F(Decisions, D4_SortsAreStableOnCaseFoldedCodePoints) {
+TEST_F(Decisions, D4_SortsAreStableInTheLithuanianAlphabetsOrder) {
     auto& lv = w.lv_Sarasas;
     lv.ColumnHeaders().Add("Tekstas");
     lv.ColumnHeaders().Add("Populiarumas");
@@ -152,9 +152,9 @@ TEST_F(Decisions, D4_SortsAreStableOnCaseFoldedCodePoints) {
         lv.ListItems().Add(s.substr(0, s.find('|'))).SubItems(1, s.substr(s.find('|') + 1));
     }
     lv.Sorted(true);
-    EXPECT_EQ(rows(lv), "azuolas/2,Beržas/5,beržas/7,bėgis/3,ąžuolas/1,Ąžuolas/9");
+    EXPECT_EQ(rows(lv), "azuolas/2,ąžuolas/1,Ąžuolas/9,Beržas/5,beržas/7,bėgis/3");
     lv.SortOrder(lvwDescending);  // equal keys keep their order
-    EXPECT_EQ(rows(lv), "ąžuolas/1,Ąžuolas/9,bėgis/3,Beržas/5,beržas/7,azuolas/2");
+    EXPECT_EQ(rows(lv), "bėgis/3,Beržas/5,beržas/7,ąžuolas/1,Ąžuolas/9,azuolas/2");
 
     // Text ascending, then popularity descending: sort by the second key first.
     lv.Sorted(false);
@@ -164,10 +164,10 @@ TEST_F(Decisions, D4_SortsAreStableOnCaseFoldedCodePoints) {
     lv.SortOrder(lvwAscending);
     lv.SortKey(0);
     lv.Sorted(true);
-    EXPECT_EQ(rows(lv), "azuolas/2,beržas/7,Beržas/5,bėgis/3,Ąžuolas/9,ąžuolas/1");
+    EXPECT_EQ(rows(lv), "azuolas/2,Ąžuolas/9,ąžuolas/1,beržas/7,Beržas/5,bėgis/3");
 
     lv.ListItems().Add(1, "Bėgis");  // a sorted list puts an added row in its place
-    EXPECT_EQ(lv.ListItems().Item(5).Text(), "Bėgis");
+    EXPECT_EQ(lv.ListItems().Item(7).Text(), "Bėgis");
 }
 
 TEST_F(Decisions, D5_AQuestionTakesTheDefaultButtonTheCallerGives) {
