@@ -120,6 +120,11 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
                          const std::string& Vartotojo_imones_pavadinimas_t) {
     try {
         auto& m = module_values();
+        // A start that opens nothing leaves an open window the company it was
+        // opened for (its records would otherwise be filed under this one's).
+        const std::int32_t ankstesne_imone = m.mImones_ID, ankstesnis_imones_id = m.mVartotojo_imones_ID;
+        const std::string ankstesnis_pavadinimas = m.mVartotojo_imone;
+        const bool registracija_atidaryta = m.mAtidarytos_formos[1], forma_atidaryta = m.mForma_atidaryta;
         m.mModifikatorius = m.mmydarid;
         m.mIndeksas = Indeksas_l;
         m.mVartotojo_imones_ID = Vartotojo_imones_ID_l;
@@ -144,6 +149,11 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
             ui::MessageBoxRequest box;
             box.text = m.mPranesimu_tekstai[kNera_elektroniniu_registru];
             ui::message_box(box);
+            m.mImones_ID = ankstesne_imone;
+            m.mVartotojo_imones_ID = ankstesnis_imones_id;
+            m.mVartotojo_imone = ankstesnis_pavadinimas;
+            m.mAtidarytos_formos[1] = registracija_atidaryta;
+            m.mForma_atidaryta = forma_atidaryta;
             return;
         }
         Formos_paleidimas();
