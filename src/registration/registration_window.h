@@ -412,6 +412,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // The case-file index combo: this year's case files of the company.
     void Bylu_saraso_uzpildymas();
+    void Bylu_metu_atnaujinimas();
     // "Bylos indeksas": the documentation plan as a picker.
     void z_Bylos_numeris_Click();
 
@@ -439,6 +440,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Atideta_rezervacija_l = 0;
     std::string Atidetas_numeris_t;
     std::int32_t Atideti_metai_l = 0;
+    // The year whose plan b_Bylos_numeris holds.
+    std::int32_t Bylu_metai_l = 0;
     // Per item of b_Bylos_numeris: the case file's title and popularity.
     std::vector<std::string> Bylu_pavadinimai;
     std::vector<std::int32_t> Bylu_skaiciai;

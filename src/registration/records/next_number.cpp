@@ -216,6 +216,8 @@ void frm_reg_Registras::Atidetos_rezervacijos_grazinimas() {
 // takes the number for that ID. A new record keeps a reservation that still
 // fits its date and gives back one that does not.
 void frm_reg_Registras::Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l) {
+    // The case index the number is composed with belongs to the date's year.
+    Bylu_metu_atnaujinimas();
     bool ok = false;
     if (Naujas_irasas_tf) {
         if (!Rezervacija_tinka()) Rezervacijos_keitimas();
