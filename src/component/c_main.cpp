@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -120,8 +121,9 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
                          const std::string& Vartotojo_imones_pavadinimas_t) {
     try {
         auto& m = module_values();
-        // A start that opens nothing leaves an open window the company it was
-        // opened for (its records would otherwise be filed under this one's).
+        // A start that opens nothing while a window is open leaves that window
+        // the company it was opened for (its records would otherwise be filed
+        // under this one's).
         const std::int32_t ankstesne_imone = m.mImones_ID, ankstesnis_imones_id = m.mVartotojo_imones_ID;
         const std::string ankstesnis_pavadinimas = m.mVartotojo_imone;
         const bool registracija_atidaryta = m.mAtidarytos_formos[1], forma_atidaryta = m.mForma_atidaryta;
@@ -149,6 +151,7 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
             ui::MessageBoxRequest box;
             box.text = m.mPranesimu_tekstai[kNera_elektroniniu_registru];
             ui::message_box(box);
+            if (ui::Forms().empty()) return;
             m.mImones_ID = ankstesne_imone;
             m.mVartotojo_imones_ID = ankstesnis_imones_id;
             m.mVartotojo_imone = ankstesnis_pavadinimas;
