@@ -188,6 +188,13 @@ void print_open_windows(const ui::Driver& driver) {
     if (!any) std::cout << "No window is open.\n";
 }
 
+// The host's end closes what is still open as a person's close would, so that
+// a window gives back what it holds (a new record's number) instead of
+// leaving it held until it expires. A window may refuse and only hide.
+void unload_windows() {
+    for (ui::Form* window : ui::Forms()) window->Unload();
+}
+
 bool on_display() {
 #ifdef VELMORA_HOST_QT
     return ui::qt::display_available();
@@ -283,6 +290,7 @@ int run(const Options& o, int& argc, char** argv) {
         result = scenario.run(start);
         print_open_windows(driver);
     }
+    unload_windows();
     component.reset();
     return result;
 }

@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -123,6 +124,12 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
     if (log::file().empty()) log::set_file(log::default_file());
     try {
         auto& m = module_values();
+        // A start that opens nothing while a window is open leaves that window
+        // the company it was opened for (its records would otherwise be filed
+        // under this one's).
+        const std::int32_t ankstesne_imone = m.mImones_ID, ankstesnis_imones_id = m.mVartotojo_imones_ID;
+        const std::string ankstesnis_pavadinimas = m.mVartotojo_imone;
+        const bool registracija_atidaryta = m.mAtidarytos_formos[1], forma_atidaryta = m.mForma_atidaryta;
         m.mModifikatorius = m.mmydarid;
         m.mIndeksas = Indeksas_l;
         m.mVartotojo_imones_ID = Vartotojo_imones_ID_l;
@@ -147,6 +154,12 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
             ui::MessageBoxRequest box;
             box.text = m.mPranesimu_tekstai[kNera_elektroniniu_registru];
             ui::message_box(box);
+            if (ui::Forms().empty()) return;
+            m.mImones_ID = ankstesne_imone;
+            m.mVartotojo_imones_ID = ankstesnis_imones_id;
+            m.mVartotojo_imone = ankstesnis_pavadinimas;
+            m.mAtidarytos_formos[1] = registracija_atidaryta;
+            m.mForma_atidaryta = forma_atidaryta;
             return;
         }
         Formos_paleidimas();

@@ -29,7 +29,8 @@ std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatori
 
 std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saraso_ID_l,
                                   std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
-                                  const std::string& Indeksas_t, bool Tiekimas_tf) {
+                                  const std::string& Indeksas_t, bool Tiekimas_tf,
+                                  const std::optional<DateTime>& Data_d) {
     auto& r = registration_values();
     if (module_values().mRezervuoti_tik_naujus && Registro_ID_l > 0) return 0;
     std::int32_t id = 0;
@@ -41,6 +42,7 @@ std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saras
         call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
         call.add_integer("@Imones_ID_l", Imones_ID_l);
         call.add_flag("@Tiekimas_tf", Tiekimas_tf);
+        call.add_date("@Data_d", Data_d ? Variant(*Data_d) : Variant());
         id = call.first_long();
     }
     // Also after a failed call: the window then takes no further reservation

@@ -4,6 +4,7 @@
 // ask for the next number, read the years of a register.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/com/variant.h"
@@ -21,10 +22,13 @@ std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatori
 // Reserves an entry ID for a new entry numbered `Indeksas_t` (the number
 // without the register prefix) and answers it. While mRezervuoti_tik_naujus an
 // existing entry (ID above 0) answers 0 with no call and no change of state.
-// After a call mRezervacija_galioja is true, whatever the call gave.
+// After a call mRezervacija_galioja is true, whatever the call gave. The
+// number is held in the numbering of the registration date's year (`Data_d`;
+// without a date, this year's).
 std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saraso_ID_l,
                                   std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
-                                  const std::string& Indeksas_t, bool Tiekimas_tf);
+                                  const std::string& Indeksas_t, bool Tiekimas_tf,
+                                  const std::optional<DateTime>& Data_d = std::nullopt);
 
 // Releases the reservation of an entry ID (a written entry stays); clears
 // mRezervacija_galioja whatever the call gave.

@@ -407,9 +407,13 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l);
     // Gives the held reservation back and takes a new number and reservation.
     void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
+    bool Rezervacija_tinka();
+    void Rezervacijos_keitimas();
+    void Atidetos_rezervacijos_grazinimas();
 
     // The case-file index combo: this year's case files of the company.
     void Bylu_saraso_uzpildymas();
+    void Bylu_metu_atnaujinimas();
     // "Bylos indeksas": the documentation plan as a picker.
     void z_Bylos_numeris_Click();
 
@@ -421,9 +425,24 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
     std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
     std::int32_t Numerio_pozymiai_l = 0;  // number-format flags (registration::kLaisva_forma ...)
-    std::string Maksimalus_numeris_t;     // the last answer of the number query
-    // The number text the store holds for the reservation mRezervuotas_ID.
+    // The number text and flags the shown record was split from: an edit that
+    // leaves the number as it was keeps its flags, and so how it reads.
+    std::string Rodytas_numeris_t;
+    std::int32_t Rodyti_pozymiai_l = 0;
+    std::string Maksimalus_numeris_t;  // the last answer of the number query
+    // The number text the store holds for the reservation mRezervuotas_ID,
+    // and the year of the numbering it is held in (0 across years).
     std::string Rezervuotas_numeris_t;
+    std::int32_t Rezervacijos_metai_l = 0;
+    // A new record's reservation of another year, set aside while the record
+    // is dated in this one: the date moving back takes it up again, so that a
+    // clerk switching between years gives no number back. Released with the
+    // new mode.
+    std::int32_t Atideta_rezervacija_l = 0;
+    std::string Atidetas_numeris_t;
+    std::int32_t Atideti_metai_l = 0;
+    // The year whose plan b_Bylos_numeris holds.
+    std::int32_t Bylu_metai_l = 0;
     // Per item of b_Bylos_numeris: the case file's title and popularity.
     std::vector<std::string> Bylu_pavadinimai;
     std::vector<std::int32_t> Bylu_skaiciai;

@@ -181,6 +181,7 @@ void frm_reg_Registras::Form_Unload(int&) {
         const std::int32_t id = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
         if (id > 0) Registro_rezervacijos_panaikinimas(id);
     }
+    Atidetos_rezervacijos_grazinimas();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
     r.mFiltras = false;  // the other windows read it: no filter mode without the window

@@ -1,5 +1,8 @@
 #include "store/numbering.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include "store/errors.h"
 #include "store/values.h"
 
@@ -9,7 +12,16 @@ namespace {
 
 // Placeholders reserved before this moment no longer count.
 std::string cutoff(const DateTime& now) {
-    return moment_text(add_seconds(now, -kReservationLifetime));
+    return moment_text(add_seconds(now, -reservation_lifetime()));
+}
+
+long long lifetime_from_environment() {
+    const char* text = std::getenv("VELMORA_RESERVATION_LIFETIME");
+    if (!text || !*text) return kReservationLifetime;
+    long long seconds = 0;
+    const std::string_view s(text);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seconds);
+    return ec == std::errc() && end == s.data() + s.size() && seconds > 0 ? seconds : kReservationLifetime;
 }
 
 int whole(const Variant& v) {
@@ -34,6 +46,11 @@ int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNum
 }
 
 }  // namespace
+
+long long reservation_lifetime() {
+    static const long long seconds = lifetime_from_environment();
+    return seconds;
+}
 
 EntryNumber parse_number_text(std::string_view text) {
     std::size_t i = 0;

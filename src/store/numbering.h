@@ -9,10 +9,12 @@
 // there first (a server database without serialised writers), the insert finds
 // the key taken and the next free number is taken instead.
 //
-// Placeholders that nobody wrote or released (a closed window, a crash) stop
-// counting after kReservationLifetime and are dropped by the next reservation
-// in their register. IDs are never reused, so a late write into an expired
-// placeholder can still insert under its ID.
+// Placeholders that nobody wrote or released (a client that died) stop
+// counting after reservation_lifetime() and are dropped by the next
+// reservation or write in their register; a dropped placeholder at the top of
+// its numbering leaves no hole, as the next number is taken again. IDs are
+// never reused, so a late write into an expired placeholder can still insert
+// under its ID.
 
 #include <string>
 #include <string_view>
@@ -22,6 +24,13 @@
 namespace velmora::store {
 
 inline constexpr long long kReservationLifetime = 24 * 60 * 60;  // seconds
+
+// How long a reservation counts, in seconds: kReservationLifetime, or the
+// whole number of seconds in the environment variable
+// VELMORA_RESERVATION_LIFETIME (read once; every client of one database must
+// use the same value, or a short-lived client drops the others' live
+// reservations).
+long long reservation_lifetime();
 
 // The numeric form of an entry's number within its register's numbering. The
 // year is the numbering's year (0 for a register numbered across years);

@@ -53,6 +53,35 @@ TEST_F(CaseIndex, AYearWithoutCaseFilesKeepsTheCombo) {
     EXPECT_EQ(w.b_Bylos_numeris.ListCount(), 13);
 }
 
+TEST_F(CaseIndex, InJanuaryTheNewYearsPlanRollsForwardOnFirstUse) {
+    const auto planned = [&](int year) {
+        return sql("SELECT COUNT(*) FROM plan_years WHERE year = $1 AND active = 1", {year}).to_long();
+    };
+    ASSERT_EQ(planned(kYear + 1), 0);
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 10});
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_EQ(planned(kYear + 1), planned(kYear)) << "the plan was opened for the new year";
+    EXPECT_EQ(w.b_Bylos_numeris.ListCount(), 13);
+    EXPECT_FALSE(w.b_Bylos_numeris.Text().empty()) << "a new record is numbered with a case index";
+}
+
+TEST_F(CaseIndex, ARecordTakesTheCaseFilesOfItsOwnYear) {
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const auto leave_with = [&](const std::string& date) {
+        user.type(w.t_Data_nuo(0), date);
+        user.focus(w.t_Antraste);
+    };
+    leave_with(std::to_string(kYear - 1) + "-12-20");
+    EXPECT_EQ(w.b_Bylos_numeris.ListCount(), 0) << "last year has no plan";
+    EXPECT_EQ(w.Numerio_formavimas(false), w.t_Iraso_numeris.Text()) << "no case index, no separator";
+    leave_with(std::to_string(kYear) + "-06-15");
+    EXPECT_EQ(w.b_Bylos_numeris.ListCount(), 13);
+    user.type(w.t_Antraste, "Šiemet");
+    user.click(w.m_Issaugoti);
+    const std::string stored = sql("SELECT number_text FROM entries WHERE antraste = 'Šiemet'").to_string();
+    EXPECT_NE(stored.find('-'), std::string::npos) << stored << ": filed with this year's case index";
+}
+
 TEST_F(CaseIndex, TheLabelDoesNothingWhileTheComboIsHidden) {
     w.b_Bylos_numeris.Visible(false);
     w.z_Bylos_numeris_Click();

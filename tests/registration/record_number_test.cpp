@@ -36,6 +36,11 @@ NumberControls free_form(const char* text, bool with_case, bool supply = false) 
     c.supply = supply;
     return c;
 }
+NumberControls empty_case(bool prefix, bool sub) {
+    NumberControls c = sequential(prefix, sub, true);
+    c.case_index = "";
+    return c;
+}
 NumberControls register_three_of_kind_seven() {
     NumberControls c = sequential(true, false, false);
     c.register_number = 3;
@@ -53,6 +58,9 @@ TEST(RecordNumberText, ComposesEveryForm) {
         {"no prefix", sequential(false, true, true), "015/2-01.02", 0},
         {"hidden sub-number and case", sequential(true, false, false), "7-015", 2},
         {"hidden, without prefix", sequential(false, false, false), "015", 2},
+        {"empty case index: no separator", empty_case(true, false), "7-015", 0},
+        {"empty case index after a sub-number", empty_case(true, true), "7-015/2", 0},
+        {"empty case index, without prefix", empty_case(false, false), "015", 0},
         {"register number from the list", register_three_of_kind_seven(), "3-015", 2},
         {"kind 32 never has a prefix", supply_sequential(), "015", 2},
         {"free form with case", free_form("AB/15", true), "AB/15-01.02", 1},
@@ -164,6 +172,33 @@ TEST_F(SplitInto, ShowingANumber) {
     EXPECT_EQ(w.v_Indeksiukas.Value(), ui::vbUnchecked);
     w.Numerio_rodymas(9, 0);
     EXPECT_EQ(w.t_Iraso_numeris.Text(), "009");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// "Redaguoti" and "Išsaugoti" on a demo record without case index, nothing
+// changed: the record keeps its number flags, and its number reads as before.
+TEST_F(SplitInto, AnUnchangedEditKeepsHowTheNumberReads) {
+    for (const std::int32_t kind : {7, 8, 60}) {
+        SCOPED_TRACE(kind);
+        switch_to(kind);
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+        w.Iraso_rodymas(false);
+        const std::int32_t id = registration_values().mRegistro_ID;
+        ASSERT_GT(id, 0);
+        const Variant flags = sql("SELECT number_flags FROM entries WHERE id = $1", {id});
+        const std::string listed = w.lv_Sarasas.ListItems().Item(1).SubItems(2);
+        user.click(w.m_Redaguoti);
+        ASSERT_TRUE(w.Redagavimas_tf);
+        user.click(w.m_Issaugoti);
+        EXPECT_FALSE(w.Redagavimas_tf) << (user.boxes().empty() ? "" : user.boxes().back().request.text);
+        EXPECT_EQ(sql("SELECT number_flags FROM entries WHERE id = $1", {id}).to_long(), flags.to_long());
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).SubItems(2), listed);
+    }
 }
 
 }  // namespace

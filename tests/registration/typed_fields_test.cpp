@@ -115,7 +115,11 @@ TEST_F(TypedFields, TheRegistrationDateRenewsTheReservationExceptForSupplyContra
     ASSERT_TRUE(user.click(w.v_Nauja));
     std::int32_t held = r.mRezervuotas_ID;
     ASSERT_GT(held, 0);
+    // A date on which the held number still fits keeps it (giving it back
+    // could leave a hole); a date that files in earlier takes a sub-number.
     leave_with("2024-6-1");
+    EXPECT_EQ(r.mRezervuotas_ID, held) << "the number still fits";
+    leave_with("2024-1-6");
     EXPECT_NE(r.mRezervuotas_ID, held) << "the number is reserved anew";
     EXPECT_GT(r.mRezervuotas_ID, 0);
     EXPECT_FALSE(w.t_Iraso_numeris.Enabled());

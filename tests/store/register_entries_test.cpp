@@ -21,8 +21,10 @@ class RegisterEntries : public EntryProcedureStore {
         return first("prdok_Registro_numerio_max", {register_id, date, kDemoCompanyId, "-", edited})
             .to_string();
     }
-    int reserve(int register_id, const std::string& number, int id = 0) {
-        return first("prdok_Registro_rezervacija", {id, register_id, number, 3, kDemoCompanyId, 0}).to_long();
+    // Without a date the number is held in this year's numbering.
+    int reserve(int register_id, const std::string& number, int id = 0, const Variant& date = std::string()) {
+        return first("prdok_Registro_rezervacija", {id, register_id, number, 3, kDemoCompanyId, 0, date})
+            .to_long();
     }
     // The 29 values of a write: `slots` by parameter position over 0 and "".
     int write(int id, int register_id, const std::string& date, const std::string& number,
@@ -107,6 +109,32 @@ TEST_F(RegisterEntries, AReservationHoldsItsNumberAndStaysOutOfListsAndYears) {
     EXPECT_EQ(reserve(99999, "1"), 0) << "no such register";
 
     EXPECT_EQ(first("prdok_Dokumentu_metu_sarasas", {orders}).to_string(), std::to_string(year));
+}
+
+TEST_F(RegisterEntries, AReservationIsHeldInTheYearOfTheRegistrationDate) {
+    write(0, orders, date_text(DateTime{year - 1, 3, 1}), "001");
+    const int back = reserve(orders, "002", 0, DateTime{year - 1, 12, 1});
+    const int current = reserve(orders, "004", 0, DateTime{year, 6, 1});
+    const auto held = [&](int id) {
+        return scalar("SELECT number_year || '/' || number_main FROM entries WHERE id = $1", {id})
+            .to_string();
+    };
+    EXPECT_EQ(held(back), std::to_string(year - 1) + "/2");
+    EXPECT_EQ(held(current), std::to_string(year) + "/4");
+    EXPECT_EQ(number_max(orders, {year - 1, 12, 2}), "2") << "last year's numbering counts its reservation";
+    EXPECT_EQ(number_max(orders, {year, 6, 2}), "4") << "and this year's is not touched by it";
+    EXPECT_EQ(write(back, orders, date_text(DateTime{year - 1, 12, 1}), "002"), back);
+    EXPECT_EQ(held(back), std::to_string(year - 1) + "/2");
+}
+
+TEST_F(RegisterEntries, AnEntryOfAnotherCompanyThanItsRegistersIsRefused) {
+    const int before = scalar("SELECT COUNT(*) FROM entries").to_long();
+    EXPECT_THROW(write(0, orders, day(2, 1), "004", {{21, kDemoCompanyId + 1}}), ado::Error);
+    EXPECT_THROW(
+        first("prdok_Registro_rezervacija", {0, orders, "004", 3, kDemoCompanyId + 1, 0, std::string()}),
+        ado::Error);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries").to_long(), before) << "nothing written";
+    EXPECT_GT(write(0, orders, day(2, 1), "004"), 0) << "the register's own company";
 }
 
 TEST_F(RegisterEntries, AReleaseDropsAPlaceholderAndNothingElse) {

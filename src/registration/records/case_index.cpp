@@ -18,13 +18,42 @@
 
 namespace velmora {
 
-// The current calendar year's case files, whatever year the listing shows:
-// a record is filed in this year's plan.
+namespace {
+
+// The year of the record a new or edited record's case index belongs to: that
+// of its registration date; this year's otherwise (and while the date is none).
+std::int32_t record_year(frm_reg_Registras& w) {
+    const std::int32_t siemet = settings::today().year;
+    if (!w.Naujas_irasas_tf && !w.Redagavimas_tf) return siemet;
+    try {
+        const DateTime d = Variant(w.t_Data_nuo(0).Text()).to_date();
+        return d.year >= 1000 ? d.year : siemet;
+    } catch (const std::exception&) {
+        return siemet;
+    }
+}
+
+}  // namespace
+
+// The case files of the record's year's plan. This year's plan is opened from
+// the latest earlier one on its first use here, not only when the plan window
+// opens (in January the combo was empty until then). A year without a plan
+// leaves the combo empty: a record is never filed under another year's index.
 void frm_reg_Registras::Bylu_saraso_uzpildymas() {
     auto& m = module_values();
     auto& r = registration_values();
-    const std::string metai = std::to_string(settings::today().year);
-    if (!Bylu_skaitymas(-m.mImones_ID, m.mImones_ID, metai, "", false)) return;
+    Bylu_metai_l = record_year(*this);
+    const std::string metai = std::to_string(Bylu_metai_l);
+    if (Bylu_metai_l == settings::today().year) Bylu_nauji_metai(m.mImones_ID, true, "");
+    if (!Bylu_skaitymas(-m.mImones_ID, m.mImones_ID, metai, "", false)) {
+        run_step("Bylu_saraso_uzpildymas: none", [&] {
+            b_Bylos_numeris.Clear();
+            b_Bylos_numeris.Text("");
+        });
+        Bylu_pavadinimai.clear();
+        Bylu_skaiciai.clear();
+        return;
+    }
     const auto rows = data_values().mRinkinys;
     if (!rows) return;
     run_step("Bylu_saraso_uzpildymas", [&] {
@@ -50,6 +79,18 @@ void frm_reg_Registras::Bylu_saraso_uzpildymas() {
     });
     rows->close();
     if (r.mGrazintas_ID == 0) Parinkti_pagal_ID(b_Bylos_numeris, r.mBylos_ID, true, true);
+}
+
+// A new or edited record dated into another year than the case list's takes
+// that year's case files, with the register's own case file chosen again.
+void frm_reg_Registras::Bylu_metu_atnaujinimas() {
+    if (record_year(*this) == Bylu_metai_l) return;
+    Bylu_saraso_uzpildymas();
+    if (Be_bylos_tf) return;
+    const auto byla = Registro_byla_l.find(module_values().mRegistro_tipas);
+    run_step("Bylu_metu_atnaujinimas", [&] {
+        Parinkti_pagal_ID(b_Bylos_numeris, byla == Registro_byla_l.end() ? 0 : byla->second, true, true);
+    });
 }
 
 void frm_reg_Registras::z_Bylos_numeris_Click() {

@@ -73,6 +73,7 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     const std::int32_t laikomas = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
     if (laikomas > 0) Registro_rezervacijos_panaikinimas(laikomas);
     if (Naujas_irasas_tf) {
+        Atidetos_rezervacijos_grazinimas();
         r.mRezervuotas_ID = 0;
         Rezervuotas_numeris_t.clear();
         r.mPasirinkta_eilute = 1;

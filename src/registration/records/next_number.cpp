@@ -6,6 +6,9 @@
 // not be determined is never proposed: the number box stays empty and nothing
 // is reserved.
 
+#include <optional>
+#include <utility>
+
 #include "common/date_texts.h"
 #include "common/error_box.h"
 #include "common/module_values.h"
@@ -49,6 +52,9 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         if (normalised != data_t) t_Data_nuo(0).Text(normalised);
         data_t = normalised;
     });
+    // The registration date: the number and its reservation belong to its year.
+    DateTime date = settings::today();
+    const bool dated = supply || read_date(data_t, date);
 
     // A failure leaves no number to save by mistake: the box is emptied.
     const auto fail = [&](int message) {
@@ -78,8 +84,7 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
             Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
             return true;
         }
-        DateTime date = settings::today();
-        if (!supply && !read_date(data_t, date)) return fail(kKlaidinga_data);
+        if (!dated) return fail(kKlaidinga_data);
         Maksimalus_numeris_t = Registro_numerio_max(r.mSaraso_ID, date, Redaguojamas_indeksas_l);
         // The store always answers a number; nothing means the call failed.
         if (Maksimalus_numeris_t.empty()) return fail(kKlaidingas_numeris);
@@ -99,9 +104,14 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
     // Only a new record holds a number: a reservation taken in view mode
     // (the free-form box unticked there) would be held for nothing.
     if (Be_rezervacijos_tf || r.mRezervacija_galioja || !Naujas_irasas_tf) return true;
+    // Nor a date outside the year chosen in b_Metai: the save refuses such a
+    // date, and a number held in its year would only become a hole there.
+    const std::int32_t pasirinkti = leading_number(Pasirinkti_metai_t);
+    if (!supply && dated && pasirinkti > 0 && pasirinkti != date.year) return true;
     const std::string numeris = Numerio_formavimas(false);
+    const std::optional<DateTime> metai = supply || !dated ? std::nullopt : std::optional<DateTime>(date);
     r.mRezervuotas_ID =
-        Registro_rezervacija(0, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, numeris, supply);
+        Registro_rezervacija(0, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, numeris, supply, metai);
     if (r.mRezervuotas_ID <= 0) {
         // No record ID is held: a later save must not take ID 0 for one.
         r.mRezervacija_galioja = false;
@@ -110,6 +120,7 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         return fail(kKlaidingas_numeris);
     }
     Rezervuotas_numeris_t = Registro_rezervacijos_numeris(r.mRezervuotas_ID);
+    Rezervacijos_metai_l = metai ? metai->year : (supply ? 0 : settings::today().year);
     // Another user reserved this number first: the store holds the next free one.
     const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
     const bool numbered = supply || !Laisvas_numeris_tf;
@@ -122,16 +133,94 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
     return true;
 }
 
-// Outside new mode (an edited record re-dated or renumbered) the number is
-// determined without a reservation: the record keeps its own ID, and its save
-// takes the number for that ID.
-void frm_reg_Registras::Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l) {
+// Whether the number a new record holds still fits its registration date: the
+// same year's numbering, and a main number while the date files at the end of
+// the year (a sub-number under the same main number while it files in after
+// an earlier record). Giving a fitting number back and taking the next one
+// would leave it a hole whenever another user took a number meanwhile.
+bool frm_reg_Registras::Rezervacija_tinka() {
     auto& r = registration_values();
-    bool ok = false;
-    if (Naujas_irasas_tf) {
-        Registro_rezervacijos_panaikinimas(r.mRezervuotas_ID);
+    const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
+    if (!r.mRezervacija_galioja || r.mRezervuotas_ID <= 0 || held.main <= 0 || Laisvas_numeris_tf)
+        return false;
+    const bool supply = module_values().mRegistro_tipas == registration::kTiekimo_sutartys;
+    if (supply) return true;
+    DateTime date;
+    if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
+        date.year != Rezervacijos_metai_l)
+        return false;
+    const std::string answer = Registro_numerio_max(r.mSaraso_ID, date, 0);
+    if (answer.empty()) return false;
+    const registration::NextNumber next = registration::next_number_from(answer, false);
+    if (next.has_sub == registration::NextNumber::Sub::Has) return held.sub > 0 && held.main == next.number;
+    return held.sub == 0;
+}
+
+// A held reservation that does not fit the date: one of another year is set
+// aside (in place of any set aside before), one of the date's year is given
+// back; a reservation set aside for the date's year is taken up again while it
+// fits. Leaves no reservation held unless the one taken up fits.
+void frm_reg_Registras::Rezervacijos_keitimas() {
+    auto& r = registration_values();
+    DateTime date;
+    const bool dated = read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) &&
+                       module_values().mRegistro_tipas != registration::kTiekimo_sutartys;
+    const bool held = r.mRezervacija_galioja && r.mRezervuotas_ID > 0;
+    const auto drop_held = [&] {
+        if (r.mRezervuotas_ID > 0) Registro_rezervacijos_panaikinimas(r.mRezervuotas_ID);
+        r.mRezervacija_galioja = false;
         r.mRezervuotas_ID = 0;
         Rezervuotas_numeris_t.clear();
+    };
+    if (held && (!dated || Rezervacijos_metai_l == date.year)) drop_held();
+    const bool laikoma = r.mRezervacija_galioja && r.mRezervuotas_ID > 0;
+    if (!dated) return;
+    if (Atideta_rezervacija_l > 0 && Atideti_metai_l == date.year) {
+        // Take up the one set aside; the one held (of another year) is set aside.
+        if (!laikoma) {
+            r.mRezervuotas_ID = 0;
+            Rezervuotas_numeris_t.clear();
+        }
+        std::swap(r.mRezervuotas_ID, Atideta_rezervacija_l);
+        std::swap(Rezervuotas_numeris_t, Atidetas_numeris_t);
+        std::swap(Rezervacijos_metai_l, Atideti_metai_l);
+        r.mRezervacija_galioja = true;
+        if (!Rezervacija_tinka()) drop_held();
+        return;
+    }
+    if (!laikoma) return;
+    Atidetos_rezervacijos_grazinimas();
+    Atideta_rezervacija_l = r.mRezervuotas_ID;
+    Atidetas_numeris_t = Rezervuotas_numeris_t;
+    Atideti_metai_l = Rezervacijos_metai_l;
+    r.mRezervacija_galioja = false;
+    r.mRezervuotas_ID = 0;
+    Rezervuotas_numeris_t.clear();
+}
+
+// Gives back the reservation set aside; the one held stays held.
+void frm_reg_Registras::Atidetos_rezervacijos_grazinimas() {
+    auto& r = registration_values();
+    if (Atideta_rezervacija_l > 0) {
+        const bool galioja = r.mRezervacija_galioja;
+        Registro_rezervacijos_panaikinimas(Atideta_rezervacija_l);
+        r.mRezervacija_galioja = galioja;
+    }
+    Atideta_rezervacija_l = 0;
+    Atidetas_numeris_t.clear();
+    Atideti_metai_l = 0;
+}
+
+// Outside new mode (an edited record re-dated or renumbered) the number is
+// determined without a reservation: the record keeps its own ID, and its save
+// takes the number for that ID. A new record keeps a reservation that still
+// fits its date and gives back one that does not.
+void frm_reg_Registras::Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l) {
+    // The case index the number is composed with belongs to the date's year.
+    Bylu_metu_atnaujinimas();
+    bool ok = false;
+    if (Naujas_irasas_tf) {
+        if (!Rezervacija_tinka()) Rezervacijos_keitimas();
         ok = Numerio_nustatymas(false, Redaguojamas_indeksas_l);
     } else {
         ok = Numerio_nustatymas(true, Redaguojamas_indeksas_l);

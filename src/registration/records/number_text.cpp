@@ -79,10 +79,12 @@ ComposedNumber compose_number(const NumberControls& c) {
         out.text += c.number;
         if (c.sub_shown) out.text += "/" + c.sub;
     }
-    if (c.case_shown)
-        out.text += "-" + c.case_index;
-    else
+    // An empty case index adds no separator ("001", never "001-"); the flag
+    // stays 0, as a non-zero flag reads the number back as free form.
+    if (!c.case_shown)
         out.flags += kBe_bylos;
+    else if (!c.case_index.empty())
+        out.text += "-" + c.case_index;
     return out;
 }
 

@@ -36,6 +36,13 @@ std::string frm_reg_Registras::Numerio_formavimas(bool Su_registro_numeriu_tf) {
     c.case_index = b_Bylos_numeris.Text();
     const registration::ComposedNumber composed = registration::compose_number(c);
     Numerio_pozymiai_l = composed.flags;
+    // A record without case index shows its combo hidden in edit mode, which
+    // would add flag 2 and make the unchanged number read as free form.
+    const std::string be_registro =
+        Su_registro_numeriu_tf ? registration::Tekstas_po_bruksnelio(composed.text) : composed.text;
+    if (Redagavimas_tf && !Rodytas_numeris_t.empty() &&
+        be_registro == registration::Tekstas_po_bruksnelio(Rodytas_numeris_t))
+        Numerio_pozymiai_l = Rodyti_pozymiai_l;
     return composed.text;
 }
 
@@ -47,6 +54,8 @@ std::string frm_reg_Registras::Numerio_isskaidymas(const std::string& Numeris_t,
     const registration::SplitNumber parts = registration::split_number(Numeris_t, Numerio_pozymiai, supply);
     // Asking for the case index leaves the controls as they are.
     if (Tik_bylos_indeksas_tf) return Numeris_t.empty() ? "" : parts.case_index;
+    Rodytas_numeris_t = Numeris_t;
+    Rodyti_pozymiai_l = Numerio_pozymiai;
 
     if (Numeris_t.empty()) {
         run_step("Numerio_isskaidymas: empty", [&] {

@@ -1,5 +1,7 @@
 #include "store/procedures/entry_sql.h"
 
+#include "store/errors.h"
+
 #include <charconv>
 
 namespace velmora::store {
@@ -64,6 +66,14 @@ std::optional<int> register_kind(Database& db, int register_id) {
         db.scalar("SELECT kind FROM registers WHERE id = $1 AND deleted_at = ''", {register_id});
     if (kind.is_empty()) return std::nullopt;
     return kind.is_null() ? 0 : kind.to_long();
+}
+
+void require_register_company(Database& db, int register_id, int company_id) {
+    const Variant company = db.scalar("SELECT company_id FROM registers WHERE id = $1", {register_id});
+    if (!company.is_empty() && company.to_long() != company_id)
+        throw ado::Error(kProcedureFailed, "register " + std::to_string(register_id) +
+                                               " belongs to company " + std::to_string(company.to_long()) +
+                                               ", not " + std::to_string(company_id));
 }
 
 int date_year(std::string_view iso_date) {

@@ -44,6 +44,11 @@ std::set<long long> id_list_members(std::string_view list);
 // does not exist or was deleted.
 std::optional<int> register_kind(Database& db, int register_id);
 
+// Refuses (kProcedureFailed) an entry of a register sent with another company
+// than the register's own: no client then files a record where neither
+// company lists it.
+void require_register_company(Database& db, int register_id, int company_id);
+
 // The year of an ISO date text ("2026-01-05" gives 2026); 0 for "".
 int date_year(std::string_view iso_date);
 

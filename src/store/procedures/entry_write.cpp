@@ -129,6 +129,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     const std::optional<int> kind = register_kind(call.db, register_id);
     const std::optional<std::string> date = canonical_date(call.value(3));
     if (!kind || !date || date->empty()) return answer(0);
+    require_register_company(call.db, register_id, call.integer(21));
 
     const int self = call.integer(1);
     const int flags = call.integer(17);

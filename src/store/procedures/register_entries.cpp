@@ -6,8 +6,8 @@
 // number; every other kind numbers per year of the registration date. A
 // reservation is a placeholder entry that holds its number under the unique
 // key of entries (store/numbering.h), so a second user asking for the next
-// number sees it. The client sends no date with a reservation; it is held in
-// the current year, and the write files the entry under the year of its date.
+// number sees it. A reservation is held in the numbering of the registration
+// date's year, the year the write files the entry under.
 
 #include <algorithm>
 #include <vector>
@@ -55,7 +55,7 @@ std::optional<ado::Rowset> number_max(Call& call) {
 
     const int year = date_year(date);
     const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
-    const std::string live = moment_text(add_seconds(call.now, -kReservationLifetime));
+    const std::string live = moment_text(add_seconds(call.now, -reservation_lifetime()));
     // Each query walks an index and stops at its first row that counts.
     const Variant later = call.db.scalar(
         "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
@@ -78,9 +78,12 @@ std::optional<ado::Rowset> number_max(Call& call) {
 }
 
 // prdok_Registro_rezervacija (@Registro_ID_l, @Saraso_ID_l, @Indeksas_t100,
-// @Modifikatoriaus_ID_l, @Imones_ID_l, @Tiekimas_tf): reserves the number of
-// the text (kind 32: the running number, "12.") and answers the placeholder's
-// ID, which the write later fills. When the number was taken meanwhile, the
+// @Modifikatoriaus_ID_l, @Imones_ID_l, @Tiekimas_tf, @Data_d): reserves the
+// number of the text (kind 32: the running number, "12.") in the year of the
+// registration date @Data_d (this year's without one) and answers the
+// placeholder's ID, which the write later fills. (A back-dated record held in
+// this year's numbering took a number of the wrong year and left a hole in
+// this year's.) When the number was taken meanwhile, the
 // next free one is held and the placeholder's text says so. An existing entry
 // needs no reservation: its own ID comes back. An unknown register answers 0.
 std::optional<ado::Rowset> reserve(Call& call) {
@@ -90,6 +93,7 @@ std::optional<ado::Rowset> reserve(Call& call) {
     const int register_id = call.integer(2);
     const std::optional<int> kind = register_kind(call.db, register_id);
     if (!kind) return single_value("ID", 0);
+    require_register_company(call.db, register_id, call.integer(5));
 
     ReservationRequest request;
     request.register_id = register_id;
@@ -98,7 +102,8 @@ std::optional<ado::Rowset> reserve(Call& call) {
     request.company_id = call.integer(5);
     request.supply = call.integer(6) != 0 || *kind == kSupplyKind;
     request.number = parse_number_text(request.number_text);
-    request.number.year = request.supply ? 0 : call.now.year;
+    const std::optional<std::string> date = canonical_date(call.value(7));
+    request.number.year = request.supply ? 0 : date && !date->empty() ? date_year(*date) : call.now.year;
 
     const Reservation held = reserve_number(call.db, request, call.now);
     if (held.moved)
@@ -179,7 +184,7 @@ std::optional<ado::Rowset> entry_years(Call& call) {
 
 void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_numerio_max", Access::Read, 5, number_max);
-    registry.add("prdok_Registro_rezervacija", Access::Write, 6, reserve);
+    registry.add("prdok_Registro_rezervacija", Access::Write, 7, reserve);
     registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
     registry.add("prdok_Registro_rezervacijos_numeris", Access::Read, 1, held_number);
     registry.add("prdok_Registro_trinimas", Access::Write, 2, delete_entry);
