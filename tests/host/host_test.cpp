@@ -207,6 +207,17 @@ TEST_F(HostWithFtp, AServerDownOrAWrongPasswordGivesBox133AndListsNothing) {
     }
 }
 
+// On the demo database the host makes the demo's templates in the demo's
+// folder, and "Šablonas" fills the register's without any file brought.
+TEST_F(HostWithFtp, TheDemoFillsItsOwnTemplate) {
+    const auto r = run({"--script", script("start 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\n"
+                                           "click frm_reg_Registras.m_Sablonas\n")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("BOX \"Velmora\" \"Šablonas sukurtas\""), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "velmora" / "Ataskaitos" / "Dokumentai" / "Sarasai" /
+                                        "Bylu_sarasas.xltx"));
+}
+
 TEST_F(Host, RefusesWhatItCannotUse) {
     auto r = run({"--connection", "Provider=VelmoraSQLite;Data Source=" + dir.file("none.db")});
     EXPECT_EQ(r.exit_code, 1) << r.output;
