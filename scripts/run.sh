@@ -3,10 +3,42 @@
 # (demo) database: the registration window opens in a real window when a
 # display is there, else its text picture is printed. Arguments go to
 # velmora-host.
+#
+# Attachments work out of the box: unless the arguments name an FTP server
+# (--ftp-server), a local one is started on loopback, on a free port, storing
+# under the demo's data folder, with a password made for this run and handed
+# to the host in its environment; it stops when the host ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target velmora-host velmora >/dev/null
-exec "$build/bin/velmora-host" "$@"
+host="$build/bin/velmora-host"
+
+for arg in "$@"; do
+    [ "$arg" = "--ftp-server" ] && exec "$host" "$@"
+done
+
+# The demo's data folder, as the host finds it.
+data="${XDG_DATA_HOME:-}"
+case "$data" in /*) ;; *) data="$HOME/.local/share" ;; esac
+ftp_root="$data/velmora/ftp"
+mkdir -p "$ftp_root"
+chmod 700 "$ftp_root"
+
+password=$(python3 -c 'import secrets; print(secrets.token_urlsafe(24))')
+port_file=$(mktemp)
+trap 'rm -f "$port_file"; [ -n "${server:-}" ] && kill "$server" 2>/dev/null; wait 2>/dev/null || true' EXIT
+/usr/bin/python3 "$root/scripts/demo-ftp-server.py" "$ftp_root" velmora >"$port_file" <<<"$password" &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$port_file" ] && break
+    kill -0 "$server" 2>/dev/null || { echo "run.sh: the demo's FTP server did not start" >&2; exit 1; }
+    sleep 0.1
+done
+port=$(head -n1 "$port_file")
+[ -n "$port" ] || { echo "run.sh: the demo's FTP server did not start" >&2; exit 1; }
+
+VELMORA_FTP_PASSWORD="$password" "$host" --ftp-server "127.0.0.1:$port" --ftp-user velmora \
+    --ftp-folder priedai "$@"

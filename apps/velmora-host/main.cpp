@@ -3,9 +3,12 @@
 // (or off screen for a picture), or headless as a scenario file's transcript
 // or the text picture of the open windows.
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -21,6 +24,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/scenario.h"
 #include "platform/ui/toolkit.h"
+#include "registration/documents/demo_templates.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 
@@ -49,6 +53,17 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --app-path DIR         mAppPath_Dir, the base folder of templates
   --app-name NAME        mREG_AppName, the settings' application name
                          (default Velmora)
+  --ftp-server HOST[:PORT]  mDD_FTP_SERV, the FTP server of attachments (port
+                         21 unless given)
+  --ftp-user NAME        mDD_FTP_PAR0, the FTP user
+  --ftp-folder DIR       mDD_FTP_IMG_DIR, the server's folder of attachments
+                         (files go to its sub-folder "docs")
+  --ftp-address URL      mDD_FTP_IMG_ADR, the address of that folder as links
+                         name it (default: mHTTP1 before the folder)
+  --ftp-password-file FILE  mDD_FTP_PAR1, the FTP password: the file's first
+                         line; else the environment variable
+                         VELMORA_FTP_PASSWORD (never an argument: others can
+                         read a process's arguments)
   --component FILE       the component library (default: libvelmora.so beside
                          the program, or in ../lib)
   --script FILE          runs a scenario and prints its transcript; its
@@ -77,6 +92,11 @@ struct Options {
     std::string employer_name;
     std::string app_path;
     std::string app_name = "Velmora";
+    std::string ftp_server;
+    std::string ftp_user;
+    std::string ftp_folder;
+    std::string ftp_address;
+    std::string ftp_password_file;
     std::string component;
     std::string script;
     std::string screenshot;
@@ -107,7 +127,9 @@ Options parse(int argc, char** argv) {
         {"--employer-id", &o.employer_id}, {"--employer-name", &o.employer_name},
         {"--app-path", &o.app_path},       {"--app-name", &o.app_name},
         {"--component", &o.component},     {"--script", &o.script},
-        {"--screenshot", &o.screenshot},
+        {"--screenshot", &o.screenshot},   {"--ftp-server", &o.ftp_server},
+        {"--ftp-user", &o.ftp_user},       {"--ftp-folder", &o.ftp_folder},
+        {"--ftp-address", &o.ftp_address}, {"--ftp-password-file", &o.ftp_password_file},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -152,6 +174,24 @@ std::string demo_connection_string() {
         std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
     }
     return store::sqlite_connection_string(path.string());
+}
+
+// The FTP password: the first line of the file named, else the environment
+// variable, which is then removed so that the programs the component starts
+// (the desktop's opener) do not inherit it.
+std::string ftp_password(const Options& o) {
+    constexpr const char* kVariable = "VELMORA_FTP_PASSWORD";
+    std::string secret;
+    if (!o.ftp_password_file.empty()) {
+        std::ifstream in(o.ftp_password_file);
+        if (!in) throw std::runtime_error("cannot read the FTP password file " + o.ftp_password_file);
+        std::getline(in, secret);
+        if (!secret.empty() && secret.back() == '\r') secret.pop_back();
+    } else if (const char* value = std::getenv(kVariable)) {
+        secret = value;
+    }
+    ::unsetenv(kVariable);
+    return secret;
 }
 
 std::optional<fs::path> component_library(const Options& o) {
@@ -240,6 +280,12 @@ int run(const Options& o, int& argc, char** argv) {
     if (o.register_server || o.unregister_server) return register_component(o);
     store::register_sqlite_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
+    // The demo keeps its templates beside its database, made when missing.
+    std::string app_path = o.app_path;
+    if (o.connection.empty() && app_path.empty()) {
+        app_path = demo_database_path().parent_path().string();
+        registration::install_demo_templates(app_path);
+    }
 
     // The library beside the host is the one it was built with; without it the
     // per-user registry of classes names the component.
@@ -251,8 +297,13 @@ int run(const Options& o, int& argc, char** argv) {
     connection->open();
     com::set(component, "Connectionas", connection);
     com::let(component, "mmydarid", o.user);
-    com::let(component, "mAppPath_Dir", o.app_path);
+    com::let(component, "mAppPath_Dir", app_path);
     com::let(component, "mREG_AppName", o.app_name);
+    com::let(component, "mDD_FTP_SERV", o.ftp_server);
+    com::let(component, "mDD_FTP_PAR0", o.ftp_user);
+    com::let(component, "mDD_FTP_PAR1", ftp_password(o));
+    com::let(component, "mDD_FTP_IMG_DIR", o.ftp_folder);
+    com::let(component, "mDD_FTP_IMG_ADR", o.ftp_address);
 
     ui::Driver driver;
     ui::Scenario scenario(driver, std::cout);

@@ -161,6 +161,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Writes buffer row Eilutes_numeris_l into lv_Sarasas: a new item, or with
     // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
     void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
+    // The number of buffer row `row` as its list item shows it ("" outside the buffer).
+    std::string listed_number(std::int32_t row) const;
 
     std::vector<Saraso_eilute> Saraso_eilutes{2};
     std::int32_t Eiluciu_kiekis_l = 0;

@@ -79,9 +79,21 @@ TEST_F(Vacationers, TheImportFindsOrRegistersAnEmployee) {
     EXPECT_EQ(scalar("SELECT position_id FROM employees WHERE id = $1", {fresh}),
               scalar("SELECT id FROM positions WHERE text = 'Vadybininkas'"))
         << "the position text of list 19";
+    // A position the list lacks is kept: it joins the list, once.
     const std::int32_t single =
-        Atostogaujancio_darbuotojo_irasymas("", "Marija", "Nėra tokių", store::kDemoCompanyId);
-    EXPECT_EQ(scalar("SELECT position_id FROM employees WHERE id = $1", {single}).to_long(), 0);
+        Atostogaujancio_darbuotojo_irasymas("", "Marija", " Nauja pareigybė ", store::kDemoCompanyId);
+    const std::int32_t other =
+        Atostogaujancio_darbuotojo_irasymas("Jonaitė", "Asta", "nauja PAREIGYBĖ", store::kDemoCompanyId);
+    EXPECT_EQ(
+        scalar("SELECT text FROM positions WHERE id = (SELECT position_id FROM employees WHERE id = $1)",
+               {single})
+            .to_string(),
+        "Nauja pareigybė");
+    EXPECT_EQ(scalar("SELECT position_id FROM employees WHERE id = $1", {other}),
+              scalar("SELECT position_id FROM employees WHERE id = $1", {single}));
+    const std::int32_t none =
+        Atostogaujancio_darbuotojo_irasymas("Be", "Pareigų", " ", store::kDemoCompanyId);
+    EXPECT_EQ(scalar("SELECT position_id FROM employees WHERE id = $1", {none}).to_long(), 0);
     EXPECT_EQ(Atostogaujancio_darbuotojo_irasymas("", "", "", store::kDemoCompanyId), 0);
 
     ASSERT_TRUE(Importo_skaitymas(17, ""));

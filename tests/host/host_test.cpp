@@ -10,6 +10,7 @@
 #include "platform/shell/process.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
+#include "support/ftp_server.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
@@ -111,6 +112,111 @@ TEST_F(Host, AGivenConnectionAndAScriptThatFails) {
     EXPECT_EQ(r.exit_code, 1) << r.output;
     EXPECT_NE(r.output.find("ERROR line 2:"), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "velmora" / "demo.db"));
+}
+
+// The host's FTP options against a real server: the password travels in a
+// file or the environment, never among the arguments.
+struct HostWithFtp : Host {
+    testing::FtpServer server;
+    testing::TempDir app;
+    // The desktop's opener: succeeds and opens nothing.
+    ScopedEnv path{"PATH", opener_folder() + ":" + std::getenv("PATH")};
+
+    std::string opener_folder() {
+        std::filesystem::create_directories(dir / "bin");
+        std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(dir / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+        return (dir / "bin").string();
+    }
+    std::vector<std::string> ftp_options(const std::string& password_file) {
+        return {"--ftp-server", server.host(), "--ftp-user",        server.user(),         "--ftp-folder",
+                "/priedai",     "--app-path",  app.path().string(), "--ftp-password-file", password_file};
+    }
+    std::string password_file(const std::string& password) {
+        std::ofstream(dir / "slaptazodis") << password << "\n";
+        return dir.file("slaptazodis");
+    }
+    // A new record with one attachment, saved; then shown again in edit mode
+    // and its attachment opened.
+    std::string attach_save_and_open(const std::string& file) {
+        return "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+               "type frm_reg_Registras.t_Antraste \"Su priedu\"\n"
+               "file \"" +
+               file +
+               "\"\nclick frm_reg_Registras.m_Prisegti_faila\n"
+               "show frm_reg_Registras b_Failo_vardas\n"
+               "click frm_reg_Registras.m_Issaugoti\nclick frm_reg_Registras.v_Nauja\n"
+               "choose frm_reg_Registras.lv_Sarasas 1\nclick frm_reg_Registras.m_Redaguoti\n"
+               "show frm_reg_Registras b_Failo_vardas\ndblclick frm_reg_Registras.f_Failas\n";
+    }
+};
+
+TEST_F(HostWithFtp, AttachesSavesReopensAndDownloadsAByteIdenticalCopy) {
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes += static_cast<char>((i * 7) % 256);
+    testing::write_file(dir / "Sąskaita.pdf", bytes);
+    std::vector<std::string> args = ftp_options(password_file(server.password()));
+    args.insert(args.end(), {"--script", script(attach_save_and_open(dir.file("Sąskaita.pdf")))});
+    const auto r = run(args);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("BOX \"KLAIDA\""), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(server.password()), std::string::npos) << "the password is never shown";
+
+    // Stored under the folder given, in its "docs".
+    std::vector<std::filesystem::path> stored;
+    for (const auto& e : std::filesystem::directory_iterator(server.root() / "priedai" / "docs"))
+        stored.push_back(e.path());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(testing::read_file(stored[0]), bytes);
+    // The copy opened from the reopened record.
+    std::vector<std::filesystem::path> copies;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(app.path() / "Ataskaitos" /
+                                                                       "_WorkingFiles" / "Downloaded"))
+        if (e.is_regular_file()) copies.push_back(e.path());
+    ASSERT_EQ(copies.size(), 1u) << r.output;
+    EXPECT_EQ(copies[0].filename(), "Sąskaita.pdf");
+    EXPECT_EQ(testing::read_file(copies[0]), bytes);
+}
+
+TEST_F(HostWithFtp, TheEnvironmentHandsThePasswordOver) {
+    testing::write_file(dir / "a.txt", "A");
+    ScopedEnv secret{"VELMORA_FTP_PASSWORD", server.password()};
+    std::vector<std::string> args = ftp_options("");
+    args.resize(args.size() - 2);
+    args.insert(args.end(), {"--script", script(attach_save_and_open(dir.file("a.txt")))});
+    const auto r = run(args);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("BOX \"KLAIDA\""), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(server.root() / "priedai" / "docs"));
+}
+
+TEST_F(HostWithFtp, AServerDownOrAWrongPasswordGivesBox133AndListsNothing) {
+    testing::write_file(dir / "a.txt", "A");
+    const std::string attach = "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\nfile \"" + dir.file("a.txt") +
+                               "\"\nclick frm_reg_Registras.m_Prisegti_faila\n"
+                               "show frm_reg_Registras b_Failo_vardas\n";
+    const std::string box = "BOX \"KLAIDA\" \"Prisijungti prie ftp serverio nepavyko !!!\"";
+    for (const bool down : {false, true}) {
+        std::vector<std::string> args = ftp_options(password_file(down ? server.password() : "neteisingas"));
+        if (down) args[1] = "127.0.0.1:1";
+        args.insert(args.end(), {"--script", script(attach)});
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find(box), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("  b_Failo_vardas: combo \"\" [- of 0]\n"), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(server.root() / "priedai")) << "nothing stored";
+    }
+}
+
+// On the demo database the host makes the demo's templates in the demo's
+// folder, and "Šablonas" fills the register's without any file brought.
+TEST_F(HostWithFtp, TheDemoFillsItsOwnTemplate) {
+    const auto r = run({"--script", script("start 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\n"
+                                           "click frm_reg_Registras.m_Sablonas\n")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("BOX \"Velmora\" \"Šablonas sukurtas\""), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "velmora" / "Ataskaitos" / "Dokumentai" / "Sarasai" /
+                                        "Bylu_sarasas.xltx"));
 }
 
 TEST_F(Host, RefusesWhatItCannotUse) {

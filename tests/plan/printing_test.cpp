@@ -4,6 +4,7 @@
 #include "common/colours.h"
 #include "plan_fixture.h"
 #include "platform/office/workbook.h"
+#include "registration/documents/demo_templates.h"
 #include "support/office_fixtures.h"
 
 namespace velmora {
@@ -77,6 +78,21 @@ TEST_F(Printing, TheWorkbookLeftForTheUserHoldsGroupHeadersAndCaseFiles) {
         testing::libreoffice_read(file, "csv:Text - txt - csv (StarCalc):44,34,76,1", base.path());
     EXPECT_NE(csv.find("\"2.\",\"Personalo valdymas\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"3.2.\",\"Automobilių naudojimo dokumentai\",\"5 m.\""), std::string::npos) << csv;
+}
+
+// The demo's own template, as the host installs it.
+TEST_F(Printing, TheShippedTemplatePrintsAndReadsBack) {
+    std::filesystem::remove(folder / "Bylu_sarasas.xltx");
+    ASSERT_EQ(registration::install_demo_templates(base.path()).size(), 14u);
+    user.answer(ui::Answer::No);
+    user.click(w.m_Spausdinti);
+    ASSERT_EQ(desktop.desktop().opened.size(), 1u) << ::testing::PrintToString(box_texts());
+    const std::string csv = testing::libreoffice_read(
+        desktop.desktop().opened[0], "csv:Text - txt - csv (StarCalc):44,34,76,1", base.path());
+    for (const char* expected :
+         {"\"2024 METŲ DOKUMENTACIJOS PLANAS\"", "\"Bylos indeksas\",\"Bylos antraštė\"",
+          "\"2.\",\"Personalo valdymas\"", "\"Sudarė\""})
+        EXPECT_NE(csv.find(expected), std::string::npos) << expected << " in " << csv;
 }
 
 TEST_F(Printing, PrintingAtOnceKeepsTheSortKeysOutsideThePrintArea) {

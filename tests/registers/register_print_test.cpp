@@ -2,6 +2,7 @@
 
 #include "platform/office/workbook.h"
 #include "register_list_fixture.h"
+#include "registration/documents/demo_templates.h"
 #include "support/office_fixtures.h"
 
 namespace velmora {
@@ -81,6 +82,23 @@ TEST_F(RegisterPrint, KeptOpenWorkbookHoldsTheListAsShown) {
     EXPECT_NE(csv.find("\"13.\",\"Darbo sutartys\",60,\"Kalendoriniai metai\",\"Rūta Petraitienė\"\n"),
               std::string::npos)
         << csv;
+}
+
+// The demo's own template, as the host installs it.
+TEST_F(RegisterPrint, TheShippedTemplatePrintsAndReadsBack) {
+    std::filesystem::remove(template_folder / "Registru_sarasas.xltx");
+    ASSERT_EQ(registration::install_demo_templates(base.path()).size(), 14u);
+    W& w = open();
+    user.answer(ui::Answer::No);
+    ASSERT_TRUE(user.click(w.m_Spausdinti));
+    ASSERT_EQ(desktop.desktop().opened.size(), 1u);
+    testing::TempFolder work;
+    const std::string csv = testing::libreoffice_read(
+        desktop.desktop().opened.back(), "csv:Text - txt - csv (StarCalc):44,34,76,1", work.path());
+    for (const char* expected :
+         {"\"UAB „Pavyzdys“\"", "\"2024 METŲ DOKUMENTŲ REGISTRŲ SĄRAŠAS\"",
+          "\"Eil. Nr.\",\"Registro pavadinimas\"", "\"1.\",\"Įsakymai veiklos klausimais\""})
+        EXPECT_NE(csv.find(expected), std::string::npos) << expected << " in " << csv;
 }
 
 TEST_F(RegisterPrint, YesPrintsAtOnce) {

@@ -227,11 +227,35 @@ TEST_F(Attachments, TwoFilesOfOneNameGetTheirOwnStoredNamesAndCopies) {
     EXPECT_EQ(read_file(desktop->opened[1]), "B");
 }
 
+TEST_F(Attachments, AProgramFileIsRefusedWhenAttachedAndSaysWhy) {
+    frm_reg_Registras& w = new_record();
+    for (const char* name : {"diegimas.exe", "paleisti.sh", "start.BAT", "skriptas.js", "app.jar",
+                             "nuoroda.desktop", "setup.msi"}) {
+        attach(w, file(name, "MZ"));
+        const auto boxes = new_boxes();
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0],
+                  std::string("Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip "
+                              "programa, o ne parodytas kaip dokumentas (") +
+                      name + ")");
+    }
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    EXPECT_TRUE(w.Priedu_lentele.empty() || w.Priedu_lentele[0].Vardas.empty());
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "att" / "docs")) << "nothing uploaded";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
+
+    attach(w, file("diegimas.exe.txt", "tekstas"));
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 1) << "only the last extension counts";
+}
+
 TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     frm_reg_Registras& w = new_record();
-    attach(w, file("diegimas.exe", "MZ"));
+    attach(w, file("diegimas.txt", "MZ"));
     attach(w, file("Raštas.txt", "r"));
     ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
+    // A program that an earlier version stored for the record.
+    w.Priedu_lentele[0].Vardas = "diegimas.exe";
     new_boxes();
 
     w.b_Failo_vardas.ListIndex(0);

@@ -317,9 +317,28 @@ struct VacationImport : Import {
 };
 
 TEST_F(VacationImport, AnOrderTakesTheRowsOfItsVacationers) {
-    open_kind(4);
+    frm_reg_Registras& w = open_kind(4);
     import(workbook(orders(false)));
     check_orders();
+    // The new employee keeps the workbook's position.
+    EXPECT_EQ(sql("SELECT p.text FROM employees e JOIN positions p ON p.id = e.position_id WHERE e.id = $1",
+                  {employee("Rasa")})
+                  .to_string(),
+              "Vadybininkė");
+    // The listing shows the imported vacationers at once, the new one too,
+    // and the order's document names them without a leading blank.
+    auto& items = w.lv_Sarasas.ListItems();
+    ASSERT_GE(items.Count(), 2);
+    std::string texts;
+    for (int i = 1; i <= items.Count(); ++i) texts += items(i).SubItems(2) + "|";
+    EXPECT_EQ(texts,
+              "Vyriausioji buhalterė Ona Onaitė|Ona Onaitė, Rasa Naujokė|Vyriausioji buhalterė Ona Onaitė|");
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 2)) << user.refusal();
+    w.Iraso_rodymas(false);
+    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "Vyriausioji buhalterė Ona Onaitė");
+    ASSERT_GE(w.Asmenys_1.size(), 2u);
+    EXPECT_EQ(w.Asmenys_1[0].Vardas, "Ona Onaitė");
+    EXPECT_EQ(w.Asmenys_1[1].Vardas, "Rasa Naujokė");
 }
 
 TEST_F(VacationImport, CompaniesSetUpForDateFirstWorkbooksReadTheSameOrders) {

@@ -7,6 +7,8 @@
 
 #include "platform/office/document.h"
 #include "platform/settings/store.h"
+#include "platform/text/text.h"
+#include "registration/documents/demo_templates.h"
 #include "registration/documents/template_keys.h"
 #include "registration_fixture.h"
 #include "support/office_fixtures.h"
@@ -194,15 +196,16 @@ TEST_F(Templates, AnOrderOfTheDemoDatabaseFillsItsTemplate) {
     EXPECT_EQ(registration_values().mSablono_reiksmes[4], " DARBO TVARKOS TAISYKLIŲ PATVIRTINIMO");
 }
 
-// Kinds whose values come from the listing row: each key of the kind gets its column.
-TEST_F(Templates, EachKindPlacesItsColumns) {
-    struct Case {
-        std::int32_t kind;
-        const char* file;
-        std::map<int, Variant> columns;
-        std::vector<std::pair<const char*, const char*>> expected;
-    };
-    const std::vector<Case> cases = {
+// Listing rows of the kinds whose values come from the listing, each with
+// the values its keys take.
+struct KindCase {
+    std::int32_t kind;
+    const char* file;
+    std::map<int, Variant> columns;
+    std::vector<std::pair<const char*, const char*>> expected;
+};
+std::vector<KindCase> kind_cases() {
+    return {
         {2,
          "Atsakingu_paskyrimo_isakimas.dotx",
          {{2, std::string("2024-02-01")},
@@ -210,11 +213,20 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
           {5, std::string("2 lapai")},
           {10, std::string("Projektas A")}},
          {{"doc_antraste", " ATSAKINGŲ"}, {"doc_priedas", "2 lapai"}, {"doc_projektas", "Projektas A"}}},
-        // No preparers or recipients listed: the names typed outside the list.
+        // No preparers or recipients listed: the names typed outside the list,
+        // each person column its own part, as the listing shows them.
         {1,
          "Isakymas_veiklos_organizavimo_klausimais.dotx",
-         {{4, std::string("Dėl tvarkos")}, {15, std::string("Ona$$Petras Petraitis")}},
-         {{"doc_rengejas", "Petras Petraitis"}, {"doc_gavejas", "Petras Petraitis"}}},
+         {{4, std::string("Dėl tvarkos")}, {15, std::string("Ona Onaitė$$Petras Petraitis")}},
+         {{"doc_rengejas", "Petras Petraitis"}, {"doc_gavejas", "Ona Onaitė"}}},
+        {1,
+         "Isakymas_veiklos_organizavimo_klausimais.dotx",
+         {{4, std::string("Dėl tvarkos")}, {15, std::string("$$Petras Petraitis")}},
+         {{"doc_rengejas", "Petras Petraitis"}, {"doc_gavejas", ""}}},
+        {3,
+         "Komandiruotes_isakimas.dotx",
+         {{4, std::string("Kelionė")}, {15, std::string("$$Rūta Rengėja$$Pranas Pastabaitis")}},
+         {{"doc_rengejas", "Rūta Rengėja"}, {"doc_pastaba", "Pranas Pastabaitis"}}},
         {38,
          "Akcininku_protokolas.dotx",
          {{2, std::string("2024-03-01")}, {4, std::string("Susirinkimas")}, {10, std::string("pastaba")}},
@@ -274,8 +286,19 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
           {"Pavaduoja_PVP", "Rūta Petraitienė"},
           {"Nedarbingumo_numeris", "NP-55"},
           {"doc_pastaba", "gydymas"}}},
+        // A person and a substitute typed outside the employee list.
+        {40,
+         "Nedarbingumas.dotx",
+         {{4, std::string("NP-56")},
+          {16, std::string("Laisvas Asmuo")},
+          {17, std::string("Laisva Pavaduotoja")}},
+         {{"Nedarbingo_PVP", "Laisvas Asmuo"}, {"Pavaduoja_PVP", "Laisva Pavaduotoja"}}},
     };
-    for (const auto& c : cases) {
+}
+
+// Kinds whose values come from the listing row: each key of the kind gets its column.
+TEST_F(Templates, EachKindPlacesItsColumns) {
+    for (const auto& c : kind_cases()) {
         SCOPED_TRACE(c.kind);
         write_template(
             c.file, key_paragraphs(registration::common_keys()) + key_paragraphs(registration::title_keys()) +
@@ -296,6 +319,7 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
 // only while the sub-number box is shown.
 TEST_F(Templates, TheRecordNumberTakesTheSubNumberOnlyWhenShown) {
     frm_reg_Registras& w = listed(7, {{2, std::string("2024-01-03")}});
+    w.t_Iraso_numeris.Visible(true);
     w.t_Iraso_numeris.Text("12");
     w.t_Indeksiukas.Text("2");
     for (bool shown : {false, true}) {
@@ -304,6 +328,28 @@ TEST_F(Templates, TheRecordNumberTakesTheSubNumberOnlyWhenShown) {
         const auto& v = registration_values().mSablono_reiksmes;
         EXPECT_EQ(v[1], w.z_Registro_numeris.Caption() + "12" + (shown ? "/2" : ""));
         EXPECT_EQ(v[2], "2024-01-03");
+    }
+}
+
+// Element 1 when the number box is hidden: it still holds an earlier
+// record's number, and the record's own is the one its list item shows.
+TEST_F(Templates, AHiddenNumberBoxGivesTheListedNumber) {
+    struct Case {
+        std::int32_t kind;
+        std::map<int, Variant> columns;
+        const char* number;
+    } const cases[] = {
+        {7, {{3, std::string("7-012/2")}}, "7-012/2"},
+        {32, {{3, std::string("8")}, {12, 1}}, "8."},
+        {39, {{3, std::string("39-10")}, {13, 1}}, "10"},
+        {39, {{3, std::string("39-010")}}, "39-010"},
+    };
+    for (const auto& c : cases) {
+        frm_reg_Registras& w = listed(c.kind, c.columns);
+        w.t_Iraso_numeris.Text("99");
+        w.t_Iraso_numeris.Visible(false);
+        w.Sablono_formavimas(false);
+        EXPECT_EQ(registration_values().mSablono_reiksmes[1], c.number) << c.kind;
     }
 }
 
@@ -596,6 +642,127 @@ TEST_F(Templates, TheFilledDocumentReadsBackInLibreOffice) {
         ASSERT_NE(at, std::string::npos) << expected << " in:\n" << text;
         last = at;
     }
+}
+
+// The templates the demo ships: each kind's fills from a record, and the new
+// document, read back through LibreOffice, has every key replaced by the
+// record's values (the shipped templates write each key as "name: key").
+struct ShippedTemplates : Templates {
+    ShippedTemplates() { installed = registration::install_demo_templates(base.path()); }
+    std::vector<fs::path> installed;
+
+    // The document the last fill opened, as LibreOffice reads it.
+    std::string filled_text(frm_reg_Registras& w) {
+        const std::size_t opened = desktop.desktop().opened.size();
+        w.Sablono_formavimas(false);
+        EXPECT_EQ(desktop.desktop().opened.size(), opened + 1) << ::testing::PrintToString(box_texts());
+        if (desktop.desktop().opened.size() != opened + 1) return "";
+        return "\n" +
+               text::replace_all(testing::libreoffice_read(desktop.desktop().opened.back(),
+                                                           "txt:Text (encoded):UTF8", base.path()),
+                                 "\r", "") +
+               "\n";
+    }
+    static std::string line(const std::string& text, const std::string& head) {
+        const auto at = text.find("\n" + head);
+        if (at == std::string::npos) return "<no " + head + ">";
+        const auto from = at + 1 + head.size();
+        return text.substr(from, text.find('\n', from) - from);
+    }
+};
+
+TEST_F(ShippedTemplates, EveryKindsTemplateIsMadeOnceAndLeftAloneAfter) {
+    EXPECT_EQ(installed.size(), 14u);
+    for (const auto& file : installed) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    write_template("Igaliojimas.dotx", para("savas"));
+    EXPECT_TRUE(registration::install_demo_templates(base.path()).empty());
+    fs::remove(folder() / "Panaudos_sutartis.dotx");
+    EXPECT_EQ(registration::install_demo_templates(base.path()),
+              std::vector<fs::path>{folder() / "Panaudos_sutartis.dotx"});
+    EXPECT_EQ(office::Document::from_template(folder() / "Igaliojimas.dotx").text(), "savas");
+}
+
+TEST_F(ShippedTemplates, EveryKindFillsAndReadsBackInLibreOffice) {
+    for (const auto& c : kind_cases()) {
+        SCOPED_TRACE(c.kind);
+        frm_reg_Registras& w = listed(c.kind, c.columns);
+        const std::string text = filled_text(w);
+        EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+        for (const auto& [name, value] : c.expected) {
+            if (std::string_view(name) == "doc_antraste")
+                EXPECT_EQ(line(text, "DĖL"), value) << text;
+            else
+                EXPECT_EQ(line(text, std::string(name) + ": "), value) << name << " in" << text;
+        }
+    }
+}
+
+TEST_F(ShippedTemplates, SavedRecordsFillWithTheirOwnNumberAndNames) {
+    // An order of the demo: its number as its number boxes show it, its people.
+    frm_reg_Registras& w = on_kind(1);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 3));
+    w.Iraso_rodymas(false);
+    std::string text = filled_text(w);
+    EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+    EXPECT_EQ(line(text, "doc_indeks: "), "1.001");
+    EXPECT_EQ(line(text, "DĖL"), " DARBO TVARKOS TAISYKLIŲ PATVIRTINIMO");
+    EXPECT_EQ(line(text, "doc_rengejas: "), "Jonas Jonaitis");
+    EXPECT_EQ(line(text, "doc_gavejas: "), "Ona Onaitė, Rūta Petraitienė");
+
+    // The demo's vacation order and employment contract.
+    for (const std::int32_t kind : {4, 60}) {
+        SCOPED_TRACE(kind);
+        frm_reg_Registras& v = on_kind(kind);
+        ASSERT_TRUE(user.choose_row(v.lv_Sarasas, 1));
+        v.Iraso_rodymas(false);
+        text = filled_text(v);
+        EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+        if (kind == 4) {
+            EXPECT_EQ(line(text, "darb_PVP: "), "Vyriausioji buhalterė Ona Onaitė") << text;
+        } else {
+            EXPECT_NE(line(text, "sut_Nr.: "), "") << text;
+        }
+    }
+}
+
+TEST_F(ShippedTemplates, TheGroupAndUnpaidVacationOrdersFill) {
+    frm_reg_Registras& w = on_kind(4);
+    w.Pasirinktu_virsus_l = 1;
+    w.Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
+    w.Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
+    w.Atostogaujantys.assign(2, {});
+    for (int i = 0; i < 2; ++i) {
+        w.Atostogaujantys[i][1] = 12 + i;
+        w.Atostogaujantys[i][2] = std::string("2024-05-0") + std::to_string(i + 1);
+        w.Atostogaujantys[i][3] = std::string("2024-07-0") + std::to_string(i + 1);
+        w.Atostogaujantys[i][4] = std::string("2024-08-0") + std::to_string(i + 1);
+    }
+    w.Atostogaujanciu_virsus_l = 1;
+    auto& v = registration_values().mSablono_reiksmes;
+    v.fill("");
+    v[13] = "0";
+    v[12] = "1";
+    bool title_rule = true;
+    ASSERT_TRUE(w.Sablono_uzpildymas(0, true, "", false, title_rule));
+    EXPECT_TRUE(user.boxes().empty()) << box_texts().front();
+    std::string text =
+        testing::libreoffice_read(desktop.desktop().opened.back(), "txt:Text (encoded):UTF8", base.path());
+    EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+    EXPECT_EQ(desktop.desktop().opened.back().stem(), "Kasmetiniu_atostogu_isakymas_grupei");
+    for (const char* cell :
+         {"Buhalterė Ona Onaitė", "2024-07-01", "Vadybininkė Rūta Petraitienė", "2024-08-02"})
+        EXPECT_NE(text.find(cell), std::string::npos) << cell << " in " << text;
+
+    v.fill("");
+    v[13] = "1";
+    v[12] = "0";
+    v[4] = "Ona Onaitė";
+    ASSERT_TRUE(w.Sablono_uzpildymas(0, true, "", false, title_rule));
+    text = testing::libreoffice_read(desktop.desktop().opened.back(), "txt:Text (encoded):UTF8", base.path());
+    EXPECT_EQ(desktop.desktop().opened.back().stem(), "Neapmokamu_atostogu_isakymas");
+    EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+    EXPECT_NE(text.find("darb_PVP: Ona Onaitė"), std::string::npos) << text;
+    EXPECT_NE(text.find("doc_pagrindas_ka?: <pagrindas>"), std::string::npos) << text;
 }
 
 }  // namespace

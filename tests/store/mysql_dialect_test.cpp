@@ -26,6 +26,12 @@ TEST(MysqlDialect, LiteralsAndComments) {
         {"select 1 -- don't\n, /* it's */ 2", "select 1 -- don't\n, /* it's */ 2"},
         {"select 'unclosed\\'", "select 'unclosed\\'"},
         {"select 'ąčę'", "select 'ąčę'"},
+        {"select 'a' 'b'\n \"c\", 'd'", "select 'abc', 'd'"},
+        {"select 'it\\'s' 'x'", "select 'it''sx'"},
+        {"where a LIKE 'a\\_b'", "where a LIKE 'a\\_b' ESCAPE '\\'"},
+        {"where a not like 'x%' 'y' and b = 1", "where a not like 'x%y' ESCAPE '\\' and b = 1"},
+        {"where a like 'a!_b' escape '!'", "where a like 'a!_b' escape '!'"},
+        {"where unlike 'a' and likely = 'b'", "where unlike 'a' and likely = 'b'"},
     };
     for (const auto& [mysql, sqlite] : cases) EXPECT_EQ(mysql_to_sqlite(mysql), sqlite) << mysql;
 }
@@ -61,6 +67,20 @@ TEST_F(MysqlTexts, RunOnTheStore) {
     EXPECT_EQ(scalar("select find_in_set(2, '1,2,3')"), Variant(2));
     EXPECT_TRUE(scalar("select find_in_set(null, '1')").is_null());
     EXPECT_EQ(scalar("select 'O\\'Brien \\\\'"), Variant("O'Brien \\"));
+    // MySQL's escaped wildcards match only themselves; adjacent literals join.
+    struct Like {
+        const char* sql;
+        int matches;
+    } const likes[] = {
+        {"select 'a_b' like 'a\\_b'", 1},
+        {"select 'axb' like 'a\\_b'", 0},
+        {"select 'a%b' like 'a\\%b'", 1},
+        {"select 'axxb' like 'a\\%b'", 0},
+        {"select 'axb' like 'a_b'", 1},
+        {"select 'ab' like 'a' 'b'", 1},
+        {"select 'a_b' like 'a!_b' escape '!'", 1},
+    };
+    for (const auto& l : likes) EXPECT_EQ(scalar(l.sql), Variant(l.matches)) << l.sql;
     EXPECT_EQ(scalar("select $2 || $1",
                      {{"$1", ado::DataType::VarChar, 0, "a"}, {"$2", ado::DataType::VarChar, 0, "b"}}),
               Variant("ba"));

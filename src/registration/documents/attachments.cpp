@@ -21,6 +21,9 @@ constexpr int kJau_prisegtas = 161;      // "Toks priedas jau prisegtas"
 constexpr int kAr_panaikinti = 162;      // "Ar tikrai panaikinti šį prisegtą priedą?"
 constexpr int kPriedo_naikinimas = 163;  // "Priedo naikinimas"
 constexpr const char* kFTP_isjungtas = "FTP serverio naudojimas išjungtas";
+constexpr const char* kPrograma =
+    "Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip programa, o ne parodytas kaip "
+    "dokumentas";
 
 }  // namespace
 
@@ -73,6 +76,13 @@ void frm_reg_Registras::m_Prisegti_faila_Click() {
             }
     if (module_values().mFTP_naudojimas == 0) {
         ui::MsgBox(kFTP_isjungtas);
+        return;
+    }
+    // Opening an attachment hands it to the desktop, which would run a
+    // program: such a file is never stored for others to open.
+    if (runs_as_program(last_component(Pasirinktas_kelias_t))) {
+        ui::MsgBox(std::string(kPrograma) + " (" + last_component(Pasirinktas_kelias_t) + ")",
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
     Prisegto_failo_vardas_t = last_component(Pasirinktas_kelias_t);

@@ -126,6 +126,13 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         m.mBlokuoti_ivykius = false;
         sheet.reset();
         run_step("import: active field", [&] { r.mAktyvus_laukas = combo_ref(b_Ini); });
+        // Employees the import registered join the window's employee data
+        // before the register is listed again, so that its rows name them.
+        run_step("import: employees", [&] {
+            Administratorius_tf = Darbuotoju_duomenu_skaitymas("administracija");
+            Darbuotoju_grupes_uzpildymas();
+            for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
+        });
         m.mRegistro_tipas = 0;
         r.mRegistro_ID = -1;
         run_step("import: reload", [&] { b_Registras_Click(); });

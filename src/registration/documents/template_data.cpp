@@ -37,8 +37,9 @@ std::string fixed_text(std::string_view key, std::string_view default_value) {
 // Where an element of a kind takes its value from.
 enum class Source {
     Column,          // the listing column as text
+    ColumnOr,        // the listing column, else (empty) the second column
     ColumnUpper,     // the same in capital letters
-    Names,           // the names of the column's person IDs (names-only fallback)
+    Names,           // the names of the column's person IDs, else its part of the free names
     UserNames,       // the same without the names-only fallback
     Holders,         // the holders of a power of attorney (IDs and free names)
     PositiveNumber,  // the column when its number is above 0, else ""
@@ -56,39 +57,43 @@ struct ElementRule {
     int element;
     Source source;
     int column;
+    int other = 0;  // ColumnOr: the second column; Names: the part of the free names
 };
 
 // Kind 10's title and notes: its title is the action (column 5) and its notes
 // column 7, so the general title and notes keys take those.
+// The names of a person column take that column's part of the free names, as
+// the listing shows them: the preparers (column 14) part 1; kind 1's
+// recipients part 0, kinds 2 and 3's second people part 2 (column 13).
 constexpr ElementRule kRules[] = {
-    {1, 4, Source::ColumnUpper, 4},  {1, 9, Source::Column, 5},       {1, 10, Source::Column, 10},
-    {1, 11, Source::Names, 14},      {1, 12, Source::Names, 13},
+    {1, 4, Source::ColumnUpper, 4},  {1, 9, Source::Column, 5},         {1, 10, Source::Column, 10},
+    {1, 11, Source::Names, 14, 1},   {1, 12, Source::Names, 13, 0},
 
-    {2, 4, Source::ColumnUpper, 4},  {2, 9, Source::Column, 5},       {2, 10, Source::Names, 13},
-    {2, 11, Source::Names, 14},      {2, 12, Source::Column, 10},
+    {2, 4, Source::ColumnUpper, 4},  {2, 9, Source::Column, 5},         {2, 10, Source::Names, 13, 2},
+    {2, 11, Source::Names, 14, 1},   {2, 12, Source::Column, 10},
 
-    {3, 4, Source::ColumnUpper, 4},  {3, 9, Source::Column, 5},       {3, 10, Source::Names, 13},
-    {3, 11, Source::Names, 14},
+    {3, 4, Source::ColumnUpper, 4},  {3, 9, Source::Column, 5},         {3, 10, Source::Names, 13, 2},
+    {3, 11, Source::Names, 14, 1},
 
-    {44, 4, Source::ColumnUpper, 4}, {44, 9, Source::Column, 5},      {44, 10, Source::ColumnUpper, 10},
-    {44, 11, Source::Names, 14},
+    {44, 4, Source::ColumnUpper, 4}, {44, 9, Source::Column, 5},        {44, 10, Source::ColumnUpper, 10},
+    {44, 11, Source::Names, 14, 1},
 
-    {38, 4, Source::ColumnUpper, 4}, {38, 9, Source::Column, 5},      {38, 10, Source::Column, 10},
+    {38, 4, Source::ColumnUpper, 4}, {38, 9, Source::Column, 5},        {38, 10, Source::Column, 10},
 
-    {4, 4, Source::Vacationers, 0},  {4, 5, Source::VacationFrom, 0}, {4, 6, Source::VacationTo, 0},
-    {4, 11, Source::RequestDate, 0}, {4, 12, Source::ChosenTop, 0},   {4, 13, Source::VacationType, 0},
+    {4, 4, Source::Vacationers, 0},  {4, 5, Source::VacationFrom, 0},   {4, 6, Source::VacationTo, 0},
+    {4, 11, Source::RequestDate, 0}, {4, 12, Source::ChosenTop, 0},     {4, 13, Source::VacationType, 0},
 
-    {10, 4, Source::ColumnUpper, 5}, {10, 10, Source::Column, 7},     {10, 12, Source::Holders, 4},
+    {10, 4, Source::ColumnUpper, 5}, {10, 10, Source::Column, 7},       {10, 12, Source::Holders, 4},
     {10, 13, Source::Column, 5},     {10, 14, Source::Column, 6},
 
-    {32, 10, Source::Column, 7},     {32, 12, Source::Column, 4},     {32, 13, Source::Column, 5},
-    {32, 14, Source::Column, 2},     {32, 15, Source::ValidUntil, 0}, {32, 16, Source::Column, 8},
+    {32, 10, Source::Column, 7},     {32, 12, Source::Column, 4},       {32, 13, Source::Column, 5},
+    {32, 14, Source::Column, 2},     {32, 15, Source::ValidUntil, 0},   {32, 16, Source::Column, 8},
 
-    {39, 12, Source::Column, 4},     {39, 13, Source::Column, 5},     {39, 14, Source::PositiveNumber, 6},
-    {39, 15, Source::UserNames, 9},  {39, 16, Source::Column, 8},     {39, 17, Source::Column, 7},
+    {39, 12, Source::Column, 4},     {39, 13, Source::Column, 5},       {39, 14, Source::PositiveNumber, 6},
+    {39, 15, Source::UserNames, 9},  {39, 16, Source::Column, 8},       {39, 17, Source::Column, 7},
 
-    {40, 10, Source::Column, 9},     {40, 12, Source::Column, 5},     {40, 13, Source::Column, 6},
-    {40, 14, Source::Column, 7},     {40, 15, Source::Column, 8},     {40, 16, Source::Column, 4},
+    {40, 10, Source::Column, 9},     {40, 12, Source::ColumnOr, 5, 16}, {40, 13, Source::Column, 6},
+    {40, 14, Source::Column, 7},     {40, 15, Source::ColumnOr, 8, 17}, {40, 16, Source::Column, 4},
 };
 
 // " " between two texts only when the first is not empty.
@@ -148,10 +153,12 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
         switch (rule.source) {
             case Source::Column:
                 return column(rule.column);
+            case Source::ColumnOr:
+                return column(rule.column).empty() ? column(rule.other) : column(rule.column);
             case Source::ColumnUpper:
                 return text::upper(column(rule.column));
             case Source::Names:
-                return names(rule.column, 1, row);
+                return names(rule.column, rule.other, row);
             case Source::UserNames:
                 return names(rule.column, -1, 0);
             case Source::Holders:
@@ -185,9 +192,13 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
             DS_sablono_duomenys();
     } else {
         run_step("Sablono_formavimas 0", [&] { values[0] = module_values().mVartotojo_imone; });
+        // Hidden number boxes still hold an earlier record's number: the
+        // record's own is then the one its list item shows.
         run_step("Sablono_formavimas 1", [&] {
-            values[1] = z_Registro_numeris.Caption() + t_Iraso_numeris.Text() +
-                        (t_Indeksiukas.Visible() ? "/" + t_Indeksiukas.Text() : "");
+            values[1] = !t_Iraso_numeris.Visible()
+                            ? listed_number(row)
+                            : z_Registro_numeris.Caption() + t_Iraso_numeris.Text() +
+                                  (t_Indeksiukas.Visible() ? "/" + t_Indeksiukas.Text() : "");
         });
         run_step("Sablono_formavimas 2", [&] { values[2] = column(2); });
         values[3] = fixed_text("Miestas", "Zizirev");

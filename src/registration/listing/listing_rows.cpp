@@ -14,6 +14,7 @@
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "platform/com/variant.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -149,9 +150,10 @@ constexpr Sub kKind39[] = {{1, Src::Date},
                            {7, Src::Files, 11, 14},
                            {8, Src::Id},
                            {9, Src::Key}};
+// The person and the substitute: the chosen employee, else the free name.
 constexpr Sub kKind40[] = {{1, Src::Number},        {2, Src::Date},    {3, Src::Cell, 4},
                            {4, Src::CellOr, 5, 16}, {5, Src::Cell, 6}, {6, Src::Cell, 7},
-                           {7, Src::Cell, 8},       {8, Src::Cell, 9}, {9, Src::Files, 11, 14},
+                           {7, Src::CellOr, 8, 17}, {8, Src::Cell, 9}, {9, Src::Files, 11, 14},
                            {10, Src::Id},           {11, Src::Key}};
 constexpr Sub kKind60[] = {{1, Src::Date},
                            {2, Src::Number},
@@ -189,6 +191,16 @@ bool is_number_zero(const std::string& text) {
 
 }  // namespace
 
+std::string frm_reg_Registras::listed_number(std::int32_t row) const {
+    if (row < 1 || static_cast<std::size_t>(row) >= Saraso_eilutes.size()) return "";
+    const Saraso_eilute& cells = Saraso_eilutes[static_cast<std::size_t>(row)];
+    const KindRows* k = rows_of(module_values().mRegistro_tipas);
+    const bool free_form = k && k->flags_column && leading_number(value_to_text(cells[k->flags_column])) != 0;
+    return registration::Numerio_rodinys(value_to_text(cells[3]), Tiekimo_registras_tf ? 2
+                                                                  : free_form          ? 1
+                                                                                       : 0);
+}
+
 void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Eilutes_atnaujinimas_tf) {
     auto& m = module_values();
     const std::int32_t kind = m.mRegistro_tipas;
@@ -206,7 +218,7 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
     // 2-3. Number flags and the number text.
     Numerio_pozymiai_l = k && k->flags_column ? leading_number(c(k->flags_column)) : 0;
     Laisvas_numeris_tf = Numerio_pozymiai_l != 0;
-    const std::string number = Numerio_rodinys(c(3), Tiekimo_registras_tf ? 2 : Laisvas_numeris_tf ? 1 : 0);
+    const std::string number = listed_number(r);
 
     // 5. The item: an edited record's item is found by its record ID; a new
     // record's item is added at the top (new mode) or the end.

@@ -95,7 +95,7 @@ std::optional<ado::Rowset> delete_line(Call& call) {
 // @Pareigos_t250, @Imones_ID_l): the company's employee of that first name
 // and surname (compared without regard to case and surrounding blanks; the
 // lowest ID when several share it), else a new one with the position of that
-// text when list 19 has it. No name at all answers 0. Runs under the write
+// text, which joins list 19 when the list lacks it. No name at all answers 0. Runs under the write
 // lock, so two imports of the same person add one employee.
 std::optional<ado::Rowset> register_employee(Call& call) {
     const std::string surname = text::trim(call.text(1));
@@ -106,14 +106,22 @@ std::optional<ado::Rowset> register_employee(Call& call) {
     Variant id = call.db.scalar("SELECT MIN(id) FROM employees WHERE company_id = $1 AND name_key = $2",
                                 {company, key});
     if (id.is_null() || id.is_empty()) {
-        const Variant position =
-            call.db.scalar("SELECT MIN(id) FROM positions WHERE company_id = $1 AND text_key = $2",
-                           {company, fold_key(call.text(3))});
+        // The workbook's position is kept: a text the list lacks joins it.
+        const std::string position_text = text::trim(call.text(3));
+        Variant position;
+        if (!position_text.empty()) {
+            position = call.db.scalar("SELECT MIN(id) FROM positions WHERE company_id = $1 AND text_key = $2",
+                                      {company, fold_key(position_text)});
+            if (position.is_null() || position.is_empty())
+                position = call.db.scalar(
+                    "INSERT INTO positions (company_id, text, text_key) VALUES ($1, $2, $3) RETURNING id",
+                    {company, position_text, fold_key(position_text)});
+        }
         id = call.db.scalar(
             "INSERT INTO employees (company_id, first_name, surname, name_key, position_id, created_at)"
             " VALUES ($1, $2, $3, $4, $5, $6) RETURNING id",
-            {company, first_name, surname, key, position.is_null() ? Variant(0) : position,
-             moment_text(call.now)});
+            {company, first_name, surname, key,
+             position.is_null() || position.is_empty() ? Variant(0) : position, moment_text(call.now)});
     }
     return single_value("ID", id);
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <exception>
 
 #include "platform/ado/mysql_literal.h"
@@ -12,20 +13,60 @@ namespace velmora::store {
 
 namespace {
 
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::size_t skip_blanks(std::string_view sql, std::size_t i) {
+    while (i < sql.size() && is_blank(sql[i])) ++i;
+    return i;
+}
+
+bool is_word_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The text ends with the word `word` (letter case ignored), blanks after it allowed.
+bool ends_with_word(std::string_view text, std::string_view word) {
+    std::size_t end = text.size();
+    while (end > 0 && is_blank(text[end - 1])) --end;
+    if (end < word.size()) return false;
+    const std::size_t start = end - word.size();
+    if (start > 0 && is_word_char(text[start - 1])) return false;
+    return text::equal_nocase(text.substr(start, word.size()), word);
+}
+
+// The text at `i` starts with the word `word` (letter case ignored).
+bool starts_with_word(std::string_view text, std::size_t i, std::string_view word) {
+    if (text.size() - i < word.size() || !text::equal_nocase(text.substr(i, word.size()), word)) return false;
+    return i + word.size() == text.size() || !is_word_char(text[i + word.size()]);
+}
+
 // Appends the standard form of the MySQL string literal that starts at `i`
-// (on its opening quote) and answers the position after it. An unclosed
-// literal is copied as it stands, for the parser to refuse.
+// (on its opening quote), joined with the literals that follow it with only
+// blanks between (MySQL reads 'a' 'b' as 'ab'), and answers the position
+// after the last. An unclosed literal is copied as it stands, for the parser
+// to refuse.
 std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& out) {
-    const auto literal = ado::read_mysql_literal(sql, i);
+    auto literal = ado::read_mysql_literal(sql, i);
     if (!literal) {
         out.append(sql.substr(i));
         return sql.size();
     }
+    std::string value = literal->value;
+    std::size_t end = literal->end;
+    for (std::size_t next = skip_blanks(sql, end);
+         next < sql.size() && (sql[next] == '\'' || sql[next] == '"'); next = skip_blanks(sql, end)) {
+        const auto more = ado::read_mysql_literal(sql, next);
+        if (!more) break;
+        value += more->value;
+        end = more->end;
+    }
     const auto quoted = [](std::string_view v) { return "'" + text::replace_all(v, "'", "''") + "'"; };
-    const std::string& value = literal->value;
     if (value.find('\0') == std::string::npos) {
         out += quoted(value);
-        return literal->end;
+        return end;
     }
     // SQLite reads a statement only up to a NUL: such a character joins in as char(0).
     std::string joined;
@@ -38,7 +79,7 @@ std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& 
         start = k + 1;
     }
     out += "(" + joined + ")";
-    return literal->end;
+    return end;
 }
 
 // Copies up to and including `end` (or to the end of the text).
@@ -47,10 +88,6 @@ std::size_t copy_through(std::string_view sql, std::size_t i, std::string_view e
     const std::size_t stop = at == std::string_view::npos ? sql.size() : at + end.size();
     out.append(sql.substr(i, stop - i));
     return stop;
-}
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 void sql_now(sqlite3_context* context, int, sqlite3_value**) {
@@ -89,7 +126,11 @@ std::string mysql_to_sqlite(std::string_view sql) {
     while (i < sql.size()) {
         const char c = sql[i];
         if (c == '\'' || c == '"') {
+            // MySQL's LIKE takes "\" as its escape character unless told
+            // otherwise; SQLite's has none.
+            const bool pattern = ends_with_word(out, "like");
             i = translate_literal(sql, i, out);
+            if (pattern && !starts_with_word(sql, skip_blanks(sql, i), "escape")) out += " ESCAPE '\\'";
         } else if (c == '`') {
             const std::size_t close = sql.find('`', i + 1);
             const std::size_t stop = close == std::string_view::npos ? sql.size() : close + 1;

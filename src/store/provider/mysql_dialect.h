@@ -4,7 +4,10 @@
 // place:
 // - string literals in single or double quotes with backslash escapes
 //   ('O\'Brien', "a\\b", '\n') become standard literals ('O''Brien', 'a\b');
-//   "\%" and "\_" keep their backslash, as MySQL keeps it;
+//   "\%" and "\_" keep their backslash, as MySQL keeps it; literals with only
+//   blanks between them are one ('a' 'b' is 'ab');
+// - a LIKE pattern given as a literal gets ESCAPE '\' unless it names its
+//   own escape, as MySQL's LIKE takes the backslash as its escape character;
 // - a "#" comment becomes a "--" comment;
 // - now() gives the store's local time as "yyyy-mm-dd hh:mm:ss";
 // - FIND_IN_SET(value, list) gives the 1-based place of the value in the
