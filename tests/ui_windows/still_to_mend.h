@@ -13,6 +13,7 @@ struct KnownFault {
 };
 
 inline constexpr KnownFault kStillToMend[] = {
+    {"frm_reg_Registru_sarasas", "z_Laikotarpis \"Pildymo laikotarpis\": under f_Pasalinta"},
     {"frmRysysOff", "LabelAct(0) \"Uždaryti\": cut by the edge of its frame or window"},
     {"frmRysysOff", "LabelAct(1) \"Atstatyti\": cut by the edge of its frame or window"},
     {"frm_reg_Darbo_sutartis", "m_Uzdaryti \"Uždaryti\": under m_Atsaukti"},
@@ -80,10 +81,7 @@ inline constexpr KnownFault kStillToMend[] = {
     {"frm_reg_Registru_sarasas", "m_Redaguoti \"Redaguoti\": under m_Issaugoti"},
     {"frm_reg_Registru_sarasas", "t_Eilutes_numeris \"1\": under b_Pasalinta"},
     {"frm_reg_Registru_sarasas", "t_Identifikatorius \"1\": under m_Pasalinti"},
-    {"frm_reg_Registru_sarasas", "v_Priristas \"[pririštas bylos indeksas]\": needs 175x18 px, has 173x22"},
     {"frm_reg_Registru_sarasas", "z_Atsakingas \"Atsakingas\": under f_Pasalinta"},
-    {"frm_reg_Registru_sarasas", "z_Laikotarpis \"Pildymo laikotarpis\": needs 92x13 px, has 89x17"},
-    {"frm_reg_Registru_sarasas", "z_Laikotarpis \"Pildymo laikotarpis\": under f_Pasalinta"},
     {"frm_reg_Registru_sarasas", "z_Taskas \".\": under b_Pasalinta"},
     {"frm_reg_bylos", "b_Grupe \"1.    Veiklos organizavimas\": under b_Pasalinta"},
     {"frm_reg_bylos", "b_Grupe \"1.    Veiklos organizavimas\": under m_Atstatyti"},
@@ -143,7 +141,6 @@ inline constexpr KnownFault kStillToMend[] = {
     {"frm_reg_bylos", "z_Atsakingas \"Atsakingas už bylos sudarymą\": under z_Metai"},
     {"frm_reg_bylos", "z_Grupe \"1.\": under m_Pasalinti"},
     {"frm_reg_bylos", "z_Teises_aktas \"Teisės akto ir jo punkto nuoroda \": under b_Grupe_metuose"},
-    {"frm_reg_bylos", "z_Terminas \"Saugojimo terminas\": needs 98x13 px, has 95x17"},
 };
 
 }  // namespace velmora
