@@ -59,6 +59,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          open windows to FILE.png and exits
   --text                 prints the text picture of the open windows even
                          when a display is there
+  --register             registers the component for other hosts (its
+                         DllRegisterServer writes the per-user class registry)
+                         and exits; --unregister removes it again
   --help
 Without --script the host calls Paleisti_DLL once and shows the windows that
 opened on the display (until the last one closes), or, without a display or
@@ -78,6 +81,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool text = false;
+    bool register_server = false, unregister_server = false;
 };
 
 struct UsageError : std::runtime_error {
@@ -107,8 +111,8 @@ Options parse(int argc, char** argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--text") {
-            o.text = true;
+        if (arg == "--text" || arg == "--register" || arg == "--unregister") {
+            (arg == "--text" ? o.text : arg == "--register" ? o.register_server : o.unregister_server) = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {
@@ -208,7 +212,25 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
 #endif
 }
 
+// What a system's server-registration command does for another host: the
+// library's DllRegisterServer (or DllUnregisterServer) writes the per-user
+// class registry.
+int register_component(const Options& o) {
+    const auto library = component_library(o);
+    if (!library)
+        throw std::runtime_error("no component library beside the program: name it with --component");
+    if (!com::register_server(*library, o.unregister_server)) {
+        std::cerr << "velmora-host: " << (o.unregister_server ? "DllUnregisterServer" : "DllRegisterServer")
+                  << " of " << library->string() << " failed\n";
+        return 1;
+    }
+    std::cout << (o.unregister_server ? "unregistered " : "registered ") << kClass << " of "
+              << library->string() << " in " << com::registry_file().string() << "\n";
+    return 0;
+}
+
 int run(const Options& o, int& argc, char** argv) {
+    if (o.register_server || o.unregister_server) return register_component(o);
     store::register_sqlite_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
 

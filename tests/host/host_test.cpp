@@ -122,6 +122,24 @@ TEST_F(Host, RefusesWhatItCannotUse) {
     EXPECT_EQ(r.exit_code, 1) << r.output;
 }
 
+TEST_F(Host, RegistersTheComponentForOtherHostsAndRemovesItAgain) {
+    const auto file_text = [&] {
+        std::ifstream in(dir / "config" / "velmora" / "classes.ini");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto r = run({"--register"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("registered Velmora.cMain of "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find((dir / "config" / "velmora" / "classes.ini").string()), std::string::npos)
+        << r.output;
+    EXPECT_NE(file_text().find("libvelmora.so"), std::string::npos) << file_text();
+    EXPECT_NE(file_text().find("Velmora.cMain"), std::string::npos) << file_text();
+
+    r = run({"--unregister"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(file_text().find("Velmora.cMain"), std::string::npos) << file_text();
+}
+
 TEST_F(Host, AWrongNumberIsNamedWithTheUsage) {
     for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
              {"--window", "abc"}, {"--user", "5x"}, {"--employer-id", ""}, {"--window", "99999999999"}}) {
