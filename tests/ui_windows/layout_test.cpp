@@ -117,7 +117,8 @@ TEST_F(Layout, ContractEditorViewingAndEditing) {
 }
 
 TEST_F(Layout, SmallWindows) {
-    Progreso_langas("Atidaromas failas", 1, 100, true, true, true, 0, "");
+    // Its layout without the moving bar's timer, which runs on real time here.
+    Progreso_langas("Atidaromas failas", 1, 100, true, false, true, 0, "");
     look_at(window_named<frmProgres>("frmProgres"), "cancel");
     Progreso_langas("", 0, 0, false, false, false, 0, "");
 
