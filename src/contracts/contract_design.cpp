@@ -9,6 +9,10 @@ namespace velmora {
 namespace {
 
 constexpr int kBox_h = 315;
+// The paper's point numbers ("1.", "6.1.") in the window's large font, and
+// where what they number starts.
+constexpr int kPoint_h = 300;
+constexpr int kPoint_w = 540;
 constexpr ui::Color kLango_remelis = static_cast<ui::Color>(0x80000006);  // the system's window-frame colour
 
 const bool registered =
@@ -17,6 +21,14 @@ const bool registered =
 template <class C>
 C& placed(C& c, int left, int top, int width, int height = kBox_h) {
     c.Move(left, top, width, height);
+    return c;
+}
+
+// The address, phone and e-mail fields are made after the window's large font
+// is set; they keep the small font of the fields around them.
+template <class C>
+C& plain(C& c) {
+    c.Font(ui::StdFont{});
     return c;
 }
 
@@ -83,19 +95,22 @@ void frm_reg_Darbo_sutartis::design() {
     ui::Container* address_in[] = {&f_Darbdavys, &f_Darbuotojas, &f_Atstovas};
     const int address_top[] = {1080, 2040, 1200};
     for (int i : {0, 1, 2}) {
-        ui::Frame& f = captioned(f_Adresas.add(i, *address_in[i]), "Adresas", 90, address_top[i], 4980, 615);
-        placed(t_Adresas.add(i, f), 90, 240, 2900);
-        placed(b_Miestas.add(i, f), 3060, 240, 1830);
+        ui::Frame& f =
+            plain(captioned(f_Adresas.add(i, *address_in[i]), "Adresas", 90, address_top[i], 4980, 615));
+        // The workplace's frame is narrower: the point numbers stand left of it.
+        const int street = i == 2 ? 2600 : 2900, city = i == 2 ? 1650 : 1830;
+        plain(placed(t_Adresas.add(i, f), 90, 240, street));
+        plain(placed(b_Miestas.add(i, f), street + 160, 240, city));
     }
-    placed(t_Telefonai.add(0, f_Imones_telefonai), 90, 240, 4800);
-    placed(t_Telefonai.add(1, f_Telefonai), 90, 240, 4800);
+    plain(placed(t_Telefonai.add(0, f_Imones_telefonai), 90, 240, 4800));
+    plain(placed(t_Telefonai.add(1, f_Telefonai), 90, 240, 4800));
     ui::Container* mail_in[] = {&f_Darbdavys, &f_Darbuotojas};
     const int mail_top[] = {2760, 3480};
     for (int i : {0, 1}) {
-        ui::Frame& f = captioned(f_Elektroninis_pastas.add(i, *mail_in[i]), "Elektroninis paštas", 90,
-                                 mail_top[i], 4980, 615);
-        placed(t_Pastas.add(i, f), 90, 240, 2300);
-        placed(b_Pasto_serveris.add(i, f), 2460, 240, 2430);
+        ui::Frame& f = plain(captioned(f_Elektroninis_pastas.add(i, *mail_in[i]), "Elektroninis paštas", 90,
+                                       mail_top[i], 4980, 615));
+        plain(placed(t_Pastas.add(i, f), 90, 240, 2300));
+        plain(placed(b_Pasto_serveris.add(i, f), 2460, 240, 2430));
     }
 
     // Middle column.
@@ -113,34 +128,35 @@ void frm_reg_Darbo_sutartis::design() {
     const int point_top[] = {2760, 3840, 4620, 5280, 6000, 6720, 7200, 240, 2460, 2760, 4140, 5520};
     for (int i = 0; i < 12; ++i)
         captioned(z_Punktas.add(i, i < 7 ? f_Atstovas : f_Kitos_salygos), points[i], 0, point_top[i], 450,
-                  255);
+                  kPoint_h);
     placed(t_DS_darbovietes_pavadinimas, 540, 2760, 4500);
     f_Adresas(2).Move(540, 3120, 4500, 615);
     placed(t_DS_darbuotojo_funkcijos, 540, 3840, 4500, 700).MultiLine(true);
     placed(t_DS_atlygis, 540, 4620, 4500);
-    captioned(f_Sutarties_tipas, "Sutarties tipas", 90, 5040, 4980, 615);
-    placed(b_DS_tipas, 90, 240, 4800);
-    captioned(f_Sutarties_terminas, "DS terminbo tipas", 90, 5760, 4980, 615);
+    // The numbered frames stand right of their numbers.
+    captioned(f_Sutarties_tipas, "Sutarties tipas", kPoint_w, 5040, 4500, 615);
+    placed(b_DS_tipas, 90, 240, 4320);
+    captioned(f_Sutarties_terminas, "DS terminbo tipas", kPoint_w, 5760, 4500, 615);
     placed(b_Termino_tipas, 90, 240, 2300);
-    placed(t_DS_terminas, 2460, 240, 2430);
-    captioned(f_Darbo_laiko_norma, "Darbo laiko norma", 90, 6480, 4980, 615);
-    placed(b_Darbo_laiko_norma, 90, 240, 4800);
+    placed(t_DS_terminas, 2460, 240, 1950);
+    captioned(f_Darbo_laiko_norma, "Darbo laiko norma", kPoint_w, 6480, 4500, 615);
+    placed(b_Darbo_laiko_norma, 90, 240, 4320);
 
     // Right column.
     captioned(f_Kitos_salygos, "Kitos darbo sąlygos:", 10800, 600, 5160, 11600);
-    captioned(f_Susitarimas_del, "Papildomos DS sąlygos", 90, 240, 4980, 2100);
+    captioned(f_Susitarimas_del, "Papildomos DS sąlygos", kPoint_w, 240, 4530, 2100);
     captioned(z_Susitarimas_del, "Susitarimas dėl", 90, 300, 1600, 255);
-    placed(b_Sutarimas_del, 1700, 260, 2300);
-    captioned(v_Papildomu_nera, "Nėra", 4080, 260, 800, 255);
-    captioned(f_Papildimos_salygos, "papildomos sąlygos", 90, 660, 4800, 1320);
-    placed(t_Susitarimo_salygos, 90, 240, 4600, 975).MultiLine(true);
-    captioned(z_Isipareigojimai, "Kiti tarpusavio įsipareigojimai:", 90, 2460, 4980, 255);
-    captioned(f_Darbdavio_isipareigojimai, "Darbdavio įsipareigojimai", 90, 2760, 4980, 1300);
-    placed(t_Darbdavio_isipareigojimai, 90, 240, 4800, 975).MultiLine(true);
-    captioned(f_Darbuotojo_isipareigojimai, "Darbuotojo įsipareigojimai", 90, 4140, 4980, 1300);
-    placed(t_Darbuotojo_isipareigojimai, 90, 240, 4800, 975).MultiLine(true);
-    captioned(f_Isigaliojimo_data, "DS įsigalioja nuo", 90, 5520, 2400, 615);
-    placed(t_DS_isigaliojimo_data, 90, 240, 2200).MaxLength(10);
+    placed(b_Sutarimas_del, 1700, 260, 1900);
+    captioned(v_Papildomu_nera, "Nėra", 3660, 260, 800, 255);
+    captioned(f_Papildimos_salygos, "papildomos sąlygos", 90, 660, 4350, 1320);
+    placed(t_Susitarimo_salygos, 90, 240, 4150, 975).MultiLine(true);
+    captioned(z_Isipareigojimai, "Kiti tarpusavio įsipareigojimai:", kPoint_w, 2460, 4530, 255);
+    captioned(f_Darbdavio_isipareigojimai, "Darbdavio įsipareigojimai", kPoint_w, 2760, 4530, 1300);
+    placed(t_Darbdavio_isipareigojimai, 90, 240, 4350, 975).MultiLine(true);
+    captioned(f_Darbuotojo_isipareigojimai, "Darbuotojo įsipareigojimai", kPoint_w, 4140, 4530, 1300);
+    placed(t_Darbuotojo_isipareigojimai, 90, 240, 4350, 975).MultiLine(true);
+    captioned(f_Isigaliojimo_data, "DS įsigalioja nuo", kPoint_w, 5520, 2000, 615);
+    placed(t_DS_isigaliojimo_data, 90, 240, 1800).MaxLength(10);
     captioned(f_Darbo_pradzios_data, "darbo pradžios data", 2580, 5520, 2400, 615);
     placed(t_Darbo_pradzios_data, 90, 240, 2200).MaxLength(10);
     captioned(v_DS_pasibaige, "Darbo sutartis pasibaigė", 90, 6300, 2800, 255);

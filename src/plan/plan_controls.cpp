@@ -109,7 +109,7 @@ void frm_reg_bylos::design() {
 
     f_Terminas.Caption("");
     placed(f_Terminas, 6660, 650, 5460, 705);
-    link(z_Terminas, "Saugojimo terminas", 135, 0, 1425, false);
+    link(z_Terminas, "Saugojimo terminas", 135, 0, 1500, false);  // 1425 cuts it at the installed fonts
     b_Terminas.Font(arial(12));
     placed(b_Terminas, 135, 270, 5205, 390);
     f_Teises_aktas.Caption("");

@@ -97,13 +97,13 @@ frm_reg_Registru_sarasas::frm_reg_Registru_sarasas() : Form(kLangas) {
     t_Pastabos.Move(90, 240, 6270, 855);
     z_Laikotarpis.Caption("Pildymo laikotarpis");
     z_Laikotarpis.Font(arial(8.25, false, true));
-    z_Laikotarpis.Move(1500, 960, 1335, 255);
+    z_Laikotarpis.Move(1500, 960, 1395, 255);  // 1335 cuts it at the installed fonts
     z_Atsakingas.Caption("Atsakingas");
     z_Atsakingas.Font(arial(8.25, false, true));
     z_Atsakingas.Move(3000, 960, 840, 255);
     v_Priristas.Caption("[pririštas bylos indeksas]");
     v_Priristas.Font(arial(12, false));
-    v_Priristas.Move(8415, 1395, 2895, 330);
+    v_Priristas.Move(8415, 1395, 2925, 330);  // 2895 cuts it at the installed fonts
     f_Bylos_numeris.Caption("Bylos indeksas");
     f_Bylos_numeris.Move(6795, 990, 1320, 780);
     f_Bylos_numeris.Visible(false);

@@ -6,3 +6,5 @@ target_link_libraries(test_${name} PRIVATE velmora_ui_qt Qt6::Test)
 # They wait for the window system (focus and window activation); on a machine busy with the
 # other tests those waits run out, so they run alone.
 set(test_properties RUN_SERIAL TRUE)
+# The layout check leaves a picture of every window in every state here.
+target_compile_definitions(test_${name} PRIVATE VELMORA_PICTURES_DIR="${CMAKE_BINARY_DIR}/pictures")

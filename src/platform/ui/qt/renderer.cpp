@@ -83,6 +83,8 @@ void Renderer::Impl::removed(Form& window, Control* control) {
         windows_.erase(it);
         return;
     }
+    if (auto w = windows_.find(&window); w != windows_.end() && w->second.focused == control)
+        w->second.focused = nullptr;
     dirty_controls_.erase(control);
     auto it = controls_.find(control);
     if (it == controls_.end()) return;
@@ -331,6 +333,11 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
         e.widget->activateWindow();
     }
     Control* active = f.ActiveControl();
+    if (e.focused != active) {
+        for (Control* c : {e.focused, active})
+            if (c && controls_.count(c)) apply(*c);
+        e.focused = active;
+    }
     QWidget* target = active ? widget(*active) : nullptr;
     if (!target || !target->isVisible() || !target->isEnabled()) {
         // The focused control was hidden or disabled: the window keeps Qt's

@@ -45,6 +45,9 @@ struct WindowEntry {
     // made since (a new widget lies in front of its siblings).
     std::vector<Control*> stacked;
     bool restack = false;
+    // The control that had the model's focus when last shown: a box shows its
+    // caret only while it has the focus.
+    Control* focused = nullptr;
     // Until then (real milliseconds), the desktop is still placing the window
     // after it was restored: wherever it puts it, the window is kept on the
     // screen.

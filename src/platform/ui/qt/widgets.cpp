@@ -128,6 +128,12 @@ void if_changed(W* w, const F& value, F (W::*get)() const, void (W::*set)(const 
 void set_text(QLineEdit* e, const EditBox& box) {
     const QString shown = display_text(box.Text());
     if (e->text() != shown) e->setText(shown);
+    // While the person is elsewhere a value is read from its start, however
+    // long it is: the caret and the selection show in the focused box only.
+    if (!box.has_focus()) {
+        if (e->cursorPosition() != 0 || e->hasSelectedText()) e->setCursorPosition(0);
+        return;
+    }
     const int start = display_position(box.Text(), box.SelStart());
     const int end = display_position(box.Text(), box.SelStart() + box.SelLength());
     if (end > start) {

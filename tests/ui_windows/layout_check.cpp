@@ -1,0 +1,239 @@
+#include "layout_check.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include "platform/ui/form.h"
+#include "platform/ui/qt/renderer.h"
+
+namespace velmora {
+
+namespace {
+
+// A shown control as the person sees it, in the window's pixels.
+struct Shown {
+    ui::Control* control = nullptr;
+    QWidget* widget = nullptr;
+    QRect area;     // the whole widget
+    QRect visible;  // what its frames and window leave of it
+    QRect text;     // where its text is drawn; empty when it shows none
+    QRect hides;    // what it paints over the controls behind it
+    QString caption;
+};
+
+std::string quoted(const QString& s) {
+    return "\"" + s.toStdString() + "\"";
+}
+
+std::string size_of(const QSize& s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+// The ink of a text in one line laid in `line`: what a person reads, without
+// the font's empty leading above and below the letters.
+QRect ink(const QFontMetrics& fm, const QRect& line, const QString& text) {
+    if (text.contains(u'\n') || line.height() > fm.height() + 1) return line;
+    const QRect letters = fm.tightBoundingRect(text);
+    return QRect(line.left() + letters.left(), line.top() + fm.ascent() + letters.top(), letters.width(),
+                 letters.height());
+}
+
+// Where a caption of `flags` is drawn in `room`, and a fault when its letters
+// do not fit there.
+QRect place_text(const QWidget* w, const QRect& room, int flags, const QString& text, std::string& fault) {
+    const QFontMetrics fm(w->font());
+    const QRect line = fm.boundingRect(room, flags, text);
+    const QRect letters = ink(fm, line, text);
+    if (line.width() > room.width() || letters.top() < room.top() || letters.bottom() > room.bottom())
+        fault = "needs " + size_of(line.size()) + " px, has " + size_of(room.size());
+    return letters.intersected(room);
+}
+
+QRect label_text(const QLabel* l, std::string& fault) {
+    int flags = static_cast<int>(l->alignment());
+    if (l->wordWrap()) flags |= Qt::TextWordWrap;
+    return place_text(l, l->contentsRect(), flags, l->text(), fault);
+}
+
+QRect box_text(const QAbstractButton* b, QStyle::SubElement contents, std::string& fault) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect room = b->style()->subElementRect(contents, &opt, b);
+    return place_text(b, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, b->text(), fault);
+}
+
+QRect button_text(const QPushButton* b, std::string& fault) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    return place_text(b, room, Qt::AlignCenter | Qt::TextShowMnemonic, b->text(), fault);
+}
+
+QRect frame_title(const QGroupBox* g, std::string& fault) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QFontMetrics fm(g->font());
+    const int needed = fm.horizontalAdvance(g->title());
+    if (!g->rect().contains(title) || title.width() < needed)
+        fault = "needs " + std::to_string(needed) + " px, has " + std::to_string(g->width());
+    const QRect line = fm.boundingRect(title, Qt::AlignCenter | Qt::TextShowMnemonic, g->title());
+    return ink(fm, line, g->title()).intersected(g->rect());
+}
+
+// A value in one line is read from its start while the person is elsewhere.
+void value_from_start(const QLineEdit* e, std::string& fault) {
+    if (!e || e->hasFocus() || e->echoMode() != QLineEdit::Normal) return;
+    const int room = e->contentsRect().width() - 4;
+    if (QFontMetrics(e->font()).horizontalAdvance(e->text()) <= room) return;
+    if (e->cursorPosition() != 0)
+        fault = "shows its value from character " + std::to_string(e->cursorPosition());
+}
+
+// The text a control shows and where, with a fault when it is cut.
+void read_text(Shown& s, std::string& fault) {
+    QWidget* w = s.widget;
+    const QRect whole = w->rect();
+    QRect text;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        s.caption = l->text();
+        if (!s.caption.isEmpty()) text = label_text(l, fault);
+        // A label paints only its text unless it fills its background.
+        s.hides = l->autoFillBackground() ? whole : text;
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        s.caption = b->text();
+        if (!s.caption.isEmpty()) text = button_text(b, fault);
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        s.caption = c->text();
+        if (!s.caption.isEmpty()) text = box_text(c, QStyle::SE_CheckBoxContents, fault);
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        s.caption = r->text();
+        if (!s.caption.isEmpty()) text = box_text(r, QStyle::SE_RadioButtonContents, fault);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        s.caption = g->title();
+        if (!s.caption.isEmpty()) text = frame_title(g, fault);
+    } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+        for (int i = 0; i < t->count() && fault.empty(); ++i) {
+            s.caption = t->tabText(i);
+            const int needed = QFontMetrics(t->font()).horizontalAdvance(s.caption);
+            if (!whole.contains(t->tabRect(i)) || t->tabRect(i).width() < needed)
+                fault = "tab " + std::to_string(i) + " is cut";
+        }
+        text = whole;
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        s.caption = e->text();
+        value_from_start(e, fault);
+        text = e->contentsRect();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        s.caption = c->currentText();
+        value_from_start(c->lineEdit(), fault);
+        text = whole;
+    } else if (qobject_cast<QTreeWidget*>(w)) {
+        text = whole;
+    }
+    if (s.hides.isNull() && !qobject_cast<QLabel*>(w)) s.hides = whole;
+    const QPoint at = s.area.topLeft();
+    s.text = text.translated(at);
+    s.hides = s.hides.translated(at);
+}
+
+// The part of a widget that its containers leave on the window.
+QRect visible_part(QWidget* w, QWidget* window) {
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
+        r = r.intersected(QRect(up->mapTo(window, QPoint(0, 0)), up->size()));
+    return r.intersected(window->rect());
+}
+
+// True when `a` is painted over `b` (Qt paints a parent first, then its
+// children from the first to the last).
+bool in_front(const QWidget* a, const QWidget* b) {
+    if (b->isAncestorOf(a)) return true;
+    if (a->isAncestorOf(b)) return false;
+    for (const QWidget* x = a; x->parentWidget(); x = x->parentWidget()) {
+        const QWidget* parent = x->parentWidget();
+        if (!parent->isAncestorOf(b)) continue;
+        const QWidget* y = b;
+        while (y->parentWidget() != parent) y = y->parentWidget();
+        const auto& order = parent->children();
+        return order.indexOf(x) > order.indexOf(y);
+    }
+    return false;
+}
+
+bool crosses(const QRect& a, const QRect& b) {
+    return a.intersects(b) && !a.contains(b) && !b.contains(a);
+}
+
+// One control laid wholly over another, as the design stacks two commands in
+// one place, or a control set inside a list or box: the person sees each
+// whole or not at all.
+bool designed_over(const Shown& front, const Shown& back) {
+    if (front.area.contains(back.area)) return true;
+    return !back.control->windowless() && back.control->kind() != ui::Kind::Frame &&
+           back.area.contains(front.area);
+}
+
+}  // namespace
+
+std::vector<std::string> layout_faults(ui::qt::Renderer& renderer, ui::Form& f) {
+    renderer.sync();
+    std::vector<std::string> faults;
+    QWidget* window = renderer.widget(f);
+    if (!window) return {f.Name() + " is not shown"};
+    std::vector<Shown> shown;
+    for (ui::Control* c : f.Controls()) {
+        QWidget* w = renderer.widget(*c);
+        if (!w || !c->effective_visible() || !w->isVisible()) continue;
+        Shown s;
+        s.control = c;
+        s.widget = w;
+        s.area = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        s.visible = visible_part(w, window);
+        std::string fault;
+        read_text(s, fault);
+        const std::string name = c->control_key() + " " + quoted(s.caption) + ": ";
+        if (!fault.empty()) faults.push_back(name + fault);
+        if (!s.text.isEmpty() && !s.visible.contains(s.text) && qobject_cast<QLabel*>(w))
+            faults.push_back(name + "cut by the edge of its frame or window");
+        shown.push_back(std::move(s));
+    }
+    for (const Shown& back : shown) {
+        const std::string name = back.control->control_key() + " " + quoted(back.caption) + ": ";
+        for (const Shown& front : shown) {
+            if (&front == &back) continue;
+            // A frame holds its own children; another control lies wholly in
+            // it or wholly out of it.
+            if (back.control->kind() == ui::Kind::Frame && !back.widget->isAncestorOf(front.widget) &&
+                !front.widget->isAncestorOf(back.widget) && !front.control->windowless() &&
+                crosses(front.area, back.area))
+                faults.push_back(name + "crossed by " + front.control->control_key());
+            if (!in_front(front.widget, back.widget) || designed_over(front, back)) continue;
+            const QRect over = front.hides.intersected(front.visible).intersected(back.text);
+            if (!back.text.isEmpty() && over.width() > 0 && over.height() > 0)
+                faults.push_back(name + "under " + front.control->control_key());
+        }
+    }
+    return faults;
+}
+
+}  // namespace velmora
