@@ -35,7 +35,7 @@ class Numbering : public DemoStore {
   protected:
     void SetUp() override {
         DemoStore::SetUp();
-        db.emplace(open_database(path));
+        db.emplace(open_store());
         orders = db->scalar("SELECT id FROM registers WHERE kind = 1").to_long();
     }
 
@@ -175,8 +175,7 @@ class ConcurrentNumbering : public Numbering {
         for (int u = 0; u < users; ++u)
             threads.emplace_back([&, u] {
                 try {
-                    auto session =
-                        provider.open(ado::ConnectionString::parse(sqlite_connection_string(path)));
+                    auto session = provider.open(ado::ConnectionString::parse(connection));
                     for (int i = 0; i < each; ++i) {
                         std::optional<ado::Rowset> r;
                         if (two_calls) {
@@ -218,7 +217,8 @@ class ConcurrentNumbering : public Numbering {
     }
 
     Registry registry;
-    SqliteProvider provider{registry};
+    std::unique_ptr<ado::Provider> engine_provider = provider_of(registry);
+    ado::Provider& provider = *engine_provider;
 };
 
 TEST_F(ConcurrentNumbering, UsersTakingTheNextNumberAtOnceNeverShareOne) {
@@ -227,7 +227,7 @@ TEST_F(ConcurrentNumbering, UsersTakingTheNextNumberAtOnceNeverShareOne) {
 
 TEST_F(ConcurrentNumbering, UsersWhoReadTheSameHighestNumberStillHoldDifferentOnes) {
     expect_distinct_numbers_from_four(take(8, 25, true), 200);
-    EXPECT_EQ(open_database(path).scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 200);
+    EXPECT_EQ(open_store().scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 200);
 }
 
 }  // namespace

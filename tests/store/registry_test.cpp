@@ -46,7 +46,7 @@ class RegistryCalls : public DemoStore {
     }
 
     std::unique_ptr<ado::Session> open_custom() {
-        return provider.open(ado::ConnectionString::parse(sqlite_connection_string(path)));
+        return provider.open(ado::ConnectionString::parse(connection));
     }
 
     long error_number(ado::Session& session, const std::string& name,
@@ -62,7 +62,8 @@ class RegistryCalls : public DemoStore {
     }
 
     Registry registry;
-    SqliteProvider provider{registry};
+    std::unique_ptr<ado::Provider> engine_provider = provider_of(registry);
+    ado::Provider& provider = *engine_provider;
 };
 
 TEST_F(RegistryCalls, ValuesAreBoundByPositionWhateverTheirNames) {
@@ -87,7 +88,7 @@ TEST_F(RegistryCalls, UnknownNamesAndWrongCountsAreErrors) {
 
 TEST_F(RegistryCalls, AFailedCallLeavesNothingBehindAndNoTransactionOpen) {
     auto session = open_custom();
-    Database check = open_database(path);
+    Database check = open_store();
     const int before = company_count(check);
 
     EXPECT_EQ(error_number(*session, "test_write_then_fail", {param("@Pavadinimas_t250", "Naujoji")}),
@@ -95,7 +96,7 @@ TEST_F(RegistryCalls, AFailedCallLeavesNothingBehindAndNoTransactionOpen) {
     EXPECT_EQ(company_count(check), before);
 
     const long clash = error_number(*session, "test_write_then_clash", {});
-    EXPECT_EQ(clash, 1555) << "SQLite's primary-key violation";
+    EXPECT_EQ(clash, on_server ? 2067 : 1555) << "a primary-key violation";
     EXPECT_EQ(company_count(check), before);
 
     // The same session goes on: its next write commits and another
@@ -118,10 +119,13 @@ TEST_F(RegistryCalls, AConnectionOfItsOwnSeesWhatAnotherCommitted) {
 }
 
 TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
+    // The embedded store's own provider, whatever the test run's engine.
+    SqliteProvider sqlite{registry};
+    if (on_server) create_demo_database(path, year);
     const std::string missing = folder.file("nera.db");
-    EXPECT_THROW(provider.open(ado::ConnectionString::parse(sqlite_connection_string(missing))), ado::Error);
+    EXPECT_THROW(sqlite.open(ado::ConnectionString::parse(sqlite_connection_string(missing))), ado::Error);
     EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_THROW(provider.open(ado::ConnectionString::parse("Provider=VelmoraSQLite")), ado::Error);
+    EXPECT_THROW(sqlite.open(ado::ConnectionString::parse("Provider=VelmoraSQLite")), ado::Error);
 
     // A path with ";" travels quoted.
     const std::string odd = folder.file("a;b.db");
@@ -129,7 +133,7 @@ TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
     const auto settings = ado::ConnectionString::parse(sqlite_connection_string(odd));
     EXPECT_EQ(settings.provider(), kSqliteProviderName);
     EXPECT_EQ(settings.get("Data Source"), odd);
-    EXPECT_TRUE(provider.open(settings)->call_procedure("test_count_companies", {}).has_value());
+    EXPECT_TRUE(sqlite.open(settings)->call_procedure("test_count_companies", {}).has_value());
 }
 
 }  // namespace

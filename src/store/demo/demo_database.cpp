@@ -30,7 +30,9 @@ struct Writer {
     }
 };
 
-std::string day(int year, int month, int d) { return date_text(DateTime{year, month, d}); }
+std::string day(int year, int month, int d) {
+    return date_text(DateTime{year, month, d});
+}
 
 std::string padded(int number) {
     char buf[16];
@@ -369,6 +371,10 @@ struct Demo {
 
 void create_demo_database(const std::string& path, int year) {
     Database db = create_database(path);
+    fill_demo_data(db, year);
+}
+
+void fill_demo_data(Database& db, int year) {
     Transaction tx(db, Transaction::Kind::Write);
     Demo demo{Writer{db, moment_text(local_now())}, year, {}, {}, {}, {}};
     demo.company();
@@ -378,6 +384,7 @@ void create_demo_database(const std::string& path, int year) {
     demo.register_list(demo.plan());
     demo.register_lists();
     demo.documents();
+    db.driver().settle_identities();
     tx.commit();
 }
 
