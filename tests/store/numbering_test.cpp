@@ -230,5 +230,18 @@ TEST_F(ConcurrentNumbering, UsersWhoReadTheSameHighestNumberStillHoldDifferentOn
     EXPECT_EQ(open_store().scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 200);
 }
 
+// Eight clients on eight connections each save a thousand new records into
+// one register: every number from 1 up is given once, none is skipped.
+TEST_F(ConcurrentNumbering, EightClientsSavingAThousandEachGetEveryNumberOnce) {
+    open_store().execute("DELETE FROM entries WHERE register_id = $1", {orders});
+    const auto taken = take(8, 1000, false);
+    ASSERT_EQ(taken.size(), 8000u);
+    const auto rows = open_store().query(
+        "SELECT COUNT(*), COUNT(DISTINCT number_main), MIN(number_main), MAX(number_main) FROM entries"
+        " WHERE register_id = $1",
+        {orders});
+    EXPECT_EQ(rows.rows.at(0), (std::vector<Variant>{8000, 8000, 1, 8000}));
+}
+
 }  // namespace
 }  // namespace velmora::store::testing
