@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ado/errors.h"
 #include "store/errors.h"
 #include "store/schema/migrations.h"
 #include "store_fixture.h"
@@ -116,6 +117,37 @@ TEST_F(RegistryCalls, AConnectionOfItsOwnSeesWhatAnotherCommitted) {
     const int before = count();
     main_connection->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Ketvirtoji")});
     EXPECT_EQ(count(), before + 1);
+}
+
+// The server stops and starts while a client is between two saves: the
+// client's next call fails as a lost connection (the number the component's
+// reconnect path answers), the reconnected session saves, and nothing is lost
+// or written twice. On the embedded store the client just saves twice.
+TEST_F(RegistryCalls, AClientBetweenTwoSavesWhileTheServerRestartsLosesNothing) {
+    std::unique_ptr<velmora::testing::PgCluster> own;
+    if (on_server) {
+        // A server of this test's own, since it is stopped.
+        own = velmora::testing::PgCluster::start_private();
+        server = own->create_database();
+        Database db = open_server_database(server);
+        fill_demo_data(db, year);
+        connection = postgres_connection_string(server);
+    }
+    Database first_look = open_store();
+    const int before = company_count(first_look);
+    auto session = open_custom();
+    session->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Pirmoji")});
+    if (own) {
+        own->stop();
+        own->start();
+        EXPECT_EQ(error_number(*session, "test_add_company", {param("@Pavadinimas_t250", "Antroji")}),
+                  ado::kConnectionUnusable);
+        session = open_custom();  // the reconnect
+    }
+    session->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Antroji")});
+    Database check = open_store();
+    EXPECT_EQ(company_count(check), before + 2);
+    EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM companies WHERE name = 'Antroji'"), Variant(1));
 }
 
 TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {

@@ -106,15 +106,20 @@ void PgCluster::stop_in(const fs::path& folder) {
     fs::remove_all(folder);
 }
 
+std::unique_ptr<PgCluster> PgCluster::start_private() {
+    char name[] = "/tmp/velmora-pg-XXXXXX";
+    if (!mkdtemp(name)) fail("no temporary folder");
+    start_in(name);
+    return std::unique_ptr<PgCluster>(new PgCluster(name, true));
+}
+
 PgCluster& PgCluster::shared() {
-    static PgCluster cluster = [] {
-        if (const char* folder = std::getenv("VELMORA_PG_CLUSTER")) return PgCluster(folder, false);
-        char name[] = "/tmp/velmora-pg-XXXXXX";
-        if (!mkdtemp(name)) fail("no temporary folder");
-        start_in(name);
-        return PgCluster(name, true);
+    static std::unique_ptr<PgCluster> cluster = [] {
+        if (const char* folder = std::getenv("VELMORA_PG_CLUSTER"))
+            return std::unique_ptr<PgCluster>(new PgCluster(folder, false));
+        return start_private();
     }();
-    return cluster;
+    return *cluster;
 }
 
 PgCluster::PgCluster(fs::path folder, bool owned) : folder_(std::move(folder)), owned_(owned) {

@@ -10,6 +10,7 @@
 // server cannot start, the failure says why (the server's log included).
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,9 @@ class PgCluster {
     // The server of this process (started on first use); throws when it
     // cannot start.
     static PgCluster& shared();
+    // A server of the caller's own (for a test that stops it), stopped and
+    // removed with the object.
+    static std::unique_ptr<PgCluster> start_private();
 
     // Starts a new server whose files live in `folder` (created, emptied).
     static void start_in(const std::filesystem::path& folder);
