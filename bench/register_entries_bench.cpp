@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "bench_store.h"
 #include "common/message_catalogue.h"
 #include "common/module_values.h"
 #include "data/data_values.h"
@@ -37,64 +38,11 @@ using namespace velmora;
 
 constexpr int kDocuments = 100000;
 
-struct Store {
-    std::filesystem::path folder;
-    std::string path;
-    int year = store::local_now().year;
-    int register_id = 0;
-};
+using Store = bench::BenchStore;
 
 Store& bench_store() {
     static Store s;
     return s;
-}
-
-// The demo store, and 100,000 documents of its register of kind 1 in this
-// year, numbered 4 on, with titles, items and people as the window writes them.
-void make_store() {
-    Store& s = bench_store();
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    s.folder = pattern;
-    s.path = (s.folder / "bench.db").string();
-    store::create_demo_database(s.path, s.year);
-
-    store::Database db = store::open_database(s.path);
-    s.register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
-    const int appendix = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 2").to_long();
-    const int notes = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 5").to_long();
-    const char* subjects[] = {"darbo tvarkos", "atostogų", "komandiruotės", "inventorizacijos", "pirkimų"};
-    store::Transaction tx(db, store::Transaction::Kind::Write);
-    store::Statement insert = db.prepare(
-        "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
-        " number_main, antraste, priedo_id, pastabos_id, laisvas_irasas, laisvas_irasas2, tik_vardas,"
-        " attachment_paths, ftp_file_ids) VALUES ($1, $2, 1, $3, $4, $5, $6, $7, $8, $9, '2, 3', '1', '$$',"
-        " '', '')");
-    for (int i = 0; i < kDocuments; ++i) {
-        const int number = i + 4;
-        const std::string date = store::date_text(DateTime{s.year, 1 + i * 12 / kDocuments, 1 + i % 28});
-        char text[16];
-        std::snprintf(text, sizeof text, "%05d", number);
-        insert.bind_all({store::kDemoCompanyId, s.register_id, date, std::string(text), s.year, number,
-                         "Dėl " + std::string(subjects[i % 5]) + " Nr. " + std::to_string(number), appendix,
-                         i % 3 ? notes : 0});
-        insert.step();
-        insert.reset();
-    }
-    tx.commit();
-}
-
-void connect() {
-    Store& s = bench_store();
-    store::register_sqlite_provider();
-    settings::set_short_date_format("yyyy-MM-dd");
-    module_values().mDatos_skirtukas = "-";
-    module_values().mImones_ID = store::kDemoCompanyId;
-    data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(s.path));
-    data_values().mJungtis->open();
-    Pranesimu_inicializacija();
-    // The window's routines of other subsystems report themselves once per row.
-    log::set_sink([](log::Level, std::string_view) {});
 }
 
 Registro_paieskos_argumentai year_listing() {
@@ -270,8 +218,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("Preparing a store of %d documents in one register...\n", kDocuments);
-    make_store();
-    connect();
+    bench_store() = bench::make_bench_store(kDocuments);
+    bench::connect_bench_store(bench_store());
 
     Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);

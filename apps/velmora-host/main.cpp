@@ -3,6 +3,7 @@
 // (or off screen for a picture), or headless as a scenario file's transcript
 // or the text picture of the open windows.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -59,10 +60,15 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          the program, or in ../lib)
   --script FILE          runs a scenario and prints its transcript; its
                          "start N [KOMPANIJA [ID [NAME]]]" calls Paleisti_DLL
+                         and "picture FILE.png" writes a picture of the
+                         windows shown at that point
   --screenshot FILE.png  opens the window off screen, writes a picture of the
                          open windows to FILE.png and exits
   --text                 prints the text picture of the open windows even
                          when a display is there
+  --register             registers the component for other hosts (its
+                         DllRegisterServer writes the per-user class registry)
+                         and exits; --unregister removes it again
   --help
 Without --script the host calls Paleisti_DLL once and shows the windows that
 opened on the display (until the last one closes), or, without a display or
@@ -83,11 +89,23 @@ struct Options {
     std::string screenshot;
     bool text = false;
     bool demo_data = false;
+    bool register_server = false, unregister_server = false;
 };
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// An optional minus and digits that fit an int, as Paleisti_DLL takes them.
+bool whole_number(const std::string& text) {
+    if (text.empty() || text.size() > 10) return false;
+    const std::size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size()) return false;
+    for (std::size_t i = digits; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    const long long value = std::stoll(text);
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
 
 Options parse(int argc, char** argv) {
     Options o;
@@ -101,8 +119,8 @@ Options parse(int argc, char** argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--text") {
-            o.text = true;
+        if (arg == "--text" || arg == "--register" || arg == "--unregister") {
+            (arg == "--text" ? o.text : arg == "--register" ? o.register_server : o.unregister_server) = true;
             continue;
         }
         if (arg == "--demo-data") {
@@ -122,6 +140,10 @@ Options parse(int argc, char** argv) {
         }
         if (!known) throw UsageError("unknown option " + arg);
     }
+    for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
+                                      std::pair{"--employer-id", &o.employer_id}})
+        if (!whole_number(*value))
+            throw UsageError(std::string(name) + " takes a whole number, not \"" + *value + "\"");
     return o;
 }
 
@@ -214,7 +236,25 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
 #endif
 }
 
+// What a system's server-registration command does for another host: the
+// library's DllRegisterServer (or DllUnregisterServer) writes the per-user
+// class registry.
+int register_component(const Options& o) {
+    const auto library = component_library(o);
+    if (!library)
+        throw std::runtime_error("no component library beside the program: name it with --component");
+    if (!com::register_server(*library, o.unregister_server)) {
+        std::cerr << "velmora-host: " << (o.unregister_server ? "DllUnregisterServer" : "DllRegisterServer")
+                  << " of " << library->string() << " failed\n";
+        return 1;
+    }
+    std::cout << (o.unregister_server ? "unregistered " : "registered ") << kClass << " of "
+              << library->string() << " in " << com::registry_file().string() << "\n";
+    return 0;
+}
+
 int run(const Options& o, int& argc, char** argv) {
+    if (o.register_server || o.unregister_server) return register_component(o);
     store::register_sqlite_provider();
     store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
@@ -238,11 +278,24 @@ int run(const Options& o, int& argc, char** argv) {
     scenario.define("start", [&](const std::vector<std::string>& args) {
         if (args.empty() || args.size() > 4)
             throw std::invalid_argument("usage: start N [KOMPANIJA [ID [NAME]]]");
+        for (std::size_t i : {std::size_t{0}, std::size_t{2}})
+            if (i < args.size() && !whole_number(args[i]))
+                throw std::invalid_argument("N and ID take whole numbers, not \"" + args[i] + "\"");
         std::vector<Variant> call_args = {Variant(std::stoi(args[0])),
                                           Variant(args.size() > 1 ? args[1] : "")};
         if (args.size() > 2) call_args.emplace_back(std::stoi(args[2]));
         if (args.size() > 3) call_args.emplace_back(args[3]);
         com::call(component, "Paleisti_DLL", call_args);
+    });
+
+    scenario.define("picture", [](const std::vector<std::string>& args) {
+        if (args.size() != 1) throw std::invalid_argument("usage: picture FILE.png");
+#ifdef VELMORA_HOST_QT
+        if (!ui::qt::picture_of_shown_windows(args[0]))
+            throw std::runtime_error("no picture of the shown windows was written to " + args[0]);
+#else
+        throw std::runtime_error("this build has no Qt renderer for pictures");
+#endif
     });
 
     const std::string start = "start " + o.window + " " + quoted_argument(o.company) + " " + o.employer_id +

@@ -24,9 +24,15 @@ using contracts::step;
 
 namespace {
 
-constexpr int kAr_isitikines = 49;       // "AR JŪS ĮSITIKINĘS?"
-constexpr int kIstrinti_nepavyko = 136;  // "Ištrinti nepavyko"
-constexpr int kDS_redaguojama = 265;     // "Negalima išeiti, nes DS redaguojama"
+constexpr int kAr_isitikines = 49;         // "AR JŪS ĮSITIKINĘS?"
+constexpr int kIstrinti_nepavyko = 136;    // "Ištrinti nepavyko"
+constexpr int kDS_redaguojama = 265;       // "Negalima išeiti, nes DS redaguojama"
+constexpr int kIssaugoti_pakeitimus = 47;  // "Išsaugoti pakeitimus?"
+
+// The slots the registration window seeds from its register-60 entry.
+bool is_entry_slot(int n) {
+    return n == 10 || n == 11 || n == 14 || n == 25 || n == 34 || n == 41 || n == 42;
+}
 
 }  // namespace
 
@@ -135,19 +141,29 @@ void frm_reg_Darbo_sutartis::m_Atsaukti_Click() {
 }
 
 void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
-    if (!Sutarties_patikra()) return;
-    // A save the database refused keeps the edit mode and the contract's ID:
-    // counting it saved would hand ID 0 back to the register entry.
-    const std::int32_t buves_ID = DS_laukas_l(0);
+    // A failed check, or a save the database refused, changes nothing: the
+    // array and the employee flag go back to what they held, so that
+    // "Atšaukti" and the close show and hand back the stored contract (a
+    // refused save counted as saved would hand ID 0 to the register entry).
+    auto& c = contract_values();
+    const auto laukai = registration_values().mDS_laukai;
+    const bool be_darbuotojo = c.mDS_be_darbuotojo;
+    const auto restore = [&] {
+        registration_values().mDS_laukai = laukai;
+        c.mDS_be_darbuotojo = be_darbuotojo;
+    };
+    if (!Sutarties_patikra()) {
+        restore();
+        return;
+    }
     Sutarties_irasymas();
     if (DS_laukas_l(0) <= 0) {
-        slot(0) = buves_ID;
+        restore();
         for (int i = 0; i < 3; ++i) ui::beep();
         ui::MsgBox("Įrašyti nepavyko !!!", ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
         return;
     }
     m_Atsaukti_Click();
-    auto& c = contract_values();
     c.mDS_issaugota = true;
     c.mDS_istrinta = false;
 }
@@ -157,18 +173,54 @@ void frm_reg_Darbo_sutartis::m_Trinti_Click() {
         ui::Answer::Yes)
         return;
     const auto& m = module_values();
-    const std::string atsakymas =
-        Registro_trinimas(registration_values().mRegistro_ID, m.mModifikatorius, true);
+    const std::string atsakymas = Registro_trinimas(contract_values().mDS_irasas, m.mModifikatorius, true);
     if (!answer_means_done(atsakymas)) {
         Klaidos_pranesimas(kIstrinti_nepavyko);
         return;
     }
-    m_Atsaukti_Click();
+    // The deleted contract is gone from the screen and from what the close
+    // hands back: the entry's own values stay, the rest starts afresh.
+    auto& laukai = registration_values().mDS_laukai;
+    for (std::size_t n = 0; n < laukai.size(); ++n)
+        if (!is_entry_slot(static_cast<int>(n))) laukai[n] = Variant();
     contract_values().mDS_istrinta = true;
+    DS_ikelimas(0);
+    m_Atsaukti_Click();
 }
 
 void frm_reg_Darbo_sutartis::m_Uzdaryti_Click() {
-    Uzdarymas();
+    if (Redagavimo_pabaiga()) Uzdarymas();
+}
+
+std::vector<std::string> frm_reg_Darbo_sutartis::Ekrano_reiksmes() const {
+    std::vector<std::string> out;
+    for (const ui::Control* control : Controls()) {
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(control))
+            out.push_back(box->Text());
+        else if (const auto* combo = dynamic_cast<const ui::ComboBox*>(control))
+            out.push_back(combo->Text());
+        else if (const auto* tick = dynamic_cast<const ui::CheckBox*>(control))
+            out.push_back(std::to_string(tick->Value()));
+    }
+    return out;
+}
+
+bool frm_reg_Darbo_sutartis::Redagavimo_pabaiga() {
+    if (!contract_values().mDS_redaguojama) return true;
+    if (Ekrano_reiksmes() != Rodytos_reiksmes) {
+        switch (ui::MsgBox(Pranesimas(kIssaugoti_pakeitimus), ui::Buttons::YesNoCancel, ui::Icon::Question,
+                           std::nullopt, 1)) {
+            case ui::Answer::Yes:
+                m_Issaugoti_Click();
+                return !contract_values().mDS_redaguojama;
+            case ui::Answer::No:
+                break;
+            default:
+                return false;
+        }
+    }
+    m_Atsaukti_Click();
+    return true;
 }
 
 void frm_reg_Darbo_sutartis::Meniu_uzpildymas(std::int32_t Aktyvus_pogrupis_l,
@@ -230,22 +282,16 @@ void frm_reg_Darbo_sutartis::Pasirinkimo_fiksavimas(ui::ComboBox& Laukelis) {
 }
 
 void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
-    using T = std::string;
-    // A stored text not in its list joins the list.
+    // Showing writes nothing: a stored text that is not in its list is shown
+    // as it is and joins the list only when the contract is saved.
     const auto list_text = [&](ui::ComboBox& combo, int n) {
-        step("Laukeliu_pildymas: list", [&] {
-            const T text = DS_laukas_t(n);
-            combo.Text(text);
-            if (!text.empty() && combo.ListIndex() < 0) Saraso_LostFocus(combo);
-        });
+        step("Laukeliu_pildymas: list", [&] { combo.Text(DS_laukas_t(n)); });
     };
-    // A street, "," and a city; the city joins its list.
+    // A street, "," and a city.
     const auto address = [&](int i, int n) {
         step("Laukeliu_pildymas: address", [&] {
             t_Adresas(i).Text(Zodzio_atskyrimas(DS_laukas_t(n), ",", false, true));
-            const T city = module_values().mLikusi_dalis;
-            b_Miestas(i).Text(city);
-            if (b_Miestas(i).ListIndex() < 0 && !city.empty()) b_Miestas_LostFocus(i);
+            b_Miestas(i).Text(module_values().mLikusi_dalis);
         });
     };
     const auto text = [&](ui::TextBox& box, int n) {
@@ -258,12 +304,7 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     text(t_DS_imones_pavadinimas, 4);
     address(0, 5);
     text(t_Telefonai(0), 6);
-    step("Laukeliu_pildymas: mail", [&] {
-        t_Pastas(0).Text(Zodzio_atskyrimas(DS_laukas_t(7), "@", false, true));
-        const T server = module_values().mLikusi_dalis;
-        b_Pasto_serveris(0).Text(server);
-        if (b_Pasto_serveris(0).ListIndex() < 0 && !server.empty()) b_Pasto_serveris_LostFocus(0);
-    });
+    step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, 7); });
     step("Laukeliu_pildymas: representative",
          [&] { Parinkti_pagal_ID(b_Darbuotojas(0), DS_laukas_l(18), true, true); });
     step("Laukeliu_pildymas: employee", [&] {
@@ -301,6 +342,7 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     });
     text(t_DS_pabaigos_data, 41);
     list_text(b_DS_nutraukimo_pagrindas, 42);
+    Rodytos_reiksmes = Ekrano_reiksmes();
 }
 
 void frm_reg_Darbo_sutartis::Redagavimo_busena() {

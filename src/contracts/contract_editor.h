@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/window_methods.h"
 #include "platform/ui/buttons.h"
@@ -117,6 +118,9 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     // The control-array index of the city or mail-server combo whose list
     // editor was opened last.
     int Masyvo_indeksas_i = 0;
+    // What the controls showed when the array was last shown: a close in
+    // edit mode asks only when the screen differs from it.
+    std::vector<std::string> Rodytos_reiksmes;
 
     // ---- Life and buttons (contract_editor.cpp) ----
     void Form_Load() override;
@@ -128,6 +132,11 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void m_Trinti_Click();
     void m_Sablonas_Click();
     void m_Uzdaryti_Click();
+    // Ends edit mode before a close: unsaved changes are saved or dropped as
+    // the user answers; false when the user goes on editing.
+    bool Redagavimo_pabaiga();
+    // The texts and ticks of every control, in design order.
+    std::vector<std::string> Ekrano_reiksmes() const;
 
     // Refills the list combos: all for list 0, else the one list (a city or
     // server combo of that index first, then copied to its siblings).
@@ -151,6 +160,8 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void Sutarties_irasymas();
     std::int32_t Pasirinkimo_ID(ui::ComboBox& Laukelis, bool Neradus_pirmas_tf);
     void Darbuotojo_pakeitimu_patikra();
+    // A list combo's text that matches no item joins its list (at a save).
+    void Saraso_papildymas(ui::ComboBox& Laukelis);
 
     // ---- List combos (contract_lists.cpp) ----
     // The auxiliary list a list combo shows; 0 for any other control.
@@ -191,6 +202,8 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void v_Papildomu_nera_Click();
     // The employee's fields from mDS_laukai.
     void Darbuotojo_laukeliu_pildymas();
+    // An e-mail slot into its user box and server combo, as stored.
+    void Pasto_rodymas(int Index, int Nr_l);
 
   private:
     void design();

@@ -45,7 +45,10 @@ void frm_reg_Darbo_sutartis::Uzdarymas() {
         step("Uzdarymas: load", [&] {
             if (!w->Loaded()) w->Load();
         });
-        step("Uzdarymas: t_DS_ID", [&] { field<ui::TextBox>(*w, "t_DS_ID").Text(DS_laukas_t(0)); });
+        // No contract (none saved yet, or deleted): no ID.
+        step("Uzdarymas: t_DS_ID", [&] {
+            field<ui::TextBox>(*w, "t_DS_ID").Text(DS_laukas_l(0) > 0 ? DS_laukas_t(0) : std::string());
+        });
         step("Uzdarymas: b_Darbuotojas", [&] {
             std::string name = DS_laukas_t(11);
             if (DS_laukas_l(10) > 0) {
@@ -67,7 +70,8 @@ void frm_reg_Darbo_sutartis::Uzdarymas() {
         step("Uzdarymas: b_Pagrindas", [&] { field<ui::ComboBox>(*w, "b_Pagrindas").Text(DS_laukas_t(42)); });
         const auto& c = contract_values();
         auto* methods = dynamic_cast<Registracijos_langas*>(w);
-        if (methods && !c.mDS_redaguojama && c.mDS_issaugota && opened_by_registration) {
+        if (methods && !c.mDS_redaguojama && c.mDS_issaugota && opened_by_registration &&
+            !c.mDS_naujas_irasas) {
             const std::int32_t row = registration_values().mPasirinkta_eilute;
             // A row that fails its check, or a write the database refused, is not listed.
             bool patikrinta = false;

@@ -114,8 +114,8 @@ void frm_reg_Darbo_sutartis::t_Pastas_KeyPress(int Index, int& KeyAscii) {
     }
 }
 
+// The mail user keeps the case it was typed in.
 void frm_reg_Darbo_sutartis::t_Pastas_LostFocus(int Index) {
-    step("t_Pastas_LostFocus", [&] { t_Pastas(Index).Text(text::lower(t_Pastas(Index).Text())); });
     if (Index == 0) Darbdavio_patikra(t_Pastas(0).Text() + "@" + b_Pasto_serveris(0).Text(), 7);
 }
 
@@ -152,19 +152,19 @@ void frm_reg_Darbo_sutartis::Darbuotojo_laukeliu_pildymas() {
     });
     step("Darbuotojo_laukeliu_pildymas: document", [&] { t_Dokumento_numeris.Text(DS_laukas_t(13)); });
     step("Darbuotojo_laukeliu_pildymas: code", [&] { t_AK_GD.Text(DS_laukas_t(14)); });
+    // Shown as stored: the city and the server join their lists at a save.
     step("Darbuotojo_laukeliu_pildymas: address", [&] {
         t_Adresas(1).Text(Zodzio_atskyrimas(DS_laukas_t(15), ",", false, true));
-        const std::string city = module_values().mLikusi_dalis;
-        b_Miestas(1).Text(city);
-        if (!city.empty() && b_Miestas(1).ListIndex() < 0) b_Miestas_LostFocus(1);
+        b_Miestas(1).Text(module_values().mLikusi_dalis);
     });
     step("Darbuotojo_laukeliu_pildymas: phones", [&] { t_Telefonai(1).Text(DS_laukas_t(16)); });
-    step("Darbuotojo_laukeliu_pildymas: mail", [&] {
-        t_Pastas(1).Text(Zodzio_atskyrimas(DS_laukas_t(17), "@", false, true));
-        const std::string server = module_values().mLikusi_dalis;
-        b_Pasto_serveris(1).Text(server);
-        if (!server.empty() && b_Pasto_serveris(1).ListIndex() < 0) b_Pasto_serveris_LostFocus(1);
-    });
+    step("Darbuotojo_laukeliu_pildymas: mail", [&] { Pasto_rodymas(1, 17); });
+}
+
+// An e-mail address keeps its letters' case: its user part may depend on it.
+void frm_reg_Darbo_sutartis::Pasto_rodymas(int Index, int Nr_l) {
+    t_Pastas(Index).Text(Zodzio_atskyrimas(DS_laukas_t(Nr_l), "@", false, false));
+    b_Pasto_serveris(Index).Text(module_values().mLikusi_dalis);
 }
 
 }  // namespace velmora

@@ -160,6 +160,12 @@ std::int32_t frm_reg_Darbo_sutartis::Pasirinkimo_ID(ui::ComboBox& Laukelis, bool
     return id;
 }
 
+void frm_reg_Darbo_sutartis::Saraso_papildymas(ui::ComboBox& Laukelis) {
+    if (Laukelis.Text().empty() || Laukelis.ListIndex() >= 0 || Saraso_numeris(Laukelis) == 0) return;
+    Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), false, false, false);
+    if (Laukelis.ListIndex() < 0) Saraso_LostFocus(Laukelis);
+}
+
 void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
     const auto& laukai = registration_values().mDS_laukai;
     std::array<Variant, 51> copy = laukai;
@@ -181,6 +187,7 @@ void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
         // The employer's city and server are looked up only while the contract
         // still refers to the stored employer record.
         if ((l.n == 5 || l.n == 7) && !employer_record) continue;
+        step("Sutarties_irasymas: list", [&] { Saraso_papildymas(*l.combo); });
         const std::int32_t id = Pasirinkimo_ID(*l.combo, l.first_if_none);
         if (l.popular) step("Sutarties_irasymas: popularity", [&] { Pagalbines_populiarinimas(id); });
         if (l.takes_id && id > 0) copy[static_cast<std::size_t>(l.n)] = id;
@@ -194,10 +201,10 @@ void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
     const auto& m = module_values();
     const bool editing = contract_values().mDS_redaguojama;
     const std::int32_t id =
-        DS_irasymas(editing ? l(0) : 0, registration_values().mRegistro_ID, t(1), l(2), t(3), l(19), t(4),
-                    t(5), t(6), t(7), l(18), l(10), t(11), l(12), t(13), t(14), t(15), t(16), t(17), l(20),
-                    t(21), t(22), t(23), t(24), l(25), l(26), t(27), l(28), l(29), t(30), t(31), t(32), t(33),
-                    t(34), m.mModifikatorius, 0, t(41), l(42));
+        DS_irasymas(editing ? l(0) : 0, contract_values().mDS_irasas, t(1), l(2), t(3), l(19), t(4), t(5),
+                    t(6), t(7), l(18), l(10), t(11), l(12), t(13), t(14), t(15), t(16), t(17), l(20), t(21),
+                    t(22), t(23), t(24), l(25), l(26), t(27), l(28), l(29), t(30), t(31), t(32), t(33), t(34),
+                    m.mModifikatorius, 0, t(41), l(42));
     slot(0) = id;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Module values of the employment-contract editor, one set per thread: the
-// five flags that tell the editor's state. The contract's fields themselves
+// flags that tell the editor's state. The contract's fields themselves
 // (mDS_laukai) live with the registration values, which seed and read them.
 // Tests reset them in their fixture.
+
+#include <cstdint>
 
 namespace velmora {
 
@@ -19,6 +21,12 @@ struct ContractValues {
     bool mDS_be_darbuotojo = false;
     // The contract was saved during this opening of the editor.
     bool mDS_issaugota = false;
+    // The register entry the contract belongs to, handed over by the
+    // registration window: the shown record, or a new record's reservation.
+    std::int32_t mDS_irasas = 0;
+    // That entry is a new record not written yet: the clerk's own save writes
+    // it, so closing the editor writes no row.
+    bool mDS_naujas_irasas = false;
 };
 
 ContractValues& contract_values();

@@ -11,8 +11,10 @@ namespace {
 using ContractEditor = ContractFixture;
 
 TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
-    frm_reg_Darbo_sutartis& e = open_editor(false);
-    frm_reg_Registras& w = window();
+    frm_reg_Registras& w = contract_entry();
+    const auto lists = rows_of("aux_items");
+    w.DS_issamiau(false);
+    frm_reg_Darbo_sutartis& e = editor();
     EXPECT_TRUE(e.Visible());
     EXPECT_FALSE(w.Enabled()) << "the registration window waits for the editor";
     EXPECT_EQ(e.Caption(), "Form1 [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
@@ -22,7 +24,7 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     EXPECT_EQ(e.t_DS_imones_pavadinimas.Text(), "UAB „Pavyzdys“, 302000001");
     EXPECT_EQ(e.t_Adresas(0).Text(), "Gedimino pr. 1");
     EXPECT_EQ(e.b_Miestas(0).Text(), "LT-01103 Vilnius");
-    EXPECT_EQ(e.t_Pastas(0).Text(), "Info");
+    EXPECT_EQ(e.t_Pastas(0).Text(), "info") << "an e-mail keeps its letters' case";
     EXPECT_EQ(e.b_Pasto_serveris(0).Text(), "pavyzdys.lt");
     EXPECT_EQ(e.b_Darbuotojas(0).Text(), "Jonas Jonaitis");
     EXPECT_EQ(e.t_Atstovo_pareigos.Text(), "Direktorius");
@@ -43,11 +45,28 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     EXPECT_EQ(e.v_DS_pasibaige.Value(), ui::vbUnchecked);
     EXPECT_FALSE(e.t_DS_pabaigos_data.Visible());
     EXPECT_FALSE(e.f_Pagrindas.Visible());
-    // A stored city or server not yet in its list joined it.
-    EXPECT_GE(e.b_Miestas(0).ListIndex(), 0);
+    // Showing writes nothing: a stored city or server not in its list is
+    // shown as it is.
+    EXPECT_EQ(rows_of("aux_items"), lists);
+}
+
+TEST_F(ContractEditor, ASavedContractsCityJoinsItsListAndTheMailKeepsItsCase) {
+    frm_reg_Darbo_sutartis& e = open_editor(true);
+    // The workplace's city shown as stored, not in its list.
+    e.t_Adresas(2).Text("Gedimino pr. 1");
+    e.b_Miestas(2).Text("LT-01103 Vilnius");
+    e.t_DS_terminas.Text("neterminuota");
+    e.t_Dokumento_numeris.Text("LT1234567");
+    user.type(e.t_Pastas(0), "Info.Desk");
+    user.focus(e.t_DS_atlygis);
+    EXPECT_EQ(e.t_Pastas(0).Text(), "Info.Desk");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(contract_column("employer_email"), "Info.Desk@pavyzdys.lt");
+    EXPECT_EQ(contract_column("workplace_address"), "Gedimino pr. 1, LT-01103 Vilnius");
     EXPECT_EQ(
         sql("SELECT COUNT(*) FROM aux_items WHERE list_no = 34 AND text = 'LT-01103 Vilnius'").to_long(), 1);
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE list_no = 35 AND text = 'pavyzdys.lt'").to_long(), 1);
+    EXPECT_EQ(e.t_Pastas(0).Text(), "Info.Desk");
 }
 
 TEST_F(ContractEditor, TheModesSetTheControls) {
@@ -102,16 +121,20 @@ TEST_F(ContractEditor, TheCloseBoxIsRefusedWhileEditing) {
     ASSERT_FALSE(user.boxes().empty());
     EXPECT_EQ(user.boxes().back().request.text, "Negalima išeiti, nes DS redaguojama !!!");
 
-    // "Uždaryti" is not refused: the array's values go back, no row is written.
+    // "Uždaryti" asks about the unsaved change; dropped, the array's values go
+    // back, no row is written and edit mode ends.
     e.t_DS_atlygis.Text("typed, not saved");
     // "Atšaukti" lies over it in edit mode: the click reaches its left edge.
     EXPECT_EQ(e.m_Uzdaryti.covered_by(), &e.m_Atsaukti);
+    user.answer(ui::Answer::No);
     e.m_Uzdaryti.Value(true);
+    EXPECT_EQ(user.boxes().back().request.text, "Išsaugoti pakeitimus?");
     EXPECT_FALSE(e.Visible());
     EXPECT_TRUE(window().Enabled());
     EXPECT_EQ(window().t_DS_ID.Text(), std::to_string(contract_id()));
     EXPECT_FALSE(called("Laukeliu_patikra60"));
-    EXPECT_TRUE(contract_values().mDS_redaguojama) << "left set until the registration window opens it again";
+    EXPECT_FALSE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(contract_column("pay"), "2000 Eur");
 }
 
 TEST_F(ContractEditor, ClosingHandsTheKeyValuesBack) {
@@ -181,7 +204,7 @@ TEST_F(ContractEditor, TheTemplateHandOverLoadsTheContractWithItsRepresentative)
     EXPECT_EQ(text(9), "");
 }
 
-TEST_F(ContractEditor, DeletingAsksFirstAndKeepsTheFieldsUntilTheNextActivation) {
+TEST_F(ContractEditor, DeletingAsksFirst) {
     frm_reg_Darbo_sutartis& e = open_editor(false);
     user.answer(ui::Answer::No);
     user.click(e.m_Trinti);
@@ -193,9 +216,6 @@ TEST_F(ContractEditor, DeletingAsksFirstAndKeepsTheFieldsUntilTheNextActivation)
     user.click(e.m_Trinti);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM contracts").to_long(), 0);
     EXPECT_TRUE(contract_values().mDS_istrinta);
-    EXPECT_EQ(e.t_DS_atlygis.Text(), "2000 Eur");
-    EXPECT_TRUE(e.m_Sablonas.Enabled()) << "until the next refresh of the states";
-    e.Redagavimo_busena();
     EXPECT_FALSE(e.m_Sablonas.Enabled());
 
     // Deleting again finds nothing: message 136.
@@ -210,12 +230,12 @@ TEST_F(ContractEditor, DeletingAsksFirstAndKeepsTheFieldsUntilTheNextActivation)
 namespace velmora {
 namespace {
 
-TEST_F(ContractEditor, TheTemplateButtonBuildsFromTheArrayAndEnablesTheRegistrationWindow) {
+TEST_F(ContractEditor, TheTemplateButtonBuildsFromTheArray) {
     frm_reg_Darbo_sutartis& e = open_editor(false);
     ASSERT_FALSE(window().Enabled());
     slot(24) = std::string("as the editor holds it");
     user.click(e.m_Sablonas);
-    EXPECT_TRUE(window().Enabled()) << "the build ends by enabling the registration window";
+    EXPECT_FALSE(window().Enabled()) << "the editor is still open";
     EXPECT_EQ(text(24), "as the editor holds it") << "the array is used as it stands, not reloaded";
     EXPECT_TRUE(e.Visible());
 }

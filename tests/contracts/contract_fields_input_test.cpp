@@ -123,7 +123,7 @@ TEST_F(ContractInput, KeyFiltersAndNormalising) {
     user.focus(e.t_Pastas(1));
     user.type(e.t_Pastas(1), "Pe tras@");
     EXPECT_EQ(e.ActiveControl(), &e.b_Pasto_serveris(1)) << "\"@\" moves on to the server";
-    EXPECT_EQ(e.t_Pastas(1).Text(), "petras") << "no blank, no \"@\", lower-cased on leaving";
+    EXPECT_EQ(e.t_Pastas(1).Text(), "Petras") << "no blank, no \"@\", the case as typed";
 
     user.focus(e.t_Adresas(1));
     user.type(e.t_Adresas(1), "LIEPŲ G. 2,");
@@ -172,7 +172,7 @@ TEST_F(ContractInput, ChoosingAnEmployeeShowsHisData) {
     EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Ona Onaitė");
     EXPECT_EQ(e.t_AK_GD.Text(), "48203150022");
     EXPECT_EQ(e.t_Telefonai(1).Text(), "+37060010002");
-    EXPECT_EQ(e.t_Pastas(1).Text(), "Ona");
+    EXPECT_EQ(e.t_Pastas(1).Text(), "ona");
     EXPECT_EQ(e.b_Pasto_serveris(1).Text(), "pavyzdys.lt");
     EXPECT_FALSE(contract_values().mDS_be_darbuotojo);
 

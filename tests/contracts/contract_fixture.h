@@ -4,6 +4,7 @@
 // stored contract of Tomas Žukauskas, represented by Jonas Jonaitis.
 
 #include <string>
+#include <vector>
 
 #include "common/combo_list_helpers.h"
 #include "contracts/contract_editor.h"
@@ -33,6 +34,19 @@ struct ContractFixture : RegistrationWindow {
     }
 
     frm_reg_Darbo_sutartis& editor() { return *Darbo_sutarties_langas(); }
+
+    // The rows of a table in ID order, each its values joined by "|", so that
+    // a test can tell exactly which rows a step wrote.
+    std::vector<std::string> rows_of(const std::string& table, const std::string& where = "1 = 1") {
+        store::Database db = store::open_database(path);
+        std::vector<std::string> out;
+        for (const auto& row : db.query("SELECT * FROM " + table + " WHERE " + where + " ORDER BY id").rows) {
+            std::string line;
+            for (const Variant& v : row) line += (v.is_null() ? std::string("NULL") : v.to_string()) + "|";
+            out.push_back(line);
+        }
+        return out;
+    }
 
     // The registration window on the contract register with the entry's fields
     // as its display shows them (ID, employee chosen, code, type, work start).

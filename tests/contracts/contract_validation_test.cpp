@@ -142,7 +142,7 @@ TEST_F(ContractValidation, AValidScreenGoesIntoTheArray) {
     EXPECT_EQ(text(1), "2024-06-15");
     EXPECT_EQ(text(33), "2024-03-01");
     EXPECT_EQ(text(5), "Gedimino pr. 1, LT-01103 Vilnius");
-    EXPECT_EQ(text(7), "Info@pavyzdys.lt");
+    EXPECT_EQ(text(7), "info@pavyzdys.lt");
     EXPECT_EQ(slot(10).to_long(), employee("Tomas"));
     EXPECT_EQ(text(11), "");
     EXPECT_EQ(slot(18).to_long(), employee("Jonas"));

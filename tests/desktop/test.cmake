@@ -2,3 +2,6 @@
 # installs), driven through XTest at screen coordinates.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 target_link_libraries(test_${name} PRIVATE velmora_ui_qt Qt6::Test)
+# They wait for the window system (real X input); on a machine busy with the
+# other tests those waits run out, so they run alone.
+set(test_properties RUN_SERIAL TRUE)

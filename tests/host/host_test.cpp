@@ -77,8 +77,7 @@ TEST_F(Host, TheReadmeScenarioRunsOnANewDemoDatabase) {
 TEST_F(Host, OpensTheRegistrationWindowOfAGivenDatabase) {
     store::register_sqlite_provider();
     store::create_demo_database(dir.file("kita.db"));
-    const auto r =
-        run({"--connection", store::sqlite_connection_string(dir.file("kita.db")), "--text"});
+    const auto r = run({"--connection", store::sqlite_connection_string(dir.file("kita.db")), "--text"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"),
               std::string::npos)
@@ -121,6 +120,68 @@ TEST_F(Host, RefusesWhatItCannotUse) {
     EXPECT_NE(r.output.find("unknown option --windows"), std::string::npos) << r.output;
     r = run({"--component", dir.file("none.so")});
     EXPECT_EQ(r.exit_code, 1) << r.output;
+}
+
+TEST_F(Host, RegistersTheComponentForOtherHostsAndRemovesItAgain) {
+    const auto file_text = [&] {
+        std::ifstream in(dir / "config" / "velmora" / "classes.ini");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto r = run({"--register"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("registered Velmora.cMain of "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find((dir / "config" / "velmora" / "classes.ini").string()), std::string::npos)
+        << r.output;
+    EXPECT_NE(file_text().find("libvelmora.so"), std::string::npos) << file_text();
+    EXPECT_NE(file_text().find("Velmora.cMain"), std::string::npos) << file_text();
+
+    r = run({"--unregister"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(file_text().find("Velmora.cMain"), std::string::npos) << file_text();
+}
+
+TEST_F(Host, AWrongNumberIsNamedWithTheUsage) {
+    for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
+             {"--window", "abc"}, {"--user", "5x"}, {"--employer-id", ""}, {"--window", "99999999999"}}) {
+        const auto r = run({option, value, "--text"});
+        EXPECT_EQ(r.exit_code, 2) << option << " " << value << ": " << r.output;
+        EXPECT_NE(r.output.find(option + " takes a whole number, not \"" + value + "\""), std::string::npos)
+            << r.output;
+        EXPECT_NE(r.output.find("usage: velmora-host"), std::string::npos) << r.output;
+    }
+    const auto r = run({"--script", script("start abc\n")});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("ERROR line 1: start: N and ID take whole numbers, not \"abc\""),
+              std::string::npos)
+        << r.output;
+}
+
+TEST_F(Host, AScenarioTakesAPictureAtAnyMoment) {
+    const auto r = run({"--script", script("start 1\n"
+                                           "picture " +
+                                           dir.file("rodinys.png") +
+                                           "\n"
+                                           "click frm_reg_Registras.v_Nauja\n"
+                                           "picture " +
+                                           dir.file("naujas.png") +
+                                           "\n"
+                                           "click frm_reg_Registras.m_Atsaukti\n"
+                                           "close frm_reg_Registras\n"
+                                           "picture " +
+                                           dir.file("nieko.png") + "\n")});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("ERROR line 7: picture: no picture of the shown windows"), std::string::npos)
+        << r.output;
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string view = bytes("rodinys.png"), new_mode = bytes("naujas.png");
+    EXPECT_EQ(view.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_GT(view.size(), 10000u);
+    EXPECT_EQ(new_mode.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_NE(view, new_mode) << "the new mode looks otherwise";
+    EXPECT_FALSE(std::filesystem::exists(dir / "nieko.png"));
 }
 
 }  // namespace

@@ -320,8 +320,13 @@ TEST_F(Templates, AnUnreadableTemplateOrAFailingDesktopIsNoSuccess) {
     desktop.desktop().desktop_works = false;
     const std::size_t boxes = user.boxes().size();
     w.Sablono_formavimas(false);
-    ASSERT_GT(user.boxes().size(), boxes);
-    EXPECT_EQ(user.boxes().back().request.text, "Failo nėra ar atidaryti nepavyko !!!");
+    ASSERT_GE(user.boxes().size(), boxes + 2);
+    EXPECT_EQ(user.boxes()[user.boxes().size() - 2].request.text, "Failo nėra ar atidaryti nepavyko !!!");
+    // The filled document is kept, and the next box says where.
+    const fs::path kept = user.boxes().back().request.text;
+    EXPECT_EQ(kept.filename(), "Igaliojimas.docx");
+    EXPECT_TRUE(fs::is_regular_file(kept)) << kept;
+    fs::remove_all(kept.parent_path());
     EXPECT_TRUE(desktop.desktop().opened.empty());
     EXPECT_FALSE(w.pr_Progress.Visible());
     EXPECT_TRUE(w.Enabled());

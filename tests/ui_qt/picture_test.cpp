@@ -160,6 +160,26 @@ TEST_F(QtPicture, RunTimeLabelsComeAndGoWithTheWindow) {
     EXPECT_EQ(w.control("z_Papildoma"), nullptr);
 }
 
+TEST_F(QtPicture, AListNoOneSeesHoldsNoQtRows) {
+    w.lv_Sarasas.Visible(false);
+    for (int i = 0; i < 2000; ++i) w.lv_Sarasas.ListItems().Add("Nr " + std::to_string(i));
+    w.lv_Sarasas.ListItems().Item(1).SubItems(1, "Pakeistas");
+    auto* list = widget<QTreeWidget>(w.lv_Sarasas);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+
+    // Shown, it mirrors what it holds.
+    const int held = w.lv_Sarasas.ListItems().Count();
+    w.lv_Sarasas.Visible(true);
+    list = widget<QTreeWidget>(w.lv_Sarasas);
+    ASSERT_EQ(list->topLevelItemCount(), held);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Pakeistas");
+    EXPECT_EQ(list->topLevelItem(held - 1)->text(0), "Nr 1999");
+
+    // Hidden again, it lets its rows go.
+    w.lv_Sarasas.Visible(false);
+    EXPECT_EQ(widget<QTreeWidget>(w.lv_Sarasas)->topLevelItemCount(), 0);
+}
+
 TEST_F(QtPicture, ControlsOfADestroyedWindowLeaveNoWidgets) {
     auto other = std::make_unique<QtWindow>(log, "frm_Kitas");
     other->Show();

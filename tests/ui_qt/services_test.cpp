@@ -136,6 +136,23 @@ TEST_F(QtServices, DoEventsLetsQtThrough) {
     EXPECT_EQ(log.take(), "t_Vardas.LostFocus m_Gerai.GotFocus m_Gerai.Click");
 }
 
+TEST_F(QtServices, WorkThatRunsLongShowsTheBusyCursor) {
+    // A click whose work keeps the screen still for longer than a person waits
+    // calmly, letting the screen through now and then as long work does.
+    std::vector<bool> busy;
+    w.m_Gerai.Click = [&] {
+        DoEvents();
+        busy.push_back(QApplication::overrideCursor() != nullptr);
+        QTest::qSleep(700);
+        DoEvents();
+        busy.push_back(QApplication::overrideCursor() &&
+                       QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    };
+    QTest::mouseClick(widget(w.m_Gerai), Qt::LeftButton);
+    EXPECT_EQ(busy, (std::vector<bool>{false, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is the person's again";
+}
+
 TEST_F(QtServices, TheOpenDialogIsQts) {
     EXPECT_EQ(qt::qt_filters("Word documents|*.docx;*.dotx|All files|*.*"),
               (QStringList{"Word documents (*.docx *.dotx)", "All files (*.*)"}));

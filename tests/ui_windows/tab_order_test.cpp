@@ -15,6 +15,21 @@ namespace {
 // controls, and answers which controls of the model got the focus.
 std::set<const ui::Control*> tab_through(ui::qt::Renderer& renderer, ui::Form& f) {
     std::set<const ui::Control*> reached;
+    renderer.sync();
+    // Where the window has no focused widget (the one focused was hidden by the
+    // mode change), the person clicks into its first input, as one would.
+    if (!QApplication::focusWidget()) {
+        for (ui::Control* c : f.tab_order())
+            if (ui::input::tab_reaches(*c)) {
+                if (QWidget* w = renderer.widget(*c)) {
+                    w->activateWindow();
+                    w->setFocus(Qt::MouseFocusReason);
+                }
+                break;
+            }
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000))
+            << "the window never took the focus";
+    }
     for (std::size_t i = 0; i < f.tab_order().size(); ++i) {
         renderer.sync();
         QWidget* focused = QApplication::focusWidget();

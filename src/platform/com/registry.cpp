@@ -54,6 +54,18 @@ ObjectRef create_from_library(std::string_view class_name, const std::filesystem
     return factory->create();
 }
 
+bool register_server(const std::filesystem::path& library, bool unregister) {
+    const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
+    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) throw ComponentLoadError(library.string(), ::dlerror());
+    auto* call = reinterpret_cast<DllRegisterServerFn*>(::dlsym(handle, entry));
+    if (!call) {
+        ::dlclose(handle);
+        throw ComponentLoadError(library.string(), std::string("has no ") + entry);
+    }
+    return call() == S_OK;  // the library stays loaded, as after create_from_library
+}
+
 void register_class(std::string_view prog_id, Factory factory) {
     std::lock_guard lock(mutex);
     in_process()[text::lower(prog_id)] = std::move(factory);

@@ -29,6 +29,11 @@ void unregister_class(std::string_view prog_id);
 // ComponentLoadError when the library cannot be loaded or does not give it.
 ObjectRef create_from_library(std::string_view prog_id, const std::filesystem::path& library);
 
+// Loads the library and calls its DllRegisterServer (or DllUnregisterServer),
+// as a system's server-registration command does; true when it succeeded. Throws
+// ComponentLoadError when the library cannot be loaded or has no such entry.
+bool register_server(const std::filesystem::path& library, bool unregister = false);
+
 // Throws ClassNotRegistered for an unknown name, ComponentLoadError when the
 // registered library cannot be loaded or does not give the class.
 ObjectRef CreateObject(std::string_view prog_id);

@@ -203,7 +203,8 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
     bool made = false;
     run_step("Sablono_formavimas fill", [&] { made = Sablono_uzpildymas(0, true, "", false, title_rule); });
     if (made) ui::MsgBox(Pranesimas(kSablonas_sukurtas));
-    Enabled(true);
+    // Built for the contract editor, the window stays disabled while that editor is open.
+    Enabled(!DS_issamiau_tf);
 }
 
 void frm_reg_Registras::DS_sablono_duomenys() {

@@ -147,12 +147,23 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
     try {
         file = new_document_file(choice.file);
         document->save(file);
-        if (Matomumas_tf) office::open_for_user(file);
     } catch (const std::exception& e) {
-        // A document the user cannot reach is no document: its folder goes.
+        // A document that could not be written is no document: its folder goes.
         log::warning("Sablono_uzpildymas: " + std::string(e.what()));
         if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
         Klaidos_pranesimas(kFailas_neatidarytas);
+        return false;
+    }
+    if (!Matomumas_tf) return true;
+    try {
+        office::open_for_user(file);
+    } catch (const std::exception& e) {
+        // Without a desktop to open it the filled document stays where it was
+        // written, and the box says where.
+        log::warning("Sablono_uzpildymas: " + std::string(e.what()) + "; the document is kept at " +
+                     file.string());
+        Klaidos_pranesimas(kFailas_neatidarytas);
+        ui::MsgBox(file.string());
         return false;
     }
     return true;

@@ -108,11 +108,13 @@ constexpr ClearStep kKind40[] = {{C::Empty, "b_Darbuotojas(0)"}, {C::Empty, "t_N
                                  {C::Empty, "t_Data_nuo(40)"},   {C::Empty, "t_Data_iki(40)"},
                                  {C::Empty, "t_Trukme(40)"},     {C::Empty, "b_Darbuotojas(1)"},
                                  {C::Empty, "b_Pastabos"}};
-constexpr ClearStep kKind60[] = {{C::Empty, "b_Darbuotojas(2)"}, {C::Empty, "t_Antraste"},
-                                 {C::Empty, "t_Data(1)"},        {C::Empty, "b_Pastabos"},
-                                 {C::Empty, "t_Sodra"},          {C::Empty, "t_Data(60)"},
-                                 {C::Empty, "t_Data_nuo(60)"},   {C::Empty, "t_Data_iki(60)"},
-                                 {C::Empty, "b_Pagrindas"},      {C::Empty, "t_AK_GD"}};
+// A new record starts without a contract (t_DS_ID): the shown record's would
+// be linked to it, and edited from it.
+constexpr ClearStep kKind60[] = {
+    {C::Empty, "b_Darbuotojas(2)"}, {C::Empty, "t_Antraste"},     {C::Empty, "t_Data(1)"},
+    {C::Empty, "b_Pastabos"},       {C::Empty, "t_Sodra"},        {C::Empty, "t_Data(60)"},
+    {C::Empty, "t_Data_nuo(60)"},   {C::Empty, "t_Data_iki(60)"}, {C::Empty, "b_Pagrindas"},
+    {C::Empty, "t_AK_GD"},          {C::Empty, "t_DS_ID"}};
 
 constexpr KindClearing kClearing[] = {
     {1, kKind1},   {2, kKind2},   {3, kKind2},   {44, kKind44}, {4, kKind4},   {7, kKind7},  {8, kKind8},

@@ -82,8 +82,10 @@ bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
     if (tikrinti && w.b_Pastabos.Text().empty()) return Klaida(kDS_tipas);
     if (!Saraso_pasirinkimo_kopija(w, w.b_Pastabos, kDS_tipai, 4, false, Issamiau_tf)) return false;
 
-    // 15-20 Copied as typed; the insurance number in upper case.
-    Laukelio_kopija(w, 23, text::upper(w.t_Sodra.Text()));
+    // 15-20 Copied as typed; the insurance number in upper case at a save.
+    // After the contract editor it is copied as it stands: closing a contract
+    // does not rewrite what the clerk typed there.
+    Laukelio_kopija(w, 23, tikrinti ? text::upper(w.t_Sodra.Text()) : w.t_Sodra.Text());
     Laukelio_kopija(w, 19, w.t_Data(60).Text());
     Laukelio_kopija(w, 27, w.t_Data_nuo(60).Text());
     Laukelio_kopija(w, 24, w.t_Data_iki(60).Text());

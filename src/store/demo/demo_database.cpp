@@ -272,6 +272,10 @@ struct Demo {
         return w.insert("INSERT INTO entries (" + columns + ") VALUES (" + places + ") RETURNING id", values);
     }
 
+    // The names of people outside the employee list of an order's two person
+    // lists, as the window joins them: none in either.
+    static constexpr const char* kNo_outside_people = "$$";
+
     void documents() {
         const std::string jonas = std::to_string(employees.at("Jonas"));
         const std::string ona = std::to_string(employees.at("Ona"));
@@ -283,18 +287,21 @@ struct Demo {
                   {"priedo_id", item(2, "1 lapas")},
                   {"pastabos_id", item(5, "Susipažinti visiems")},
                   {"laisvas_irasas", ona + ", " + ruta},
-                  {"laisvas_irasas2", jonas}});
+                  {"laisvas_irasas2", jonas},
+                  {"tik_vardas", kNo_outside_people}});
         document(1, 2, day(year, 1, 5),
                  {{"antraste", "Dėl metinės inventorizacijos"},
                   {"priedo_id", item(2, "Nėra")},
                   {"laisvas_irasas", ona},
-                  {"laisvas_irasas2", jonas}});
+                  {"laisvas_irasas2", jonas},
+                  {"tik_vardas", kNo_outside_people}});
         document(1, 3, day(year, 1, 9),
                  {{"antraste", "Dėl atsakingų asmenų paskyrimo"},
                   {"priedo_id", item(2, "Nėra")},
                   {"pastabos_id", item(5, "Skubu")},
                   {"laisvas_irasas", ruta + ", " + tomas},
-                  {"laisvas_irasas2", jonas}});
+                  {"laisvas_irasas2", jonas},
+                  {"tik_vardas", kNo_outside_people}});
         document(7, 1, day(year, 1, 3),
                  {{"rengejo_id", item(25, "Valstybinė mokesčių inspekcija")},
                   {"prasymo_data", day(year - 1, 12, 28)},
@@ -361,9 +368,13 @@ struct Demo {
              item(36, "Neterminuota"),
              item(37, "40 val. per savaitę"),
              w.at});
-        // The entry names its contract and employee in its generic slots.
-        w.db.execute("UPDATE entries SET gavejo_id = $1, pastabos_id = $2, tik_vardas = $3 WHERE id = $4",
-                     {contract, employees.at("Tomas"), std::string(p.first_name) + " " + p.surname, entry});
+        // The entry holds what the registration window writes for it: its
+        // contract and employee, the employee's code, the work start of the
+        // contract and the social-insurance number (upper case, as saved).
+        w.db.execute(
+            "UPDATE entries SET gavejo_id = $1, pastabos_id = $2, laisvas_irasas = $3, prasymo_data = $4,"
+            " tik_vardas = $5 WHERE id = $6",
+            {contract, employees.at("Tomas"), p.personal_code, day(year, 1, 2), "TZ1234567", entry});
     }
 };
 

@@ -60,6 +60,23 @@ void Desktop::take_screenshot() {
     }
 }
 
+bool picture_of_shown_windows(const std::string& path) {
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "velmora";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Lives to the program's end: Qt's application must not be destroyed
+        // among the statics, after the libraries it used.
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    Renderer renderer;  // restores the model's services when it goes
+    renderer.sync();
+    return renderer.screenshot(path);
+}
+
 int Desktop::run() {
     renderer_->run();
     if (screenshot_pending_) {  // nothing ever waited: no window was shown

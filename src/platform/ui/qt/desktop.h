@@ -57,4 +57,10 @@ class Desktop {
     bool screenshot_pending_ = false, screenshot_failed_ = false;
 };
 
+// A picture of the windows shown now, for a program that otherwise runs
+// headless (a scenario's `picture`): Qt draws them off screen for the moment of
+// the picture and leaves the model's services as they were. False when no
+// window is shown or the file could not be written.
+bool picture_of_shown_windows(const std::string& path);
+
 }  // namespace velmora::ui::qt

@@ -426,7 +426,25 @@ void Renderer::Impl::arm() {
     tick_.start(static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
 }
 
+// Past this, work that keeps the screen still shows that it is working.
+constexpr int kBusyAfterMs = 500;
+
+void Renderer::Impl::show_busy_if_long() {
+    if (busy_cursor_ || !handling_.isValid() || handling_.elapsed() < kBusyAfterMs) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy_cursor_ = true;
+}
+
+void Renderer::Impl::end_busy() {
+    if (!busy_cursor_) return;
+    QApplication::restoreOverrideCursor();
+    busy_cursor_ = false;
+}
+
 void Renderer::Impl::idle_once() {
+    // Waiting for the person (a modal window): not busy.
+    end_busy();
+    if (handling_.isValid()) handling_.restart();
     if (waiting) waiting();
     catch_up();
     sync();
@@ -435,6 +453,7 @@ void Renderer::Impl::idle_once() {
 }
 
 void Renderer::Impl::pump() {
+    show_busy_if_long();
     catch_up();
     sync();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

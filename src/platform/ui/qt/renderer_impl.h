@@ -136,6 +136,10 @@ class Renderer::Impl : public QObject, public ModelObserver {
     void arm();
     void idle_once();
     void pump();
+    // The busy cursor: shown when a person's action has run for a while and
+    // the model lets the screen through (DoEvents), gone when it ends or waits.
+    void show_busy_if_long();
+    void end_busy();
     bool any_window_shown() const;
     void check_quit();
 
@@ -150,6 +154,9 @@ class Renderer::Impl : public QObject, public ModelObserver {
     QPointer<QWidget> focus_mark_;
 
     QElapsedTimer real_;
+    QElapsedTimer handling_;  // since a person's action reached the model
+    int routing_depth_ = 0;
+    bool busy_cursor_ = false;
     std::int64_t offset_ = 0;
     QTimer tick_;
     std::vector<QEventLoop*> run_loops_;

@@ -40,6 +40,7 @@ namespace velmora::ui::qt {
 void Renderer::Impl::route(QObject* from, const std::function<void()>& action) {
     if (syncing_) return;  // Qt's answer to a change the renderer made
     Control* before = from ? control_of(from) : nullptr;
+    if (routing_depth_++ == 0) handling_.start();
     try {
         catch_up();
         action();
@@ -49,6 +50,10 @@ void Renderer::Impl::route(QObject* from, const std::function<void()>& action) {
         log::error(std::string("input failed: ") + e.what());
     } catch (...) {
         log::error("input failed");
+    }
+    if (--routing_depth_ == 0) {
+        handling_.invalidate();
+        end_busy();
     }
     // The control may be gone (its window unloaded or destroyed by a handler).
     if (before && from && control_of(from) == before) dirty_controls_.insert(before);

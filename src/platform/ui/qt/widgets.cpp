@@ -223,12 +223,15 @@ void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
     t->setSelectionMode(lv.MultiSelect() ? QAbstractItemView::MultiSelection
                                          : QAbstractItemView::SingleSelection);
 
-    // Rows: only what differs from the rows last shown is touched.
+    // Rows: only what differs from the rows last shown is touched. A list no
+    // one sees (the window's hidden sorting list holds the whole year) keeps
+    // no Qt rows at all; its rows are mirrored when it is shown.
     const auto& items = lv.ListItems();
-    const int count = items.Count();
+    const int count = lv.Visible() ? items.Count() : 0;
     while (t->topLevelItemCount() > count) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
     while (t->topLevelItemCount() < count) t->addTopLevelItem(new QTreeWidgetItem());
     e.rows.resize(static_cast<std::size_t>(count));
+    if (count == 0) e.rows.shrink_to_fit();
     for (int r = 1; r <= count; ++r) {
         const ListItem& item = items.Item(r);
         QTreeWidgetItem* q = t->topLevelItem(r - 1);

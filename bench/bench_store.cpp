@@ -1,0 +1,70 @@
+#include "bench_store.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "common/message_catalogue.h"
+#include "common/module_values.h"
+#include "data/data_values.h"
+#include "platform/log/log.h"
+#include "platform/settings/regional.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+#include "store/values.h"
+
+namespace velmora::bench {
+
+BenchStore make_bench_store(int documents) {
+    BenchStore s;
+    s.documents = documents;
+    s.year = store::local_now().year;
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    s.folder = pattern;
+    s.path = (s.folder / "bench.db").string();
+    store::create_demo_database(s.path, s.year);
+
+    store::Database db = store::open_database(s.path);
+    s.register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+    const int appendix = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 2").to_long();
+    const int notes = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 5").to_long();
+    const char* subjects[] = {"darbo tvarkos", "atostogų", "komandiruotės", "inventorizacijos", "pirkimų"};
+    store::Transaction tx(db, store::Transaction::Kind::Write);
+    store::Statement insert = db.prepare(
+        "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+        " number_main, antraste, priedo_id, pastabos_id, laisvas_irasas, laisvas_irasas2, tik_vardas,"
+        " attachment_paths, ftp_file_ids) VALUES ($1, $2, 1, $3, $4, $5, $6, $7, $8, $9, '2, 3', '1', '$$',"
+        " '', '')");
+    for (int i = 0; i < documents; ++i) {
+        const int number = i + 4;
+        const std::string date = store::date_text(DateTime{s.year, 1 + i * 12 / documents, 1 + i % 28});
+        char text[16];
+        std::snprintf(text, sizeof text, "%05d", number);
+        insert.bind_all({store::kDemoCompanyId, s.register_id, date, std::string(text), s.year, number,
+                         "Dėl " + std::string(subjects[i % 5]) + " Nr. " + std::to_string(number), appendix,
+                         i % 3 ? notes : 0});
+        insert.step();
+        insert.reset();
+    }
+    tx.commit();
+    return s;
+}
+
+void connect_bench_store(const BenchStore& s) {
+    store::register_sqlite_provider();
+    settings::set_short_date_format("yyyy-MM-dd");
+    module_values().mDatos_skirtukas = "-";
+    module_values().mImones_ID = store::kDemoCompanyId;
+    data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(s.path));
+    data_values().mJungtis->open();
+    Pranesimu_inicializacija();
+    // The window's routines of other subsystems report themselves once per row.
+    log::set_sink([](log::Level, std::string_view) {});
+}
+
+}  // namespace velmora::bench

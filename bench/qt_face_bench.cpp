@@ -1,0 +1,123 @@
+// What a person feels of the registration window on a large year: opening it
+// until its rows show, a column click, a page click and the first "Naujas",
+// timed once on the headless model and once with the Qt face showing it off
+// screen, on the same store in the same run. Prints each time, the ratio of
+// the Qt face to the headless model, and the memory the Qt face adds.
+// Usage: bench_qt_face [DOCUMENTS] (default 100000)
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_store.h"
+#include "common/module_values.h"
+#include "common/window_registry.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/qt/renderer.h"
+#include "registration/registration_window.h"
+
+namespace {
+
+using namespace velmora;
+
+// Resident memory of the process, in MiB.
+double resident_mib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key)
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024;
+        }
+    return 0;
+}
+
+struct Times {
+    double open = 0, column = 0, page = 0, first_new = 0, memory = 0;
+};
+
+// Runs one action and lets the face (if any) catch up, as the screen would.
+double timed(ui::qt::Renderer* face, const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    if (face) {
+        face->sync();
+        QCoreApplication::processEvents();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Times one_round(bool with_face) {
+    std::unique_ptr<ui::qt::Renderer> face;
+    if (with_face) face = std::make_unique<ui::qt::Renderer>();
+    ui::Driver user;
+    module_values().mRegistro_tipas = 1;
+    auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
+    const double before = resident_mib();
+    Times t;
+    t.open = timed(face.get(), [&] { w.Show(); });
+    t.memory = resident_mib() - before;
+    t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
+    t.page = timed(face.get(), [&] { user.click(w.m_Pirmyn); });
+    t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
+    user.click(w.m_Atsaukti);
+    user.close(w);
+    release_windows();
+    return t;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
+    if (documents <= 0) {
+        std::fprintf(stderr, "usage: bench_qt_face [DOCUMENTS]\n");
+        return 2;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    std::printf("Preparing a store of %d documents in one register...\n", documents);
+    const bench::BenchStore store = bench::make_bench_store(documents);
+    bench::connect_bench_store(store);
+
+    constexpr int kRounds = 3;
+    std::vector<Times> headless, face;
+    for (int r = 0; r < kRounds; ++r) {
+        headless.push_back(one_round(false));
+        face.push_back(one_round(true));
+    }
+    const auto row = [&](const char* action, double Times::*field) {
+        std::vector<double> h, q;
+        for (const Times& t : headless) h.push_back(t.*field);
+        for (const Times& t : face) q.push_back(t.*field);
+        const double mh = median(h), mq = median(q);
+        std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", action, mh, mq, mq / mh);
+    };
+    std::printf("\n%d documents, medians of %d rounds\n", documents, kRounds);
+    std::printf("| action                 | headless    | Qt face     | ratio  |\n");
+    row("open until rows show", &Times::open);
+    row("column click (title)", &Times::column);
+    row("next page", &Times::page);
+    row("first \"Naujas\"", &Times::first_new);
+    std::vector<double> h, q;
+    for (const Times& t : headless) h.push_back(t.memory);
+    for (const Times& t : face) q.push_back(t.memory);
+    std::printf("memory added by opening: headless %.1f MiB, with the Qt face %.1f MiB\n", median(h),
+                median(q));
+    std::filesystem::remove_all(store.folder);
+    return 0;
+}

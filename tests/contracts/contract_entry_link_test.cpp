@@ -1,0 +1,84 @@
+// Each register-60 entry keeps its own contract: a new record starts without
+// one, the editor opened from it makes a new contract row for it, and the
+// contract of another entry is left exactly as it was.
+
+#include "contract_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ContractOfItsEntry = ContractFixture;
+
+TEST_F(ContractOfItsEntry, ANewRecordsContractIsANewRowAndTheShownOneStaysAsItWas) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    user.choose_row(w.lv_Sarasas, 1);
+    w.Iraso_rodymas(true);
+    const std::int32_t old_contract = contract_id();
+    ASSERT_EQ(w.t_DS_ID.Text(), std::to_string(old_contract));
+    const auto contracts_before = rows_of("contracts");
+    const auto entries_before = rows_of("entries", "state = 1");
+
+    user.click(w.v_Nauja);
+    EXPECT_EQ(w.t_DS_ID.Text(), "") << "the shown record's contract is not the new record's";
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_GT(reserved, 0);
+    user.choose(w.b_Darbuotojas(2), "Ona Onaitė");
+    user.choose(w.b_Pastabos, "Neterminuota darbo sutartis");
+
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Ona Onaitė");
+    EXPECT_EQ(e.t_DS_atlygis.Text(), "") << "nothing of the other person's contract";
+    user.click(e.m_Redaguoti);
+    user.type(e.t_Dokumento_numeris, "LT7654321");
+    user.type(e.t_DS_darbuotojo_funkcijos, "Buhalterinė apskaita");
+    user.type(e.t_DS_atlygis, "1800 Eur");
+    user.type(e.t_DS_terminas, "neterminuota");
+    user.type(e.t_Susitarimo_salygos, "3 mėnesiai");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+
+    EXPECT_EQ(rows_of("contracts", "id = " + std::to_string(old_contract)), contracts_before);
+    const std::int32_t new_contract =
+        sql("SELECT id FROM contracts WHERE id <> $1", {old_contract}).to_long();
+    ASSERT_GT(new_contract, 0);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM contracts").to_long(), 2);
+    EXPECT_EQ(sql("SELECT entry_id FROM contracts WHERE id = $1", {new_contract}).to_long(), reserved);
+    EXPECT_EQ(sql("SELECT employee_id FROM contracts WHERE id = $1", {new_contract}).to_long(),
+              employee("Ona"));
+    EXPECT_EQ(sql("SELECT pay FROM contracts WHERE id = $1", {new_contract}).to_string(), "1800 Eur");
+
+    // Closing hands the new contract to the new record; the record itself is
+    // written by the clerk's own save, not by the close.
+    user.click(e.m_Uzdaryti);
+    EXPECT_EQ(w.t_DS_ID.Text(), std::to_string(new_contract));
+    EXPECT_EQ(rows_of("entries", "state = 1"), entries_before);
+    save(w);
+    EXPECT_EQ(rows_of("entries", "state = 1 AND id <> " + std::to_string(reserved)), entries_before)
+        << last_box();
+    EXPECT_EQ(sql("SELECT gavejo_id FROM entries WHERE id = $1 AND state = 1", {reserved}).to_long(),
+              new_contract);
+    EXPECT_EQ(sql("SELECT pastabos_id FROM entries WHERE id = $1", {reserved}).to_long(), employee("Ona"));
+    EXPECT_EQ(rows_of("contracts", "id = " + std::to_string(old_contract)), contracts_before);
+}
+
+TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    user.choose_row(w.lv_Sarasas, 1);
+    w.Iraso_rodymas(true);
+    const auto contracts_before = rows_of("contracts");
+    const auto entries_before = rows_of("entries");
+    user.click(w.v_Nauja);
+    user.click(w.m_DS_issamiau);
+    user.answer(ui::Answer::Yes);
+    user.click(editor().m_Trinti);
+    EXPECT_EQ(rows_of("contracts"), contracts_before);
+    EXPECT_EQ(rows_of("entries", "id <> " + std::to_string(registration_values().mRezervuotas_ID)),
+              entries_before);
+}
+
+}  // namespace
+}  // namespace velmora
