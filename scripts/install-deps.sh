@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev
-    libsqlite3-dev
+    libsqlite3-dev libpq-dev postgresql
     libbenchmark-dev
     libzip-dev libpugixml-dev
     libcurl4-openssl-dev python3-pyftpdlib

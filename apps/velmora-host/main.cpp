@@ -26,7 +26,9 @@
 #include "platform/ui/toolkit.h"
 #include "registration/documents/demo_templates.h"
 #include "store/demo/demo_database.h"
+#include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/values.h"
 
 #ifdef VELMORA_HOST_QT
 #include "platform/ui/qt/desktop.h"
@@ -43,6 +45,11 @@ constexpr const char* kLibrary = "libvelmora.so";
 const char* const kUsage = R"(usage: velmora-host [options]
   --connection STRING    connection string of the database (default: the demo
                          database in the user's data folder, made when missing)
+                         e.g. "Provider=VelmoraPostgreSQL;Host=db;Port=5432;
+                         Database=velmora;User=clerk" (the password from
+                         PGPASSWORD or ~/.pgpass, or "Password=...")
+  --demo-data            writes the demo data into the --connection server
+                         database when it holds no company yet
   --user ID              the user's employee ID (mmydarid; default 1)
   --window N             the window to open (0 plan, 1 registration, 2 register
                          list, 4 employment contracts; default 1)
@@ -101,6 +108,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool text = false;
+    bool demo_data = false;
     bool register_server = false, unregister_server = false;
 };
 
@@ -137,6 +145,10 @@ Options parse(int argc, char** argv) {
             (arg == "--text" ? o.text : arg == "--register" ? o.register_server : o.unregister_server) = true;
             continue;
         }
+        if (arg == "--demo-data") {
+            o.demo_data = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(0);
@@ -164,6 +176,18 @@ fs::path demo_database_path() {
     const char* home = std::getenv("HOME");
     if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
     return fs::path(home) / ".local" / "share" / "velmora" / "demo.db";
+}
+
+// The demo data written into an empty server database, so that a person can
+// try the server in one step.
+void load_demo_data(const std::string& connection_string) {
+    const auto settings = ado::ConnectionString::parse(connection_string);
+    if (settings.provider() != store::kPostgresProviderName)
+        throw UsageError("--demo-data takes a --connection to a server database");
+    store::Database db = store::open_server_database(store::server_address(settings));
+    if (db.scalar("SELECT COUNT(*) FROM companies").to_long() > 0) return;
+    store::fill_demo_data(db, store::local_now().year);
+    std::cerr << "velmora-host: wrote the demo data into " << db.path() << "\n";
 }
 
 std::string demo_connection_string() {
@@ -279,7 +303,9 @@ int register_component(const Options& o) {
 int run(const Options& o, int& argc, char** argv) {
     if (o.register_server || o.unregister_server) return register_component(o);
     store::register_sqlite_provider();
+    store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
+    if (o.demo_data) load_demo_data(connection_string);
     // The demo keeps its templates beside its database, made when missing.
     std::string app_path = o.app_path;
     if (o.connection.empty() && app_path.empty()) {

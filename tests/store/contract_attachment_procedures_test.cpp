@@ -166,7 +166,7 @@ TEST_F(Contracts, ACrmInquiryKeepsItsDateAsADate) {
                                                  param("@Paklausimas_tf", 1, ado::DataType::TinyInt)})
             .to_long();
     ASSERT_GT(id, 0);
-    Database db = open_database(path);
+    Database db = open_store();
     EXPECT_EQ(
         db.query("SELECT entry_id, inquiry_date, client_pattern, employee_id, inquiry_flag FROM crm_inquiries"
                  " WHERE id = $1",

@@ -48,11 +48,11 @@ class EntryProcedureStore : public DemoStore {
     }
 
     Variant scalar(const std::string& sql, const std::vector<Variant>& values = {}) {
-        Database db = open_database(path);
+        Database db = open_store();
         return db.scalar(sql, values);
     }
     void execute(const std::string& sql, const std::vector<Variant>& values = {}) {
-        Database db = open_database(path);
+        Database db = open_store();
         db.execute(sql, values);
     }
 

@@ -35,7 +35,7 @@ class Numbering : public DemoStore {
   protected:
     void SetUp() override {
         DemoStore::SetUp();
-        db.emplace(open_database(path));
+        db.emplace(open_store());
         orders = db->scalar("SELECT id FROM registers WHERE kind = 1").to_long();
     }
 
@@ -175,8 +175,7 @@ class ConcurrentNumbering : public Numbering {
         for (int u = 0; u < users; ++u)
             threads.emplace_back([&, u] {
                 try {
-                    auto session =
-                        provider.open(ado::ConnectionString::parse(sqlite_connection_string(path)));
+                    auto session = provider.open(ado::ConnectionString::parse(connection));
                     for (int i = 0; i < each; ++i) {
                         std::optional<ado::Rowset> r;
                         if (two_calls) {
@@ -218,7 +217,8 @@ class ConcurrentNumbering : public Numbering {
     }
 
     Registry registry;
-    SqliteProvider provider{registry};
+    std::unique_ptr<ado::Provider> engine_provider = provider_of(registry);
+    ado::Provider& provider = *engine_provider;
 };
 
 TEST_F(ConcurrentNumbering, UsersTakingTheNextNumberAtOnceNeverShareOne) {
@@ -227,7 +227,20 @@ TEST_F(ConcurrentNumbering, UsersTakingTheNextNumberAtOnceNeverShareOne) {
 
 TEST_F(ConcurrentNumbering, UsersWhoReadTheSameHighestNumberStillHoldDifferentOnes) {
     expect_distinct_numbers_from_four(take(8, 25, true), 200);
-    EXPECT_EQ(open_database(path).scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 200);
+    EXPECT_EQ(open_store().scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 200);
+}
+
+// Eight clients on eight connections each save a thousand new records into
+// one register: every number from 1 up is given once, none is skipped.
+TEST_F(ConcurrentNumbering, EightClientsSavingAThousandEachGetEveryNumberOnce) {
+    open_store().execute("DELETE FROM entries WHERE register_id = $1", {orders});
+    const auto taken = take(8, 1000, false);
+    ASSERT_EQ(taken.size(), 8000u);
+    const auto rows = open_store().query(
+        "SELECT COUNT(*), COUNT(DISTINCT number_main), MIN(number_main), MAX(number_main) FROM entries"
+        " WHERE register_id = $1",
+        {orders});
+    EXPECT_EQ(rows.rows.at(0), (std::vector<Variant>{8000, 8000, 1, 8000}));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ProcedureStore : public DemoStore {
         return out;
     }
     Variant sql(const std::string& statement, const std::vector<Variant>& values = {}) {
-        Database db = open_database(path);
+        Database db = open_store();
         return db.scalar(statement, values);
     }
     int count(const std::string& statement, const std::vector<Variant>& values = {}) {
@@ -63,7 +63,7 @@ class ProcedureStore : public DemoStore {
     }
     // A table's rows as text, to show that a call changed nothing.
     std::vector<std::vector<Variant>> snapshot(const std::string& query) {
-        Database db = open_database(path);
+        Database db = open_store();
         return db.query(query).rows;
     }
 

@@ -99,7 +99,7 @@ TEST_F(RegisterList, TheSaveKeepsEveryValueSentAndDerivesTheKind) {
                          {num(0), txt("Prašymai"), txt("38", 10), num(17), num(21), num(22),
                           txt("Pastaba", 255), num(1), num(kUser), num(kDemoCompanyId), txt("2024", 4)})
                        .to_long();
-    Database db = open_database(path);
+    Database db = open_store();
     const auto row =
         db.query(
               "SELECT name, identifier, kind, linked_case_file_id, period_item_id, responsible_item_id,"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ado/errors.h"
 #include "store/errors.h"
 #include "store/schema/migrations.h"
 #include "store_fixture.h"
@@ -46,7 +47,7 @@ class RegistryCalls : public DemoStore {
     }
 
     std::unique_ptr<ado::Session> open_custom() {
-        return provider.open(ado::ConnectionString::parse(sqlite_connection_string(path)));
+        return provider.open(ado::ConnectionString::parse(connection));
     }
 
     long error_number(ado::Session& session, const std::string& name,
@@ -62,7 +63,8 @@ class RegistryCalls : public DemoStore {
     }
 
     Registry registry;
-    SqliteProvider provider{registry};
+    std::unique_ptr<ado::Provider> engine_provider = provider_of(registry);
+    ado::Provider& provider = *engine_provider;
 };
 
 TEST_F(RegistryCalls, ValuesAreBoundByPositionWhateverTheirNames) {
@@ -87,7 +89,7 @@ TEST_F(RegistryCalls, UnknownNamesAndWrongCountsAreErrors) {
 
 TEST_F(RegistryCalls, AFailedCallLeavesNothingBehindAndNoTransactionOpen) {
     auto session = open_custom();
-    Database check = open_database(path);
+    Database check = open_store();
     const int before = company_count(check);
 
     EXPECT_EQ(error_number(*session, "test_write_then_fail", {param("@Pavadinimas_t250", "Naujoji")}),
@@ -95,7 +97,7 @@ TEST_F(RegistryCalls, AFailedCallLeavesNothingBehindAndNoTransactionOpen) {
     EXPECT_EQ(company_count(check), before);
 
     const long clash = error_number(*session, "test_write_then_clash", {});
-    EXPECT_EQ(clash, 1555) << "SQLite's primary-key violation";
+    EXPECT_EQ(clash, on_server ? 2067 : 1555) << "a primary-key violation";
     EXPECT_EQ(company_count(check), before);
 
     // The same session goes on: its next write commits and another
@@ -117,11 +119,45 @@ TEST_F(RegistryCalls, AConnectionOfItsOwnSeesWhatAnotherCommitted) {
     EXPECT_EQ(count(), before + 1);
 }
 
+// The server stops and starts while a client is between two saves: the
+// client's next call fails as a lost connection (the number the component's
+// reconnect path answers), the reconnected session saves, and nothing is lost
+// or written twice. On the embedded store the client just saves twice.
+TEST_F(RegistryCalls, AClientBetweenTwoSavesWhileTheServerRestartsLosesNothing) {
+    std::unique_ptr<velmora::testing::PgCluster> own;
+    if (on_server) {
+        // A server of this test's own, since it is stopped.
+        own = velmora::testing::PgCluster::start_private();
+        server = own->create_database();
+        Database db = open_server_database(server);
+        fill_demo_data(db, year);
+        connection = postgres_connection_string(server);
+    }
+    Database first_look = open_store();
+    const int before = company_count(first_look);
+    auto session = open_custom();
+    session->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Pirmoji")});
+    if (own) {
+        own->stop();
+        own->start();
+        EXPECT_EQ(error_number(*session, "test_add_company", {param("@Pavadinimas_t250", "Antroji")}),
+                  ado::kConnectionUnusable);
+        session = open_custom();  // the reconnect
+    }
+    session->call_procedure("test_add_company", {param("@Pavadinimas_t250", "Antroji")});
+    Database check = open_store();
+    EXPECT_EQ(company_count(check), before + 2);
+    EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM companies WHERE name = 'Antroji'"), Variant(1));
+}
+
 TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
+    // The embedded store's own provider, whatever the test run's engine.
+    SqliteProvider sqlite{registry};
+    if (on_server) create_demo_database(path, year);
     const std::string missing = folder.file("nera.db");
-    EXPECT_THROW(provider.open(ado::ConnectionString::parse(sqlite_connection_string(missing))), ado::Error);
+    EXPECT_THROW(sqlite.open(ado::ConnectionString::parse(sqlite_connection_string(missing))), ado::Error);
     EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_THROW(provider.open(ado::ConnectionString::parse("Provider=VelmoraSQLite")), ado::Error);
+    EXPECT_THROW(sqlite.open(ado::ConnectionString::parse("Provider=VelmoraSQLite")), ado::Error);
 
     // A path with ";" travels quoted.
     const std::string odd = folder.file("a;b.db");
@@ -129,7 +165,7 @@ TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
     const auto settings = ado::ConnectionString::parse(sqlite_connection_string(odd));
     EXPECT_EQ(settings.provider(), kSqliteProviderName);
     EXPECT_EQ(settings.get("Data Source"), odd);
-    EXPECT_TRUE(provider.open(settings)->call_procedure("test_count_companies", {}).has_value());
+    EXPECT_TRUE(sqlite.open(settings)->call_procedure("test_count_companies", {}).has_value());
 }
 
 }  // namespace

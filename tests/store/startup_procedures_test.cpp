@@ -22,7 +22,7 @@ class StartupProcedures : public DemoStore {
     }
 
     void change(const std::string& sql, const std::vector<Variant>& values = {}) {
-        Database db = open_database(path);
+        Database db = open_store();
         db.execute(sql, values);
     }
 };
@@ -32,7 +32,7 @@ TEST_F(StartupProcedures, ElectronicRegistersListTheDemoRegistersWithTheirColumn
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(result->rows.size(), std::size(kRegisterKinds));
 
-    Database db = open_database(path);
+    Database db = open_store();
     std::set<int> ids;
     for (std::size_t i = 0; i < result->rows.size(); ++i) {
         const auto& row = result->rows[i];
@@ -120,28 +120,27 @@ TEST_F(StartupProcedures, ImportPopularityCountsOneUseOfTheItemOfItsList) {
     auto session = open();
     for (const Counted& c : cases) {
         SCOPED_TRACE("list " + std::to_string(c.list));
-        const Variant item = open_database(path).scalar(c.item_sql);
+        const Variant item = open_store().scalar(c.item_sql);
         for (int i = 0; i < 2; ++i) {
             const auto result =
                 session->call_procedure("prdok_Importo_populiarinimas",
                                         {param("@Pogrupis_l", c.list), param("@Pagalbines_ID_l", item)});
             EXPECT_FALSE(result.has_value()) << "execute only";
         }
-        EXPECT_EQ(open_database(path).scalar(c.counter_sql, {item}).to_long(), 2);
+        EXPECT_EQ(open_store().scalar(c.counter_sql, {item}).to_long(), 2);
     }
 }
 
 TEST_F(StartupProcedures, ImportPopularityCountsNothingForAnotherListOrAnUnknownItem) {
     const auto total = [&] {
-        return open_database(path)
+        return open_store()
             .scalar(
                 "SELECT (SELECT SUM(popularity) FROM aux_items) + (SELECT SUM(popularity) FROM employees)"
                 " + (SELECT SUM(popularity) FROM companies) + (SELECT SUM(popularity) FROM projects)"
                 " + (SELECT SUM(popularity) FROM positions) + (SELECT SUM(popularity) FROM document_types)")
             .to_long();
     };
-    const int resolution =
-        open_database(path).scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 7").to_long();
+    const int resolution = open_store().scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 7").to_long();
     const std::pair<int, int> calls[] = {{26, resolution}, {7, resolution}, {21, 0}, {17, 99999}, {-1, 1}};
     auto session = open();
     for (const auto& [list, item] : calls)

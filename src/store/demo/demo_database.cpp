@@ -382,6 +382,10 @@ struct Demo {
 
 void create_demo_database(const std::string& path, int year) {
     Database db = create_database(path);
+    fill_demo_data(db, year);
+}
+
+void fill_demo_data(Database& db, int year) {
     Transaction tx(db, Transaction::Kind::Write);
     Demo demo{Writer{db, moment_text(local_now())}, year, {}, {}, {}, {}};
     demo.company();
@@ -391,6 +395,7 @@ void create_demo_database(const std::string& path, int year) {
     demo.register_list(demo.plan());
     demo.register_lists();
     demo.documents();
+    db.driver().settle_identities();
     tx.commit();
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "store/sql/database.h"
+
 namespace velmora::store {
 
 inline constexpr int kDemoCompanyId = 1;
@@ -16,6 +18,9 @@ inline constexpr int kRegisterKinds[] = {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 4
 // Creates a new store file with the demo data for `year`; fails (SqlError)
 // when the file exists.
 void create_demo_database(const std::string& path, int year);
+// Writes the demo data for `year` into an empty store of either engine whose
+// schema is up to date.
+void fill_demo_data(Database& db, int year);
 // The same for the current year of the server's clock.
 void create_demo_database(const std::string& path);
 

@@ -14,24 +14,10 @@ extern const char* const kSchemaV2;
 
 namespace {
 
-constexpr std::string_view kIdentity = "INTEGER PRIMARY KEY AUTOINCREMENT";
-
 const std::array<Migration, 2> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
 }};
-
-std::string with_dialect(std::string_view script) {
-    std::string out;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t at = script.find("{{id}}", i);
-        out.append(script.substr(i, at == std::string_view::npos ? std::string_view::npos : at - i));
-        if (at == std::string_view::npos) return out;
-        out.append(kIdentity);
-        i = at + 6;
-    }
-}
 
 constexpr std::string_view kLedger =
     "CREATE TABLE IF NOT EXISTS store_migrations ("
@@ -64,8 +50,11 @@ int apply_migrations(Database& db) {
     // call pass here every time.
     if (schema_version(db) == latest_known()) return 0;
 
+    // The write lock makes a second client starting at the same time wait here
+    // and then find the versions applied.
     Transaction tx(db, Transaction::Kind::Write);
     db.execute(kLedger);
+    db.driver().prepare_schema();
     // Read again under the lock: another connection may have migrated meanwhile.
     const int current = schema_version(db);
     if (current > latest_known())
@@ -74,7 +63,7 @@ int apply_migrations(Database& db) {
     int applied = 0;
     for (const Migration& m : kMigrations) {
         if (m.version <= current) continue;
-        db.execute_script(with_dialect(m.script));
+        db.execute_script(db.driver().schema_script(m.script));
         db.execute("INSERT INTO store_migrations (version, name, applied_at) VALUES ($1, $2, $3)",
                    {m.version, std::string(m.name), moment_text(local_now())});
         ++applied;

@@ -1,19 +1,19 @@
 #pragma once
-// The store's own small SQL interface over one SQLite connection: open a file
-// in WAL mode with a busy timeout, prepare, bind, step, read columns as
-// Variant, transactions. Values are always bound, never spliced into SQL text.
+// The store's own small SQL interface: prepare, bind, step, read columns as
+// Variant, transactions, over one connection of an engine's driver (driver.h):
+// the embedded SQLite file (sqlite_driver.h) or a PostgreSQL server
+// (postgres_driver.h). Values are always bound, never spliced into SQL text.
 //
-// SQL text is kept in the common subset of SQLite and PostgreSQL, so that a
-// server driver can replace this file without touching a procedure:
-// - parameters are written $1, $2, ... and bound by their number (SQLite
-//   takes them as named parameters, PostgreSQL natively);
+// SQL text is kept in the common subset of SQLite and PostgreSQL, so that
+// every procedure runs unchanged on both:
+// - parameters are written $1, $2, ... and bound by their number;
 // - no AUTOINCREMENT, INSERT OR IGNORE, group_concat, date functions or
 //   LIKE-is-case-insensitive assumptions in procedures: use
 //   INSERT ... ON CONFLICT DO NOTHING, RETURNING, and fold text in C++;
-// - fold_case(text) is registered on every connection: the text with its
-//   letter case folded as platform/text folds it (Lithuanian letters too).
+// - fold_case(text) is there on every connection: the text with its letter
+//   case folded as platform/text folds it (Lithuanian letters too).
 //   Case-insensitive matching is fold_case(column) LIKE <a pattern folded in
-//   C++>. A server database defines fold_case as lower() in its locale.
+//   C++>.
 // A Statement must not outlive its Database. One Database serves one thread.
 
 #include <cstdint>
@@ -24,24 +24,31 @@
 
 #include "platform/ado/provider.h"
 #include "platform/com/variant.h"
+#include "store/sql/driver.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace velmora::store {
 
-// A failure of the database itself; the number is SQLite's extended result
-// code, the description its message.
+// A failure of the database itself. The number is SQLite's extended result
+// code; a server's failure carries its SQLSTATE in `state` and, where SQLite
+// has the same failure, that number (a lost connection is
+// ado::kConnectionUnusable).
 struct SqlError : ado::Error {
     using ado::Error::Error;
+    SqlError(long n, const std::string& description, std::string sqlstate)
+        : ado::Error(n, description), state(std::move(sqlstate)) {}
+    std::string state;
     // A unique key refused the row.
     bool unique_violation() const;
-    // The database stayed locked for the whole busy timeout.
+    // The database stayed locked for the whole busy timeout, or the server
+    // gave the transaction up for another (serialization failure, deadlock).
     bool busy() const;
 };
 
 class Statement {
   public:
+    explicit Statement(std::unique_ptr<StatementDriver> driver) : driver_(std::move(driver)) {}
     Statement(Statement&&) noexcept = default;
     Statement& operator=(Statement&&) noexcept = default;
     ~Statement();
@@ -52,20 +59,16 @@ class Statement {
     // Binds $1..$n; the statement must use exactly these n parameters.
     void bind_all(const std::vector<Variant>& values);
     // Runs to the next row; false when there is none.
-    bool step();
-    void reset();
+    bool step() { return driver_->step(); }
+    void reset() { driver_->reset(); }
 
-    int column_count() const;
-    std::string column_name(int column) const;
+    int column_count() { return driver_->column_count(); }
+    std::string column_name(int column) { return driver_->column_name(column); }
     // NULL reads as Null; a whole number outside 32 bits reads as a real.
-    Variant column(int column) const;
+    Variant column(int column) const { return driver_->column(column); }
 
   private:
-    friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt);
-    [[noreturn]] void fail() const;
-    sqlite3* db_ = nullptr;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_{nullptr, nullptr};
+    std::unique_ptr<StatementDriver> driver_;
 };
 
 class Database {
@@ -77,18 +80,22 @@ class Database {
     // How long a statement waits for another connection's write lock.
     static constexpr int kBusyTimeoutMs = 15000;
 
+    // A SQLite store file.
     Database(const std::string& path, Open mode);
-    Database(Database&& other) noexcept;
+    explicit Database(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {}
+    Database(Database&& other) noexcept = default;
     Database& operator=(Database&&) = delete;
     Database(const Database&) = delete;
     ~Database();
 
-    const std::string& path() const { return path_; }
+    Engine engine() const { return driver_->engine(); }
+    // The file's path, or the server database's address.
+    const std::string& path() const { return driver_->label(); }
 
-    Statement prepare(std::string_view sql);
+    Statement prepare(std::string_view sql) { return Statement(driver_->prepare(sql, false)); }
     // As prepare, but fails when a second statement follows the first (only
     // blanks, ";" and comments may), so a text never runs more than it shows.
-    Statement prepare_single(std::string_view sql);
+    Statement prepare_single(std::string_view sql) { return Statement(driver_->prepare(sql, true)); }
     // Runs a statement with its values bound; answers the number of rows changed.
     int execute(std::string_view sql, const std::vector<Variant>& values = {});
     // Every row of a query, with the column names.
@@ -96,30 +103,31 @@ class Database {
     // Column 0 of the first row; Empty when there is no row.
     Variant scalar(std::string_view sql, const std::vector<Variant>& values = {});
     // Runs statements that take no values (schema scripts).
-    void execute_script(std::string_view sql);
+    void execute_script(std::string_view sql) { driver_->execute_script(sql); }
 
-    bool in_transaction() const;
+    bool in_transaction() const { return driver_->in_transaction(); }
+    Driver& driver() { return *driver_; }
     // The file open here was deleted, renamed or replaced since it was opened:
-    // whatever is written now is lost with it.
-    bool file_has_moved() const;
+    // whatever is written now is lost with it. Always false on a server.
+    bool file_has_moved() const { return driver_->file_has_moved(); }
 
     // The SQLite connection, for what this interface does not offer (SQL
-    // functions of a dialect).
-    sqlite3* native_handle() const { return db_; }
+    // functions of a dialect); null on another engine.
+    sqlite3* native_handle() const;
 
   private:
-    std::string path_;
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<Driver> driver_;
 };
 
 // One transaction; rolled back when it ends without commit(). A read
-// transaction begins deferred (a snapshot in WAL mode); a write transaction
-// takes the write lock at once (BEGIN IMMEDIATE), waiting for the busy timeout,
-// so a read-then-write never fails half-way on a lock upgrade. A read
-// transaction refuses every write.
+// transaction reads one snapshot and refuses every write; a write transaction
+// takes the store's write lock at once (SQLite's BEGIN IMMEDIATE, the server's
+// transaction-scoped advisory lock), waiting for it, so that a read-then-write
+// (the next number) never races another writer and never fails half-way on a
+// lock upgrade.
 class Transaction {
   public:
-    enum class Kind { Read, Write };
+    using Kind = TransactionKind;
     Transaction(Database& db, Kind kind);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -127,9 +135,8 @@ class Transaction {
     void commit();
 
   private:
-    void end() noexcept;
     Database& db_;
-    bool read_only_;
+    Kind kind_;
     bool open_ = false;
 };
 

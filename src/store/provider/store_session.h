@@ -1,0 +1,17 @@
+#pragma once
+// A client's session on a store database of either engine: procedures of a
+// registry by name with positional values, single SQL statements given as text
+// (read in MySQL's dialect, mysql_dialect.h), and the client's transaction.
+
+#include <memory>
+
+#include "platform/ado/provider.h"
+#include "store/procedures/registry.h"
+#include "store/sql/database.h"
+
+namespace velmora::store {
+
+// The registry must outlive the session.
+std::unique_ptr<ado::Session> make_store_session(Database db, const Registry& registry);
+
+}  // namespace velmora::store

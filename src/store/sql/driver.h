@@ -1,0 +1,65 @@
+#pragma once
+// What an engine gives the store's SQL interface (database.h). Each engine's
+// own forms live in its driver, once: how a connection opens, how values bind
+// and columns read, how a transaction begins, which failures mean a unique key
+// or a lock, and how a schema script's portable forms read on it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/com/variant.h"
+
+namespace velmora::store {
+
+enum class Engine { Sqlite, Postgres };
+enum class TransactionKind { Read, Write };
+
+// A whole number within 32 bits reads as one, a larger one as a real.
+Variant whole_number(std::int64_t v);
+// The text a string or a date binds as ("yyyy-mm-dd[ hh:mm:ss]" for a date).
+std::string bound_text(const Variant& value);
+
+class StatementDriver {
+  public:
+    virtual ~StatementDriver() = default;
+    // How many $n parameters the statement takes (the highest n).
+    virtual int parameter_count() const = 0;
+    // Binds the value of $position (1 <= position <= parameter_count()).
+    virtual void bind(int position, const Variant& value) = 0;
+    virtual bool step() = 0;
+    virtual void reset() = 0;
+    virtual int column_count() = 0;
+    virtual std::string column_name(int column) = 0;
+    virtual Variant column(int column) const = 0;
+};
+
+class Driver {
+  public:
+    virtual ~Driver() = default;
+    virtual Engine engine() const = 0;
+    // Where the database is, for messages (never a password).
+    virtual const std::string& label() const = 0;
+    // `single`: fails when a second statement follows the first.
+    virtual std::unique_ptr<StatementDriver> prepare(std::string_view sql, bool single) = 0;
+    // Rows changed by the last statement that ran to its end.
+    virtual int changes() const = 0;
+    virtual void execute_script(std::string_view sql) = 0;
+    virtual bool in_transaction() const = 0;
+    // An embedded file deleted or replaced under the open connection.
+    virtual bool file_has_moved() const { return false; }
+    virtual void begin(TransactionKind kind) = 0;
+    virtual void commit(TransactionKind kind) = 0;
+    virtual void rollback(TransactionKind kind) noexcept = 0;
+    // A schema script with the engine's forms of the portable ones ({{id}}).
+    virtual std::string schema_script(std::string_view script) const = 0;
+    // Run inside the migrations' write transaction before the versions: the
+    // engine's own functions that the schema and the procedures use.
+    virtual void prepare_schema() {}
+    // After rows were written with IDs of their own (the demo's company): the
+    // next identity key given out stays above every key in use.
+    virtual void settle_identities() {}
+};
+
+}  // namespace velmora::store

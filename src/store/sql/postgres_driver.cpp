@@ -1,0 +1,345 @@
+#include "store/sql/postgres_driver.h"
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <regex>
+#include <vector>
+
+#include "platform/ado/errors.h"
+#include "platform/text/text.h"
+
+namespace velmora::store {
+
+namespace {
+
+// The key of the store's write lock among the server's advisory locks.
+constexpr const char* kBeginWrite =
+    "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(7652100001)";
+constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+
+// Result type OIDs read as numbers.
+enum Oid : unsigned {
+    kBool = 16,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kNumeric = 1700
+};
+
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+std::string trimmed_message(const char* message) {
+    std::string m = message ? message : "";
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+    return m.empty() ? "database error" : m;
+}
+
+// A failed command as SqlError: the SQLSTATE travels along, the number is the
+// embedded store's for the same failure where there is one.
+[[noreturn]] void raise(PGconn* conn, const PGresult* result) {
+    if (PQstatus(conn) != CONNECTION_OK)
+        throw SqlError(
+            ado::kConnectionUnusable,
+            "the connection to the database server was lost: " + trimmed_message(PQerrorMessage(conn)),
+            "08006");
+    const char* field = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string state = field ? field : "XX000";
+    const std::string message = trimmed_message(result ? PQresultErrorMessage(result) : PQerrorMessage(conn));
+    long number = 1;                                                           // SQLITE_ERROR
+    if (state == "23505") number = 2067;                                       // SQLITE_CONSTRAINT_UNIQUE
+    if (state == "40001" || state == "40P01" || state == "55P03") number = 5;  // SQLITE_BUSY
+    throw SqlError(number, message, state);
+}
+
+Result checked(PGconn* conn, PGresult* raw) {
+    Result result(raw, PQclear);
+    const ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(conn, raw);
+    return result;
+}
+
+// The shape of a statement's text outside literals, quoted names and comments:
+// the highest $n and whether anything follows a ";".
+struct Shape {
+    int parameters = 0;
+    bool more_than_one = false;
+};
+
+Shape shape_of(std::string_view sql) {
+    Shape shape;
+    bool ended = false;
+    std::size_t i = 0;
+    auto skip_to = [&](std::string_view end) {
+        const std::size_t at = sql.find(end, i);
+        i = at == std::string_view::npos ? sql.size() : at + end.size();
+    };
+    while (i < sql.size()) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            ++i;
+            skip_to(std::string_view(&c, 1));
+            continue;
+        }
+        if (sql.substr(i, 2) == "--") {
+            skip_to("\n");
+            continue;
+        }
+        if (sql.substr(i, 2) == "/*") {
+            skip_to("*/");
+            continue;
+        }
+        if (c == ';') {
+            ended = true;
+        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            if (ended) shape.more_than_one = true;
+        }
+        if (c == '$' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+            int n = 0;
+            ++i;
+            while (i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])))
+                n = n * 10 + (sql[i++] - '0');
+            shape.parameters = std::max(shape.parameters, n);
+            continue;
+        }
+        ++i;
+    }
+    return shape;
+}
+
+std::string text_of(const Variant& value) {
+    switch (value.type()) {
+        case Variant::Type::Long:
+            return std::to_string(value.to_long());
+        case Variant::Type::Bool:
+            return value.to_bool() ? "1" : "0";
+        case Variant::Type::Double: {
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.17g", value.to_double());
+            return buf;
+        }
+        default:
+            return bound_text(value);
+    }
+}
+
+class PostgresDriver;
+
+class PostgresStatement : public StatementDriver {
+  public:
+    PostgresStatement(PostgresDriver& driver, std::string sql, int parameters)
+        : driver_(driver), sql_(std::move(sql)), values_(static_cast<std::size_t>(parameters)) {}
+
+    int parameter_count() const override { return static_cast<int>(values_.size()); }
+
+    void bind(int position, const Variant& value) override {
+        auto& slot = values_[static_cast<std::size_t>(position - 1)];
+        if (value.is_null() || value.is_empty())
+            slot.reset();
+        else
+            slot = text_of(value);
+    }
+
+    bool step() override;
+
+    void reset() override {
+        result_.reset();
+        row_ = -1;
+        for (auto& v : values_) v.reset();
+    }
+
+    int column_count() override {
+        run();
+        return PQnfields(result_.get());
+    }
+
+    std::string column_name(int column) override {
+        run();
+        const char* name = PQfname(result_.get(), column);
+        return name ? name : "";
+    }
+
+    Variant column(int column) const override {
+        PGresult* r = result_.get();
+        if (!r || row_ < 0 || PQgetisnull(r, row_, column)) return Variant::null();
+        const char* value = PQgetvalue(r, row_, column);
+        switch (PQftype(r, column)) {
+            case kInt2:
+            case kInt4:
+            case kInt8:
+                return whole_number(std::strtoll(value, nullptr, 10));
+            case kBool:
+                return Variant(static_cast<std::int32_t>(value[0] == 't' ? 1 : 0));
+            case kFloat4:
+            case kFloat8:
+            case kNumeric:
+                return Variant(std::strtod(value, nullptr));
+            default:
+                return Variant(std::string(value, static_cast<std::size_t>(PQgetlength(r, row_, column))));
+        }
+    }
+
+  private:
+    void run();
+
+    PostgresDriver& driver_;
+    std::string sql_;
+    std::vector<std::optional<std::string>> values_;
+    Result result_{nullptr, PQclear};
+    int row_ = -1;
+};
+
+class PostgresDriver : public Driver {
+  public:
+    explicit PostgresDriver(const ServerAddress& address) : label_(address.label()) {
+        std::vector<const char*> keys, values;
+        auto add = [&](const char* key, const std::string& value) {
+            if (value.empty()) return;
+            keys.push_back(key);
+            values.push_back(value.c_str());
+        };
+        add("host", address.host);
+        add("port", address.port);
+        add("dbname", address.database);
+        add("user", address.user);
+        add("password", address.password);
+        add("passfile", address.password_file);
+        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name", nullptr});
+        values.insert(values.end(), {"10", "UTF8", "velmora", nullptr});
+        conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            const std::string message = trimmed_message(PQerrorMessage(conn_));
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label_ + ": " + message, "08001");
+        }
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char*) {}, nullptr);
+        execute_script("SET lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'");
+    }
+    PostgresDriver(const PostgresDriver&) = delete;
+    PostgresDriver& operator=(const PostgresDriver&) = delete;
+    ~PostgresDriver() override { PQfinish(conn_); }
+
+    PGconn* conn() const { return conn_; }
+    void set_changes(int changes) { changes_ = changes; }
+
+    Engine engine() const override { return Engine::Postgres; }
+    const std::string& label() const override { return label_; }
+
+    std::unique_ptr<StatementDriver> prepare(std::string_view sql, bool single) override {
+        const Shape shape = shape_of(sql);
+        if (single && shape.more_than_one) throw SqlError(21, "the text holds more than one statement");
+        return std::make_unique<PostgresStatement>(*this, std::string(sql), shape.parameters);
+    }
+
+    int changes() const override { return changes_; }
+
+    void execute_script(std::string_view sql) override {
+        checked(conn_, PQexec(conn_, std::string(sql).c_str()));
+    }
+
+    bool in_transaction() const override {
+        const PGTransactionStatusType status = PQtransactionStatus(conn_);
+        return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+    }
+
+    void begin(TransactionKind kind) override {
+        execute_script(kind == TransactionKind::Write ? kBeginWrite : kBeginRead);
+    }
+
+    void commit(TransactionKind) override {
+        // The server answers COMMIT of a failed transaction with a rollback,
+        // not an error: that must not read as success.
+        if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+            rollback(TransactionKind::Write);
+            throw SqlError(1, "the transaction failed and was rolled back", "25P02");
+        }
+        execute_script("COMMIT");
+    }
+
+    void rollback(TransactionKind) noexcept override {
+        if (!in_transaction()) return;
+        PQclear(PQexec(conn_, "ROLLBACK"));
+    }
+
+    std::string schema_script(std::string_view script) const override {
+        static const std::regex varchar(R"(VARCHAR\(\d+\))");
+        const std::string text = std::regex_replace(std::string(script), varchar, "TEXT");
+        return text::replace_all(text, "{{id}}", "INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+    }
+
+    void prepare_schema() override { execute_script(server_fold_case_function()); }
+
+    void settle_identities() override {
+        // The server's identity sequence does not see keys written by hand.
+        execute_script(R"sql(
+DO $body$
+DECLARE c record;
+BEGIN
+    FOR c IN SELECT table_name FROM information_schema.columns
+             WHERE table_schema = current_schema() AND column_name = 'id' AND is_identity = 'YES' LOOP
+        EXECUTE format('SELECT setval(pg_get_serial_sequence(%L, ''id''), GREATEST(1, (SELECT MAX(id) FROM %I)))',
+                       c.table_name, c.table_name);
+    END LOOP;
+END
+$body$)sql");
+    }
+
+  private:
+    std::string label_;
+    PGconn* conn_ = nullptr;
+    int changes_ = 0;
+};
+
+void PostgresStatement::run() {
+    if (result_) return;
+    std::vector<const char*> values;
+    values.reserve(values_.size());
+    for (const auto& v : values_) values.push_back(v ? v->c_str() : nullptr);
+    PGconn* conn = driver_.conn();
+    result_ = checked(conn, PQexecParams(conn, sql_.c_str(), static_cast<int>(values.size()), nullptr,
+                                         values.data(), nullptr, nullptr, 0));
+    const char* changed = PQcmdTuples(result_.get());
+    driver_.set_changes(changed && *changed ? std::atoi(changed) : 0);
+    row_ = -1;
+}
+
+bool PostgresStatement::step() {
+    run();
+    if (row_ + 1 >= PQntuples(result_.get())) {
+        row_ = PQntuples(result_.get());
+        return false;
+    }
+    ++row_;
+    return true;
+}
+
+}  // namespace
+
+std::string ServerAddress::label() const {
+    return (host.empty() ? "localhost" : host) + ":" + (port.empty() ? "5432" : port) + "/" + database;
+}
+
+Database connect_server(const ServerAddress& address) {
+    return Database(std::make_unique<PostgresDriver>(address));
+}
+
+std::string server_fold_case_function() {
+    // Every letter that platform/text folds, and what it folds to.
+    std::u32string from, to;
+    for (char32_t c = 1; c < 0x500; ++c) {
+        const char32_t folded = text::lower(c);
+        if (folded == c) continue;
+        from += c;
+        to += folded;
+    }
+    return "CREATE OR REPLACE FUNCTION fold_case(value TEXT) RETURNS TEXT"
+           " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS"
+           " 'SELECT translate(value, ''" +
+           text::encode(from) + "'', ''" + text::encode(to) + "'')'";
+}
+
+}  // namespace velmora::store

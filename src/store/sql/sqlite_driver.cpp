@@ -1,0 +1,263 @@
+#include "store/sql/database.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/text/text.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+// fold_case(text): the text with its letter case folded, Lithuanian letters
+// included (SQLite's own lower() and NOCASE fold ASCII only). NULL stays NULL.
+void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    const std::string folded =
+        text::lower(std::string_view(data ? data : "", static_cast<std::size_t>(size)));
+    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+[[noreturn]] void raise(sqlite3* db, int code) {
+    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int number = db ? sqlite3_extended_errcode(db) : code;
+    throw SqlError(number, message ? message : "database error");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Statement
+
+class SqliteStatement : public StatementDriver {
+  public:
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt, sqlite3_finalize) {}
+
+    int parameter_count() const override { return sqlite3_bind_parameter_count(stmt_.get()); }
+
+    void bind(int position, const Variant& value) override {
+        // $n are named parameters to SQLite.
+        const std::string name = "$" + std::to_string(position);
+        const int index = sqlite3_bind_parameter_index(stmt_.get(), name.c_str());
+        if (index == 0) throw SqlError(SQLITE_RANGE, "the statement has no parameter " + name);
+        if (const int rc = bind_value(index, value); rc != SQLITE_OK) raise(db_, sqlite3_errcode(db_));
+    }
+
+    bool step() override {
+        const int rc = sqlite3_step(stmt_.get());
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        sqlite3_reset(stmt_.get());
+        raise(db_, rc);
+    }
+
+    void reset() override {
+        sqlite3_reset(stmt_.get());
+        sqlite3_clear_bindings(stmt_.get());
+    }
+
+    int column_count() override { return sqlite3_column_count(stmt_.get()); }
+
+    std::string column_name(int column) override {
+        const char* name = sqlite3_column_name(stmt_.get(), column);
+        return name ? name : "";
+    }
+
+    Variant column(int column) const override {
+        sqlite3_stmt* s = stmt_.get();
+        switch (sqlite3_column_type(s, column)) {
+            case SQLITE_INTEGER:
+                return whole_number(sqlite3_column_int64(s, column));
+            case SQLITE_FLOAT:
+                return Variant(sqlite3_column_double(s, column));
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const char*>(sqlite3_column_blob(s, column));
+                const int size = sqlite3_column_bytes(s, column);
+                return Variant(std::string(data ? data : "", static_cast<std::size_t>(size)));
+            }
+            default:
+                return Variant::null();
+        }
+    }
+
+  private:
+    int bind_value(int index, const Variant& value) {
+        sqlite3_stmt* s = stmt_.get();
+        switch (value.type()) {
+            case Variant::Type::Long:
+                return sqlite3_bind_int64(s, index, value.to_long());
+            case Variant::Type::Double:
+                return sqlite3_bind_double(s, index, value.to_double());
+            case Variant::Type::Bool:
+                return sqlite3_bind_int(s, index, value.to_bool() ? 1 : 0);
+            case Variant::Type::String:
+            case Variant::Type::Date: {
+                const std::string text = bound_text(value);
+                return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()),
+                                         SQLITE_TRANSIENT);
+            }
+            default:
+                return sqlite3_bind_null(s, index);
+        }
+    }
+
+    sqlite3* db_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_;
+};
+
+// ---- Connection
+
+class SqliteDriver : public Driver {
+  public:
+    SqliteDriver(const std::string& path, Database::Open mode) : path_(path) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                          (mode == Database::Open::Create ? SQLITE_OPEN_CREATE : 0);
+        const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            throw SqlError(rc, "cannot open database " + path + ": " + message);
+        }
+        try {
+            set_up();
+        } catch (...) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            throw;
+        }
+    }
+    SqliteDriver(const SqliteDriver&) = delete;
+    SqliteDriver& operator=(const SqliteDriver&) = delete;
+    ~SqliteDriver() override {
+        if (db_) sqlite3_close_v2(db_);
+    }
+
+    sqlite3* handle() const { return db_; }
+    Engine engine() const override { return Engine::Sqlite; }
+    const std::string& label() const override { return path_; }
+
+    std::unique_ptr<StatementDriver> prepare(std::string_view sql, bool single) override {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+        if (rc != SQLITE_OK) raise(db_, rc);
+        if (!stmt) throw SqlError(SQLITE_MISUSE, "empty statement");
+        auto first = std::make_unique<SqliteStatement>(db_, stmt);
+        if (!single) return first;
+        const char* end = sql.data() + sql.size();
+        sqlite3_stmt* next = nullptr;
+        rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &next, nullptr);
+        if (rc != SQLITE_OK) raise(db_, rc);
+        if (next) {
+            sqlite3_finalize(next);
+            throw SqlError(SQLITE_MISUSE, "the text holds more than one statement");
+        }
+        return first;
+    }
+
+    int changes() const override { return sqlite3_changes(db_); }
+
+    void execute_script(std::string_view sql) override {
+        const std::string text(sql);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            const std::string message = error ? error : sqlite3_errstr(rc);
+            sqlite3_free(error);
+            throw SqlError(sqlite3_extended_errcode(db_), message);
+        }
+    }
+
+    bool in_transaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+    bool file_has_moved() const override {
+        int moved = 0;
+        // SQLite compares the open file with what its path names now.
+        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+        return moved != 0;
+    }
+
+    // A read transaction begins deferred (a snapshot in WAL mode); a write
+    // inside it would fail only under concurrency (its snapshot cannot be
+    // upgraded), so query_only refuses it always.
+    void begin(TransactionKind kind) override {
+        if (kind == TransactionKind::Read) execute_script("PRAGMA query_only = ON");
+        try {
+            execute_script(kind == TransactionKind::Read ? "BEGIN" : "BEGIN IMMEDIATE");
+        } catch (...) {
+            end(kind);
+            throw;
+        }
+    }
+
+    void commit(TransactionKind kind) override {
+        execute_script("COMMIT");
+        end(kind);
+    }
+
+    void rollback(TransactionKind kind) noexcept override {
+        try {
+            if (in_transaction()) execute_script("ROLLBACK");
+        } catch (...) {
+            // The connection rolls back by itself when it closes.
+        }
+        end(kind);
+    }
+
+    std::string schema_script(std::string_view script) const override {
+        return text::replace_all(script, "{{id}}", "INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+
+  private:
+    void set_up() {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, Database::kBusyTimeoutMs);
+        // WAL lets readers go on while one writer writes; NORMAL sync is safe with it.
+        if (!switch_to_wal()) throw SqlError(SQLITE_ERROR, "cannot switch " + path_ + " to WAL mode");
+        execute_script("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+        const int fn = sqlite3_create_function_v2(db_, "fold_case", 1,
+                                                  SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                                  nullptr, fold_case, nullptr, nullptr, nullptr);
+        if (fn != SQLITE_OK) raise(db_, fn);
+    }
+
+    bool switch_to_wal() {
+        auto s = prepare("PRAGMA journal_mode = WAL", false);
+        if (!s->step()) return false;
+        const Variant mode = s->column(0);
+        return !mode.is_null() && mode.to_string() == "wal";
+    }
+
+    void end(TransactionKind kind) noexcept {
+        if (kind != TransactionKind::Read) return;
+        try {
+            execute_script("PRAGMA query_only = OFF");
+        } catch (...) {
+        }
+    }
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+Database::Database(const std::string& path, Open mode)
+    : driver_(std::make_unique<SqliteDriver>(path, mode)) {}
+
+sqlite3* Database::native_handle() const {
+    const auto* sqlite = dynamic_cast<const SqliteDriver*>(driver_.get());
+    return sqlite ? sqlite->handle() : nullptr;
+}
+
+}  // namespace velmora::store

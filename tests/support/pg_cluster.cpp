@@ -1,0 +1,154 @@
+#include "support/pg_cluster.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/shell/process.h"
+#include "support/temp_dir.h"
+
+namespace velmora::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBin = "/usr/lib/postgresql/15/bin";
+constexpr const char* kUser = "velmora";
+
+[[noreturn]] void fail(const std::string& why) {
+    throw std::runtime_error("the test database server cannot start: " + why);
+}
+
+// initdb refuses root: the server's programs then run as `postgres`.
+std::vector<std::string> as_server_user(std::vector<std::string> argv) {
+    if (geteuid() != 0) return argv;
+    argv.insert(argv.begin(), {"runuser", "-u", "postgres", "--"});
+    return argv;
+}
+
+void run_server_program(const std::vector<std::string>& argv, const fs::path& folder, bool capture = true) {
+    shell::ProcessOptions options;
+    options.capture_output = capture;
+    const shell::ProcessResult r = shell::run(as_server_user(argv), options);
+    if (r.exit_code != 0)
+        fail(argv[0] + " ended with " + std::to_string(r.exit_code) + ": " + r.output +
+             read_file(folder / "log"));
+}
+
+void give_to_server_user(const fs::path& folder) {
+    if (geteuid() != 0) return;
+    const passwd* user = getpwnam("postgres");
+    if (!user) fail("there is no `postgres` system user to run it as (tests run as root)");
+    if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0)
+        fail("cannot hand " + folder.string() + " to postgres");
+}
+
+std::string free_port() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+        fail("no free port on 127.0.0.1");
+    close(s);
+    return std::to_string(ntohs(a.sin_port));
+}
+
+void pg_ctl_start(const fs::path& folder, const std::string& port) {
+    // Durability is not what these tests are about: no fsync keeps them fast.
+    const std::string options = "-p " + port + " -k " + folder.string() +
+                                " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off"
+                                " -c full_page_writes=off -c max_connections=200";
+    run_server_program({(kBin / "pg_ctl").string(), "-D", (folder / "data").string(), "-l",
+                        (folder / "log").string(), "-w", "-t", "60", "-o", options, "start"},
+                       folder, false);
+}
+
+void pg_ctl_stop(const fs::path& folder) {
+    shell::run(as_server_user(
+        {(kBin / "pg_ctl").string(), "-D", (folder / "data").string(), "-w", "-m", "fast", "stop"}));
+}
+
+}  // namespace
+
+bool testing_on_server() {
+    const char* engine = std::getenv("VELMORA_TEST_ENGINE");
+    return engine && std::string(engine) == "postgres";
+}
+
+void PgCluster::start_in(const fs::path& folder) {
+    if (!fs::exists(kBin / "initdb"))
+        fail((kBin / "initdb").string() +
+             " is missing: install the postgresql package (scripts/install-deps.sh)");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    give_to_server_user(folder);
+    run_server_program({(kBin / "initdb").string(), "-D", (folder / "data").string(), "-A", "trust", "-U",
+                        kUser, "-E", "UTF8", "--locale=C.UTF-8", "--no-sync", "--no-instructions"},
+                       folder);
+    const std::string port = free_port();
+    write_file(folder / "port", port);
+    pg_ctl_start(folder, port);
+}
+
+void PgCluster::stop_in(const fs::path& folder) {
+    if (fs::exists(folder / "data")) pg_ctl_stop(folder);
+    fs::remove_all(folder);
+}
+
+std::unique_ptr<PgCluster> PgCluster::start_private() {
+    char name[] = "/tmp/velmora-pg-XXXXXX";
+    if (!mkdtemp(name)) fail("no temporary folder");
+    start_in(name);
+    return std::unique_ptr<PgCluster>(new PgCluster(name, true));
+}
+
+PgCluster& PgCluster::shared() {
+    static std::unique_ptr<PgCluster> cluster = [] {
+        if (const char* folder = std::getenv("VELMORA_PG_CLUSTER"))
+            return std::unique_ptr<PgCluster>(new PgCluster(folder, false));
+        return start_private();
+    }();
+    return *cluster;
+}
+
+PgCluster::PgCluster(fs::path folder, bool owned) : folder_(std::move(folder)), owned_(owned) {
+    port_ = read_file(folder_ / "port");
+    if (port_.empty())
+        fail("the shared server in " + folder_.string() + " was not started (its setup test failed?)");
+}
+
+PgCluster::~PgCluster() {
+    if (owned_) stop_in(folder_);
+}
+
+store::ServerAddress PgCluster::address(const std::string& database) const {
+    return {"127.0.0.1", port_, database, kUser, "", ""};
+}
+
+store::ServerAddress PgCluster::create_database() {
+    static std::atomic<int> counter{0};
+    const std::string name = "t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+    store::connect_server(address("postgres")).execute_script("CREATE DATABASE " + name);
+    return address(name);
+}
+
+void PgCluster::stop() {
+    pg_ctl_stop(folder_);
+}
+
+void PgCluster::start() {
+    pg_ctl_start(folder_, port_);
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,63 @@
+#pragma once
+// A private PostgreSQL 15 server for tests: initdb and pg_ctl from Debian's
+// postgresql package, in a temporary folder, on a free port of 127.0.0.1, run
+// as the `postgres` system user when the tests run as root (initdb refuses
+// root). Each test takes a database of its own on it.
+//
+// The test programs share one server when ctest runs them: its setup test
+// starts it (`test_pg_cluster start FOLDER`) and VELMORA_PG_CLUSTER names the
+// folder; a program run alone starts its own and stops it at exit. When the
+// server cannot start, the failure says why (the server's log included).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "store/sql/postgres_driver.h"
+
+namespace velmora::testing {
+
+class PgCluster {
+  public:
+    // The server of this process (started on first use); throws when it
+    // cannot start.
+    static PgCluster& shared();
+    // A server of the caller's own (for a test that stops it), stopped and
+    // removed with the object.
+    static std::unique_ptr<PgCluster> start_private();
+
+    // Starts a new server whose files live in `folder` (created, emptied).
+    static void start_in(const std::filesystem::path& folder);
+    // Stops the server whose files live in `folder`.
+    static void stop_in(const std::filesystem::path& folder);
+
+    // A new empty database; its address.
+    store::ServerAddress create_database();
+    // Stops and starts the server (its databases kept), for reconnect tests.
+    void stop();
+    void start();
+
+    store::ServerAddress address(const std::string& database) const;
+
+  private:
+    PgCluster(std::filesystem::path folder, bool owned);
+
+  public:
+    ~PgCluster();
+    PgCluster(PgCluster&& other) noexcept
+        : folder_(std::move(other.folder_)),
+          port_(std::move(other.port_)),
+          owned_(std::exchange(other.owned_, false)) {}
+
+  private:
+    std::filesystem::path folder_;
+    std::string port_;
+    bool owned_;
+};
+
+// The engine the store's tests run on: "sqlite" (the default) or "postgres",
+// from VELMORA_TEST_ENGINE.
+bool testing_on_server();
+
+}  // namespace velmora::testing
