@@ -219,7 +219,7 @@ TEST_F(AuxiliaryLists, ImportListsGiveTheirColumns) {
 // The employees come in the Lithuanian alphabet's order of their names, not
 // in the byte order of the folded key ("Ą" and "Š" would follow "Z").
 TEST_F(AuxiliaryLists, EmployeesAreOrderedAsTheAlphabetHasThem) {
-    Database db = open_database(path);
+    Database db = open_store();
     for (const char* name : {"Šarūnas", "Ąžuolas", "Zigmas", "Antanas"})
         db.execute(
             "INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, 'X', $3)",
