@@ -263,6 +263,17 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
     EXPECT_TRUE(desktop->opened.empty());
     EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+    // Names that leave nothing to name a copy by.
+    for (const char* name : {"..", "\t", "docs/"}) {
+        SCOPED_TRACE(name);
+        w.Priedu_lentele[0].Vardas = name;
+        w.b_Failo_vardas.ListIndex(-1);
+        w.b_Failo_vardas.ListIndex(0);
+        user.double_click(w.f_Failas);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
+        EXPECT_TRUE(desktop->opened.empty());
+        EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+    }
 
     w.b_Failo_vardas.ListIndex(1);
     std::filesystem::remove(stored(w.Priedu_lentele[1].FTP_vardas));

@@ -188,5 +188,45 @@ TEST_F(RegistrationWindow, AnEmptyYearLeavesOneEmptyRowAndNoPages) {
     EXPECT_EQ(registration_values().mRegistro_ID, -1);
 }
 
+
+// Orders of kind 1 added to the demo's three, dated `date`, numbered from `first`.
+void add_orders(RegistrationWindow& t, int count, const std::string& date, int first = 100) {
+    for (int i = 0; i < count; ++i)
+        t.execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+            " number_main) VALUES (1, $1, 1, $2, $3, $4, $5)",
+            {t.register_id(1), date, std::to_string(first + i), std::stoi(date.substr(0, 4)), first + i});
+}
+
+// The year's read decides the pager from the store's row count.
+TEST_F(RegistrationWindow, TheYearsReadShowsThePagerFromTheSecondPage) {
+    frm_reg_Registras& w = open();
+    int added = 0;
+    for (const PagerCase& c : {PagerCase{3, 1, false, false}, PagerCase{40, 1, false, false},
+                               PagerCase{41, 2, true, false}, PagerCase{81, 3, true, true}}) {
+        SCOPED_TRACE(c.rows);
+        add_orders(*this, c.rows - 3 - added, "2024-06-01", 100 + added);
+        added = c.rows - 3;
+        w.Metu_irasu_skaitymas();
+        EXPECT_EQ(w.Eiluciu_kiekis_l, c.rows);
+        EXPECT_EQ(registration_values().mPuslapiu_kiekis, c.pages);
+        EXPECT_EQ(w.m_Pirmyn.Visible(), c.shown);
+        EXPECT_EQ(w.t_Lapo_numeris.Visible(), c.shown);
+        EXPECT_EQ(w.m_Paskutinis.Visible(), c.ends);
+    }
+}
+
+// The year runs from 1 January to 31 December, both days included.
+TEST_F(RegistrationWindow, TheYearsListingHoldsItsFirstAndLastDayOnly) {
+    add_orders(*this, 1, "2023-12-31", 200);
+    add_orders(*this, 1, "2024-01-01", 300);
+    add_orders(*this, 1, "2024-12-31", 400);
+    add_orders(*this, 1, "2025-01-01", 500);
+    frm_reg_Registras& w = open();
+    std::vector<std::string> dates;
+    for (int i = 1; i <= w.Eiluciu_kiekis_l; ++i) dates.push_back(w.Saraso_eilutes[i][2].to_string());
+    EXPECT_THAT(dates, ElementsAre("2024-12-31", "2024-01-09", "2024-01-05", "2024-01-02", "2024-01-01"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -200,8 +200,7 @@ TEST_F(DateCheck, AnInvalidDateIsReported) {
 
 TEST_F(DateCheck, WrongCalendarDaysAskToBeMendedAndNoStopsTheSave) {
     frm_reg_Registras& w = checked_order(2, "2024-01-05", 10, 3);
-    if (w.Teigiamas_skaicius_tekstu(10).empty())
-        GTEST_SKIP() << "the day counts are not built on this branch";
+    ASSERT_FALSE(w.Teigiamas_skaicius_tekstu(10).empty()) << "the day count in words";
     user.answer(ui::Answer::No);
     EXPECT_FALSE(w.Atostogu_datu_patikra());
     ASSERT_EQ(user.boxes().size(), 2u) << last_box();
@@ -212,8 +211,11 @@ TEST_F(DateCheck, WrongCalendarDaysAskToBeMendedAndNoStopsTheSave) {
 }
 
 TEST_F(DateCheck, DaysEnteredByHandSkipTheDurationChecks) {
+    EXPECT_FALSE(checked_order(2, "2024-01-05", 10, 0).Atostogu_datu_patikra()) << "the same days typed";
+    const std::size_t shown = user.boxes().size();
     frm_reg_Registras& w = checked_order(2, "2024-01-05", 10, 0, true);
     EXPECT_TRUE(w.Atostogu_datu_patikra());
+    EXPECT_EQ(user.boxes().size(), shown) << last_box();
 }
 
 TEST_F(DateCheck, NoWorkingDaysStopTheSave) {

@@ -234,6 +234,25 @@ TEST_F(CasePlan, RemovingFromAYearAndRestoringAnswerOkExactly) {
     EXPECT_NE(switch_activity(id, "25"), "OK");
 }
 
+// An entry numbered outside any year carries the case file in the year of its
+// date, from 1 January to 31 December.
+TEST_F(CasePlan, AnEntryKeepsTheCaseFileInTheYearOfItsDate) {
+    const int id = node("1.3");
+    const struct {
+        const char* date;
+        bool refused;
+    } cases[] = {{"2024-01-01", true}, {"2024-12-31", true}, {"2023-12-31", false}, {"2025-01-01", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        sql("INSERT INTO entries (company_id, register_id, registration_date, number_text) VALUES (1, 6, $1,"
+            " '002-1.3')",
+            {c.date});
+        EXPECT_EQ(switch_activity(-id, "2024") != "OK", c.refused);
+        sql("DELETE FROM entries WHERE number_text = '002-1.3'");
+        EXPECT_EQ(switch_activity(id, "2024"), "OK");
+    }
+}
+
 TEST_F(CasePlan, TheIndexesOfEveryYearStartWithTheLowestGroup) {
     save("4", "KETVIRTA", 1, 0, "2020");
     save("4.3", "Sena byla", 0, 0, "2020");

@@ -121,6 +121,23 @@ TEST_F(Numbering, AnAbandonedReservationStopsCountingAndMakesWay) {
     EXPECT_EQ(state_of(stale.entry_id), -1) << "dropped by the next reservation";
 }
 
+// A day to the second: a placeholder counts for 24 hours after it was made.
+TEST_F(Numbering, AReservationCountsForADay) {
+    const DateTime made{year, 5, 1, 8, 0, 0};
+    const Reservation held = reserve_at(4, 0, made);
+    const struct {
+        DateTime at;
+        int highest;
+    } cases[] = {{{year, 5, 2, 7, 59, 59}, 4}, {{year, 5, 2, 8, 0, 1}, 3}, {{year, 5, 2, 8, 59, 59}, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(moment_text(c.at));
+        EXPECT_EQ(highest_number(*db, orders, year, c.at), c.highest);
+    }
+    EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 7, 59, 59}), 0);
+    EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 8, 0, 1}), 1);
+    EXPECT_EQ(state_of(held.entry_id), -1);
+}
+
 TEST_F(Numbering, AReservationRunsOnlyInsideAWriteTransaction) {
     ReservationRequest r;
     r.register_id = orders;

@@ -4,6 +4,9 @@
 
 #include <map>
 #include <set>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "entry_procedure_store.h"
 
@@ -48,6 +51,29 @@ class RegisterEntries : public EntryProcedureStore {
     int state_of(int entry) {
         const Variant v = scalar("SELECT state FROM entries WHERE id = $1", {entry});
         return v.is_empty() ? -1 : v.to_long();
+    }
+
+    // An entry put straight into the store; answers its ID.
+    int add_entry(int register_id, int company, int state, const std::string& date) {
+        static int number = 700;
+        ++number;
+        return scalar(
+                   "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                   " number_year, number_main, reserved_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
+                   {company, register_id, state, date, std::to_string(number), year, number, moment_text(now)})
+            .to_long();
+    }
+    // The IDs the plain search (no criteria) lists for the period, newest first.
+    std::vector<int> listed(int register_id, const DateTime& from, const DateTime& to) {
+        std::vector<Variant> values(27, Variant(std::string()));
+        values[0] = register_id;
+        values[1] = from;
+        values[2] = to;
+        values[25] = kDemoCompanyId;
+        values[26] = 0;
+        std::vector<int> ids;
+        for (const auto& row : run("prdok_Registro_paieska", values).rows) ids.push_back(row[0].to_long());
+        return ids;
     }
 
     int orders = 0;
@@ -239,11 +265,27 @@ TEST_F(RegisterEntries, DeletesAnswerTwoCharactersOnlyWhenDone) {
 TEST_F(RegisterEntries, ClearingARegisterKeepsReservations) {
     const int held = reserve(orders, "004");
     write(0, orders, date_text(DateTime{year - 3, 5, 5}), "001");
+    const int other_company = add_entry(orders, kDemoCompanyId + 1, 1, day(3, 3));
     EXPECT_EQ(first("prdok_Registro_valymas", {orders, 3, kDemoCompanyId}).to_string(), "OK");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {orders}).to_long(),
+    EXPECT_EQ(state_of(other_company), 1) << "another company's entry stays";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND company_id = $2",
+                     {orders, kDemoCompanyId})
+                  .to_long(),
               0);
     EXPECT_EQ(state_of(held), 0);
     EXPECT_GT(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_of(7)}).to_long(), 0);
+}
+
+// The period holds its first and last day; reservations and other companies'
+// entries are never listed.
+TEST_F(RegisterEntries, TheSearchListsTheCompanysWrittenEntriesOfThePeriod) {
+    const int first_day = add_entry(orders, kDemoCompanyId, 1, day(3, 1));
+    const int last_day = add_entry(orders, kDemoCompanyId, 1, day(3, 31));
+    add_entry(orders, kDemoCompanyId, 1, day(2, 28));
+    add_entry(orders, kDemoCompanyId, 1, day(4, 1));
+    add_entry(orders, kDemoCompanyId, 0, day(3, 15));
+    add_entry(orders, kDemoCompanyId + 1, 1, day(3, 15));
+    EXPECT_THAT(listed(orders, {year, 3, 1}, {year, 3, 31}), ::testing::ElementsAre(last_day, first_day));
 }
 
 TEST_F(RegisterEntries, TheYearsOfARegisterAlwaysIncludeThisYear) {
