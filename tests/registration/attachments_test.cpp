@@ -202,6 +202,18 @@ TEST_F(Attachments, AFileThatCannotBeStoredIsNotAttached) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1);
 }
 
+// A stored name that is empty once its blanks are gone is never sent.
+TEST_F(Attachments, AnUploadWithoutAStoredNameIsRefused) {
+    frm_reg_Registras& w = new_record();
+    new_boxes();
+    for (const char* name : {"", "   "}) {
+        SCOPED_TRACE("'" + std::string(name) + "'");
+        std::string path = file("Ataskaita.pdf", "x"), stored_as = name;
+        EXPECT_FALSE(w.Failo_siuntimas_FTP(path, stored_as));
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
+    }
+}
+
 TEST_F(Attachments, TwoFilesOfOneNameGetTheirOwnStoredNamesAndCopies) {
     frm_reg_Registras& w = new_record();
     std::filesystem::create_directory(files / "kitas");
