@@ -1,5 +1,6 @@
 #include "common/text_helpers.h"
 
+#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -42,6 +43,20 @@ std::int32_t whole_number_of(const Variant& Reiksme_v) {
     } catch (const VariantError&) {
         return 0;
     }
+}
+
+std::string text_of(const Variant& Reiksme_v) {
+    try {
+        return Null_pakeitimas(1, Reiksme_v).to_string();
+    } catch (const VariantError&) {
+        return "";
+    }
+}
+
+std::string padded(std::int32_t number, int digits) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*d", digits, number);
+    return buffer;
 }
 
 std::string Pirma_didzioji(const std::string& Tekstas_t, bool Mazosios_tf) {

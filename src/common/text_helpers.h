@@ -23,6 +23,11 @@ std::int32_t whole_number_of(const Variant& Reiksme_v);
 inline std::int32_t whole_number_of(const std::string& Tekstas_t) {
     return whole_number_of(Variant(Tekstas_t));
 }
+// A value read as text by the Null rule: "" for Null and for a value without a text form.
+std::string text_of(const Variant& Reiksme_v);
+
+// A number with at least `digits` digits, zeros in front ("000#": 4).
+std::string padded(std::int32_t number, int digits);
 
 // Trimmed, first character upper-cased; with `Mazosios_tf` the rest lower-cased.
 std::string Pirma_didzioji(const std::string& Tekstas_t, bool Mazosios_tf);

@@ -30,13 +30,6 @@ std::string text_of(const ado::Recordset& rows, int column) {
     return value_to_text(Null_pakeitimas(1, rows.field(column)));
 }
 
-// "0000"-style: at least `digits` digits.
-std::string padded(std::int32_t n, int digits) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*d", digits, n);
-    return buffer;
-}
-
 // The group-combo row of normal and year mode: number, ". ", three more
 // blanks below 10, the title.
 std::string group_row(std::int32_t number, const std::string& title) {

@@ -32,12 +32,6 @@ constexpr int kPirma_eilute = 17;
 constexpr int kLapas = 1;
 constexpr int kStulpeliai = 8;  // A..H; H holds the sort key, never printed
 
-std::string padded(std::int32_t n, int digits) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*d", digits, n);
-    return buffer;
-}
-
 bool all_digits(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }

@@ -18,20 +18,6 @@ namespace velmora {
 
 namespace {
 
-// A number with at least `digits` digits ("000#": 4, "00#": 3).
-std::string padded(std::int32_t number, int digits) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*d", digits, number);
-    return buffer;
-}
-
-std::int32_t as_long(const Variant& v) {
-    return value_to_long(Null_pakeitimas(0, v));
-}
-std::string as_text(const Variant& v) {
-    return value_to_text(Null_pakeitimas(1, v));
-}
-
 // Holds the event guard for a scope and puts back the value it had.
 class Guard {
   public:
@@ -105,19 +91,19 @@ void frm_reg_Registru_sarasas::Saraso_pildymas() {
     for (rows->move_first(); !rows->eof(); rows->move_next()) {
         ui::DoEvents();
         run_list_step("Saraso_pildymas: row", [&] {
-            const std::int32_t numeris = as_long(rows->field(1));
+            const std::int32_t numeris = whole_number_of(rows->field(1));
             ui::ListItem& item = items.Add(std::to_string(numeris));
-            for (int k = kPavadinimas; k <= kAtsakingas; ++k) item.SubItems(k, as_text(rows->field(k + 1)));
-            const std::int32_t byla = as_long(rows->field(9));
+            for (int k = kPavadinimas; k <= kAtsakingas; ++k) item.SubItems(k, text_of(rows->field(k + 1)));
+            const std::int32_t byla = whole_number_of(rows->field(9));
             item.SubItems(kPriristas_BI,
                           byla > 0 ? Parinkti_pagal_ID(b_Bylos_numeris, byla, false, true) : "");
             item.SubItems(kElektroninis, Null_pakeitimas(2, rows->field(7)).to_bool() ? "+" : "");
-            item.SubItems(kPastabos, as_text(rows->field(6)));
-            item.SubItems(kPopuliarumas, padded(as_long(rows->field(8)), 4));
-            item.SubItems(kID, std::to_string(as_long(rows->field(0))));
+            item.SubItems(kPastabos, text_of(rows->field(6)));
+            item.SubItems(kPopuliarumas, padded(whole_number_of(rows->field(8)), 4));
+            item.SubItems(kID, std::to_string(whole_number_of(rows->field(0))));
             item.SubItems(kNumeris_rusiavimui, padded(numeris, 3));
-            item.SubItems(kMetu_sarasas, as_text(rows->field(10)));
-            item.SubItems(kIsjungtu_metu_sarasas, as_text(rows->field(11)));
+            item.SubItems(kMetu_sarasas, text_of(rows->field(10)));
+            item.SubItems(kIsjungtu_metu_sarasas, text_of(rows->field(11)));
             Didziausias_numeris_l = std::max(Didziausias_numeris_l, numeris);
         });
     }
@@ -146,9 +132,9 @@ void frm_reg_Registru_sarasas::Bylu_indeksu_pildymas() {
     run_list_step("Bylu_indeksu_pildymas", [&] {
         b_Bylos_numeris.Clear();
         for (result->move_first(); !result->eof(); result->move_next()) {
-            b_Bylos_numeris.AddItem(as_text(result->field(1)));
+            b_Bylos_numeris.AddItem(text_of(result->field(1)));
             b_Bylos_numeris.ItemData(b_Bylos_numeris.NewIndex(),
-                                     as_long(Variant(value_to_text(result->field(0)))));
+                                     whole_number_of(Variant(value_to_text(result->field(0)))));
         }
         result->close();
         if (b_Bylos_numeris.ListCount() > 0) {
@@ -185,7 +171,7 @@ void frm_reg_Registru_sarasas::Eilutes_rodymas() {
         v_Priristas.Value(item->SubItems(kPriristas_BI).empty() ? ui::vbUnchecked : ui::vbChecked);
         b_Bylos_numeris.Text(item->SubItems(kPriristas_BI));
         v_Elektroninis.Value(item->SubItems(kElektroninis) == "+" ? ui::vbChecked : ui::vbUnchecked);
-        registration_values().mSaraso_ID = as_long(Variant(item->SubItems(kID)));
+        registration_values().mSaraso_ID = whole_number_of(Variant(item->SubItems(kID)));
     });
 }
 
@@ -254,7 +240,7 @@ void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
     ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return;
     if (Darbas_su_metais_tf) {
-        registration_values().mSaraso_ID = as_long(Variant(item->SubItems(kID)));
+        registration_values().mSaraso_ID = whole_number_of(Variant(item->SubItems(kID)));
         return;
     }
     Guard guard;
@@ -276,7 +262,7 @@ void frm_reg_Registru_sarasas::k_Eilutes_numeris_UpClick() {
     if (Naujas_tf) return;
     Guard guard;
     if (Redagavimas_tf) {
-        const std::int32_t n = as_long(Variant(t_Eilutes_numeris.Text()));
+        const std::int32_t n = whole_number_of(Variant(t_Eilutes_numeris.Text()));
         if (n > 1) run_list_step("k_Eilutes_numeris", [&] { t_Eilutes_numeris.Text(std::to_string(n - 1)); });
         return;
     }
@@ -290,7 +276,7 @@ void frm_reg_Registru_sarasas::k_Eilutes_numeris_DownClick() {
     if (Naujas_tf) return;
     Guard guard;
     if (Redagavimas_tf) {
-        const std::int32_t n = as_long(Variant(t_Eilutes_numeris.Text()));
+        const std::int32_t n = whole_number_of(Variant(t_Eilutes_numeris.Text()));
         run_list_step("k_Eilutes_numeris", [&] { t_Eilutes_numeris.Text(std::to_string(n + 1)); });
         return;
     }
@@ -324,7 +310,7 @@ void frm_reg_Registru_sarasas::number_entered() {
             if (!text.empty() && n <= 0) t_Eilutes_numeris.Text("1");
             return;
         }
-        const std::int32_t first = as_long(Variant(lv_Sarasas.ListItems().Item(1).Text()));
+        const std::int32_t first = whole_number_of(Variant(lv_Sarasas.ListItems().Item(1).Text()));
         std::int32_t shown = n;
         if (n > Didziausias_numeris_l)
             shown = Didziausias_numeris_l;

@@ -24,16 +24,9 @@ constexpr int kIstrinti_negalima = 28;
 constexpr int kAntrastes = 51;
 constexpr int kNauju_metu_sarasas = 204;
 
-std::int32_t as_long(const Variant& v) {
-    return value_to_long(Null_pakeitimas(0, v));
-}
-std::string as_text(const Variant& v) {
-    return value_to_text(Null_pakeitimas(1, v));
-}
-
 // A switch the database answered with a two-character column 0 was done.
 bool switched(const std::shared_ptr<ado::Recordset>& answer) {
-    return answer && !answer->eof() && text::length(as_text(answer->field(0))) == 2;
+    return answer && !answer->eof() && text::length(text_of(answer->field(0))) == 2;
 }
 
 }  // namespace
@@ -50,8 +43,8 @@ void frm_reg_Registru_sarasas::Metu_saraso_pildymas(const std::string& Metai) {
         run_list_step("Metu_saraso_pildymas: rows", [&] {
             for (result->move_first(); !result->eof(); result->move_next()) {
                 ui::DoEvents();
-                const auto years = text::split(as_text(result->field(0)), ",");
-                const std::int32_t year = years.empty() ? 0 : as_long(Variant(years.front()));
+                const auto years = text::split(text_of(result->field(0)), ",");
+                const std::int32_t year = years.empty() ? 0 : whole_number_of(Variant(years.front()));
                 if (year > 0 && year < first) first = year;
             }
             result->close();
@@ -95,10 +88,10 @@ void frm_reg_Registru_sarasas::Pasalintu_registru_pildymas() {
         run_list_step("Pasalintu_registru_pildymas: rows", [&] {
             for (result->move_first(); !result->eof(); result->move_next()) {
                 ui::DoEvents();
-                b_Pasalinta.AddItem(as_text(result->field(2)));
-                b_Pasalinta.ItemData(b_Pasalinta.NewIndex(), as_long(result->field(0)));
+                b_Pasalinta.AddItem(text_of(result->field(2)));
+                b_Pasalinta.ItemData(b_Pasalinta.NewIndex(), whole_number_of(result->field(0)));
                 Pasalintu_metu_sarasai.resize(static_cast<std::size_t>(b_Pasalinta.ListCount()));
-                Pasalintu_metu_sarasai.back() = as_text(result->field(3));
+                Pasalintu_metu_sarasai.back() = text_of(result->field(3));
             }
             result->close();
             if (b_Pasalinta.ListCount() > 0) b_Pasalinta.ListIndex(0);
@@ -130,7 +123,7 @@ void frm_reg_Registru_sarasas::v_Darbas_su_metais_Click() {
         Darbas_su_metais_tf = false;
         run_list_step("v_Darbas_su_metais: f_Metai", [&] { f_Metai.Visible(false); });
         const std::string now = std::to_string(current_year());
-        if (as_long(Variant(Metai_t)) != current_year()) {
+        if (whole_number_of(Variant(Metai_t)) != current_year()) {
             // The list of the current year is read again, so that the list
             // shown is the year that new entries and saves use.
             const bool saved = m.mBlokuoti_ivykius;
@@ -163,7 +156,7 @@ void frm_reg_Registru_sarasas::m_Pasalinti_Click() {
     if (!item) return;
     const std::string years = Metu_pasalinimas(item->SubItems(kMetu_sarasas), Metai_t);
     // The register switched off is the highlighted one, whose years were just read.
-    const std::int32_t id = as_long(Variant(item->SubItems(kID)));
+    const std::int32_t id = whole_number_of(Variant(item->SubItems(kID)));
     registration_values().mSaraso_ID = id;
     bool rows = false;
     run_list_step("Saraso_aktyvumo_keitimas",
@@ -209,7 +202,7 @@ void frm_reg_Registru_sarasas::v_Nauji_metai_Click() {
     if (ui::MsgBox(Pranesimas(kNauju_metu_sarasas), ui::Buttons::YesNo, ui::Icon::Information,
                    Pranesimas(kAntrastes), 2) != ui::Answer::Yes)
         return;
-    const std::string next = std::to_string(as_long(Variant(b_Metai.Text())) + 1);
+    const std::string next = std::to_string(whole_number_of(Variant(b_Metai.Text())) + 1);
     Metu_saraso_pildymas(next);
     run_list_step("v_Nauji_metai: b_Metai", [&] { b_Metai.AddItem(next); });
     run_list_step("v_Nauji_metai: untick", [&] {

@@ -24,10 +24,6 @@ long long lifetime_from_environment() {
     return ec == std::errc() && end == s.data() + s.size() && seconds > 0 ? seconds : kReservationLifetime;
 }
 
-int whole(const Variant& v) {
-    return v.is_null() || v.is_empty() ? 0 : v.to_long();
-}
-
 void require_write_transaction(Database& db) {
     if (!db.in_transaction())
         throw ado::Error(kStoreMisuse, "a reservation must run inside a write transaction");

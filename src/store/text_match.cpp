@@ -28,4 +28,8 @@ bool like_match(std::string_view pattern, std::string_view text) {
     return pi == p.size();
 }
 
+bool matches_all(std::string_view pattern) {
+    return pattern.find_first_not_of('%') == std::string_view::npos;
+}
+
 }  // namespace velmora::store

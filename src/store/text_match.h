@@ -10,4 +10,7 @@ namespace velmora::store {
 
 bool like_match(std::string_view pattern, std::string_view text);
 
+// A pattern that matches every text ("", "%", "%%"), which a query may leave out.
+bool matches_all(std::string_view pattern);
+
 }  // namespace velmora::store

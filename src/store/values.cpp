@@ -9,7 +9,9 @@
 
 namespace velmora::store {
 
-DateTime local_now() { return settings::now(); }
+DateTime local_now() {
+    return settings::now();
+}
 
 DateTime add_seconds(const DateTime& t, long long seconds) {
     std::tm tm{};
@@ -69,6 +71,10 @@ std::optional<std::string> canonical_date(const Variant& value) {
 
 std::string fold_key(std::string_view s) {
     return text::lower(text::trim(s));
+}
+
+int whole(const Variant& v) {
+    return v.is_null() || v.is_empty() ? 0 : v.to_long();
 }
 
 }  // namespace velmora::store

@@ -25,6 +25,9 @@ std::string date_text(const DateTime& t);
 // is not a valid date.
 std::optional<std::string> canonical_date(const Variant& value);
 
+// A whole-number column value; 0 for NULL or no row.
+int whole(const Variant& v);
+
 // The key under which texts match: blanks trimmed, letter case folded
 // (Lithuanian letters included).
 std::string fold_key(std::string_view text);

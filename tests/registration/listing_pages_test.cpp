@@ -188,12 +188,12 @@ TEST_F(RegistrationWindow, AnEmptyYearLeavesOneEmptyRowAndNoPages) {
     EXPECT_EQ(registration_values().mRegistro_ID, -1);
 }
 
-
 // Orders of kind 1 added to the demo's three, dated `date`, numbered from `first`.
 void add_orders(RegistrationWindow& t, int count, const std::string& date, int first = 100) {
     for (int i = 0; i < count; ++i)
         t.execute(
-            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
             " number_main) VALUES (1, $1, 1, $2, $3, $4, $5)",
             {t.register_id(1), date, std::to_string(first + i), std::stoi(date.substr(0, 4)), first + i});
 }

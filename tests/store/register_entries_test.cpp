@@ -59,8 +59,10 @@ class RegisterEntries : public EntryProcedureStore {
         ++number;
         return scalar(
                    "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
-                   " number_year, number_main, reserved_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
-                   {company, register_id, state, date, std::to_string(number), year, number, moment_text(now)})
+                   " number_year, number_main, reserved_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) "
+                   "RETURNING id",
+                   {company, register_id, state, date, std::to_string(number), year, number,
+                    moment_text(now)})
             .to_long();
     }
     // The IDs the plain search (no criteria) lists for the period, newest first.

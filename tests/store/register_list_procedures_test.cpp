@@ -295,7 +295,8 @@ TEST_F(RegisterList, AnEntryKeepsTheRegisterOnInTheYearOfItsDate) {
     } cases[] = {{"2024-01-01", true}, {"2024-12-31", true}, {"2023-12-31", false}, {"2025-01-01", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
-        sql("INSERT INTO entries (company_id, register_id, registration_date, number_text) VALUES (1, $1, $2, 'x')",
+        sql("INSERT INTO entries (company_id, register_id, registration_date, number_text) VALUES (1, $1, "
+            "$2, 'x')",
             {id, c.date});
         EXPECT_EQ(switch_activity(-id, "2024")->rows.at(0)[0].to_string() != "OK", c.refused);
         sql("DELETE FROM entries WHERE register_id = $1", {id});

@@ -18,6 +18,7 @@
 #include "platform/text/text.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/text_match.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -46,11 +47,6 @@ void sort_by_name(ado::Rowset& rows, std::size_t column) {
 
 int stored_register(int list, int register_id) {
     return list >= 1 && list <= kLastRegisterList ? register_id : 0;
-}
-
-// A LIKE pattern that matches everything ("", "%", "%%").
-bool matches_all(std::string_view pattern) {
-    return pattern.find_first_not_of('%') == std::string_view::npos;
 }
 
 ado::Rowset read_items(Call& call, int register_id, int list, int company, std::string_view pattern) {

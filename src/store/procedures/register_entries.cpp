@@ -26,10 +26,6 @@ constexpr int kContractKind = 60;
 constexpr const char* kDone = "OK";
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 
-int whole(const Variant& v) {
-    return v.is_null() || v.is_empty() ? 0 : v.to_long();
-}
-
 // prdok_Registro_numerio_max (@Saraso_ID_l, @Data_d, @Imones_ID_l,
 // @Datos_skirtukas_t1, @Redaguojamas_indeksas_l): the number the client
 // builds the next one from, as text.

@@ -24,6 +24,7 @@
 #include "platform/text/text.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/text_match.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -291,10 +292,6 @@ const std::vector<Criterion>& common_criteria() {
     static const std::vector<Criterion> c{text(kNumber, {col("number_text")}),
                                           text(kPaths, {col("attachment_paths")})};
     return c;
-}
-
-bool matches_all(std::string_view pattern) {
-    return pattern.find_first_not_of('%') == std::string_view::npos;
 }
 
 // A sent ID criterion: the whole number in it, "%" signs and blanks ignored;
