@@ -19,6 +19,11 @@ void run_step(std::string_view what, Step&& step) {
     resume_next("frm_reg_Registras", what, std::forward<Step>(step));
 }
 
+// A cell of a read row as its text; "" for an empty or Null cell.
+inline std::string cell_text(const Variant& v) {
+    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+}
+
 // A text read as a number: the number it begins with, 0 when none.
 inline std::int32_t leading_number(const std::string& text) {
     return whole_number_of(text);

@@ -2,15 +2,11 @@
 
 #include "platform/ado/errors.h"
 #include "platform/ado/provider.h"
+#include "platform/text/text.h"
 
 namespace velmora::ado {
 
 namespace {
-std::string lower_ascii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return "";
@@ -28,7 +24,7 @@ std::string ConnectionString::provider() const {
 }
 
 std::string ConnectionString::get(const std::string& key) const {
-    const auto it = settings.find(lower_ascii(trimmed(key)));
+    const auto it = settings.find(text::lower_ascii(trimmed(key)));
     return it == settings.end() ? std::string() : it->second;
 }
 
@@ -49,7 +45,7 @@ ConnectionString ConnectionString::parse(const std::string& text) {
             i = end + 1;
             continue;
         }
-        const std::string key = lower_ascii(trimmed(std::string_view(text).substr(i, eq - i)));
+        const std::string key = text::lower_ascii(trimmed(std::string_view(text).substr(i, eq - i)));
         if (key.empty()) malformed(text);
         std::size_t j = eq + 1;
         while (j < text.size() && (text[j] == ' ' || text[j] == '\t')) ++j;

@@ -12,12 +12,6 @@ namespace {
 
 constexpr unsigned parse_options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration;
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 std::string percent_decode(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -74,9 +68,9 @@ pugi::xml_document load_content_types(const Package& package) {
 }
 
 pugi::xml_node find_override(pugi::xml_node types, std::string_view part) {
-    std::string wanted = lower_ascii("/" + std::string(part));
+    std::string wanted = text::lower_ascii("/" + std::string(part));
     for (auto o : types.children("Override"))
-        if (lower_ascii(o.attribute("PartName").value()) == wanted) return o;
+        if (text::lower_ascii(o.attribute("PartName").value()) == wanted) return o;
     return {};
 }
 
@@ -193,9 +187,10 @@ std::string content_type(const Package& package, std::string_view part) {
     auto types = doc.child("Types");
     if (auto o = find_override(types, part)) return o.attribute("ContentType").value();
     auto dot = part.rfind('.');
-    std::string ext = dot == std::string_view::npos ? "" : lower_ascii(part.substr(dot + 1));
+    std::string ext = dot == std::string_view::npos ? "" : text::lower_ascii(part.substr(dot + 1));
     for (auto d : types.children("Default"))
-        if (lower_ascii(d.attribute("Extension").value()) == ext) return d.attribute("ContentType").value();
+        if (text::lower_ascii(d.attribute("Extension").value()) == ext)
+            return d.attribute("ContentType").value();
     return {};
 }
 
@@ -250,7 +245,7 @@ pugi::xml_node ordered_child(pugi::xml_node parent, const std::string& name,
 }
 
 std::string extension(const std::filesystem::path& file) {
-    return lower_ascii(file.extension().string());
+    return text::lower_ascii(file.extension().string());
 }
 
 std::string xml_safe(std::string_view s) {

@@ -42,6 +42,8 @@ char32_t upper(char32_t c);
 char32_t lower(char32_t c);
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
+// Only A-Z lowered, byte by byte: for names the system itself defines (keys, part names).
+std::string lower_ascii(std::string_view s);
 // Compares after folding case; <0, 0, >0 by code point.
 int compare_nocase(std::string_view a, std::string_view b);
 bool equal_nocase(std::string_view a, std::string_view b);

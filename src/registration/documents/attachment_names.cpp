@@ -12,11 +12,6 @@ namespace velmora {
 
 namespace {
 
-void replace_all(std::string& text, std::string_view what, std::string_view by) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
-        text.replace(at, what.size(), by);
-}
-
 std::pair<std::string, std::string> split_extension(const std::string& name, bool& has_dot) {
     const std::size_t dot = name.rfind('.');
     has_dot = dot != std::string::npos;
@@ -56,7 +51,7 @@ std::string Delietuvizacija(const std::string& Vardas_t) {
         {"Č", "C"},
     }};
     std::string out = Vardas_t;
-    for (const auto& [raide, lotyniska] : kRaides) replace_all(out, raide, lotyniska);
+    for (const auto& [raide, lotyniska] : kRaides) out = text::replace_all(out, raide, lotyniska);
     return out;
 }
 
@@ -73,11 +68,11 @@ std::string Get_Image_DirOrFile(std::uint8_t t_, const std::string& subdir_, con
     if (!base.empty() && base.back() == '/') base.pop_back();
     if (t_ == 0) return base;
     if (t_ != 1) return "";
-    replace_all(base, "norqsuite/norqsuite", "norqsuite");
+    base = text::replace_all(base, "norqsuite/norqsuite", "norqsuite");
     std::string out = base;
     if (m.mDD_FTP_IMG_ADR.empty()) {
         out = m.mHTTP1 + base;
-        replace_all(out, "norqsuite/norqsuite", "norqsuite");
+        out = text::replace_all(out, "norqsuite/norqsuite", "norqsuite");
     }
     if (!file_.empty()) out += "/" + file_;
     return out;

@@ -22,10 +22,6 @@ using namespace registration;
 constexpr int kDS_tipas = 251, kDS_pakeitimo_data = 262, kDS_pakeitimo_priezastis = 263;
 constexpr std::int32_t kDS_tipai = 31, kNutraukimo_pagrindai = 33;
 
-std::string cell_text(const Variant& v) {
-    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
-}
-
 // The shared copies write into the working row: for the routine's run that
 // row is the one it was given.
 struct Working_row {

@@ -17,10 +17,6 @@ namespace {
 constexpr std::int32_t kDarbuotojai = 17, kImoniu_gavejai = 26;
 constexpr int kDarbuotoju_antraste = 208;
 
-std::string cell_text(const Variant& v) {
-    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
-}
-
 std::string column(frm_reg_Registras& w, std::int32_t Eilute_l, int c) {
     return cell_text(w.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)][static_cast<std::size_t>(c)]);
 }

@@ -18,10 +18,6 @@ constexpr int kNera_atostogaujanciu = 98, kDatos_pries_nedarbinguma = 30, kTas_p
 constexpr std::int32_t kImoniu_gavejai = 26;  // import lists that count the recipients' use
 constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
-std::string cell_text(const Variant& v) {
-    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
-}
-
 }  // namespace
 
 bool Atostogaujantys_nurodyti(frm_reg_Registras& w) {

@@ -154,10 +154,6 @@ constexpr KindDisplay kDisplays[] = {{1, kKind1},   {2, kKind2},   {3, kKind3}, 
                                      {8, kKind8},   {10, kKind10}, {32, kKind32}, {38, kKind38},
                                      {39, kKind39}, {40, kKind40}, {60, kKind60}};
 
-std::string cell_text(const Variant& v) {
-    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
-}
-
 }  // namespace
 
 void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
