@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 
 #include "host_fixture.h"
@@ -24,9 +23,15 @@ std::string file_text(const std::filesystem::path& path) {
 // The options a text names as `--name` (the README's table, the usage).
 std::set<std::string> options_in(const std::string& text) {
     std::set<std::string> out;
-    static const std::regex option("--[a-z][a-z-]*");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-        out.insert(it->str());
+    const auto word = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        if (at > 0 && word(text[at - 1])) continue;
+        std::size_t end = at + 2;
+        if (end >= text.size() || text[end] < 'a' || text[end] > 'z') continue;
+        while (end < text.size() && word(text[end])) ++end;
+        out.insert(text.substr(at, end - at));
+        at = end - 2;
+    }
     return out;
 }
 
