@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "host/host_process.h"
@@ -68,10 +67,9 @@ TEST_F(ConcurrentNumbering, EightClerksSavingAtOnceTakeConsecutiveNumbers) {
     for (int clerk = 0; clerk < kClerks; ++clerk) {
         EXPECT_EQ(testing::wait_host(hosts[clerk]), 0) << testing::file_text(transcripts[clerk]);
         const std::string transcript = testing::file_text(transcripts[clerk]);
-        std::smatch held;
-        ASSERT_TRUE(std::regex_search(transcript, held, std::regex("t_Iraso_numeris: text \"(\\d+)\"")))
-            << transcript;
-        given_back.insert(std::stoi(held[1]));
+        const int held = testing::shown_number(transcript);
+        ASSERT_GT(held, 0) << transcript;
+        given_back.insert(held);
     }
 
     const std::set<int> written = numbers(register_id, 1);

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "host_process.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
@@ -44,19 +45,8 @@ struct CrashConsistency : ::testing::Test {
     std::string run_killed(const std::string& script_text, std::chrono::milliseconds after) {
         const std::string script = dir.file("script.txt"), out = dir.file("transcript.txt");
         std::ofstream(script) << script_text;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const std::string connection = store::sqlite_connection_string(db);
-        std::vector<std::string> args{VELMORA_HOST_PATH, "--text",   "--connection",
-                                      connection,        "--script", script};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = testing::start_host(store::sqlite_connection_string(db), script, out);
+        EXPECT_GT(pid, 0);
         // Killed at the moment, unless it ended before.
         int status = 0;
         const auto until = std::chrono::steady_clock::now() + after;

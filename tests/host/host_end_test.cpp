@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <regex>
 #include <thread>
 
 #include "host/host_process.h"
@@ -49,12 +48,7 @@ struct HostEnd : ::testing::Test {
     }
     std::string transcript(const std::string& name) { return testing::file_text(dir.file(name + ".out")); }
     // The number a host's window showed.
-    static int shown(const std::string& transcript) {
-        std::smatch m;
-        return std::regex_search(transcript, m, std::regex("t_Iraso_numeris: text \"(\\d+)\""))
-                   ? std::stoi(m[1])
-                   : 0;
-    }
+    static int shown(const std::string& transcript) { return testing::shown_number(transcript); }
 };
 
 const std::string kNew =

@@ -35,6 +35,17 @@ inline pid_t start_host(const std::string& connection, const std::string& script
     return pid;
 }
 
+// The record number a transcript's picture shows in the number box; 0 when none.
+inline int shown_number(const std::string& transcript) {
+    static const std::string kBox = "t_Iraso_numeris: text \"";
+    const std::size_t at = transcript.find(kBox);
+    if (at == std::string::npos) return 0;
+    std::size_t end = at + kBox.size();
+    while (end < transcript.size() && transcript[end] >= '0' && transcript[end] <= '9') ++end;
+    const std::string digits = transcript.substr(at + kBox.size(), end - at - kBox.size());
+    return digits.empty() || end >= transcript.size() || transcript[end] != '"' ? 0 : std::stoi(digits);
+}
+
 // The host's exit code; -1 when it did not end by itself.
 inline int wait_host(pid_t pid) {
     int status = 0;

@@ -511,8 +511,12 @@ TEST(AttachmentNames, StoredNamesPatternsAndFolders) {
     EXPECT_EQ(safe_file_name("../../etc/passwd"), "passwd");
     EXPECT_EQ(safe_file_name("C:\\x\\..\\a\tb.pdf"), "ab.pdf");
     EXPECT_EQ(safe_file_name(".."), "");
-    EXPECT_TRUE(runs_as_program("diegimas.EXE"));
-    EXPECT_FALSE(runs_as_program("Raštas.docx"));
+    // What the desktop would run, however the name trails off; documents are not.
+    for (const char* program : {"diegimas.EXE", "x.sh ", "x.exe.", "x.exe . ", "a.rb", "a.deb", "a.hta",
+                                "a.reg", "a.desktop", "a.jar"})
+        EXPECT_TRUE(runs_as_program(program)) << program;
+    for (const char* document : {"Raštas.docx", "sh", "ataskaita.pdf.", "x", "", ".", "sąrašas.xlsx "})
+        EXPECT_FALSE(runs_as_program(document)) << document;
 
     reset_module_values();
     auto& m = module_values();

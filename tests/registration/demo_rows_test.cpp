@@ -17,10 +17,7 @@ struct DemoRows : RegistrationWindow {
         if (rows.rows.empty()) return out;
         for (std::size_t c = 0; c < rows.columns.size(); ++c) {
             const std::string& name = rows.columns[c];
-            // How the number reads (its flags) is left out: an edit of a number
-            // without case index still rewrites them, while the demo holds what
-            // a new record's save writes.
-            if (name == "modified_by" || name == "modified_at" || name == "number_flags") continue;
+            if (name == "modified_by" || name == "modified_at") continue;
             const Variant& v = rows.rows[0][c];
             out[name] = v.is_null() ? "NULL" : v.to_string();
         }

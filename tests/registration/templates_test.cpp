@@ -40,6 +40,26 @@ std::string key_paragraphs(std::span<const registration::TemplateKey> keys) {
 }
 
 struct Templates : RegistrationWindow {
+    // A vacation order of kind 4 for two people of the group, ready to fill.
+    frm_reg_Registras& group_order_of_two() {
+        frm_reg_Registras& w = on_kind(4);
+        w.Pasirinktu_virsus_l = 1;
+        w.Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
+        w.Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
+        w.Atostogaujantys.assign(2, {});
+        for (int i = 0; i < 2; ++i) {
+            w.Atostogaujantys[i][1] = 12 + i;
+            w.Atostogaujantys[i][2] = std::string("2024-05-0") + std::to_string(i + 1);
+            w.Atostogaujantys[i][3] = std::string("2024-07-0") + std::to_string(i + 1);
+            w.Atostogaujantys[i][4] = std::string("2024-08-0") + std::to_string(i + 1);
+        }
+        w.Atostogaujanciu_virsus_l = 1;
+        auto& v = registration_values().mSablono_reiksmes;
+        v.fill("");
+        v[13] = "0";
+        v[12] = "1";
+        return w;
+    }
     testing::TempFolder base;
     testing::TempFolder config;
     testing::DesktopScope desktop;
@@ -491,22 +511,7 @@ TEST_F(Templates, AGroupTableWithoutAColumnKeyFillsTheOtherColumns) {
                        table(row({"//sritis_Nr//", "//sritis_darb_PVP//", "//sritis_doc_laikotarpis_nuo//",
                                   "//sritis_doc_laikotarpis_iki//"}),
                              4));
-    frm_reg_Registras& w = on_kind(4);
-    w.Pasirinktu_virsus_l = 1;
-    w.Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
-    w.Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
-    w.Atostogaujantys.assign(2, {});
-    for (int i = 0; i < 2; ++i) {
-        w.Atostogaujantys[i][1] = 12 + i;
-        w.Atostogaujantys[i][2] = std::string("2024-05-0") + std::to_string(i + 1);
-        w.Atostogaujantys[i][3] = std::string("2024-07-0") + std::to_string(i + 1);
-        w.Atostogaujantys[i][4] = std::string("2024-08-0") + std::to_string(i + 1);
-    }
-    w.Atostogaujanciu_virsus_l = 1;
-    auto& v = registration_values().mSablono_reiksmes;
-    v.fill("");
-    v[13] = "0";
-    v[12] = "1";
+    frm_reg_Registras& w = group_order_of_two();
     bool title_rule = true;
     ASSERT_TRUE(w.Sablono_uzpildymas(0, true, "", false, title_rule));
     EXPECT_THAT(box_texts(),
@@ -726,22 +731,7 @@ TEST_F(ShippedTemplates, SavedRecordsFillWithTheirOwnNumberAndNames) {
 }
 
 TEST_F(ShippedTemplates, TheGroupAndUnpaidVacationOrdersFill) {
-    frm_reg_Registras& w = on_kind(4);
-    w.Pasirinktu_virsus_l = 1;
-    w.Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
-    w.Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
-    w.Atostogaujantys.assign(2, {});
-    for (int i = 0; i < 2; ++i) {
-        w.Atostogaujantys[i][1] = 12 + i;
-        w.Atostogaujantys[i][2] = std::string("2024-05-0") + std::to_string(i + 1);
-        w.Atostogaujantys[i][3] = std::string("2024-07-0") + std::to_string(i + 1);
-        w.Atostogaujantys[i][4] = std::string("2024-08-0") + std::to_string(i + 1);
-    }
-    w.Atostogaujanciu_virsus_l = 1;
-    auto& v = registration_values().mSablono_reiksmes;
-    v.fill("");
-    v[13] = "0";
-    v[12] = "1";
+    frm_reg_Registras& w = group_order_of_two();
     bool title_rule = true;
     ASSERT_TRUE(w.Sablono_uzpildymas(0, true, "", false, title_rule));
     EXPECT_TRUE(user.boxes().empty()) << box_texts().front();
@@ -753,6 +743,7 @@ TEST_F(ShippedTemplates, TheGroupAndUnpaidVacationOrdersFill) {
          {"Buhalterė Ona Onaitė", "2024-07-01", "Vadybininkė Rūta Petraitienė", "2024-08-02"})
         EXPECT_NE(text.find(cell), std::string::npos) << cell << " in " << text;
 
+    auto& v = registration_values().mSablono_reiksmes;
     v.fill("");
     v[13] = "1";
     v[12] = "0";

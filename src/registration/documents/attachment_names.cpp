@@ -1,6 +1,7 @@
 #include "registration/documents/attachment_names.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -114,12 +115,18 @@ std::string safe_file_name(const std::string& name) {
 }
 
 bool runs_as_program(const std::string& file_name) {
-    static constexpr std::array<std::string_view, 24> kPrograms{
-        "exe", "com", "bat", "cmd",  "msi", "scr", "pif", "cpl", "vbs", "vbe", "js",      "jse",
-        "wsf", "wsh", "ps1", "psm1", "jar", "sh",  "run", "bin", "py",  "pl",  "desktop", "appimage"};
-    const std::size_t dot = file_name.rfind('.');
+    static constexpr std::array<std::string_view, 36> kPrograms{
+        "exe", "com", "bat", "cmd",  "msi",     "scr",      "pif", "cpl",    "vbs",  "vbe", "js",  "jse",
+        "wsf", "wsh", "ps1", "psm1", "jar",     "sh",       "run", "bin",    "py",   "pl",  "rb",  "deb",
+        "rpm", "hta", "reg", "lnk",  "desktop", "appimage", "msp", "gadget", "bash", "csh", "ksh", "php"};
+    // The desktop and the file system ignore what trails the name ("x.sh ",
+    // "x.exe."), so the check does too.
+    std::string name = file_name;
+    while (!name.empty() && (name.back() == '.' || std::isspace(static_cast<unsigned char>(name.back()))))
+        name.pop_back();
+    const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) return false;
-    const std::string ext = text::lower(file_name.substr(dot + 1));
+    const std::string ext = text::lower(name.substr(dot + 1));
     for (std::string_view p : kPrograms)
         if (ext == p) return true;
     return false;

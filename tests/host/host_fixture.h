@@ -1,0 +1,55 @@
+#pragma once
+// velmora-host run as a user runs it, with its data, configuration and state
+// folders in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/shell/process.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "support/temp_dir.h"
+
+namespace velmora {
+
+// Sets an environment variable for the life of the object (the host inherits it).
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+struct Host : ::testing::Test {
+    testing::TempDir dir;
+    ScopedEnv data{"XDG_DATA_HOME", (dir / "data").string()};
+    ScopedEnv config{"XDG_CONFIG_HOME", (dir / "config").string()};
+    ScopedEnv state{"XDG_STATE_HOME", (dir / "state").string()};
+
+    shell::ProcessResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), VELMORA_HOST_PATH);
+        return shell::run(args);
+    }
+    std::string script(const std::string& text) {
+        std::ofstream(dir / "script.txt") << text;
+        return dir.file("script.txt");
+    }
+};
+
+}  // namespace velmora
