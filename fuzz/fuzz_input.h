@@ -2,9 +2,11 @@
 // Splits a fuzzer's input into the pieces a target needs: texts parted by a
 // NUL byte, and small numbers taken from the front.
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,15 @@ inline void check(bool holds, const char* file = __builtin_FILE(), unsigned line
     if (holds) return;
     std::fprintf(stderr, "property fails at %s:%u\n", file, line);
     fault();
+}
+
+// A folder of this process's own for the target's files, on a memory file
+// system when there is one (every save is flushed to disk).
+inline std::filesystem::path scratch_folder(const std::string& target) {
+    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+    auto p = base / ("velmora-fuzz-" + target + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(p);
+    return p;
 }
 
 }  // namespace velmora::fuzz

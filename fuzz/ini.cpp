@@ -24,9 +24,7 @@ namespace {
 // every save is flushed to disk.
 const std::filesystem::path& folder() {
     static const std::filesystem::path f = [] {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-        auto p = base / ("velmora-fuzz-ini-" + std::to_string(getpid()));
-        std::filesystem::create_directories(p);
+        auto p = fuzz::scratch_folder("ini");
         settings::set_config_folder(p / "config");
         return p;
     }();

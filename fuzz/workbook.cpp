@@ -20,12 +20,7 @@ using fuzz::check;
 namespace {
 
 const std::filesystem::path& folder() {
-    static const std::filesystem::path f = [] {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-        auto p = base / ("velmora-fuzz-workbook-" + std::to_string(getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
+    static const std::filesystem::path f = fuzz::scratch_folder("workbook");
     return f;
 }
 
