@@ -143,6 +143,10 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
         month = two_digits(today.month);
         day = parts[0];
     }
+    // A space typed beside a part is not part of the date ("2 -" is year 2).
+    year = text::trim(year);
+    month = text::trim(month);
+    day = text::trim(day);
 
     std::string result;
     switch (text::length(year)) {

@@ -42,6 +42,7 @@ TEST_F(DateTexts, Completion) {
         {"-5", "2024-06-05", false},  // not above 0: not normalised, still two parts
         {"2024--", "2024-06-14", false},
         {"2024- 5- 1", "2024-05-01", false},
+        {"2 --", "2002-06-14", false},  // a space beside a part is not part of it
         {"2000-02-29", "2000-02-29", false},
         {"023-2-29", "023-2-29", true},
         {"2024-06-31", "2024-06-31", true},

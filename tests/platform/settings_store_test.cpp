@@ -50,8 +50,17 @@ TEST_F(SettingsStore, KeepsValuesInAnIniFileMatchedWithoutCase) {
 }
 
 TEST_F(SettingsStore, AnyTextComesBackAsSaved) {
-    const std::string texts[] = {"",      " blanks around ", "a=b", "line\nfeed\r\n", "tab\there",
-                                 "\\x41", "\"quoted\"",      "[x]", ";not a comment", "\\"};
+    const std::string texts[] = {"",
+                                 " blanks around ",
+                                 "a=b",
+                                 "line\nfeed\r\n",
+                                 "tab\there",
+                                 "\\x41",
+                                 "\"quoted\"",
+                                 "[x]",
+                                 ";not a comment",
+                                 "\\",
+                                 "Ūkis \x82 (no UTF-8 letter)"};
     int n = 0;
     for (const auto& t : texts) {
         const std::string key = "k" + std::to_string(n++);

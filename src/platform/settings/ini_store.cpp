@@ -10,19 +10,36 @@
 #include <utility>
 
 #include "platform/settings/error.h"
+#include "platform/text/text.h"
 
 namespace velmora::settings {
 
 namespace {
 
+// The length of the UTF-8 letter that starts at `i`, 0 when none does.
+std::size_t utf8_letter(std::string_view s, std::size_t i) {
+    for (std::size_t n = 2; n <= 4 && i + n <= s.size(); ++n)
+        if (text::is_valid_utf8(s.substr(i, n))) return n;
+    return 0;
+}
+
 // Names lose their meaning with "=", brackets or a leading ";"; both names and
-// values lose control characters and blanks at either end to the INI form.
+// values lose control characters and blanks at either end to the INI form. A
+// byte that is no UTF-8 letter is escaped too: the file stays UTF-8, and is
+// not read back in the old code page.
 std::string escape(std::string_view s, bool name) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            if (const std::size_t n = utf8_letter(s, i)) {
+                out += s.substr(i, n);
+                i += n - 1;
+                continue;
+            }
+        }
         const bool at_end = i == 0 || i + 1 == s.size();
-        const bool special = c < 0x20 || c == 0x7F || c == '\\' || (c == ' ' && at_end) ||
+        const bool special = c < 0x20 || c >= 0x7F || c == '\\' || (c == ' ' && at_end) ||
                              (name && (c == '=' || c == '[' || c == ']' || c == ';'));
         if (!special) {
             out += static_cast<char>(c);
