@@ -216,7 +216,7 @@ void RegistrationControls::design_command_row() {
     v_Nauja.Caption("Naujas");
     v_Nauja.Style(ui::vbButtonGraphical);
     placed(v_Nauja, 0, 0, kButton_w, kButton_h);
-    button(m_Issaugoti, "Išsaugoti", 1320, false);
+    button(m_Issaugoti, "Išsaugoti", 1260, false);  // wholly over "Redaguoti"
     button(m_Redaguoti, "Redaguoti", 1260);
     button(m_Atsaukti, "Baigti", 2520, false);
     button(m_Uzdaryti, "Uždaryti", 2565);

@@ -15,9 +15,6 @@ struct KnownFault {
 inline constexpr KnownFault kStillToMend[] = {
     {"frmRysysOff", "LabelAct(0) \"Uždaryti\": cut by the edge of its frame or window"},
     {"frmRysysOff", "LabelAct(1) \"Atstatyti\": cut by the edge of its frame or window"},
-    {"frm_reg_Darbo_sutartis", "m_Uzdaryti \"Uždaryti\": under m_Atsaukti"},
-    {"frm_reg_Pagalbines", "m_Redaguoti \"Redaguoti\": under m_Issaugoti"},
-    {"frm_reg_Pagalbines", "v_Pavadinimo_filtravimas \"Filtruoti pagal frazę\": needs 94x13 px, has 85x21"},
     {"frm_reg_Registras", "f_Atostogu_trukme \"Atostogų trukmė (dienomis)\": under f_Trukme(0)"},
     {"frm_reg_Registras", "f_Atostogu_trukme \"Atostogų trukmė (dienomis)\": under f_Trukme(4)"},
     {"frm_reg_Registras", "f_Atostogu_trukme \"Atostogų trukmė (dienomis)\": under v_Viskas(16)"},
@@ -52,13 +49,11 @@ inline constexpr KnownFault kStillToMend[] = {
     {"frm_reg_Registras", "f_Trukme(0) \"darbo\": under t_Trukme(0)"},
     {"frm_reg_Registras", "f_Trukme(0) \"darbo\": under v_Viskas(16)"},
     {"frm_reg_Registras", "f_Trukme(4) \"kalendorinėmis\": under t_Trukme(4)"},
-    {"frm_reg_Registras", "m_Redaguoti \"Redaguoti\": under m_Issaugoti"},
     {"frm_reg_Registras", "v_Nera(0) \"Nėra\": needs 25x13 px, has 20x17"},
     {"frm_reg_Registras", "v_Nera(7) \"Nėra\": needs 25x13 px, has 24x17"},
     {"frm_reg_Registras", "v_Viskas(18) \"Visos\": needs 27x13 px, has 26x17"},
     {"frm_reg_Registras", "v_Viskas(22) \"Visiem\": needs 33x13 px, has 30x17"},
     {"frm_reg_Registras", "v_Viskas(32) \"Visos\": needs 27x13 px, has 26x17"},
-    {"frm_reg_Registru_sarasas", "m_Redaguoti \"Redaguoti\": under m_Issaugoti"},
 };
 
 }  // namespace velmora
