@@ -232,7 +232,7 @@ std::vector<std::string> layout_faults(ui::qt::Renderer& renderer, ui::Form& f) 
     for (const Shown& s : shown) {
         const std::string name = s.control->control_key() + " " + quoted(s.caption) + ": ";
         if (!s.fault.empty()) faults.push_back(name + s.fault);
-        if (!s.text.isEmpty() && !s.visible.contains(s.text) && qobject_cast<QLabel*>(s.widget))
+        if (!s.text.isEmpty() && !s.visible.contains(s.text))
             faults.push_back(name + "cut by the edge of its frame or window");
     }
     for (const Shown& back : shown) {
