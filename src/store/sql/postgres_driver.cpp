@@ -297,8 +297,8 @@ class PostgresDriver : public Driver {
     void prepare_schema() override { execute_script(server_fold_case_function()); }
 
     long long highest_id_given(std::string_view table) override {
-        auto statement =
-            prepare("SELECT COALESCE(pg_sequence_last_value(pg_get_serial_sequence($1, 'id')::regclass), 0)", true);
+        auto statement = prepare(
+            "SELECT COALESCE(pg_sequence_last_value(pg_get_serial_sequence($1, 'id')::regclass), 0)", true);
         statement->bind(1, Variant(std::string(table)));
         return statement->step() ? statement->column(0).to_long() : 0;
     }
