@@ -178,12 +178,14 @@ void BM_ServerPlainInsert(benchmark::State& state) {
     Plain plain;
     const std::string today = store::date_text(store::local_now());
     int number = 900000;
-    for (auto _ : state)
+    for (auto _ : state) {
+        const std::string n = std::to_string(++number);
         plain.run(
             "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
-            " number_year, number_main, antraste) VALUES ($1, $2, 1, $3, $4, $5, $4, 'Naujas įsakymas')",
-            {std::to_string(store::kDemoCompanyId), std::to_string(s.register_id), today,
-             std::to_string(++number), std::to_string(s.year)});
+            " number_year, number_main, antraste) VALUES ($1, $2, 1, $3, $4, $5, $6, 'Naujas įsakymas')",
+            {std::to_string(store::kDemoCompanyId), std::to_string(s.register_id), today, n,
+             std::to_string(s.year), n});
+    }
 }
 
 BENCHMARK(BM_ServerYearListing)->Unit(benchmark::kMillisecond);
