@@ -7,6 +7,7 @@
 
 #include "platform/ado/ado.h"
 #include "platform/settings/clock.h"
+#include "platform/text/text.h"
 #include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
@@ -23,7 +24,7 @@ TEST(MysqlDialect, LiteralsAndComments) {
         {"select \"double \\\"quoted\\\"\"", "select 'double \"quoted\"'"},
         {"select 'line\\nbreak\\ttab'", "select 'line\nbreak\ttab'"},
         {"select 'keep\\%\\_'", "select 'keep\\%\\_'"},
-        {"select 'nul\\0here'", "select ('nul'||char(0)||'here')"},
+        {"select 'nul\\0here'", "select CAST(X'6E756C0068657265' AS TEXT)"},
         {"select `col'x` from t # it's a comment\nwhere 1",
          "select \"col'x\" from t -- it's a comment\nwhere 1"},
         {"select `a\"b`, 'x `y`'", "select \"a\"\"b\", 'x `y`'"},
@@ -109,6 +110,11 @@ TEST_F(MysqlTexts, RunOnTheStore) {
     EXPECT_EQ(scalar("select $2 || $1",
                      {{"$1", ado::DataType::VarChar, 0, "a"}, {"$2", ado::DataType::VarChar, 0, "b"}}),
               Variant("ba"));
+    // NULs, however many, come back in their text.
+    std::string nuls = "a";
+    for (int i = 0; i < 3000; ++i) nuls += std::string("\0", 1) + "ą";
+    const std::string escaped = text::replace_all(nuls, std::string("\0", 1), "\\0");
+    EXPECT_EQ(scalar("select '" + escaped + "'"), Variant(nuls));
     // A statement without rows gives no result set.
     EXPECT_FALSE(connection.execute("create table x (a integer)").has_value());
     EXPECT_TRUE(connection.execute("select a from x").has_value());

@@ -68,17 +68,16 @@ std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& 
         out += quoted(value);
         return end;
     }
-    // SQLite reads a statement only up to a NUL: such a character joins in as char(0).
-    std::string joined;
-    std::size_t start = 0;
-    for (std::size_t k = 0; k <= value.size(); ++k) {
-        if (k < value.size() && value[k] != '\0') continue;
-        if (!joined.empty()) joined += "||";
-        joined += quoted(std::string_view(value).substr(start, k - start));
-        if (k < value.size()) joined += "||char(0)";
-        start = k + 1;
+    // SQLite reads a statement only up to a NUL: such a text travels as the
+    // hex of its bytes, one term however many NULs it holds.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "CAST(X'";
+    for (const char c : value) {
+        const auto b = static_cast<unsigned char>(c);
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
     }
-    out += "(" + joined + ")";
+    out += "' AS TEXT)";
     return end;
 }
 
