@@ -24,7 +24,7 @@ TEST(MysqlDialect, LiteralsAndComments) {
         {"select \"double \\\"quoted\\\"\"", "select 'double \"quoted\"'"},
         {"select 'line\\nbreak\\ttab'", "select 'line\nbreak\ttab'"},
         {"select 'keep\\%\\_'", "select 'keep\\%\\_'"},
-        {"select 'nul\\0here'", "select text_of_hex('6E756C0068657265')"},
+        {"select 'nul\\0here'", "select CAST(X'6E756C0068657265' AS TEXT)"},
         {"select `col'x` from t # it's a comment\nwhere 1",
          "select \"col'x\" from t -- it's a comment\nwhere 1"},
         {"select `a\"b`, 'x `y`'", "select \"a\"\"b\", 'x `y`'"},
@@ -110,22 +110,14 @@ TEST_F(MysqlTexts, RunOnTheStore) {
     EXPECT_EQ(scalar("select $2 || $1",
                      {{"$1", ado::DataType::VarChar, 0, "a"}, {"$2", ado::DataType::VarChar, 0, "b"}}),
               Variant("ba"));
+    // NULs, however many, come back in their text.
+    std::string nuls = "a";
+    for (int i = 0; i < 3000; ++i) nuls += std::string("\0", 1) + "ą";
+    const std::string escaped = text::replace_all(nuls, std::string("\0", 1), "\\0");
+    EXPECT_EQ(scalar("select '" + escaped + "'"), Variant(nuls));
     // A statement without rows gives no result set.
     EXPECT_FALSE(connection.execute("create table x (a integer)").has_value());
     EXPECT_TRUE(connection.execute("select a from x").has_value());
-}
-
-// NULs, however many, come back in their text; the server's texts hold none,
-// so there such a text is an error of the command.
-TEST_F(MysqlTexts, TextsWithNuls) {
-    std::string nuls = "a";
-    for (int i = 0; i < 3000; ++i) nuls += std::string("\0", 1) + "ą";
-    const std::string sql = "select '" + text::replace_all(nuls, std::string("\0", 1), "\\0") + "'";
-    if (velmora::testing::testing_on_server()) {
-        EXPECT_THROW(scalar(sql), ado::Error);
-    } else {
-        EXPECT_EQ(scalar(sql), Variant(nuls));
-    }
 }
 
 TEST_F(MysqlTexts, FailuresOfTheCommand) {

@@ -69,16 +69,15 @@ std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& 
         return end;
     }
     // SQLite reads a statement only up to a NUL: such a text travels as the
-    // hex of its bytes, one term however many NULs it holds. The function is
-    // the embedded store's own; a server, whose texts hold no NUL, refuses it.
+    // hex of its bytes, one term however many NULs it holds.
     static constexpr char kHex[] = "0123456789ABCDEF";
-    out += "text_of_hex('";
+    out += "CAST(X'";
     for (const char c : value) {
         const auto b = static_cast<unsigned char>(c);
         out += kHex[b >> 4];
         out += kHex[b & 15];
     }
-    out += "')";
+    out += "' AS TEXT)";
     return end;
 }
 
@@ -116,27 +115,6 @@ void sql_find_in_set(sqlite3_context* context, int, sqlite3_value** args) {
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);
     }
-}
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// text_of_hex('6100'): the text of those bytes, NULs included.
-void sql_text_of_hex(sqlite3_context* context, int, sqlite3_value** args) {
-    const std::string_view hex = text_of(args[0]);
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hex_digit(hex[i]), low = i + 1 < hex.size() ? hex_digit(hex[i + 1]) : -1;
-        if (high < 0 || low < 0) {
-            sqlite3_result_error(context, "text_of_hex takes upper-case hex digits in pairs", -1);
-            return;
-        }
-        bytes += static_cast<char>(high * 16 + low);
-    }
-    sqlite3_result_text(context, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -201,13 +179,9 @@ int find_in_set(std::string_view value, std::string_view list) {
 
 void add_mysql_functions(Database& db) {
     sqlite3* handle = db.native_handle();
-    int rc = sqlite3_create_function_v2(handle, "find_in_set", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                        sql_find_in_set, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(handle, "text_of_hex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                        sql_text_of_hex, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw SqlError(rc, std::string("cannot add the MySQL functions: ") + sqlite3_errstr(rc));
+    const int rc = sqlite3_create_function_v2(handle, "find_in_set", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                              nullptr, sql_find_in_set, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw SqlError(rc, std::string("cannot add FIND_IN_SET: ") + sqlite3_errstr(rc));
 }
 
 }  // namespace velmora::store

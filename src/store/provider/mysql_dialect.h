@@ -30,8 +30,7 @@ namespace velmora::store {
 // The text in the form both engines read.
 std::string from_mysql_dialect(std::string_view sql);
 
-// Adds FIND_IN_SET() and the translation's text_of_hex() to an embedded
-// store's connection.
+// Adds FIND_IN_SET() to an embedded store's connection.
 void add_mysql_functions(Database& db);
 
 // The place of `value` in the comma-separated `list` as FIND_IN_SET gives it.
