@@ -177,7 +177,7 @@ void BM_ServerPlainInsert(benchmark::State& state) {
     const bench::BenchStore& s = server().store;
     Plain plain;
     const std::string today = store::date_text(store::local_now());
-    int number = 900000;
+    static int number = 900000;  // the benchmark calls this more than once
     for (auto _ : state) {
         const std::string n = std::to_string(++number);
         plain.run(

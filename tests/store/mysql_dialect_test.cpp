@@ -38,7 +38,8 @@ TEST(MysqlDialect, LiteralsAndComments) {
         {"where a like 'a!_b' escape '!'", "where a like 'a!_b' escape '!'"},
         {"where unlike 'a' and likely = 'b'", "where unlike 'a' and likely = 'b'"},
     };
-    for (const auto& [mysql, sqlite] : cases) EXPECT_EQ(from_mysql_dialect(mysql), sqlite) << mysql;
+    for (const auto& [mysql, sqlite] : cases)
+        EXPECT_EQ(from_mysql_dialect(mysql, Engine::Sqlite), sqlite) << mysql;
 }
 
 TEST(MysqlDialect, FindInSet) {
@@ -114,7 +115,10 @@ TEST_F(MysqlTexts, RunOnTheStore) {
     std::string nuls = "a";
     for (int i = 0; i < 3000; ++i) nuls += std::string("\0", 1) + "ą";
     const std::string escaped = text::replace_all(nuls, std::string("\0", 1), "\\0");
-    EXPECT_EQ(scalar("select '" + escaped + "'"), Variant(nuls));
+    if (velmora::testing::testing_on_server())
+        EXPECT_THROW(scalar("select '" + escaped + "'"), ado::Error) << "the server's texts hold no NUL";
+    else
+        EXPECT_EQ(scalar("select '" + escaped + "'"), Variant(nuls));
     // A statement without rows gives no result set.
     EXPECT_FALSE(connection.execute("create table x (a integer)").has_value());
     EXPECT_TRUE(connection.execute("select a from x").has_value());

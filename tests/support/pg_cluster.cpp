@@ -79,9 +79,11 @@ void pg_ctl_start(const fs::path& folder, const std::string& port) {
                        folder, false);
 }
 
-void pg_ctl_stop(const fs::path& folder) {
+// "fast" keeps the databases whole for a start again; "immediate" skips the
+// shutdown checkpoint of a server whose files are removed next.
+void pg_ctl_stop(const fs::path& folder, const char* mode) {
     shell::run(as_server_user(
-        {(kBin / "pg_ctl").string(), "-D", (folder / "data").string(), "-w", "-m", "fast", "stop"}));
+        {(kBin / "pg_ctl").string(), "-D", (folder / "data").string(), "-w", "-m", mode, "stop"}));
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ void PgCluster::start_in(const fs::path& folder) {
 }
 
 void PgCluster::stop_in(const fs::path& folder) {
-    if (fs::exists(folder / "data")) pg_ctl_stop(folder);
+    if (fs::exists(folder / "data")) pg_ctl_stop(folder, "immediate");
     fs::remove_all(folder);
 }
 
@@ -177,7 +179,7 @@ store::ServerAddress PgCluster::create_demo_database(int year) {
 }
 
 void PgCluster::stop() {
-    pg_ctl_stop(folder_);
+    pg_ctl_stop(folder_, "fast");
 }
 
 void PgCluster::start() {

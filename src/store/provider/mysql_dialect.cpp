@@ -48,7 +48,7 @@ bool starts_with_word(std::string_view text, std::size_t i, std::string_view wor
 // blanks between (MySQL reads 'a' 'b' as 'ab'), and answers the position
 // after the last. An unclosed literal is copied as it stands, for the parser
 // to refuse.
-std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& out) {
+std::size_t translate_literal(std::string_view sql, std::size_t i, Engine engine, std::string& out) {
     auto literal = ado::read_mysql_literal(sql, i);
     if (!literal) {
         out.append(sql.substr(i));
@@ -68,6 +68,8 @@ std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& 
         out += quoted(value);
         return end;
     }
+    // The server's texts cannot hold a NUL at all: refused, never changed.
+    if (engine == Engine::Postgres) throw SqlError(1, "a text holding a NUL character cannot be stored");
     // SQLite reads a statement only up to a NUL: such a text travels as the
     // hex of its bytes, one term however many NULs it holds.
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -119,7 +121,7 @@ void sql_find_in_set(sqlite3_context* context, int, sqlite3_value** args) {
 
 }  // namespace
 
-std::string from_mysql_dialect(std::string_view sql) {
+std::string from_mysql_dialect(std::string_view sql, Engine engine) {
     std::string out;
     out.reserve(sql.size());
     std::size_t i = 0;
@@ -129,7 +131,7 @@ std::string from_mysql_dialect(std::string_view sql) {
             // MySQL's LIKE takes "\" as its escape character unless told
             // otherwise; SQLite's has none.
             const bool pattern = ends_with_word(out, "like");
-            i = translate_literal(sql, i, out);
+            i = translate_literal(sql, i, engine, out);
             if (pattern && !starts_with_word(sql, skip_blanks(sql, i), "escape")) out += " ESCAPE '\\'";
         } else if (c == '`') {
             // A name in backquotes as a standard quoted name (the server knows

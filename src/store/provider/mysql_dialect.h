@@ -27,8 +27,9 @@
 
 namespace velmora::store {
 
-// The text in the form both engines read.
-std::string from_mysql_dialect(std::string_view sql);
+// The text in the form `engine` reads (the same but for a literal holding a
+// NUL, which the server cannot store: SqlError).
+std::string from_mysql_dialect(std::string_view sql, Engine engine);
 
 // Adds FIND_IN_SET() to an embedded store's connection.
 void add_mysql_functions(Database& db);
