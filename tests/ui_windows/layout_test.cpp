@@ -12,17 +12,10 @@
 #include "layout_check.h"
 #include "on_the_qt_face.h"
 #include "registers/aux_list_editor.h"
-#include "still_to_mend.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
 namespace {
-
-bool still_to_mend(const std::string& window, const std::string& fault) {
-    for (const KnownFault& k : kStillToMend)
-        if (k.window == window && k.fault == fault) return true;
-    return false;
-}
 
 struct Layout : OnTheQtFace {
     testing::ScopedConfigFolder config;
@@ -30,8 +23,7 @@ struct Layout : OnTheQtFace {
     // Writes the state's picture and fails with every fault the check finds.
     void look_at(ui::Form& f, const std::string& state) {
         std::string all;
-        for (const auto& fault : layout_faults(renderer, f))
-            if (!still_to_mend(f.Name(), fault)) all += "\n  " + fault;
+        for (const auto& fault : layout_faults(renderer, f)) all += "\n  " + fault;
         EXPECT_TRUE(all.empty()) << f.Name() << " " << state << ":" << all;
         const std::filesystem::path folder = VELMORA_PICTURES_DIR;
         std::filesystem::create_directories(folder);

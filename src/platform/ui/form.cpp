@@ -106,9 +106,14 @@ void Form::set_size(int width, int height) {
 int Form::ScaleWidth() const {
     return std::max(0, p_.width - 2 * metrics().border_width_px() * TwipsPerPixelX());
 }
+bool Form::has_title_bar() const {
+    if (p_.border_style == vbBSNone) return false;
+    return !p_.caption.empty() || p_.control_box || p_.min_button || p_.max_button;
+}
 int Form::ScaleHeight() const {
     const auto& m = metrics();
-    return std::max(0, p_.height - (2 * m.border_width_px() + m.caption_height_px()) * TwipsPerPixelY());
+    const int title = has_title_bar() ? m.caption_height_px() : 0;
+    return std::max(0, p_.height - (2 * m.border_width_px() + title) * TwipsPerPixelY());
 }
 
 void Form::WindowState(int v) {

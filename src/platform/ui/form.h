@@ -128,6 +128,9 @@ class Form : public Container {
     void Terminate();
     bool is_active() const;
     bool is_modal() const { return modal_depth_ > 0; }
+    // Windows draws no title bar on a bordered window without a caption, a
+    // control box and buttons; nor on one without a border.
+    bool has_title_bar() const;
     // Makes the window the active one.
     void SetFocus();
 

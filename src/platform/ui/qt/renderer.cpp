@@ -248,7 +248,7 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const int border = f.BorderStyle();
-    if (border == vbBSNone) flags = Qt::Window | Qt::FramelessWindowHint;
+    if (!f.has_title_bar()) flags = Qt::Window | Qt::FramelessWindowHint;
     if (border == vbFixedToolWindow || border == vbSizableToolWindow) flags |= Qt::Tool;
     if (f.ControlBox() && border != vbBSNone) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
