@@ -153,8 +153,16 @@ class PostgresDriver;
 
 class PostgresStatement : public StatementDriver {
   public:
-    PostgresStatement(PostgresDriver& driver, std::string sql, int parameters)
-        : driver_(driver), sql_(std::move(sql)), values_(static_cast<std::size_t>(parameters)) {}
+    // A statement with a name is prepared on the server at its first run, under
+    // that name, and deallocated with the object; one without runs its text.
+    PostgresStatement(PostgresDriver& driver, std::string sql, int parameters, std::string name = {})
+        : driver_(driver),
+          sql_(std::move(sql)),
+          name_(std::move(name)),
+          values_(static_cast<std::size_t>(parameters)) {}
+    ~PostgresStatement() override;
+    PostgresStatement(const PostgresStatement&) = delete;
+    PostgresStatement& operator=(const PostgresStatement&) = delete;
 
     int parameter_count() const override { return static_cast<int>(values_.size()); }
 
@@ -210,6 +218,8 @@ class PostgresStatement : public StatementDriver {
 
     PostgresDriver& driver_;
     std::string sql_;
+    std::string name_;
+    bool prepared_ = false;
     std::vector<std::optional<std::string>> values_;
     Result result_{nullptr, PQclear};
     int row_ = -1;
@@ -257,6 +267,11 @@ class PostgresDriver : public Driver {
         const Shape shape = shape_of(sql);
         if (single && shape.more_than_one) throw SqlError(21, "the text holds more than one statement");
         return std::make_unique<PostgresStatement>(*this, std::string(sql), shape.parameters);
+    }
+
+    std::unique_ptr<StatementDriver> prepare_kept(std::string_view sql) override {
+        return std::make_unique<PostgresStatement>(*this, std::string(sql), shape_of(sql).parameters,
+                                                   "velmora_" + std::to_string(++statements_named_));
     }
 
     int changes() const override { return changes_; }
@@ -315,7 +330,16 @@ $body$)sql");
     std::string label_;
     PGconn* conn_ = nullptr;
     int changes_ = 0;
+    long long statements_named_ = 0;
 };
+
+PostgresStatement::~PostgresStatement() {
+    // A failed transaction refuses every command until it ends; the server
+    // then keeps the statement until the connection closes.
+    PGconn* conn = driver_.conn();
+    if (prepared_ && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_INERROR)
+        PQclear(PQexec(conn, ("DEALLOCATE " + name_).c_str()));
+}
 
 void PostgresStatement::run() {
     if (result_) return;
@@ -323,8 +347,18 @@ void PostgresStatement::run() {
     values.reserve(values_.size());
     for (const auto& v : values_) values.push_back(v ? v->c_str() : nullptr);
     PGconn* conn = driver_.conn();
-    result_ = checked(conn, PQexecParams(conn, sql_.c_str(), static_cast<int>(values.size()), nullptr,
-                                         values.data(), nullptr, nullptr, 0));
+    const int count = static_cast<int>(values.size());
+    if (name_.empty()) {
+        result_ = checked(
+            conn, PQexecParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0));
+    } else {
+        if (!prepared_) {
+            checked(conn, PQprepare(conn, name_.c_str(), sql_.c_str(), count, nullptr));
+            prepared_ = true;
+        }
+        result_ =
+            checked(conn, PQexecPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0));
+    }
     const char* changed = PQcmdTuples(result_.get());
     driver_.set_changes(changed && *changed ? std::atoi(changed) : 0);
     row_ = -1;
