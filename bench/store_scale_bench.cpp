@@ -56,8 +56,13 @@ double median_seconds(int per_round, const std::function<void()>& operation) {
     return median(rounds);
 }
 
+// The store's folder, removed however the program ends.
+std::filesystem::path store_folder;
+
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "bench_store_scale: %s\n", what.c_str());
+    std::error_code ec;
+    if (!store_folder.empty()) std::filesystem::remove_all(store_folder, ec);
     std::exit(1);
 }
 
@@ -160,6 +165,7 @@ int main(int argc, char** argv) {
     std::printf("Preparing a store of %d documents in one register...\n", documents);
     const auto made = std::chrono::steady_clock::now();
     const bench::BenchStore s = bench::make_bench_store(documents);
+    store_folder = s.folder;
     std::printf("  made in %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count());
     bench::connect_bench_store(s);
@@ -228,7 +234,7 @@ int main(int argc, char** argv) {
         {"new back-dated record: number, reservation, save", back_dated, insert_time, "plain INSERT"});
 
     // The title search, and the same rows through an FTS5 trigram index of
-    // the titles (the reference's own table, made once here).
+    // the titles (the reference's own table, made once here), read first.
     plain.exec(
         "CREATE VIRTUAL TABLE reference_titles USING fts5(title, tokenize = 'trigram');"
         "INSERT INTO reference_titles (rowid, title) SELECT id, antraste FROM entries");
@@ -236,9 +242,9 @@ int main(int argc, char** argv) {
         "SELECT e.id, e.registration_date, e.number_text, e.antraste, COALESCE(p.text, ''),"
         " e.attachment_paths, e.number_flags, COALESCE(n.text, ''), e.ftp_file_ids,"
         " e.laisvas_irasas, e.laisvas_irasas2, e.tik_vardas"
-        " FROM entries e LEFT JOIN aux_items p ON p.id = e.priedo_id"
+        " FROM reference_titles t CROSS JOIN entries e LEFT JOIN aux_items p ON p.id = e.priedo_id"
         " LEFT JOIN aux_items n ON n.id = e.pastabos_id"
-        " WHERE e.id IN (SELECT rowid FROM reference_titles WHERE title LIKE $1)"
+        " WHERE t.title LIKE $1 AND e.id = t.rowid"
         " AND e.register_id = $2 AND e.company_id = $3 AND e.state = 1"
         " AND e.registration_date >= $4 AND e.registration_date <= $5"
         " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC");

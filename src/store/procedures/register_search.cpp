@@ -322,9 +322,21 @@ class Where {
     void add(std::string condition) { sql_ += " AND " + condition; }
     const std::string& sql() const { return sql_; }
 
+    // The rows are those whose folded title the embedded store's trigram
+    // index finds for the pattern in `p`: the index is read first (CROSS JOIN
+    // keeps that order, where the planner would rather walk the date index
+    // for its order and look each row up in the index's answer).
+    void narrow_by_titles(const std::string& p) { titles_ = p; }
+    std::string from() const {
+        if (titles_.empty()) return " FROM entries e WHERE ";
+        return " FROM entry_titles t CROSS JOIN entries e WHERE t.title LIKE " + titles_ +
+               " AND e.id = t.rowid AND ";
+    }
+
   private:
     std::vector<Variant>& values_;
     std::string sql_;
+    std::string titles_;
 };
 
 std::string replace_placeholder(std::string sql, const std::string& p) {
@@ -350,7 +362,7 @@ void apply(const Criterion& c, Call& call, Where& where) {
             // candidates; the LIKE above still decides. A pattern without
             // three letters in a row gives the index nothing to look up.
             if (c.title_index && call.db.engine() == Engine::Sqlite && has_trigram(folded))
-                where.add("e.id IN (SELECT rowid FROM entry_titles WHERE title LIKE " + p + ")");
+                where.narrow_by_titles(p);
             where.add("(" + any + ")");
             return;
         }
@@ -410,8 +422,8 @@ std::optional<ado::Rowset> search(Call& call) {
         for (const Criterion& c : common_criteria()) apply(c, call, where);
         for (const Criterion& c : k.criteria) apply(c, call, where);
     }
-    return call.db.query(select +
-                             " FROM entries e WHERE e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+    return call.db.query(select + where.from() +
+                             "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
                              " AND e.registration_date >= $3 AND e.registration_date <= $4" +
                              where.sql() +
                              " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
