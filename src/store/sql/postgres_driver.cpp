@@ -311,6 +311,13 @@ class PostgresDriver : public Driver {
 
     void prepare_schema() override { execute_script(server_fold_case_function()); }
 
+    long long highest_id_given(std::string_view table) override {
+        auto statement = prepare(
+            "SELECT COALESCE(pg_sequence_last_value(pg_get_serial_sequence($1, 'id')::regclass), 0)", true);
+        statement->bind(1, Variant(std::string(table)));
+        return statement->step() ? statement->column(0).to_long() : 0;
+    }
+
     void settle_identities() override {
         // The server's identity sequence does not see keys written by hand.
         execute_script(R"sql(
