@@ -260,14 +260,18 @@ int main(int argc, char** argv) {
         "%" + text::lower(title) + "%", std::to_string(s.register_id), std::to_string(store::kDemoCompanyId),
         store::date_text(a.Data_nuo_t12), store::date_text(a.Data_iki_t12)};
     int hits = 0, reference_hits = 0;
-    const double searched = median_seconds(20, [&] {
-        if (!Registro_paieska(a)) fail("the search failed");
-        auto& rows = *data_values().mRinkinys;
-        hits = rows.record_count();
-        for (rows.move_first(); !rows.eof(); rows.move_next())
-            for (int c = 0; c < rows.field_count(); ++c) rows.field(c).to_string();
-    });
-    const double indexed = median_seconds(20, [&] { reference_hits = run(trigram, reference_values); });
+    std::vector<double> searches, index_reads;
+    for (int round = 0; round < kRounds; ++round) {
+        searches.push_back(round_seconds(10, [&] {
+            if (!Registro_paieska(a)) fail("the search failed");
+            auto& rows = *data_values().mRinkinys;
+            hits = rows.record_count();
+            for (rows.move_first(); !rows.eof(); rows.move_next())
+                for (int c = 0; c < rows.field_count(); ++c) rows.field(c).to_string();
+        }));
+        index_reads.push_back(round_seconds(10, [&] { reference_hits = run(trigram, reference_values); }));
+    }
+    const double searched = median(searches), indexed = median(index_reads);
     if (hits != reference_hits)
         fail("the search found " + std::to_string(hits) + " rows, the trigram index " +
              std::to_string(reference_hits));
@@ -280,6 +284,11 @@ int main(int argc, char** argv) {
                     f.store / f.plain, f.reference);
     std::printf("next-number lookup of a back-dated record: %.3f ms\n", lookup * 1e3);
     std::printf("title search hits: %d\n", hits);
+    const auto pages = [&](const char* table) {
+        return run(plain.prepare(std::string("SELECT 1 FROM ") + table + "_data"), {});
+    };
+    std::printf("trigram index pages: the store's %d, the reference's %d\n", pages("entry_titles"),
+                pages("reference_titles"));
 
     reset_data_values();
     std::error_code ec;

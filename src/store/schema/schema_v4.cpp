@@ -14,6 +14,7 @@ namespace velmora::store::schema {
 
 extern const char* const kSchemaV4Sqlite = R"sql(
 CREATE VIRTUAL TABLE entry_titles USING fts5(title, tokenize = 'trigram');
+INSERT INTO entry_titles (entry_titles, rank) VALUES ('automerge', 2);
 INSERT INTO entry_titles (rowid, title) SELECT id, fold_case(antraste) FROM entries;
 CREATE TRIGGER entry_titles_insert AFTER INSERT ON entries BEGIN
     INSERT INTO entry_titles (rowid, title) VALUES (new.id, fold_case(new.antraste));
