@@ -143,5 +143,14 @@ TEST_F(TitleSearch, TheIndexFollowsEveryEditAndDelete) {
     EXPECT_EQ(searched("%metinės patikros%"), std::vector<int>{held});
 }
 
+// The server's own index of the folded titles: Debian's PostgreSQL carries
+// pg_trgm, so the migration must have added it there.
+TEST_F(TitleSearch, TheServerIndexesTheFoldedTitles) {
+    const std::string index =
+        on_server ? "SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'entries_title_trigram'"
+                  : "SELECT COUNT(*) FROM sqlite_master WHERE name = 'entry_titles'";
+    EXPECT_EQ(scalar(index).to_long(), 1);
+}
+
 }  // namespace
 }  // namespace velmora::store::testing
