@@ -76,10 +76,11 @@ frm_reg_CRM_pasirinkimas::frm_reg_CRM_pasirinkimas() : Form(kLangas) {
     option(j_CRM.add(0), "Dokumentacijos CRM", 90, 315, 3500, 300);
     option(j_CRM.add(1), "Standartinis CRM", 90, 675, 3480, 240);
 
+    // Designed at 3015, below the window's inner height under its title bar.
     m_Pasirinkti.Caption("Pasirinkti");
-    m_Pasirinkti.Move(135, 3015, 1575, 375);
+    m_Pasirinkti.Move(135, 2730, 1575, 375);
     m_Atsaukti.Caption("Atšaukti");
-    m_Atsaukti.Move(2025, 3015, 1575, 375);
+    m_Atsaukti.Move(2025, 2730, 1575, 375);
 
     m_Pasirinkti.Click = [this] { m_Pasirinkti_Click(); };
     m_Atsaukti.Click = [this] { m_Atsaukti_Click(); };

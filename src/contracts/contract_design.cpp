@@ -64,7 +64,8 @@ void frm_reg_Darbo_sutartis::design() {
     captioned(m_Redaguoti, "Redaguoti", 120, 120, 1215, 375);
     captioned(m_Issaugoti, "Išsaugoti", 1440, 120, 1215, 375);
     captioned(m_Uzdaryti, "Uždaryti", 2640, 120, 1215, 375);
-    captioned(m_Atsaukti, "Atšaukti", 2760, 120, 1215, 375);
+    // In the place of "Uždaryti", which stays shown behind it.
+    captioned(m_Atsaukti, "Atšaukti", 2640, 120, 1215, 375);
     captioned(m_Trinti, "Trinti", 4080, 120, 1095, 375);
     captioned(m_Sablonas, "Šablonas", 14880, 120, 1095, 375);
 

@@ -47,10 +47,12 @@ void link(ui::Label& z, const char* caption, int left, int top, int width, bool 
     placed(z, left, top, width, 255);
 }
 
+// Designed at 180 and 510 high: its background then covers the foot of the
+// frame's title.
 void point(ui::Label& z, int left) {
     z.Caption(".");
     z.Font(arial(24, true));
-    placed(z, left, 180, 180, 510);
+    placed(z, left, 225, 180, 450);
 }
 
 }  // namespace
@@ -81,10 +83,8 @@ void frm_reg_bylos::design() {
     placed(f_Normalus, 45, 630, 6540, 2025);
     b_Grupe.Font(arial(12, true));
     placed(b_Grupe, 180, 960, 6135, 405);
-    // The designed places of the index and title frames lie below the group
-    // combo inside the normal-mode frame; the combo lies in front of them.
     f_Indeksas.Caption("Bylos indeksas");
-    placed(f_Indeksas, 45, 1035, 1710, 900);
+    placed(f_Indeksas, 45, 1035, 1710, 930);  // 900 leaves no room for "Be indekso" below the boxes
     z_Grupe.Font(arial(12, true));
     z_Grupe.Alignment(ui::vbCenter);
     placed(z_Grupe, 45, 315, 495, 375);
@@ -99,13 +99,12 @@ void frm_reg_bylos::design() {
     placed(t_Indeksas1, 1215, 270, 300, 375);
     point(z_Indekso1_taskas, 1485);
     v_Be_indekso.Caption("Be indekso");
-    placed(v_Be_indekso, 180, 630, 1320, 240);
+    placed(v_Be_indekso, 180, 675, 1320, 240);  // at 630 it covers the boxes' lower edge
     f_Antraste.Caption("Bylos antraštė");
     placed(f_Antraste, 1845, 1035, 4560, 960);
     t_Antraste.MultiLine(true);
     t_Antraste.MaxLength(250);
-    placed(t_Antraste, 135, 180, 4335, 645);
-    b_Grupe.ZOrder(ui::vbBringToFront);
+    placed(t_Antraste, 135, 240, 4335, 645);  // at 180 it covers the frame's title
 
     f_Terminas.Caption("");
     placed(f_Terminas, 6660, 650, 5460, 705);
@@ -113,12 +112,13 @@ void frm_reg_bylos::design() {
     b_Terminas.Font(arial(12));
     placed(b_Terminas, 135, 270, 5205, 390);
     f_Teises_aktas.Caption("");
-    placed(f_Teises_aktas, 6675, 1385, 5430, 690);
+    // Ends where the responsible person's frame starts (designed 75 deeper).
+    placed(f_Teises_aktas, 6675, 1360, 5430, 640);
     link(z_Teises_aktas, "Teisės akto ir jo punkto nuoroda ", 0, 0, 2400, true);
     b_Teises_aktas.Font(arial(12));
     placed(b_Teises_aktas, 120, 240, 5160, 390);
     f_Atsakingas.Caption("");
-    placed(f_Atsakingas, 6675, 2000, 5445, 680);
+    placed(f_Atsakingas, 6675, 2000, 5445, 655);  // the group and year frames cover it whole
     link(z_Atsakingas, "Atsakingas už bylos sudarymą", 120, 0, 2400, true);
     b_Atsakingas.Font(arial(12));
     placed(b_Atsakingas, 120, 250, 5160, 390);

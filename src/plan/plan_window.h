@@ -53,7 +53,9 @@ class frm_reg_bylos : public ui::Form {
 
     // Normal-mode area.
     ui::Frame f_Normalus{this, "f_Normalus"};
-    ui::ComboBox b_Grupe{f_Normalus, "b_Grupe"};
+    // On the window over the normal-mode frame, behind the group and year
+    // frames that cover that area in their modes.
+    ui::ComboBox b_Grupe{this, "b_Grupe"};
     ui::Frame f_Indeksas{f_Normalus, "f_Indeksas"};
     ui::Label z_Grupe{f_Indeksas, "z_Grupe"};
     ui::TextBox t_Indeksas{f_Indeksas, "t_Indeksas"};

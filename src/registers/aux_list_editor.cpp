@@ -63,7 +63,7 @@ frm_reg_Pagalbines::frm_reg_Pagalbines() : Form(kLangas) {
 
     button(m_Nauja, "Nauja", 45, 60, 1215, 375);
     button(m_Redaguoti, "Redaguoti", 1305, 60, 1215, 375);
-    button(m_Issaugoti, "Išsaugoti", 1320, 60, 1215, 375);
+    button(m_Issaugoti, "Išsaugoti", 1305, 60, 1215, 375);  // wholly over "Redaguoti"
     button(m_Trinti, "Trinti", 2565, 60, 1215, 375);
     button(m_Atsaukti, "Atšaukti", 5070, 60, 1215, 375);
     button(m_Uzdaryti, "Uždaryti", 5070, 60, 1215, 375);
@@ -82,11 +82,12 @@ frm_reg_Pagalbines::frm_reg_Pagalbines() : Form(kLangas) {
     t_Pogrupio_numeris.MaxLength(2);
     t_Pogrupio_numeris.Move(1365, 1515, 615, 330);
     button(m_Pirmyn, ">", 2025, 1515, 615, 330);
-    button(m_Paskutinis, ">>", 2685, 1515, 855, 330);
+    button(m_Paskutinis, ">>", 2685, 1515, 855, 330);  // wide enough for "12 >>"
     z_Rezimas.Caption("Peržiūra");
-    z_Rezimas.Move(3645, 1560, 1095, 255);
+    z_Rezimas.Move(3585, 1560, 1020, 255);  // room for "Redagavimas"
+    // Its caption needs the room up to the text frame's right edge.
     v_Pavadinimo_filtravimas.Caption("Filtruoti pagal frazę");
-    v_Pavadinimo_filtravimas.Move(4740, 1530, 1575, 315);
+    v_Pavadinimo_filtravimas.Move(4605, 1530, 1710, 315);
     lv_Sarasas.View(3);
 
     lv_Sarasas.Click = [this] { lv_Sarasas_Click(); };
@@ -112,7 +113,8 @@ frm_reg_Pagalbines::frm_reg_Pagalbines() : Form(kLangas) {
 
 void frm_reg_Pagalbines::Form_Load() {
     step("Load", [&] {
-        lv_Sarasas.Move(45, 1935, 6270, 5625);
+        // Designed 5625 high, its foot lay below the window's edge.
+        lv_Sarasas.Move(45, 1935, 6270, ScaleHeight() - 1935 - 45);
         const auto& tekstai = module_values().mPranesimu_tekstai;
         auto& columns = lv_Sarasas.ColumnHeaders();
         columns.Clear();

@@ -54,7 +54,7 @@ frm_reg_Registru_sarasas::frm_reg_Registru_sarasas() : Form(kLangas) {
     m_Redaguoti.Caption("Redaguoti");
     m_Redaguoti.Move(1755, 0, 1575, 375);
     m_Issaugoti.Caption("Išsaugoti");
-    m_Issaugoti.Move(1755, 15, 1575, 375);
+    m_Issaugoti.Move(1755, 0, 1575, 375);  // wholly over "Redaguoti": 15 lower, its edge showed below
     m_Trinti.Caption("Trinti");
     m_Trinti.Move(3375, 0, 1575, 375);
     m_Atsaukti.Caption("Atšaukti");

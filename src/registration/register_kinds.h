@@ -66,6 +66,8 @@ struct Place {
 inline constexpr Place kTitle_place{4140, 785};
 inline constexpr Place kNotes_place{4140, 1865};
 inline constexpr Place kChange_date_place{10310, 1820};
+// The notes frame's width; beside the change date it ends where that starts.
+inline constexpr int kNotes_width = 9250, kNotes_beside_change_date = 6170;
 
 // A caption: row `row` of the caption table of kind `of_kind` (0: the kind
 // being set up), catalogue text `text`, or empty.

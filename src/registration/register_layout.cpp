@@ -93,6 +93,8 @@ void frm_reg_Registras::Registro_formos_isdestymas() {
             f_Pakeitimo_data.Visible(false);
         } else {
             b_Pastabos.Width(l->notes_width);
+            f_Pastabos.Width(l->contract_employee ? registration::kNotes_beside_change_date
+                                                  : registration::kNotes_width);
             move_to(f_Pakeitimo_data, registration::kChange_date_place);
             f_Pastabos.Visible(true);
         }

@@ -1,5 +1,7 @@
 #include "registration/registration_controls.h"
 
+#include "registration/register_kinds.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -39,6 +41,14 @@ ui::Frame& framed(ui::Frame& f, const char* caption, int left, int top, int widt
 ui::TextBox& box(ui::TextBox& t, int max_length, int left = 60, int top = 240, int width = 1200) {
     t.MaxLength(max_length);
     return placed(t, left, top, width, kBox_h);
+}
+
+// The vacation and incapacity frames hold two frames side by side, each with
+// a captioned box; each lies below the title of the frame around it.
+constexpr int kDates_top = 150, kDates_h = 840, kTitle_row_h = 225;
+void dates_part(ui::Frame& f, const char* caption, int left, ui::TextBox& t, int max_length) {
+    framed(f, caption, left, 240, 1300, 570);
+    box(t, max_length, 60, 240, 1180);
 }
 
 }  // namespace
@@ -216,7 +226,7 @@ void RegistrationControls::design_command_row() {
     v_Nauja.Caption("Naujas");
     v_Nauja.Style(ui::vbButtonGraphical);
     placed(v_Nauja, 0, 0, kButton_w, kButton_h);
-    button(m_Issaugoti, "Išsaugoti", 1320, false);
+    button(m_Issaugoti, "Išsaugoti", 1260, false);  // wholly over "Redaguoti"
     button(m_Redaguoti, "Redaguoti", 1260);
     button(m_Atsaukti, "Baigti", 2520, false);
     button(m_Uzdaryti, "Uždaryti", 2565);
@@ -255,30 +265,30 @@ void RegistrationControls::design_command_row() {
 // are designed 200 higher.
 void RegistrationControls::design_entry_frames() {
     framed(f_Data_nuo_iki(0), "Data", 45, 585, 4050, 1080);
-    framed(f_Data_nuo(0), "", 60, 180, 1250, 560);
+    framed(f_Data_nuo(0), "", 60, 240, 1250, 520);
     box(t_Data_nuo(0), 10, 60, 200, 1130);
     v_Iki.Caption("Iki");
     v_Iki.Style(ui::vbButtonGraphical);
     placed(v_Iki, 1360, 330, 450, kBox_h).Visible(false);
-    framed(f_Data_iki(0), "iki", 1860, 180, 1250, 560).Visible(false);
-    box(t_Data_iki(0), 0, 60, 200, 1130);
+    framed(f_Data_iki(0), "iki", 1860, 240, 1250, 520).Visible(false);
+    box(t_Data_iki(0), 0, 60, 190, 1130);
     placed(b_Registro_periodas, 60, 760, 3050, kBox_h).Visible(false);
     placed(v_Viskas(0), 3160, 330, 800, kLabel_h);
 
     framed(f_Indeksas, "Indeksas", 45, 1665, 4050, 1000);
     v_Laisva_forma.Caption("Laisva forma");
     v_Laisva_forma.Style(ui::vbButtonGraphical);
-    placed(v_Laisva_forma, 60, 180, 1200, 285);
+    placed(v_Laisva_forma, 60, 240, 1200, 285);
     v_Indeksiukas.Caption("/");
     v_Indeksiukas.Style(ui::vbButtonGraphical);
-    placed(v_Indeksiukas, 1300, 180, 300, 285);
+    placed(v_Indeksiukas, 1300, 240, 300, 285);
     v_Bylos_numeris.Value(ui::vbChecked);
     v_Bylos_numeris.Enabled(false);
-    placed(v_Bylos_numeris, 1700, 200, 200, kLabel_h);
+    placed(v_Bylos_numeris, 1700, 255, 200, kLabel_h);
     z_Bylos_numeris.Caption("Bylos indeksas");
     z_Bylos_numeris.FontUnderline(true);
-    placed(z_Bylos_numeris, 1950, 200, 1300, kLabel_h);
-    placed(v_Viskas(1), 3300, 200, 700, kLabel_h);
+    placed(z_Bylos_numeris, 1950, 255, 1300, kLabel_h);
+    placed(v_Viskas(1), 3300, 255, 700, kLabel_h);
     placed(z_Registro_numeris, 60, 600, 400, kLabel_h);
     z_Numerio_bruksnelis.Caption("-");
     placed(z_Numerio_bruksnelis, 460, 600, 100, kLabel_h);
@@ -298,7 +308,7 @@ void RegistrationControls::design_entry_frames() {
     placed(v_Viskas(3), 8300, 0, 800, kLabel_h);
     placed(v_Viskas(53), 8300, 0, 800, kLabel_h);
 
-    framed(f_Pastabos, "Pastabos", 4140, 1665, 9250, 1000);
+    framed(f_Pastabos, "Pastabos", 4140, 1665, registration::kNotes_width, 1000);
     placed(b_Pastabos, 60, 240, 9050, kBox_h);
     placed(m_Pastabos, 60, 240, 9050, kButton_h).Visible(false);
     m_Pastabos.Caption("");
@@ -307,10 +317,10 @@ void RegistrationControls::design_entry_frames() {
     v_Tik_vardai.Caption("Tik vardai");
     placed(v_Tik_vardai, 6600, 0, 1200, kLabel_h).Visible(false);
     v_Nera(0).Caption("Nėra");
-    placed(v_Nera(0), 7850, 0, 600, kLabel_h).Visible(false);
+    placed(v_Nera(0), 7850, 0, 700, kLabel_h).Visible(false);
     placed(v_Viskas(7), 5400, 0, 700, kLabel_h);  // clear of kind 60's change-date frame
 
-    framed(f_Failas, "Failas", 45, 2745, 4050, 850);
+    framed(f_Failas, "Failas", 45, 2745, 4050, 735);
     placed(b_Failo_vardas, 60, 240, 2900, kBox_h);
     m_Prisegti_faila.Caption("+");
     placed(m_Prisegti_faila, 3000, 240, 450, kBox_h);
@@ -319,7 +329,7 @@ void RegistrationControls::design_entry_frames() {
     placed(v_Viskas(2), 60, 600, 600, kLabel_h);
     placed(v_Viskas(4), 700, 600, 1200, kLabel_h);
     placed(v_Viskas(5), 1950, 600, 1400, kLabel_h);
-    framed(f_Dokumento_tipas, "Dokumento tipas", 4140, 2745, 4000, 850);
+    framed(f_Dokumento_tipas, "Dokumento tipas", 4140, 2745, 4000, 735);
     placed(b_Dokumento_tipas, 60, 240, 3850, kBox_h);
 
     framed(f_Pakeitimo_data, "Pakeitimo data", 10310, 1620, 2900, 1000).Visible(false);
@@ -337,32 +347,26 @@ void RegistrationControls::design_entry_frames() {
 
     // Kind 4's vacation dates and kind 40's incapacity dates, in the title's place.
     framed(f_Atostogu_datos, "", 4140, 785, 9250, 1000).Visible(false);
-    framed(f_Data(4), "Prašymo data", 60, 180, 1300, 760);
+    framed(f_Data(4), "Prašymo data", 60, kDates_top, 1300, kDates_h);
     box(t_Data(4), 10, 60, 240, 1180);
     placed(v_Viskas(14), 60, 560, 700, kLabel_h);
-    framed(f_Data_nuo_iki(4), "Atostogų laikotarpis", 1450, 180, 2800, 760);
-    framed(f_Data_nuo(4), "nuo", 60, 200, 1300, 500);
-    box(t_Data_nuo(4), 10, 60, 160, 1180);
-    framed(f_Data_iki(4), "iki", 1440, 200, 1300, 500);
-    box(t_Data_iki(4), 10, 60, 160, 1180);
-    placed(v_Viskas(15), 1700, 0, 700, kLabel_h);
-    framed(f_Atostogu_trukme, "Atostogų trukmė (dienomis)", 4350, 180, 2800, 760);
-    framed(f_Trukme(4), "kalendorinėm", 60, 200, 1300, 500);
-    box(t_Trukme(4), 3, 60, 160, 1180);
-    framed(f_Trukme(0), "darbo", 1440, 200, 1300, 500);
-    box(t_Trukme(0), 3, 60, 160, 1180);
-    placed(v_Viskas(16), 1700, 0, 700, kLabel_h);
+    framed(f_Data_nuo_iki(4), "Atostogų laikotarpis", 1450, kDates_top, 2800, kDates_h);
+    dates_part(f_Data_nuo(4), "nuo", 60, t_Data_nuo(4), 10);
+    dates_part(f_Data_iki(4), "iki", 1440, t_Data_iki(4), 10);
+    placed(v_Viskas(15), 1700, 0, 700, kTitle_row_h);
+    framed(f_Atostogu_trukme, "Atostogų trukmė (dienomis)", 4350, kDates_top, 2900, kDates_h);
+    dates_part(f_Trukme(4), "kalendorinėm", 60, t_Trukme(4), 3);
+    dates_part(f_Trukme(0), "darbo", 1440, t_Trukme(0), 3);
+    placed(v_Viskas(16), 2050, 0, 780, kTitle_row_h);  // clear of the frame's long title
     v_Rankines_dienos.Caption("rankinis būdas");
-    placed(v_Rankines_dienos, 7250, 420, 1800, kLabel_h);
+    placed(v_Rankines_dienos, 7350, 420, 1800, kLabel_h);
 
     framed(f_Nedarbingumo_datos, "", 4140, 785, 9250, 1000).Visible(false);
-    framed(f_Data_nuo_iki(40), "Nedarbingas", 60, 180, 2800, 760);
-    framed(f_Data_nuo(40), "nuo", 60, 200, 1300, 500);
-    box(t_Data_nuo(40), 10, 60, 160, 1180);
-    framed(f_Data_iki(40), "iki", 1440, 200, 1300, 500);
-    box(t_Data_iki(40), 10, 60, 160, 1180);
-    placed(v_Viskas(36), 1700, 0, 700, kLabel_h);
-    framed(f_Trukme(40), "Trukmė", 3000, 180, 1300, 760);
+    framed(f_Data_nuo_iki(40), "Nedarbingas", 60, kDates_top, 2800, kDates_h);
+    dates_part(f_Data_nuo(40), "nuo", 60, t_Data_nuo(40), 10);
+    dates_part(f_Data_iki(40), "iki", 1440, t_Data_iki(40), 10);
+    placed(v_Viskas(36), 1700, 0, 700, kTitle_row_h);
+    framed(f_Trukme(40), "Trukmė", 3000, kDates_top, 1300, kDates_h);
     box(t_Trukme(40), 3, 60, 240, 1180);
     placed(v_Viskas(37), 60, 560, 700, kLabel_h);
 
@@ -384,14 +388,14 @@ void RegistrationControls::design_kind_frames() {
         placed(b, 60, 240, width, kButton_h);
     };
 
-    // Kind 1.
-    framed(f_Priedas_(1), "Įsakymo priedas", 60, 200, 3000, 760);
+    // Kind 1: its kind frame has a title, which its frames lie below.
+    framed(f_Priedas_(1), "Įsakymo priedas", 60, 240, 3000, 760);
     placed(b_Priedas(1), 60, 260, 2880, kBox_h);
     placed(v_Viskas(9), 2200, 0, 700, kLabel_h);
-    framed(f_Rengejas(1), "Įsakymo rengėjas", 3150, 200, 4500, 760);
+    framed(f_Rengejas(1), "Įsakymo rengėjas", 3150, 240, 4500, 760);
     button(m_Rengejas(1), "Rengėjas", 4380);
     placed(v_Viskas(10), 3700, 0, 700, kLabel_h);
-    framed(f_Gavejas, "Įsakymo gavėjas", 7750, 200, 5500, 760);
+    framed(f_Gavejas, "Įsakymo gavėjas", 7750, 240, 5500, 760);
     button(m_Gavejas, "Gavėjas", 5380);
     placed(v_Viskas(11), 4700, 0, 700, kLabel_h);
 
@@ -429,8 +433,8 @@ void RegistrationControls::design_kind_frames() {
     framed(f_Rezoliucija, "Rezoliucija", 4650, 200, 3000, 760);
     placed(b_Rezoliucija, 60, 260, 2200, kBox_h);
     v_Nera(7).Caption("Nėra");
-    placed(v_Nera(7), 2300, 300, 650, kLabel_h).Visible(false);
-    placed(v_Viskas(18), 2200, 0, 700, kLabel_h);
+    placed(v_Nera(7), 2280, 300, 700, kLabel_h).Visible(false);
+    placed(v_Viskas(18), 2200, 0, 760, kLabel_h);
     framed(f_Darbuotojas(7), "Darbuotojas", 7750, 200, 1500, 760).Visible(false);
     placed(v_Viskas(39), 60, 260, 700, kLabel_h);
     placed(b_Projektas(7), 9350, 460, 3900, kBox_h);
@@ -456,10 +460,10 @@ void RegistrationControls::design_kind_frames() {
     v_Laisvas_irasas.Caption("Sąrašo  papildymas");
     placed(v_Laisvas_irasas, 60, 680, 1800, kLabel_h).Visible(false);
     placed(t_Gavejas_laisvai, 1900, 660, 4000, kBox_h).Visible(false);
-    placed(v_Viskas(22), 5200, 0, 750, kLabel_h);
-    framed(f_Data_iki(10), "Galiojimo terminas", 6150, 200, 2000, 760);
+    placed(v_Viskas(22), 5150, 0, 800, kLabel_h);
+    framed(f_Data_iki(10), "Galiojimo terminas", 6150, 200, 2400, 760);
     box(t_Data_iki(10), 10);
-    placed(v_Viskas(23), 1250, 0, 700, kLabel_h);
+    placed(v_Viskas(23), 1650, 0, 700, kLabel_h);  // clear of the title
 
     // Kind 32.
     framed(f_Imone(32), "Tiekėjo pavadinimas", 60, 200, 4500, 760);
@@ -479,24 +483,25 @@ void RegistrationControls::design_kind_frames() {
     placed(b_Priedas(38), 60, 260, 2880, kBox_h);
     placed(v_Viskas(27), 2200, 0, 700, kLabel_h);
 
-    // Kind 39.
-    framed(f_Marke, "Markė", 60, 200, 2500, 760);
+    // Kind 39: its frame has no title; its first row starts high to leave the
+    // second row room for its title and box.
+    framed(f_Marke, "Markė", 60, 60, 2500, 760);
     placed(b_Marke, 60, 260, 2380, kBox_h);
     placed(v_Viskas(28), 1700, 0, 700, kLabel_h);
-    framed(f_Registracijos_numeris, "Reg. Nr.", 2650, 200, 2000, 760);
+    framed(f_Registracijos_numeris, "Reg. Nr.", 2650, 60, 2000, 760);
     box(t_Registracijos_numeris, 20, 60, 260, 1880);
     placed(v_Viskas(29), 1250, 0, 700, kLabel_h);
-    framed(f_Pagaminta, "Pagaminta", 4750, 200, 1400, 760);
-    placed(b_Pagaminta, 60, 260, 1280, kBox_h);
-    placed(v_Viskas(38), 650, 0, 700, kLabel_h);
-    framed(f_Darbuotojas(39), "TP naudotojas", 6250, 200, 3000, 760);
-    button(m_Darbuotojas(39), "Naudotojas", 2880);
-    placed(v_Viskas(30), 2200, 0, 700, kLabel_h);
-    placed(t_Savininkas, 9350, 460, 3900, kBox_h);
-    placed(v_Viskas(31), 12500, 200, 700, kLabel_h);
-    framed(f_Data_nuo(39), "Nutraukta nuo", 60, 1000, 2000, 460);
-    box(t_Data_nuo(39), 10, 60, 140, 1200);
-    placed(v_Viskas(32), 1300, 160, 700, kLabel_h);
+    framed(f_Pagaminta, "Pagaminta", 4750, 60, 1700, 760);
+    placed(b_Pagaminta, 60, 260, 1580, kBox_h);
+    placed(v_Viskas(38), 950, 0, 700, kLabel_h);  // clear of the title
+    framed(f_Darbuotojas(39), "TP naudotojas", 6550, 60, 2700, 760);
+    button(m_Darbuotojas(39), "Naudotojas", 2580);
+    placed(v_Viskas(30), 1900, 0, 700, kLabel_h);
+    placed(t_Savininkas, 9350, 320, 3900, kBox_h);
+    placed(v_Viskas(31), 12500, 60, 700, kLabel_h);
+    framed(f_Data_nuo(39), "Nutraukta nuo", 60, 840, 2000, 600);
+    box(t_Data_nuo(39), 10, 60, 230, 1150);
+    placed(v_Viskas(32), 1230, 200, 750, kLabel_h);
 
     // Kind 40.
     framed(f_Numeris(40), "Ned. Nr.", 60, 200, 2000, 760);

@@ -32,6 +32,7 @@ struct Shown {
     QRect text;     // where its text is drawn; empty when it shows none
     QRect hides;    // what it paints over the controls behind it
     QString caption;
+    std::string fault;  // what is wrong with its own text
 };
 
 std::string quoted(const QString& s) {
@@ -193,6 +194,18 @@ bool designed_over(const Shown& front, const Shown& back) {
            back.area.contains(front.area);
 }
 
+// True when a control that paints its whole area lies in front of all that
+// is seen of `back`, as a mode's frame laid over the normal area: the person
+// does not see `back` at all.
+bool hidden_behind(const Shown& back, const std::vector<Shown>& shown) {
+    for (const Shown& front : shown)
+        if (&front != &back && !front.widget->isAncestorOf(back.widget) &&
+            in_front(front.widget, back.widget) && front.hides == front.area &&
+            front.visible.contains(back.visible))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> layout_faults(ui::qt::Renderer& renderer, ui::Form& f) {
@@ -209,13 +222,18 @@ std::vector<std::string> layout_faults(ui::qt::Renderer& renderer, ui::Form& f) 
         s.widget = w;
         s.area = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
         s.visible = visible_part(w, window);
-        std::string fault;
-        read_text(s, fault);
-        const std::string name = c->control_key() + " " + quoted(s.caption) + ": ";
-        if (!fault.empty()) faults.push_back(name + fault);
-        if (!s.text.isEmpty() && !s.visible.contains(s.text) && qobject_cast<QLabel*>(w))
-            faults.push_back(name + "cut by the edge of its frame or window");
+        read_text(s, s.fault);
         shown.push_back(std::move(s));
+    }
+    std::vector<Shown> seen;
+    for (const Shown& s : shown)
+        if (!hidden_behind(s, shown)) seen.push_back(s);
+    shown = std::move(seen);
+    for (const Shown& s : shown) {
+        const std::string name = s.control->control_key() + " " + quoted(s.caption) + ": ";
+        if (!s.fault.empty()) faults.push_back(name + s.fault);
+        if (!s.text.isEmpty() && !s.visible.contains(s.text))
+            faults.push_back(name + "cut by the edge of its frame or window");
     }
     for (const Shown& back : shown) {
         const std::string name = back.control->control_key() + " " + quoted(back.caption) + ": ";

@@ -154,12 +154,14 @@ TEST_F(Layout, TheCheckFindsACutOrCoveredCaption) {
     const Case cases[] = {
         {[&] { crm.j_CRM_forma(2).Move(90, 600); },
          "j_CRM_forma(1) \"Darbo kalendorius\": under j_CRM_forma(2)"},
-        {[&] { crm.m_Atsaukti.Move(1000, 3015); }, "m_Pasirinkti \"Pasirinkti\": under m_Atsaukti"},
+        {[&] { crm.m_Atsaukti.Move(1000, 2730); }, "m_Pasirinkti \"Pasirinkti\": under m_Atsaukti"},
         {[&] { crm.m_Pasirinkti.Move(135, 1500); },
          "fr_Forma \"Formos pasirnkimas\": crossed by m_Pasirinkti"},
         {[&] { crm.m_Pasirinkti.Caption(longer); }, "m_Pasirinkti \"" + longer + "\": needs"},
         {[&] { crm.fr_Forma.Caption(longer + longer); }, "fr_Forma \"" + longer + longer + "\": needs"},
         {[&] { crm.j_CRM_forma(1).Caption(longer); }, "j_CRM_forma(1) \"" + longer + "\": needs"},
+        {[&] { crm.m_Atsaukti.Move(2025, 3015); },
+         "m_Atsaukti \"Atšaukti\": cut by the edge of its frame or window"},
     };
     for (const Case& c : cases) {
         c.change();
@@ -168,6 +170,24 @@ TEST_F(Layout, TheCheckFindsACutOrCoveredCaption) {
         for (const auto& f : faults) all += f + "\n";
         EXPECT_NE(all.find(c.fault), std::string::npos) << c.fault << "\nfound:\n" << all;
     }
+}
+
+// A frame shown over the whole of another hides it and all in it, as a mode's
+// frame covers the normal area; over a part of it, it covers what it holds.
+TEST_F(Layout, AFrameInFrontHidesWhatLiesWhollyBehindIt) {
+    auto& crm = window_named<frm_reg_CRM_pasirinkimas>("frm_reg_CRM_pasirinkimas");
+    crm.Show();
+    crm.fr_CRM.ZOrder(ui::vbBringToFront);
+    crm.fr_CRM.Move(crm.fr_Forma.Left(), crm.fr_Forma.Top(), crm.fr_Forma.Width(), crm.fr_Forma.Height());
+    crm.fr_CRM.Visible(true);
+    EXPECT_TRUE(layout_faults(renderer, crm).empty());
+
+    crm.fr_CRM.Move(crm.fr_Forma.Left(), crm.fr_Forma.Top() + 500, crm.fr_Forma.Width(),
+                    crm.fr_Forma.Height());
+    std::string all;
+    for (const auto& f : layout_faults(renderer, crm)) all += f + "\n";
+    EXPECT_NE(all.find("j_CRM_forma(0) \"Darbo planas\": under fr_CRM"), std::string::npos) << all;
+    EXPECT_NE(all.find("fr_Forma \"Formos pasirnkimas\": crossed by fr_CRM"), std::string::npos) << all;
 }
 
 }  // namespace
