@@ -32,4 +32,13 @@ bool matches_all(std::string_view pattern) {
     return pattern.find_first_not_of('%') == std::string_view::npos;
 }
 
+bool has_trigram(std::string_view pattern) {
+    int run = 0;
+    for (const char32_t c : text::decode(pattern)) {
+        run = c == U'%' || c == U'_' ? 0 : run + 1;
+        if (run == 3) return true;
+    }
+    return false;
+}
+
 }  // namespace velmora::store

@@ -13,4 +13,8 @@ bool like_match(std::string_view pattern, std::string_view text);
 // A pattern that matches every text ("", "%", "%%"), which a query may leave out.
 bool matches_all(std::string_view pattern);
 
+// The pattern holds three characters in a row that are neither "%" nor "_":
+// a trigram index can find the texts it matches.
+bool has_trigram(std::string_view pattern);
+
 }  // namespace velmora::store

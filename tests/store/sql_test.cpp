@@ -58,6 +58,34 @@ TEST_F(Sql, QueryAnswersEveryRowWithItsColumnNames) {
     EXPECT_EQ(db.execute("UPDATE t SET name = $1 WHERE id <= $2", {"X", 2}), 2);
 }
 
+// execute(), query() and scalar() keep their statements: each call must
+// still behave as a statement of its own, whatever the one before it did.
+TEST_F(Sql, KeptStatementsServeEveryCallAfresh) {
+    db.execute_script("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(20) UNIQUE);");
+    const std::string insert = "INSERT INTO t (name) VALUES ($1)";
+    db.execute(insert, {"Ona"});
+    EXPECT_THROW(db.execute(insert, {"Ona"}), SqlError) << "the key refuses a second Ona";
+    EXPECT_THROW(db.execute(insert, {"Ona", "Jonas"}), SqlError) << "a value too many";
+    EXPECT_EQ(db.execute(insert, {"Jonas"}), 1) << "the statement is not left failed or half bound";
+
+    // A statement kept after its rows holds no snapshot: another
+    // connection's row shows at the next call.
+    const std::string count = "SELECT COUNT(*) FROM t";
+    EXPECT_EQ(db.scalar(count), Variant(2));
+    Database other{folder.file("sql.db"), Database::Open::Existing};
+    other.execute(insert, {"Rūta"});
+    EXPECT_EQ(db.scalar(count), Variant(3));
+    EXPECT_EQ(db.scalar("SELECT name FROM t ORDER BY id"), Variant("Ona")) << "first of several rows";
+    other.execute("DELETE FROM t WHERE name = $1", {"Ona"});
+    EXPECT_EQ(db.scalar("SELECT name FROM t ORDER BY id"), Variant("Jonas"));
+
+    // More texts than the connection keeps: every one still answers right,
+    // the first ones again after they were dropped.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < Database::kKeptStatements + 10; ++i)
+            ASSERT_EQ(db.scalar("SELECT $1 + " + std::to_string(i), {1}), Variant(static_cast<int>(i) + 1));
+}
+
 TEST_F(Sql, TheFileIsInWalModeWithForeignKeys) {
     EXPECT_EQ(db.scalar("PRAGMA journal_mode"), Variant("wal"));
     EXPECT_EQ(db.scalar("PRAGMA foreign_keys"), Variant(1));

@@ -35,5 +35,17 @@ TEST(TextMatch, PatternsMatchAsLikeWithLetterCaseFolded) {
         EXPECT_EQ(like_match(c.pattern, c.text), c.matches) << c.pattern << " / " << c.text;
 }
 
+// Three letters in a row, counted as characters: what a trigram index can look up.
+TEST(TextMatch, ATrigramIsThreeCharactersInARowOutsideTheWildcards) {
+    const struct {
+        const char* pattern;
+        bool trigram;
+    } cases[] = {
+        {"%abc%", true}, {"%ab%c%", false}, {"a_bc_d", false}, {"%ąčę%", true}, {"%ą_č%", false},
+        {"ab", false},   {"", false},       {"%%%", false},    {"__abc", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(has_trigram(c.pattern), c.trigram) << c.pattern;
+}
+
 }  // namespace
 }  // namespace velmora::store

@@ -97,6 +97,8 @@ struct Criterion {
     Match match;
     std::vector<std::string> sql;
     IdListPart part = IdListPart::Whole;
+    // The title alone: the titles' trigram index may narrow the rows first.
+    bool title_index = false;
 };
 
 struct KindSearch {
@@ -106,6 +108,9 @@ struct KindSearch {
 
 Criterion text(Param p, std::vector<std::string> values) {
     return {p, Match::Text, std::move(values)};
+}
+Criterion title() {
+    return {kTitle, Match::Text, {col("antraste")}, IdListPart::Whole, true};
 }
 Criterion ids(Param p, std::string_view column, IdListPart part = IdListPart::Whole) {
     return {p, Match::Ids, {col(column)}, part};
@@ -123,9 +128,8 @@ const std::map<int, KindSearch>& kinds() {
             {8, col("number_flags")},    {9, item("pastabos_id")},     {10, col("ftp_file_ids")},
             {12, col("laisvas_irasas")}, {13, col("laisvas_irasas2")}, {14, col("tik_vardas")}};
         k[1] = {orders,
-                {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
-                 text(kNotes, {item("pastabos_id")}), ids(kFree, "laisvas_irasas"),
-                 ids(kFree2, "laisvas_irasas2")}};
+                {title(), text(kAppendix, {item("priedo_id")}), text(kNotes, {item("pastabos_id")}),
+                 ids(kFree, "laisvas_irasas"), ids(kFree2, "laisvas_irasas2")}};
         k[2] = k[1];
         k[2].columns[9] = project("projekto_id");
         k[2].criteria[2] = text(kNotes, {project("projekto_id")});
@@ -133,16 +137,15 @@ const std::map<int, KindSearch>& kinds() {
         k[3].columns.erase(9);
         k[3].criteria.erase(k[3].criteria.begin() + 2);
         k[44] = {orders,
-                 {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
-                  text(kNotes, {item("pastabos_id")}), ids(kFree2, "laisvas_irasas2")}};
+                 {title(), text(kAppendix, {item("priedo_id")}), text(kNotes, {item("pastabos_id")}),
+                  ids(kFree2, "laisvas_irasas2")}};
         k[38] = {{{3, col("antraste")},
                   {4, item("priedo_id")},
                   {6, col("attachment_paths")},
                   {8, col("number_flags")},
                   {9, item("pastabos_id")},
                   {10, col("ftp_file_ids")}},
-                 {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
-                  text(kNotes, {item("pastabos_id")})}};
+                 {title(), text(kAppendix, {item("priedo_id")}), text(kNotes, {item("pastabos_id")})}};
         // Vacation orders: the dates and days live in the vacationer lines.
         k[4] = {{{3, col("nedarbingumo_numeris")},
                  {4, col("laisvas_irasas")},
@@ -158,24 +161,23 @@ const std::map<int, KindSearch>& kinds() {
                  condition(kWorkingDays, vacationer("CAST(v.working_days AS VARCHAR(11)) LIKE {p}")),
                  ids(kFree2, "nedarbingumo_numeris")}};
         // Incoming correspondence.
-        k[7] = {
-            {{3, item("rengejo_id")},
-             {4, col("prasymo_data")},
-             {5, col("nedarbingumo_numeris")},
-             {6, col("antraste")},
-             {7, item("priedo_id")},
-             {8, col("laisvas_irasas2")},
-             {10, col("attachment_paths")},
-             {12, col("number_flags")},
-             {13, col("laisvas_irasas")},
-             {14, project("projekto_id")},
-             {15, col("ftp_file_ids")},
-             {17, col("tik_vardas")}},
-            {text(kTitle, {col("antraste")}), text(kAppendix, {item("priedo_id")}),
-             text(kPreparer, {item("rengejo_id")}), text(kNotes, {col("laisvas_irasas"), col("tik_vardas")}),
-             text(kRequestDate, {col("prasymo_data")}), text(kCertificate, {col("nedarbingumo_numeris")}),
-             // The project arrives unwrapped: it matches the whole text.
-             text(kFree, {project("projekto_id")}), ids(kFree2, "laisvas_irasas2")}};
+        k[7] = {{{3, item("rengejo_id")},
+                 {4, col("prasymo_data")},
+                 {5, col("nedarbingumo_numeris")},
+                 {6, col("antraste")},
+                 {7, item("priedo_id")},
+                 {8, col("laisvas_irasas2")},
+                 {10, col("attachment_paths")},
+                 {12, col("number_flags")},
+                 {13, col("laisvas_irasas")},
+                 {14, project("projekto_id")},
+                 {15, col("ftp_file_ids")},
+                 {17, col("tik_vardas")}},
+                {title(), text(kAppendix, {item("priedo_id")}), text(kPreparer, {item("rengejo_id")}),
+                 text(kNotes, {col("laisvas_irasas"), col("tik_vardas")}),
+                 text(kRequestDate, {col("prasymo_data")}), text(kCertificate, {col("nedarbingumo_numeris")}),
+                 // The project arrives unwrapped: it matches the whole text.
+                 text(kFree, {project("projekto_id")}), ids(kFree2, "laisvas_irasas2")}};
         // Outgoing correspondence: a company of list 26, an employee, or
         // several companies (their IDs before the ":" of laisvas_irasas2).
         k[8] = {{{3, "CASE WHEN e.gavejas_darbuotojas = 0 THEN " + item("gavejo_id") + " ELSE '' END"},
@@ -191,7 +193,7 @@ const std::map<int, KindSearch>& kinds() {
                  {13, col("laisvas_irasas2")},
                  {14, project("projekto_id")},
                  {15, col("ftp_file_ids")}},
-                {text(kTitle, {col("antraste")}),
+                {title(),
                  {kRecipient, Match::Recipient, {}},
                  ids(kCertificate, "nedarbingumo_numeris"),
                  text(kFree, {project("projekto_id")}),
@@ -274,7 +276,7 @@ const std::map<int, KindSearch>& kinds() {
                   {23, col("data_iki")},
                   {24, item("projekto_id")},
                   {26, col("antras_egz_gautas")}},
-                 {text(kTitle, {col("antraste")}), text(kNotes, {item("antrastes_id")}),
+                 {title(), text(kNotes, {item("antrastes_id")}),
                   text(kFree2, {col("laisvas_irasas2"), employee("pastabos_id")}),
                   text(kSodra, {col("tik_vardas")}), text(kTermination, {item("projekto_id")}),
                   text(kConditions, {col("ds_salygos")}), text(kObligations, {col("ds_isipareigojimai")}),
@@ -320,9 +322,21 @@ class Where {
     void add(std::string condition) { sql_ += " AND " + condition; }
     const std::string& sql() const { return sql_; }
 
+    // The rows are those whose folded title the embedded store's trigram
+    // index finds for the pattern in `p`: the index is read first (CROSS JOIN
+    // keeps that order, where the planner would rather walk the date index
+    // for its order and look each row up in the index's answer).
+    void narrow_by_titles(const std::string& p) { titles_ = p; }
+    std::string from() const {
+        if (titles_.empty()) return " FROM entries e WHERE ";
+        return " FROM entry_titles t CROSS JOIN entries e WHERE t.title LIKE " + titles_ +
+               " AND e.id = t.rowid AND ";
+    }
+
   private:
     std::vector<Variant>& values_;
     std::string sql_;
+    std::string titles_;
 };
 
 std::string replace_placeholder(std::string sql, const std::string& p) {
@@ -335,7 +349,8 @@ void apply(const Criterion& c, Call& call, Where& where) {
         case Match::Text:
         case Match::Condition: {
             if (matches_all(sent)) return;
-            const std::string p = where.bind(text::lower(sent));
+            const std::string folded = text::lower(sent);
+            const std::string p = where.bind(folded);
             if (c.match == Match::Condition) {
                 where.add(replace_placeholder(c.sql[0], p));
                 return;
@@ -343,6 +358,11 @@ void apply(const Criterion& c, Call& call, Where& where) {
             std::string any;
             for (const std::string& value : c.sql)
                 any += (any.empty() ? "" : " OR ") + ("fold_case(" + value + ") LIKE " + p);
+            // The embedded store's index of the folded titles finds the
+            // candidates; the LIKE above still decides. A pattern without
+            // three letters in a row gives the index nothing to look up.
+            if (c.title_index && call.db.engine() == Engine::Sqlite && has_trigram(folded))
+                where.narrow_by_titles(p);
             where.add("(" + any + ")");
             return;
         }
@@ -402,8 +422,8 @@ std::optional<ado::Rowset> search(Call& call) {
         for (const Criterion& c : common_criteria()) apply(c, call, where);
         for (const Criterion& c : k.criteria) apply(c, call, where);
     }
-    return call.db.query(select +
-                             " FROM entries e WHERE e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+    return call.db.query(select + where.from() +
+                             "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
                              " AND e.registration_date >= $3 AND e.registration_date <= $4" +
                              where.sql() +
                              " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"

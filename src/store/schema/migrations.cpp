@@ -10,13 +10,18 @@ namespace velmora::store {
 namespace schema {
 extern const char* const kSchemaV1;
 extern const char* const kSchemaV2;
+extern const char* const kSchemaV3;
+extern const char* const kSchemaV4Sqlite;
+extern const char* const kSchemaV4Postgres;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 2> kMigrations{{
+const std::array<Migration, 4> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
+    {3, "the number in the date index of entries", schema::kSchemaV3},
+    {4, "trigram index of entry titles", "", schema::kSchemaV4Sqlite, schema::kSchemaV4Postgres},
 }};
 
 constexpr std::string_view kLedger =
@@ -63,7 +68,9 @@ int apply_migrations(Database& db) {
     int applied = 0;
     for (const Migration& m : kMigrations) {
         if (m.version <= current) continue;
-        db.execute_script(db.driver().schema_script(m.script));
+        const std::string_view own = db.engine() == Engine::Sqlite ? m.sqlite_script : m.postgres_script;
+        for (const std::string_view script : {m.script, own})
+            if (!script.empty()) db.execute_script(db.driver().schema_script(script));
         db.execute("INSERT INTO store_migrations (version, name, applied_at) VALUES ($1, $2, $3)",
                    {m.version, std::string(m.name), moment_text(local_now())});
         ++applied;

@@ -19,6 +19,9 @@ struct Migration {
     // Statements that take no values; {{id}} stands for the dialect's
     // never-reused identity key.
     std::string_view script;
+    // Statements of one engine's own (its kinds of index), run after script.
+    std::string_view sqlite_script = {};
+    std::string_view postgres_script = {};
 };
 
 std::span<const Migration> migrations();

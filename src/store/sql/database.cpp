@@ -66,10 +66,44 @@ void Statement::bind_all(const std::vector<Variant>& values) {
 
 // ---- Database
 
+namespace {
+// Resets a kept statement however its use ends, so that it holds no lock or
+// snapshot while it waits for its next use.
+struct ResetAfterUse {
+    Statement& s;
+    ~ResetAfterUse() { s.reset(); }
+};
+}  // namespace
+
+// A list's nodes stay where they are when it moves, so the index's views and
+// iterators stay right.
+Database::Database(Database&& other) noexcept
+    : driver_(std::move(other.driver_)),
+      kept_(std::move(other.kept_)),
+      kept_index_(std::move(other.kept_index_)) {}
+
 Database::~Database() = default;
 
+Statement& Database::kept(std::string_view sql) {
+    if (const auto found = kept_index_.find(sql); found != kept_index_.end()) {
+        kept_.splice(kept_.begin(), kept_, found->second);
+        Statement& s = found->second->second;
+        s.reset();
+        return s;
+    }
+    Statement s(driver_->prepare_kept(sql));
+    if (kept_.size() >= kKeptStatements) {
+        kept_index_.erase(kept_.back().first);
+        kept_.pop_back();
+    }
+    kept_.emplace_front(std::string(sql), std::move(s));
+    kept_index_.emplace(kept_.front().first, kept_.begin());
+    return kept_.front().second;
+}
+
 int Database::execute(std::string_view sql, const std::vector<Variant>& values) {
-    Statement s = prepare(sql);
+    Statement& s = kept(sql);
+    ResetAfterUse reset{s};
     s.bind_all(values);
     while (s.step()) {
     }
@@ -77,7 +111,8 @@ int Database::execute(std::string_view sql, const std::vector<Variant>& values) 
 }
 
 ado::Rowset Database::query(std::string_view sql, const std::vector<Variant>& values) {
-    Statement s = prepare(sql);
+    Statement& s = kept(sql);
+    ResetAfterUse reset{s};
     s.bind_all(values);
     ado::Rowset rows;
     const int n = s.column_count();
@@ -92,7 +127,8 @@ ado::Rowset Database::query(std::string_view sql, const std::vector<Variant>& va
 }
 
 Variant Database::scalar(std::string_view sql, const std::vector<Variant>& values) {
-    Statement s = prepare(sql);
+    Statement& s = kept(sql);
+    ResetAfterUse reset{s};
     s.bind_all(values);
     if (!s.step() || s.column_count() == 0) return Variant();
     Variant v = s.column(0);

@@ -15,11 +15,18 @@
 //   Case-insensitive matching is fold_case(column) LIKE <a pattern folded in
 //   C++>.
 // A Statement must not outlive its Database. One Database serves one thread.
+//
+// execute(), query() and scalar() keep their statements prepared for the
+// connection's life, found again by their text (the procedures run the same
+// few texts on every call, and parsing them again was a good part of a save);
+// the least recently used ones are dropped beyond kKeptStatements.
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/provider.h"
@@ -79,11 +86,13 @@ class Database {
     };
     // How long a statement waits for another connection's write lock.
     static constexpr int kBusyTimeoutMs = 15000;
+    // How many statements a connection keeps prepared.
+    static constexpr std::size_t kKeptStatements = 128;
 
     // A SQLite store file.
     Database(const std::string& path, Open mode);
     explicit Database(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {}
-    Database(Database&& other) noexcept = default;
+    Database(Database&& other) noexcept;
     Database& operator=(Database&&) = delete;
     Database(const Database&) = delete;
     ~Database();
@@ -118,7 +127,14 @@ class Database {
     sqlite3* native_handle() const;
 
   private:
+    // The kept statement of a text, reset; prepared when there is none.
+    Statement& kept(std::string_view sql);
+
     std::unique_ptr<Driver> driver_;
+    // Kept statements, the most recently used first; the index's keys view
+    // the texts in the list. Declared after the driver: they go first.
+    std::list<std::pair<std::string, Statement>> kept_;
+    std::unordered_map<std::string_view, std::list<std::pair<std::string, Statement>>::iterator> kept_index_;
 };
 
 // One transaction; rolled back when it ends without commit(). A read

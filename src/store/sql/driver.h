@@ -43,6 +43,9 @@ class Driver {
     virtual const std::string& label() const = 0;
     // `single`: fails when a second statement follows the first.
     virtual std::unique_ptr<StatementDriver> prepare(std::string_view sql, bool single) = 0;
+    // A statement the connection keeps for its life and runs many times (a
+    // server keeps its parsed form too).
+    virtual std::unique_ptr<StatementDriver> prepare_kept(std::string_view sql) = 0;
     // Rows changed by the last statement that ran to its end.
     virtual int changes() const = 0;
     virtual void execute_script(std::string_view sql) = 0;

@@ -281,6 +281,11 @@ class PostgresDriver : public Driver {
         return std::make_unique<PostgresStatement>(*this, text, prepared_name(text), shape.parameters);
     }
 
+    // Every statement is kept on the server already (prepared_name).
+    std::unique_ptr<StatementDriver> prepare_kept(std::string_view sql) override {
+        return prepare(sql, false);
+    }
+
     int changes() const override { return changes_; }
 
     void execute_script(std::string_view sql) override {

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "platform/text/text.h"
 #include "store/values.h"
@@ -40,15 +42,28 @@ namespace {
 
 class SqliteStatement : public StatementDriver {
   public:
-    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt, sqlite3_finalize) {}
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt, sqlite3_finalize) {
+        // $n are named parameters to SQLite, numbered in the order they first
+        // appear: the index of each n, found once.
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int index = 1; index <= count; ++index) {
+            const char* name = sqlite3_bind_parameter_name(stmt, index);
+            if (!name || name[0] != '$') continue;
+            const int n = std::atoi(name + 1);
+            if (n <= 0) continue;
+            if (static_cast<std::size_t>(n) >= index_of_.size())
+                index_of_.resize(static_cast<std::size_t>(n) + 1);
+            index_of_[static_cast<std::size_t>(n)] = index;
+        }
+    }
 
     int parameter_count() const override { return sqlite3_bind_parameter_count(stmt_.get()); }
 
     void bind(int position, const Variant& value) override {
-        // $n are named parameters to SQLite.
-        const std::string name = "$" + std::to_string(position);
-        const int index = sqlite3_bind_parameter_index(stmt_.get(), name.c_str());
-        if (index == 0) throw SqlError(SQLITE_RANGE, "the statement has no parameter " + name);
+        const auto n = static_cast<std::size_t>(position);
+        const int index = n < index_of_.size() ? index_of_[n] : 0;
+        if (index == 0)
+            throw SqlError(SQLITE_RANGE, "the statement has no parameter $" + std::to_string(position));
         if (const int rc = bind_value(index, value); rc != SQLITE_OK) raise(db_, sqlite3_errcode(db_));
     }
 
@@ -100,7 +115,11 @@ class SqliteStatement : public StatementDriver {
                 return sqlite3_bind_double(s, index, value.to_double());
             case Variant::Type::Bool:
                 return sqlite3_bind_int(s, index, value.to_bool() ? 1 : 0);
-            case Variant::Type::String:
+            case Variant::Type::String: {
+                const std::string& text = value.string_ref();
+                return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()),
+                                         SQLITE_TRANSIENT);
+            }
             case Variant::Type::Date: {
                 const std::string text = bound_text(value);
                 return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()),
@@ -113,6 +132,7 @@ class SqliteStatement : public StatementDriver {
 
     sqlite3* db_;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_;
+    std::vector<int> index_of_;  // n of $n -> SQLite's parameter index; 0 for none
 };
 
 // ---- Connection
@@ -148,9 +168,18 @@ class SqliteDriver : public Driver {
     const std::string& label() const override { return path_; }
 
     std::unique_ptr<StatementDriver> prepare(std::string_view sql, bool single) override {
+        return prepare_first(sql, single, 0);
+    }
+
+    std::unique_ptr<StatementDriver> prepare_kept(std::string_view sql) override {
+        return prepare_first(sql, false, SQLITE_PREPARE_PERSISTENT);
+    }
+
+  private:
+    std::unique_ptr<StatementDriver> prepare_first(std::string_view sql, bool single, unsigned flags) {
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+        int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), flags, &stmt, &tail);
         if (rc != SQLITE_OK) raise(db_, rc);
         if (!stmt) throw SqlError(SQLITE_MISUSE, "empty statement");
         auto first = std::make_unique<SqliteStatement>(db_, stmt);
@@ -166,6 +195,7 @@ class SqliteDriver : public Driver {
         return first;
     }
 
+  public:
     int changes() const override { return sqlite3_changes(db_); }
 
     void execute_script(std::string_view sql) override {

@@ -1,0 +1,100 @@
+// The lookups of a new record walk an index and stop at their first row,
+// whatever the size of the year: no statement sorts or scans a table. Read
+// off SQLite's counters of each statement the procedure ran, on a store file
+// of its own.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ado/provider.h"
+#include "store/demo/demo_database.h"
+#include "store/procedures/registry.h"
+#include "store/schema/migrations.h"
+#include "store/values.h"
+#include "support/temp_dir.h"
+
+namespace velmora::store {
+namespace {
+
+struct StatementWork {
+    std::string sql;
+    int sorts = 0;
+    int scan_steps = 0;
+};
+
+// Called as each statement finishes: its counters since its last run.
+int record_work(unsigned type, void* context, void* statement, void*) {
+    if (type != SQLITE_TRACE_PROFILE) return 0;
+    auto* s = static_cast<sqlite3_stmt*>(statement);
+    static_cast<std::vector<StatementWork>*>(context)->push_back(
+        {sqlite3_sql(s), sqlite3_stmt_status(s, SQLITE_STMTSTATUS_SORT, 1),
+         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1)});
+    return 0;
+}
+
+ado::Parameter value(Variant v) {
+    return ado::Parameter{"@v", ado::DataType::VarChar, 0, std::move(v)};
+}
+
+class LookupPlan : public ::testing::Test {
+  protected:
+    static constexpr int kYear = 2024;
+    static constexpr int kPerDay = 200;
+
+    void SetUp() override {
+        create_demo_database(path, kYear);
+        db.emplace(open_database(path));
+        register_id = db->scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+        // Days of many documents each, numbered on from the demo's 001-003.
+        Transaction tx(*db, Transaction::Kind::Write);
+        for (int i = 0; i < 3 * kPerDay; ++i)
+            db->execute(
+                "INSERT INTO entries (company_id, register_id, registration_date, number_text, number_year,"
+                " number_main) VALUES ($1, $2, $3, $4, $5, $6)",
+                {kDemoCompanyId, register_id, date_text(DateTime{kYear, 3, 1 + i / kPerDay}),
+                 std::to_string(i + 4), kYear, i + 4});
+        tx.commit();
+        sqlite3_trace_v2(db->native_handle(), SQLITE_TRACE_PROFILE, record_work, &work);
+    }
+
+    ado::Rowset call(const std::string& name, std::vector<Variant> values) {
+        std::vector<ado::Parameter> parameters;
+        for (Variant& v : values) parameters.push_back(value(std::move(v)));
+        work.clear();
+        return *system_procedures().call(*db, name, parameters, DateTime{kYear, 6, 15, 10, 0, 0});
+    }
+
+    velmora::testing::TempDir folder;
+    std::string path = folder.file("store.db");
+    std::optional<Database> db;
+    int register_id = 0;
+    std::vector<StatementWork> work;
+};
+
+TEST_F(LookupPlan, TheNextNumberSortsAndScansNothing) {
+    const struct {
+        DateTime date;
+        std::string answer;
+    } cases[] = {
+        {DateTime{kYear, 3, 2}, "-" + std::to_string(2 * kPerDay + 3)},  // back-dated: the 2nd's last
+        {DateTime{kYear, 2, 1}, "-3"},                                   // before the busy days
+        {DateTime{kYear, 6, 15}, std::to_string(3 * kPerDay + 3)},       // after every entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(date_text(c.date));
+        const ado::Rowset answer =
+            call("prdok_Registro_numerio_max", {register_id, c.date, kDemoCompanyId, "-", 0});
+        EXPECT_EQ(answer.rows.at(0).at(0), Variant(c.answer));
+        ASSERT_FALSE(work.empty());
+        for (const StatementWork& w : work) {
+            EXPECT_EQ(w.sorts, 0) << w.sql;
+            EXPECT_EQ(w.scan_steps, 0) << w.sql;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora::store
