@@ -201,6 +201,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
     // The key of one buffer row for a list column (the kind has a key for it).
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
+    // The same with the combo that names the column's people already found
+    // (nullptr: none), as the keys of a whole column are built.
+    std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l, ui::ComboBox* names);
+    // The combo whose items name the people of key column Stulpelis_l, if any.
+    ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
