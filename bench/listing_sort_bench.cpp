@@ -36,10 +36,10 @@ frm_reg_Registras& listing() {
             auto& row = window->Saraso_eilutes[r];
             char date[16];
             std::snprintf(date, sizeof date, "2024-%02d-%02d", r % 12 + 1, r % 28 + 1);
-            row[1] = r;
-            row[2] = std::string(date);
-            row[3] = "1-" + std::to_string(r);
-            row[4] = std::string(titles[r % 6]) + " " + std::to_string(r % 977);
+            row.cell(1) = r;
+            row.cell(2) = std::string(date);
+            row.cell(3) = "1-" + std::to_string(r);
+            row.cell(4) = std::string(titles[r % 6]) + " " + std::to_string(r % 977);
         }
         window->Eiluciu_kiekis_l = kDocuments;
         return window;

@@ -28,11 +28,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/window_methods.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
+#include "registration/listing/listing_row.h"
 #include "registration/registration_controls.h"
 
 namespace velmora {
@@ -115,8 +117,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // the record ID, 2 the registration date, 3 the register number, "-" and
     // the stored number; the columns after it are the register kind's. Cells
     // keep the types the database delivered.
-    static constexpr int kSaraso_stulpeliai = 31;  // columns 0..30
-    using Saraso_eilute = std::array<Variant, kSaraso_stulpeliai>;
+    static constexpr int kSaraso_stulpeliai = static_cast<int>(Saraso_eilute::kStulpeliai);  // columns 0..30
     static constexpr std::int32_t kPuslapio_dydis = 40;
 
     // The year's documents of the current register into the buffer.
@@ -175,9 +176,14 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
     std::shared_ptr<ado::Recordset> Registro_rinkinys;
     std::vector<std::string> Indekso_dalys;
-    // Record ID -> buffer row; checked against the row at every use and
-    // rebuilt when the buffer moved on.
-    std::unordered_map<std::int32_t, std::int32_t> Eiluciu_rodykle;
+    // (record ID, buffer row) in order; checked against the row at every use
+    // and rebuilt when the buffer moved on.
+    std::vector<std::pair<std::int32_t, std::int32_t>> Eiluciu_rodykle;
+    // Writes a text into a buffer cell unless the cell holds that text already,
+    // so that a row shown again leaves the buffer unchanged (and its order kept).
+    void set_cell_text(std::int32_t row, int column, const std::string& text);
+    // A buffer row made from the values of a result row (Irasu_ikelimas).
+    Saraso_eilute row_of_result(std::vector<Variant>&& values, const std::string& prefix) const;
 
     // The document list's own events: a click or an arrow key shows the
     // selected document; the pointer shows a cut-off cell as a tool tip.
@@ -195,6 +201,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
     // The key of one buffer row for a list column (the kind has a key for it).
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
+    // The same with the combo that names the column's people already found
+    // (nullptr: none), as the keys of a whole column are built.
+    std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l, ui::ComboBox* names);
+    // The combo whose items name the people of key column Stulpelis_l, if any.
+    ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----

@@ -434,10 +434,10 @@ TEST_F(Attachments, TheListsKeepPathsAndIDsInStepAndTheReadKeepsOnlyRecognisedFi
     const std::int32_t fits = reg("Sutartis_Nr_5_4821.pdf");
     const std::int32_t other = reg("kitas_12345.pdf");
     const std::int32_t fits2 = reg("ataskaita.2023_1000.xlsx");
-    w.Saraso_eilutes[1][7] = std::string(
+    w.Saraso_eilutes[1].cell(7) = std::string(
         "C:\\Dok\\Sutartis Nr 5.pdf\\*\\ /x/kitas.pdf\\*\\ /x/be_id.pdf\\*\\ "
         "/y/ataskaita.2023.xlsx\\*\\ /z/trumpas.pdf");
-    w.Saraso_eilutes[1][11] =
+    w.Saraso_eilutes[1].cell(11) =
         std::to_string(fits) + ";" + std::to_string(other) + "; ;" + std::to_string(fits2);
 
     EXPECT_EQ(w.Priedu_ikelimas_is_saraso(6, 11, 1, true), "ftp://Sutartis_Nr_5_4821.pdf...");
@@ -453,7 +453,7 @@ TEST_F(Attachments, TheListsKeepPathsAndIDsInStepAndTheReadKeepsOnlyRecognisedFi
     EXPECT_EQ(w.b_Failo_vardas.List(1), "ataskaita.2023.xlsx");
     EXPECT_FALSE(w.Be_priedu_tf);
 
-    w.Saraso_eilutes[1][11] = std::to_string(other);
+    w.Saraso_eilutes[1].cell(11) = std::to_string(other);
     EXPECT_EQ(w.Priedu_ikelimas_is_saraso(6, 11, 1, true), "");
     w.Priedu_ikelimas_is_saraso(6, 11, 1, false);
     EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);

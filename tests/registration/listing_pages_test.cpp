@@ -22,9 +22,9 @@ void fill(frm_reg_Registras& w, std::int32_t rows) {
     w.Saraso_eilutes.assign(static_cast<std::size_t>(rows) + 1, {});
     w.Eiliu_tvarka.assign(static_cast<std::size_t>(rows) + 1, 0);
     for (std::int32_t i = 1; i <= rows; ++i) {
-        w.Saraso_eilutes[i][1] = Variant(1000 + i);
-        w.Saraso_eilutes[i][2] = Variant("2024-01-02");
-        w.Saraso_eilutes[i][3] = Variant("1-" + std::to_string(i));
+        w.Saraso_eilutes[i].cell(1) = Variant(1000 + i);
+        w.Saraso_eilutes[i].cell(2) = Variant("2024-01-02");
+        w.Saraso_eilutes[i].cell(3) = Variant("1-" + std::to_string(i));
         w.Eiliu_tvarka[i] = 1000 + i;
     }
     w.Eiluciu_kiekis_l = rows;

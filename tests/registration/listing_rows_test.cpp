@@ -43,8 +43,8 @@ struct ListingRows : RegistrationWindow {
     // Buffer row 1 of `cells` (record ID 501), written as a new item.
     const ui::ListItem& write(frm_reg_Registras& w, const std::map<int, std::string>& cells) {
         w.Saraso_eilutes.assign(2, {});
-        w.Saraso_eilutes[1][1] = Variant(501);
-        for (const auto& [c, text] : cells) w.Saraso_eilutes[1][c] = Variant(text);
+        w.Saraso_eilutes[1].cell(1) = Variant(501);
+        for (const auto& [c, text] : cells) w.Saraso_eilutes[1].cell(c) = Variant(text);
         w.Eiluciu_kiekis_l = 1;
         w.lv_Sarasas.ListItems().Clear();
         w.Eilutes_irasymas(1, false);
@@ -259,8 +259,8 @@ TEST_F(ListingRows, ANewRecordGoesToTheTopAndAnEditIsRewrittenInPlace) {
 
     // The saved new record: row n + 1, added at the top while new mode is on.
     w.Saraso_eilutes.push_back(w.Saraso_eilutes[1]);
-    w.Saraso_eilutes[4][1] = Variant(999);
-    w.Saraso_eilutes[4][4] = Variant("Naujas");
+    w.Saraso_eilutes[4].cell(1) = Variant(999);
+    w.Saraso_eilutes[4].cell(4) = Variant("Naujas");
     w.Naujas_irasas_tf = true;
     w.Eilutes_irasymas(4, true);
     w.Naujas_irasas_tf = false;
@@ -275,7 +275,7 @@ TEST_F(ListingRows, ANewRecordGoesToTheTopAndAnEditIsRewrittenInPlace) {
     w.Eilutes_irasymas(3, false);
     w.Eilutes_irasymas(1, false);
     const std::string id = w.Saraso_eilutes[3][1].to_string();
-    w.Saraso_eilutes[3][4] = Variant("Pataisyta");
+    w.Saraso_eilutes[3].cell(4) = Variant("Pataisyta");
     w.Eilutes_irasymas(3, true);
     ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 2);
     EXPECT_EQ(w.lv_Sarasas.ListItems()(1).SubItems(key), id);

@@ -24,8 +24,8 @@ struct ListingSort : RegistrationWindow {
         w.Saraso_stulpeliu_formavimas(kind);
         w.Saraso_eilutes.assign(rows.size() + 1, {});
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            w.Saraso_eilutes[r + 1][1] = static_cast<std::int32_t>(r + 1);
-            for (const auto& [column, value] : rows[r]) w.Saraso_eilutes[r + 1][column] = value;
+            w.Saraso_eilutes[r + 1].cell(1) = static_cast<std::int32_t>(r + 1);
+            for (const auto& [column, value] : rows[r]) w.Saraso_eilutes[r + 1].cell(column) = value;
         }
         w.Eiluciu_kiekis_l = static_cast<std::int32_t>(rows.size());
         registration_values().mRusiavimas = 0;

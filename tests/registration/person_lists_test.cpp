@@ -200,14 +200,14 @@ TEST_F(PersonLists, NameTextsCutAtTheirLimits) {
 TEST_F(PersonLists, TheDefaultNamePartComesFromTheStoredNames) {
     at(1);
     w->Saraso_eilutes.assign(2, {});
-    w->Saraso_eilutes[1][15] = Variant("X$$Y");
+    w->Saraso_eilutes[1].cell(15) = Variant("X$$Y");
     EXPECT_EQ(w->Numatytojo_vardo_dalis(0, 1), "X");
     EXPECT_EQ(w->Numatytojo_vardo_dalis(1, 1), "Y");
     EXPECT_EQ(w->Numatytojo_vardo_dalis(2, 1), "");
     module_values().mRegistro_tipas = 44;
     EXPECT_EQ(w->Numatytojo_vardo_dalis(0, 1), "");
     module_values().mRegistro_tipas = 7;
-    w->Saraso_eilutes[1][18] = Variant("P$$Q$$R");
+    w->Saraso_eilutes[1].cell(18) = Variant("P$$Q$$R");
     EXPECT_EQ(w->Numatytojo_vardo_dalis(2, 1), "R");
 }
 

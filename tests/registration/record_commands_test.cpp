@@ -280,7 +280,7 @@ struct ShownRecord : RecordCommands {
         auto& r = registration_values();
         id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {register_id(1)}).to_long();
         w.Saraso_eilutes.assign(2, {});
-        w.Saraso_eilutes[1][1] = id;
+        w.Saraso_eilutes[1].cell(1) = id;
         w.Eiluciu_kiekis_l = 1;
         r.mPasirinkta_eilute = 1;
         r.mRegistro_ID = id;
@@ -363,9 +363,9 @@ TEST_F(ShownRecord, EilutePagalIdFindsTheFirstRowOfTheRecord) {
     frm_reg_Registras& w = shown();
     auto& r = registration_values();
     w.Saraso_eilutes.assign(4, {});
-    w.Saraso_eilutes[1][1] = 5;
-    w.Saraso_eilutes[2][1] = std::string("7");
-    w.Saraso_eilutes[3][1] = 7;
+    w.Saraso_eilutes[1].cell(1) = 5;
+    w.Saraso_eilutes[2].cell(1) = std::string("7");
+    w.Saraso_eilutes[3].cell(1) = 7;
     w.Eiluciu_kiekis_l = 3;
     r.mRegistro_ID = 7;
     EXPECT_EQ(w.Eilute_pagal_ID(), 2);

@@ -13,12 +13,12 @@ struct RecordDisplay : RegistrationWindow {
         switch_to(1);
         w.Saraso_eilutes.assign(2, {});
         auto& row = w.Saraso_eilutes[1];
-        row[1] = id;
-        row[2] = std::string("2024-03-05");
-        row[3] = std::string("1-012");
-        row[4] = std::string("Dėl bandymo");
-        row[5] = std::string("1 lapas");
-        row[10] = std::string("Skubu");
+        row.cell(1) = id;
+        row.cell(2) = std::string("2024-03-05");
+        row.cell(3) = std::string("1-012");
+        row.cell(4) = std::string("Dėl bandymo");
+        row.cell(5) = std::string("1 lapas");
+        row.cell(10) = std::string("Skubu");
         w.Eiluciu_kiekis_l = 1;
         w.lv_Sarasas.ListItems().Clear();
         w.lv_Sarasas.ListItems().Add("2024-03-05");

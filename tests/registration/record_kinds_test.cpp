@@ -544,7 +544,7 @@ struct ContractRecord : RecordKinds {
 TEST_F(ContractRecord, ACopyAfterTheEditorChecksNothingAndFillsTheListedRow) {
     frm_reg_Registras& w = filled();
     const std::int32_t row = 1;
-    w.Saraso_eilutes[row][3] = std::string("2.4-007");
+    w.Saraso_eilutes[row].cell(3) = std::string("2.4-007");
     for (ui::TextBox* box : {&w.t_Data_nuo(0), &w.t_Iraso_numeris, &w.t_Sodra, &w.t_AK_GD, &w.t_DS_ID})
         box->Text("");
     w.b_Darbuotojas(2).Text("");

@@ -112,7 +112,7 @@ struct Templates : RegistrationWindow {
     frm_reg_Registras& listed(std::int32_t kind, const std::map<int, Variant>& columns) {
         frm_reg_Registras& w = on_kind(kind);
         w.Saraso_eilutes.assign(2, {});
-        for (const auto& [c, v] : columns) w.Saraso_eilutes[1][c] = v;
+        for (const auto& [c, v] : columns) w.Saraso_eilutes[1].cell(c) = v;
         w.Eiluciu_kiekis_l = 1;
         registration_values().mPasirinkta_eilute = 1;
         return w;

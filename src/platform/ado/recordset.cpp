@@ -64,6 +64,11 @@ const Variant& Recordset::field(std::int32_t n) const {
     return row[static_cast<std::size_t>(n)];
 }
 
+std::vector<Variant> Recordset::take_row() {
+    if (bof() || eof()) raise(kNoCurrentRecord);
+    return std::move(rowset_->rows[static_cast<std::size_t>(position_)]);
+}
+
 void Recordset::move_first() {
     rows();
     position_ = 0;

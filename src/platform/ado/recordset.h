@@ -42,6 +42,9 @@ class Recordset : public Object {
     std::int32_t field_count() const;
     // The value of column n (0-based) of the current row; Null stays Null.
     const Variant& field(std::int32_t n) const;
+    // Moves the values of the current row out, leaving the row without any:
+    // for a reader that keeps the rows itself, so that they are held once.
+    std::vector<Variant> take_row();
 
     void move_first();
     void move_last();

@@ -92,8 +92,8 @@ void frm_reg_Registras::Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l,
     }
     const auto row = static_cast<std::size_t>(Eilute_l);
     if (Saraso_eilutes.size() <= row) Saraso_eilutes.resize(row + 1);
-    Saraso_eilutes[row][static_cast<std::size_t>(keliai)] = Variant(P);
-    Saraso_eilutes[row][static_cast<std::size_t>(ID_stulpelis_l)] = Variant(I);
+    Saraso_eilutes[row].cell(static_cast<std::size_t>(keliai)) = Variant(P);
+    Saraso_eilutes[row].cell(static_cast<std::size_t>(ID_stulpelis_l)) = Variant(I);
     Irasomos_reiksmes[static_cast<std::size_t>(keliai)] = Variant(P);
     Irasomos_reiksmes[static_cast<std::size_t>(ID_stulpelis_l)] = Variant(I);
 }

@@ -206,7 +206,8 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
     const std::int32_t kind = m.mRegistro_tipas;
     const std::int32_t r = Eilutes_numeris_l;
     if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return;
-    Saraso_eilute& row = Saraso_eilutes[r];
+    // Read through a const row: writing the cells of a row counts as a change of the buffer.
+    const Saraso_eilute& row = Saraso_eilutes[r];
     const auto c = [&](int n) {
         return n >= 1 && n < kSaraso_stulpeliai ? value_to_text(row[n]) : std::string();
     };
@@ -240,11 +241,11 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
     if (kind == 8) {
         const std::string both = c(14);
         const std::size_t at = both.rfind(':');
-        row[19] = Variant(at == std::string::npos ? both : both.substr(0, at));
-        row[18] = Variant(at == std::string::npos ? std::string() : both.substr(at + 1));
+        set_cell_text(r, 19, at == std::string::npos ? both : both.substr(0, at));
+        set_cell_text(r, 18, at == std::string::npos ? std::string() : both.substr(at + 1));
     }
     // 10. Kind 39: a users column without an employee is emptied.
-    if (kind == 39 && (c(9).empty() || leading_number(c(9)) <= 0)) row[9] = Variant(std::string());
+    if (kind == 39 && (c(9).empty() || leading_number(c(9)) <= 0)) set_cell_text(r, 9, std::string());
 
     const auto combo = [&](const char* key) -> ui::ComboBox* {
         return key ? dynamic_cast<ui::ComboBox*>(control_by_key(key)) : nullptr;

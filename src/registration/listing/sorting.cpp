@@ -187,9 +187,11 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     run_step("Rusiavimo_raktai", [&] {
         auto& items = lv_Sarasas_rusiavimui.ListItems();
         items.Clear();
+        // The combo is looked up once for the column, not once per row.
+        ui::ComboBox* names = key_names_combo(Stulpelis_l);
         for (std::int32_t r = 1; r <= rows; ++r) {
             std::string key;
-            run_step("Rusiavimo_raktai: row", [&] { key = Rusiavimo_raktas(Stulpelis_l, r); });
+            run_step("Rusiavimo_raktai: row", [&] { key = Rusiavimo_raktas(Stulpelis_l, r, names); });
             ui::ListItem& item = items.Add(value_to_text(Saraso_eilutes[r][1]));
             item.SubItems(1, key);
         }
@@ -197,7 +199,18 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     return true;
 }
 
+ui::ComboBox* frm_reg_Registras::key_names_combo(std::int32_t Stulpelis_l) {
+    const SortKeySpec spec = registration::sort_key_of(module_values().mRegistro_tipas, Stulpelis_l);
+    const char* key = spec.key == SortKey::Recipient ? "b_Imone(8)" : spec.combo;
+    return key ? dynamic_cast<ui::ComboBox*>(control_by_key(key)) : nullptr;
+}
+
 std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l) {
+    return Rusiavimo_raktas(Stulpelis_l, Eilute_l, key_names_combo(Stulpelis_l));
+}
+
+std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l,
+                                                ui::ComboBox* field) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     const auto& row = Saraso_eilutes.at(static_cast<std::size_t>(Eilute_l));
     const auto c = [&](int n) { return value_to_text(row.at(static_cast<std::size_t>(n))); };
@@ -209,8 +222,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
         const std::size_t dash = number.find('-');
         return dash == std::string::npos ? number : number.substr(dash + 1);
     };
-    const auto names = [&](int cell, const char* combo, std::int32_t part, int free_names) -> std::string {
-        auto* field = dynamic_cast<ui::ComboBox*>(control_by_key(combo));
+    const auto names = [&](int cell, std::int32_t part, int free_names) -> std::string {
         if (!field) return "";
         return Vardai_pagal_ID(*field, c(cell), free_names > 0 ? c(free_names) : "", false, false, part,
                                part >= 0 ? Eilute_l : 0, false);
@@ -233,7 +245,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
             return position;
         }
         case SortKey::Names:
-            return names(spec.cell, spec.combo, spec.part, spec.other);
+            return names(spec.cell, spec.part, spec.other);
         case SortKey::CaseIndex:
             return case_index(c(3));
         case SortKey::CaseReference: {
@@ -243,7 +255,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
         case SortKey::NonZeroCell:
             return is_number_zero(c(spec.cell)) ? "" : c(spec.cell);
         case SortKey::NamesElseCell:
-            return c(spec.cell).empty() ? c(spec.other) : names(spec.cell, spec.combo, spec.part, 0);
+            return c(spec.cell).empty() ? c(spec.other) : names(spec.cell, spec.part, 0);
         case SortKey::CellElseCell:
             return c(spec.cell).empty() ? c(spec.other) : c(spec.cell);
         case SortKey::Recipient: {
@@ -257,7 +269,6 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
                 if (colon != std::string::npos) free_text = joined.substr(0, colon);
             }
             if (free_text.empty()) return leading_number(c(6)) == 0 ? c(4) : c(5);
-            auto* field = dynamic_cast<ui::ComboBox*>(control_by_key("b_Imone(8)"));
             if (!field) return "";
             // The names of column 19 as the list shows them.
             return Vardai_pagal_ID(*field, free_text, "", false, false, -1, 0, false);

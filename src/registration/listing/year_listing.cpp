@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
@@ -108,10 +109,13 @@ void frm_reg_Registras::Irasu_ikelimas() {
     }
 
     const std::int32_t total = Eiluciu_kiekis_l;
-    Saraso_eilutes.assign(static_cast<std::size_t>(total) + 1, Saraso_eilute{});
+    // Rows are appended as they are read: a row is made once, from the
+    // result's own values, which the result gives up.
+    Saraso_eilutes.clear();
+    Saraso_eilutes.reserve(static_cast<std::size_t>(total) + 1);
+    Saraso_eilutes.emplace_back();
     Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
     Eiluciu_rodykle.clear();
-    Eiluciu_rodykle.reserve(static_cast<std::size_t>(total));
 
     const bool last_page = r.mPuslapis == r.mPuslapiu_kiekis;
     const int progress_max =
@@ -126,7 +130,6 @@ void frm_reg_Registras::Irasu_ikelimas() {
     const std::int32_t kind = m.mRegistro_tipas;
     const std::string prefix =
         kind >= 0 && kind <= kPaskutinis_tipas ? std::to_string(Registru_numeriai_l[kind]) + "-" : "-";
-    const int columns = std::min(rows->field_count(), kSaraso_stulpeliai - 1);
     std::int32_t loaded = 0;
     std::int32_t position = 0;
     for (rows->move_first(); !rows->eof(); rows->move_next(), ++position) {
@@ -137,13 +140,8 @@ void frm_reg_Registras::Irasu_ikelimas() {
             continue;
         }
         const std::int32_t i = ++loaded;
-        Saraso_eilute& row = Saraso_eilutes[i];
-        const std::int32_t id = value_to_long(Null_pakeitimas(0, rows->field(0)));
-        Eiliu_tvarka[i] = id;
-        Eiluciu_rodykle.emplace(id, i);
-        row[1] = Variant(id);
-        for (int c = 2; c <= columns; ++c) row[c] = Null_pakeitimas(1, rows->field(c - 1));
-        if (!Tiekimo_registras_tf) row[3] = Variant(prefix + value_to_text(row[3]));
+        Saraso_eilutes.push_back(row_of_result(rows->take_row(), prefix));
+        Eiliu_tvarka[i] = value_to_long(Saraso_eilutes[i][1]);
         if (i <= kPuslapio_dydis) {
             Eilutes_irasymas(i, false);
             run_step("Irasu_ikelimas: progress", [&] { pr_Progress.Value(std::min(i, progress_max)); });
@@ -153,9 +151,9 @@ void frm_reg_Registras::Irasu_ikelimas() {
     // Rows skipped by the filter take no buffer row: the listing ends at the last loaded one.
     if (loaded < total) {
         Eiluciu_kiekis_l = loaded;
-        Saraso_eilutes.resize(static_cast<std::size_t>(loaded) + 1);
         Eiliu_tvarka.resize(static_cast<std::size_t>(loaded) + 1);
     }
+    if (loaded == 0) Saraso_eilutes.resize(2);
 
     if (loaded == 0)
         ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});
@@ -167,21 +165,49 @@ void frm_reg_Registras::Irasu_ikelimas() {
     if (Registro_rinkinys) Registro_rinkinys->close();
 }
 
+Saraso_eilute frm_reg_Registras::row_of_result(std::vector<Variant>&& values,
+                                               const std::string& prefix) const {
+    // Column 1 is the record ID as a number, a Null elsewhere the empty text,
+    // and column 3 carries the register's number in front (not for kind 32).
+    if (!values.empty()) values[0] = Variant(value_to_long(Null_pakeitimas(0, values[0])));
+    for (std::size_t c = 1; c < values.size(); ++c)
+        if (values[c].is_null()) values[c] = Variant(std::string());
+    const bool numbered = !Tiekimo_registras_tf;
+    if (numbered && values.size() >= 3) values[2] = Variant(prefix + value_to_text(values[2]));
+    Saraso_eilute row(std::move(values));
+    if (numbered && row[3].is_empty()) row.cell(3) = Variant(prefix);  // a result without the column
+    return row;
+}
+
+void frm_reg_Registras::set_cell_text(std::int32_t row, int column, const std::string& text) {
+    Saraso_eilute& cells = Saraso_eilutes.at(static_cast<std::size_t>(row));
+    const Variant& now = std::as_const(cells).at(static_cast<std::size_t>(column));
+    if (now.type() == Variant::Type::String && now.string_ref() == text) return;
+    cells.cell(static_cast<std::size_t>(column)) = Variant(text);
+}
+
 std::int32_t frm_reg_Registras::Buferio_eilute(std::int32_t Iraso_ID_l) {
     const auto in_buffer = [&](std::int32_t row) {
         return row >= 1 && row <= Eiluciu_kiekis_l && static_cast<std::size_t>(row) < Saraso_eilutes.size() &&
                value_to_long(Saraso_eilutes[row][1]) == Iraso_ID_l;
     };
-    const auto found = Eiluciu_rodykle.find(Iraso_ID_l);
-    if (found != Eiluciu_rodykle.end() && in_buffer(found->second)) return found->second;
-    // The buffer moved on since the index was made (a saved record, an edit): make it again.
-    Eiluciu_rodykle.clear();
+    const auto find = [&]() -> std::int32_t {
+        const auto at = std::lower_bound(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end(),
+                                         std::pair<std::int32_t, std::int32_t>{Iraso_ID_l, 0});
+        return at != Eiluciu_rodykle.end() && at->first == Iraso_ID_l ? at->second : 0;
+    };
+    const std::int32_t found = find();
+    if (found && in_buffer(found)) return found;
+    // The buffer moved on since the index was made (a load, a saved record,
+    // an edit): make it again. Sorted by ID and row, the first row wins.
     const auto last =
         std::min<std::int32_t>(Eiluciu_kiekis_l, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
-    for (std::int32_t row = last; row >= 1; --row)
-        Eiluciu_rodykle[value_to_long(Saraso_eilutes[row][1])] = row;  // the first row wins
-    const auto again = Eiluciu_rodykle.find(Iraso_ID_l);
-    return again != Eiluciu_rodykle.end() ? again->second : 0;
+    Eiluciu_rodykle.clear();
+    Eiluciu_rodykle.reserve(static_cast<std::size_t>(std::max(last, 0)));
+    for (std::int32_t row = 1; row <= last; ++row)
+        Eiluciu_rodykle.emplace_back(value_to_long(Saraso_eilutes[row][1]), row);
+    std::sort(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end());
+    return find();
 }
 
 // Without a selected item nothing is selected: 0, never row 1.
@@ -218,7 +244,7 @@ bool frm_reg_Registras::Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::in
     if (Eilute_l >= 1) {
         if (static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())
             Saraso_eilutes.resize(static_cast<std::size_t>(Eilute_l) + 1);
-        Saraso_eilutes[Eilute_l][Stulpelis_l] = Variant(Laukelis_ob.Text());
+        Saraso_eilutes[Eilute_l].cell(Stulpelis_l) = Variant(Laukelis_ob.Text());
     }
     return matched;
 }

@@ -98,10 +98,10 @@ void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
 }
 
 void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
-    auto& eilute = w.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
     for (const int c : {6, 7})
         run_step("Iraso_rodymas 40: separators", [&] {
-            if (!column(w, Eilute_l, c).empty()) eilute[c] = Datos_skirtuku_keitimas(column(w, Eilute_l, c));
+            if (!column(w, Eilute_l, c).empty())
+                w.set_cell_text(Eilute_l, c, Datos_skirtuku_keitimas(column(w, Eilute_l, c)));
         });
     const std::string nuo = column(w, Eilute_l, 6), iki = column(w, Eilute_l, 7);
     w.t_Data_nuo(40).Text(nuo);

@@ -307,7 +307,7 @@ void frm_reg_Registras::Gaunamo_dokumento_rodymas(std::int32_t Eilute_l) {
     });
     run_step("Iraso_rodymas 7: composer", [&] { b_Imone(7).Text(col(4)); });
     run_step("Iraso_rodymas 7: document date", [&] {
-        if (!col(5).empty()) eilute[5] = Datos_skirtuku_keitimas(col(5));
+        if (!col(5).empty()) set_cell_text(Eilute_l, 5, Datos_skirtuku_keitimas(col(5)));
         t_Data(7).Text(col(5));
     });
     run_step("Iraso_rodymas 7: title", [&] { t_Antraste.Text(col(7)); });

@@ -1,0 +1,99 @@
+// The listing buffer's memory: a year is held once, each row no larger than
+// the cells its document fills, and every cell reads as a row of 31 values
+// copied from the result would.
+
+#include <string>
+
+#include "data/data_values.h"
+#include "data/register_search.h"
+#include "registration/registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+// A row of kind 1 fills its result's columns 0 to 14 at most (the stored names
+// text): with column 0, 16 cells. A row of 31 values took about 1.2 KB more,
+// and a second copy of the year as much again.
+constexpr std::size_t kRowBytesLimit = sizeof(Saraso_eilute) + 16 * sizeof(Variant);
+
+TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
+    for (int i = 0; i < 45; ++i)
+        execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main, antraste) VALUES (1, $1, 1, '2024-06-01', $2, 2024, $3, $4)",
+            {register_id(1), std::to_string(100 + i), 100 + i, i % 2 ? "Dėl atostogų" : ""});
+    frm_reg_Registras& w = open();
+    ASSERT_GE(w.Eiluciu_kiekis_l, 45);
+    std::size_t bytes = 0;
+    for (int i = 1; i <= w.Eiluciu_kiekis_l; ++i) {
+        const Saraso_eilute& row = w.Saraso_eilutes[i];
+        const std::size_t row_bytes = sizeof(row) + row.kept_cells() * sizeof(Variant);
+        EXPECT_LE(row_bytes, kRowBytesLimit) << "row " << i;
+        bytes += row_bytes;
+    }
+    EXPECT_LE(bytes / static_cast<std::size_t>(w.Eiluciu_kiekis_l), kRowBytesLimit);
+    // The result gave its rows to the buffer and is closed: nothing of the
+    // year is held a second time.
+    EXPECT_FALSE(data_values().mRinkinys);
+    ASSERT_TRUE(w.Registro_rinkinys);
+    EXPECT_FALSE(w.Registro_rinkinys->is_open());
+
+    // Every cell reads as the result delivered it: the same query again,
+    // column c - 1 against buffer column c (column 3 has the register's number in front).
+    Registro_paieskos_argumentai a;
+    a.Saraso_ID_l = registration_values().mSaraso_ID;
+    a.Data_nuo_t12 = DateTime{2024, 1, 1};
+    a.Data_iki_t12 = DateTime{2024, 12, 31};
+    a.Imones_ID_l = module_values().mImones_ID;
+    ASSERT_TRUE(Registro_paieska(a));
+    auto& result = *data_values().mRinkinys;
+    ASSERT_EQ(result.record_count(), w.Eiluciu_kiekis_l);
+    int i = 1;
+    for (result.move_first(); !result.eof(); result.move_next(), ++i) {
+        const Saraso_eilute& row = w.Saraso_eilutes[i];
+        EXPECT_EQ(row[0].type(), Variant::Type::Empty);
+        EXPECT_EQ(row[1].to_long(), result.field(0).to_long());
+        EXPECT_EQ(row[3].to_string(),
+                  std::to_string(w.Registru_numeriai_l[1]) + "-" + result.field(2).to_string());
+        for (int c = 3; c < result.field_count() && c < 30; ++c) {
+            const Variant& got = row[static_cast<std::size_t>(c + 1)];
+            const Variant& want = result.field(c);
+            EXPECT_EQ(got.type(), want.is_null() ? Variant::Type::String : want.type())
+                << "row " << i << " column " << c + 1;
+            EXPECT_EQ(got.to_string(), want.is_null() ? "" : want.to_string())
+                << "row " << i << " column " << c + 1;
+        }
+    }
+    data_values().mRinkinys.reset();
+}
+
+// Cells left out read as the empty text within the result's columns and as
+// Empty beyond them and in column 0; a written cell reads back; a row made by
+// the new-record command holds 31 Empty values as before.
+TEST(ListingRow, CellsLeftOutReadAsAFullRowWould) {
+    Saraso_eilute row(std::vector<Variant>{Variant(7), Variant("2024-01-02"), Variant("1-5"), Variant(""),
+                                           Variant(std::string()), Variant(std::string())});
+    EXPECT_EQ(row.kept_cells(), 4u);  // column 0 and the three cells before the empty texts
+    EXPECT_EQ(row[0].type(), Variant::Type::Empty);
+    EXPECT_EQ(row[1].to_long(), 7);
+    for (std::size_t c : {4u, 5u, 6u}) EXPECT_EQ(row[c].type(), Variant::Type::String) << c;
+    EXPECT_EQ(row[7].type(), Variant::Type::Empty);
+    EXPECT_EQ(row[30].type(), Variant::Type::Empty);
+    EXPECT_THROW(row.at(31), std::out_of_range);
+    EXPECT_THROW(row.cell(31), std::out_of_range);
+
+    const auto before = Saraso_eilute::changes();
+    row.cell(9) = Variant("Pastaba");
+    EXPECT_GT(Saraso_eilute::changes(), before);
+    EXPECT_EQ(row[9].to_string(), "Pastaba");
+    EXPECT_EQ(row[5].type(), Variant::Type::String);  // the cells filled in between keep their reading
+    EXPECT_EQ(row[8].type(), Variant::Type::Empty);
+
+    const Saraso_eilute blank;
+    for (std::size_t c = 0; c < Saraso_eilute::size(); ++c)
+        EXPECT_EQ(blank[c].type(), Variant::Type::Empty) << c;
+}
+
+}  // namespace
+}  // namespace velmora
