@@ -12,6 +12,7 @@
 #include "platform/log/log.h"
 #include "platform/settings/regional.h"
 #include "store/demo/demo_database.h"
+#include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
@@ -21,15 +22,19 @@ namespace velmora::bench {
 
 BenchStore make_bench_store(int documents) {
     BenchStore s;
-    s.documents = documents;
     s.year = store::local_now().year;
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     s.folder = pattern;
     s.path = (s.folder / "bench.db").string();
     store::create_demo_database(s.path, s.year);
-
+    s.connection = store::sqlite_connection_string(s.path);
     store::Database db = store::open_database(s.path);
+    add_bench_documents(db, s, documents);
+    return s;
+}
+
+void add_bench_documents(store::Database& db, BenchStore& s, int documents) {
     s.register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
     const int appendix = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 2").to_long();
     const int notes = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 5").to_long();
@@ -52,15 +57,15 @@ BenchStore make_bench_store(int documents) {
         insert.reset();
     }
     tx.commit();
-    return s;
 }
 
 void connect_bench_store(const BenchStore& s) {
     store::register_sqlite_provider();
+    store::register_postgres_provider();
     settings::set_short_date_format("yyyy-MM-dd");
     module_values().mDatos_skirtukas = "-";
     module_values().mImones_ID = store::kDemoCompanyId;
-    data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(s.path));
+    data_values().mJungtis = std::make_shared<ado::Connection>(s.connection);
     data_values().mJungtis->open();
     Pranesimu_inicializacija();
     // The window's routines of other subsystems report themselves once per row.

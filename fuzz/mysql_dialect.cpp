@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value = in.rest();
 
     const std::string sql = "SELECT " + literal(value, form & 1 ? '"' : '\'', form & 2) + " AS v";
-    const ado::Rowset rows = database().query(store::mysql_to_sqlite(sql));
+    const ado::Rowset rows = database().query(store::from_mysql_dialect(sql));
     check(rows.rows.size() == 1 && rows.rows[0].size() == 1 && rows.rows[0][0].to_string() == value);
 
     const std::string any(reinterpret_cast<const char*>(data), size);
     try {
-        (void)database().prepare_single(store::mysql_to_sqlite(any));
+        (void)database().prepare_single(store::from_mysql_dialect(any));
     } catch (const store::SqlError&) {
     }
     return 0;

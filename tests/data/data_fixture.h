@@ -7,6 +7,7 @@
 #include "data/data_values.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
+#include "platform/settings/clock.h"
 #include "platform/ui/message_box.h"
 #include "support/test_providers.h"
 
@@ -19,6 +20,12 @@ struct BoxRecorder : ui::MessageBoxService {
         return ui::Answer::Ok;
     }
     void beep() override {}
+};
+
+// Fixes the clock when constructed: a fixture's first member, so that the demo
+// store made after it is written at the fixed moment.
+struct FixedClock {
+    explicit FixedClock(const DateTime& moment) { settings::set_fixed_clock(moment); }
 };
 
 struct DataTest : ::testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
-// The data layer on a real demo store file: mJungtis open through the
-// "VelmoraSQLite" provider behind a fault-injecting one, the message boxes
+// The data layer on a real demo store of the run's engine
+// (support/test_store.h): mJungtis open through its provider behind a
+// fault-injecting one, the message boxes
 // recorded, the module values of every layer reset, the clock fixed at noon on
 // 1 June of the demo's year, and the short date written yyyy-mm-dd.
 
@@ -15,20 +16,18 @@
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
 #include "store/demo/demo_database.h"
-#include "store/provider/sqlite_provider.h"
-#include "store/schema/migrations.h"
 #include "store/values.h"
-#include "support/temp_dir.h"
 #include "support/test_providers.h"
+#include "support/test_store.h"
 
 namespace velmora {
 
 struct EntryStoreTest : ::testing::Test {
-    testing::TempDir dir;
-    std::string path = dir.file("demo.db");
     int year = store::local_now().year;
+    FixedClock clock{DateTime{year, 6, 1, 12, 0, 0}};
+    testing::TestStore store{year};
     std::shared_ptr<test_support::FaultyProvider> faults =
-        std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
+        std::make_shared<test_support::FaultyProvider>(store.provider());
     std::unique_ptr<test_support::RegisteredProvider> registered;
     // The store's provider alone, for users on threads of their own (the
     // fault-injecting one serves one thread).
@@ -37,13 +36,9 @@ struct EntryStoreTest : ::testing::Test {
     std::shared_ptr<ui::MessageBoxService> previous;
 
     EntryStoreTest() {
-        settings::set_fixed_clock(DateTime{year, 6, 1, 12, 0, 0});
         settings::set_short_date_format("yyyy-MM-dd");
-        store::create_demo_database(path, year);
-        registered =
-            std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=\"" + path + "\"");
-        plain = std::make_unique<test_support::RegisteredProvider>(std::make_shared<store::SqliteProvider>(),
-                                                                   "Data Source=\"" + path + "\"");
+        registered = std::make_unique<test_support::RegisteredProvider>(faults, store.settings());
+        plain = std::make_unique<test_support::RegisteredProvider>(store.provider(), store.settings());
         reset_all();
         previous = ui::set_message_box_service(recorder);
         module_values().mDatos_skirtukas = "-";
@@ -87,8 +82,7 @@ struct EntryStoreTest : ::testing::Test {
     }
 
     Variant scalar(const std::string& sql, const std::vector<Variant>& values = {}) {
-        store::Database db = store::open_database(path);
-        return db.scalar(sql, values);
+        return store.open().scalar(sql, values);
     }
     int register_of(int kind) { return scalar("SELECT id FROM registers WHERE kind = $1", {kind}).to_long(); }
     int item(int list, const std::string& text) {

@@ -69,7 +69,7 @@ TEST_F(TwoUsers, ReservingAndSavingAtOnceNeverGiveANumberTwice) {
         }
     EXPECT_EQ(ids.size(), 2u * kEntries);
 
-    store::Database db = store::open_database(path);
+    store::Database db = store.open();
     const ado::Rowset rows =
         db.query("SELECT number_text, state FROM entries WHERE register_id = $1 ORDER BY id", {orders});
     std::set<std::string> numbers;

@@ -40,7 +40,7 @@ struct Search : EntryStoreTest {
     // The demo's entries of a kind, in the order of their IDs.
     std::vector<std::int32_t> demo(int kind) {
         std::vector<std::int32_t> ids;
-        store::Database db = store::open_database(path);
+        store::Database db = store.open();
         for (const auto& row :
              db.query("SELECT id FROM entries WHERE register_id = $1 ORDER BY id", {register_of(kind)}).rows)
             ids.push_back(row[0].to_long());

@@ -1,30 +1,27 @@
-// The start-up procedures through the executors on a real store file.
+// The start-up procedures through the executors on a real store of the
+// run's engine.
 
 #include <gtest/gtest.h>
 
 #include "data/data_values.h"
 #include "data/start_up.h"
 #include "data_fixture.h"
-#include "store/demo/demo_database.h"
-#include "store/provider/sqlite_provider.h"
-#include "support/temp_dir.h"
 #include "support/test_providers.h"
+#include "support/test_store.h"
 
 namespace velmora {
 namespace {
 
 struct StoreStartUp : ::testing::Test {
-    testing::TempDir dir;
+    testing::TestStore store{2026};
     std::shared_ptr<test_support::FaultyProvider> faults =
-        std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
+        std::make_shared<test_support::FaultyProvider>(store.provider());
     std::unique_ptr<test_support::RegisteredProvider> registered;
     std::shared_ptr<BoxRecorder> recorder = std::make_shared<BoxRecorder>();
     std::shared_ptr<ui::MessageBoxService> previous;
 
     StoreStartUp() {
-        store::create_demo_database(dir.file("demo.db"), 2026);
-        registered = std::make_unique<test_support::RegisteredProvider>(
-            faults, "Data Source=\"" + dir.file("demo.db") + "\"");
+        registered = std::make_unique<test_support::RegisteredProvider>(faults, store.settings());
         reset_data_values();
         previous = ui::set_message_box_service(recorder);
         data_values().mJungtis = std::make_shared<ado::Connection>(registered->connection_string());

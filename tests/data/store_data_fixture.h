@@ -1,5 +1,6 @@
 #pragma once
-// The data layer on a real store file: a demo store of a fixed year, reached
+// The data layer on a real store of the run's engine (support/test_store.h):
+// a demo store of a fixed year, reached
 // through a fault-injecting provider over a recording one over the store's own
 // provider, so that tests see every call as the store received it. The clock
 // is fixed in the middle of the demo's year; message boxes are recorded.
@@ -15,10 +16,8 @@
 #include "data_fixture.h"
 #include "platform/settings/clock.h"
 #include "store/demo/demo_database.h"
-#include "store/provider/sqlite_provider.h"
-#include "store/schema/migrations.h"
-#include "support/temp_dir.h"
 #include "support/test_providers.h"
+#include "support/test_store.h"
 
 namespace velmora {
 
@@ -55,10 +54,9 @@ class RecordingProvider : public ado::Provider {
 struct StoreDataTest : ::testing::Test {
     static constexpr int kYear = 2024;
 
-    testing::TempDir dir;
-    std::string path = dir.file("demo.db");
-    std::shared_ptr<RecordingProvider> recording =
-        std::make_shared<RecordingProvider>(std::make_shared<store::SqliteProvider>());
+    FixedClock clock{DateTime{kYear, 6, 15, 10, 0, 0}};
+    testing::TestStore store{kYear};
+    std::shared_ptr<RecordingProvider> recording = std::make_shared<RecordingProvider>(store.provider());
     std::shared_ptr<test_support::FaultyProvider> faults =
         std::make_shared<test_support::FaultyProvider>(recording);
     std::unique_ptr<test_support::RegisteredProvider> registered;
@@ -66,10 +64,7 @@ struct StoreDataTest : ::testing::Test {
     std::shared_ptr<ui::MessageBoxService> previous;
 
     StoreDataTest() {
-        settings::set_fixed_clock(DateTime{kYear, 6, 15, 10, 0, 0});
-        store::create_demo_database(path, kYear);
-        registered =
-            std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=\"" + path + "\"");
+        registered = std::make_unique<test_support::RegisteredProvider>(faults, store.settings());
         reset_data_values();
         reset_module_values();
         previous = ui::set_message_box_service(recorder);
@@ -93,10 +88,9 @@ struct StoreDataTest : ::testing::Test {
         for (rows().move_first(); !rows().eof(); rows().move_next()) out.push_back(rows().field(n));
         return out;
     }
-    // A statement on the store file itself, as an administrator would run it.
+    // A statement on the store itself, as an administrator would run it.
     Variant sql(const std::string& statement, const std::vector<Variant>& values = {}) {
-        store::Database db = store::open_database(path);
-        return db.scalar(statement, values);
+        return store.open().scalar(statement, values);
     }
 };
 

@@ -1,7 +1,8 @@
-// Hosts killed at random moments while they save records. After every kill
-// the store is intact, no number is given twice, every save the host
-// announced is there whole and no record is half written. (An import killed
-// at random calls: import_test.cpp.)
+// Hosts killed at random moments while they save records and attach files.
+// After every kill the store is intact, no number is given twice, every save
+// the host announced is there whole, no record is half written and every
+// attachment a record names is on the FTP server whole. (An import killed at
+// random calls: import_test.cpp.)
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,10 +19,12 @@
 #include <thread>
 
 #include "host_process.h"
+#include "platform/text/text.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
+#include "support/ftp_server.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -30,6 +33,7 @@ namespace velmora {
 namespace {
 
 constexpr int kSaveRounds = 20;
+constexpr int kAttachRounds = 12;
 
 struct CrashConsistency : ::testing::Test {
     testing::TempDir dir;
@@ -42,10 +46,11 @@ struct CrashConsistency : ::testing::Test {
     }
 
     // Runs the host on the script and kills it after `after`; its transcript.
-    std::string run_killed(const std::string& script_text, std::chrono::milliseconds after) {
+    std::string run_killed(const std::string& script_text, std::chrono::milliseconds after,
+                           const std::vector<std::string>& options = {}) {
         const std::string script = dir.file("script.txt"), out = dir.file("transcript.txt");
         std::ofstream(script) << script_text;
-        const pid_t pid = testing::start_host(store::sqlite_connection_string(db), script, out);
+        const pid_t pid = testing::start_host(store::sqlite_connection_string(db), script, out, options);
         EXPECT_GT(pid, 0);
         // Killed at the moment, unless it ended before.
         int status = 0;
@@ -138,6 +143,59 @@ TEST_F(CrashConsistency, KilledHostsLeaveAWholeStore) {
     }
 
     std::cout << "[ KILLS    ] " << kSaveRounds << " hosts killed; " << announced << " saves announced\n";
+}
+
+TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
+    const int register_id = sql("SELECT id FROM registers WHERE kind = 1").to_long();
+    testing::FtpServer server;
+    testing::TempDir app;
+    std::ofstream(dir.file("slaptazodis")) << server.password() << "\n";
+    const std::vector<std::string> ftp{
+        "--ftp-server", server.host(), "--ftp-user",        server.user(),         "--ftp-folder",
+        "/priedai",     "--app-path",  app.path().string(), "--ftp-password-file", dir.file("slaptazodis")};
+    // A file big enough that a kill can fall inside its upload.
+    std::string bytes;
+    for (int i = 0; i < 400000; ++i) bytes += static_cast<char>((i * 13) % 251);
+    testing::write_file(dir / "Priedas.pdf", bytes);
+
+    std::uniform_int_distribution<int> kill_time(300, 3000);
+    int announced = 0;
+    for (int round = 0; round < kAttachRounds; ++round) {
+        std::string script = "today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.v_Nauja\n";
+        for (int k = 0; k < 40; ++k)
+            script += "file \"" + dir.file("Priedas.pdf") +
+                      "\"\nclick frm_reg_Registras.m_Prisegti_faila\n"
+                      "type frm_reg_Registras.t_Antraste \"Priedas " +
+                      std::to_string(round) + " " + std::to_string(k) +
+                      "\"\nclick frm_reg_Registras.m_Issaugoti\n";
+        const std::string transcript = run_killed(script, std::chrono::milliseconds(kill_time(random)), ftp);
+        SCOPED_TRACE("attach round " + std::to_string(round));
+        EXPECT_EQ(transcript.find("BOX \"KLAIDA\""), std::string::npos) << transcript;
+        check_store(register_id);
+        announced += count_announced(transcript);
+
+        // Every attachment a saved record names is registered and its file is
+        // on the server, whole.
+        store::Database d = store::open_database(db);
+        const auto rows = d.query(
+            "SELECT ftp_file_ids FROM entries WHERE register_id = $1 AND state = 1 AND ftp_file_ids <> ''",
+            {register_id});
+        for (const auto& row : rows.rows)
+            for (const std::string& id : text::split(row[0].to_string(), ";")) {
+                const auto name =
+                    d.scalar("SELECT stored_name FROM file_registrations WHERE id = $1", {std::stoi(id)});
+                ASSERT_FALSE(name.is_null()) << "registration " << id << " missing";
+                EXPECT_EQ(testing::read_file(server.root() / "priedai" / "docs" / name.to_string()), bytes)
+                    << name.to_string();
+            }
+    }
+    const long named = sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND"
+                           " ftp_file_ids <> ''",
+                           {register_id})
+                           .to_long();
+    EXPECT_GT(named, 0) << "no record with an attachment was saved before its kill";
+    std::cout << "[ KILLS    ] " << kAttachRounds << " attaching hosts killed; " << announced
+              << " saves announced, " << named << " records with attachments\n";
 }
 
 }  // namespace

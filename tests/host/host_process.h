@@ -17,15 +17,17 @@ extern char** environ;
 
 namespace velmora::testing {
 
-// Starts the host on `script` against `connection`; its output goes to `transcript`.
+// Starts the host on `script` against `connection` with the further
+// `options`; its output goes to `transcript`.
 inline pid_t start_host(const std::string& connection, const std::string& script,
-                        const std::string& transcript) {
+                        const std::string& transcript, const std::vector<std::string>& options = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, transcript.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> args{VELMORA_HOST_PATH, "--text",   "--connection",
                                   connection,        "--script", script};
+    args.insert(args.end() - 2, options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

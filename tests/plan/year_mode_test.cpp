@@ -10,6 +10,11 @@ using ::testing::ElementsAre;
 
 struct YearMode : PlanWindow {
     frm_reg_bylos& w = open();
+
+    // The demo's registers each file into a case file of their own.
+    void unlink(std::int32_t id) {
+        execute("UPDATE registers SET linked_case_file_id = 0 WHERE linked_case_file_id = $1", {id});
+    }
 };
 
 TEST_F(YearMode, TheYearListRunsFromTheFirstPlanYearToThisYear) {
@@ -46,6 +51,7 @@ TEST_F(YearMode, ACaseFileIsSwitchedOffForTheYearAndOnAgain) {
     user.choose(w.b_Grupe_metuose, 3);
     user.choose_row(w.lv_Bylu_sarasas, "3.2.");
     const std::int32_t id = node_id("3.2");
+    unlink(id);
     EXPECT_EQ(registration_values().mBylos_ID, id);
     user.click(w.m_Pasalinti);
     EXPECT_TRUE(user.boxes().empty());
@@ -63,15 +69,22 @@ TEST_F(YearMode, ACaseFileIsSwitchedOffForTheYearAndOnAgain) {
     EXPECT_FALSE(w.m_Atstatyti.Enabled());
 }
 
-TEST_F(YearMode, ACaseFileWithEntriesOfTheYearStaysInThePlan) {
+TEST_F(YearMode, ACaseFileARegisterFilesIntoOrWithEntriesOfTheYearStaysInThePlan) {
     const std::int32_t id = node_id("1.2");
-    execute(
-        "UPDATE entries SET number_text = 'G-001-1.2', number_year = 2024 WHERE id = (SELECT MIN(id) FROM "
-        "entries)");
     user.click(w.v_Darbas_su_metais);
     user.choose_row(w.lv_Bylu_sarasas, "1.2.");
     user.click(w.m_Pasalinti);
     EXPECT_THAT(box_texts(), ElementsAre("Ši byla figuruoja registruose !!!"));
+    EXPECT_TRUE(in_plan(id, kYear)) << "a register of the list files into it";
+
+    unlink(id);
+    execute(
+        "UPDATE entries SET number_text = 'G-001-1.2', number_year = 2024 WHERE id = (SELECT MIN(id) FROM "
+        "entries)");
+    user.choose_row(w.lv_Bylu_sarasas, "1.2.");
+    user.click(w.m_Pasalinti);
+    EXPECT_THAT(box_texts(),
+                ElementsAre("Ši byla figuruoja registruose !!!", "Ši byla figuruoja registruose !!!"));
     EXPECT_TRUE(in_plan(id, kYear));
     EXPECT_EQ(listed(w).size(), 6u);
 }

@@ -193,6 +193,7 @@ TEST_F(CasePlan, ChangingAnIndexContinuesTheDeletedCaseFile) {
 
 TEST_F(CasePlan, ANewYearsPlanIsMadeFromTheYearBeforeOnce) {
     const int removed = node("3.2");
+    unlink(removed);
     ASSERT_EQ(switch_activity(-removed, "2024"), "OK");
     EXPECT_EQ(new_year("2025"), "2025");
     EXPECT_EQ(files(-kDemoCompanyId, "%2025%")->rows.size(), 12u);
@@ -234,10 +235,23 @@ TEST_F(CasePlan, RemovingFromAYearAndRestoringAnswerOkExactly) {
     EXPECT_NE(switch_activity(id, "25"), "OK");
 }
 
+// A register on in a year files its documents into its case file: the case
+// file stays in that year's plan as long as the register points at it.
+TEST_F(CasePlan, ACaseFileARegisterOfTheYearPointsAtStaysInThatYearsPlan) {
+    const int id = node("1.3");
+    EXPECT_EQ(switch_activity(-id, "2024"), "Ši byla figuruoja registruose");
+    EXPECT_EQ(new_year("2025"), "2025");
+    EXPECT_EQ(switch_activity(-id, "2025"), "OK") << "no register of the list is on in 2025";
+    EXPECT_EQ(switch_activity(id, "2025"), "OK");
+    unlink(id);
+    EXPECT_EQ(switch_activity(-id, "2024"), "OK");
+}
+
 // An entry numbered outside any year carries the case file in the year of its
 // date, from 1 January to 31 December.
 TEST_F(CasePlan, AnEntryKeepsTheCaseFileInTheYearOfItsDate) {
     const int id = node("1.3");
+    unlink(id);
     const struct {
         const char* date;
         bool refused;

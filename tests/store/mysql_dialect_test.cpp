@@ -1,4 +1,5 @@
-// Plain SQL texts in MySQL's dialect, run on a real store file.
+// Plain SQL texts in MySQL's dialect, run on a real store of the run's
+// engine (an empty one: the schema only).
 
 #include "store/provider/mysql_dialect.h"
 
@@ -6,8 +7,11 @@
 
 #include "platform/ado/ado.h"
 #include "platform/settings/clock.h"
+#include "platform/text/text.h"
+#include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
+#include "support/pg_cluster.h"
 #include "support/temp_dir.h"
 
 namespace velmora::store {
@@ -20,9 +24,10 @@ TEST(MysqlDialect, LiteralsAndComments) {
         {"select \"double \\\"quoted\\\"\"", "select 'double \"quoted\"'"},
         {"select 'line\\nbreak\\ttab'", "select 'line\nbreak\ttab'"},
         {"select 'keep\\%\\_'", "select 'keep\\%\\_'"},
-        {"select 'nul\\0here'", "select ('nul'||char(0)||'here')"},
+        {"select 'nul\\0here'", "select text_of_hex('6E756C0068657265')"},
         {"select `col'x` from t # it's a comment\nwhere 1",
-         "select `col'x` from t -- it's a comment\nwhere 1"},
+         "select \"col'x\" from t -- it's a comment\nwhere 1"},
+        {"select `a\"b`, 'x `y`'", "select \"a\"\"b\", 'x `y`'"},
         {"select 1 -- don't\n, /* it's */ 2", "select 1 -- don't\n, /* it's */ 2"},
         {"select 'unclosed\\'", "select 'unclosed\\'"},
         {"select 'ąčę'", "select 'ąčę'"},
@@ -33,7 +38,7 @@ TEST(MysqlDialect, LiteralsAndComments) {
         {"where a like 'a!_b' escape '!'", "where a like 'a!_b' escape '!'"},
         {"where unlike 'a' and likely = 'b'", "where unlike 'a' and likely = 'b'"},
     };
-    for (const auto& [mysql, sqlite] : cases) EXPECT_EQ(mysql_to_sqlite(mysql), sqlite) << mysql;
+    for (const auto& [mysql, sqlite] : cases) EXPECT_EQ(from_mysql_dialect(mysql), sqlite) << mysql;
 }
 
 TEST(MysqlDialect, FindInSet) {
@@ -52,8 +57,14 @@ struct MysqlTexts : ::testing::Test {
     ado::Connection connection;
     MysqlTexts() {
         register_sqlite_provider();
-        create_database(path);
-        connection.open(sqlite_connection_string(path));
+        register_postgres_provider();
+        if (velmora::testing::testing_on_server()) {
+            connection.open(
+                postgres_connection_string(velmora::testing::PgCluster::shared().create_database()));
+        } else {
+            create_database(path);
+            connection.open(sqlite_connection_string(path));
+        }
     }
     Variant scalar(const std::string& sql, const std::vector<ado::Parameter>& values = {}) {
         return connection.execute(sql, values).value().rows.at(0).at(0);
@@ -63,9 +74,24 @@ struct MysqlTexts : ::testing::Test {
 TEST_F(MysqlTexts, RunOnTheStore) {
     settings::set_fixed_clock(DateTime{2024, 1, 12, 9, 5, 3});
     EXPECT_EQ(scalar("SELECT NOW()"), Variant("2024-01-12 09:05:03"));
+    EXPECT_EQ(scalar("select now ( ) > '2024-01-12'"), Variant(1));
+    EXPECT_EQ(scalar("select `now` from (select 'a name' as `now`) as t"), Variant("a name"));
     settings::use_system_clock();
-    EXPECT_EQ(scalar("select find_in_set(2, '1,2,3')"), Variant(2));
-    EXPECT_TRUE(scalar("select find_in_set(null, '1')").is_null());
+    const struct {
+        const char* sql;
+        Variant place;
+    } places[] = {
+        {"select find_in_set(2, '1,2,3')", Variant(2)},
+        {"select FIND_IN_SET('B', 'a,b,c')", Variant(2)},
+        {"select find_in_set('Ą', 'ą,č')", Variant(1)},
+        {"select find_in_set('ž', 'ą,č')", Variant(0)},
+        {"select find_in_set('', 'a,,c')", Variant(2)},
+        {"select find_in_set('a', '')", Variant(0)},
+        {"select find_in_set('b', 'a, b')", Variant(0)},
+        {"select find_in_set(null, '1')", Variant::null()},
+        {"select find_in_set('1', null)", Variant::null()},
+    };
+    for (const auto& p : places) EXPECT_EQ(scalar(p.sql), p.place) << p.sql;
     EXPECT_EQ(scalar("select 'O\\'Brien \\\\'"), Variant("O'Brien \\"));
     // MySQL's escaped wildcards match only themselves; adjacent literals join.
     struct Like {
@@ -87,6 +113,19 @@ TEST_F(MysqlTexts, RunOnTheStore) {
     // A statement without rows gives no result set.
     EXPECT_FALSE(connection.execute("create table x (a integer)").has_value());
     EXPECT_TRUE(connection.execute("select a from x").has_value());
+}
+
+// NULs, however many, come back in their text; the server's texts hold none,
+// so there such a text is an error of the command.
+TEST_F(MysqlTexts, TextsWithNuls) {
+    std::string nuls = "a";
+    for (int i = 0; i < 3000; ++i) nuls += std::string("\0", 1) + "ą";
+    const std::string sql = "select '" + text::replace_all(nuls, std::string("\0", 1), "\\0") + "'";
+    if (velmora::testing::testing_on_server()) {
+        EXPECT_THROW(scalar(sql), ado::Error);
+    } else {
+        EXPECT_EQ(scalar(sql), Variant(nuls));
+    }
 }
 
 TEST_F(MysqlTexts, FailuresOfTheCommand) {

@@ -232,6 +232,13 @@ TEST_F(RegisterEntries, AReservationThatExpiredIsWrittenUnderItsOwnId) {
     EXPECT_EQ(number_of(held), "004");
 }
 
+TEST_F(RegisterEntries, AnIdTheStoreNeverGaveOutIsRefusedAndTakesNoKey) {
+    const int held = reserve(orders, "004");
+    EXPECT_EQ(write(held + 50, orders, day(6, 3), "005"), 0);
+    EXPECT_EQ(state_of(held + 50), -1) << "nothing written under it";
+    EXPECT_EQ(reserve(orders, "005"), held + 1) << "the counter did not move";
+}
+
 TEST_F(RegisterEntries, AnEditedVacationOrderLosesTheLinesOfEmployeesTakenOff) {
     const int vacations = register_of(4);
     const int order = scalar("SELECT id FROM entries WHERE register_id = $1", {vacations}).to_long();

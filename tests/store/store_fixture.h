@@ -32,9 +32,7 @@ class DemoStore : public ::testing::Test {
         register_sqlite_provider();
         register_postgres_provider();
         if (on_server) {
-            server = velmora::testing::PgCluster::shared().create_database();
-            Database db = open_server_database(server);
-            fill_demo_data(db, year);
+            server = velmora::testing::PgCluster::shared().create_demo_database(year);
             connection = postgres_connection_string(server);
         } else {
             create_demo_database(path, year);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/shell/process.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/postgres_provider.h"
 #include "support/temp_dir.h"
 
 namespace velmora::testing {
@@ -65,10 +67,13 @@ std::string free_port() {
 }
 
 void pg_ctl_start(const fs::path& folder, const std::string& port) {
-    // Durability is not what these tests are about: no fsync keeps them fast.
+    // Durability is not what these tests are about: no fsync keeps them fast;
+    // no autovacuum, which would visit the short-lived databases and hold up
+    // the copies of the model database.
     const std::string options = "-p " + port + " -k " + folder.string() +
                                 " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off"
-                                " -c full_page_writes=off -c max_connections=200";
+                                " -c full_page_writes=off -c max_connections=200"
+                                " -c autovacuum=off";
     run_server_program({(kBin / "pg_ctl").string(), "-D", (folder / "data").string(), "-l",
                         (folder / "log").string(), "-w", "-t", "60", "-o", options, "start"},
                        folder, false);
@@ -83,7 +88,7 @@ void pg_ctl_stop(const fs::path& folder) {
 
 bool testing_on_server() {
     const char* engine = std::getenv("VELMORA_TEST_ENGINE");
-    return engine && std::string(engine) == "postgres";
+    return (engine && std::string(engine) == "postgres") || std::getenv("VELMORA_PG_CLUSTER");
 }
 
 void PgCluster::start_in(const fs::path& folder) {
@@ -136,10 +141,38 @@ store::ServerAddress PgCluster::address(const std::string& database) const {
     return {"127.0.0.1", port_, database, kUser, "", ""};
 }
 
-store::ServerAddress PgCluster::create_database() {
+namespace {
+std::string new_database_name() {
     static std::atomic<int> counter{0};
-    const std::string name = "t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+    return "t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+}
+}  // namespace
+
+store::ServerAddress PgCluster::create_database() {
+    const std::string name = new_database_name();
     store::connect_server(address("postgres")).execute_script("CREATE DATABASE " + name);
+    return address(name);
+}
+
+store::ServerAddress PgCluster::create_demo_database(int year) {
+    const std::string model = "demo_" + std::to_string(year);
+    store::Database admin = store::connect_server(address("postgres"));
+    // One process makes the model of a year while the others wait for it; a
+    // model is only named so once it is whole.
+    admin.execute_script("SELECT pg_advisory_lock(7652100002)");
+    if (admin.scalar("SELECT COUNT(*) FROM pg_database WHERE datname = $1", {model}).to_long() == 0) {
+        const std::string draft = model + "_draft";
+        admin.execute_script("DROP DATABASE IF EXISTS " + draft);
+        admin.execute_script("CREATE DATABASE " + draft);
+        {
+            store::Database db = store::open_server_database(address(draft));
+            store::fill_demo_data(db, year);
+        }
+        admin.execute_script("ALTER DATABASE " + draft + " RENAME TO " + model);
+    }
+    admin.execute_script("SELECT pg_advisory_unlock(7652100002)");
+    const std::string name = new_database_name();
+    admin.execute_script("CREATE DATABASE " + name + " TEMPLATE " + model);
     return address(name);
 }
 

@@ -34,6 +34,10 @@ class PgCluster {
 
     // A new empty database; its address.
     store::ServerAddress create_database();
+    // A new database holding the demo data of `year`: a copy of the model
+    // database of that year, which the first caller on the server makes (the
+    // schema and demo written once per server, not once per test).
+    store::ServerAddress create_demo_database(int year);
     // Stops and starts the server (its databases kept), for reconnect tests.
     void stop();
     void start();
@@ -57,7 +61,8 @@ class PgCluster {
 };
 
 // The engine the store's tests run on: "sqlite" (the default) or "postgres",
-// from VELMORA_TEST_ENGINE.
+// from VELMORA_TEST_ENGINE; a shared server named by VELMORA_PG_CLUSTER means
+// "postgres" too.
 bool testing_on_server();
 
 }  // namespace velmora::testing

@@ -98,10 +98,16 @@ bool case_file_in_use(Database& db, int node, std::optional<int> year) {
     if (node_row.rows.empty()) return false;
     const int company = node_row.rows[0][0].to_long();
     const std::string key = node_row.rows[0][1].to_string();
-    if (!year &&
-        db.scalar("SELECT COUNT(*) FROM registers WHERE linked_case_file_id = $1 AND deleted_at = ''", {node})
-                .to_long() > 0)
-        return true;
+    // A register of the list files its documents into the case file: in
+    // every year, or in the year asked about when the register is on in it.
+    const Variant linked =
+        year ? db.scalar(
+                   "SELECT COUNT(*) FROM registers r JOIN register_years y ON y.register_id = r.id"
+                   " WHERE r.linked_case_file_id = $1 AND r.deleted_at = '' AND y.year = $2 AND y.active = 1",
+                   {node, *year})
+             : db.scalar("SELECT COUNT(*) FROM registers WHERE linked_case_file_id = $1 AND deleted_at = ''",
+                         {node});
+    if (linked.to_long() > 0) return true;
     std::string sql = "SELECT number_text FROM entries WHERE company_id = $1 AND number_text LIKE '%-%'";
     std::vector<Variant> values{company};
     if (year) {

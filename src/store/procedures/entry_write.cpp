@@ -152,6 +152,9 @@ std::optional<ado::Rowset> write_entry(Call& call) {
         if (!row.rows.empty())
             held = EntryNumber{row.rows[0][0].to_long(), row.rows[0][1].to_long(), row.rows[0][2].to_long()};
     }
+    // An ID this store never gave out names no record: written under it, it
+    // would take the key the counter gives the next new record.
+    if (self > 0 && !held && self > call.db.highest_id_given("entries")) return answer(0);
     const EntryNumber number = settle_number(call, register_id, self, wanted, held);
 
     std::vector<std::pair<std::string, Variant>> columns{{"company_id", call.integer(21)},

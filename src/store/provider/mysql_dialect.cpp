@@ -68,17 +68,17 @@ std::size_t translate_literal(std::string_view sql, std::size_t i, std::string& 
         out += quoted(value);
         return end;
     }
-    // SQLite reads a statement only up to a NUL: such a character joins in as char(0).
-    std::string joined;
-    std::size_t start = 0;
-    for (std::size_t k = 0; k <= value.size(); ++k) {
-        if (k < value.size() && value[k] != '\0') continue;
-        if (!joined.empty()) joined += "||";
-        joined += quoted(std::string_view(value).substr(start, k - start));
-        if (k < value.size()) joined += "||char(0)";
-        start = k + 1;
+    // SQLite reads a statement only up to a NUL: such a text travels as the
+    // hex of its bytes, one term however many NULs it holds. The function is
+    // the embedded store's own; a server, whose texts hold no NUL, refuses it.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "text_of_hex('";
+    for (const char c : value) {
+        const auto b = static_cast<unsigned char>(c);
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
     }
-    out += "(" + joined + ")";
+    out += "')";
     return end;
 }
 
@@ -90,13 +90,14 @@ std::size_t copy_through(std::string_view sql, std::size_t i, std::string_view e
     return stop;
 }
 
-void sql_now(sqlite3_context* context, int, sqlite3_value**) {
-    try {
-        const std::string t = moment_text(local_now());
-        sqlite3_result_text(context, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(context, e.what(), -1);
-    }
+// The position after "now()" (blanks allowed inside) when it starts at `i`
+// as a word of its own; 0 otherwise.
+std::size_t end_of_now(std::string_view sql, std::size_t i) {
+    if ((i > 0 && is_word_char(sql[i - 1])) || !starts_with_word(sql, i, "now")) return 0;
+    std::size_t k = skip_blanks(sql, i + 3);
+    if (k >= sql.size() || sql[k] != '(') return 0;
+    k = skip_blanks(sql, k + 1);
+    return k < sql.size() && sql[k] == ')' ? k + 1 : 0;
 }
 
 std::string_view text_of(sqlite3_value* v) {
@@ -117,9 +118,30 @@ void sql_find_in_set(sqlite3_context* context, int, sqlite3_value** args) {
     }
 }
 
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// text_of_hex('6100'): the text of those bytes, NULs included.
+void sql_text_of_hex(sqlite3_context* context, int, sqlite3_value** args) {
+    const std::string_view hex = text_of(args[0]);
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = hex_digit(hex[i]), low = i + 1 < hex.size() ? hex_digit(hex[i + 1]) : -1;
+        if (high < 0 || low < 0) {
+            sqlite3_result_error(context, "text_of_hex takes upper-case hex digits in pairs", -1);
+            return;
+        }
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    sqlite3_result_text(context, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
-std::string mysql_to_sqlite(std::string_view sql) {
+std::string from_mysql_dialect(std::string_view sql) {
     std::string out;
     out.reserve(sql.size());
     std::size_t i = 0;
@@ -132,10 +154,16 @@ std::string mysql_to_sqlite(std::string_view sql) {
             i = translate_literal(sql, i, out);
             if (pattern && !starts_with_word(sql, skip_blanks(sql, i), "escape")) out += " ESCAPE '\\'";
         } else if (c == '`') {
+            // A name in backquotes as a standard quoted name (the server knows
+            // no backquotes); an unclosed one stays, for the parser to refuse.
             const std::size_t close = sql.find('`', i + 1);
-            const std::size_t stop = close == std::string_view::npos ? sql.size() : close + 1;
-            out.append(sql.substr(i, stop - i));
-            i = stop;
+            if (close == std::string_view::npos) {
+                out.append(sql.substr(i));
+                i = sql.size();
+            } else {
+                out += "\"" + text::replace_all(sql.substr(i + 1, close - i - 1), "\"", "\"\"") + "\"";
+                i = close + 1;
+            }
         } else if (c == '#') {
             out += "--";
             i = copy_through(sql, i + 1, "\n", out);
@@ -143,6 +171,11 @@ std::string mysql_to_sqlite(std::string_view sql) {
             i = copy_through(sql, i, "\n", out);
         } else if (c == '/' && sql.substr(i, 2) == "/*") {
             i = copy_through(sql, i, "*/", out);
+        } else if (const std::size_t end = end_of_now(sql, i)) {
+            // Each engine has a now() of its own, or none: the moment is the
+            // store's local time, the same on both.
+            out += "'" + moment_text(local_now()) + "'";
+            i = end;
         } else {
             out += c;
             ++i;
@@ -168,11 +201,11 @@ int find_in_set(std::string_view value, std::string_view list) {
 
 void add_mysql_functions(Database& db) {
     sqlite3* handle = db.native_handle();
-    int rc = sqlite3_create_function_v2(handle, "now", 0, SQLITE_UTF8, nullptr, sql_now, nullptr, nullptr,
-                                        nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(handle, "find_in_set", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+    int rc = sqlite3_create_function_v2(handle, "find_in_set", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                         sql_find_in_set, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(handle, "text_of_hex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                        sql_text_of_hex, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw SqlError(rc, std::string("cannot add the MySQL functions: ") + sqlite3_errstr(rc));
 }

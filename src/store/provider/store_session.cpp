@@ -29,7 +29,7 @@ class StoreSession : public ado::Session {
         ensure_file_in_place();
         std::optional<Statement> statement;
         try {
-            statement.emplace(db_.prepare_single(mysql_to_sqlite(sql)));
+            statement.emplace(db_.prepare_single(from_mysql_dialect(sql)));
         } catch (const SqlError& e) {
             throw ado::Error(ado::kErrorsInCommand, e.description());
         }

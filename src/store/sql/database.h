@@ -106,6 +106,8 @@ class Database {
     void execute_script(std::string_view sql) { driver_->execute_script(sql); }
 
     bool in_transaction() const { return driver_->in_transaction(); }
+    // The highest identity key `table` ever gave out, its row kept or not.
+    long long highest_id_given(std::string_view table) { return driver_->highest_id_given(table); }
     Driver& driver() { return *driver_; }
     // The file open here was deleted, renamed or replaced since it was opened:
     // whatever is written now is lost with it. Always false on a server.

@@ -60,6 +60,9 @@ class Driver {
     // After rows were written with IDs of their own (the demo's company): the
     // next identity key given out stays above every key in use.
     virtual void settle_identities() {}
+    // The highest identity key the table ever gave out (0 when none), whether
+    // or not its row is still there.
+    virtual long long highest_id_given(std::string_view table) = 0;
 };
 
 }  // namespace velmora::store

@@ -4,7 +4,8 @@
 // - {{id}} is an identity column; short VARCHAR(n) columns are TEXT, since the
 //   server enforces a length the embedded store never did;
 // - fold_case(text) is a SQL function that the migrations create, folding the
-//   same letters as platform/text (a translate() table built from it);
+//   same letters as platform/text (a translate() table built from it); so is
+//   MySQL's FIND_IN_SET, for plain SQL texts;
 // - a write transaction is READ COMMITTED with a transaction-scoped advisory
 //   lock taken at its start (the embedded store's BEGIN IMMEDIATE), so the
 //   next number is read and taken by one writer at a time; a read transaction

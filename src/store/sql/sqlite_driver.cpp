@@ -218,6 +218,12 @@ class SqliteDriver : public Driver {
         return text::replace_all(script, "{{id}}", "INTEGER PRIMARY KEY AUTOINCREMENT");
     }
 
+    long long highest_id_given(std::string_view table) override {
+        auto statement = prepare("SELECT seq FROM sqlite_sequence WHERE name = $1", true);
+        statement->bind(1, Variant(std::string(table)));
+        return statement->step() ? statement->column(0).to_long() : 0;
+    }
+
   private:
     void set_up() {
         sqlite3_extended_result_codes(db_, 1);

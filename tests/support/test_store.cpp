@@ -1,0 +1,38 @@
+#include "support/test_store.h"
+
+#include "store/demo/demo_database.h"
+#include "store/provider/postgres_provider.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "support/pg_cluster.h"
+
+namespace velmora::testing {
+
+TestStore::TestStore(int year) : on_server_(testing_on_server()), path_(folder_.file("demo.db")) {
+    store::register_sqlite_provider();
+    store::register_postgres_provider();
+    if (on_server_)
+        server_ = PgCluster::shared().create_demo_database(year);
+    else
+        store::create_demo_database(path_, year);
+}
+
+std::shared_ptr<ado::Provider> TestStore::provider() const {
+    if (on_server_) return std::make_shared<store::PostgresProvider>();
+    return std::make_shared<store::SqliteProvider>();
+}
+
+std::string TestStore::connection_string() const {
+    return on_server_ ? store::postgres_connection_string(server_) : store::sqlite_connection_string(path_);
+}
+
+std::string TestStore::settings() const {
+    const std::string whole = connection_string();
+    return whole.substr(whole.find(';') + 1);
+}
+
+store::Database TestStore::open() const {
+    return on_server_ ? store::open_server_database(server_) : store::open_database(path_);
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,39 @@
+#pragma once
+// A demo store of the test run's engine (pg_cluster.h's testing_on_server()):
+// a store file in a folder of its own, or a database of its own on the test
+// server. Fixtures reach it through its provider, as a client does, and read
+// or change its rows through the store's own SQL interface, as an
+// administrator does.
+
+#include <memory>
+#include <string>
+
+#include "platform/ado/provider.h"
+#include "store/sql/database.h"
+#include "store/sql/postgres_driver.h"
+#include "support/temp_dir.h"
+
+namespace velmora::testing {
+
+class TestStore {
+  public:
+    explicit TestStore(int year);
+
+    bool on_server() const { return on_server_; }
+    // A new provider of the store's engine.
+    std::shared_ptr<ado::Provider> provider() const;
+    // The whole connection string, its provider the engine's registered one.
+    std::string connection_string() const;
+    // The connection string's settings after the provider's name.
+    std::string settings() const;
+    // A connection of the store's own SQL interface.
+    store::Database open() const;
+
+  private:
+    TempDir folder_;
+    bool on_server_;
+    std::string path_;
+    store::ServerAddress server_;
+};
+
+}  // namespace velmora::testing
