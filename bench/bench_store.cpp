@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "common/message_catalogue.h"
-#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/regional.h"
 #include "store/demo/demo_database.h"

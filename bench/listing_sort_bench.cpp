@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "common/module_values.h"
 #include "common/window_registry.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "registration/registration_window.h"

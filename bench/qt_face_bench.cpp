@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "common/module_values.h"
 #include "common/window_registry.h"
+#include "data/module_values.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/qt/renderer.h"
 #include "registration/registration_window.h"

@@ -18,9 +18,9 @@
 
 #include "bench_store.h"
 #include "common/message_catalogue.h"
-#include "common/module_values.h"
 #include "data/data_values.h"
 #include "data/entry_write.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"
 #include "data/registration_values.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "common/date_texts.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/module_values.h"
 #include "common/translation.h"
 #include "common/window_walk.h"
+#include "data/module_values.h"
 #include "platform/com/library_folder.h"
 #include "platform/settings/error.h"
 #include "platform/settings/store.h"

@@ -1,7 +1,7 @@
 #include "common/combo_list_helpers.h"
 
-#include "common/module_values.h"
-#include "common/text_helpers.h"
+#include "data/module_values.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "platform/ui/toolkit.h"
 

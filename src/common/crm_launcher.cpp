@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/colours.h"
-#include "common/module_values.h"
 #include "common/resume_next.h"
 #include "common/window_registry.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/registry.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/error_box.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
+#include "data/text_helpers.h"
 #include "platform/com/variant.h"
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
@@ -26,10 +27,6 @@ const std::string& separator() {
     return module_values().mDatos_skirtukas;
 }
 
-bool is_digit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 // Digits only, blanks around them allowed: the one form of a number a date part may take.
 bool digits_only(std::string_view s) {
     const std::string t = text::trim(s);
@@ -39,22 +36,10 @@ bool digits_only(std::string_view s) {
     return true;
 }
 
-std::string two_digits(long v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02ld", v);
-    return buf;
-}
-
 // A month or day part of one or two characters: a number gets at least two digits.
 std::string padded(const std::string& part) {
-    return digits_only(part) ? two_digits(std::stol(text::trim(part))) : part;
-}
-
-std::size_t count_of(std::string_view s, std::string_view what) {
-    if (what.empty()) return 0;
-    std::size_t n = 0;
-    for (auto at = s.find(what); at != std::string_view::npos; at = s.find(what, at + what.size())) ++n;
-    return n;
+    return digits_only(part) ? velmora::padded(static_cast<std::int32_t>(std::stol(text::trim(part))), 2)
+                             : part;
 }
 
 bool is_leap_year(long year) {
@@ -65,52 +50,11 @@ bool is_calendar_date(long year, long month, long day) {
     return month >= 1 && month <= 12 && day >= 1 && day <= Dienu_skaicius(year, month);
 }
 
-// A date written by a short-date pattern: runs of d, M (or m) and y; text in
-// single quotes and every other character stand as they are.
-std::string format_date(const DateTime& d, std::string_view pattern) {
-    const auto p = text::decode(pattern);
-    std::string out;
-    for (std::size_t i = 0; i < p.size();) {
-        const char32_t c = p[i];
-        if (c == U'\'') {
-            const std::size_t end = p.find(U'\'', i + 1);
-            out += text::encode(p.substr(i + 1, end == std::u32string::npos ? end : end - i - 1));
-            i = end == std::u32string::npos ? p.size() : end + 1;
-            continue;
-        }
-        std::size_t run = 1;
-        const bool month = c == U'M' || c == U'm';
-        while (i + run < p.size() &&
-               (p[i + run] == c || (month && (p[i + run] == U'M' || p[i + run] == U'm'))))
-            ++run;
-        if (c == U'd')
-            out += run == 1 ? std::to_string(d.day) : two_digits(d.day);
-        else if (month)
-            out += run == 1 ? std::to_string(d.month) : two_digits(d.month);
-        else if (c == U'y')
-            out += run == 1   ? std::to_string(d.year % 100)
-                   : run == 2 ? two_digits(d.year % 100)
-                              : std::to_string(d.year);
-        else
-            out += text::encode(p.substr(i, run));
-        i += run;
-    }
-    return out;
-}
-
 std::string today_as_short_date() {
     return short_date_text(settings::today());
 }
 
 }  // namespace
-
-std::string short_date_text(const DateTime& date) {
-    try {
-        return format_date(date, settings::short_date_format());
-    } catch (const std::exception&) {
-        return format_date(date, "yyyy" + separator() + "MM" + separator() + "dd");
-    }
-}
 
 std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
                              bool Siandien_jei_tuscia_tf) {
@@ -140,7 +84,7 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
         day = parts[1];
     } else {
         year = std::to_string(today.year);
-        month = two_digits(today.month);
+        month = padded(today.month, 2);
         day = parts[0];
     }
     // A space typed beside a part is not part of the date ("2 -" is year 2).
@@ -175,7 +119,7 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
 
     switch (text::length(month)) {
         case 0:
-            result += Pakaitos_tf ? "__" : two_digits(today.month);
+            result += Pakaitos_tf ? "__" : padded(today.month, 2);
             break;
         case 1:
         case 2:
@@ -193,7 +137,7 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
 
     switch (text::length(day)) {
         case 0:
-            result += Pakaitos_tf ? "__" : two_digits(today.day);
+            result += Pakaitos_tf ? "__" : padded(today.day, 2);
             break;
         case 1:
         case 2:
@@ -211,19 +155,6 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
             return fail(kKlaidinga_diena);
     }
     return result;
-}
-
-std::string Datos_teksto_valymas(const std::string& Data_t, bool Pakaitos_tf) {
-    const std::string& sep = separator();
-    if (!Pakaitos_tf && (leading_number(Data_t) <= 0 || count_of(Data_t, sep) > 1)) return Data_t;
-    std::string out;
-    for (char32_t c : text::decode(Data_t)) {
-        if (is_digit(c))
-            out += static_cast<char>(c);
-        else
-            out += Pakaitos_tf ? "_" : sep;
-    }
-    return out;
 }
 
 std::string Datos_skirtuku_keitimas(const std::string& Data_t) {

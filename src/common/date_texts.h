@@ -2,10 +2,13 @@
 // Dates as texts: four digits of year, the separator mDatos_skirtukas, two of
 // month, the separator, two of day. The routines read the separator at each
 // call. "Reading a text as a number" takes the number it begins with, 0 when none.
+// The date's written forms (short_date_text, Datos_teksto_valymas) come with
+// this header from the data floor, which hands them to the database.
 
 #include <cstdint>
 #include <string>
 
+#include "data/date_forms.h"
 #include "platform/com/variant.h"
 
 namespace velmora {
@@ -18,16 +21,6 @@ namespace velmora {
 // An empty text gives today in the short-date format when `Siandien_jei_tuscia_tf`.
 std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
                              bool Siandien_jei_tuscia_tf);
-
-// A date value as text in the user's short-date format (the original's text of
-// a date); with the settings unreadable, year, month and day joined by
-// mDatos_skirtukas.
-std::string short_date_text(const DateTime& date);
-
-// Turns every non-digit into the separator, or into "_" with `Pakaitos_tf`.
-// Without `Pakaitos_tf` a text that does not begin with a number above 0, or that
-// holds more than one separator already, comes back unchanged.
-std::string Datos_teksto_valymas(const std::string& Data_t, bool Pakaitos_tf);
 
 // A full-form date rewritten with the current separator.
 std::string Datos_skirtuku_keitimas(const std::string& Data_t);

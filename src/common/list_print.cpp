@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "common/colours.h"
-#include "common/module_values.h"
-#include "common/path_helpers.h"
 #include "common/resume_next.h"
+#include "data/module_values.h"
+#include "data/path_helpers.h"
 #include "platform/log/log.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"

@@ -1,7 +1,7 @@
 #include "common/message_catalogue.h"
 
 #include "common/message_texts.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 namespace velmora {
 

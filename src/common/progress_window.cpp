@@ -4,9 +4,9 @@
 #include <exception>
 #include <memory>
 
-#include "common/module_values.h"
 #include "common/resume_next.h"
 #include "common/window_registry.h"
+#include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
 #include "platform/ui/metrics.h"

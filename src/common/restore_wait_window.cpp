@@ -6,11 +6,11 @@
 #include <limits>
 #include <memory>
 
-#include "common/module_values.h"
 #include "common/progress_window.h"
 #include "common/resume_next.h"
 #include "common/translation.h"
 #include "common/window_registry.h"
+#include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/ui/toolkit.h"
 

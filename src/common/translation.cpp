@@ -5,8 +5,8 @@
 #include <functional>
 #include <string_view>
 
-#include "common/module_values.h"
 #include "common/window_walk.h"
+#include "data/module_values.h"
 #include "platform/settings/error.h"
 #include "platform/settings/ini.h"
 #include "platform/text/text.h"
@@ -110,7 +110,7 @@ void Formos_vertimas(ui::Form& Forma_ob, const std::string& Priesaga_t, const st
         if (katalogas) Vertimo_irasas(raktas, captioned ? captioned->Caption() : "", "");
         if (c.Tag() != kNeversti && captioned) captioned->Caption(value);
     });
-    if (!window_alive(&Forma_ob)) return;
+    if (!ui::window_alive(&Forma_ob)) return;
     const std::string antraste = Ini_skaitymas(sekcija, std::string(kFormos_antraste), failas, "");
     if (!antraste.empty()) Forma_ob.Caption(antraste);
     Formos_savybes_nustatymas(std::string(kKatalogu_langas), "enabled", true);

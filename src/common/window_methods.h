@@ -5,6 +5,7 @@
 // the other's header.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "common/window_registry.h"
@@ -39,6 +40,20 @@ class Sutarties_langas {
   protected:
     ~Sutarties_langas() = default;
 };
+
+// The contract editor's loading of the contract field array (mDS_laukai),
+// which the registration window's register-60 entry needs whether or not the
+// editor was ever made: routines of the editor's module rather than methods of
+// its window. The editor's library sets them when it loads.
+struct ContractFieldLoaders {
+    // The contract with that ID over the seeded slots, or a new contract's defaults.
+    std::function<void(std::int32_t DS_ID_l)> DS_ikelimas;
+    // The employee's record into the slots of the employee.
+    std::function<void(std::int32_t Darbuotojo_ID_l)> DS_darbuotojo_ikelimas;
+};
+// Answers true, so that a file may set them while its library loads.
+bool set_contract_field_loaders(ContractFieldLoaders loaders);
+const ContractFieldLoaders& contract_field_loaders();
 
 // This thread's window of that name offering interface I, when it has been
 // made; null otherwise (asking must not make a window).

@@ -11,6 +11,7 @@
 #include "platform/ui/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ ui::Label* hidden_label(ui::Form& window, const ByName& existing, const std::str
 }  // namespace
 
 ui::Label* label_of(const LabelRef& ref) {
-    if (ref.name.empty() || !window_alive(ref.window) || !ref.window->Loaded()) return nullptr;
+    if (ref.name.empty() || !ui::window_alive(ref.window) || !ref.window->Loaded()) return nullptr;
     return dynamic_cast<ui::Label*>(ref.window->control(ref.name));
 }
 
@@ -71,7 +72,7 @@ void Pranesimu_zymiu_kurimas(ui::Form& Forma) {
     } catch (const std::exception& e) {
         log::warning(Forma.Name() + ": translation: " + e.what());
     }
-    if (!window_alive(&Forma)) return;
+    if (!ui::window_alive(&Forma)) return;
     try {
         Formos_spalvos(Forma, "", nullptr, "");
     } catch (const std::exception& e) {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 namespace velmora {
 

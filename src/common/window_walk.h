@@ -11,9 +11,6 @@ class Form;
 class Control;
 }  // namespace ui
 
-// The window object still exists (it may have been released meanwhile).
-bool window_alive(const ui::Form* window);
-
 // Runs `step` for every control of the window, at any depth, in the order of
 // its control collection, first yielding once to pending window events. Stops
 // when the window unloads or goes away meanwhile; a control removed meanwhile

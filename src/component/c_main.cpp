@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "common/message_catalogue.h"
-#include "common/module_values.h"
 #include "component/dispatcher.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/ado/connection.h"
 #include "platform/log/log.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "common/module_values.h"
 #include "common/window_registry.h"
+#include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/log/log.h"
 #include "platform/ui/buttons.h"

@@ -4,17 +4,17 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/module_version.h"
-#include "common/text_helpers.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "contracts/contract_fields.h"
-#include "contracts/contract_values.h"
 #include "contracts/editor_helpers.h"
+#include "data/contract_values.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
+#include "data/text_helpers.h"
 #include "platform/ui/message_box.h"
 
 namespace velmora {

@@ -3,15 +3,16 @@
 #include <memory>
 
 #include "common/date_texts.h"
-#include "common/module_values.h"
 #include "common/resume_next.h"
-#include "common/text_helpers.h"
+#include "common/window_methods.h"
 #include "contracts/contract_editor.h"
-#include "contracts/contract_values.h"
+#include "data/contract_values.h"
 #include "data/contracts.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/ado/recordset.h"
 #include "platform/settings/clock.h"
 
@@ -149,5 +150,12 @@ void DS_numatytosios_reiksmes() {
     slot(32) = std::string("Standartiniai darbuotojo įsipareigojimai");
     slot(33) = slot(1);
 }
+
+namespace {
+
+// The registration window reaches these through common/window_methods.h.
+const bool registered = set_contract_field_loaders({DS_ikelimas, DS_darbuotojo_ikelimas});
+
+}  // namespace
 
 }  // namespace velmora

@@ -8,8 +8,8 @@
 #include "common/window_registry.h"
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
-#include "contracts/contract_values.h"
 #include "contracts/editor_helpers.h"
+#include "data/contract_values.h"
 
 namespace velmora {
 

@@ -3,12 +3,12 @@
 // the employee's fields shown from mDS_laukai.
 
 #include "common/date_texts.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
-#include "contracts/contract_values.h"
 #include "contracts/editor_helpers.h"
+#include "data/contract_values.h"
+#include "data/module_values.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 
 namespace velmora {

@@ -4,14 +4,14 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
+#include "common/list_editor.h"
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
-#include "contracts/contract_values.h"
 #include "contracts/editor_helpers.h"
 #include "data/auxiliary_lists.h"
-#include "data/list_editor.h"
+#include "data/contract_values.h"
+#include "data/module_values.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "data/auxiliary_lists.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 
-#include "common/path_helpers.h"
 #include "data/data_values.h"
+#include "data/path_helpers.h"
 #include "data/procedure_call.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "data/contracts.h"
 
-#include "common/date_texts.h"
-#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/date_forms.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "data/entry_write.h"
 
-#include "common/date_texts.h"
+#include "data/date_forms.h"
 #include "data/procedure_call.h"
 
 namespace velmora {

@@ -1,14 +1,14 @@
 #include "data/list_filler.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/text_helpers.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "platform/ui/error.h"
 

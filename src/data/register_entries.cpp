@@ -1,7 +1,7 @@
 #include "data/register_entries.h"
 
-#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 

@@ -1,10 +1,10 @@
 #include "data/register_search.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "common/date_texts.h"
+#include "data/date_forms.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 

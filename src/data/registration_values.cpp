@@ -1,8 +1,8 @@
 #include "data/registration_values.h"
 
-#include "common/window_walk.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ ComboRef combo_ref(ui::ComboBox& combo) {
 }
 
 ui::ComboBox* combo_of(const ComboRef& ref) {
-    if (ref.key.empty() || !window_alive(ref.window)) return nullptr;
+    if (ref.key.empty() || !ui::window_alive(ref.window)) return nullptr;
     return dynamic_cast<ui::ComboBox*>(ref.window->control_by_key(ref.key));
 }
 

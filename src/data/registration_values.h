@@ -5,7 +5,7 @@
 // read and write them at each call, and the other windows (register list,
 // documentation plan, list editor, contract editor) hand back through them.
 // The company, the register kind, the reservation rule and the event guard are
-// the start-up's and the window services' (common/module_values.h). Tests
+// the start-up's and the window services' (data/module_values.h). Tests
 // reset them in their fixture.
 
 #include <array>

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"

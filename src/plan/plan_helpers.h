@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "common/resume_next.h"
-#include "common/text_helpers.h"
 #include "data/procedure_call.h"
+#include "data/text_helpers.h"
 #include "platform/com/variant.h"
 
 namespace velmora::plan {

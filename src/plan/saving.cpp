@@ -3,12 +3,12 @@
 #include <string>
 
 #include "common/error_box.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"
 #include "plan/plan_window.h"

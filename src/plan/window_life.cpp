@@ -5,14 +5,14 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
+#include "common/list_editor.h"
 #include "common/module_version.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
-#include "data/list_editor.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"

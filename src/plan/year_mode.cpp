@@ -6,10 +6,10 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"

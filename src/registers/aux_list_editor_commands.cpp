@@ -2,14 +2,14 @@
 // the close that hands the caller's item back and has the caller refill.
 
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/resume_next.h"
-#include "common/text_helpers.h"
 #include "common/window_methods.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/ui/message_box.h"
 #include "registers/aux_list_editor.h"
 #include "registers/list_editor_values.h"

@@ -9,15 +9,15 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_list.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "registers/register_list_window.h"
 

@@ -5,13 +5,13 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/list_sort_cycle.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_list.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {

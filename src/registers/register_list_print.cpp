@@ -9,8 +9,8 @@
 
 #include "common/error_box.h"
 #include "common/list_print.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/office/output.h"
 #include "platform/office/workbook.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "common/module_values.h"
+#include "common/list_editor.h"
 #include "common/module_version.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
-#include "data/list_editor.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
 

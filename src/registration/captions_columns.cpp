@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"

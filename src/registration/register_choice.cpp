@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/register_list.h"
 #include "data/registration_values.h"
 #include "data/start_up.h"

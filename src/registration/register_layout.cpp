@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"

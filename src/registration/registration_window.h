@@ -161,7 +161,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // Writes buffer row Eilutes_numeris_l into lv_Sarasas: a new item, or with
     // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
-    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false);
+    void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false) override;
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;
 
@@ -465,11 +465,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void m_Trinti_Click();
     std::int32_t Eilute_pagal_ID();
     // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on failure.
-    std::int32_t Irasoma(bool Importas_tf = false);
+    std::int32_t Irasoma(bool Importas_tf = false) override;
     // Checks the kind's entry fields and copies them into the working row and
     // Irasomos_reiksmes; false after the first failure (its error box shown).
     bool Laukeliu_patikra();
-    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf = false);
+    bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf = false) override;
 
     // The working record as the write sends it, slot c for buffer column c.
     std::array<Variant, 31> Irasomos_reiksmes{};
@@ -521,7 +521,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // into mSablono_reiksmes and Sablono_uzpildymas fills the kind's template
     // with them, saves the new document and hands it to the desktop.
     void m_Sablonas_Click();
-    void Sablono_formavimas(bool DS_issamiau_tf = false);
+    void Sablono_formavimas(bool DS_issamiau_tf = false) override;
     // The template values of an employment contract (kind 60).
     void DS_sablono_duomenys();
     // True when a document was made from the template and filled.

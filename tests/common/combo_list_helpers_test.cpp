@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/ui.h"
 

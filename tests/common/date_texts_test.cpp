@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
-#include "common/text_helpers.h"
+#include "data/text_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/message_catalogue.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/ui.h"
 #include "support/temp_dir.h"

@@ -4,9 +4,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "common/module_values.h"
 #include "common/window_registry.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "platform/ado/connection.h"
 #include "platform/com/component.h"
 #include "platform/com/dispatch.h"

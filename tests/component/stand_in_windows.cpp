@@ -4,10 +4,10 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
 

@@ -9,7 +9,7 @@
 #include "common/combo_list_helpers.h"
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
-#include "contracts/contract_values.h"
+#include "data/contract_values.h"
 #include "registration/registration_fixture.h"
 
 namespace velmora {

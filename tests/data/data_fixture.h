@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
 #include "platform/ui/message_box.h"

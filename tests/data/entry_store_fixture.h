@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "data_fixture.h"
 #include "platform/settings/clock.h"

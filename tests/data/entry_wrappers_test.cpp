@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "common/module_values.h"
 #include "data/auxiliary_lists.h"
 #include "data/entry_write.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"

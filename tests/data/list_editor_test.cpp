@@ -1,7 +1,7 @@
 // Opening the auxiliary-list editor: which window it disables, and the editor
 // shown modeless.
 
-#include "data/list_editor.h"
+#include "common/list_editor.h"
 #include "common/window_registry.h"
 #include "data/registration_values.h"
 #include "data_fixture.h"

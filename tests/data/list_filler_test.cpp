@@ -1,7 +1,7 @@
 // The combo filler of the auxiliary and import lists.
 
 #include "data/list_filler.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "data_fixture.h"
 #include "platform/ui/form.h"

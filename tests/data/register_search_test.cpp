@@ -5,8 +5,8 @@
 #include <functional>
 #include <set>
 
-#include "common/module_values.h"
 #include "data/entry_write.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"
 #include "entry_store_fixture.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/module_values.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data_fixture.h"
 #include "platform/settings/clock.h"
 #include "store/demo/demo_database.h"

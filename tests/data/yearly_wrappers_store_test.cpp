@@ -2,8 +2,8 @@
 // store of 2024: 13 registers, groups 1..3 and 13 case files, each linked by a
 // register; registers of kinds 1, 4, 7, 8 and 60 hold documents.
 
-#include "common/module_values.h"
 #include "data/case_plan.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_list.h"
 #include "platform/text/text.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/module_values.h"
 #include "data/data_fixture.h"
+#include "data/module_values.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "data/plain_sql/working_folders.h"
 #include "platform/log/log.h"

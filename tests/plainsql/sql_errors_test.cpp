@@ -1,6 +1,6 @@
 #include "data/plain_sql/sql_errors.h"
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "data/plain_sql/exec_sql.h"
 #include "plain_sql_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "platform/settings/store.h"
 #include "support/temp_dir.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/list_editor.h"
 #include "data/auxiliary_lists.h"
-#include "data/list_editor.h"
 #include "registers/aux_list_editor.h"
 #include "registers/list_editor_values.h"
 #include "registration/registration_fixture.h"

@@ -206,6 +206,9 @@ TEST_F(Attachments, AFileThatCannotBeStoredIsNotAttached) {
 TEST_F(Attachments, AnUploadWithoutAStoredNameIsRefused) {
     frm_reg_Registras& w = new_record();
     new_boxes();
+    // Refused before the server is asked: a server that would refuse the login
+    // must not be reached.
+    module_values().mDD_FTP_PAR[1] = "wrong";
     for (const char* name : {"", "   "}) {
         SCOPED_TRACE("'" + std::string(name) + "'");
         std::string path = file("Ataskaita.pdf", "x"), stored_as = name;
@@ -275,7 +278,9 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
     EXPECT_TRUE(desktop->opened.empty());
     EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
-    // Names that leave nothing to name a copy by.
+    // Names that leave nothing to name a copy by: refused before the server is
+    // asked, so a server that would refuse the login must not be reached.
+    module_values().mDD_FTP_PAR[1] = "wrong";
     for (const char* name : {"..", "\t", "docs/"}) {
         SCOPED_TRACE(name);
         w.Priedu_lentele[0].Vardas = name;
@@ -286,6 +291,7 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
         EXPECT_TRUE(desktop->opened.empty());
         EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
     }
+    module_values().mDD_FTP_PAR[1] = server.password();
 
     w.b_Failo_vardas.ListIndex(1);
     std::filesystem::remove(stored(w.Priedu_lentele[1].FTP_vardas));

@@ -146,12 +146,12 @@ TEST_F(RegisterList, RenumberingContinuesTheDeletedEntryWithItsIdYearsAndUseCoun
     const auto numbers = column(rows, 1);
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "30"), 1);
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "3"), 0);
-    for (const auto& row : rows->rows)
-        if (row[0].to_long() == id) {
-            EXPECT_EQ(row[8].to_long(), 1);
-            EXPECT_EQ(row[10].to_string(), "2024");
-            EXPECT_EQ(row[11].to_string(), "2023");
-        }
+    const auto continued = std::find_if(rows->rows.begin(), rows->rows.end(),
+                                        [&](const auto& row) { return row[0].to_long() == id; });
+    ASSERT_NE(continued, rows->rows.end()) << "the saved entry is listed under the deleted one's ID";
+    EXPECT_EQ((*continued)[8].to_long(), 1);
+    EXPECT_EQ((*continued)[10].to_string(), "2024");
+    EXPECT_EQ((*continued)[11].to_string(), "2023");
     EXPECT_NE(save(31, "Kitas"), id) << "the deleted entry is continued once only";
 }
 

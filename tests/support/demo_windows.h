@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "common/message_catalogue.h"
-#include "common/module_values.h"
 #include "common/window_registry.h"
-#include "contracts/contract_values.h"
+#include "data/contract_values.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "plan/plan_values.h"
 #include "platform/ado/connection.h"

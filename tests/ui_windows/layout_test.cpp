@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "common/crm_launcher.h"
+#include "common/list_editor.h"
 #include "common/progress_window.h"
 #include "common/restore_wait_window.h"
-#include "data/list_editor.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "layout_check.h"
 #include "on_the_qt_face.h"

@@ -1,6 +1,6 @@
 #include "data/plain_sql/plain_sql_values.h"
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "common/module_values.h"
-#include "common/progress_window.h"
-#include "common/restore_wait_window.h"
-#include "common/translation.h"
+#include "data/module_values.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "data/plain_sql/exec_sql.h"
 #include "data/plain_sql/plain_sql_values.h"
+#include "data/plain_sql/plain_sql_windows.h"
 #include "data/plain_sql/trace_log.h"
 #include "platform/ado/ado.h"
 #include "platform/log/log.h"
@@ -83,30 +81,6 @@ std::string filled(const std::string& pattern,
     return out;
 }
 
-// The progress window steps aside while the restore-wait window counts down,
-// and comes back afterwards.
-void wait_before_reopening(std::int16_t seconds) {
-    const Variant progress_text = Progreso_busena(0);
-    const bool progress_shown = !progress_text.is_empty();
-    bool cancel = false;
-    if (progress_shown) {
-        try {
-            cancel = Progreso_busena(1).to_bool();
-        } catch (const std::exception&) {
-        }
-        Progreso_langas("", 0, 0, false, false, false, 0, "");
-    }
-    Atstatymo_laukimas(1, "*1", seconds, 0);
-    if (progress_shown) {
-        std::string text;
-        try {
-            text = progress_text.to_string();
-        } catch (const std::exception&) {
-        }
-        Progreso_langas(text, 1, 100, true, true, cancel, 0, "");
-    }
-}
-
 }  // namespace
 
 std::string Klaidos_analize(ObjectRef& Objektas_ob, std::uint8_t Jungtis_b,
@@ -134,7 +108,8 @@ std::string Klaidos_analize(ObjectRef& Objektas_ob, std::uint8_t Jungtis_b,
         }
     }
     connection = std::make_shared<ado::Connection>();
-    if (Laukti_sek_i > 0 && !was_lost) wait_before_reopening(Laukti_sek_i);
+    if (Laukti_sek_i > 0 && !was_lost)
+        if (const auto& wait = plain_sql_windows().wait_before_reopening) wait(Laukti_sek_i);
     if (contains_nocase(Klaidos_aprasas_t, "gone away") ||
         contains_nocase(Klaidos_aprasas_t, "lost connection"))
         m.mJungties_busena[n] = "nera";
@@ -215,8 +190,8 @@ std::string DB_pranesimas(std::int16_t Nr_i) {
     if (Nr_i < 0 || Nr_i >= static_cast<std::int16_t>(kMessages.size())) return "";
     const std::string lithuanian = kMessages[static_cast<std::size_t>(Nr_i)];
     if (module_values().mKalba == 1) return lithuanian;
-    const std::string translated =
-        Teksto_vertimas("ModuleNorqGlobal", "A4_" + std::to_string(Nr_i), lithuanian, 0);
+    const auto& translate = plain_sql_windows().translated;
+    const std::string translated = translate ? translate("A4_" + std::to_string(Nr_i), lithuanian) : "";
     // A message never goes blank for want of a translation.
     return translated.empty() ? lithuanian : translated;
 }
@@ -231,7 +206,7 @@ std::string DB_rysio_atstatymas() {
         std::string line = connection_tag(n) + " " +
                            text::replace_all(DB_pranesimas(5), "aaa", DB_pranesimas(was_lost ? 7 : 6));
         if (!waited) {
-            Atstatymo_laukimas(1, "*1", 5, 0);
+            if (const auto& wait = plain_sql_windows().restore_wait) wait(5);
             waited = true;
         }
         ObjectRef connection = SQL_jungtis(n);

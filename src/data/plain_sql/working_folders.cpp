@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "platform/com/library_folder.h"
 #include "platform/text/text.h"

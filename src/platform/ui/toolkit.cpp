@@ -66,6 +66,11 @@ const std::vector<Form*>& windows() {
     return state().windows;
 }
 
+bool window_alive(const Form* window) {
+    const auto& all = state().windows;
+    return window != nullptr && std::find(all.begin(), all.end(), window) != all.end();
+}
+
 std::vector<Form*> Forms() {
     std::vector<Form*> out;
     for (Form* f : state().windows)

@@ -28,6 +28,8 @@ std::size_t pending_events();
 
 // Every window object of this thread, in the order they were created.
 const std::vector<Form*>& windows();
+// The window object still exists (it may have been released meanwhile).
+bool window_alive(const Form* window);
 // Loaded windows only (the original's Forms collection).
 std::vector<Form*> Forms();
 Form* find_window(std::string_view name);  // by name, without regard to case

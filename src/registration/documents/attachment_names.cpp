@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "common/module_values.h"
-#include "common/path_helpers.h"
+#include "data/module_values.h"
+#include "data/path_helpers.h"
 #include "platform/text/text.h"
 
 namespace velmora {

@@ -6,10 +6,10 @@
 
 #include "common/colours.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/progress_window.h"
 #include "common/window_setup.h"
 #include "data/attachments.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/shell/desktop.h"

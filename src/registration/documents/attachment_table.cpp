@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/module_values.h"
 #include "common/window_setup.h"
 #include "data/attachments.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "registration/documents/attachment_names.h"

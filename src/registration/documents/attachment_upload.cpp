@@ -4,8 +4,8 @@
 #include <random>
 
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "data/attachments.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "data/start_up.h"
 #include "platform/log/log.h"

@@ -2,12 +2,12 @@
 // its document type.
 
 #include "common/error_box.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/ui/message_box.h"
 #include "registration/documents/attachment_names.h"
 #include "registration/registration_window.h"

@@ -3,10 +3,10 @@
 // editor opens on it or the whole contract is loaded for the template.
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
+#include "common/window_methods.h"
 #include "common/window_registry.h"
-#include "contracts/contract_fields.h"
-#include "contracts/contract_values.h"
+#include "data/contract_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -44,7 +44,8 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
         // Without an editor on the screen nothing would enable this window again.
         if (!editor || !editor->Visible()) Enabled(true);
     } else {
-        DS_ikelimas(value_to_long(Null_pakeitimas(0, laukai[0])));
+        if (const auto& load = contract_field_loaders().DS_ikelimas)
+            load(value_to_long(Null_pakeitimas(0, laukai[0])));
         auto& m = module_values();
         const bool guard = m.mBlokuoti_ivykius;
         m.mBlokuoti_ivykius = true;
@@ -65,7 +66,7 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
 }
 
 std::string frm_reg_Registras::DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
-    velmora::DS_darbuotojo_ikelimas(Darbuotojo_ID_l);
+    if (const auto& load = contract_field_loaders().DS_darbuotojo_ikelimas) load(Darbuotojo_ID_l);
     return "";
 }
 

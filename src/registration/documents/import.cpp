@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "data/store_transaction.h"

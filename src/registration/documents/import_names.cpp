@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/text_helpers.h"
 #include "common/window_setup.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/registration_window.h"

@@ -10,10 +10,10 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "data/auxiliary_lists.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "data/vacationers.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"

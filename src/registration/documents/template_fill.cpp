@@ -10,10 +10,10 @@
 
 #include "common/colours.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/office_helpers.h"
-#include "common/path_helpers.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
+#include "data/path_helpers.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/office/document.h"

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "registration/entry/entry_tables.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"

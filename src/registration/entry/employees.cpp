@@ -3,13 +3,13 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/ui/error.h"
 #include "registration/entry/entry_tables.h"
 #include "registration/registration_window.h"

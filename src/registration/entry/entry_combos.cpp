@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/module_values.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
 #include "registration/entry/entry_tables.h"

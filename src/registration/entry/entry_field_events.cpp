@@ -1,4 +1,4 @@
-#include "data/list_editor.h"
+#include "common/list_editor.h"
 #include "data/registration_values.h"
 #include "registration/entry/entry_tables.h"
 #include "registration/register_kinds.h"

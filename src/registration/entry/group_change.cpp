@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/ui/message_box.h"
 #include "registration/entry/entry_tables.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/text/text.h"
 #include "registration/registration_window.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "platform/text/text.h"

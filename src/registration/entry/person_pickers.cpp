@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"

@@ -7,8 +7,8 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/list_sort_cycle.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/text/text.h"
 #include "platform/ui/toolkit.h"

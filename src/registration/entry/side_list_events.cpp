@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
+#include "common/list_editor.h"
 #include "common/tooltips.h"
 #include "common/window_registry.h"
-#include "data/list_editor.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/ui/toolkit.h"
 #include "registration/registration_window.h"

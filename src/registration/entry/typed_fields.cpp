@@ -9,9 +9,9 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
-#include "common/text_helpers.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
+#include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "registration/entry/side_list_rows.h"
 #include "registration/registration_window.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/module_values.h"
 #include "common/tooltips.h"
+#include "data/module_values.h"
 #include "platform/ui/types.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"

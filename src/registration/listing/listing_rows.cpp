@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "platform/com/variant.h"

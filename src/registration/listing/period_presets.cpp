@@ -3,7 +3,7 @@
 
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/settings/clock.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
@@ -25,8 +25,6 @@ namespace {
 
 using registration::SortKey;
 using registration::SortKeySpec;
-
-constexpr std::int32_t kTiekimo_sutartys = 32;
 
 // The list column of the natural order (the sort number).
 std::int32_t natural_column(const frm_reg_Registras& w) {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
-#include "common/module_values.h"
 #include "common/window_registry.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"

@@ -5,7 +5,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "registration/register_kinds.h"

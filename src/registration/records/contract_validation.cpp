@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"

@@ -5,8 +5,8 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
-#include "common/module_values.h"
 #include "data/list_filler.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "registration/window_helpers.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/date_texts.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"

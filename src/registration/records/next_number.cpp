@@ -11,8 +11,8 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"

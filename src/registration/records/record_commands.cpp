@@ -4,8 +4,8 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
-#include "common/module_values.h"
 #include "common/window_setup.h"
+#include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"

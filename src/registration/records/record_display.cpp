@@ -6,7 +6,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/text/text.h"
 #include "registration/records/display_steps.h"

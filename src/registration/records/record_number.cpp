@@ -1,6 +1,6 @@
 // The record number text and the number controls of f_Indeksas.
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"

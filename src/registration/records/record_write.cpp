@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "common/module_values.h"
 #include "data/auxiliary_lists.h"
 #include "data/entry_write.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "data/vacationers.h"

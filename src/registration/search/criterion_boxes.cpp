@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"

@@ -2,7 +2,8 @@
 // Module values of the employment-contract editor, one set per thread: the
 // flags that tell the editor's state. The contract's fields themselves
 // (mDS_laukai) live with the registration values, which seed and read them.
-// Tests reset them in their fixture.
+// Like those, they stand below the windows: the registration window hands a
+// contract over through them. Tests reset them in their fixture.
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "common/module_values.h"
+#include "data/module_values.h"
 
 namespace velmora {
 

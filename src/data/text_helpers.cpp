@@ -1,10 +1,10 @@
-#include "common/text_helpers.h"
+#include "data/text_helpers.h"
 
 #include <cstdio>
 #include <exception>
 #include <vector>
 
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "platform/text/text.h"
 
 namespace velmora {

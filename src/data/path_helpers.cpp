@@ -1,4 +1,4 @@
-#include "common/path_helpers.h"
+#include "data/path_helpers.h"
 
 #include <string_view>
 

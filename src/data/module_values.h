@@ -1,7 +1,9 @@
 #pragma once
 // Module values of the shared window services and of the start-up: one set per
 // thread, emptied by reset_module_values() (the tests' fixture does so before
-// each test).
+// each test). They live on the data floor, below the window services, because
+// the data wrappers read the user's company, the register kind and the date
+// separator at each call; they need nothing from the floors above.
 
 #include <array>
 #include <cstdint>

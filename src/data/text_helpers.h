@@ -1,7 +1,8 @@
 #pragma once
 // Small text routines shared by every window: the Null rule, capitalisation,
 // the name swap, line feeds of imported cells, splitting and joining, and the
-// phone-list normaliser. Lengths and positions count characters.
+// phone-list normaliser. Lengths and positions count characters. They stand on
+// the data floor because the list fillers read result rows by the Null rule.
 
 #include <concepts>
 #include <cstdint>

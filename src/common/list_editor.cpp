@@ -1,4 +1,4 @@
-#include "data/list_editor.h"
+#include "common/list_editor.h"
 
 #include <cstdint>
 

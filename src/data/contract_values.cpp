@@ -1,4 +1,4 @@
-#include "contracts/contract_values.h"
+#include "data/contract_values.h"
 
 namespace velmora {
 

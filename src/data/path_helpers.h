@@ -1,6 +1,7 @@
 #pragma once
 // Folder paths and file names. A folder path ends in "/" here; "\" is accepted
-// as a separator on input.
+// as a separator on input. On the data floor: the list of paths is stored
+// without its trailing separator.
 
 #include <cstdint>
 #include <string>
