@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "common/window_registry.h"
 #include "data/registration_values.h"
 #include "platform/ui/driver.h"

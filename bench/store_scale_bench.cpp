@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "common/module_values.h"
+#include "data/module_values.h"
 #include "data/data_values.h"
 #include "data/entry_write.h"
 #include "data/register_entries.h"
