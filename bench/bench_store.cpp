@@ -72,4 +72,32 @@ void connect_bench_store(const BenchStore& s) {
     log::set_sink([](log::Level, std::string_view) {});
 }
 
+Registro_paieskos_argumentai year_listing(const BenchStore& s) {
+    Registro_paieskos_argumentai a;
+    a.Saraso_ID_l = s.register_id;
+    a.Data_nuo_t12 = DateTime{s.year, 1, 1};
+    a.Data_iki_t12 = DateTime{s.year, 12, 31};
+    a.Imones_ID_l = store::kDemoCompanyId;
+    return a;
+}
+
+std::size_t read_shared_result() {
+    std::size_t bytes = 0;
+    auto& rs = *data_values().mRinkinys;
+    const int columns = rs.field_count();
+    for (rs.move_first(); !rs.eof(); rs.move_next())
+        for (int c = 0; c < columns; ++c) bytes += rs.field(c).to_string().size();
+    return bytes;
+}
+
+const char* const kPlainYearListing =
+    "SELECT e.id, e.registration_date, e.number_text, e.antraste, COALESCE(p.text, ''),"
+    " e.attachment_paths, e.number_flags, COALESCE(n.text, ''), e.ftp_file_ids,"
+    " e.laisvas_irasas, e.laisvas_irasas2, e.tik_vardas"
+    " FROM entries e LEFT JOIN aux_items p ON p.id = e.priedo_id"
+    " LEFT JOIN aux_items n ON n.id = e.pastabos_id"
+    " WHERE e.register_id = ?1 AND e.company_id = ?2 AND e.state = 1"
+    " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
+    " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC";
+
 }  // namespace velmora::bench

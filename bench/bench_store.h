@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/register_search.h"
 #include "store/sql/database.h"
 
 namespace velmora::bench {
@@ -29,5 +30,16 @@ void add_bench_documents(store::Database& db, BenchStore& s, int documents);
 
 // Opens the component's connection to the store with the values a start-up leaves.
 void connect_bench_store(const BenchStore& s);
+
+// The search arguments of the window's year listing of the bench's register.
+Registro_paieskos_argumentai year_listing(const BenchStore& s);
+
+// Reads every column of every row of the shared result as the listing copies
+// it into its buffer; answers the bytes read.
+std::size_t read_shared_result();
+
+// The plain SQLite query of the same rows the year listing shows, in its
+// order: ?1 register, ?2 company, ?3 and ?4 the first and last day.
+extern const char* const kPlainYearListing;
 
 }  // namespace velmora::bench

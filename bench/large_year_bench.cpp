@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "data/module_values.h"
 #include "common/window_registry.h"
+#include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/ui/driver.h"
 #include "registration/registration_window.h"
@@ -98,16 +98,7 @@ double plain_query(const bench::BenchStore& s) {
     sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     const auto start = Clock::now();
-    sqlite3_prepare_v2(db,
-                       "SELECT e.id, e.registration_date, e.number_text, e.antraste, COALESCE(p.text, ''),"
-                       " e.attachment_paths, e.number_flags, COALESCE(n.text, ''), e.ftp_file_ids,"
-                       " e.laisvas_irasas, e.laisvas_irasas2, e.tik_vardas"
-                       " FROM entries e LEFT JOIN aux_items p ON p.id = e.priedo_id"
-                       " LEFT JOIN aux_items n ON n.id = e.pastabos_id"
-                       " WHERE e.register_id = ?1 AND e.company_id = ?2 AND e.state = 1"
-                       " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
-                       " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC",
-                       -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db, bench::kPlainYearListing, -1, &stmt, nullptr);
     const std::string from = store::date_text(DateTime{s.year, 1, 1}),
                       to = store::date_text(DateTime{s.year, 12, 31});
     sqlite3_bind_int(stmt, 1, s.register_id);

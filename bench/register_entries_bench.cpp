@@ -45,31 +45,11 @@ Store& bench_store() {
     return s;
 }
 
-Registro_paieskos_argumentai year_listing() {
-    const Store& s = bench_store();
-    Registro_paieskos_argumentai a;
-    a.Saraso_ID_l = s.register_id;
-    a.Data_nuo_t12 = DateTime{s.year, 1, 1};
-    a.Data_iki_t12 = DateTime{s.year, 12, 31};
-    a.Imones_ID_l = store::kDemoCompanyId;
-    return a;
-}
-
-// Every column of every row as the listing copies it into its buffer.
-std::size_t read_shared_result() {
-    std::size_t bytes = 0;
-    auto& rs = *data_values().mRinkinys;
-    const int columns = rs.field_count();
-    for (rs.move_first(); !rs.eof(); rs.move_next())
-        for (int c = 0; c < columns; ++c) bytes += rs.field(c).to_string().size();
-    return bytes;
-}
-
 void BM_YearListing(benchmark::State& state) {
-    const Registro_paieskos_argumentai a = year_listing();
+    const Registro_paieskos_argumentai a = bench::year_listing(bench_store());
     for (auto _ : state) {
         if (!Registro_paieska(a)) state.SkipWithError("the listing found no rows");
-        benchmark::DoNotOptimize(read_shared_result());
+        benchmark::DoNotOptimize(bench::read_shared_result());
     }
     state.counters["rows"] = data_values().mRinkinys ? data_values().mRinkinys->record_count() : 0;
 }
@@ -80,16 +60,7 @@ void BM_YearListingPlainQuery(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT e.id, e.registration_date, e.number_text, e.antraste, COALESCE(p.text, ''),"
-                       " e.attachment_paths, e.number_flags, COALESCE(n.text, ''), e.ftp_file_ids,"
-                       " e.laisvas_irasas, e.laisvas_irasas2, e.tik_vardas"
-                       " FROM entries e LEFT JOIN aux_items p ON p.id = e.priedo_id"
-                       " LEFT JOIN aux_items n ON n.id = e.pastabos_id"
-                       " WHERE e.register_id = ?1 AND e.company_id = ?2 AND e.state = 1"
-                       " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
-                       " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC",
-                       -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db, bench::kPlainYearListing, -1, &stmt, nullptr);
     const std::string from = store::date_text(DateTime{s.year, 1, 1}),
                       to = store::date_text(DateTime{s.year, 12, 31});
     std::int64_t rows = 0;
@@ -116,12 +87,12 @@ void BM_YearListingPlainQuery(benchmark::State& state) {
 }
 
 void BM_SearchByTitleFragment(benchmark::State& state) {
-    Registro_paieskos_argumentai a = year_listing();
+    Registro_paieskos_argumentai a = bench::year_listing(bench_store());
     a.Paieska_tf = true;
     a.Antraste_t250 = "INVENTORIZACIJOS Nr. 4242";
     for (auto _ : state) {
         if (!Registro_paieska(a)) state.SkipWithError("the search found nothing");
-        benchmark::DoNotOptimize(read_shared_result());
+        benchmark::DoNotOptimize(bench::read_shared_result());
     }
     state.counters["hits"] = data_values().mRinkinys->record_count();
 }

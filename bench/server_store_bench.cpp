@@ -45,26 +45,6 @@ ServerStore& server() {
     return s;
 }
 
-Registro_paieskos_argumentai year_listing() {
-    const bench::BenchStore& s = server().store;
-    Registro_paieskos_argumentai a;
-    a.Saraso_ID_l = s.register_id;
-    a.Data_nuo_t12 = DateTime{s.year, 1, 1};
-    a.Data_iki_t12 = DateTime{s.year, 12, 31};
-    a.Imones_ID_l = store::kDemoCompanyId;
-    return a;
-}
-
-// Every column of every row as the listing copies it into its buffer.
-std::size_t read_shared_result() {
-    std::size_t bytes = 0;
-    auto& rs = *data_values().mRinkinys;
-    const int columns = rs.field_count();
-    for (rs.move_first(); !rs.eof(); rs.move_next())
-        for (int c = 0; c < columns; ++c) bytes += rs.field(c).to_string().size();
-    return bytes;
-}
-
 // A plain libpq connection to the bench's database.
 struct Plain {
     PGconn* conn;
@@ -110,10 +90,10 @@ std::vector<std::string> listing_values() {
 }
 
 void BM_ServerYearListing(benchmark::State& state) {
-    const Registro_paieskos_argumentai a = year_listing();
+    const Registro_paieskos_argumentai a = bench::year_listing(server().store);
     for (auto _ : state) {
         if (!Registro_paieska(a)) state.SkipWithError("the listing found no rows");
-        benchmark::DoNotOptimize(read_shared_result());
+        benchmark::DoNotOptimize(bench::read_shared_result());
     }
     state.counters["rows"] = data_values().mRinkinys ? data_values().mRinkinys->record_count() : 0;
 }
@@ -129,12 +109,12 @@ void BM_ServerYearListingPlainQuery(benchmark::State& state) {
 }
 
 void BM_ServerSearchByTitleFragment(benchmark::State& state) {
-    Registro_paieskos_argumentai a = year_listing();
+    Registro_paieskos_argumentai a = bench::year_listing(server().store);
     a.Paieska_tf = true;
     a.Antraste_t250 = kTitleFragment;
     for (auto _ : state) {
         if (!Registro_paieska(a)) state.SkipWithError("the search found nothing");
-        benchmark::DoNotOptimize(read_shared_result());
+        benchmark::DoNotOptimize(bench::read_shared_result());
     }
     state.counters["hits"] = data_values().mRinkinys->record_count();
 }

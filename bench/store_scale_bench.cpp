@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "data/module_values.h"
 #include "data/data_values.h"
 #include "data/entry_write.h"
+#include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"
 #include "platform/text/text.h"
