@@ -42,7 +42,7 @@ void frm_reg_Registras::connect_entry_field_events() {
         if (KeyCode == ui::vbKeyReturn) b_Bylos_numeris_LostFocus();
     };
     // The editor of case indexes opens in filter mode too.
-    b_Bylos_numeris.DblClick = [this] {
+    b_Bylos_numeris.DblClick = [] {
         registration_values().mPogrupis = registration::kBylu_indeksai;
         Pagalbiniu_formos_atidarymas();
     };
