@@ -8,7 +8,9 @@
 
 #include "common/message_catalogue.h"
 #include "data/data_values.h"
+#include "data/entry_write.h"
 #include "data/module_values.h"
+#include "data/register_entries.h"
 #include "platform/log/log.h"
 #include "platform/settings/regional.h"
 #include "store/demo/demo_database.h"
@@ -79,6 +81,23 @@ Registro_paieskos_argumentai year_listing(const BenchStore& s) {
     a.Data_iki_t12 = DateTime{s.year, 12, 31};
     a.Imones_ID_l = store::kDemoCompanyId;
     return a;
+}
+
+bool save_new_record(const BenchStore& s, const DateTime& today) {
+    const std::string answer = Registro_numerio_max(s.register_id, today, 0);
+    const int v = answer.empty() ? 0 : std::stoi(answer);
+    const std::string number = std::to_string(v > 0 ? v + 1 : (v < 0 ? -v : 1));
+    const std::int32_t held = Registro_rezervacija(0, s.register_id, 1, store::kDemoCompanyId, number, false);
+    Registro_irasymo_argumentai w;
+    w.Registro_ID_l = held;
+    w.Saraso_ID_l = s.register_id;
+    w.Data_d = today;
+    w.Indeksas_t100 = number;
+    w.Antraste_t250 = "Naujas įsakymas";
+    w.Imones_ID_l = store::kDemoCompanyId;
+    const bool saved = Registro_irasymas_su_ID(w) > 0;
+    Registro_rezervacijos_panaikinimas(held);
+    return saved;
 }
 
 std::size_t read_shared_result() {

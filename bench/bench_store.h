@@ -34,6 +34,10 @@ void connect_bench_store(const BenchStore& s);
 // The search arguments of the window's year listing of the bench's register.
 Registro_paieskos_argumentai year_listing(const BenchStore& s);
 
+// The window's road for a new record of `today`: next number, reservation,
+// save, release; answers whether the save went through.
+bool save_new_record(const BenchStore& s, const DateTime& today);
+
 // Reads every column of every row of the shared result as the listing copies
 // it into its buffer; answers the bytes read.
 std::size_t read_shared_result();

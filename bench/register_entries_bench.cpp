@@ -102,20 +102,7 @@ void BM_NumberReserveSave(benchmark::State& state) {
     const Store& s = bench_store();
     const DateTime today = store::local_now();
     for (auto _ : state) {
-        const std::string answer = Registro_numerio_max(s.register_id, today, 0);
-        const int v = answer.empty() ? 0 : std::stoi(answer);
-        const std::string number = std::to_string(v > 0 ? v + 1 : (v < 0 ? -v : 1));
-        const std::int32_t held =
-            Registro_rezervacija(0, s.register_id, 1, store::kDemoCompanyId, number, false);
-        Registro_irasymo_argumentai w;
-        w.Registro_ID_l = held;
-        w.Saraso_ID_l = s.register_id;
-        w.Data_d = today;
-        w.Indeksas_t100 = number;
-        w.Antraste_t250 = "Naujas įsakymas";
-        w.Imones_ID_l = store::kDemoCompanyId;
-        if (Registro_irasymas_su_ID(w) <= 0) state.SkipWithError("the save failed");
-        Registro_rezervacijos_panaikinimas(held);
+        if (!bench::save_new_record(s, today)) state.SkipWithError("the save failed");
     }
 }
 
