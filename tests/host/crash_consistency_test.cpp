@@ -158,17 +158,30 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
     for (int i = 0; i < 400000; ++i) bytes += static_cast<char>((i * 13) % 251);
     testing::write_file(dir / "Priedas.pdf", bytes);
 
-    std::uniform_int_distribution<int> kill_time(300, 3000);
+    const auto script = [&](int round, int saves) {
+        std::string text = "today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.v_Nauja\n";
+        for (int k = 0; k < saves; ++k)
+            text += "file \"" + dir.file("Priedas.pdf") +
+                    "\"\nclick frm_reg_Registras.m_Prisegti_faila\n"
+                    "type frm_reg_Registras.t_Antraste \"Priedas " +
+                    std::to_string(round) + " " + std::to_string(k) +
+                    "\"\nclick frm_reg_Registras.m_Issaugoti\n";
+        return text;
+    };
+    // How long a host takes to start and attach twice here and now (a busy
+    // machine or a sanitizer build is many times slower): kills fall from a
+    // quarter of that to ten times it, so some land before, inside and after saves.
+    const auto started = std::chrono::steady_clock::now();
+    const std::string calibration = run_killed(script(-1, 2), std::chrono::minutes(5), ftp);
+    ASSERT_EQ(count_announced(calibration), 2) << calibration;
+    const int unit = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count());
+    std::uniform_int_distribution<int> kill_time(unit / 4, unit * 10);
     int announced = 0;
     for (int round = 0; round < kAttachRounds; ++round) {
-        std::string script = "today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.v_Nauja\n";
-        for (int k = 0; k < 40; ++k)
-            script += "file \"" + dir.file("Priedas.pdf") +
-                      "\"\nclick frm_reg_Registras.m_Prisegti_faila\n"
-                      "type frm_reg_Registras.t_Antraste \"Priedas " +
-                      std::to_string(round) + " " + std::to_string(k) +
-                      "\"\nclick frm_reg_Registras.m_Issaugoti\n";
-        const std::string transcript = run_killed(script, std::chrono::milliseconds(kill_time(random)), ftp);
+        const std::string transcript =
+            run_killed(script(round, 40), std::chrono::milliseconds(kill_time(random)), ftp);
         SCOPED_TRACE("attach round " + std::to_string(round));
         EXPECT_EQ(transcript.find("BOX \"KLAIDA\""), std::string::npos) << transcript;
         check_store(register_id);
@@ -190,12 +203,13 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
             }
     }
     const long named = sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND"
-                           " ftp_file_ids <> ''",
+                           " ftp_file_ids <> '' AND antraste NOT LIKE 'Priedas -1 %'",
                            {register_id})
                            .to_long();
     EXPECT_GT(named, 0) << "no record with an attachment was saved before its kill";
-    std::cout << "[ KILLS    ] " << kAttachRounds << " attaching hosts killed; " << announced
-              << " saves announced, " << named << " records with attachments\n";
+    std::cout << "[ KILLS    ] " << kAttachRounds << " attaching hosts killed within " << unit / 4 << "-"
+              << unit * 10 << " ms; " << announced << " saves announced, " << named
+              << " records with attachments\n";
 }
 
 }  // namespace
