@@ -185,7 +185,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // so that a row shown again leaves the buffer unchanged (and its order kept).
     void set_cell_text(std::int32_t row, int column, const std::string& text);
     // A buffer row made from the values of a result row (Irasu_ikelimas).
-    Saraso_eilute row_of_result(std::vector<Variant>&& values, const std::string& prefix) const;
+    // The result has `columns` columns; the values may end before them.
+    Saraso_eilute row_of_result(std::vector<Variant>&& values, std::size_t columns,
+                                const std::string& prefix) const;
 
     // The document list's own events: a click or an arrow key shows the
     // selected document; the pointer shows a cut-off cell as a tool tip.

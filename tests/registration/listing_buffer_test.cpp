@@ -14,7 +14,8 @@ namespace {
 // A row of kind 1 fills its result's columns 0 to 14 at most (the stored names
 // text): with column 0, 16 cells. A row of 31 values took about 1.2 KB more,
 // and a second copy of the year as much again.
-constexpr std::size_t kRowBytesLimit = sizeof(Saraso_eilute) + 16 * sizeof(Variant);
+constexpr std::size_t kFilledColumns = 15;
+constexpr std::size_t kRowBytesLimit = sizeof(Saraso_eilute) + (kFilledColumns + 1) * sizeof(Variant);
 
 TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
     for (int i = 0; i < 45; ++i)
@@ -64,6 +65,9 @@ TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
             EXPECT_EQ(got.to_string(), want.is_null() ? "" : want.to_string())
                 << "row " << i << " column " << c + 1;
         }
+        // The result too holds a row at the size of what it fills, not 30
+        // values: at the end of the query the year is held once and compact.
+        EXPECT_LE(result.take_row().size(), kFilledColumns) << "row " << i;
     }
     data_values().mRinkinys.reset();
 }
@@ -73,7 +77,8 @@ TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
 // the new-record command holds 31 Empty values as before.
 TEST(ListingRow, CellsLeftOutReadAsAFullRowWould) {
     Saraso_eilute row(std::vector<Variant>{Variant(7), Variant("2024-01-02"), Variant("1-5"), Variant(""),
-                                           Variant(std::string()), Variant(std::string())});
+                                           Variant(std::string()), Variant(std::string())},
+                      6);
     EXPECT_EQ(row.kept_cells(), 4u);  // column 0 and the three cells before the empty texts
     EXPECT_EQ(row[0].type(), Variant::Type::Empty);
     EXPECT_EQ(row[1].to_long(), 7);
@@ -89,6 +94,12 @@ TEST(ListingRow, CellsLeftOutReadAsAFullRowWould) {
     EXPECT_EQ(row[9].to_string(), "Pastaba");
     EXPECT_EQ(row[5].type(), Variant::Type::String);  // the cells filled in between keep their reading
     EXPECT_EQ(row[8].type(), Variant::Type::Empty);
+
+    // A result row that left its trailing empty texts out reads the same.
+    const Saraso_eilute compact(std::vector<Variant>{Variant(7), Variant("2024-01-02"), Variant("1-5")}, 6);
+    EXPECT_EQ(compact.kept_cells(), 4u);
+    for (std::size_t c : {4u, 5u, 6u}) EXPECT_EQ(compact[c].type(), Variant::Type::String) << c;
+    EXPECT_EQ(compact[7].type(), Variant::Type::Empty);
 
     const Saraso_eilute blank;
     for (std::size_t c = 0; c < Saraso_eilute::size(); ++c)

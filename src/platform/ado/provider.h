@@ -28,7 +28,8 @@ struct Parameter {
     Variant value;
 };
 
-// A result read whole into memory.
+// A result read whole into memory. A row may end before the last column:
+// the columns past its end hold the empty text (a large listing leaves them out).
 struct Rowset {
     std::vector<std::string> columns;
     std::vector<std::vector<Variant>> rows;

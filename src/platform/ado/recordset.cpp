@@ -1,5 +1,7 @@
 #include "platform/ado/recordset.h"
 
+#include <algorithm>
+
 #include "platform/ado/errors.h"
 
 namespace velmora::ado {
@@ -60,8 +62,10 @@ const Variant& Recordset::field(std::int32_t n) const {
     const auto& r = rows();
     if (bof() || eof()) raise(kNoCurrentRecord);
     const auto& row = r.rows[static_cast<std::size_t>(position_)];
-    if (n < 0 || static_cast<std::size_t>(n) >= row.size()) raise(kItemNotFound);
-    return row[static_cast<std::size_t>(n)];
+    const auto column = static_cast<std::size_t>(n);
+    if (n < 0 || column >= std::max(row.size(), r.columns.size())) raise(kItemNotFound);
+    static const Variant kEmptyText{std::string()};
+    return column < row.size() ? row[column] : kEmptyText;
 }
 
 std::vector<Variant> Recordset::take_row() {

@@ -44,6 +44,8 @@ class Recordset : public Object {
     const Variant& field(std::int32_t n) const;
     // Moves the values of the current row out, leaving the row without any:
     // for a reader that keeps the rows itself, so that they are held once.
+    // The values may end before field_count(): the columns past them hold
+    // the empty text.
     std::vector<Variant> take_row();
 
     void move_first();

@@ -63,6 +63,8 @@ class Variant {
     Type type() const { return static_cast<Type>(value_.index()); }
     bool is_empty() const { return type() == Type::Empty; }
     bool is_null() const { return type() == Type::Null; }
+    // A string of no characters ("" as a database returns it), not Empty or Null.
+    bool is_empty_text() const { return type() == Type::String && string_ref().empty(); }
     bool is_number() const { return type() == Type::Long || type() == Type::Double; }
 
     // CLng: halves round to even; Empty gives 0; text must read whole as a number.

@@ -14,10 +14,6 @@ std::uint64_t& change_count() {
     return n;
 }
 
-bool is_empty_text(const Variant& v) {
-    return v.type() == Variant::Type::String && v.string_ref().empty();
-}
-
 const Variant kEmpty;
 const Variant kEmptyText{std::string()};
 
@@ -27,12 +23,12 @@ Saraso_eilute::Saraso_eilute() {
     ++change_count();
 }
 
-Saraso_eilute::Saraso_eilute(std::vector<Variant>&& result_row) {
+Saraso_eilute::Saraso_eilute(std::vector<Variant>&& result_row, std::size_t result_columns) {
     ++change_count();
-    const std::size_t columns = std::min(result_row.size(), kStulpeliai - 1);
+    const std::size_t columns = std::min(std::max(result_row.size(), result_columns), kStulpeliai - 1);
     result_columns_ = static_cast<std::uint8_t>(columns);
-    std::size_t kept = columns;
-    while (kept > 0 && is_empty_text(result_row[kept - 1])) --kept;
+    std::size_t kept = std::min(result_row.size(), columns);
+    while (kept > 0 && result_row[kept - 1].is_empty_text()) --kept;
     cells_.reserve(kept + 1);
     cells_.emplace_back();
     for (std::size_t c = 0; c < kept; ++c) cells_.push_back(std::move(result_row[c]));

@@ -25,7 +25,9 @@ class Saraso_eilute {
 
     Saraso_eilute();
     // The result's columns 0, 1... as columns 1, 2...; at most 30 are kept.
-    explicit Saraso_eilute(std::vector<Variant>&& result_row);
+    // The result has `result_columns` columns; the row's values may end
+    // before them, the rest holding the empty text.
+    Saraso_eilute(std::vector<Variant>&& result_row, std::size_t result_columns);
     Saraso_eilute(const Saraso_eilute& other);
     Saraso_eilute(Saraso_eilute&& other) noexcept;
     Saraso_eilute& operator=(const Saraso_eilute& other);

@@ -422,13 +422,15 @@ std::optional<ado::Rowset> search(Call& call) {
         for (const Criterion& c : common_criteria()) apply(c, call, where);
         for (const Criterion& c : k.criteria) apply(c, call, where);
     }
-    return call.db.query(select + where.from() +
-                             "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
-                             " AND e.registration_date >= $3 AND e.registration_date <= $4" +
-                             where.sql() +
-                             " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
-                             " e.id DESC",
-                         values);
+    // Most kinds fill the first columns only: their rows are kept without the '' after.
+    return call.db.query_compact(
+        select + where.from() +
+            "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+            " AND e.registration_date >= $3 AND e.registration_date <= $4" +
+            where.sql() +
+            " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
+            " e.id DESC",
+        values);
 }
 
 }  // namespace

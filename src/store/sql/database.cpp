@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <limits>
 
 #include "store/values.h"
@@ -122,6 +123,28 @@ ado::Rowset Database::query(std::string_view sql, const std::vector<Variant>& va
         row.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) row.push_back(s.column(i));
         rows.rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+ado::Rowset Database::query_compact(std::string_view sql, const std::vector<Variant>& values) {
+    Statement& s = kept(sql);
+    ResetAfterUse reset{s};
+    s.bind_all(values);
+    ado::Rowset rows;
+    const int n = s.column_count();
+    for (int i = 0; i < n; ++i) rows.columns.push_back(s.column_name(i));
+    // Each row is read into one reused scratch row and kept at its own length.
+    std::vector<Variant> scratch(static_cast<std::size_t>(n));
+    while (s.step()) {
+        std::size_t kept_cells = 0;
+        for (int i = 0; i < n; ++i) {
+            scratch[static_cast<std::size_t>(i)] = s.column(i);
+            if (!scratch[static_cast<std::size_t>(i)].is_empty_text())
+                kept_cells = static_cast<std::size_t>(i) + 1;
+        }
+        const auto kept_end = scratch.begin() + static_cast<std::ptrdiff_t>(kept_cells);
+        rows.rows.emplace_back(std::make_move_iterator(scratch.begin()), std::make_move_iterator(kept_end));
     }
     return rows;
 }

@@ -109,6 +109,10 @@ class Database {
     int execute(std::string_view sql, const std::vector<Variant>& values = {});
     // Every row of a query, with the column names.
     ado::Rowset query(std::string_view sql, const std::vector<Variant>& values = {});
+    // As query(), but each row leaves out the empty texts it ends with (a
+    // reader answers them from the column count): a large listing whose
+    // trailing columns are mostly '' is held at the size of what it fills.
+    ado::Rowset query_compact(std::string_view sql, const std::vector<Variant>& values = {});
     // Column 0 of the first row; Empty when there is no row.
     Variant scalar(std::string_view sql, const std::vector<Variant>& values = {});
     // Runs statements that take no values (schema scripts).
