@@ -95,11 +95,19 @@ TEST(ListingRow, CellsLeftOutReadAsAFullRowWould) {
     EXPECT_EQ(row[5].type(), Variant::Type::String);  // the cells filled in between keep their reading
     EXPECT_EQ(row[8].type(), Variant::Type::Empty);
 
-    // A result row that left its trailing empty texts out reads the same.
-    const Saraso_eilute compact(std::vector<Variant>{Variant(7), Variant("2024-01-02"), Variant("1-5")}, 6);
-    EXPECT_EQ(compact.kept_cells(), 4u);
-    for (std::size_t c : {4u, 5u, 6u}) EXPECT_EQ(compact[c].type(), Variant::Type::String) << c;
-    EXPECT_EQ(compact[7].type(), Variant::Type::Empty);
+    // A result row that left its trailing empty texts out reads the same,
+    // whether or not it has room for column 0.
+    for (const std::size_t room : {3u, 4u}) {
+        std::vector<Variant> values;
+        values.reserve(room);
+        for (const char* v : {"7", "2024-01-02", "1-5"}) values.emplace_back(std::string(v));
+        const Saraso_eilute compact(std::move(values), 6);
+        EXPECT_EQ(compact.kept_cells(), 4u);
+        EXPECT_EQ(compact[0].type(), Variant::Type::Empty);
+        EXPECT_EQ(compact[3].to_string(), "1-5");
+        for (std::size_t c : {4u, 5u, 6u}) EXPECT_EQ(compact[c].type(), Variant::Type::String) << c;
+        EXPECT_EQ(compact[7].type(), Variant::Type::Empty);
+    }
 
     const Saraso_eilute blank;
     for (std::size_t c = 0; c < Saraso_eilute::size(); ++c)

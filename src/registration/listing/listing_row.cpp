@@ -29,6 +29,14 @@ Saraso_eilute::Saraso_eilute(std::vector<Variant>&& result_row, std::size_t resu
     result_columns_ = static_cast<std::uint8_t>(columns);
     std::size_t kept = std::min(result_row.size(), columns);
     while (kept > 0 && result_row[kept - 1].is_empty_text()) --kept;
+    result_row.resize(kept);
+    // A row read with room for column 0 is taken as it is: no second
+    // allocation, and the result's memory becomes the buffer's.
+    if (result_row.capacity() >= kept + 1 && result_row.capacity() <= kept + 2) {
+        result_row.emplace(result_row.begin());
+        cells_ = std::move(result_row);
+        return;
+    }
     cells_.reserve(kept + 1);
     cells_.emplace_back();
     for (std::size_t c = 0; c < kept; ++c) cells_.push_back(std::move(result_row[c]));

@@ -134,7 +134,9 @@ ado::Rowset Database::query_compact(std::string_view sql, const std::vector<Vari
     ado::Rowset rows;
     const int n = s.column_count();
     for (int i = 0; i < n; ++i) rows.columns.push_back(s.column_name(i));
-    // Each row is read into one reused scratch row and kept at its own length.
+    // Each row is read into one reused scratch row and kept at its own length,
+    // with room for one value more: a reader that puts a column of its own in
+    // front (the listing's buffer) takes the row as it is, without a copy.
     std::vector<Variant> scratch(static_cast<std::size_t>(n));
     while (s.step()) {
         std::size_t kept_cells = 0;
@@ -143,8 +145,10 @@ ado::Rowset Database::query_compact(std::string_view sql, const std::vector<Vari
             if (!scratch[static_cast<std::size_t>(i)].is_empty_text())
                 kept_cells = static_cast<std::size_t>(i) + 1;
         }
+        std::vector<Variant>& row = rows.rows.emplace_back();
+        row.reserve(kept_cells + 1);
         const auto kept_end = scratch.begin() + static_cast<std::ptrdiff_t>(kept_cells);
-        rows.rows.emplace_back(std::make_move_iterator(scratch.begin()), std::make_move_iterator(kept_end));
+        row.insert(row.end(), std::make_move_iterator(scratch.begin()), std::make_move_iterator(kept_end));
     }
     return rows;
 }
