@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
@@ -180,6 +181,20 @@ ListItem* ListItemList::find(std::string_view key) const {
     for (const auto& item : items_)
         if (item->d_.key == key) return item.get();
     return nullptr;
+}
+
+void ListItemList::reorder(const std::vector<std::size_t>& order) {
+    std::vector<bool> seen(items_.size());
+    for (std::size_t at : order) {
+        if (at >= seen.size() || seen[at]) throw std::invalid_argument("reorder: each position once");
+        seen[at] = true;
+    }
+    if (order.size() != items_.size()) throw std::invalid_argument("reorder: each position once");
+    std::vector<std::unique_ptr<ListItem>> moved(items_.size());
+    for (std::size_t p = 0; p < order.size(); ++p) moved[p] = std::move(items_[order[p]]);
+    items_ = std::move(moved);
+    renumber();
+    owner_->changed();
 }
 
 std::vector<ListItem::Data> ListItemList::snapshot() const {

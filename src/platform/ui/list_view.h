@@ -134,6 +134,10 @@ class ListItemList {
     ListItem& Item(int index) const;
     ListItem& operator()(int index) const { return Item(index); }
     ListItem* find(std::string_view key) const;
+    // Puts the items in the given order: order[p] is the 0-based position
+    // of the item that comes p-th, each position once. Items are moved, not
+    // made again, so a long list is reordered without copying its texts.
+    void reorder(const std::vector<std::size_t>& order);
 
   private:
     friend class ListView;

@@ -123,6 +123,26 @@ TEST_F(EventsFromCode, ListChangesRaiseNothing) {
     EXPECT_EQ(log.take(), "");
 }
 
+TEST_F(EventsFromCode, ReorderingMovesTheItemsWithTheirTextsAndSelection) {
+    auto& items = w.lv_Sarasas.ListItems();
+    w.lv_Sarasas.ColumnHeaders().Add("Nr", 600);
+    w.lv_Sarasas.ColumnHeaders().Add("Vardas", 2000);
+    for (const char* name : {"Alfa", "Beta", "Gama"}) items.Add(name).SubItems(1, std::string(name) + " 1");
+    items.Item(2).Selected(true);
+    items.reorder({2, 0, 1});
+    ASSERT_EQ(items.Count(), 3);
+    EXPECT_EQ(items(1).Text() + items(2).Text() + items(3).Text(), "GamaAlfaBeta");
+    EXPECT_EQ(items(3).SubItems(1), "Beta 1");
+    EXPECT_EQ(items(3).Index(), 3);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem(), &items(3));
+    EXPECT_EQ(log.take(), "");
+    // An order that names a position twice, or leaves one out, changes nothing.
+    for (const std::vector<std::size_t>& wrong : {std::vector<std::size_t>{0, 0, 1}, {0, 1}, {0, 1, 3}}) {
+        EXPECT_THROW(items.reorder(wrong), std::invalid_argument);
+        EXPECT_EQ(items(1).Text() + items(2).Text() + items(3).Text(), "GamaAlfaBeta");
+    }
+}
+
 TEST_F(EventsFromCode, NothingIsRaisedBeforeTheWindowLoads) {
     EventLog quiet;
     LoggingWindow design{quiet, "frm_Design"};
