@@ -1,7 +1,11 @@
 #include "bench_store.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -118,5 +122,42 @@ const char* const kPlainYearListing =
     " WHERE e.register_id = ?1 AND e.company_id = ?2 AND e.state = 1"
     " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
     " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC";
+
+HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face) {
+    const std::string home = (s.folder / "home").string();
+    const std::string picture = (s.folder / "home" / "window.png").string();
+    std::filesystem::create_directories(home);
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        if (!freopen("/dev/null", "w", stdout)) _exit(127);
+        const std::string connection = "Provider=VelmoraSQLite;Data Source=" + s.path;
+        if (qt_face)
+            execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--screenshot",
+                  picture.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--text",
+                  static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    HostRun run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the host failed (status %d)\n", status);
+        std::exit(1);
+    }
+    return run;
+}
 
 }  // namespace velmora::bench

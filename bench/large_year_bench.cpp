@@ -7,9 +7,6 @@
 // the store is kept for a profiler and its path printed.
 
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,43 +50,6 @@ double timed(const std::function<void()>& action) {
     const auto start = Clock::now();
     action();
     return seconds_since(start);
-}
-
-struct Child {
-    double seconds = 0;
-    double peak_mib = 0;
-};
-
-// The host, headless, until it has shown the window and printed its picture.
-Child run_host(const std::filesystem::path& host, const bench::BenchStore& s) {
-    const std::string connection = "Provider=VelmoraSQLite;Data Source=" + s.path;
-    const std::string home = (s.folder / "home").string();
-    std::filesystem::create_directories(home);
-    std::fflush(stdout);
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        if (!freopen("/dev/null", "w", stdout)) _exit(127);
-        execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--text",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Child c;
-    c.seconds = seconds_since(start);
-    c.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the host failed (status %d)\n", status);
-        std::exit(1);
-    }
-    return c;
 }
 
 // The rows and columns of the year listing of kind 1, read by one plain query.
@@ -149,10 +109,10 @@ int main(int argc, char** argv) {
     const double plain = median_of(kRounds, [&] { return plain_query(store); });
     std::vector<double> start, peak, empty_peak;
     for (int r = 0; r < kRounds; ++r) {
-        const Child with = run_host(host, store);
+        const bench::HostRun with = bench::run_host(host, store);
         start.push_back(with.seconds);
         peak.push_back(with.peak_mib);
-        empty_peak.push_back(run_host(host, empty).peak_mib);
+        empty_peak.push_back(bench::run_host(host, empty).peak_mib);
     }
     const double host_peak = median(peak), host_empty = median(empty_peak);
     std::printf("\n%d documents, medians of %d rounds\n", documents, kRounds);

@@ -1,8 +1,9 @@
 // What a person feels of the registration window on a large year: opening it
 // until its rows show, a column click, a page click and the first "Naujas",
 // timed once on the headless model and once with the Qt face showing it off
-// screen, on the same store in the same run. Prints each time, the ratio of
-// the Qt face to the headless model, and the memory the Qt face adds.
+// screen, on the same store in the same run; then the host started on it,
+// headless and with the Qt face, with its peak memory. Prints each time and
+// the ratio of the Qt face to the headless model.
 // Usage: bench_qt_face [DOCUMENTS] (default 100000)
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,21 +29,8 @@ namespace {
 
 using namespace velmora;
 
-// Resident memory of the process, in MiB.
-double resident_mib() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key)
-        if (key == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-    return 0;
-}
-
 struct Times {
-    double open = 0, column = 0, page = 0, first_new = 0, memory = 0;
+    double open = 0, column = 0, page = 0, first_new = 0;
 };
 
 // Runs one action and lets the face (if any) catch up, as the screen would.
@@ -62,10 +50,8 @@ Times one_round(bool with_face) {
     ui::Driver user;
     module_values().mRegistro_tipas = 1;
     auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
-    const double before = resident_mib();
     Times t;
     t.open = timed(face.get(), [&] { w.Show(); });
-    t.memory = resident_mib() - before;
     t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
     t.page = timed(face.get(), [&] { user.click(w.m_Pirmyn); });
     t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
@@ -113,11 +99,21 @@ int main(int argc, char** argv) {
     row("column click (title)", &Times::column);
     row("next page", &Times::page);
     row("first \"Naujas\"", &Times::first_new);
-    std::vector<double> h, q;
-    for (const Times& t : headless) h.push_back(t.memory);
-    for (const Times& t : face) q.push_back(t.memory);
-    std::printf("memory added by opening: headless %.1f MiB, with the Qt face %.1f MiB\n", median(h),
-                median(q));
+    // The host in processes of its own, so that each peak is its own.
+    const std::filesystem::path host =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "velmora-host";
+    std::vector<double> start_h, start_q, peak_h, peak_q;
+    for (int r = 0; r < kRounds; ++r) {
+        const bench::HostRun h = bench::run_host(host, store), q = bench::run_host(host, store, true);
+        start_h.push_back(h.seconds);
+        start_q.push_back(q.seconds);
+        peak_h.push_back(h.peak_mib);
+        peak_q.push_back(q.peak_mib);
+    }
+    std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", "host start to the window", median(start_h),
+                median(start_q), median(start_q) / median(start_h));
+    std::printf("| %-22s | %7.1f MiB | %7.1f MiB | %5.2f× |\n", "host peak memory", median(peak_h),
+                median(peak_q), median(peak_q) / median(peak_h));
     std::filesystem::remove_all(store.folder);
     return 0;
 }

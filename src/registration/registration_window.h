@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "common/window_methods.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
+#include "registration/listing/built_order.h"
 #include "registration/listing/listing_row.h"
 #include "registration/registration_controls.h"
 
@@ -206,6 +208,12 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l, ui::ComboBox* names);
     // The combo whose items name the people of key column Stulpelis_l, if any.
     ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
+    // What the keys of key column Stulpelis_l would be built from now.
+    registration::OrderBasis order_basis(std::int32_t Stulpelis_l);
+    // Eiliu_tvarka from the record IDs of an order, position 1 first.
+    void set_display_order(const std::vector<std::int32_t>& ids);
+    // The order last built, kept for the page changes that follow.
+    std::optional<registration::BuiltOrder> built_order;
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----

@@ -201,5 +201,38 @@ TEST_F(ListingSort, APageChangeBeforeAnyClickOrdersByTheDefaultColumnDescending)
     EXPECT_THAT(order(w), ElementsAre(2, 3, 1)) << "kind 7: column 2, the date";
 }
 
+// The names a column sorts by are the combo's: a page change after its items
+// changed (a person renamed and the lists filled again) orders by the new
+// names, not by the order built before.
+TEST_F(ListingSort, APageChangeAfterTheNamesChangedOrdersByTheNewNames) {
+    std::vector<Row> rows(44, Row{{14, "1"}});
+    rows.push_back({{14, "2"}});
+    frm_reg_Registras& w = listing(1, rows);
+    auto& people = dynamic_cast<ui::ComboBox&>(*w.control_by_key("b_Darbuotojas(0)"));
+    people.Clear();
+    people.AddItem("Antanas");
+    people.ItemData(people.NewIndex(), 1);
+    people.AddItem("Petras");
+    people.ItemData(people.NewIndex(), 2);
+    w.Saraso_rusiavimas(5, true);
+    ASSERT_EQ(order(w).back(), 45);
+    w.Puslapiavimo_busena(false);
+    ASSERT_EQ(order(w).back(), 45);
+
+    people.List(1, "Aldona");
+    w.Puslapiavimo_busena(false);
+    EXPECT_EQ(order(w).front(), 45);
+}
+
+// Kind 10's free holders: the keys look their names up without taking the
+// placeholder ID the entry gives the next free holder.
+TEST_F(ListingSort, KeysOfFreeHoldersLeaveTheNextPlaceholderAlone) {
+    frm_reg_Registras& w = listing(10, {{{4, "0, -1"}, {12, "Jonas,Petras"}}, {{4, "0"}, {12, "Ona"}}});
+    w.Laikinas_ID_l = -4;
+    ASSERT_TRUE(w.Rusiavimo_raktai(3));
+    EXPECT_THAT(keys(w), ElementsAre("[Jonas], [Petras]", "[Ona]"));
+    EXPECT_EQ(w.Laikinas_ID_l, -4);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -132,6 +132,7 @@ TEST_F(QtServices, DoEventsLetsQtThrough) {
     QCoreApplication::postEvent(widget(w.m_Gerai), press);
     QCoreApplication::postEvent(widget(w.m_Gerai), release);
     log.take();
+    QTest::qSleep(20);  // a yield lets Qt through at most every few milliseconds
     DoEvents();
     EXPECT_EQ(log.take(), "t_Vardas.LostFocus m_Gerai.GotFocus m_Gerai.Click");
 }

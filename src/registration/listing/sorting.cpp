@@ -59,8 +59,8 @@ std::string case_index(const std::string& number) {
     return index;
 }
 
-// The window's person tables, which the name lookups of the keys overwrite,
-// are put back when the keys are built.
+// The window's person tables and the free holders' placeholder, which the
+// name lookups of the keys overwrite, are put back when the keys are built.
 class KeptSelection {
   public:
     explicit KeptSelection(frm_reg_Registras& w)
@@ -69,7 +69,8 @@ class KeptSelection {
           top_(w.Pasirinktu_virsus_l),
           positions_(w.Atostogaujanciu_pareigos),
           vacationers_(w.Atostogaujantys),
-          vacationers_top_(w.Atostogaujanciu_virsus_l) {}
+          vacationers_top_(w.Atostogaujanciu_virsus_l),
+          placeholder_(w.Laikinas_ID_l) {}
     KeptSelection(const KeptSelection&) = delete;
     KeptSelection& operator=(const KeptSelection&) = delete;
     ~KeptSelection() {
@@ -78,6 +79,7 @@ class KeptSelection {
         w_.Atostogaujanciu_pareigos = std::move(positions_);
         w_.Atostogaujantys = std::move(vacationers_);
         w_.Atostogaujanciu_virsus_l = vacationers_top_;
+        w_.Laikinas_ID_l = placeholder_;
     }
 
   private:
@@ -87,6 +89,7 @@ class KeptSelection {
     Asmenu_lentele positions_;
     std::vector<std::array<Variant, 11>> vacationers_;
     std::int32_t vacationers_top_;
+    std::int32_t placeholder_;  // the free holders' last placeholder ID
 };
 
 // A text that is the number 0 as a whole ("0", " 0.0"), not one that only
@@ -126,6 +129,8 @@ void frm_reg_Registras::Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiama
 
 // A column the current kind has no key for (one remembered from another
 // register) falls back to the kind's default, so that the pages still move.
+// A page change in the order last built, over a buffer and names unchanged
+// since, takes that order again: the keys would come out the same.
 bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progreso_tf) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (Stulpelis_l != 0 && !has_key(kind, Stulpelis_l)) {
@@ -135,6 +140,13 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
     if (Stulpelis_l == 0) {
         Stulpelis_l = registration::default_sort_column(kind);
         run_step("Rusiavimo_tvarka: direction", [&] { lv_Sarasas_rusiavimui.SortOrder(ui::lvwDescending); });
+    }
+    registration::OrderBasis basis = order_basis(Stulpelis_l);
+    if (built_order && built_order->basis == basis &&
+        static_cast<std::size_t>(lv_Sarasas_rusiavimui.ListItems().Count()) == built_order->ids.size()) {
+        run_step("Rusiavimo_tvarka: order", [&] { set_display_order(built_order->ids); });
+        Saraso_puslapio_rodymas(Be_progreso_tf);
+        return true;
     }
     if (!Rusiavimo_raktai(Stulpelis_l)) return false;
 
@@ -157,16 +169,40 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
         items.Clear();
-        if (Eiliu_tvarka.size() < order.size() + 1) Eiliu_tvarka.resize(order.size() + 1, 0);
-        for (std::size_t p = 0; p < order.size(); ++p) {
-            const auto& row = rows[order[p]];
+        std::vector<std::int32_t> ids;
+        ids.reserve(order.size());
+        for (const std::size_t i : order) {
+            const auto& row = rows[i];
             ui::ListItem& item = items.Add(row.first);
             item.SubItems(1, row.second);
-            Eiliu_tvarka[p + 1] = leading_number(row.first);
+            ids.push_back(leading_number(row.first));
         }
+        set_display_order(ids);
+        // Kept only when building the keys left the buffer as it found it.
+        if (Saraso_eilute::changes() == basis.row_changes)
+            built_order = registration::BuiltOrder{std::move(basis), std::move(ids)};
     });
     Saraso_puslapio_rodymas(Be_progreso_tf);
     return true;
+}
+
+registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l) {
+    registration::OrderBasis basis;
+    basis.kind = module_values().mRegistro_tipas;
+    basis.column = Stulpelis_l;
+    basis.descending = lv_Sarasas_rusiavimui.SortOrder() == ui::lvwDescending;
+    basis.rows = Eiluciu_kiekis_l;
+    basis.buffer_rows = Saraso_eilutes.size();
+    basis.row_changes = Saraso_eilute::changes();
+    basis.names = key_names_combo(Stulpelis_l);
+    basis.name_items = registration::items_of(basis.names);
+    return basis;
+}
+
+void frm_reg_Registras::set_display_order(const std::vector<std::int32_t>& ids) {
+    Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
+    if (Eiliu_tvarka.size() < ids.size() + 1) Eiliu_tvarka.resize(ids.size() + 1, 0);
+    std::copy(ids.begin(), ids.end(), Eiliu_tvarka.begin() + 1);
 }
 
 // The sorting list is filled in buffer order; the order of rows with equal
@@ -174,6 +210,7 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
 bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (!has_key(kind, Stulpelis_l)) return false;
+    built_order.reset();  // the sorting list no longer stands in that order
     const std::int32_t rows =
         std::clamp<std::int32_t>(Eiluciu_kiekis_l, 0, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
     Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);

@@ -459,11 +459,18 @@ void Renderer::Impl::idle_once() {
     catch_up();
 }
 
+// A long load yields once per row; bringing the widgets in step and letting Qt
+// paint that often costs more than the load itself. The screen needs it only
+// about as often as it repaints.
+constexpr int kPumpEveryMs = 15;
+
 void Renderer::Impl::pump() {
-    show_busy_if_long();
     catch_up();
+    if (pumped_.isValid() && pumped_.elapsed() < kPumpEveryMs) return;
+    show_busy_if_long();
     sync();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    pumped_.restart();
 }
 
 bool Renderer::Impl::any_window_shown() const {

@@ -158,6 +158,7 @@ class Renderer::Impl : public QObject, public ModelObserver {
 
     QElapsedTimer real_;
     QElapsedTimer handling_;  // since a person's action reached the model
+    QElapsedTimer pumped_;    // since the last yield that synced and painted
     int routing_depth_ = 0;
     bool busy_cursor_ = false;
     std::int64_t offset_ = 0;

@@ -1,0 +1,132 @@
+// Pages in a sorted order over a real store: a page change after an edit, a
+// new record, or another direction or column shows the listing as it stands
+// now, never in an order built before the change.
+
+#include <string>
+#include <vector>
+
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kTitleColumn = 3;  // list column of the title (buffer column 4)
+
+struct SortedPages : RegistrationWindow {
+    static std::string title(int i) { return std::string(i < 10 ? "A0" : "A") + std::to_string(i); }
+    // Title i is registered on day (17 i mod 45) of 2024: the dates keep
+    // another order than the titles.
+    static int day_of(int i) { return i * 17 % 45 + 1; }
+
+    // The register of kind 1 holding only the titles "A00" to "A44", in the
+    // window, sorted by title ascending.
+    frm_reg_Registras& by_title() {
+        execute("DELETE FROM entries WHERE register_id = $1", {register_id(1)});
+        for (int i = 0; i < 45; ++i) {
+            const int day = day_of(i);
+            const std::string date =
+                "2024-" + std::string(day > 31 ? "02-" : "01-") + two_digits(day > 31 ? day - 31 : day);
+            execute(
+                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                " number_year, number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
+                {register_id(1), date, std::to_string(100 + i), 100 + i, title(i)});
+        }
+        frm_reg_Registras& w = open();
+        EXPECT_EQ(w.Eiluciu_kiekis_l, 45);
+        EXPECT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
+        return w;
+    }
+    static std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+    // The titles on the page on view, top down.
+    std::vector<std::string> page(frm_reg_Registras& w) {
+        std::vector<std::string> titles;
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i) titles.push_back(items(i).SubItems(kTitleColumn - 1));
+        return titles;
+    }
+    // The row of the page that shows `title`, 0 when none.
+    int row_of_title(frm_reg_Registras& w, const std::string& title) {
+        const auto titles = page(w);
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            if (titles[i] == title) return static_cast<int>(i) + 1;
+        return 0;
+    }
+    void retitle(frm_reg_Registras& w, const std::string& from, const std::string& to) {
+        const int row = row_of_title(w, from);
+        ASSERT_GT(row, 0) << from;
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row));
+        ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Antraste, to));
+        save(w);
+        ASSERT_FALSE(w.Redagavimas_tf) << last_box();
+    }
+};
+
+TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_EQ(page(w).front(), "A00");
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    ASSERT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+    ASSERT_TRUE(user.click(w.m_Atgal));
+
+    retitle(w, "A00", "Z");
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre("A41", "A42", "A43", "A44", "Z"));
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    EXPECT_EQ(page(w).front(), "A01");
+}
+
+TEST_F(SortedPages, APageAfterANewRecordOrADeletionShowsTheListingAsItStandsNow) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    ASSERT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Antraste, "A005"));
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    while (registration_values().mPuslapis > 1) ASSERT_TRUE(user.click(w.m_Atgal));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre("A39", "A40", "A41", "A42", "A43", "A44"));
+
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row_of_title(w, "A10")));
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.m_Trinti));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+}
+
+TEST_F(SortedPages, APageAfterAnotherDirectionOrColumnShowsThatOrder) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    ASSERT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));  // descending
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    EXPECT_EQ(page(w).front(), "A44");
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre("A04", "A03", "A02", "A01", "A00"));
+
+    // The date in the same direction, as when a list of another window
+    // sorted once in between; then ascending.
+    registration_values().mRusiavimas = 1;
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
+    std::vector<std::string> by_date(45);
+    for (int i = 0; i < 45; ++i) by_date[static_cast<std::size_t>(day_of(i) - 1)] = title(i);
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre(by_date[4], by_date[3], by_date[2], by_date[1], by_date[0]));
+
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre(by_date[40], by_date[41], by_date[42], by_date[43], by_date[44]));
+}
+
+}  // namespace
+}  // namespace velmora
