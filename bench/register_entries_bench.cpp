@@ -24,6 +24,7 @@
 #include "data/register_entries.h"
 #include "data/register_search.h"
 #include "data/registration_values.h"
+#include "figures.h"
 #include "platform/log/log.h"
 #include "platform/settings/regional.h"
 #include "registration/registration_window.h"
@@ -157,19 +158,6 @@ BENCHMARK(BM_WindowYearListing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowDeepPage)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's real time per iteration.
-class Figures : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,7 +167,7 @@ int main(int argc, char** argv) {
     bench_store() = bench::make_bench_store(kDocuments);
     bench::connect_bench_store(bench_store());
 
-    Figures figures;
+    bench::Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     const auto& t = figures.seconds;
     if (t.count("BM_YearListing") && t.count("BM_YearListingPlainQuery"))

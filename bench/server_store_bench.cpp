@@ -22,6 +22,7 @@
 #include "data/entry_write.h"
 #include "data/register_entries.h"
 #include "data/register_search.h"
+#include "figures.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/postgres_provider.h"
 #include "store/values.h"
@@ -162,19 +163,6 @@ BENCHMARK(BM_ServerSearchPlainQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerNumberReserveSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ServerPlainInsert)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's real time per iteration.
-class Figures : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-    std::map<std::string, double> seconds;
-};
-
 void ratio(const std::map<std::string, double>& t, const char* what, const std::string& store,
            const std::string& plain) {
     if (!t.count(store) || !t.count(plain)) return;
@@ -201,7 +189,7 @@ int main(int argc, char** argv) {
     s.store.connection = store::postgres_connection_string(s.address);
     bench::connect_bench_store(s.store);
 
-    Figures figures;
+    bench::Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     const auto& t = figures.seconds;
     ratio(t, "Year listing", "BM_ServerYearListing", "BM_ServerYearListingPlainQuery");

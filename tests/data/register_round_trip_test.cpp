@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "data/auxiliary_lists.h"
 #include "data/entry_write.h"
@@ -13,14 +14,18 @@ namespace velmora {
 namespace {
 
 struct RoundTrip : EntryStoreTest {
-    // The written entry's 30 listing columns as texts.
-    std::vector<std::string> listed(int register_id, int id) {
+    // The arguments of the listing of the register's year.
+    Registro_paieskos_argumentai year_of(int register_id) const {
         Registro_paieskos_argumentai a;
         a.Saraso_ID_l = register_id;
         a.Data_nuo_t12 = DateTime{year, 1, 1};
         a.Data_iki_t12 = DateTime{year, 12, 31};
         a.Imones_ID_l = store::kDemoCompanyId;
-        EXPECT_TRUE(Registro_paieska(a));
+        return a;
+    }
+    // The written entry's 30 listing columns as texts.
+    std::vector<std::string> listed(int register_id, int id) {
+        EXPECT_TRUE(Registro_paieska(year_of(register_id)));
         auto& rs = *data_values().mRinkinys;
         EXPECT_EQ(rs.field_count(), 30);
         for (rs.move_first(); !rs.eof(); rs.move_next()) {
@@ -382,6 +387,72 @@ TEST_F(RoundTrip, ARenamedItemShowsInEveryListedEntry) {
     const std::int32_t id = Registro_irasymas_su_ID(a);
     Pagalbines_redagavimas(item(7, "Vykdyti"), "Įvykdyti skubiai");
     EXPECT_EQ(listed(a.Saraso_ID_l, id).at(7), "Įvykdyti skubiai");
+}
+
+// Texts looked up by ID: an entry is listed once, whatever items share its
+// item or their text, and shows "" for an item or person no longer there.
+TEST_F(RoundTrip, EachEntryIsListedOnceWithItsOwnLookedUpTexts) {
+    store::Database db = store.open();
+    const auto added = [&](const std::string& sql, const std::vector<Variant>& values) {
+        return static_cast<std::int32_t>(db.scalar(sql + " RETURNING id", values).to_long());
+    };
+    const auto new_item = [&](int list, const std::string& text) {
+        return added("INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES ($1, $2, $3, $4)",
+                     {store::kDemoCompanyId, list, text, text + " " + std::to_string(list)});
+    };
+    const auto new_employee = [&](const std::string& first_name) {
+        return added(
+            "INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, 'X', $2)",
+            {store::kDemoCompanyId, first_name});
+    };
+    const auto save = [&](int register_id, std::int32_t first, std::int32_t second, int kind) {
+        Registro_irasymo_argumentai a;
+        a.Saraso_ID_l = register_id;
+        a.Data_d = DateTime{year, 2, 10};
+        a.Imones_ID_l = store::kDemoCompanyId;
+        (kind == 40 ? a.Antrastes_ID_l : a.Priedo_ID_l) = first;
+        (kind == 40 ? a.Priedo_ID_l : a.Pastabos_ID_l) = second;
+        return Registro_irasymas_su_ID(a);
+    };
+
+    const std::int32_t sheet = item(2, "1 lapas");
+    const std::int32_t twin = new_item(5, "1 lapas");  // another list's item of the same text
+    const std::int32_t gone = new_item(2, "Dingęs priedas");
+    const std::int32_t left = new_employee("Išėjęs");
+    const int orders = register_of(1), sick = register_of(40);
+    const std::int32_t both = save(orders, sheet, twin, 1);
+    const std::int32_t shared = save(orders, sheet, item(5, "Skubu"), 1);
+    const std::int32_t lost = save(orders, gone, 0, 1);
+    const std::int32_t person = save(sick, employee("Ona"), left, 40);
+    db.execute("DELETE FROM aux_items WHERE id = $1", {gone});
+    db.execute("DELETE FROM employees WHERE id = $1", {left});
+
+    const struct {
+        int register_id;
+        std::int32_t id;
+        std::map<int, std::string> columns;
+    } cases[] = {{orders, both, {{4, "1 lapas"}, {9, "1 lapas"}}},
+                 {orders, shared, {{4, "1 lapas"}, {9, "Skubu"}}},
+                 {orders, lost, {{4, ""}, {9, ""}}},
+                 {sick, person, {{4, "Ona Onaitė"}, {7, ""}}}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> row = listed(c.register_id, c.id);
+        ASSERT_EQ(row.size(), 30u);
+        for (const auto& [column, text] : c.columns)
+            EXPECT_EQ(row[column], text) << c.id << " column " << column;
+    }
+    for (const int register_id : {orders, sick}) {
+        const std::int64_t entries =
+            db.scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id})
+                .to_long();
+        ASSERT_TRUE(Registro_paieska(year_of(register_id)));
+        std::set<std::int32_t> ids;
+        for (auto& rs = *data_values().mRinkinys; !rs.eof(); rs.move_next())
+            EXPECT_TRUE(ids.insert(rs.field(0).to_long()).second)
+                << "entry " << rs.field(0).to_long() << " twice";
+        EXPECT_EQ(static_cast<std::int64_t>(ids.size()), entries);
+    }
+    EXPECT_TRUE(boxes().empty());
 }
 
 }  // namespace

@@ -232,6 +232,38 @@ TEST_F(FilterMode, ImportIsOfferedWhileTheYearIsListed) {
     EXPECT_TRUE(w.m_Importas_is_xls.Visible());
 }
 
+// Where kinds keep a field in different inputs, a box unticked shows the
+// kind's own, and the other stays hidden; ticked again, it goes.
+TEST_F(FilterMode, ABoxShowsTheInputOfTheKindsOwnField) {
+    struct Case {
+        std::int32_t kind;
+        int box;
+        const char* shown;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {1, 1, "t_Iraso_numeris", "t_Laisvas_indeksas"},
+        {39, 1, "t_Laisvas_indeksas", "t_Iraso_numeris"},
+        {1, 7, "b_Pastabos", "m_Pastabos"},
+        {7, 7, "m_Pastabos", "b_Pastabos"},
+        {60, 7, "b_Pastabos", "m_Pastabos"},
+        {7, 8, "t_Numeris(7)", "b_Darbuotojas(2)"},
+        {60, 8, "b_Darbuotojas(2)", "t_Numeris(7)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " box " + std::to_string(c.box));
+        switch_to(c.kind);
+        toggle_filter();
+        ui::Control& shown = *w.control_by_key(c.shown);
+        ASSERT_TRUE(user.click(w.v_Viskas(c.box))) << user.refusal();
+        EXPECT_TRUE(seen(shown));
+        EXPECT_FALSE(seen(*w.control_by_key(c.hidden)));
+        ASSERT_TRUE(user.click(w.v_Viskas(c.box))) << user.refusal();
+        EXPECT_FALSE(seen(shown));
+        toggle_filter();
+    }
+}
+
 TEST_F(FilterMode, NeraBoxes) {
     switch_to(7);
     ASSERT_GT(w.b_Rezoliucija.ListCount(), 0);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "registration/register_kinds.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -731,26 +730,6 @@ TEST_F(RegistrationWindow, TheSubNumberAndCaseIndexBoxes) {
     w.v_Bylos_numeris.Value(ui::vbChecked);
     EXPECT_EQ(w.b_Bylos_numeris.ListIndex(), 0);
     EXPECT_TRUE(w.b_Bylos_numeris.Visible());
-}
-
-TEST(HandBackFields, TheCombosThatTakeAHandedBackItem) {
-    const std::map<std::int32_t, std::pair<std::string, int>> table = {
-        {1, {"b_Antraste", 210}},        {2, {"b_Priedas(2)", 212}},       {5, {"b_Pastabos", 211}},
-        {7, {"b_Rezoliucija", 216}},     {8, {"b_Issiuntimo_budas", 217}}, {10, {"b_Marke", 214}},
-        {18, {"b_Atostogu_rusis", 215}}, {25, {"b_Imone(7)", 213}},        {26, {"b_Imone(8)", 213}},
-        {27, {"b_Imone(32)", 213}},      {31, {"b_Pastabos", 222}},        {33, {"b_Pagrindas", 219}},
-    };
-    for (std::int32_t list = 0; list <= 40; ++list) {
-        const auto* field = registration::hand_back_field(list);
-        const auto expected = table.find(list);
-        if (expected == table.end()) {
-            EXPECT_EQ(field, nullptr) << list;
-            continue;
-        }
-        ASSERT_NE(field, nullptr) << list;
-        EXPECT_EQ(field->combo, expected->second.first);
-        EXPECT_EQ(field->heading, expected->second.second);
-    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/window_setup.h"
+#include "data/auxiliary_lists.h"
 #include "data/register_entries.h"
 #include "platform/ui/scenario.h"
 #include "registration_fixture.h"
@@ -269,6 +270,76 @@ TEST_F(HandBack, TheRegisterListHandsBackWithoutRefilling) {
     EXPECT_TRUE(not_built().empty());
     EXPECT_TRUE(refers_to(r.mAktyvus_laukas, w.b_Registras));
 }
+
+// A list handed back while a record is entered: the window refills the list
+// and makes its combo the side pick list's field, under the list's heading.
+struct HandedBackList {
+    std::int32_t list;
+    std::int32_t kind;  // a register whose entry form shows the combo
+    const char* combo;
+    const char* heading;
+    friend void PrintTo(const HandedBackList& c, std::ostream* out) {
+        *out << "list " << c.list << " " << c.combo;
+    }
+};
+
+struct HandBackInto : HandBack, ::testing::WithParamInterface<HandedBackList> {
+    ui::ComboBox* combo = nullptr;
+
+    void SetUp() override {
+        switch_to(GetParam().kind);
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+        combo = dynamic_cast<ui::ComboBox*>(w.control_by_key(GetParam().combo));
+        ASSERT_NE(combo, nullptr) << GetParam().combo;
+    }
+    std::string heading() { return w.lv_Isklotine.ColumnHeaders()(1).Text(); }
+};
+
+TEST_P(HandBackInto, TheListsComboTakesTheNewItemAndBecomesTheActiveField) {
+    const HandedBackList& c = GetParam();
+    auto& r = registration_values();
+    // An item added to the list while the window waited.
+    ASSERT_GT(Pagalbines_registracija_VB("Naujas punktas", r.mSaraso_ID, c.list, module_values().mImones_ID,
+                                         0, false),
+              0);
+
+    plan_closes(c.list);
+    EXPECT_TRUE(refers_to(r.mAktyvus_laukas, *combo));
+    EXPECT_EQ(combo->BackColor(), 0xC0FFFF);
+    bool listed = false;
+    for (int i = 0; i < combo->ListCount(); ++i) listed = listed || combo->List(i) == "Naujas punktas";
+    EXPECT_TRUE(listed) << "the list is refilled";
+    EXPECT_EQ(w.lv_Isklotine.ListItems().Count(), combo->ListCount());
+    EXPECT_FALSE(r.mAtnaujinti_sarasus);
+}
+
+// With nothing left in the list no item is chosen, and the side pick list
+// takes the heading of the handed-back list.
+TEST_P(HandBackInto, AnEmptiedListShowsItsHeading) {
+    const HandedBackList& c = GetParam();
+    execute("DELETE FROM aux_items WHERE list_no = $1", {c.list});
+
+    plan_closes(c.list);
+    EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, *combo));
+    EXPECT_EQ(combo->ListCount(), 0) << "the list is refilled";
+    EXPECT_EQ(heading(), c.heading);
+    EXPECT_EQ(w.lv_Isklotine.ListItems().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, HandBackInto,
+                         ::testing::Values(HandedBackList{1, 10, "b_Antraste", "Antraštės"},
+                                           HandedBackList{2, 2, "b_Priedas(2)", "Priedai"},
+                                           HandedBackList{5, 1, "b_Pastabos", "Pastabos"},
+                                           HandedBackList{7, 7, "b_Rezoliucija", "Rezoliucijos"},
+                                           HandedBackList{8, 8, "b_Issiuntimo_budas", "Išsiuntimo būdai"},
+                                           HandedBackList{10, 39, "b_Marke", "Automobilių markės"},
+                                           HandedBackList{18, 4, "b_Atostogu_rusis", "Atosotgų rūšys"},
+                                           HandedBackList{25, 7, "b_Imone(7)", "Įmonės"},
+                                           HandedBackList{26, 8, "b_Imone(8)", "Įmonės"},
+                                           HandedBackList{27, 32, "b_Imone(32)", "Įmonės"},
+                                           HandedBackList{31, 60, "b_Pastabos", "DS tipas"},
+                                           HandedBackList{33, 60, "b_Pagrindas", "DS nutraukimo pagrindai"}),
+                         [](const auto& info) { return "List" + std::to_string(info.param.list); });
 
 TEST_F(RegistrationWindow, ClosingGivesBackTheNumberHeldForANewRecord) {
     frm_reg_Registras& w = open();

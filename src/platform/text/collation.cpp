@@ -22,11 +22,22 @@ char32_t weight(char32_t c) {
     return kKitu_pradzia + folded;
 }
 
+// Most of a text is ASCII: its weights are looked up, not searched for.
+const std::array<char32_t, 0x80>& ascii_weights() {
+    static const std::array<char32_t, 0x80> table = [] {
+        std::array<char32_t, 0x80> t{};
+        for (char32_t c = 0; c < 0x80; ++c) t[c] = weight(c);
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 std::u32string collation_key(std::string_view s) {
+    const auto& ascii = ascii_weights();
     std::u32string key = decode(s);
-    for (char32_t& c : key) c = weight(c);
+    for (char32_t& c : key) c = c < 0x80 ? ascii[c] : weight(c);
     return key;
 }
 

@@ -189,6 +189,169 @@ bool is_number_zero(const std::string& text) {
     return parse_number(text, v) && v == 0;
 }
 
+// One buffer row being written into the list, as its steps see it.
+struct RowContext {
+    frm_reg_Registras& w;
+    std::int32_t r;  // the buffer row
+    const Saraso_eilute& row;
+    std::string id = value_to_text(row[1]);  // the record ID
+    std::string number{};                    // the number text
+    // Kind 4: the first vacationer's row of Atostogaujantys (-1: none), the
+    // mark of more vacationers, nobody on the order.
+    std::int32_t vacationer = -1;
+    std::string mark{};
+    bool nobody = true;
+
+    std::string c(int n) const {
+        return n >= 1 && n < frm_reg_Registras::kSaraso_stulpeliai ? value_to_text(row[n]) : std::string();
+    }
+};
+
+// The names of `list` (and the free names) looked up in the sub-item's combo;
+// the selection goes on to the person table the sub-item names.
+std::string names(RowContext& x, const Sub& s, const std::string& list, const std::string& free) {
+    frm_reg_Registras& w = x.w;
+    auto* cb = s.combo ? dynamic_cast<ui::ComboBox*>(w.control_by_key(s.combo)) : nullptr;
+    if (!cb) return std::string();
+    const std::string text =
+        w.Vardai_pagal_ID(*cb, list, free, false, false, s.part, s.part >= 0 ? x.r : 0, false);
+    if (s.to == To::Asmenys_1) w.Asmenys_1 = w.Pasirinkimas;
+    if (s.to == To::Asmenys_2) w.Asmenys_2 = w.Pasirinkimas;
+    if (s.to == To::Issiuntimo_budai) w.Issiuntimo_budai = w.Pasirinkimas;
+    return text;
+}
+
+// Kind 8: column 14 is the free recipients, ":" and the employees' IDs; the
+// IDs hold no ":", so the split is at the last one.
+void split_recipients(RowContext& x) {
+    const std::string both = x.c(14);
+    const std::size_t at = both.rfind(':');
+    x.w.set_cell_text(x.r, 19, at == std::string::npos ? both : both.substr(0, at));
+    x.w.set_cell_text(x.r, 18, at == std::string::npos ? std::string() : both.substr(at + 1));
+}
+
+// Kind 39: a users column without an employee is emptied.
+void users_without_employee(RowContext& x) {
+    if (x.c(9).empty() || leading_number(x.c(9)) <= 0) x.w.set_cell_text(x.r, 9, std::string());
+}
+
+// Kind 4: the vacationers, and the first one's row for its dates and days.
+void load_vacationers(RowContext& x) {
+    frm_reg_Registras& w = x.w;
+    names(x, {3, Src::Names, 4, 0, kDarbuotojas0, -1, To::Asmenys_1}, x.c(4), "");
+    x.nobody = w.Pasirinkimas.empty() || w.Pasirinkimas[0].Vardas == "tuscia" ||
+               (w.Pasirinkimas[0].Vardas.empty() && w.Pasirinkimas[0].ID.empty());
+    if (x.nobody) {
+        w.Atostogaujanciu_virsus_l = -1;
+        w.Atostogaujancio_eilute_l = -1;
+        return;
+    }
+    run_step("Eilutes_irasymas: z_Atostogaujantis", [&] {
+        w.z_Atostogaujantis.Caption(registration_values().mFiltras ? "" : w.Pasirinkimas[0].Vardas);
+    });
+    const std::string count = w.Atostogu_duomenu_ikelimas(leading_number(x.id), false);
+    x.mark = leading_number(count) > 1 ? "..." : "";
+    w.Atostogaujancio_eilute_l = w.Numeris_masyve(-1, true, false);
+    x.vacationer = w.Atostogaujancio_eilute_l;
+}
+
+// Kind 60: the employee is read once, before its two columns.
+void read_employee(RowContext& x) {
+    if (leading_number(x.c(18)) > 0) x.w.DS_darbuotojo_ikelimas(leading_number(x.c(18)));
+}
+
+// Kind 7: the "Nėra" boxes follow the resolution (after column 6) and the
+// persons (after column 9, its text).
+void resolution_none(RowContext& x, const std::string&) {
+    run_step("Eilutes_irasymas: v_Nera(7)",
+             [&] { x.w.v_Nera(7).Value(x.c(8).empty() ? ui::vbChecked : ui::vbUnchecked); });
+}
+void persons_none(RowContext& x, const std::string& text) {
+    run_step("Eilutes_irasymas: v_Nera(0)", [&] {
+        x.w.v_Nera(0).Value(text.empty() ? ui::vbChecked : ui::vbUnchecked);
+        x.w.v_Nera(0).Enabled(text.empty());
+    });
+}
+
+// The steps of a kind before its columns are written.
+struct RowStep {
+    std::int32_t kind;
+    void (*run)(RowContext&);
+};
+constexpr RowStep kBefore_columns[] = {
+    {4, load_vacationers}, {8, split_recipients}, {39, users_without_employee}, {60, read_employee}};
+
+// The steps of a kind after one of its columns is written, given its text.
+struct ColumnStep {
+    std::int32_t kind;
+    int column;
+    void (*run)(RowContext&, const std::string&);
+};
+constexpr ColumnStep kAfter_column[] = {{7, 6, resolution_none}, {7, 9, persons_none}};
+
+Variant vacation_cell(const RowContext& x, int n) {
+    const auto& table = x.w.Atostogaujantys;
+    if (x.vacationer < 0 || static_cast<std::size_t>(x.vacationer) >= table.size() || n < 0 || n > 10)
+        return Variant();
+    return table[static_cast<std::size_t>(x.vacationer)][n];
+}
+
+std::string text_of(RowContext& x, const Sub& s) {
+    frm_reg_Registras& w = x.w;
+    const auto c = [&](int n) { return x.c(n); };
+    switch (s.src) {
+        case Src::Date:
+            return c(2);
+        case Src::Number:
+            return x.number;
+        case Src::Cell:
+            return c(s.n);
+        case Src::CellOrZero:
+            return is_number_zero(c(s.n)) ? "" : c(s.n);
+        case Src::CellOr:
+            return c(s.n).empty() ? c(s.m) : c(s.n);
+        case Src::Names:
+            return names(x, s, c(s.n), s.m ? c(s.m) : "");
+        case Src::CaseIndex:
+            return w.Numerio_isskaidymas(c(3), true, 0);
+        case Src::CaseIndex8:
+            return w.Numerio_pozymiai_l == 2 || w.Numerio_pozymiai_l == 4
+                       ? ""
+                       : w.Numerio_isskaidymas(c(3), true, 0);
+        case Src::Recipient8:
+            if (!c(19).empty())
+                return names(x, {3, Src::Names, 19, 0, "b_Imone(8)", -1, To::None}, c(19), "");
+            return leading_number(c(6)) == 0 ? c(4) : c(5);
+        case Src::Vehicle39: {
+            std::string t = c(4);
+            if (!c(5).empty()) t += ", " + c(5);
+            if (!c(6).empty() && leading_number(c(6)) != 0) t += ", " + c(6);
+            return t;
+        }
+        case Src::Users39:
+            return leading_number(c(9)) > 0 ? names(x, s, c(9), "") : c(16);
+        case Src::Employee60: {
+            const std::int32_t employee = leading_number(c(18));
+            if (employee <= 0) return c(s.m);
+            return value_to_text(registration_values().mDS_laukai[s.n]);
+        }
+        case Src::Vacation:
+            return x.nobody ? "" : w.Atostogaujanciu_tekstas(false, true);
+        case Src::VacationCell:
+            return x.vacationer < 0 ? "" : value_to_text(vacation_cell(x, s.n)) + x.mark;
+        case Src::VacationDays:
+            return x.vacationer < 0
+                       ? ""
+                       : w.Teigiamas_skaicius_tekstu(value_to_long(vacation_cell(x, s.n))) + x.mark;
+        case Src::Files:
+            return w.Priedu_ikelimas_is_saraso(s.n - 1, s.m, x.r, true);
+        case Src::Id:
+            return x.id;
+        case Src::Key:
+            return w.Indekso_dalis(c(3), w.Tiekimo_registras_tf ? 0 : -1);
+    }
+    return "";
+}
 }  // namespace
 
 std::string frm_reg_Registras::listed_number(std::int32_t row) const {
@@ -202,156 +365,43 @@ std::string frm_reg_Registras::listed_number(std::int32_t row) const {
 }
 
 void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Eilutes_atnaujinimas_tf) {
-    auto& m = module_values();
-    const std::int32_t kind = m.mRegistro_tipas;
+    const std::int32_t kind = module_values().mRegistro_tipas;
     const std::int32_t r = Eilutes_numeris_l;
     if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return;
     // Read through a const row: writing the cells of a row counts as a change of the buffer.
-    const Saraso_eilute& row = Saraso_eilutes[r];
-    const auto c = [&](int n) {
-        return n >= 1 && n < kSaraso_stulpeliai ? value_to_text(row[n]) : std::string();
-    };
+    RowContext x{*this, r, Saraso_eilutes[r]};
 
     // 1. The working selection starts as one empty entry.
     Pasirinkimas.assign(1, Asmuo{});
     const KindRows* k = rows_of(kind);
 
     // 2-3. Number flags and the number text.
-    Numerio_pozymiai_l = k && k->flags_column ? leading_number(c(k->flags_column)) : 0;
+    Numerio_pozymiai_l = k && k->flags_column ? leading_number(x.c(k->flags_column)) : 0;
     Laisvas_numeris_tf = Numerio_pozymiai_l != 0;
-    const std::string number = listed_number(r);
+    x.number = listed_number(r);
 
     // 5. The item: an edited record's item is found by its record ID; a new
     // record's item is added at the top (new mode) or the end.
-    const std::string id = value_to_text(row[1]);
     auto& items = lv_Sarasas.ListItems();
     ui::ListItem* item = nullptr;
     if (Eilutes_atnaujinimas_tf && Rakto_stulpelis_l >= 2) {
         for (int i = 1; i <= items.Count() && !item; ++i)
-            if (items(i).SubItems(Rakto_stulpelis_l - 1) == id) item = &items(i);
+            if (items(i).SubItems(Rakto_stulpelis_l - 1) == x.id) item = &items(i);
     }
     const bool new_record = Naujas_irasas_tf || r > Eiluciu_kiekis_l;
     if (!item && (!Eilutes_atnaujinimas_tf || new_record)) {
         run_step("Eilutes_irasymas: item",
                  [&] { item = Naujas_irasas_tf ? &items.Add(1, "") : &items.Add(""); });
     }
-
-    // 6. Kind 8: column 14 is the free recipients, ":" and the employees'
-    // IDs; the IDs hold no ":", so the split is at the last one.
-    if (kind == 8) {
-        const std::string both = c(14);
-        const std::size_t at = both.rfind(':');
-        set_cell_text(r, 19, at == std::string::npos ? both : both.substr(0, at));
-        set_cell_text(r, 18, at == std::string::npos ? std::string() : both.substr(at + 1));
-    }
-    // 10. Kind 39: a users column without an employee is emptied.
-    if (kind == 39 && (c(9).empty() || leading_number(c(9)) <= 0)) set_cell_text(r, 9, std::string());
-
-    const auto combo = [&](const char* key) -> ui::ComboBox* {
-        return key ? dynamic_cast<ui::ComboBox*>(control_by_key(key)) : nullptr;
-    };
-    const auto names = [&](const Sub& s, const std::string& list, const std::string& free) {
-        ui::ComboBox* cb = combo(s.combo);
-        if (!cb) return std::string();
-        const std::string text =
-            Vardai_pagal_ID(*cb, list, free, false, false, s.part, s.part >= 0 ? r : 0, false);
-        if (s.to == To::Asmenys_1) Asmenys_1 = Pasirinkimas;
-        if (s.to == To::Asmenys_2) Asmenys_2 = Pasirinkimas;
-        if (s.to == To::Issiuntimo_budai) Issiuntimo_budai = Pasirinkimas;
-        return text;
-    };
-
-    // 8. Kind 4: the vacationers, and the first one's dates and days.
-    std::int32_t vacationer = -1;
-    std::string mark;
-    bool nobody = true;
-    if (kind == 4) {
-        names({3, Src::Names, 4, 0, kDarbuotojas0, -1, To::Asmenys_1}, c(4), "");
-        nobody = Pasirinkimas.empty() || Pasirinkimas[0].Vardas == "tuscia" ||
-                 (Pasirinkimas[0].Vardas.empty() && Pasirinkimas[0].ID.empty());
-        if (nobody) {
-            Atostogaujanciu_virsus_l = -1;
-            Atostogaujancio_eilute_l = -1;
-        } else {
-            run_step("Eilutes_irasymas: z_Atostogaujantis", [&] {
-                z_Atostogaujantis.Caption(registration_values().mFiltras ? "" : Pasirinkimas[0].Vardas);
-            });
-            const std::string count = Atostogu_duomenu_ikelimas(leading_number(id), false);
-            mark = leading_number(count) > 1 ? "..." : "";
-            Atostogaujancio_eilute_l = Numeris_masyve(-1, true, false);
-            vacationer = Atostogaujancio_eilute_l;
-        }
-    }
-    const auto vacation_cell = [&](int n) -> Variant {
-        if (vacationer < 0 || static_cast<std::size_t>(vacationer) >= Atostogaujantys.size() || n < 0 ||
-            n > 10)
-            return Variant();
-        return Atostogaujantys[vacationer][n];
-    };
-
-    const auto text_of = [&](const Sub& s) -> std::string {
-        switch (s.src) {
-            case Src::Date:
-                return c(2);
-            case Src::Number:
-                return number;
-            case Src::Cell:
-                return c(s.n);
-            case Src::CellOrZero:
-                return is_number_zero(c(s.n)) ? "" : c(s.n);
-            case Src::CellOr:
-                return c(s.n).empty() ? c(s.m) : c(s.n);
-            case Src::Names:
-                return names(s, c(s.n), s.m ? c(s.m) : "");
-            case Src::CaseIndex:
-                return Numerio_isskaidymas(c(3), true, 0);
-            case Src::CaseIndex8:
-                return Numerio_pozymiai_l == 2 || Numerio_pozymiai_l == 4
-                           ? ""
-                           : Numerio_isskaidymas(c(3), true, 0);
-            case Src::Recipient8:
-                if (!c(19).empty())
-                    return names({3, Src::Names, 19, 0, "b_Imone(8)", -1, To::None}, c(19), "");
-                return leading_number(c(6)) == 0 ? c(4) : c(5);
-            case Src::Vehicle39: {
-                std::string t = c(4);
-                if (!c(5).empty()) t += ", " + c(5);
-                if (!c(6).empty() && leading_number(c(6)) != 0) t += ", " + c(6);
-                return t;
-            }
-            case Src::Users39:
-                return leading_number(c(9)) > 0 ? names(s, c(9), "") : c(16);
-            case Src::Employee60: {
-                const std::int32_t employee = leading_number(c(18));
-                if (employee <= 0) return c(s.m);
-                return value_to_text(registration_values().mDS_laukai[s.n]);
-            }
-            case Src::Vacation:
-                return nobody ? "" : Atostogaujanciu_tekstas(false, true);
-            case Src::VacationCell:
-                return vacationer < 0 ? "" : value_to_text(vacation_cell(s.n)) + mark;
-            case Src::VacationDays:
-                return vacationer < 0 ? ""
-                                      : Teigiamas_skaicius_tekstu(value_to_long(vacation_cell(s.n))) + mark;
-            case Src::Files:
-                return Priedu_ikelimas_is_saraso(s.n - 1, s.m, r, true);
-            case Src::Id:
-                return id;
-            case Src::Key:
-                return Indekso_dalis(c(3), Tiekimo_registras_tf ? 0 : -1);
-        }
-        return "";
-    };
-
     if (!k) return;
-    // Kind 60: the employee is read once, before its two columns.
-    if (kind == 60 && leading_number(c(18)) > 0) DS_darbuotojo_ikelimas(leading_number(c(18)));
 
+    for (const RowStep& step : kBefore_columns)
+        if (step.kind == kind) step.run(x);
     for (const Sub& s : k->subs) {
         std::string text;
         bool made = false;
         run_step("Eilutes_irasymas: column " + std::to_string(s.column), [&] {
-            text = text_of(s);
+            text = text_of(x, s);
             made = true;
         });
         if (made && item)
@@ -361,15 +411,8 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
                 else
                     item->SubItems(s.column - 1, text);
             });
-        // 9. Kind 7: the "Nėra" boxes follow the resolution and the persons.
-        if (kind == 7 && s.column == 6)
-            run_step("Eilutes_irasymas: v_Nera(7)",
-                     [&] { v_Nera(7).Value(c(8).empty() ? ui::vbChecked : ui::vbUnchecked); });
-        if (kind == 7 && s.column == 9)
-            run_step("Eilutes_irasymas: v_Nera(0)", [&] {
-                v_Nera(0).Value(text.empty() ? ui::vbChecked : ui::vbUnchecked);
-                v_Nera(0).Enabled(text.empty());
-            });
+        for (const ColumnStep& step : kAfter_column)
+            if (step.kind == kind && step.column == s.column) step.run(x, text);
     }
 }
 

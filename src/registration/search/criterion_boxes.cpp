@@ -169,18 +169,245 @@ namespace {
 
 constexpr std::int32_t kGaunami = 7, kIsiunciami = 8, kTiekimo = 32, kPanaudos = 39, kDarbo_sutartys = 60;
 
+// One click of box `index`, as its steps see it.
+struct BoxClick {
+    frm_reg_Registras& w;
+    std::int32_t kind;
+    bool filter;  // filter mode
+    bool on;      // ticked: no criterion
+    std::string step;
+};
+
+// A person or company box unticked in filter mode starts with nobody picked:
+// neither the choice a shown record left in the combo nor one the picker's
+// start made (a refill, the side list's first item) is a criterion (a person
+// slot sends "0").
+void nobody_picked(const BoxClick& c, ui::ComboBox& combo) {
+    if (c.on || !c.filter) return;
+    auto& guard = module_values().mBlokuoti_ivykius;
+    const bool was = guard;
+    guard = true;
+    run_step(c.step + ": nobody picked", [&] {
+        combo.ListIndex(-1);
+        if (!combo.Text().empty()) combo.Text("");
+    });
+    guard = was;
+}
+
+// Ticked, a person box's button goes with the chosen people.
+void drop_people(const BoxClick& c, ui::CommandButton& button) {
+    run_step(c.step + ": picker", [&] {
+        button.Visible(false);
+        c.w.Filtro_asmenys.assign(1, Asmuo{});
+        button.Caption("");
+    });
+}
+
+// A person box: unticked, its picker starts as if the button were pressed.
+template <typename Start>
+void picker(const BoxClick& c, ui::CommandButton& button, ui::ComboBox& combo, Start start) {
+    run_step(c.step + ": picker", [&] { button.Visible(!c.on); });
+    if (c.on) return drop_people(c, button);
+    start();
+    nobody_picked(c, combo);
+}
+
+void date_box(const BoxClick& c) {
+    run_step(c.step, [&] {
+        c.w.v_Iki.Value(ui::vbChecked);
+        c.w.v_Iki.Value(ui::vbUnchecked);
+        c.w.v_Iki.Visible(!c.on && c.filter);
+    });
+}
+
+void number_box(const BoxClick& c) {
+    frm_reg_Registras& w = c.w;
+    run_step(c.step, [&] {
+        w.t_Iraso_numeris.Enabled(true);
+        w.t_Iraso_numeris.Visible(!c.on);
+        w.t_Indeksiukas.Visible(!c.on && w.v_Indeksiukas.Value() == ui::vbChecked);
+        w.v_Indeksiukas.Visible(!c.on);
+        w.v_Laisva_forma.Visible(!c.on && c.kind != 1);
+    });
+}
+
+// Kinds numbered by a free index.
+void free_index_box(const BoxClick& c) {
+    frm_reg_Registras& w = c.w;
+    run_step(c.step, [&] {
+        w.t_Laisvas_indeksas.Visible(!c.on);
+        w.v_Indeksiukas.Visible(false);
+        // Not read by these kinds' search: no box for it.
+        if (c.filter) w.t_Iraso_numeris.Visible(false);
+        w.v_Laisva_forma.Visible(!c.on);
+    });
+}
+
+void title_box(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.t_Antraste.Visible(!c.on && c.filter); });
+}
+
+void acquainted_hidden(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.t_Supazindinti.Visible(false); });
+}
+
+// Kinds whose notes are people, picked.
+void people_notes_box(const BoxClick& c) {
+    frm_reg_Registras& w = c.w;
+    run_step(c.step + ": picker", [&] { w.m_Pastabos.Visible(!c.on); });
+    if (!c.on && w.m_Pastabos.Visible()) {
+        w.m_Pastabos_Click();
+        nobody_picked(c, w.b_Darbuotojas(1));
+    } else if (c.on) {
+        drop_people(c, w.m_Pastabos);
+    }
+    // Only the search of incoming documents reads free names.
+    run_step(c.step + ": Tik vardai", [&] {
+        w.v_Tik_vardai.Visible(w.m_Pastabos.Visible() && c.filter && c.kind == kGaunami);
+        w.v_Tik_vardai.Value(ui::vbUnchecked);
+    });
+    acquainted_hidden(c);
+}
+
+// The employment contracts' notes: their list only.
+void contract_notes_box(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.b_Pastabos.Visible(!c.on); });
+    acquainted_hidden(c);
+}
+
+// Notes from the notes list.
+void notes_box(const BoxClick& c) {
+    frm_reg_Registras& w = c.w;
+    run_step(c.step, [&] {
+        w.m_Pastabos.Visible(false);
+        w.b_Pastabos.Visible(!c.on);
+        if (!c.on) {
+            w.Filtro_asmenys.assign(1, Asmuo{});
+            w.m_Pastabos.Caption("");
+        }
+    });
+    acquainted_hidden(c);
+}
+
+void incoming_number_box(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.t_Numeris(7).Visible(!c.on); });
+}
+
+void contract_employee_box(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.b_Darbuotojas(2).Visible(!c.on); });
+}
+
+void preparer_box(const BoxClick& c) {
+    picker(c, c.w.m_Rengejas(1), c.w.b_Darbuotojas(0), [&] { c.w.m_Rengejas_Click(1); });
+}
+
+void second_preparer_box(const BoxClick& c) {
+    picker(c, c.w.m_Rengejas(2), c.w.b_Darbuotojas(0), [&] { c.w.m_Rengejas_Click(2); });
+}
+
+void recipient_box(const BoxClick& c) {
+    picker(c, c.w.m_Gavejas, c.w.b_Darbuotojas(1), [&] { c.w.m_Gavejas_Click(); });
+}
+
+void vacationer_box(const BoxClick& c) {
+    frm_reg_Registras& w = c.w;
+    run_step(c.step, [&] {
+        w.Filtro_asmenys.assign(1, Asmuo{});
+        w.m_Atostogaujantis.Caption("");
+        w.v_Atostogaujantis.Visible(!c.filter);
+    });
+    picker(c, w.m_Atostogaujantis, w.b_Darbuotojas(0), [&] { w.m_Atostogaujantis_Click(); });
+    run_step(c.step, [&] { w.m_Atostogaujantis.Visible(!c.on && c.filter); });
+}
+
+void incoming_employee_box(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.f_Darbuotojas(7).Visible(!c.filter); });
+}
+
+// Only while searching: leaving filter mode unticks it too.
+void outgoing_company_box(const BoxClick& c) {
+    if (c.on || !c.filter) return;
+    c.w.Pagalbinio_lauko_Click(c.w.b_Imone(kIsiunciami));
+    nobody_picked(c, c.w.b_Imone(kIsiunciami));  // the companies offered, none chosen
+}
+
+void outgoing_employee_box(const BoxClick& c) {
+    picker(c, c.w.m_Darbuotojas(kIsiunciami), c.w.b_Darbuotojas(0),
+           [&] { c.w.m_Darbuotojas_Click(kIsiunciami); });
+}
+
+// The holders' picker works on this year's employees only.
+void holders_box(const BoxClick& c) {
+    frm_reg_Registras& w = c.w;
+    const bool this_year = w.b_Metai.Text() == std::to_string(settings::today().year);
+    run_step(c.step, [&] {
+        w.m_Igaliotas.Visible(this_year && !c.on);
+        w.v_Laisvas_irasas.Visible(!c.filter);
+        w.t_Gavejas_laisvai.Text("");
+    });
+    if (this_year && !c.on && c.filter) return w.m_Igaliotas_Click();
+    run_step(c.step, [&] {
+        w.Filtro_asmenys.assign(1, Asmuo{});
+        w.m_Igaliotas.Caption("");
+    });
+}
+
+void case_index_box(const BoxClick& c) {
+    run_step(c.step, [&] { c.w.v_Bylos_numeris.Enabled(!c.filter); });
+}
+
+// What a box does beyond showing its inputs. A box's row of the kind shown,
+// else its row of kind 0 (any other kind); boxes not listed do no more.
+struct BoxStep {
+    int index;
+    std::int32_t kind;
+    void (*run)(const BoxClick&);
+};
+
+constexpr BoxStep kBox_steps[] = {
+    {0, 0, date_box},
+    {1, kTiekimo, free_index_box},
+    {1, kPanaudos, free_index_box},
+    {1, 0, number_box},
+    {3, 0, title_box},
+    {7, 2, people_notes_box},
+    {7, 3, people_notes_box},
+    {7, kGaunami, people_notes_box},
+    {7, kDarbo_sutartys, contract_notes_box},
+    {7, 0, notes_box},
+    {8, kDarbo_sutartys, contract_employee_box},
+    {8, 0, incoming_number_box},
+    {10, 0, preparer_box},
+    {11, 0, recipient_box},
+    {13, 0, vacationer_box},
+    {17, 0, incoming_employee_box},
+    {19, 0, outgoing_company_box},
+    {20, 0, outgoing_employee_box},
+    {22, 0, holders_box},
+    {41, 0, second_preparer_box},
+    {45, 0, case_index_box},
+};
+
+const BoxStep* box_step(int index, std::int32_t kind) {
+    const BoxStep* any = nullptr;
+    for (const BoxStep& s : kBox_steps) {
+        if (s.index != index) continue;
+        if (s.kind == kind && kind != 0) return &s;
+        if (s.kind == 0) any = &s;
+    }
+    return any;
+}
+
 }  // namespace
 
 void frm_reg_Registras::v_Viskas_Click(int Index) {
     auto& r = registration_values();
     if (!v_Viskas.exists(Index)) return;
-    const std::int32_t k = module_values().mRegistro_tipas;
-    const bool F = r.mFiltras;
-    const bool on = v_Viskas(Index).Value() > 0;  // ticked: no criterion
-    const std::string step = "v_Viskas_Click(" + std::to_string(Index) + ")";
+    const BoxClick click{*this, module_values().mRegistro_tipas, r.mFiltras, v_Viskas(Index).Value() > 0,
+                         "v_Viskas_Click(" + std::to_string(Index) + ")"};
 
-    if (on) {
-        if (F) run_step(step + ": side list", [&] { lv_Isklotine.ListItems().Clear(); });
+    if (click.on) {
+        if (click.filter) run_step(click.step + ": side list", [&] { lv_Isklotine.ListItems().Clear(); });
         r.mAktyvus_laukas = combo_ref(b_Ini);
     }
     for (const filter::Governed& g : filter::kGoverned) {
@@ -188,163 +415,12 @@ void frm_reg_Registras::v_Viskas_Click(int Index) {
         for (const char* key : g.keys) {
             if (!key) continue;
             if (ui::Control* c = control_by_key(key))
-                run_step(step, [&] { c->Visible(!on); });
+                run_step(click.step, [&] { c->Visible(!click.on); });
             else
-                log::warning("frm_reg_Registras " + step + ": no " + key);
+                log::warning("frm_reg_Registras " + click.step + ": no " + key);
         }
     }
-    // A person or company box unticked in filter mode starts with nobody
-    // picked: neither the choice a shown record left in the combo nor one the
-    // picker's start made (a refill, the side list's first item) is a
-    // criterion (a person slot sends "0").
-    const auto nobody_picked = [&](ui::ComboBox& combo) {
-        if (on || !F) return;
-        auto& guard = module_values().mBlokuoti_ivykius;
-        const bool was = guard;
-        guard = true;
-        run_step(step + ": nobody picked", [&] {
-            combo.ListIndex(-1);
-            if (!combo.Text().empty()) combo.Text("");
-        });
-        guard = was;
-    };
-    // A person box: unticked, its picker starts as if the button were pressed;
-    // ticked, the button goes with the chosen people.
-    const auto picker = [&](ui::CommandButton& button, ui::ComboBox& combo, auto start) {
-        run_step(step + ": picker", [&] { button.Visible(!on); });
-        if (!on) {
-            start();
-            nobody_picked(combo);
-            return;
-        }
-        run_step(step + ": picker", [&] {
-            button.Visible(false);
-            Filtro_asmenys.assign(1, Asmuo{});
-            button.Caption("");
-        });
-    };
-
-    switch (Index) {
-        case 0:
-            run_step(step, [&] {
-                v_Iki.Value(ui::vbChecked);
-                v_Iki.Value(ui::vbUnchecked);
-                v_Iki.Visible(!on && F);
-            });
-            break;
-        case 1:
-            run_step(step, [&] {
-                if (k == kTiekimo || k == kPanaudos) {
-                    t_Laisvas_indeksas.Visible(!on);
-                    v_Indeksiukas.Visible(false);
-                    // Not read by these kinds' search: no box for it.
-                    if (F) t_Iraso_numeris.Visible(false);
-                } else {
-                    t_Iraso_numeris.Enabled(true);
-                    t_Iraso_numeris.Visible(!on);
-                    t_Indeksiukas.Visible(!on && v_Indeksiukas.Value() == ui::vbChecked);
-                    v_Indeksiukas.Visible(!on);
-                }
-                v_Laisva_forma.Visible(!on && k != 1);
-            });
-            break;
-        case 3:
-            run_step(step, [&] { t_Antraste.Visible(!on && F); });
-            break;
-        case 7:
-            if (k == 2 || k == 3 || k == kGaunami) {
-                run_step(step + ": picker", [&] { m_Pastabos.Visible(!on); });
-                if (!on && m_Pastabos.Visible()) {
-                    m_Pastabos_Click();
-                    nobody_picked(b_Darbuotojas(1));
-                } else if (on) {
-                    run_step(step + ": picker", [&] {
-                        m_Pastabos.Visible(false);
-                        Filtro_asmenys.assign(1, Asmuo{});
-                        m_Pastabos.Caption("");
-                    });
-                }
-                // Only the search of incoming documents reads free names.
-                run_step(step + ": Tik vardai", [&] {
-                    v_Tik_vardai.Visible(m_Pastabos.Visible() && F && k == kGaunami);
-                    v_Tik_vardai.Value(ui::vbUnchecked);
-                });
-            } else if (k == kDarbo_sutartys) {
-                run_step(step, [&] { b_Pastabos.Visible(!on); });
-            } else {
-                run_step(step, [&] {
-                    m_Pastabos.Visible(false);
-                    b_Pastabos.Visible(!on);
-                    if (!on) {
-                        Filtro_asmenys.assign(1, Asmuo{});
-                        m_Pastabos.Caption("");
-                    }
-                });
-            }
-            run_step(step, [&] { t_Supazindinti.Visible(false); });
-            break;
-        case 8:
-            run_step(step, [&] {
-                if (k == kDarbo_sutartys)
-                    b_Darbuotojas(2).Visible(!on);
-                else
-                    t_Numeris(7).Visible(!on);
-            });
-            break;
-        case 10:
-            picker(m_Rengejas(1), b_Darbuotojas(0), [&] { m_Rengejas_Click(1); });
-            break;
-        case 11:
-            picker(m_Gavejas, b_Darbuotojas(1), [&] { m_Gavejas_Click(); });
-            break;
-        case 13:
-            run_step(step, [&] {
-                Filtro_asmenys.assign(1, Asmuo{});
-                m_Atostogaujantis.Caption("");
-                v_Atostogaujantis.Visible(!F);
-            });
-            picker(m_Atostogaujantis, b_Darbuotojas(0), [&] { m_Atostogaujantis_Click(); });
-            run_step(step, [&] { m_Atostogaujantis.Visible(!on && F); });
-            break;
-        case 17:
-            run_step(step, [&] { f_Darbuotojas(7).Visible(!F); });
-            break;
-        case 19:
-            // Only while searching: leaving filter mode unticks it too.
-            if (!on && F) {
-                Pagalbinio_lauko_Click(b_Imone(kIsiunciami));
-                nobody_picked(b_Imone(kIsiunciami));  // the companies offered, none chosen
-            }
-            break;
-        case 20:
-            picker(m_Darbuotojas(kIsiunciami), b_Darbuotojas(0), [&] { m_Darbuotojas_Click(kIsiunciami); });
-            break;
-        case 22: {
-            const bool this_year = b_Metai.Text() == std::to_string(settings::today().year);
-            run_step(step, [&] {
-                m_Igaliotas.Visible(this_year && !on);
-                v_Laisvas_irasas.Visible(!F);
-                t_Gavejas_laisvai.Text("");
-            });
-            if (this_year && !on && F) {
-                m_Igaliotas_Click();
-            } else {
-                run_step(step, [&] {
-                    Filtro_asmenys.assign(1, Asmuo{});
-                    m_Igaliotas.Caption("");
-                });
-            }
-            break;
-        }
-        case 41:
-            picker(m_Rengejas(2), b_Darbuotojas(0), [&] { m_Rengejas_Click(2); });
-            break;
-        case 45:
-            run_step(step, [&] { v_Bylos_numeris.Enabled(!F); });
-            break;
-        default:
-            break;
-    }
+    if (const BoxStep* s = box_step(Index, click.kind)) s->run(click);
 }
 
 }  // namespace velmora

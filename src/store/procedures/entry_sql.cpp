@@ -24,6 +24,57 @@ std::string project_text_sql(std::string_view column) {
     return "COALESCE((SELECT pr.text FROM projects pr WHERE pr.id = " + std::string(column) + "), '')";
 }
 
+namespace {
+
+// A table that a listing reads a text from, and how its joined rows are named:
+// the prefix and the entries column ("lookup_item_priedo_id").
+struct Lookup {
+    std::string_view prefix;
+    std::string_view table;
+};
+constexpr Lookup kItems{"lookup_item_", "aux_items"};
+constexpr Lookup kEmployees{"lookup_employee_", "employees"};
+constexpr Lookup kProjects{"lookup_project_", "projects"};
+
+std::string joined_alias(const Lookup& lookup, std::string_view column) {
+    return std::string(lookup.prefix) + std::string(column);
+}
+
+bool identifier_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+std::string joined_item_text(std::string_view column) {
+    return "COALESCE(" + joined_alias(kItems, column) + ".text, '')";
+}
+
+std::string joined_employee_text(std::string_view column) {
+    return "COALESCE(" + employee_name_sql(joined_alias(kEmployees, column)) + ", '')";
+}
+
+std::string joined_project_text(std::string_view column) {
+    return "COALESCE(" + joined_alias(kProjects, column) + ".text, '')";
+}
+
+std::string text_joins(std::string_view sql) {
+    std::string joins;
+    std::set<std::string> joined;
+    for (const Lookup& lookup : {kItems, kEmployees, kProjects}) {
+        for (auto at = sql.find(lookup.prefix); at != std::string_view::npos;
+             at = sql.find(lookup.prefix, at + 1)) {
+            auto end = at + lookup.prefix.size();
+            while (end < sql.size() && identifier_char(sql[end])) ++end;
+            const std::string alias(sql.substr(at, end - at));
+            if (!joined.insert(alias).second) continue;
+            joins += " LEFT JOIN " + std::string(lookup.table) + " " + alias + " ON " + alias + ".id = e." +
+                     alias.substr(lookup.prefix.size());
+        }
+    }
+    return joins;
+}
+
 std::string id_list_has_sql(std::string_view column, std::string_view param, IdListPart part) {
     const std::string bare = "REPLACE(REPLACE(" + std::string(column) + ", ' ', ''), '-', '')";
     const std::string p(param);

@@ -24,6 +24,18 @@ std::string employee_text_sql(std::string_view column);
 // The text of the project (import list 24) whose ID `column` holds; "" for none.
 std::string project_text_sql(std::string_view column);
 
+// The same three texts for a statement over many entries (alias `e`): read
+// through a LEFT JOIN per column that text_joins() adds, so that the engine
+// joins each table once (the server hashes it) where a sub-select would look
+// it up again for every row and column. `column` is a column of entries.
+std::string joined_item_text(std::string_view column);
+std::string joined_employee_text(std::string_view column);
+std::string joined_project_text(std::string_view column);
+// The LEFT JOINs that the joined_*_text() expressions in `sql` read, one per
+// table and column, to follow "FROM entries e". Each joins on its table's
+// primary key, so no join ever adds a row to the statement.
+std::string text_joins(std::string_view sql);
+
 // Which members of a stored ID list a match looks at. The recipients of kind
 // 8 are stored as "<company IDs>:<employee IDs>"; every other list has no ":".
 enum class IdListPart { Whole, BeforeColon, AfterColon };

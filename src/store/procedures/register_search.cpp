@@ -67,14 +67,15 @@ enum Param : std::size_t {
 std::string col(std::string_view column) {
     return "e." + std::string(column);
 }
+// Looked-up texts come through joins (entry_sql.h): a year lists 10^5 rows.
 std::string item(std::string_view column) {
-    return item_text_sql(col(column));
+    return joined_item_text(column);
 }
 std::string employee(std::string_view column) {
-    return employee_text_sql(col(column));
+    return joined_employee_text(column);
 }
 std::string project(std::string_view column) {
-    return project_text_sql(col(column));
+    return joined_project_text(column);
 }
 std::string as_text(std::string_view column) {
     return "CAST(" + col(column) + " AS VARCHAR(11))";
@@ -327,9 +328,10 @@ class Where {
     // keeps that order, where the planner would rather walk the date index
     // for its order and look each row up in the index's answer).
     void narrow_by_titles(const std::string& p) { titles_ = p; }
-    std::string from() const {
-        if (titles_.empty()) return " FROM entries e WHERE ";
-        return " FROM entry_titles t CROSS JOIN entries e WHERE t.title LIKE " + titles_ +
+    // The rows, with the `joins` of their looked-up texts.
+    std::string from(const std::string& joins) const {
+        if (titles_.empty()) return " FROM entries e" + joins + " WHERE ";
+        return " FROM entry_titles t CROSS JOIN entries e" + joins + " WHERE t.title LIKE " + titles_ +
                " AND e.id = t.rowid AND ";
     }
 
@@ -424,7 +426,7 @@ std::optional<ado::Rowset> search(Call& call) {
     }
     // Most kinds fill the first columns only: their rows are kept without the '' after.
     return call.db.query_compact(
-        select + where.from() +
+        select + where.from(text_joins(select + where.sql())) +
             "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
             " AND e.registration_date >= $3 AND e.registration_date <= $4" +
             where.sql() +
