@@ -75,12 +75,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
     std::printf("Preparing a store of %d documents in one register...\n", documents);
     const bench::BenchStore store = bench::make_bench_store(documents);
-    bench::connect_bench_store(store);
-
     constexpr int kRounds = 3;
+
+    // The host in processes of its own, so that each peak is its own; started
+    // while this process is still small, since a child's peak counts what it
+    // shared with this one before it became the host.
+    const std::filesystem::path host =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "velmora-host";
+    std::vector<double> start_h, start_q, peak_h, peak_q;
+    for (int r = 0; r < kRounds; ++r) {
+        const bench::HostRun h = bench::run_host(host, store), q = bench::run_host(host, store, true);
+        start_h.push_back(h.seconds);
+        start_q.push_back(q.seconds);
+        peak_h.push_back(h.peak_mib);
+        peak_q.push_back(q.peak_mib);
+    }
+
+    QApplication app(argc, argv);
+    bench::connect_bench_store(store);
     std::vector<Times> headless, face;
     for (int r = 0; r < kRounds; ++r) {
         headless.push_back(one_round(false));
@@ -99,17 +113,6 @@ int main(int argc, char** argv) {
     row("column click (title)", &Times::column);
     row("next page", &Times::page);
     row("first \"Naujas\"", &Times::first_new);
-    // The host in processes of its own, so that each peak is its own.
-    const std::filesystem::path host =
-        std::filesystem::canonical("/proc/self/exe").parent_path() / "velmora-host";
-    std::vector<double> start_h, start_q, peak_h, peak_q;
-    for (int r = 0; r < kRounds; ++r) {
-        const bench::HostRun h = bench::run_host(host, store), q = bench::run_host(host, store, true);
-        start_h.push_back(h.seconds);
-        start_q.push_back(q.seconds);
-        peak_h.push_back(h.peak_mib);
-        peak_q.push_back(q.peak_mib);
-    }
     std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", "host start to the window", median(start_h),
                 median(start_q), median(start_q) / median(start_h));
     std::printf("| %-22s | %7.1f MiB | %7.1f MiB | %5.2f× |\n", "host peak memory", median(peak_h),
