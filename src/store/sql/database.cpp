@@ -112,41 +112,33 @@ int Database::execute(std::string_view sql, const std::vector<Variant>& values) 
 }
 
 ado::Rowset Database::query(std::string_view sql, const std::vector<Variant>& values) {
-    Statement& s = kept(sql);
-    ResetAfterUse reset{s};
-    s.bind_all(values);
-    ado::Rowset rows;
-    const int n = s.column_count();
-    for (int i = 0; i < n; ++i) rows.columns.push_back(s.column_name(i));
-    while (s.step()) {
-        std::vector<Variant> row;
-        row.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) row.push_back(s.column(i));
-        rows.rows.push_back(std::move(row));
-    }
-    return rows;
+    return read(sql, values, false);
 }
 
 ado::Rowset Database::query_compact(std::string_view sql, const std::vector<Variant>& values) {
+    return read(sql, values, true);
+}
+
+// A compact row is read into one reused scratch row and kept at its own
+// length, with room for one value more: a reader that puts a column of its own
+// in front (the listing's buffer) takes the row as it is, without a copy.
+ado::Rowset Database::read(std::string_view sql, const std::vector<Variant>& values, bool compact) {
     Statement& s = kept(sql);
     ResetAfterUse reset{s};
     s.bind_all(values);
     ado::Rowset rows;
     const int n = s.column_count();
     for (int i = 0; i < n; ++i) rows.columns.push_back(s.column_name(i));
-    // Each row is read into one reused scratch row and kept at its own length,
-    // with room for one value more: a reader that puts a column of its own in
-    // front (the listing's buffer) takes the row as it is, without a copy.
     std::vector<Variant> scratch(static_cast<std::size_t>(n));
     while (s.step()) {
-        std::size_t kept_cells = 0;
+        std::size_t kept_cells = compact ? 0 : static_cast<std::size_t>(n);
         for (int i = 0; i < n; ++i) {
             scratch[static_cast<std::size_t>(i)] = s.column(i);
-            if (!scratch[static_cast<std::size_t>(i)].is_empty_text())
+            if (compact && !scratch[static_cast<std::size_t>(i)].is_empty_text())
                 kept_cells = static_cast<std::size_t>(i) + 1;
         }
         std::vector<Variant>& row = rows.rows.emplace_back();
-        row.reserve(kept_cells + 1);
+        row.reserve(compact ? kept_cells + 1 : kept_cells);
         const auto kept_end = scratch.begin() + static_cast<std::ptrdiff_t>(kept_cells);
         row.insert(row.end(), std::make_move_iterator(scratch.begin()), std::make_move_iterator(kept_end));
     }

@@ -133,6 +133,8 @@ class Database {
   private:
     // The kept statement of a text, reset; prepared when there is none.
     Statement& kept(std::string_view sql);
+    // The rows of query() or, compact, of query_compact().
+    ado::Rowset read(std::string_view sql, const std::vector<Variant>& values, bool compact);
 
     std::unique_ptr<Driver> driver_;
     // Kept statements, the most recently used first; the index's keys view
