@@ -55,6 +55,8 @@ TEST(Text, Cp1257RefusesWhatItCannotHold) {
     EXPECT_THROW(t::to_cp1257("Ж"), t::ConversionError);
     EXPECT_THROW(t::to_cp1257("ok 漢"), t::ConversionError);
     EXPECT_THROW(t::to_cp1257("a\xFF"), t::ConversionError);
+    // A character the converter drops without a word is refused, not lost.
+    EXPECT_THROW(t::to_cp1257("A\U000E0000B"), t::ConversionError);
 }
 
 TEST(Text, ReplaceAndRepeat) {

@@ -35,7 +35,11 @@ std::string convert(std::string_view in, const char* to, const char* from) {
 
 std::string to_cp1257(std::string_view utf8) {
     if (!is_valid_utf8(utf8)) throw ConversionError("text is not valid UTF-8");
-    return convert(utf8, "CP1257", "UTF-8");
+    std::string bytes = convert(utf8, "CP1257", "UTF-8");
+    // One byte per letter: iconv drops some characters (the language tags
+    // U+E0000..U+E007F) without an error, and a letter lost is no conversion.
+    if (bytes.size() != length(utf8)) throw ConversionError("text has no form in CP1257");
+    return bytes;
 }
 
 std::string from_cp1257(std::string_view bytes) { return convert(bytes, "UTF-8", "CP1257"); }
