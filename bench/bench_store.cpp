@@ -87,19 +87,25 @@ Registro_paieskos_argumentai year_listing(const BenchStore& s) {
     return a;
 }
 
+Registro_irasymo_argumentai record_arguments(const BenchStore& s, std::int32_t held, const DateTime& date,
+                                             const std::string& number, const std::string& title) {
+    Registro_irasymo_argumentai w;
+    w.Registro_ID_l = held;
+    w.Saraso_ID_l = s.register_id;
+    w.Data_d = date;
+    w.Indeksas_t100 = number;
+    w.Antraste_t250 = title;
+    w.Imones_ID_l = store::kDemoCompanyId;
+    return w;
+}
+
 bool save_new_record(const BenchStore& s, const DateTime& today) {
     const std::string answer = Registro_numerio_max(s.register_id, today, 0);
     const int v = answer.empty() ? 0 : std::stoi(answer);
     const std::string number = std::to_string(v > 0 ? v + 1 : (v < 0 ? -v : 1));
     const std::int32_t held = Registro_rezervacija(0, s.register_id, 1, store::kDemoCompanyId, number, false);
-    Registro_irasymo_argumentai w;
-    w.Registro_ID_l = held;
-    w.Saraso_ID_l = s.register_id;
-    w.Data_d = today;
-    w.Indeksas_t100 = number;
-    w.Antraste_t250 = "Naujas įsakymas";
-    w.Imones_ID_l = store::kDemoCompanyId;
-    const bool saved = Registro_irasymas_su_ID(w) > 0;
+    const bool saved =
+        Registro_irasymas_su_ID(record_arguments(s, held, today, number, "Naujas įsakymas")) > 0;
     Registro_rezervacijos_panaikinimas(held);
     return saved;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/entry_write.h"
 #include "data/register_search.h"
 #include "store/sql/database.h"
 
@@ -33,6 +34,11 @@ void connect_bench_store(const BenchStore& s);
 
 // The search arguments of the window's year listing of the bench's register.
 Registro_paieskos_argumentai year_listing(const BenchStore& s);
+
+// The write procedure's values for a record of the bench's register: the
+// reservation `held` (0: none), its date, number and title, in the demo company.
+Registro_irasymo_argumentai record_arguments(const BenchStore& s, std::int32_t held, const DateTime& date,
+                                             const std::string& number, const std::string& title);
 
 // The window's road for a new record of `today`: next number, reservation,
 // save, release; answers whether the save went through.

@@ -128,15 +128,9 @@ int run(sqlite3_stmt* s, const std::vector<std::string>& texts) {
 
 Registro_irasymo_argumentai new_record(const bench::BenchStore& s, int held, const DateTime& date,
                                        const std::string& number) {
-    Registro_irasymo_argumentai w;
-    w.Registro_ID_l = held;
-    w.Saraso_ID_l = s.register_id;
-    w.Data_d = date;
-    w.Indeksas_t100 = number;
-    w.Antraste_t250 = "Dėl naujo įsakymo";
+    Registro_irasymo_argumentai w = bench::record_arguments(s, held, date, number, "Dėl naujo įsakymo");
     w.Laisvas_irasas_t = "2, 3";
     w.Laisvas_irasas2_t = "1";
-    w.Imones_ID_l = store::kDemoCompanyId;
     return w;
 }
 
