@@ -6,12 +6,31 @@
 // the system between calls, and one repetition shows either.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
 namespace velmora::bench {
+
+// The minor page faults the process has taken so far: heap that the system
+// was given back and hands out again page by page shows here.
+inline long minor_page_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Counts the page faults of a benchmark's iterations, as "faults" per one.
+struct FaultCounter {
+    benchmark::State& state;
+    long start = minor_page_faults();
+    ~FaultCounter() {
+        state.counters["faults"] = benchmark::Counter(static_cast<double>(minor_page_faults() - start),
+                                                      benchmark::Counter::kAvgIterations);
+    }
+};
 
 class Figures : public benchmark::ConsoleReporter {
   public:

@@ -92,6 +92,7 @@ std::vector<std::string> listing_values() {
 
 void BM_ServerYearListing(benchmark::State& state) {
     const Registro_paieskos_argumentai a = bench::year_listing(server().store);
+    const bench::FaultCounter faults{state};
     for (auto _ : state) {
         if (!Registro_paieska(a)) state.SkipWithError("the listing found no rows");
         benchmark::DoNotOptimize(bench::read_shared_result());
@@ -105,6 +106,7 @@ void BM_ServerYearListingPlainQuery(benchmark::State& state) {
         std::string(kListingSql) +
         " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC";
     int rows = 0;
+    const bench::FaultCounter faults{state};
     for (auto _ : state) benchmark::DoNotOptimize(plain.run(sql.c_str(), listing_values(), &rows));
     state.counters["rows"] = rows;
 }

@@ -126,6 +126,7 @@ ado::Rowset Database::read(std::string_view sql, const std::vector<Variant>& val
     Statement& s = kept(sql);
     ResetAfterUse reset{s};
     s.bind_all(values);
+    s.read_row_by_row();
     ado::Rowset rows;
     const int n = s.column_count();
     for (int i = 0; i < n; ++i) rows.columns.push_back(s.column_name(i));

@@ -68,6 +68,7 @@ class Statement {
     // Runs to the next row; false when there is none.
     bool step() { return driver_->step(); }
     void reset() { driver_->reset(); }
+    void read_row_by_row() { driver_->read_row_by_row(); }
 
     int column_count() { return driver_->column_count(); }
     std::string column_name(int column) { return driver_->column_name(column); }

@@ -30,6 +30,10 @@ class StatementDriver {
     virtual void bind(int position, const Variant& value) = 0;
     virtual bool step() = 0;
     virtual void reset() = 0;
+    // The next run hands its rows over one by one as they arrive, not once the
+    // whole result is in: the caller reads every row at once and runs nothing
+    // else on the connection meanwhile. Until reset().
+    virtual void read_row_by_row() {}
     virtual int column_count() = 0;
     virtual std::string column_name(int column) = 0;
     virtual Variant column(int column) const = 0;

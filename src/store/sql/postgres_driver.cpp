@@ -188,9 +188,13 @@ class PostgresStatement : public StatementDriver {
 
     bool step() override;
 
+    void read_row_by_row() override { by_row_ = true; }
+
     void reset() override {
+        if (arriving_) drain();
         result_.reset();
         row_ = -1;
+        by_row_ = false;
         for (auto& v : values_) v.reset();
     }
 
@@ -227,13 +231,23 @@ class PostgresStatement : public StatementDriver {
 
   private:
     void run();
+    std::vector<const char*> bound_values() const;
+    void send_row_by_row();
+    void take_next();
+    void drain();
+    void count_changes();
 
     PostgresDriver& driver_;
     std::string sql_;
     std::string name_;
     std::vector<std::optional<std::string>> values_;
+    // The rows at hand: the whole result, or in a row-by-row run the latest
+    // row (and at its end the closing result, which holds no row).
     Result result_{nullptr, PQclear};
     int row_ = -1;
+    bool by_row_ = false;
+    // A row-by-row run whose closing result has not come yet.
+    bool arriving_ = false;
 };
 
 class PostgresDriver : public Driver {
@@ -369,29 +383,82 @@ $body$)sql");
     std::unordered_map<std::string, std::string> prepared_;
 };
 
-void PostgresStatement::run() {
-    if (result_) return;
+std::vector<const char*> PostgresStatement::bound_values() const {
     std::vector<const char*> values;
     values.reserve(values_.size());
     for (const auto& v : values_) values.push_back(v ? v->c_str() : nullptr);
+    return values;
+}
+
+void PostgresStatement::count_changes() {
+    const char* changed = PQcmdTuples(result_.get());
+    driver_.set_changes(changed && *changed ? std::atoi(changed) : 0);
+}
+
+void PostgresStatement::run() {
+    if (result_) return;
+    row_ = -1;
+    if (by_row_) return send_row_by_row();
+    const std::vector<const char*> values = bound_values();
     PGconn* conn = driver_.conn();
     const int count = static_cast<int>(values.size());
     result_ = checked(
         conn, name_.empty()
                   ? PQexecParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
                   : PQexecPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0));
-    const char* changed = PQcmdTuples(result_.get());
-    driver_.set_changes(changed && *changed ? std::atoi(changed) : 0);
-    row_ = -1;
+    count_changes();
+}
+
+// The rows are read while the server still sends the rest: a large listing
+// is turned into values alongside the server's work, and libpq never holds
+// the whole result as well.
+void PostgresStatement::send_row_by_row() {
+    const std::vector<const char*> values = bound_values();
+    PGconn* conn = driver_.conn();
+    const int count = static_cast<int>(values.size());
+    const int sent =
+        name_.empty() ? PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
+                      : PQsendQueryPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0);
+    if (!sent) raise(conn, nullptr);
+    arriving_ = true;
+    // Refused only when it comes too late; the rows then arrive as one result.
+    PQsetSingleRowMode(conn);
+    take_next();
+}
+
+// Waits for the next row, or for the closing result and then for the
+// connection to be free again (a failure is raised only then).
+void PostgresStatement::take_next() {
+    PGconn* conn = driver_.conn();
+    Result next(PQgetResult(conn), PQclear);
+    const ExecStatusType status = next ? PQresultStatus(next.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_SINGLE_TUPLE) {
+        result_ = std::move(next);
+        return;
+    }
+    drain();
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) raise(conn, next.get());
+    result_ = std::move(next);
+    count_changes();
+}
+
+// Reads and drops what is left of a row-by-row run.
+void PostgresStatement::drain() {
+    while (PGresult* rest = PQgetResult(driver_.conn())) PQclear(rest);
+    arriving_ = false;
 }
 
 bool PostgresStatement::step() {
     run();
-    if (row_ + 1 >= PQntuples(result_.get())) {
-        row_ = PQntuples(result_.get());
-        return false;
-    }
     ++row_;
+    while (row_ >= PQntuples(result_.get())) {
+        if (!arriving_) {
+            row_ = PQntuples(result_.get());
+            return false;
+        }
+        take_next();
+        row_ = 0;
+    }
     return true;
 }
 
