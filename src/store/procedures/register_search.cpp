@@ -410,7 +410,10 @@ std::optional<ado::Rowset> search(Call& call) {
 
     std::string select = "SELECT e.id AS c0, e.registration_date AS c1, " +
                          (k.columns.count(2) ? k.columns.at(2) : col("number_text")) + " AS c2";
-    for (int r = 3; r < kColumns; ++r) {
+    // The columns after the kind's last one are all '': the server does not
+    // send them, the result names them and its rows read them as ''.
+    const int selected = k.columns.empty() ? 3 : std::max(3, k.columns.rbegin()->first + 1);
+    for (int r = 3; r < selected; ++r) {
         const auto it = k.columns.find(r);
         select +=
             ", " + (it == k.columns.end() ? std::string("''") : it->second) + " AS c" + std::to_string(r);
@@ -425,14 +428,16 @@ std::optional<ado::Rowset> search(Call& call) {
         for (const Criterion& c : k.criteria) apply(c, call, where);
     }
     // Most kinds fill the first columns only: their rows are kept without the '' after.
-    return call.db.query_compact(
-        select + where.from(text_joins(select + where.sql())) +
-            "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
-            " AND e.registration_date >= $3 AND e.registration_date <= $4" +
-            where.sql() +
-            " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
-            " e.id DESC",
-        values);
+    ado::Rowset rows =
+        call.db.query_compact(select + where.from(text_joins(select + where.sql())) +
+                                  "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+                                  " AND e.registration_date >= $3 AND e.registration_date <= $4" +
+                                  where.sql() +
+                                  " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
+                                  " e.id DESC",
+                              values);
+    for (int r = selected; r < kColumns; ++r) rows.columns.push_back("c" + std::to_string(r));
+    return rows;
 }
 
 }  // namespace

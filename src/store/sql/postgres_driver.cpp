@@ -417,8 +417,9 @@ void PostgresStatement::send_row_by_row() {
     PGconn* conn = driver_.conn();
     const int count = static_cast<int>(values.size());
     const int sent =
-        name_.empty() ? PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
-                      : PQsendQueryPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0);
+        name_.empty()
+            ? PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
+            : PQsendQueryPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0);
     if (!sent) raise(conn, nullptr);
     arriving_ = true;
     // Refused only when it comes too late; the rows then arrive as one result.
