@@ -432,14 +432,12 @@ void PostgresStatement::send_row_by_row() {
 void PostgresStatement::take_next() {
     PGconn* conn = driver_.conn();
     Result next(PQgetResult(conn), PQclear);
-    const ExecStatusType status = next ? PQresultStatus(next.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_SINGLE_TUPLE) {
+    if (next && PQresultStatus(next.get()) == PGRES_SINGLE_TUPLE) {
         result_ = std::move(next);
         return;
     }
     drain();
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) raise(conn, next.get());
-    result_ = std::move(next);
+    result_ = checked(conn, next.release());
     count_changes();
 }
 
