@@ -12,7 +12,7 @@ packages=(
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
     xvfb xdotool openbox x11-utils x11-xkb-utils
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev ccache
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,10 +10,11 @@
 # to the host in its environment; it stops when the host ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
+build="$root/build-release"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target velmora-host velmora >/dev/null
+source "$root/scripts/build-env.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" >/dev/null
+cmake --build "$build" -j "$jobs" --target velmora-host velmora >/dev/null
 host="$build/bin/velmora-host"
 
 for arg in "$@"; do

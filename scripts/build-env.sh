@@ -1,0 +1,11 @@
+# Sourced by the build scripts: how many jobs, and the compiler cache.
+# Jobs follow the machine (VELMORA_JOBS caps them). ccache, when installed,
+# keeps compiled objects outside the checkout (~/.cache/ccache), so a second
+# clone or a rebuild compiles only what changed; paths are taken relative to
+# the checkout so that clones in other folders share it.
+jobs=${VELMORA_JOBS:-$(nproc)}
+velmora_launcher=()
+if command -v ccache >/dev/null && [ -z "${VELMORA_NO_CCACHE:-}" ]; then
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+    velmora_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
