@@ -9,3 +9,13 @@ if command -v ccache >/dev/null && [ -z "${VELMORA_NO_CCACHE:-}" ]; then
     export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
     velmora_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+
+# The tests' build: clang with AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer's coverage, so that one build serves the tests and the fuzz
+# targets. Usage: configure_tests BUILD_DIR [extra cmake args...]
+configure_tests() {
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
+        -DCMAKE_CXX_COMPILER=clang++ "${velmora_launcher[@]}" "$@"
+}

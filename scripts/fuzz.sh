@@ -6,16 +6,16 @@
 # found it and fails the run: add that input to fuzz/corpus/NAME/ with the fix.
 # The targets run side by side, as many at once as there are jobs.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 30 seconds, every target)
-#   VELMORA_FUZZ_BUILD: the build folder (default build-fuzz); VELMORA_JOBS caps jobs.
+#   VELMORA_FUZZ_BUILD: the build folder (default build, the tests' build: scripts/test.sh);
+#   VELMORA_JOBS caps jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 shift || true
-build=${VELMORA_FUZZ_BUILD:-"$root/build-fuzz"}
+build=${VELMORA_FUZZ_BUILD:-"$root/build"}
 "$root/scripts/install-deps.sh"
 source "$root/scripts/build-env.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
-    -DCMAKE_CXX_COMPILER=clang++ "${velmora_launcher[@]}" >/dev/null
+configure_tests "$build" >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

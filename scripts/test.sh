@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and runs every test, under
-# AddressSanitizer and UndefinedBehaviorSanitizer: one build whose suite both
-# checks the behaviour and catches memory and undefined-behaviour faults.
+# AddressSanitizer and UndefinedBehaviorSanitizer: one build (clang) whose suite
+# both checks the behaviour and catches memory and undefined-behaviour faults;
+# the same build holds the fuzz targets (scripts/fuzz.sh).
 # Usage: scripts/test.sh [BUILD_DIR] [extra cmake args...]   (VELMORA_JOBS caps parallel jobs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,8 +10,7 @@ build=${1:-"$root/build"}
 shift || true
 "$root/scripts/install-deps.sh"
 source "$root/scripts/build-env.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
-    "${velmora_launcher[@]}" "$@"
+configure_tests "$build" "$@"
 cmake --build "$build" -j "$jobs"
 cd "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
