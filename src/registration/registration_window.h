@@ -147,6 +147,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The pager.
     void Puslapiavimo_paruosimas(bool Matomas_tf);
     void Puslapiavimo_busena(bool Be_progreso_tf);
+    // The page count and the pager after the buffer grew, on the page shown.
+    void Puslapiu_skaiciaus_atnaujinimas();
     void Saraso_puslapio_rodymas(bool Be_progreso_tf);
     void m_Pirmas_Click();
     void m_Atgal_Click();

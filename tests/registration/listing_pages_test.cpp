@@ -1,6 +1,7 @@
 // The listing's pages: the page count, the pager's states, the typed page,
 // the page display, and a year of the demo store listed and paged.
 
+#include <algorithm>
 #include <string>
 
 #include "registration/registration_fixture.h"
@@ -214,6 +215,48 @@ TEST_F(RegistrationWindow, TheYearsReadShowsThePagerFromTheSecondPage) {
         EXPECT_EQ(w.t_Lapo_numeris.Visible(), c.shown);
         EXPECT_EQ(w.m_Paskutinis.Visible(), c.ends);
     }
+}
+
+// Records registered in one sitting join the pages: the 41st of the year gets
+// a second page at once, and a sort keeps it reachable.
+TEST_F(RegistrationWindow, ARecordSavedPastAFullPageGetsAPagerAndStaysReachable) {
+    add_orders(*this, 37, "2024-06-01");
+    frm_reg_Registras& w = open();
+    auto& r = registration_values();
+    ASSERT_EQ(w.Eiluciu_kiekis_l, 40);
+    ASSERT_FALSE(w.m_Pirmyn.Visible());
+    const auto in_year = [&] {
+        return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND number_year = 2024 AND state = 1",
+                   {register_id(1)})
+            .to_long();
+    };
+    ASSERT_EQ(in_year(), 40);
+
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Keturiasdešimt pirmas"));
+    save(w);
+    EXPECT_EQ(in_year(), 41);
+    const std::int32_t id =
+        sql("SELECT id FROM entries WHERE antraste = $1 AND state = 1", {"Keturiasdešimt pirmas"}).to_long();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(r.mPuslapiu_kiekis, 2);
+    EXPECT_EQ(w.z_Lapu_skaicius.Caption(), "/ 2");
+    EXPECT_TRUE(w.m_Pirmyn.Visible());
+    EXPECT_FALSE(w.m_Paskutinis.Visible());
+
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
+    std::vector<std::string> seen = ids_shown(w);
+    EXPECT_EQ(seen.size(), 40u);
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_EQ(r.mPuslapis, 2);
+    const std::vector<std::string> second = ids_shown(w);
+    EXPECT_EQ(second.size(), 1u);
+    seen.insert(seen.end(), second.begin(), second.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
+    EXPECT_EQ(seen.size(), 41u);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), std::to_string(id)), seen.end());
 }
 
 // The year runs from 1 January to 31 December, both days included.

@@ -295,6 +295,40 @@ TEST_F(ListingRows, TheSelectedRowIsFoundByItsRecordId) {
     EXPECT_EQ(w.Pasirinkto_iraso_indeksas(), 2);
 }
 
+// Kind 60: a personal code typed for a chosen employee is the one the
+// listing shows, on the saved row and when the year is read again.
+TEST_F(RegistrationWindow, Kind60ListsThePersonalCodeTheRecordHolds) {
+    frm_reg_Registras& w = new_record(60);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Tomas Žukauskas"));
+    ASSERT_TRUE(user.choose(w.b_Pastabos, "Terminuota darbo sutartis"));
+    ASSERT_TRUE(user.type(w.t_AK_GD, "39111050099"));  // the card says 39111050044
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(sql("SELECT laisvas_irasas FROM entries WHERE id = $1 AND state = 1", {reserved}).to_string(),
+              "39111050099");
+    EXPECT_EQ(sql("SELECT personal_code FROM employees WHERE first_name = 'Tomas'").to_string(), "39111050044")
+        << "the card is left as it was";
+
+    const auto listed_code = [&] {
+        const int key = w.Rakto_stulpelis_l - 1;
+        const auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i)
+            if (items(i).SubItems(key) == std::to_string(reserved)) return items(i).SubItems(4);
+        return std::string("<not listed>");
+    };
+    EXPECT_EQ(listed_code(), "39111050099");
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    switch_to(1);
+    switch_to(60);
+    EXPECT_EQ(listed_code(), "39111050099");
+    // A record that holds no code still lists the employee's.
+    execute("UPDATE entries SET laisvas_irasas = '' WHERE id = $1", {reserved});
+    switch_to(1);
+    switch_to(60);
+    EXPECT_EQ(listed_code(), "39111050044");
+}
+
 struct IndexCase {
     const char* number;
     std::int32_t mode;

@@ -1,6 +1,7 @@
 // The records of the further register kinds on the demo database: typed,
 // checked, saved into their entry, listed again and shown back.
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/text/text.h"
@@ -420,6 +421,72 @@ TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
         bracketed = bracketed || w.b_Darbuotojas(0).List(i) == "[Petras Petraitis]";
     EXPECT_TRUE(bracketed) << "the free holder joins the holders' combo";
     ASSERT_EQ(w.Asmenys_1.size(), 2u);
+}
+
+// Kind 10 in edit mode, in a later sitting: the holders' picker offers the
+// record's free holder ticked beside its employee, and one more employee
+// ticked keeps him.
+TEST_F(RecordKinds, TheHoldersPickerOfAnEditedRecordKeepsItsFreeHolder) {
+    const auto side_row = [](frm_reg_Registras& w, const std::string& text) {
+        auto& rows = w.lv_Isklotine.ListItems();
+        for (int i = 1; i <= rows.Count(); ++i)
+            if (rows(i).Text() == text) return i;
+        return 0;
+    };
+    const auto ticked = [&](frm_reg_Registras& w, const std::string& text) {
+        const int row = side_row(w, text);
+        return row > 0 && w.lv_Isklotine.ListItems()(row).Checked();
+    };
+    std::int32_t reserved = 0;
+    {
+        frm_reg_Registras& w = open();
+        switch_to(10);
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
+        ASSERT_GT(side_row(w, "Jonas Jonaitis"), 0);
+        ASSERT_TRUE(user.tick_row(w.lv_Isklotine, side_row(w, "Jonas Jonaitis")));
+        ASSERT_TRUE(user.click(w.v_Laisvas_irasas)) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Gavejas_laisvai, "Petras Petrauskas"));
+        ASSERT_TRUE(user.key(w.t_Gavejas_laisvai, ui::vbKeyTab));
+        ASSERT_TRUE(user.type(w.b_Antraste, "Atstovauti teisme"));
+        ASSERT_TRUE(user.type(w.t_Data_iki(10), "2024-12-31"));
+        save(w);
+        ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+        ASSERT_TRUE(user.close(w));
+    }
+    const std::string jonas = std::to_string(employee("Jonas")), ona = std::to_string(employee("Ona"));
+    ASSERT_EQ(column(reserved, "nedarbingumo_numeris").to_string(), jonas + ", 0");
+    ASSERT_EQ(column(reserved, "laisvas_irasas").to_string(), "Petras Petrauskas");
+    release_windows();
+
+    frm_reg_Registras& w = open();
+    switch_to(10);
+    int listed = 0;
+    auto& items = w.lv_Sarasas.ListItems();
+    for (int i = 1; i <= items.Count() && !listed; ++i)
+        if (items(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(reserved)) listed = i;
+    ASSERT_GT(listed, 0);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed));
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
+    EXPECT_TRUE(ticked(w, "[Petras Petrauskas]")) << "the free holder is offered ticked";
+    EXPECT_TRUE(ticked(w, "Jonas Jonaitis"));
+    ASSERT_GT(side_row(w, "Ona Onaitė"), 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, side_row(w, "Ona Onaitė")));
+    save(w);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+
+    const std::string holders = column(reserved, "nedarbingumo_numeris").to_string();
+    std::vector<std::string> ids = text::split(holders, ", ");
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"0", jonas, ona})) << holders;
+    EXPECT_EQ(column(reserved, "laisvas_irasas").to_string(), "Petras Petrauskas");
+    EXPECT_EQ(column(reserved, "prasymo_data").to_string(), "2024-12-31") << "the term is kept";
+    EXPECT_EQ(
+        sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id(10)}).to_long(),
+        1);
 }
 
 // "Sąrašo  papildymas" is offered wherever a holder is entered (new and edit

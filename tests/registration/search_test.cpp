@@ -478,6 +478,42 @@ TEST_F(Search, APersonBoxWithNobodyPickedIsNoCriterion) {
     EXPECT_EQ(sent("@Gavejas_t255"), "%UAB „Biuro sprendimai“%");
 }
 
+// A box unticked and left empty narrows nothing, the date boxes as the text
+// boxes: the search lists what it lists with the box ticked.
+TEST_F(Search, AnEmptiedCriterionKeepsEveryRecord) {
+    for (int i = 1; i <= 2; ++i)
+        execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+            " number_year, number_main, antraste, data_nuo, data_iki)"
+            " VALUES (1, $1, 1, $2, $3, 2024, $4, 'Ona Onaitė', $5, $6)",
+            {register_id(40), "2024-02-0" + std::to_string(i), std::to_string(i), i,
+             "2024-02-0" + std::to_string(i), "2024-02-1" + std::to_string(i)});
+    struct Case {
+        std::int32_t kind;
+        int box;
+    };
+    for (const Case& c : {Case{40, 36}, Case{40, 35}, Case{40, 33}, Case{4, 14}, Case{4, 15}, Case{4, 16}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " box " + std::to_string(c.box));
+        filter_on(c.kind);
+        search();
+        const std::set<int> all = listed();
+        ASSERT_FALSE(all.empty());
+        const int before = nothing_found_boxes();
+        ASSERT_TRUE(w.v_Viskas(c.box).Visible());
+        open_criterion(c.box);
+        search();
+        EXPECT_EQ(listed(), all);
+        EXPECT_EQ(nothing_found_boxes(), before);
+        ASSERT_TRUE(user.click(w.v_Filtras));
+    }
+    filter_on(40);
+    open_criterion(36);
+    ASSERT_TRUE(user.type(w.t_Data_nuo(40), "2024-02-02"));
+    search();
+    EXPECT_EQ(listed(), std::set<int>{2}) << "a typed date still narrows";
+    EXPECT_EQ(sent("@Data_iki2_t12"), "%%");
+}
+
 TEST_F(Search, OnlyNamesOfIncomingDocuments) {
     filter_on(7);
     open_criterion(7);

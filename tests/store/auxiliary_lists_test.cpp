@@ -217,10 +217,11 @@ TEST_F(AuxiliaryLists, ImportListsGiveTheirColumns) {
 }
 
 // The employees come in the Lithuanian alphabet's order of their names, not
-// in the byte order of the folded key ("Ą" and "Š" would follow "Z").
+// in the byte order of the folded key ("Ą" and "Š" would follow "Z"); a
+// letter of another alphabet sorts as the letter it is written on.
 TEST_F(AuxiliaryLists, EmployeesAreOrderedAsTheAlphabetHasThem) {
     Database db = open_store();
-    for (const char* name : {"Šarūnas", "Ąžuolas", "Zigmas", "Antanas"})
+    for (const char* name : {"Šarūnas", "Mantas", "Ąžuolas", "Zigmas", "Łukas", "Antanas"})
         db.execute(
             "INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, 'X', $3)",
             {kDemoCompanyId, std::string(name), fold_key(std::string(name) + " X")});
@@ -228,8 +229,8 @@ TEST_F(AuxiliaryLists, EmployeesAreOrderedAsTheAlphabetHasThem) {
     for (const auto& row : run("prdok_Importo_skaitymas", {17, kDemoCompanyId, ""}).rows)
         names.push_back(row[1].to_string());
     EXPECT_EQ(names, (std::vector<std::string>{"Antanas X", "Ąžuolas X", "Giedrius Šimkus", "Jonas Jonaitis",
-                                               "Ona Onaitė", "Rūta Petraitienė", "Šarūnas X",
-                                               "Tomas Žukauskas", "Zigmas X"}));
+                                               "Łukas X", "Mantas X", "Ona Onaitė", "Rūta Petraitienė",
+                                               "Šarūnas X", "Tomas Žukauskas", "Zigmas X"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/text/collation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/text/text.h"
@@ -14,8 +15,41 @@ constexpr std::u32string_view kAbecele = U"aąbcčdeęėfghiįyjklmnopqrsštuų�
 constexpr char32_t kRaidziu_pradzia = 0x80;
 constexpr char32_t kKitu_pradzia = kRaidziu_pradzia + 0x40;
 
-char32_t weight(char32_t c) {
-    const char32_t folded = lower(c);
+// Letters of other Latin alphabets (lower case) and the plain letters they
+// sort as: a reader looks for "Łukas" among the L's, not after "Ž".
+struct Base_letter {
+    char32_t letter;
+    std::u32string_view base;
+};
+// clang-format off
+constexpr std::array<Base_letter, 92> kSvetimos{{
+    {U'ß', U"ss"}, {U'à', U"a"}, {U'á', U"a"}, {U'â', U"a"}, {U'ã', U"a"}, {U'ä', U"a"}, {U'å', U"a"},
+    {U'æ', U"ae"}, {U'ç', U"c"}, {U'è', U"e"}, {U'é', U"e"}, {U'ê', U"e"}, {U'ë', U"e"}, {U'ì', U"i"},
+    {U'í', U"i"}, {U'î', U"i"}, {U'ï', U"i"}, {U'ð', U"d"}, {U'ñ', U"n"}, {U'ò', U"o"}, {U'ó', U"o"},
+    {U'ô', U"o"}, {U'õ', U"o"}, {U'ö', U"o"}, {U'ø', U"o"}, {U'ù', U"u"}, {U'ú', U"u"}, {U'û', U"u"},
+    {U'ü', U"u"}, {U'ý', U"y"}, {U'þ', U"th"}, {U'ÿ', U"y"}, {U'ā', U"a"}, {U'ă', U"a"}, {U'ć', U"c"},
+    {U'ĉ', U"c"}, {U'ċ', U"c"}, {U'ď', U"d"}, {U'đ', U"d"}, {U'ē', U"e"}, {U'ĕ', U"e"}, {U'ě', U"e"},
+    {U'ĝ', U"g"}, {U'ğ', U"g"}, {U'ġ', U"g"}, {U'ģ', U"g"}, {U'ĥ', U"h"}, {U'ħ', U"h"}, {U'ĩ', U"i"},
+    {U'ī', U"i"}, {U'ĭ', U"i"}, {U'ı', U"i"}, {U'ĳ', U"ij"}, {U'ĵ', U"j"}, {U'ķ', U"k"}, {U'ĸ', U"k"},
+    {U'ĺ', U"l"}, {U'ļ', U"l"}, {U'ľ', U"l"}, {U'ŀ', U"l"}, {U'ł', U"l"}, {U'ń', U"n"}, {U'ņ', U"n"},
+    {U'ň', U"n"}, {U'ŉ', U"n"}, {U'ŋ', U"n"}, {U'ō', U"o"}, {U'ŏ', U"o"}, {U'ő', U"o"}, {U'œ', U"oe"},
+    {U'ŕ', U"r"}, {U'ŗ', U"r"}, {U'ř', U"r"}, {U'ś', U"s"}, {U'ŝ', U"s"}, {U'ş', U"s"}, {U'ţ', U"t"},
+    {U'ť', U"t"}, {U'ŧ', U"t"}, {U'ũ', U"u"}, {U'ŭ', U"u"}, {U'ů', U"u"}, {U'ű', U"u"}, {U'ŵ', U"w"},
+    {U'ŷ', U"y"}, {U'ź', U"z"}, {U'ż', U"z"}, {U'ſ', U"s"},
+    // Romanian S and T with a comma below, whose letter case is not folded.
+    {U'\u0218', U"s"}, {U'\u0219', U"s"}, {U'\u021A', U"t"}, {U'\u021B', U"t"},
+}};
+// clang-format on
+static_assert(std::is_sorted(kSvetimos.begin(), kSvetimos.end(),
+                             [](const Base_letter& a, const Base_letter& b) { return a.letter < b.letter; }));
+
+const Base_letter* base_letter(char32_t folded) {
+    const auto at = std::lower_bound(kSvetimos.begin(), kSvetimos.end(), folded,
+                                     [](const Base_letter& b, char32_t c) { return b.letter < c; });
+    return at != kSvetimos.end() && at->letter == folded ? &*at : nullptr;
+}
+
+char32_t weight(char32_t folded) {
     const std::size_t at = kAbecele.find(folded);
     if (at != std::u32string_view::npos) return kRaidziu_pradzia + static_cast<char32_t>(at);
     if (folded < 0x80) return folded;
@@ -26,7 +60,7 @@ char32_t weight(char32_t c) {
 const std::array<char32_t, 0x80>& ascii_weights() {
     static const std::array<char32_t, 0x80> table = [] {
         std::array<char32_t, 0x80> t{};
-        for (char32_t c = 0; c < 0x80; ++c) t[c] = weight(c);
+        for (char32_t c = 0; c < 0x80; ++c) t[c] = weight(lower(c));
         return t;
     }();
     return table;
@@ -34,10 +68,32 @@ const std::array<char32_t, 0x80>& ascii_weights() {
 
 }  // namespace
 
+// The weights of the letters, and only when a foreign letter was weighed as
+// its base, a 0 and the folded text: of two texts alike but for such a letter
+// the plain one comes first, and the order stays total.
 std::u32string collation_key(std::string_view s) {
     const auto& ascii = ascii_weights();
-    std::u32string key = decode(s);
-    for (char32_t& c : key) c = c < 0x80 ? ascii[c] : weight(c);
+    const std::u32string text = decode(s);
+    std::u32string key;
+    key.reserve(text.size());
+    bool foreign = false;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            key.push_back(ascii[c]);
+            continue;
+        }
+        const char32_t folded = lower(c);
+        if (const Base_letter* b = base_letter(folded)) {
+            for (const char32_t plain : b->base) key.push_back(weight(plain));
+            foreign = true;
+        } else {
+            key.push_back(weight(folded));
+        }
+    }
+    if (foreign) {
+        key.push_back(0);
+        for (const char32_t c : text) key.push_back(lower(c));
+    }
     return key;
 }
 

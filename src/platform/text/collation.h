@@ -2,8 +2,10 @@
 // Alphabetical order of texts as a Lithuanian reader expects it: letters
 // without regard to case, in the order of the Lithuanian alphabet (a ą b c č d
 // e ę ė f g h i į y j k l m n o p r s š t u ų ū v z ž, the other Latin letters
-// in their usual places), digits and punctuation before letters, any other
-// character after them by its code point.
+// in their usual places), a letter of another Latin alphabet as the plain
+// letter it is written on ("Ł" as "L", "ß" as "ss", after the plain one when
+// the texts differ by it alone), digits and punctuation before letters, any
+// other character after them by its code point.
 
 #include <string>
 #include <string_view>

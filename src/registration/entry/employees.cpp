@@ -1,6 +1,8 @@
 // The employee table, the employee combos and the employee groups.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/combo_list_helpers.h"
 #include "common/window_setup.h"
@@ -21,6 +23,15 @@ namespace {
 
 constexpr int kVisi = 137, kAdministracija = 202, kDarbuotojai = 208;
 constexpr std::int32_t kDarbuotoju_sarasas = registration::kDarbuotojai;
+constexpr std::int32_t kIgaliojimai = 10;
+
+// The free holders among a combo's items: their IDs are placeholders below 1.
+std::vector<std::pair<std::string, std::int32_t>> free_holders(ui::ComboBox& combo) {
+    std::vector<std::pair<std::string, std::int32_t>> held;
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.ItemData(i) < 1) held.emplace_back(combo.List(i), combo.ItemData(i));
+    return held;
+}
 
 }  // namespace
 
@@ -118,8 +129,20 @@ void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool 
     auto& r = registration_values();
     if (Pogrupis_l == kDarbuotoju_sarasas) Darbuotoju_grupes_parinkimas();
     const bool list_asked = Pogrupis_l == 0 || Pogrupis_l == kDarbuotoju_sarasas;
+    // A power of attorney's free holders are no employees, yet the record
+    // holds them: a refill (a group chosen by its picker) keeps them offered.
     const auto fill = [&](int slot) {
-        if (b_Darbuotojas.exists(slot)) Darbuotoju_saraso_uzpildymas(b_Darbuotojas(slot));
+        if (!b_Darbuotojas.exists(slot)) return;
+        ui::ComboBox& combo = b_Darbuotojas(slot);
+        const auto held = Tipas_l == kIgaliojimai ? free_holders(combo)
+                                                  : std::vector<std::pair<std::string, std::int32_t>>{};
+        Darbuotoju_saraso_uzpildymas(combo);
+        run_step("Darbuotoju_sarasu_uzpildymas: free holders", [&] {
+            for (const auto& [name, id] : held) {
+                combo.AddItem(name);
+                combo.ItemData(combo.NewIndex(), id);
+            }
+        });
     };
     const auto usual = [&](int slot) {
         if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == slot)) fill(slot);

@@ -35,6 +35,7 @@ enum class Src {
     Vehicle39,     // kind 39: make, plate and year
     Users39,       // kind 39: the users by name, else c16
     Employee60,    // kind 60: slot `n` of mDS_laukai for an employee, else cM
+    Code60,        // kind 60: cM as the record holds it, else slot `n` for an employee
     Vacation,      // kind 4: the vacationers' text
     VacationCell,  // kind 4: column `n` of the first vacationer's row, then the mark
     VacationDays,  // kind 4: the same as a positive number
@@ -155,21 +156,11 @@ constexpr Sub kKind40[] = {{1, Src::Number},        {2, Src::Date},    {3, Src::
                            {4, Src::CellOr, 5, 16}, {5, Src::Cell, 6}, {6, Src::Cell, 7},
                            {7, Src::CellOr, 8, 17}, {8, Src::Cell, 9}, {9, Src::Files, 11, 14},
                            {10, Src::Id},           {11, Src::Key}};
-constexpr Sub kKind60[] = {{1, Src::Date},
-                           {2, Src::Number},
-                           {3, Src::Employee60, 11, 14},
-                           {4, Src::Cell, 4},
-                           {5, Src::Employee60, 14, 13},
-                           {6, Src::Cell, 19},
-                           {7, Src::Cell, 23},
-                           {8, Src::Cell, 27},
-                           {9, Src::Cell, 24},
-                           {10, Src::Cell, 25},
-                           {11, Src::Cell, 16},
-                           {12, Src::Cell, 22},
-                           {13, Src::Files, 7, 11},
-                           {14, Src::Cell, 17},
-                           {15, Src::Id},
+constexpr Sub kKind60[] = {{1, Src::Date},          {2, Src::Number},         {3, Src::Employee60, 11, 14},
+                           {4, Src::Cell, 4},       {5, Src::Code60, 14, 13}, {6, Src::Cell, 19},
+                           {7, Src::Cell, 23},      {8, Src::Cell, 27},       {9, Src::Cell, 24},
+                           {10, Src::Cell, 25},     {11, Src::Cell, 16},      {12, Src::Cell, 22},
+                           {13, Src::Files, 7, 11}, {14, Src::Cell, 17},      {15, Src::Id},
                            {16, Src::Key}};
 
 constexpr KindRows kKinds[] = {{1, 0, kKind1},    {2, 0, kKind2},   {3, 0, kKind2},    {44, 0, kKind44},
@@ -335,6 +326,10 @@ std::string text_of(RowContext& x, const Sub& s) {
             if (employee <= 0) return c(s.m);
             return value_to_text(registration_values().mDS_laukai[s.n]);
         }
+        case Src::Code60:
+            // The code typed into the record is the one shown, not the card's.
+            if (!c(s.m).empty() || leading_number(c(18)) <= 0) return c(s.m);
+            return value_to_text(registration_values().mDS_laukai[s.n]);
         case Src::Vacation:
             return x.nobody ? "" : w.Atostogaujanciu_tekstas(false, true);
         case Src::VacationCell:

@@ -39,21 +39,48 @@ void frm_reg_Registras::Puslapiavimo_paruosimas(bool Matomas_tf) {
     });
 }
 
+namespace {
+
+void enable_page_buttons(frm_reg_Registras& w) {
+    const auto& r = registration_values();
+    w.m_Pirmas.Enabled(r.mPuslapis > 1);
+    w.m_Atgal.Enabled(r.mPuslapis > 1);
+    w.m_Pirmyn.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
+    w.m_Paskutinis.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
+    w.t_Lapo_numeris.Text(std::to_string(r.mPuslapis));
+}
+
+}  // namespace
+
 void frm_reg_Registras::Puslapiavimo_busena(bool Be_progreso_tf) {
-    auto& r = registration_values();
-    run_step("Puslapiavimo_busena", [&] {
-        m_Pirmas.Enabled(r.mPuslapis > 1);
-        m_Atgal.Enabled(r.mPuslapis > 1);
-        m_Pirmyn.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
-        m_Paskutinis.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
-        t_Lapo_numeris.Text(std::to_string(r.mPuslapis));
-    });
+    run_step("Puslapiavimo_busena", [&] { enable_page_buttons(*this); });
     // A remembered column the kind has no key for falls back to the default
     // order, and without any order the page is shown in the order loaded:
     // the pager never moves on while the list stays on the old page.
     if (Rusiavimo_tvarka(Rusiuotas_stulpelis_l, Be_progreso_tf)) return;
     if (Rusiuotas_stulpelis_l != 0 && Rusiavimo_tvarka(0, Be_progreso_tf)) return;
     Saraso_puslapio_rodymas(Be_progreso_tf);
+}
+
+// Records saved in a sitting join the buffer: the pages follow its rows, so
+// that a sort or a page change reaches every one of them.
+void frm_reg_Registras::Puslapiu_skaiciaus_atnaujinimas() {
+    auto& r = registration_values();
+    r.mPuslapiu_kiekis = Puslapiu_skaicius(Eiluciu_kiekis_l);
+    r.mPuslapis = std::clamp(r.mPuslapis, 1, std::max(r.mPuslapiu_kiekis, 1));
+    const bool shown = r.mPuslapiu_kiekis > 1;
+    const bool ends = r.mPuslapiu_kiekis >= 3;
+    run_step("Puslapiu_skaiciaus_atnaujinimas", [&] {
+        m_Pirmas.Visible(ends);
+        m_Atgal.Visible(shown);
+        t_Lapo_numeris.Visible(shown);
+        t_Lapo_numeris.Enabled(shown);
+        m_Pirmyn.Visible(shown);
+        m_Paskutinis.Visible(ends);
+        z_Lapu_skaicius.Visible(shown);
+        z_Lapu_skaicius.Caption("/ " + std::to_string(r.mPuslapiu_kiekis));
+        enable_page_buttons(*this);
+    });
 }
 
 void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {

@@ -86,6 +86,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         return;
     }
     Eiluciu_kiekis_l = Darbine_eilute_l;
+    Puslapiu_skaiciaus_atnaujinimas();
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
     r.mPasirinkta_eilute = 1;

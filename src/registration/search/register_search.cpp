@@ -82,9 +82,12 @@ class Criteria {
     std::string of(int box, const ui::EditBox& control) const {
         return all(box) ? std::string() : control.Text();
     }
-    // A date criterion completed from today, with "_" for missing parts.
+    // A date criterion completed from today, with "_" for missing parts. An
+    // emptied date box is no criterion, as every other emptied box: the
+    // clerk asked for no date, not for today's.
     std::string completed(int box, const ui::EditBox& control) const {
-        return all(box) ? std::string() : Datos_tikrinimas(control.Text(), false, true, true);
+        if (all(box) || text::trim(control.Text()).empty()) return {};
+        return Datos_tikrinimas(control.Text(), false, true, false);
     }
     // A person slot: the chosen item's ID, "0" without a choice.
     static std::string slot(ui::ComboBox& combo) { return std::to_string(Pasirinkto_ID(combo)); }
