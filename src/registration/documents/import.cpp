@@ -108,18 +108,21 @@ RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int
     return out;
 }
 
+bool refused(const RowOutcome& o) {
+    return o.outcome != Outcome::Stored && o.outcome != Outcome::Skipped;
+}
+bool none_refused(const std::vector<RowOutcome>& outcomes) {
+    return std::none_of(outcomes.begin(), outcomes.end(), refused);
+}
+
 // The closing message: how the run ended, the counts, then the refused rows.
 std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcomes) {
     const auto count = [&](auto which) {
         return std::to_string(std::count_if(outcomes.begin(), outcomes.end(), which));
     };
-    const auto refused = [](const RowOutcome& o) {
-        return o.outcome != Outcome::Stored && o.outcome != Outcome::Skipped;
-    };
-    const bool all = std::none_of(outcomes.begin(), outcomes.end(), refused);
-    std::string text = Pranesimas(!ran_through ? kImportas_nutrauktas
-                                  : all        ? kDuomenys_gauti
-                                               : kNe_visos_eilutes);
+    std::string text = Pranesimas(!ran_through             ? kImportas_nutrauktas
+                                  : none_refused(outcomes) ? kDuomenys_gauti
+                                                           : kNe_visos_eilutes);
     text += "\n\n" + Pranesimas(kIrasyta) +
             count([](const RowOutcome& o) { return o.outcome == Outcome::Stored; });
     text += "\n" + Pranesimas(kPraleista) +
@@ -194,14 +197,10 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     // From here every way out passes the end steps.
     // `outcomes`: the rows the run came to write; none when it wrote nothing.
     const auto end_steps = [&](bool ran_through, const std::optional<std::vector<RowOutcome>>& outcomes) {
-        if (outcomes) {
-            const bool clean =
-                ran_through && std::all_of(outcomes->begin(), outcomes->end(), [](const auto& o) {
-                    return o.outcome == Outcome::Stored || o.outcome == Outcome::Skipped;
-                });
-            ui::MsgBox(closing_text(ran_through, *outcomes), ui::Buttons::Ok,
-                       clean ? ui::Icon::Information : ui::Icon::Exclamation);
-        }
+        if (outcomes)
+            ui::MsgBox(
+                closing_text(ran_through, *outcomes), ui::Buttons::Ok,
+                ran_through && none_refused(*outcomes) ? ui::Icon::Information : ui::Icon::Exclamation);
         Naujas_irasas_tf = false;
         run_step("import: progress", [&] { pr_Progress.Visible(false); });
         m.mBlokuoti_ivykius = false;
