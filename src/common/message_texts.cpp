@@ -273,6 +273,16 @@ const std::array<std::string_view, kPranesimu_kiekis>& Pranesimu_katalogas() {
         "Nenurodyta DS pakeitimo priežastis",                                                     // 263
         "Šablonas sukurtas",                                                                      // 264
         "Negalima išeiti, nes DS redaguojama",                                                    // 265
+        "Ne visos eilutės importuotos",                                                           // 266
+        "Importas nutrauktas",                                                                    // 267
+        "Įrašyta eilučių: ",                                                                      // 268
+        "Praleista eilučių (jau yra registre): ",                                                 // 269
+        "Atmesta eilučių: ",                                                                      // 270
+        "Eilutė ",                                                                                // 271
+        ", Nr. ",                                                                                 // 272
+        ": numeris byloje kartojasi",                                                             // 273
+        ": numeris registre jau užimtas",                                                         // 274
+        ": eilutės įrašyti nepavyko",                                                             // 275
     };
     return texts;
 }

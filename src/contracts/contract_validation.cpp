@@ -29,6 +29,17 @@ bool empty(const std::string& text) {
     return text.empty();
 }
 
+// Term types of an open-ended contract, compared by their first word without
+// regard to case; every other type runs to a term end.
+constexpr const char* kNeterminuotos[] = {"neterminuota", "neterminuotas"};
+
+bool Terminuota(const std::string& Termino_tipas_t) {
+    const std::string first = text::lower(text::split(text::trim(Termino_tipas_t), " ").front());
+    for (const char* open_ended : kNeterminuotos)
+        if (first == open_ended) return false;
+    return true;
+}
+
 // The chosen item's data into a slot; without a chosen item the slot keeps its value.
 void chosen_data(ui::ComboBox& combo, int n) {
     if (combo.ListIndex() >= 0) slot(n) = combo.ItemData(combo.ListIndex());
@@ -124,7 +135,12 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     if (!required(t_DS_atlygis.Text(), 24, 250)) return false;
     if (!required(b_DS_tipas.Text(), 25, 251)) return false;
     if (!required(b_Termino_tipas.Text(), 26, 252)) return false;
-    if (!required(t_DS_terminas.Text(), 27, 253)) return false;
+    // Only a fixed-term contract has a term end to give.
+    if (Terminuota(b_Termino_tipas.Text())) {
+        if (!required(t_DS_terminas.Text(), 27, 253)) return false;
+    } else {
+        slot(27) = t_DS_terminas.Text();
+    }
     if (!required(b_Darbo_laiko_norma.Text(), 28, 254)) return false;
     if (v_Papildomu_nera.Value() == ui::vbChecked) {
         slot(29) = std::string();
@@ -175,6 +191,9 @@ void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
         bool first_if_none, popular, takes_id;
     };
     const bool employer_record = DS_laukas_l(19) > 0;
+    // "Nėra": the contract has no agreement; the hidden combo's text is neither
+    // sent nor added to its list.
+    const bool no_agreement = v_Papildomu_nera.Value() == ui::vbChecked;
     const ListSlot lists[] = {
         {2, &b_DS_indeksas, true, true, true},         {5, &b_Miestas(0), true, true, false},
         {7, &b_Pasto_serveris(0), true, true, false},  {10, &b_Darbuotojas(1), false, false, true},
@@ -187,6 +206,7 @@ void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
         // The employer's city and server are looked up only while the contract
         // still refers to the stored employer record.
         if ((l.n == 5 || l.n == 7) && !employer_record) continue;
+        if (l.n == 29 && no_agreement) continue;
         step("Sutarties_irasymas: list", [&] { Saraso_papildymas(*l.combo); });
         const std::int32_t id = Pasirinkimo_ID(*l.combo, l.first_if_none);
         if (l.popular) step("Sutarties_irasymas: popularity", [&] { Pagalbines_populiarinimas(id); });

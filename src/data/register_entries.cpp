@@ -78,6 +78,28 @@ std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_
     return call.first_text();
 }
 
+std::vector<Numerio_irasas> Registro_numerio_irasai(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                                    const std::string& Indeksas_t,
+                                                    std::int32_t Laisva_forma_tf, bool Tiekimas_tf) {
+    std::vector<Numerio_irasas> out;
+    bool any = false;
+    {
+        ProcedureCall call("prdok_Registro_numerio_irasai");
+        call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+        call.add("@Data_d", ado::DataType::VarChar, 10, DateTime{Data_d.year, Data_d.month, Data_d.day});
+        call.add_var_char("@Indeksas_t100", 100, Indeksas_t);
+        call.add_integer("@Laisva_forma_tf", Laisva_forma_tf);
+        call.add_flag("@Tiekimas_tf", Tiekimas_tf);
+        any = call.has_rows();
+    }
+    auto& rows = data_values().mRinkinys;
+    for (; any && rows && !rows->eof(); rows->move_next())
+        out.push_back({value_to_long(rows->field(0)), value_to_long(rows->field(1)) == 1,
+                       value_to_long(rows->field(2)) == 1});
+    rows.reset();
+    return out;
+}
+
 bool Dokumentu_metu_sarasas(std::int32_t Saraso_ID_l) {
     ProcedureCall call("prdok_Dokumentu_metu_sarasas");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);

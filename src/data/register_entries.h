@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/com/variant.h"
 
@@ -44,6 +45,21 @@ std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l);
 // mDatos_skirtukas itself; the date goes as a date value.
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
                                  std::int32_t Redaguojamas_indeksas_l);
+
+// An entry that holds a number: its ID, whether it is written (else a live
+// reservation) and whether it is dated the date asked about.
+struct Numerio_irasas {
+    std::int32_t ID_l = 0;
+    bool Irasytas_tf = false;
+    bool Ta_pati_data_tf = false;
+};
+
+// The entries of a register that hold the number an entry dated `Data_d`
+// with the number text `Indeksas_t` (without the register prefix) and the
+// number flags `Laisva_forma_tf` is filed under; none when the call failed.
+std::vector<Numerio_irasas> Registro_numerio_irasai(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                                    const std::string& Indeksas_t,
+                                                    std::int32_t Laisva_forma_tf, bool Tiekimas_tf);
 
 // One row into mRinkinys: column 0 the years of the register's entries joined
 // by ",", ascending.

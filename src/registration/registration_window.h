@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "common/window_methods.h"
+#include "data/register_entries.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
 #include "registration/listing/built_order.h"
@@ -478,6 +479,14 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Eilute_pagal_ID();
     // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on failure.
     std::int32_t Irasoma(bool Importas_tf = false) override;
+    // The number Irasoma would file the values array under (its text without
+    // the register prefix) and the entries that already hold it; none without
+    // a date or a number.
+    struct Irasomas_numeris {
+        std::string Numeris_t;
+        std::vector<Numerio_irasas> Irasai;
+    };
+    Irasomas_numeris Irasomo_numerio_irasai();
     // Checks the kind's entry fields and copies them into the working row and
     // Irasomos_reiksmes; false after the first failure (its error box shown).
     bool Laukeliu_patikra();

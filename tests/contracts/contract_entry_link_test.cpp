@@ -64,6 +64,59 @@ TEST_F(ContractOfItsEntry, ANewRecordsContractIsANewRowAndTheShownOneStaysAsItWa
     EXPECT_EQ(rows_of("contracts", "id = " + std::to_string(old_contract)), contracts_before);
 }
 
+// "Nėra" ticked on a new contract: stored as no agreement, shown again as
+// "Nėra", printed without an agreement, and saved again without a word.
+TEST_F(ContractOfItsEntry, ANewContractWithoutAdditionalConditionsKeepsNone) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    const std::int32_t old_contract = contract_id();
+    user.click(w.v_Nauja);
+    user.choose(w.b_Darbuotojas(2), "Ona Onaitė");
+    user.choose(w.b_Pastabos, "Terminuota darbo sutartis");
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    ASSERT_NE(e.b_Sutarimas_del.Text(), "") << "a new contract proposes the first agreement";
+    user.click(e.m_Redaguoti);
+    user.type(e.t_Dokumento_numeris, "LT7654321");
+    user.type(e.t_DS_darbuotojo_funkcijos, "Buhalterinė apskaita");
+    user.type(e.t_DS_atlygis, "1800 Eur");
+    user.choose(e.b_Termino_tipas, "Terminuota");
+    user.type(e.t_DS_terminas, "2027-06-30");
+    user.click(e.v_Papildomu_nera);
+    ASSERT_EQ(e.v_Papildomu_nera.Value(), ui::vbChecked);
+    const auto agreements = rows_of("aux_items", "list_no = 39");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+
+    const std::string contract = "id <> " + std::to_string(old_contract);
+    const auto column = [&](const std::string& c) {
+        return sql("SELECT " + c + " FROM contracts WHERE " + contract).to_string();
+    };
+    EXPECT_EQ(column("agreement_item_id"), "0");
+    EXPECT_EQ(column("conditions_text"), "");
+    EXPECT_EQ(rows_of("aux_items", "list_no = 39"), agreements) << "no agreement was chosen or used";
+
+    // Opened again, it shows "Nėra"; its document has no agreement.
+    user.click(e.m_Uzdaryti);
+    user.click(w.m_DS_issamiau);
+    ASSERT_TRUE(e.Visible());
+    EXPECT_EQ(e.v_Papildomu_nera.Value(), ui::vbChecked);
+    EXPECT_FALSE(e.b_Sutarimas_del.Visible());
+    user.click(e.m_Sablonas);
+    EXPECT_EQ(registration_values().mSablono_reiksmes[25], "");
+
+    // A later edit saves as it stands.
+    const auto saved = rows_of("contracts", contract);
+    user.click(e.m_Redaguoti);
+    user.type(e.t_DS_atlygis, "1900 Eur");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(column("pay"), "1900 Eur");
+    EXPECT_EQ(column("agreement_item_id"), "0");
+    EXPECT_EQ(column("conditions_text"), "");
+}
+
 TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) {
     frm_reg_Registras& w = open();
     switch_to(60);

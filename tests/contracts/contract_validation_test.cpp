@@ -90,7 +90,12 @@ TEST_F(ContractValidation, TheFirstFailingFieldShowsItsMessage) {
         {"pay", [](auto& e) { e.t_DS_atlygis.Text(""); }, "Trūksta darbuotojo atlygio"},
         {"type", [](auto& e) { e.b_DS_tipas.Text(""); }, "Nenurodytas DS tipas"},
         {"term type", [](auto& e) { e.b_Termino_tipas.Text(""); }, "Nenurodytas DS termino tipas"},
-        {"term", [](auto& e) { e.t_DS_terminas.Text(""); }, "Trūksta DS termino pabaigos"},
+        {"term of a fixed-term contract",
+         [](auto& e) {
+             e.b_Termino_tipas.Text("Terminuota");
+             e.t_DS_terminas.Text("");
+         },
+         "Trūksta DS termino pabaigos"},
         {"working time", [](auto& e) { e.b_Darbo_laiko_norma.Text(""); }, "Trūksta darbo laiko normos"},
         {"agreement",
          [](auto& e) {
@@ -170,6 +175,46 @@ TEST_F(ContractValidation, AnEmployeeWhoseShownCodeDiffersBecomesOneWithoutRecor
     EXPECT_EQ(text(11), "Tomas Žukauskas");
     EXPECT_EQ(text(14), "39111050045");
     EXPECT_EQ(text(15), "Liepų g. 2, Vilnius");
+}
+
+// An open-ended contract has no term end to give: the demo's is saved as it
+// stands and printed with its term type alone; a fixed-term one needs its end.
+TEST_F(ContractValidation, OnlyAFixedTermContractNeedsItsTermEnd) {
+    frm_reg_Darbo_sutartis& e = open_editor(false);
+    ASSERT_EQ(e.b_Termino_tipas.Text(), "Neterminuota");
+    ASSERT_EQ(e.t_DS_terminas.Text(), "");
+    const auto term_type = [&](const std::string& t) {
+        return sql("SELECT id FROM aux_items WHERE list_no = 36 AND text = $1", {t}).to_string();
+    };
+    const auto printed_term = [&] {
+        user.click(e.m_Sablonas);
+        return registration_values().mSablono_reiksmes[23];
+    };
+    user.click(e.m_Redaguoti);
+    user.type(e.t_Adresas(2), "Gedimino pr. 1");
+    user.type(e.b_Miestas(2), "Vilnius");
+    user.type(e.t_Dokumento_numeris, "LT1234567");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(contract_column("term_type_item_id"), term_type("Neterminuota"));
+    EXPECT_EQ(contract_column("term_text"), "");
+    EXPECT_EQ(contract_column("workplace_address"), "Gedimino pr. 1, Vilnius");
+    EXPECT_EQ(printed_term(), "Neterminuota");
+
+    const auto saved = rows_of("contracts");
+    user.click(e.m_Redaguoti);
+    user.choose(e.b_Termino_tipas, "Terminuota");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Trūksta DS termino pabaigos !!!");
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(rows_of("contracts"), saved);
+
+    user.type(e.t_DS_terminas, "2027-06-30");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(contract_column("term_type_item_id"), term_type("Terminuota"));
+    EXPECT_EQ(contract_column("term_text"), "2027-06-30");
+    EXPECT_EQ(printed_term(), "Terminuota 2027-06-30");
 }
 
 TEST_F(ContractValidation, AnEmploymentContractIsSavedAndItsEntryRowWritten) {

@@ -78,9 +78,24 @@ struct Import : RegistrationWindow {
         for (const auto& b : user.boxes()) out.push_back(b.request.text);
         return out;
     }
+    // Whether a box showed the text, alone or as its first line.
     bool shown(const std::string& text) const {
         const auto texts = box_texts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t == text || t.starts_with(text + "\n"); });
+    }
+    // The last box whose text begins so.
+    const ui::BoxRecord& last_box(const std::string& beginning) const {
+        const auto& boxes = user.boxes();
+        const auto it = std::find_if(boxes.rbegin(), boxes.rend(),
+                                     [&](const auto& b) { return b.request.text.starts_with(beginning); });
+        if (it == boxes.rend()) throw std::runtime_error("no box begins with " + beginning);
+        return *it;
+    }
+    // The first line of the last box: how the closing message sums the run up.
+    std::string closing_header() const {
+        const std::string& t = user.boxes().back().request.text;
+        return t.substr(0, t.find('\n'));
     }
     std::int32_t entries(std::int32_t kind) {
         return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id(kind)})
@@ -105,6 +120,17 @@ struct Import : RegistrationWindow {
     }
     std::int32_t employee(const std::string& first_name) {
         return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
+    // Every entry, each its values joined by "|", in ID order.
+    std::vector<std::string> all_entries() {
+        store::Database db = store::open_database(path);
+        std::vector<std::string> out;
+        for (const auto& row : db.query("SELECT * FROM entries ORDER BY id").rows) {
+            std::string line;
+            for (const Variant& v : row) line += (v.is_null() ? std::string("NULL") : v.to_string()) + "|";
+            out.push_back(line);
+        }
+        return out;
     }
 
     static std::int32_t leading_number(const std::string& s) {
@@ -204,7 +230,7 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
         const std::int32_t before = entries(k.kind);
         import(workbook({k.cells}, {1, 1}, "kind" + std::to_string(k.kind) + ".xlsx"));
         EXPECT_EQ(entries(k.kind), before + 1);
-        EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+        EXPECT_EQ(closing_header(), kSuccess);
         for (const Expect& e : k.expect) {
             const std::string stored = newest(k.kind, e.column).to_string();
             EXPECT_EQ(e.list ? item_texts(e.list, stored) : stored, e.value) << e.column;
@@ -231,6 +257,123 @@ TEST_F(Import, RecordNumbersLoseTheirRegisterPrefix) {
     for (const auto& [in, out] : cases) EXPECT_EQ(import::normalised_number(in), out) << in;
 }
 
+// ---- A row lands under the workbook's number or not at all ----
+
+struct NumberCase {
+    const char* what;
+    std::int32_t kind;
+    std::vector<Row> earlier;          // a workbook the clerk imported before
+    std::vector<Row> rows;             // the workbook imported now, from A1
+    std::vector<Answer> date_answers;  // to its date prompts, in turn
+    std::vector<std::string> landed;   // "number|date|title" of each entry it adds
+    std::string message;
+};
+
+Row order(Variant date, const std::string& number, const std::string& title) {
+    return {std::move(date), number, title, "Nėra", "", "", ""};
+}
+
+std::string closing(const std::string& header, int stored, int skipped, int refused,
+                    const std::string& refused_rows = "") {
+    return header + "\n\nĮrašyta eilučių: " + std::to_string(stored) +
+           "\nPraleista eilučių (jau yra registre): " + std::to_string(skipped) +
+           "\nAtmesta eilučių: " + std::to_string(refused) +
+           (refused_rows.empty() ? "" : "\n\n" + refused_rows);
+}
+
+TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
+    const std::string not_all = "Ne visos eilutės importuotos";
+    const std::vector<NumberCase> cases = {
+        {"a number repeated in the workbook",
+         1,
+         {},
+         {order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-040", "Antras"),
+          order(kMarch5, "1-041", "Trečias")},
+         {},
+         {"040|2024-03-05|Pirmas", "041|2024-03-05|Trečias"},
+         closing(not_all, 2, 0, 1, "Eilutė 2, Nr. 1-040: numeris byloje kartojasi")},
+        {"a number another document of the register holds",
+         1,
+         {order("2024-03-01", "1-050", "Senas")},
+         {order(kMarch5, "1-050", "Naujas"), order(kMarch5, "1-051", "Kitas")},
+         {},
+         {"051|2024-03-05|Kitas"},
+         closing(not_all, 1, 0, 1, "Eilutė 1, Nr. 1-050: numeris registre jau užimtas")},
+        {"the same workbook again",
+         1,
+         {order(kMarch5, "1-060", "Pirmas"), order(kMarch5, "1-061", "Antras")},
+         {order(kMarch5, "1-060", "Pirmas"), order(kMarch5, "1-061", "Antras")},
+         {},
+         {},
+         closing(kSuccess, 0, 2, 0)},
+        {"a repeated row and a repeated number in a workbook imported again",
+         1,
+         {order(kMarch5, "1-065", "Pirmas")},
+         {order(kMarch5, "1-065", "Pirmas"), order(kMarch5, "1-065", "Pirmas"),
+          order(kMarch5, "1-066", "Antras")},
+         {},
+         {"066|2024-03-05|Antras"},
+         closing(not_all, 1, 1, 1, "Eilutė 2, Nr. 1-065: numeris byloje kartojasi")},
+        {"a bad date, the import ended there",
+         1,
+         {},
+         {order(kMarch5, "1-070", "Pirmas"), order("2024-13-45", "1-071", "Antras"),
+          order(kMarch5, "1-072", "Trečias")},
+         {Answer::Cancel},
+         {"070|2024-03-05|Pirmas"},
+         closing("Importas nutrauktas", 1, 0, 0)},
+        {"the workbook again with its date corrected",
+         1,
+         {order(kMarch5, "1-075", "Pirmas")},
+         {order(kMarch5, "1-075", "Pirmas"), order("2024-03-06", "1-076", "Antras")},
+         {},
+         {"076|2024-03-06|Antras"},
+         closing(kSuccess, 1, 1, 0)},
+        {"an empty row in the middle ends the data",
+         1,
+         {},
+         {order(kMarch5, "1-080", "Pirmas"), Row{}, order(kMarch5, "1-081", "Antras")},
+         {},
+         {"080|2024-03-05|Pirmas"},
+         closing(kSuccess, 1, 0, 0)},
+        {"a number kept as written, imported again",
+         39,
+         {{kMarch5, "P-9", "audi", "", ""}},
+         {{kMarch5, "P-9", "audi", "", ""}, {kMarch5, "P-10", "bmw", "", ""}},
+         {},
+         {"P-10|2024-03-05|"},
+         closing(kSuccess, 1, 1, 0)},
+    };
+    open();
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        switch_to(c.kind);
+        if (!c.earlier.empty()) import(workbook(c.earlier, {1, 1}, "earlier.xlsx"));
+        const std::vector<std::string> before = all_entries();
+        const Variant last_id = sql("SELECT MAX(id) FROM entries");
+        opening();
+        for (Answer a : c.date_answers) user.answer(a);
+        import(workbook(c.rows, {1, 1}, "now.xlsx"));
+        EXPECT_EQ(user.boxes().back().request.text, c.message);
+
+        std::vector<std::string> after = all_entries();
+        ASSERT_GE(after.size(), before.size());
+        EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<long>(before.size())),
+                  before)
+            << "an entry that was there changed";
+        std::vector<std::string> landed;
+        store::Database db = store::open_database(path);
+        for (const auto& row : db.query("SELECT number_text, registration_date, antraste, register_id"
+                                        " FROM entries WHERE id > $1 ORDER BY id",
+                                        {last_id})
+                                   .rows) {
+            EXPECT_EQ(row[3].to_long(), register_id(c.kind));
+            landed.push_back(row[0].to_string() + "|" + row[1].to_string() + "|" + row[2].to_string());
+        }
+        EXPECT_EQ(landed, c.landed);
+    }
+}
+
 // ---- Kind 8: number form, recipients and sending methods ----
 
 TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
@@ -243,7 +386,7 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
         {"8-21-1", kMarch5, "UAB \"Alfa\"", "Antras", "", "rankiniu būdu"},
         {"8-21-2", kMarch5, "UAB Alfa, UAB Beta", "Trečias", "", ""},
     }));
-    ASSERT_EQ(user.boxes().back().request.text, kSuccess);
+    ASSERT_EQ(closing_header(), kSuccess);
     (void)w;
 
     // Newest first: several companies, one company (a quote), an employee.
@@ -278,7 +421,7 @@ struct VacationImport : Import {
             {order, n});
     }
     void check_orders() {
-        EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+        EXPECT_EQ(closing_header(), kSuccess);
         // Newest first: the second order (one vacationer), then the first (two).
         const std::int32_t second = newest(4, "id").to_long(), first = newest(4, "id", 1).to_long();
         EXPECT_EQ(newest(4, "number_text", 1).to_string(), "011");
@@ -417,8 +560,8 @@ TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
     open_kind(1);
     const std::string jonas = std::to_string(employee("Jonas"));
     const auto file = workbook({
-        {kMarch5, "1", "Pirmas", "Nėra", "Jonas Jonaitis", "", ""},
-        {kMarch5, "2", "Antras", "Nėra", "Jonas Jonaitis", "", ""},
+        {kMarch5, "101", "Pirmas", "Nėra", "Jonas Jonaitis", "", ""},
+        {kMarch5, "102", "Antras", "Nėra", "Jonas Jonaitis", "", ""},
     });
     opening();
     user.answer(Answer::Yes);
@@ -431,7 +574,8 @@ TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
     });
     EXPECT_EQ(questions, 1);
 
-    import(file);  // a new run: the cache starts empty, the question defaults to No
+    // A new run: the cache starts empty, the question defaults to No.
+    import(workbook({{ kMarch5, "103", "Trečias", "Nėra", "Jonas Jonaitis", "", "" }}, {1, 1}, "next.xlsx"));
     EXPECT_EQ(newest(1, "laisvas_irasas2").to_string(), "");
     EXPECT_EQ(newest(1, "tik_vardas").to_string(), "$$Jonas Jonaitis");
 }
@@ -441,10 +585,10 @@ TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
 TEST_F(Import, AWrongDateIsCorrectedOrEndsTheImport) {
     frm_reg_Registras& w = open_kind(7);
     const std::vector<Row> rows = {
-        {"1", kMarch5, "VMI", "", "a", "Pirmas"},
-        {"2", kMarch5, "VMI", "2024-02-01", "b", "Antras"},
-        {"3", kMarch5, "VMI", "24-02-01", "c", "Trečias"},
-        {"4", kMarch5, "VMI", "", "d", "Ketvirtas"},
+        {"101", kMarch5, "VMI", "", "a", "Pirmas"},
+        {"102", kMarch5, "VMI", "2024-02-01", "b", "Antras"},
+        {"103", kMarch5, "VMI", "24-02-01", "c", "Trečias"},
+        {"104", kMarch5, "VMI", "", "d", "Ketvirtas"},
     };
     const std::int32_t before = entries(7);
 
@@ -454,10 +598,12 @@ TEST_F(Import, AWrongDateIsCorrectedOrEndsTheImport) {
     user.answer(Answer::Cancel);
     import(file);
     EXPECT_EQ(entries(7), before + 2);
-    EXPECT_EQ(user.boxes().back().request.text,
+    const auto& prompt = user.boxes()[user.boxes().size() - 2].request;
+    EXPECT_EQ(prompt.text,
               "Aptiktas klaidingas datos ilgis!!!\n\nEilute: 6.   Stulpelis:  F\n\n"
               "Pataisykite ir spauskite OK pratęsimu arba nutraukite importą.");
-    EXPECT_EQ(user.boxes().back().request.buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(prompt.buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(closing_header(), "Importas nutrauktas");
     EXPECT_FALSE(shown(kSuccess));
     EXPECT_TRUE(w.Enabled());
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
@@ -472,10 +618,10 @@ TEST_F(Import, AWrongDateIsCorrectedOrEndsTheImport) {
     };
     opening();
     user.answer(Answer::Ok);
-    import(file);
-    EXPECT_EQ(entries(7), before + 6);
+    import(file);  // the two rows stored before are there already
+    EXPECT_EQ(entries(7), before + 4);
     EXPECT_EQ(newest(7, "prasymo_data", 1).to_string(), "2024-02-03");
-    EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+    EXPECT_EQ(closing_header(), kSuccess);
 }
 
 TEST_F(Import, DatePromptNamesTheSheetColumn) {
@@ -504,7 +650,7 @@ TEST_F(Import, DatesOfTheWrongFormAreRefused) {
     user.answer(Answer::Cancel);
     import(workbook({{ kMarch5, "P-1", "audi", "", "grąžinta vėliau" }}));
     EXPECT_EQ(entries(39), before);
-    EXPECT_TRUE(user.boxes().back().request.text.find("Stulpelis:  E") != std::string::npos);
+    EXPECT_TRUE(last_box("Aptiktas").request.text.find("Stulpelis:  E") != std::string::npos);
     // A short loan-end text is no date and is left out.
     import(workbook({{ kMarch5, "P-1", "audi", "", "taip" }}));
     EXPECT_EQ(entries(39), before + 1);
@@ -540,7 +686,7 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     user.answer(Answer::Yes);
     import(workbook({{ Variant(), "Be datos" }}, {3, 1}, "empty.xlsx"));
     EXPECT_EQ(entries(1), before);
-    EXPECT_EQ(user.boxes().back().request.text, kSuccess);
+    EXPECT_EQ(closing_header(), kSuccess);
 
     user.answer(Answer::Yes);
     user.answer(Answer::Yes);
@@ -640,7 +786,7 @@ TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
 TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
     frm_reg_Registras& w = open_kind(1);
     const std::int32_t before = entries(1);
-    const auto good = workbook({{kMarch5, "1", "Didžiosios", "Nėra", "", "", ""}});
+    const auto good = workbook({{kMarch5, "101", "Didžiosios", "Nėra", "", "", ""}});
     const auto upper = files / "DATA.XLSX";
     std::filesystem::copy_file(good, upper);
     const auto binary = files / "old.xls";
@@ -721,7 +867,10 @@ TEST_F(Import, RowsThatCannotBeWrittenAreReported) {
         },
         {2, 1}));
     EXPECT_EQ(entries(32), before + 2);
-    EXPECT_EQ(user.boxes().back().request.text, "Neįrašytos eilutės: 3");
+    EXPECT_EQ(user.boxes().back().request.text,
+              "Ne visos eilutės importuotos\n\nĮrašyta eilučių: 2\nPraleista eilučių (jau yra registre): 0\n"
+              "Atmesta eilučių: 1\n\nEilutė 3, Nr. S-2: eilutės įrašyti nepavyko");
+    EXPECT_EQ(user.boxes().back().request.icon, ui::Icon::Exclamation);
 }
 
 TEST_F(Import, RegistersWithoutALayoutAreRefused) {

@@ -223,6 +223,40 @@ TEST_F(RegisterEntries, AWriteNeverStoresANumberTwice) {
               1);
 }
 
+// What an import asks before it writes a row: which entries hold the number
+// the write would file it under, and whether each is dated that day.
+TEST_F(RegisterEntries, TheEntriesHoldingANumberAreThoseTheWriteWouldFindThere) {
+    const auto holders = [&](const std::string& date, const std::string& number, int flags = 0) {
+        std::vector<std::string> out;
+        for (const auto& row : run("prdok_Registro_numerio_irasai", {orders, date, number, flags, 0}).rows)
+            out.push_back(row[0].to_string() + "/" + row[1].to_string() + "/" + row[2].to_string());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    const std::string second =
+        scalar("SELECT id FROM entries WHERE register_id = $1 AND number_main = 2", {orders}).to_string();
+    // By the numeric form, in the date's year; the last value tells the same day.
+    EXPECT_EQ(holders(day(1, 5), "002"), V{second + "/1/1"});
+    EXPECT_EQ(holders(day(1, 6), "2-01.02"), V{second + "/1/0"});
+    EXPECT_EQ(holders(std::to_string(year - 1) + "-01-05", "002"), V{});
+    EXPECT_EQ(holders(day(1, 5), "002/1"), V{});
+    EXPECT_EQ(holders(day(1, 5), ""), V{});
+    EXPECT_EQ(holders("", "002"), V{});
+    EXPECT_EQ(holders(day(1, 5), "002", 4), V{}) << "a number taken as it stands is matched by its text";
+
+    // A live reservation holds its number; one released holds nothing.
+    const int held = reserve(orders, "010", 0, day(1, 5));
+    ASSERT_EQ(holders(day(1, 5), "010").size(), 1u);
+    EXPECT_TRUE(holders(day(1, 5), "010")[0].starts_with(std::to_string(held) + "/0/"));
+    first("prdok_Registro_rezervacijos_panaikinimas", {held});
+    EXPECT_EQ(holders(day(1, 5), "010"), V{});
+
+    // A number outside the numbering, by its exact text.
+    const int free_form = write(0, orders, day(1, 5), "A-5", {{17, 1}});
+    EXPECT_EQ(holders(day(1, 5), "A-5", 1), V{std::to_string(free_form) + "/1/1"});
+    EXPECT_EQ(holders(day(1, 5), "A-6", 1), V{});
+}
+
 TEST_F(RegisterEntries, AReservationThatExpiredIsWrittenUnderItsOwnId) {
     const int held = reserve(orders, "004");
     settings::set_fixed_clock(DateTime{year, 6, 3, 12, 0, 0});

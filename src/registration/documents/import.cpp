@@ -8,10 +8,18 @@
 // The register is cleared, when the user asked for it, only once the workbook
 // is read and holds rows, so a cancelled or empty import never loses it; the
 // clearing and the rows are then stored in one transaction.
+//
+// A row lands under the number the workbook gives it or not at all: a row
+// whose number an entry of the same date already holds is skipped (a repeated
+// import stores nothing twice), and a row whose number an earlier row of the
+// workbook or another document of the register holds is refused and named in
+// the closing message, which counts the rows stored, skipped and refused.
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +45,15 @@ namespace {
 constexpr int kDuomenys_gauti = 118;
 constexpr int kIsvalyti_registra = 140;
 constexpr int kTesti = 167;
+constexpr int kNe_visos_eilutes = 266;
+constexpr int kImportas_nutrauktas = 267;
+constexpr int kIrasyta = 268;
+constexpr int kPraleista = 269;
+constexpr int kAtmesta = 270;
+constexpr int kEilute = 271;
+constexpr int kNr = 272;
+// Rows named in the closing message; the count covers the rest.
+constexpr std::size_t kVardijamu_eiluciu = 30;
 
 constexpr const char* kUzverskite = "Prieš importą užverskite visus EXCEL langus!";
 constexpr const char* kFiltras = "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*.*";
@@ -48,15 +65,82 @@ constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
 constexpr const char* kPasirinkite_lapa =
     "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
 constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
-constexpr const char* kNeirasytos_eilutes = "Neįrašytos eilutės: ";
 
 // A data row as read, kept until the rows are written.
 struct ReadRow {
     int sheet_row;
+    std::string number;  // as the workbook gives it, when the import changes its form
     std::array<Variant, 31> values;
     std::vector<std::array<Variant, 11>> vacationers;
     std::int32_t vacationers_top;
 };
+
+// What became of a row; a refused row's reason is its catalogue text.
+enum class Outcome { Stored, Skipped, Repeated = 273, Taken = 274, Failed = 275 };
+
+struct RowOutcome {
+    int sheet_row;
+    std::string number;  // as the clerk knows it
+    Outcome outcome;
+};
+
+// Writes the row in the values array unless its number is held already: by
+// an entry an earlier row wrote or matched (the workbook repeats the number),
+// by an entry of the same date (the row is registered), or by another.
+RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int32_t>& this_run) {
+    const auto [number, holders] = w.Irasomo_numerio_irasai();
+    RowOutcome out{row.sheet_row, row.number.empty() ? number : row.number, Outcome::Stored};
+    const auto held = [&](auto which) { return std::find_if(holders.begin(), holders.end(), which); };
+    const auto same = held([](const Numerio_irasas& h) { return h.Irasytas_tf && h.Ta_pati_data_tf; });
+    if (held([&](const Numerio_irasas& h) { return this_run.count(h.ID_l) > 0; }) != holders.end()) {
+        out.outcome = Outcome::Repeated;
+    } else if (same != holders.end()) {
+        this_run.insert(same->ID_l);
+        out.outcome = Outcome::Skipped;
+    } else if (!holders.empty()) {
+        out.outcome = Outcome::Taken;
+    } else {
+        w.Naujas_irasas_tf = true;
+        const std::int32_t id = w.Irasoma(true);
+        if (id > 0) this_run.insert(id);
+        out.outcome = id > 0 ? Outcome::Stored : Outcome::Failed;
+    }
+    return out;
+}
+
+bool refused(const RowOutcome& o) {
+    return o.outcome != Outcome::Stored && o.outcome != Outcome::Skipped;
+}
+bool none_refused(const std::vector<RowOutcome>& outcomes) {
+    return std::none_of(outcomes.begin(), outcomes.end(), refused);
+}
+
+// The closing message: how the run ended, the counts, then the refused rows.
+std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcomes) {
+    const auto count = [&](auto which) {
+        return std::to_string(std::count_if(outcomes.begin(), outcomes.end(), which));
+    };
+    std::string text = Pranesimas(!ran_through             ? kImportas_nutrauktas
+                                  : none_refused(outcomes) ? kDuomenys_gauti
+                                                           : kNe_visos_eilutes);
+    text += "\n\n" + Pranesimas(kIrasyta) +
+            count([](const RowOutcome& o) { return o.outcome == Outcome::Stored; });
+    text += "\n" + Pranesimas(kPraleista) +
+            count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
+    text += "\n" + Pranesimas(kAtmesta) + count(refused);
+    std::size_t named = 0;
+    for (const RowOutcome& o : outcomes) {
+        if (!refused(o)) continue;
+        if (named++ == kVardijamu_eiluciu) {
+            text += "\n...";
+            break;
+        }
+        text += (named == 1 ? "\n\n" : "\n") + Pranesimas(kEilute) + std::to_string(o.sheet_row);
+        if (!o.number.empty()) text += Pranesimas(kNr) + o.number;
+        text += Pranesimas(static_cast<int>(o.outcome));
+    }
+    return text;
+}
 
 // Workbooks the import can read; the binary .xls of old is not among them.
 bool readable_extension(const std::filesystem::path& file) {
@@ -111,16 +195,12 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     }
 
     // From here every way out passes the end steps.
-    const auto end_steps = [&](bool ran_through, const std::vector<int>& failed) {
-        if (ran_through) {
-            if (failed.empty()) {
-                ui::MsgBox(Pranesimas(kDuomenys_gauti), ui::Buttons::Ok, ui::Icon::Information);
-            } else {
-                std::string rows;
-                for (int row : failed) rows += (rows.empty() ? "" : ", ") + std::to_string(row);
-                ui::MsgBox(kNeirasytos_eilutes + rows, ui::Buttons::Ok, ui::Icon::Exclamation);
-            }
-        }
+    // `outcomes`: the rows the run came to write; none when it wrote nothing.
+    const auto end_steps = [&](bool ran_through, const std::optional<std::vector<RowOutcome>>& outcomes) {
+        if (outcomes)
+            ui::MsgBox(
+                closing_text(ran_through, *outcomes), ui::Buttons::Ok,
+                ran_through && none_refused(*outcomes) ? ui::Icon::Information : ui::Icon::Exclamation);
         Naujas_irasas_tf = false;
         run_step("import: progress", [&] { pr_Progress.Visible(false); });
         m.mBlokuoti_ivykius = false;
@@ -141,14 +221,14 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
 
     // The user picks the sheet and start cell and saves; the file is read again.
     if (ui::MsgBox(kPasirinkite_lapa, ui::Buttons::OkCancel) != ui::Answer::Ok) {
-        end_steps(false, {});
+        end_steps(false, std::nullopt);
         return;
     }
     try {
         sheet.emplace(file);
     } catch (const std::exception& e) {
         log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
-        end_steps(false, {});
+        end_steps(false, std::nullopt);
         return;
     }
 
@@ -161,7 +241,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
 
     const int rows = sheet->count_rows(layout->key_offset);
     if (rows == 0) {
-        end_steps(true, {});
+        end_steps(true, std::vector<RowOutcome>{});
         return;
     }
 
@@ -191,37 +271,41 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
             Irasomos_reiksmes.fill(Variant{});
             layout->read(row);
             const Variant& number = Irasomos_reiksmes[3];
-            if (row.number_flag == 0 && !number.is_empty() && !number.is_null() &&
-                !number.to_string().empty())
-                Irasomos_reiksmes[3] = import::normalised_number(number.to_string());
-            read.push_back({first_row, Irasomos_reiksmes, Atostogaujantys, Atostogaujanciu_virsus_l});
+            std::string given = number.is_empty() || number.is_null() ? "" : number.to_string();
+            if (row.number_flag == 0 && !given.empty())
+                Irasomos_reiksmes[3] = import::normalised_number(given);
+            else
+                given.clear();  // written as read: the write's own number text names it
+            read.push_back({first_row, given, Irasomos_reiksmes, Atostogaujantys, Atostogaujanciu_virsus_l});
         }
     } catch (const import::Cancelled&) {
         cancelled = true;
     } catch (...) {
-        end_steps(false, {});
+        end_steps(false, std::nullopt);
         throw;
     }
 
     // The clearing and the rows are stored together: a crash or a lost
-    // connection on the way leaves the register as it was.
-    std::vector<int> failed;
+    // connection on the way leaves the register as it was. The transaction
+    // holds the store's write lock, so no other user takes a number between
+    // a row's check and its write.
+    std::vector<RowOutcome> outcomes;
     {
         StoreTransaction together;
         if (clear) Registro_valymas(r.mSaraso_ID, m.mModifikatorius, m.mImones_ID);
+        std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
         for (const ReadRow& one : read) {
             Irasomos_reiksmes = one.values;
             Atostogaujantys = one.vacationers;
             Atostogaujanciu_virsus_l = one.vacationers_top;
-            Naujas_irasas_tf = true;
-            if (!together.intact() || Irasoma(true) <= 0) failed.push_back(one.sheet_row);
+            outcomes.push_back(together.intact() ? write_row(*this, one, this_run)
+                                                 : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
         }
-        if (!together.intact() || !together.commit()) {
-            failed.clear();
-            for (const ReadRow& one : read) failed.push_back(one.sheet_row);
-        }
+        if (!together.intact() || !together.commit())
+            for (RowOutcome& o : outcomes)
+                if (o.outcome == Outcome::Stored) o.outcome = Outcome::Failed;
     }
-    end_steps(!cancelled, failed);
+    end_steps(!cancelled, outcomes);
 }
 
 }  // namespace velmora

@@ -96,9 +96,10 @@ constexpr ElementRule kRules[] = {
     {40, 14, Source::Column, 7},     {40, 15, Source::ColumnOr, 8, 17}, {40, 16, Source::Column, 4},
 };
 
-// " " between two texts only when the first is not empty.
+// " " between two texts only when both are there (an open-ended contract has
+// no term end, a contract without agreement no conditions).
 std::string joined(const std::string& first, const std::string& second) {
-    return first.empty() ? second : first + " " + second;
+    return first.empty() || second.empty() ? first + second : first + " " + second;
 }
 
 // Elements 0..27 of an employment contract from the contract field array.

@@ -94,7 +94,31 @@ const ItemRules* item_rules(std::int32_t kind) {
     return nullptr;
 }
 
+// Slot `n` of the values array as text; "" for no slot, Empty and Null.
+std::string slot_text(const std::array<Variant, 31>& values, int n) {
+    if (n <= 0 || n >= static_cast<int>(values.size())) return "";
+    const Variant& v = values[static_cast<std::size_t>(n)];
+    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
+}
+
 }  // namespace
+
+frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() {
+    const WriteLayout* l = write_layout(module_values().mRegistro_tipas);
+    if (!l) return {};
+    const auto text = [&](int slot) { return slot_text(Irasomos_reiksmes, slot); };
+    Irasomas_numeris out{text(l->Indeksas), {}};
+    DateTime date;
+    try {
+        date = Variant(text(2)).to_date();
+    } catch (const std::exception&) {
+        return out;
+    }
+    if (!out.Numeris_t.empty())
+        out.Irasai = Registro_numerio_irasai(registration_values().mSaraso_ID, date, out.Numeris_t,
+                                             leading_number(text(l->z)), Tiekimo_registras_tf);
+    return out;
+}
 
 std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     auto& m = module_values();
@@ -104,11 +128,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     const ItemRules* items = item_rules(kind);
     if (!l || !items) return 0;
 
-    const auto text = [&](int slot) -> std::string {
-        if (slot <= 0 || slot >= static_cast<int>(Irasomos_reiksmes.size())) return "";
-        const Variant& v = Irasomos_reiksmes[static_cast<std::size_t>(slot)];
-        return v.is_empty() || v.is_null() ? std::string() : v.to_string();
-    };
+    const auto text = [&](int slot) { return slot_text(Irasomos_reiksmes, slot); };
     const auto number = [&](int slot) { return leading_number(text(slot)); };
 
     // The record written: 0 adds one (the import); the reservation of a new

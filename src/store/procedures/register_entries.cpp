@@ -24,6 +24,9 @@ namespace {
 constexpr int kSupplyKind = 32;
 constexpr int kContractKind = 60;
 constexpr const char* kDone = "OK";
+// Number flags: a free-form number, a number imported as it stands.
+constexpr int kFreeForm = 1;
+constexpr int kImportedAsIs = 4;
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 
 // prdok_Registro_numerio_max (@Saraso_ID_l, @Data_d, @Imones_ID_l,
@@ -108,6 +111,49 @@ std::optional<ado::Rowset> reserve(Call& call) {
     return single_value("ID", held.entry_id);
 }
 
+// prdok_Registro_numerio_irasai (@Saraso_ID_l, @Data_d, @Indeksas_t100,
+// @Laisva_forma_tf, @Tiekimas_tf): the entries of the register that hold the
+// number an entry of that date, number text and number flags would be filed
+// under, written ones and live reservations: ID, state, and 1 when it is dated
+// that date (else 0).
+// A number of the numbering is matched by its numeric form in the date's year;
+// a number outside it (free form, imported as it stands, kind 32) by its text.
+// No rows without a date or a number. Lets an import tell a row already
+// registered from one whose number another document holds, before the write
+// would file it under the next free number.
+std::optional<ado::Rowset> number_holders(Call& call) {
+    ado::Rowset holders;
+    holders.columns = {"ID", "Busena", "Ta_pati_data"};
+    const int register_id = call.integer(1);
+    const std::optional<int> kind = register_kind(call.db, register_id);
+    const std::optional<std::string> date = canonical_date(call.value(2));
+    const std::string text = call.text(3);
+    if (!kind || !date || date->empty() || text.empty()) return holders;
+    const bool supply = call.integer(5) != 0 || *kind == kSupplyKind;
+    EntryNumber number;
+    if (!supply && !(call.integer(4) & (kFreeForm | kImportedAsIs))) number = parse_number_text(text);
+    number.year = supply ? 0 : date_year(*date);
+
+    const std::string live = moment_text(add_seconds(call.now, -reservation_lifetime()));
+    std::vector<Variant> values{register_id, number.year, live};
+    std::string which;
+    if (number.main > 0) {
+        which = "number_main = $4 AND number_sub = $5";
+        values.insert(values.end(), {number.main, number.sub});
+    } else {
+        which = "number_main = 0 AND number_text = $4";
+        values.push_back(text);
+    }
+    const ado::Rowset found = call.db.query(
+        "SELECT id, state, registration_date FROM entries WHERE register_id = $1"
+        " AND number_year = $2 AND (state = 1 OR reserved_at >= $3) AND " +
+            which + " ORDER BY id",
+        values);
+    for (const auto& row : found.rows)
+        holders.rows.push_back({row[0], row[1], row[2].to_string() == *date ? 1 : 0});
+    return holders;
+}
+
 // prdok_Registro_rezervacijos_panaikinimas (@Registro_ID_l): drops a
 // placeholder that is still only reserved; a written entry stays as it is, and
 // so do files registered under the ID. Unknown IDs, 0 and -1 change nothing.
@@ -183,6 +229,7 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_rezervacija", Access::Write, 7, reserve);
     registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
     registry.add("prdok_Registro_rezervacijos_numeris", Access::Read, 1, held_number);
+    registry.add("prdok_Registro_numerio_irasai", Access::Read, 5, number_holders);
     registry.add("prdok_Registro_trinimas", Access::Write, 2, delete_entry);
     registry.add("prdok_DS_trinimas", Access::Write, 2, delete_contract);
     registry.add("prdok_Registro_valymas", Access::Write, 3, clear_register);
