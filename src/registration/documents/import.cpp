@@ -88,7 +88,9 @@ struct RowOutcome {
 // an entry an earlier row wrote or matched (the workbook repeats the number),
 // by an entry of the same date (the row is registered), or by another.
 RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int32_t>& this_run) {
-    const auto [number, holders] = w.Irasomo_numerio_irasai();
+    const auto found = w.Irasomo_numerio_irasai();
+    const std::string& number = found.Numeris_t;
+    const auto& holders = found.Irasai;
     RowOutcome out{row.sheet_row, row.number.empty() ? number : row.number, Outcome::Stored};
     const auto held = [&](auto which) { return std::find_if(holders.begin(), holders.end(), which); };
     const auto same = held([](const Numerio_irasas& h) { return h.Irasytas_tf && h.Ta_pati_data_tf; });
