@@ -1,5 +1,6 @@
 #include "registers/register_list_window.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/list_editor.h"
@@ -193,7 +194,12 @@ void frm_reg_Registru_sarasas::Form_Load() {
     auto& m = module_values();
     m.mBlokuoti_ivykius = true;
     Pranesimu_zymiu_kurimas(*this);
-    for (auto& rows : registration_values().mPopuliarumai) rows.assign(1, 0);
+    // Only this window's two lists start afresh: the table's other lists are
+    // the registration window's, which may be open and sorting by them.
+    for (const int list : {kLaikotarpiai, kAtsakingi}) {
+        auto& rows = registration_values().mPopuliarumai[static_cast<std::size_t>(list)];
+        std::fill(rows.begin(), rows.end(), 0);
+    }
     run_list_step("Load: lv_Sarasas", [&] {
         auto& columns = lv_Sarasas.ColumnHeaders();
         columns.Clear();
@@ -207,8 +213,16 @@ void frm_reg_Registru_sarasas::Form_Load() {
 }
 
 void frm_reg_Registru_sarasas::Form_Activate() {
-    if (Naujas_tf || Redagavimas_tf) return;  // a return from the list editor keeps the entry typed
     auto& m = module_values();
+    // Opened: the company of the start or window that opened it is this
+    // window's until it closes; back from another window, it is put back.
+    if (Imones_ID_l < 0) {
+        Imones_ID_l = m.mImones_ID;
+        Imones_pavadinimas_t = m.mVartotojo_imone;
+    }
+    m.mImones_ID = Imones_ID_l;
+    m.mVartotojo_imone = Imones_pavadinimas_t;
+    if (Naujas_tf || Redagavimas_tf) return;  // a return from the list editor keeps the entry typed
     Laukeliu_valymas();
     Rodyti_pirma_tf = true;
     Pranesimu_zymiu_kurimas(*this);
@@ -260,7 +274,8 @@ void frm_reg_Registru_sarasas::close_window() {
     auto& r = registration_values();
     // The register is handed back before hiding: a registration window left
     // shown becomes active as this one hides, and must find it then.
-    if (m.mForma_atidaryta) r.mGrazintas_ID = r.mSaraso_ID;
+    if (m.mForma_atidaryta) r.mGrazintas_ID = Saraso_ID_l;
+    Imones_ID_l = -1;
     run_list_step("close: Hide", [&] { Hide(); });
     m.mAtidarytos_formos[kRegistru_sarasas] = false;
     if (!m.mForma_atidaryta) return;

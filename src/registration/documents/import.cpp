@@ -208,7 +208,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     std::vector<int> failed;
     {
         StoreTransaction together;
-        if (clear) Registro_valymas(r.mSaraso_ID, m.mModifikatorius, m.mImones_ID);
+        if (clear) Registro_valymas(Saraso_ID_l, m.mModifikatorius, m.mImones_ID);
         for (const ReadRow& one : read) {
             Irasomos_reiksmes = one.values;
             Atostogaujantys = one.vacationers;
