@@ -2,7 +2,6 @@
 // group mode, the control rules, the cancel command and the three fields on
 // auxiliary lists with their link labels.
 
-#include <algorithm>
 #include <string>
 
 #include "common/combo_list_helpers.h"
@@ -68,12 +67,7 @@ void frm_reg_bylos::connect_life_events() {
 void frm_reg_bylos::Form_Load() {
     auto& m = module_values();
     m.mBlokuoti_ivykius = true;
-    // Only the plan's own lists start afresh: the table's other lists are the
-    // registration window's, which may be open and sorting by them.
-    for (const std::int32_t list : {plan::kTeises_aktai, plan::kTerminai, plan::kAtsakingi}) {
-        auto& rows = registration_values().mPopuliarumai[static_cast<std::size_t>(list)];
-        std::fill(rows.begin(), rows.end(), 0);
-    }
+    for (auto& rows : registration_values().mPopuliarumai) rows.assign(1, 0);
     plan::step("Load: lv_Bylu_sarasas", [&] {
         auto& columns = lv_Bylu_sarasas.ColumnHeaders();
         columns.Clear();

@@ -1,6 +1,5 @@
 #include "registers/register_list_window.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "common/list_editor.h"
@@ -194,12 +193,7 @@ void frm_reg_Registru_sarasas::Form_Load() {
     auto& m = module_values();
     m.mBlokuoti_ivykius = true;
     Pranesimu_zymiu_kurimas(*this);
-    // Only this window's two lists start afresh: the table's other lists are
-    // the registration window's, which may be open and sorting by them.
-    for (const int list : {kLaikotarpiai, kAtsakingi}) {
-        auto& rows = registration_values().mPopuliarumai[static_cast<std::size_t>(list)];
-        std::fill(rows.begin(), rows.end(), 0);
-    }
+    for (auto& rows : registration_values().mPopuliarumai) rows.assign(1, 0);
     run_list_step("Load: lv_Sarasas", [&] {
         auto& columns = lv_Sarasas.ColumnHeaders();
         columns.Clear();

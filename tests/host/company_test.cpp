@@ -70,14 +70,16 @@ struct ListBeside {
     const char* name;
     const char* start;  // the start that opens the register list
     int row;            // the row of the outgoing letters' register in it
+    bool lists_orders;  // the list holds the registration window's company's orders
 };
 
 class RegisterListBeside : public ::testing::TestWithParam<ListBeside> {};
 
 // The clerk keeps the orders open in the registration window, opens the
-// register list, clicks the outgoing letters' register, closes the list and
-// saves a new order: it is the orders' next number, and the outgoing letters
-// hold nothing new.
+// register list, steps back into the registration window and on into the
+// list again (which lists its own company's registers still), clicks the
+// outgoing letters' register, closes the list and saves a new order: it is
+// the orders' next number, and the outgoing letters hold nothing new.
 TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
     testing::TempDir dir;
     const std::string db = dir.file("velmora.db");
@@ -97,8 +99,11 @@ TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
     std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
                                              "start 1 NORQ\n"
                                           << GetParam().start << "\n"
-                                          << "choose frm_reg_Registru_sarasas.lv_Sarasas " << GetParam().row
+                                          << "focus frm_reg_Registras.t_Antraste\n"
+                                             "choose frm_reg_Registru_sarasas.lv_Sarasas "
+                                          << GetParam().row
                                           << "\n"
+                                             "show frm_reg_Registru_sarasas lv_Sarasas\n"
                                              "close frm_reg_Registru_sarasas\n"
                                              "click frm_reg_Registras.v_Nauja\n"
                                              "type frm_reg_Registras.t_Antraste \"Dėl darbo laiko\"\n"
@@ -109,6 +114,11 @@ TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
     ASSERT_EQ(testing::wait_host(host), 0);
     const std::string transcript = testing::file_text(dir.file("out.txt"));
     EXPECT_NE(transcript.find("Naujas įrašas užregistruotas"), std::string::npos) << transcript;
+    const std::size_t list_shown = transcript.find("> show frm_reg_Registru_sarasas");
+    const std::string list =
+        transcript.substr(list_shown, transcript.find("> close", list_shown) - list_shown);
+    EXPECT_NE(list.find("Siunčiami dokumentai"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Įsakymai veiklos klausimais") != std::string::npos, GetParam().lists_orders) << list;
 
     const std::vector<std::string> after = written_rows(d);
     ASSERT_EQ(after.size(), before.size() + 1) << "one record more, nothing else\n" << transcript;
@@ -127,8 +137,9 @@ TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Company, RegisterListBeside,
-                         ::testing::Values(ListBeside{"SameCompany", "start 2 NORQ", 6},
-                                           ListBeside{"OtherCompany", "start 2 \"\" 0 \"Kita įmonė\"", 1}),
+                         ::testing::Values(ListBeside{"SameCompany", "start 2 NORQ", 6, true},
+                                           ListBeside{"OtherCompany", "start 2 \"\" 0 \"Kita įmonė\"", 1,
+                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
