@@ -99,7 +99,7 @@ TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
     std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
                                              "start 1 NORQ\n"
                                           << GetParam().start << "\n"
-                                          << "focus frm_reg_Registras.t_Antraste\n"
+                                          << "focus frm_reg_Registras.lv_Sarasas\n"
                                              "choose frm_reg_Registru_sarasas.lv_Sarasas "
                                           << GetParam().row
                                           << "\n"
