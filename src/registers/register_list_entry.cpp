@@ -82,7 +82,7 @@ void frm_reg_Registru_sarasas::Naujas_numeris() {
 
 void frm_reg_Registru_sarasas::m_Redaguoti_Click() {
     Ankstesne_eilute_l = Pasirinkta_eilute_l;
-    Redaguojamas_ID_l = registration_values().mSaraso_ID;
+    Redaguojamas_ID_l = Saraso_ID_l;
     const ui::ListItem* item = lv_Sarasas.SelectedItem();
     Elektroninis_tf = item && item->SubItems(kElektroninis) == "+";
     Redagavimas_tf = true;
@@ -177,14 +177,14 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         Redagavimas_tf = Elektroninis_tf = false;
         Mygtuku_busena();
         const std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
-        r.mSaraso_ID = saved;
+        Saraso_ID_l = saved;
         if (change == 2) {
             Rodyti_pirma_tf = false;
             Saraso_inicializacija();
             Ankstesne_eilute_l = Pasirinkta_eilute_l;
             Rodyti_pirma_tf = true;
             // The saved entry stays the current register (the read cleared it).
-            if (saved > 0) r.mSaraso_ID = saved;
+            if (saved > 0) Saraso_ID_l = saved;
         } else {
             Eilutes_atnaujinimas(Pasirinkta_eilute_l);
             // The row may have moved in the list's order: the selection follows the entry.
@@ -192,11 +192,11 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
         }
     } else if (Naujas_tf) {
-        r.mSaraso_ID = write(0);
+        Saraso_ID_l = write(0);
         ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
         Eilutes_atnaujinimas(0);
         // A cancel returns to the entry saved last, wherever the order put it.
-        Ankstesne_eilute_l = ID_eilute(r.mSaraso_ID);
+        Ankstesne_eilute_l = ID_eilute(Saraso_ID_l);
         Laukeliu_valymas();
         Naujas_numeris();
     } else {
@@ -250,7 +250,7 @@ void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {
         item.SubItems(kPriristas_BI, linked ? b_Bylos_numeris.Text() : "");
         item.SubItems(kElektroninis, v_Elektroninis.Value() == ui::vbChecked ? "+" : "");
         item.SubItems(kPastabos, t_Pastabos.Text());
-        item.SubItems(kID, std::to_string(registration_values().mSaraso_ID));
+        item.SubItems(kID, std::to_string(Saraso_ID_l));
         char padded[16];
         std::snprintf(padded, sizeof padded, "%03d", number_of(number));
         item.SubItems(kNumeris_rusiavimui, padded);
@@ -261,11 +261,10 @@ void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {
 }
 
 void frm_reg_Registru_sarasas::m_Trinti_Click() {
-    auto& r = registration_values();
     if (!question(kAr_isitikines, 2)) return;
     std::string answer;
     run_list_step("Saraso_iraso_trinimas",
-                  [&] { answer = Saraso_iraso_trinimas(r.mSaraso_ID, module_values().mModifikatorius); });
+                  [&] { answer = Saraso_iraso_trinimas(Saraso_ID_l, module_values().mModifikatorius); });
     if (text::length(answer) != 2) {
         Klaidos_pranesimas(kIstrinti_negalima);
         return;
@@ -277,7 +276,7 @@ void frm_reg_Registru_sarasas::m_Trinti_Click() {
         Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
         Eilutes_rodymas();
     } else {
-        r.mSaraso_ID = -1;
+        Saraso_ID_l = -1;
         Laukeliu_valymas();
     }
     Mygtuku_busena();

@@ -39,8 +39,7 @@ std::int32_t frm_reg_Registru_sarasas::select_row(std::int32_t Eilute_l) {
 }
 
 void frm_reg_Registru_sarasas::Saraso_inicializacija() {
-    auto& r = registration_values();
-    r.mSaraso_ID = -1;
+    Saraso_ID_l = -1;
     bool rows = false;
     run_list_step("Saraso_skaitymas", [&] { rows = Saraso_skaitymas(module_values().mImones_ID, Metai_t); });
     const auto result = data_values().mRinkinys;
@@ -70,8 +69,7 @@ void frm_reg_Registru_sarasas::Saraso_perkrovimas(std::int32_t Irasu_kiekis_l) {
 }
 
 void frm_reg_Registru_sarasas::Saraso_pildymas() {
-    auto& r = registration_values();
-    r.mSaraso_ID = -1;
+    Saraso_ID_l = -1;
     Didziausias_numeris_l = 0;
     auto& items = lv_Sarasas.ListItems();
     run_list_step("Saraso_pildymas: Clear", [&] { items.Clear(); });
@@ -83,7 +81,7 @@ void frm_reg_Registru_sarasas::Saraso_pildymas() {
         any = !rows->eof();
     });
     if (!any) {
-        r.mSaraso_ID = -1;
+        Saraso_ID_l = -1;
         if (rows) run_list_step("Saraso_pildymas: close", [&] { rows->close(); });
         return;
     }
@@ -171,7 +169,7 @@ void frm_reg_Registru_sarasas::Eilutes_rodymas() {
         v_Priristas.Value(item->SubItems(kPriristas_BI).empty() ? ui::vbUnchecked : ui::vbChecked);
         b_Bylos_numeris.Text(item->SubItems(kPriristas_BI));
         v_Elektroninis.Value(item->SubItems(kElektroninis) == "+" ? ui::vbChecked : ui::vbUnchecked);
-        registration_values().mSaraso_ID = whole_number_of(Variant(item->SubItems(kID)));
+        Saraso_ID_l = whole_number_of(Variant(item->SubItems(kID)));
     });
 }
 
@@ -240,7 +238,7 @@ void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
     ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return;
     if (Darbas_su_metais_tf) {
-        registration_values().mSaraso_ID = whole_number_of(Variant(item->SubItems(kID)));
+        Saraso_ID_l = whole_number_of(Variant(item->SubItems(kID)));
         return;
     }
     Guard guard;

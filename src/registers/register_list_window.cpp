@@ -207,8 +207,16 @@ void frm_reg_Registru_sarasas::Form_Load() {
 }
 
 void frm_reg_Registru_sarasas::Form_Activate() {
-    if (Naujas_tf || Redagavimas_tf) return;  // a return from the list editor keeps the entry typed
     auto& m = module_values();
+    // Opened: the company of the start or window that opened it is this
+    // window's until it closes; back from another window, it is put back.
+    if (Imones_ID_l < 0) {
+        Imones_ID_l = m.mImones_ID;
+        Imones_pavadinimas_t = m.mVartotojo_imone;
+    }
+    m.mImones_ID = Imones_ID_l;
+    m.mVartotojo_imone = Imones_pavadinimas_t;
+    if (Naujas_tf || Redagavimas_tf) return;  // a return from the list editor keeps the entry typed
     Laukeliu_valymas();
     Rodyti_pirma_tf = true;
     Pranesimu_zymiu_kurimas(*this);
@@ -260,7 +268,8 @@ void frm_reg_Registru_sarasas::close_window() {
     auto& r = registration_values();
     // The register is handed back before hiding: a registration window left
     // shown becomes active as this one hides, and must find it then.
-    if (m.mForma_atidaryta) r.mGrazintas_ID = r.mSaraso_ID;
+    if (m.mForma_atidaryta) r.mGrazintas_ID = Saraso_ID_l;
+    Imones_ID_l = -1;
     run_list_step("close: Hide", [&] { Hide(); });
     m.mAtidarytos_formos[kRegistru_sarasas] = false;
     if (!m.mForma_atidaryta) return;

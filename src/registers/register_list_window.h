@@ -96,6 +96,13 @@ class frm_reg_Registru_sarasas : public ui::Form {
     std::int32_t Ankstesne_eilute_l = 0;   // the row a cancel returns to
     std::shared_ptr<ado::Recordset> Saraso_rinkinys;
     std::int32_t Redaguojamas_ID_l = 0;
+    // The register shown last (the row clicked in year work), -1 for none:
+    // this window's own, handed to the registration window only on closing.
+    std::int32_t Saraso_ID_l = -1;
+    // The company the window was opened for, put back into mImones_ID
+    // whenever it becomes active again; -1 while the window is closed.
+    std::int32_t Imones_ID_l = -1;
+    std::string Imones_pavadinimas_t;
     std::vector<std::string> Metu_masyvas;            // years offered in b_Metai, oldest first
     std::vector<std::string> Pasalintu_metu_sarasai;  // per item of b_Pasalinta: its years switched off
     std::int32_t Pasalintas_ID_l = 0;

@@ -157,7 +157,7 @@ void frm_reg_Registru_sarasas::m_Pasalinti_Click() {
     const std::string years = Metu_pasalinimas(item->SubItems(kMetu_sarasas), Metai_t);
     // The register switched off is the highlighted one, whose years were just read.
     const std::int32_t id = whole_number_of(Variant(item->SubItems(kID)));
-    registration_values().mSaraso_ID = id;
+    Saraso_ID_l = id;
     bool rows = false;
     run_list_step("Saraso_aktyvumo_keitimas",
                   [&] { rows = Saraso_aktyvumo_keitimas(-id, m.mModifikatorius, Metai_t, years); });

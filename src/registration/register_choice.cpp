@@ -117,7 +117,8 @@ void frm_reg_Registras::b_Registras_Click() {
             if (switched && !refuse_switch_while_editing(row)) {
                 m.mRegistro_tipas = tipas;
                 Tiekimo_registras_tf = tipas == registration::kTiekimo_sutartys;
-                r.mSaraso_ID = row < static_cast<int>(Registru_duomenys.size()) ? Registru_duomenys[row] : 0;
+                Saraso_ID_l = row < static_cast<int>(Registru_duomenys.size()) ? Registru_duomenys[row] : 0;
+                r.mSaraso_ID = Saraso_ID_l;
                 rebuild_for_kind(tipas);
                 trace("R2");
                 show_register_in_side_list(tipas);
@@ -145,7 +146,7 @@ void frm_reg_Registras::b_Registras_Click() {
 // the pick is refused and the current register chosen again.
 bool frm_reg_Registras::refuse_switch_while_editing(int row) {
     if (!Naujas_irasas_tf && !Redagavimas_tf) return false;
-    const std::int32_t dabartinis = registration_values().mSaraso_ID;
+    const std::int32_t dabartinis = Saraso_ID_l;
     const auto found = std::find(Registru_duomenys.begin(), Registru_duomenys.end(), dabartinis);
     const int current =
         found == Registru_duomenys.end() ? -1 : static_cast<int>(found - Registru_duomenys.begin());
@@ -161,11 +162,10 @@ bool frm_reg_Registras::refuse_switch_while_editing(int row) {
 // columns, years, default case file, the year's listing and the tab order.
 void frm_reg_Registras::rebuild_for_kind(std::int32_t kind) {
     auto& m = module_values();
-    auto& r = registration_values();
     run_step("b_Registras_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
     Puslapiavimo_paruosimas(false);
     Laukeliu_pavadinimu_nustatymas(kind);
-    Meniu_uzpildymas(kind, r.mSaraso_ID, 0);
+    Meniu_uzpildymas(kind, Saraso_ID_l, 0);
     m.mBlokuoti_ivykius = true;  // until the end of the switch
     Registro_formos_isdestymas();
     Saraso_stulpeliu_formavimas(kind);
@@ -184,7 +184,7 @@ void frm_reg_Registras::show_register_in_side_list(std::int32_t kind) {
     auto& r = registration_values();
     if (refers_to(r.mAktyvus_laukas, b_Registras)) {
         Isklotines_eilutes_parinkimas(kind);
-        Saraso_iraso_populiarinimas(r.mSaraso_ID);
+        Saraso_iraso_populiarinimas(Saraso_ID_l);
     } else {
         r.mPogrupis = 0;
         r.mAktyvus_laukas = combo_ref(b_Registras);

@@ -100,6 +100,16 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // Per register-list row (of b_Registras): the register-list ID.
     std::vector<std::int32_t> Registru_duomenys;
+    // The register this window shows: it numbers, reserves, saves, lists and
+    // searches in it, whatever another window chose meanwhile. The switch
+    // also hands it to mSaraso_ID for the windows this one opens.
+    std::int32_t Saraso_ID_l = 0;
+    // The company this window was opened for; put back into mImones_ID each
+    // time the window becomes active, since a later start for another
+    // company writes that value for the window it opens.
+    std::int32_t Imones_ID_l = 0;
+    std::string Imones_pavadinimas_t;
+    std::int32_t Vartotojo_imones_ID_l = 0;
     // Per register kind 0..200: the register's number in the register list.
     std::array<std::int32_t, 201> Registru_numeriai_l{};
     // Per register kind: the register's default case file (0 none). A map,

@@ -49,6 +49,10 @@ void frm_reg_Registras::Form_Load() {
         return;
     }
     m.mDatos_skirtukas = text::mid(m.mDatos_formatas, 5, 1);
+    Imones_ID_l = m.mImones_ID;
+    Imones_pavadinimas_t = m.mVartotojo_imone;
+    Vartotojo_imones_ID_l = m.mVartotojo_imones_ID;
+    Saraso_ID_l = 0;
 
     run_step("Load: frames", [&] {
         for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -131,6 +135,12 @@ void frm_reg_Registras::Form_Load() {
 void frm_reg_Registras::Form_Activate() {
     auto& m = module_values();
     auto& r = registration_values();
+    // Another window (or a start for another company) may have written these
+    // meanwhile; what this window does from now on is done in its own.
+    m.mImones_ID = Imones_ID_l;
+    m.mVartotojo_imone = Imones_pavadinimas_t;
+    m.mVartotojo_imones_ID = Vartotojo_imones_ID_l;
+    r.mSaraso_ID = Saraso_ID_l;
     Pranesimu_zymiu_kurimas(*this);
     // The documentation plan closed with a chosen case file.
     if (r.mGrazintas_ID > 0 && r.mAtnaujinti_sarasus) {
@@ -143,7 +153,7 @@ void frm_reg_Registras::Form_Activate() {
                 Isklotines_aktyvavimas(b_Bylos_numeris, false, std::to_string(registration::kPrisegti_faila));
                 return;
             }
-            Meniu_uzpildymas(m.mRegistro_tipas, r.mSaraso_ID, r.mPogrupis);
+            Meniu_uzpildymas(m.mRegistro_tipas, Saraso_ID_l, r.mPogrupis);
             if (const auto* field = registration::hand_back_field(r.mPogrupis))
                 if (auto* combo = dynamic_cast<ui::ComboBox*>(control_by_key(field->combo)))
                     Isklotines_aktyvavimas(*combo, false, std::to_string(field->heading));
@@ -191,7 +201,7 @@ void frm_reg_Registras::Metu_saraso_uzpildymas() {
     const std::int32_t siemet = settings::today().year;
     run_step("Metu_saraso_uzpildymas", [&] {
         b_Metai.Clear();
-        if (!Dokumentu_metu_sarasas(registration_values().mSaraso_ID)) {
+        if (!Dokumentu_metu_sarasas(Saraso_ID_l)) {
             b_Metai.AddItem(std::to_string(siemet));
         } else {
             const auto rows = data_values().mRinkinys;

@@ -34,7 +34,7 @@ TEST_F(RegisterEntry, NewEntrySendsNumberZeroAddsTheRowAndProposesTheNext) {
     EXPECT_EQ(stored("name", 14).to_string(), "Skundų registras");
     EXPECT_EQ(stored("identifier", 14).to_string(), "5.1");
     EXPECT_GT(stored("period_item_id", 14).to_long(), 0);
-    EXPECT_EQ(registration_values().mSaraso_ID, stored("id", 14).to_long());
+    EXPECT_EQ(window().Saraso_ID_l, stored("id", 14).to_long());
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 14);
     EXPECT_EQ(w.Numerio_eilute("14") > 0, true);
     EXPECT_TRUE(w.Naujas_tf) << "new-entry mode stays for the next entry";
@@ -84,7 +84,7 @@ TEST_F(RegisterEntry, EditingInPlaceAndRenumbering) {
     EXPECT_EQ(stored("id", 14), Variant());
     ASSERT_GT(w.Numerio_eilute("20"), 0);
     EXPECT_TRUE(w.lv_Sarasas.ListItems().Item(w.Numerio_eilute("20")).Selected());
-    EXPECT_EQ(registration_values().mSaraso_ID, id) << "the saved entry is the current register";
+    EXPECT_EQ(window().Saraso_ID_l, id) << "the saved entry is the current register";
 
     // A number another row has: No to the overwrite leaves edit mode on.
     user.click(w.m_Redaguoti);
@@ -245,7 +245,7 @@ TEST_F(RegisterEntry, SavedEntriesKeepTheListsOrderAndTheSelection) {
     EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Text(), "15");
     EXPECT_EQ(w.t_Eilutes_numeris.Text(), "15");
     EXPECT_EQ(w.t_Pavadinimas.Text(), "Skundai");
-    EXPECT_EQ(registration_values().mSaraso_ID, stored("id", 15).to_long());
+    EXPECT_EQ(window().Saraso_ID_l, stored("id", 15).to_long());
 
     // An edit ended by "Atšaukti" stays on the edited entry too.
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, "7"));

@@ -37,7 +37,7 @@ TEST_F(RegisterList, OpensOnTheYearsListWithRowOneShown) {
     EXPECT_EQ(w.b_Laikotarpis.Text(), "Kalendoriniai metai");
     EXPECT_EQ(w.v_Elektroninis.Value(), ui::vbChecked);
     EXPECT_TRUE(w.f_Bylos_numeris.Visible());
-    EXPECT_EQ(registration_values().mSaraso_ID, std::stoi(column(W::kID)[0]));
+    EXPECT_EQ(window().Saraso_ID_l, std::stoi(column(W::kID)[0]));
     EXPECT_EQ(registration_values().mGrazintas_ID, 0);
 
     // Browse mode: the commands that need rows are on, the entry fields off.
@@ -62,7 +62,7 @@ TEST_F(RegisterList, AnEmptyListOfThisYearStartsAnEntryAnotherYearStaysInBrowseM
     EXPECT_TRUE(w.Naujas_tf);
     EXPECT_EQ(w.v_Nauja.Value(), ui::vbChecked);
     EXPECT_EQ(w.t_Eilutes_numeris.Text(), "1");
-    EXPECT_EQ(registration_values().mSaraso_ID, -1);
+    EXPECT_EQ(window().Saraso_ID_l, -1);
     EXPECT_TRUE(w.m_Issaugoti.Visible());
 
     user.click(w.m_Atsaukti);
@@ -80,7 +80,8 @@ TEST_F(RegisterList, BrowsingByClickSpinnerAndNumberBox) {
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 3));
     EXPECT_EQ(w.t_Eilutes_numeris.Text(), "3");
     EXPECT_EQ(w.Pasirinkta_eilute_l, 3);
-    EXPECT_EQ(registration_values().mSaraso_ID, std::stoi(column(W::kID)[2]));
+    EXPECT_EQ(window().Saraso_ID_l, std::stoi(column(W::kID)[2]));
+    EXPECT_EQ(registration_values().mSaraso_ID, 0) << "the registration window's register is not touched";
 
     w.k_Eilutes_numeris_DownClick();
     EXPECT_EQ(w.t_Eilutes_numeris.Text(), "4");
@@ -129,7 +130,7 @@ TEST_F(RegisterList, ClosingHidesAndHandsTheRegisterBack) {
     W& w = open();
     module_values().mAtidarytos_formos[2] = true;
     user.choose_row(w.lv_Sarasas, 4);
-    const int id = registration_values().mSaraso_ID;
+    const int id = window().Saraso_ID_l;
 
     // The close box in new-entry mode cancels the entry and keeps the window.
     user.click(w.v_Nauja);

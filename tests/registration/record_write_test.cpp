@@ -151,7 +151,8 @@ struct RecordWrite : RegistrationWindow {
     frm_reg_Registras& for_kind(std::int32_t kind) {
         frm_reg_Registras& w = window();
         module_values().mRegistro_tipas = kind;
-        registration_values().mSaraso_ID = register_id(kind);
+        w.Saraso_ID_l = register_id(kind);
+        registration_values().mSaraso_ID = w.Saraso_ID_l;
         w.Tiekimo_registras_tf = kind == 32;
         return w;
     }

@@ -165,6 +165,28 @@ TEST_F(RegisterEntries, AnEntryOfAnotherCompanyThanItsRegistersIsRefused) {
     EXPECT_GT(write(0, orders, day(2, 1), "004"), 0) << "the register's own company";
 }
 
+TEST_F(RegisterEntries, AnIdOfAnotherRegistersEntryOrReservationIsRefused) {
+    const int letters = register_of(8);
+    const int held = reserve(orders, "004");
+    const int written = write(0, orders, day(2, 1), "005");
+    const auto rows = [&] {
+        std::string out;
+        Database db = open_store();
+        for (const auto& row :
+             db.query("SELECT id, register_id, state, number_text FROM entries ORDER BY id").rows)
+            for (const Variant& v : row) out += v.to_string() + (&v == &row.back() ? "\n" : " ");
+        return out;
+    };
+    const auto before = rows();
+    for (int id : {held, written}) {
+        EXPECT_THROW(write(id, letters, day(2, 1), "004"), ado::Error) << id;
+        EXPECT_THROW(reserve(letters, "", id), ado::Error) << id;
+    }
+    EXPECT_EQ(rows(), before) << "nothing moved, nothing written";
+    EXPECT_EQ(write(held, orders, day(2, 1), "004"), held) << "its own register takes it";
+    EXPECT_EQ(reserve(orders, "", written), written);
+}
+
 TEST_F(RegisterEntries, AReleaseDropsAPlaceholderAndNothingElse) {
     const int held = reserve(orders, "004");
     const int written = write(0, orders, day(2, 1), "005");

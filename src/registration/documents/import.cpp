@@ -294,7 +294,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     std::vector<RowOutcome> outcomes;
     {
         StoreTransaction together;
-        if (clear) Registro_valymas(r.mSaraso_ID, m.mModifikatorius, m.mImones_ID);
+        if (clear) Registro_valymas(Saraso_ID_l, m.mModifikatorius, m.mImones_ID);
         std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
         for (const ReadRow& one : read) {
             Irasomos_reiksmes = one.values;

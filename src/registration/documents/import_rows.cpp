@@ -91,9 +91,9 @@ std::string persons_cell(RowContext& c, int offset, int combo, int n) {
 }
 
 // Rule L: the item of list `list` that holds the text, found or added.
-std::int32_t list_item(const std::string& t, std::int32_t list) {
+std::int32_t list_item(RowContext& c, const std::string& t, std::int32_t list) {
     auto& m = module_values();
-    return Pagalbines_registracija_VB(t, registration_values().mSaraso_ID, list, m.mImones_ID, 0, false);
+    return Pagalbines_registracija_VB(t, c.w.Saraso_ID_l, list, m.mImones_ID, 0, false);
 }
 
 void date_and_number(RowContext& c, int date_offset, int number_offset) {
@@ -156,9 +156,9 @@ std::string joined_items(const std::vector<std::string>& texts, std::int32_t lis
     for (const auto& part : texts) {
         const std::string t = text::trim(part);
         if (t.empty()) continue;  // a stray comma names no item
-        const std::int32_t id = list_item(t, list);
+        const std::int32_t id = list_item(c, t, list);
         if (refill_combos && id > 0)
-            c.w.Meniu_uzpildymas(module_values().mRegistro_tipas, registration_values().mSaraso_ID, list);
+            c.w.Meniu_uzpildymas(module_values().mRegistro_tipas, c.w.Saraso_ID_l, list);
         ids += (ids.empty() ? "" : ",") + std::to_string(id);
     }
     return ids;
@@ -193,7 +193,7 @@ void read_kind8(RowContext& c) {
             slot(c, 14) = joined_items(parts, kGavejai, false, c);
             slot(c, 6) = 2;
         } else {
-            slot(c, 4) = list_item(companies, kGavejai);
+            slot(c, 4) = list_item(c, companies, kGavejai);
             slot(c, 6) = 0;
         }
         slot(c, 5) = std::string();
@@ -227,7 +227,7 @@ void read_kind10(RowContext& c) {
 
 void read_kind32(RowContext& c) {
     plain(c, 0, 3);
-    slot(c, 4) = list_item(text_of(c, 1), kTiekejai);
+    slot(c, 4) = list_item(c, text_of(c, 1), kTiekejai);
     plain(c, 2, 5);
     slot(c, 2) = date_cell(c, 3, DateRule::Optional);
     plain(c, 4, 6);
@@ -287,7 +287,7 @@ std::vector<std::string> words(const std::string& t) {
 // added; never another type in its place.
 std::int32_t vacation_type(RowContext& c, const std::string& type_text) {
     if (text::trim(type_text).empty()) return 0;
-    const std::int32_t id = list_item(Pirma_didzioji(type_text, false), kAtostogu_rusys);
+    const std::int32_t id = list_item(c, Pirma_didzioji(type_text, false), kAtostogu_rusys);
     if (id > 0) return id;
     Parinkti_pagal_teksta(c.w.b_Atostogu_rusis, type_text, false, false, false);
     const int row = c.w.b_Atostogu_rusis.ListIndex();

@@ -173,12 +173,12 @@ void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
         return mark(false);
     }
     const std::int32_t id =
-        Pagalbines_registracija_VB(Laukelis.Text(), r.mSaraso_ID, list, m.mImones_ID, 0, false);
+        Pagalbines_registracija_VB(Laukelis.Text(), Saraso_ID_l, list, m.mImones_ID, 0, false);
     r.mPagalbines_ID[list] = id;
     // A failed registration (the executor has shown why) keeps the typed text
     // and no item: nothing may take another item's ID in its place.
     mark(id < 1);
-    if (id >= 1) Meniu_uzpildymas(m.mRegistro_tipas, r.mSaraso_ID, list);
+    if (id >= 1) Meniu_uzpildymas(m.mRegistro_tipas, Saraso_ID_l, list);
 }
 
 void frm_reg_Registras::b_Bylos_numeris_Click() {

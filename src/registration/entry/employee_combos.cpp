@@ -66,7 +66,7 @@ void frm_reg_Registras::v_Darbuotojas_Click() {
         if (Gavejas_yra_darbuotojas_tf)
             Pagalbiniu_saraso_uzpildymas(b_Imone(8), registration::kDarbuotojai, 0, true, false);
         else
-            Pagalbiniu_saraso_uzpildymas(b_Imone(8), kImoniu_gavejai, r.mSaraso_ID, true, false);
+            Pagalbiniu_saraso_uzpildymas(b_Imone(8), kImoniu_gavejai, Saraso_ID_l, true, false);
         b_Darbuotoju_grupe.Enabled(Gavejas_yra_darbuotojas_tf);
     });
     Pagalbinio_lauko_Click(b_Imone(8));

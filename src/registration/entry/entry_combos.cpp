@@ -48,7 +48,7 @@ void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l
             combo = dynamic_cast<ui::ComboBox*>(control_by_key(registration::combo_key(step.combo, kind)));
             if (!combo) continue;
             const std::int32_t owner = step.owner == FillStep::Owner::Given     ? Uzpildo_saraso_ID_l
-                                       : step.owner == FillStep::Owner::Current ? r.mSaraso_ID
+                                       : step.owner == FillStep::Owner::Current ? Saraso_ID_l
                                                                                 : 0;
             run_step("Meniu_uzpildymas", [&] {
                 Pagalbiniu_saraso_uzpildymas(*combo, step.list_for(kind), owner, step.capital, false);

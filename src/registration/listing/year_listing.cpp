@@ -46,7 +46,7 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
     if (Pasirinkti_metai_t.empty()) Pasirinkti_metai_t = std::to_string(settings::today().year);
 
     Registro_paieskos_argumentai a;
-    a.Saraso_ID_l = r.mSaraso_ID;
+    a.Saraso_ID_l = Saraso_ID_l;
     const std::string& sep = m.mDatos_skirtukas;
     const auto from = date_of_text(Pasirinkti_metai_t + sep + "01" + sep + "01");
     const auto to = date_of_text(Pasirinkti_metai_t + sep + "12" + sep + "31");

@@ -46,8 +46,7 @@ void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
         if (tipas > 0)
             Pagalbiniu_saraso_uzpildymas(gavejas, kDarbuotojai, 0, true, false);
         else
-            Pagalbiniu_saraso_uzpildymas(gavejas, kImoniu_gavejai, registration_values().mSaraso_ID, true,
-                                         false);
+            Pagalbiniu_saraso_uzpildymas(gavejas, kImoniu_gavejai, w.Saraso_ID_l, true, false);
         gavejas.Text(column(w, Eilute_l, c));
     });
     m.mBlokuoti_ivykius = false;

@@ -76,7 +76,7 @@ bool Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, 
     std::int32_t id = 0;
     if (Sarasas_l != kProjektu_sarasas) {
         Laukelio_pirma_didzioji(Laukelis_ob);
-        id = Pagalbines_registracija_VB(Laukelis_ob.Text(), r.mSaraso_ID, Sarasas_l, m.mImones_ID, 0, false);
+        id = Pagalbines_registracija_VB(Laukelis_ob.Text(), w.Saraso_ID_l, Sarasas_l, m.mImones_ID, 0, false);
         // Not registered: the executor has told why; nothing is stored in its place.
         if (id <= 0) return false;
         r.mPagalbines_ID[static_cast<std::size_t>(Sarasas_l)] = id;

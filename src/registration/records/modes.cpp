@@ -124,7 +124,7 @@ void frm_reg_Registras::m_Redaguoti_Click() {
     // The store needs no reservation for a written record; the call only
     // keeps the reservation rule in one place (the wrapper answers 0).
     if (r.mRegistro_ID > 0)
-        Registro_rezervacija(r.mRegistro_ID, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, "", false);
+        Registro_rezervacija(r.mRegistro_ID, Saraso_ID_l, m.mModifikatorius, m.mImones_ID, "", false);
     Redaguojamo_ID_l = r.mRegistro_ID;
 
     // An unnumbered record takes the next number; it keeps its own ID.

@@ -85,7 +85,7 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
             return true;
         }
         if (!dated) return fail(kKlaidinga_data);
-        Maksimalus_numeris_t = Registro_numerio_max(r.mSaraso_ID, date, Redaguojamas_indeksas_l);
+        Maksimalus_numeris_t = Registro_numerio_max(Saraso_ID_l, date, Redaguojamas_indeksas_l);
         // The store always answers a number; nothing means the call failed.
         if (Maksimalus_numeris_t.empty()) return fail(kKlaidingas_numeris);
         const registration::NextNumber next = registration::next_number_from(Maksimalus_numeris_t, supply);
@@ -111,7 +111,7 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
     const std::string numeris = Numerio_formavimas(false);
     const std::optional<DateTime> metai = supply || !dated ? std::nullopt : std::optional<DateTime>(date);
     r.mRezervuotas_ID =
-        Registro_rezervacija(0, r.mSaraso_ID, m.mModifikatorius, m.mImones_ID, numeris, supply, metai);
+        Registro_rezervacija(0, Saraso_ID_l, m.mModifikatorius, m.mImones_ID, numeris, supply, metai);
     if (r.mRezervuotas_ID <= 0) {
         // No record ID is held: a later save must not take ID 0 for one.
         r.mRezervacija_galioja = false;
@@ -149,7 +149,7 @@ bool frm_reg_Registras::Rezervacija_tinka() {
     if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
         date.year != Rezervacijos_metai_l)
         return false;
-    const std::string answer = Registro_numerio_max(r.mSaraso_ID, date, 0);
+    const std::string answer = Registro_numerio_max(Saraso_ID_l, date, 0);
     if (answer.empty()) return false;
     const registration::NextNumber next = registration::next_number_from(answer, false);
     if (next.has_sub == registration::NextNumber::Sub::Has) return held.sub > 0 && held.main == next.number;

@@ -145,7 +145,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
 
     Registro_irasymo_argumentai a;
     a.Registro_ID_l = target;
-    a.Saraso_ID_l = r.mSaraso_ID;
+    a.Saraso_ID_l = Saraso_ID_l;
     try {
         a.Data_d = Variant(text(2)).to_date();
     } catch (const std::exception&) {
@@ -161,7 +161,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
         if (item_slots[i] == 0) continue;
         const std::string value = text(item_slots[i]);
         if (Importas_tf && items->import_list[i] > 0 && !value.empty())
-            item_ids[i] = Pagalbines_registracija_VB(text::trim(value), r.mSaraso_ID, items->import_list[i],
+            item_ids[i] = Pagalbines_registracija_VB(text::trim(value), Saraso_ID_l, items->import_list[i],
                                                      m.mImones_ID, 0, false);
         else if (!value.empty())
             item_ids[i] = leading_number(value);

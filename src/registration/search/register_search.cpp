@@ -266,7 +266,7 @@ void frm_reg_Registras::m_Paieska_Click() {
     }
 
     Registro_paieskos_argumentai a;
-    a.Saraso_ID_l = r.mSaraso_ID;
+    a.Saraso_ID_l = Saraso_ID_l;
     a.Paieska_tf = true;
     fill_criteria(*this, c, a);
     // Refused before anything changes: the listing and the typed criteria stay.

@@ -127,6 +127,15 @@ void require_register_company(Database& db, int register_id, int company_id) {
                                                ", not " + std::to_string(company_id));
 }
 
+void require_entry_register(Database& db, int entry_id, int register_id) {
+    if (entry_id <= 0) return;
+    const Variant held = db.scalar("SELECT register_id FROM entries WHERE id = $1", {entry_id});
+    if (!held.is_empty() && held.to_long() != register_id)
+        throw ado::Error(kProcedureFailed, "entry " + std::to_string(entry_id) + " is of register " +
+                                               std::to_string(held.to_long()) + ", not " +
+                                               std::to_string(register_id));
+}
+
 int date_year(std::string_view iso_date) {
     int year = 0;
     if (iso_date.size() < 4) return 0;

@@ -61,6 +61,12 @@ std::optional<int> register_kind(Database& db, int register_id);
 // company lists it.
 void require_register_company(Database& db, int register_id, int company_id);
 
+// Refuses (kProcedureFailed) a write or reservation under the ID of an entry,
+// written or reserved, of another register than the one sent: a client that
+// lost track of its register would otherwise move the record there unseen.
+// An ID that names no entry is left to the caller.
+void require_entry_register(Database& db, int entry_id, int register_id);
+
 // The year of an ISO date text ("2026-01-05" gives 2026); 0 for "".
 int date_year(std::string_view iso_date);
 

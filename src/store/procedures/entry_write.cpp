@@ -9,7 +9,9 @@
 // registration date). Should that number be held by another entry or a live
 // reservation meanwhile, the entry keeps the number its own reservation holds,
 // or else takes the next free one, and its number text says so: the write
-// never fails on a number and never stores one twice.
+// never fails on a number and never stores one twice. It does refuse an ID
+// whose entry or reservation is of another register than the one sent: the
+// record would leave the register it was numbered in.
 
 #include <vector>
 
@@ -132,6 +134,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     require_register_company(call.db, register_id, call.integer(21));
 
     const int self = call.integer(1);
+    require_entry_register(call.db, self, register_id);
     const int flags = call.integer(17);
     const bool supply = call.integer(22) != 0 || *kind == kSupplyKind;
     std::string number_text = call.text(4);

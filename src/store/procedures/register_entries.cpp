@@ -84,12 +84,14 @@ std::optional<ado::Rowset> number_max(Call& call) {
 // this year's numbering took a number of the wrong year and left a hole in
 // this year's.) When the number was taken meanwhile, the
 // next free one is held and the placeholder's text says so. An existing entry
-// needs no reservation: its own ID comes back. An unknown register answers 0.
+// needs no reservation: its own ID comes back, and is refused when it is of
+// another register than the one sent. An unknown register answers 0.
 std::optional<ado::Rowset> reserve(Call& call) {
     const int id = call.integer(1);
+    const int register_id = call.integer(2);
+    require_entry_register(call.db, id, register_id);
     if (id > 0 && !call.db.scalar("SELECT id FROM entries WHERE id = $1", {id}).is_empty())
         return single_value("ID", id);
-    const int register_id = call.integer(2);
     const std::optional<int> kind = register_kind(call.db, register_id);
     if (!kind) return single_value("ID", 0);
     require_register_company(call.db, register_id, call.integer(5));
