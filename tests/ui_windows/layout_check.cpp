@@ -134,19 +134,19 @@ void combo_items(const QComboBox* c, std::string& fault) {
             fault = "item " + quoted(c->itemText(i)) + " is cut in the open list";
 }
 
-// Each shown column's header reads whole.
+// Each shown column's header reads whole; every cut one is named.
 void list_headers(const QTreeWidget* t, std::string& fault) {
     const QHeaderView* h = t->header();
     if (h->isHidden()) return;
     const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
     const QFontMetrics fm(h->font());
-    for (int c = 0; c < t->columnCount() && fault.empty(); ++c) {
+    for (int c = 0; c < t->columnCount(); ++c) {
         if (t->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
         const QString text = t->headerItem()->text(c);
         if (fm.horizontalAdvance(text) + margins > h->sectionSize(c))
-            fault = "header " + quoted(text) + " needs " +
-                    std::to_string(fm.horizontalAdvance(text) + margins) + " px, has " +
-                    std::to_string(h->sectionSize(c));
+            fault += std::string(fault.empty() ? "" : "; ") + "header " + quoted(text) + " needs " +
+                     std::to_string(fm.horizontalAdvance(text) + margins) + " px, has " +
+                     std::to_string(h->sectionSize(c));
     }
 }
 
