@@ -2,6 +2,7 @@
 // search box they type into, the page count of a large year, the way Tab
 // walks a new record, texts that are not cut, and the file dialog.
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -15,6 +16,8 @@
 #include "support/temp_dir.h"
 
 #include "on_x.h"
+#include "plan/plan_window.h"
+#include "registers/register_list_window.h"
 #include "ui_windows/layout_check.h"
 
 namespace velmora {
@@ -281,6 +284,37 @@ TEST_F(Reading, AMessageBoxShowsItsTitleWhole) {
     for (const auto& [title, room] : seen_boxes) EXPECT_GE(room, 0) << "the title \"" << title << "\" is cut";
     EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {id}).to_string(),
               "Dėl darbo laiko");
+}
+
+// The register list and the plan as they open: every header, caption and
+// choice reads whole; a choice that its box cuts reads whole in the tip
+// under the mouse.
+TEST_F(Reading, TheRegisterListAndThePlanReadWhole) {
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
+    const std::vector<std::pair<ui::Form*, ui::ComboBox*>> windows = {{&list, &list.b_Laikotarpis},
+                                                                      {&plan, &plan.b_Terminas}};
+    for (const auto& [window, choice] : windows) {
+        SCOPED_TRACE(window->Name());
+        window->Show();
+        ASSERT_NE(shown(*window), nullptr);
+        EXPECT_THAT(layout_faults(*renderer, *window), ::testing::IsEmpty());
+        auto* face = qobject_cast<QComboBox*>(on_screen(*choice));
+        ASSERT_NE(face, nullptr);
+        const QString chosen = face->currentText();
+        ASSERT_FALSE(chosen.isEmpty());
+        if (QFontMetrics(face->font()).horizontalAdvance(chosen) > face->width() - 30) {
+            const QPoint at = face->mapToGlobal(QPoint(face->width() / 3, face->height() / 2));
+            x.server->xdotool({"mousemove", "--sync", std::to_string(at.x() - 3), std::to_string(at.y())});
+            x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
+            EXPECT_TRUE(wait_until(
+                [&] { return QToolTip::isVisible() && QToolTip::text().contains(chosen.toHtmlEscaped()); },
+                5000))
+                << "tip: " << QToolTip::text().toStdString();
+        }
+        picture(window->Name());
+        window->Hide();
+    }
 }
 
 }  // namespace
