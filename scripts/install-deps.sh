@@ -10,7 +10,7 @@ packages=(
     libzip-dev libpugixml-dev
     libcurl4-openssl-dev python3-pyftpdlib
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
-    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
     xvfb xdotool openbox x11-utils x11-xkb-utils
     clang libclang-rt-14-dev ccache
 )

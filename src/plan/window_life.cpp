@@ -30,7 +30,8 @@ constexpr int kPlanas = 45, kGrupes = 46;
 struct Stulpelis {
     double plotis;
 };
-constexpr Stulpelis kStulpeliai[] = {{1300}, {4900}, {1000}, {2500}, {2000}, {0}, {100}, {0}, {0}, {0}};
+// Each shown column as wide as its header.
+constexpr Stulpelis kStulpeliai[] = {{1300}, {4900}, {1000}, {2500}, {2400}, {0}, {1200}, {0}, {0}, {0}};
 
 }  // namespace
 

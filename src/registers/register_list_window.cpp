@@ -37,9 +37,10 @@ struct Stulpelis {
     int tekstas;  // text of the catalogue
     int plotis;
 };
-// Headers of lv_Sarasas; columns 8 to 12 are hidden.
-constexpr Stulpelis kStulpeliai[] = {{120, 550}, {121, 6200}, {122, 1000}, {123, 1500}, {124, 2000},
-                                     {125, 800}, {126, 500},  {127, 5000}, {128, 0},    {129, 0},
+// Headers of lv_Sarasas; columns 8 to 12 are hidden, each shown one is as
+// wide as its header.
+constexpr Stulpelis kStulpeliai[] = {{120, 550}, {121, 6200}, {122, 1700}, {123, 1500}, {124, 4200},
+                                     {125, 900}, {126, 1000}, {127, 5000}, {128, 0},    {129, 0},
                                      {130, 0},   {131, 0},    {132, 0}};
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "registration/register_kinds.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -51,6 +53,55 @@ void dates_part(ui::Frame& f, const char* caption, int left, ui::TextBox& t, int
     box(t, max_length, 60, 240, 1180);
 }
 
+// Where Tab goes: from "Naujas" through the entry fields as a clerk fills a
+// record, on to the rest of the command row ("Išsaugoti" first), the side
+// pick list with its pager and the document list. A region holds the
+// window's controls whose top left corner lies in it (twips of the window's
+// inner area).
+struct TabRegion {
+    int left, top, right, bottom;
+};
+constexpr int kFar = 1 << 30;
+constexpr TabRegion kTab_regions[] = {
+    {0, 0, 1260, 585},       // "Naujas"
+    {0, 585, 13560, 5200},   // entry frames
+    {0, 0, 13560, 585},      // the other commands
+    {13560, 0, kFar, 5200},  // side pick list and pager
+    {0, 5200, kFar, kFar},   // document list
+};
+
+int tab_region(const ui::Control& c) {
+    int r = 0;
+    for (const TabRegion& g : kTab_regions) {
+        if (c.Left() >= g.left && c.Left() < g.right && c.Top() >= g.top && c.Top() < g.bottom) return r;
+        ++r;
+    }
+    return r;
+}
+
+// A control's place in the tab order: its region, then top to bottom and left
+// to right among the controls of its frame, each frame as a whole where it
+// lies among its neighbours.
+std::vector<std::array<int, 3>> tab_place(const ui::Control& c) {
+    std::vector<std::array<int, 3>> path;
+    const ui::Control* outermost = &c;
+    for (const ui::Control* at = &c; at; at = at->container().as_control()) {
+        path.push_back({0, at->Top(), at->Left()});
+        outermost = at;
+    }
+    std::reverse(path.begin(), path.end());
+    path.front()[0] = tab_region(*outermost);
+    return path;
+}
+
+void design_tab_order(ui::Form& f) {
+    std::vector<ui::Control*> order = f.tab_order();
+    std::stable_sort(order.begin(), order.end(), [](const ui::Control* a, const ui::Control* b) {
+        return tab_place(*a) < tab_place(*b);
+    });
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->TabIndex(static_cast<int>(i));
+}
+
 }  // namespace
 
 RegistrationControls::RegistrationControls() : Form("frm_reg_Registras") {
@@ -62,6 +113,7 @@ RegistrationControls::RegistrationControls() : Form("frm_reg_Registras") {
     design_entry_frames();
     design_kind_frames();
     design_lists();
+    design_tab_order(*this);
 }
 
 // The members not yet made by the declarations, each in its frame, and the
@@ -305,8 +357,9 @@ void RegistrationControls::design_entry_frames() {
     framed(f_Antraste, "Antraštė", 4140, 585, 9250, 1000);
     placed(t_Antraste, 60, 240, 9050, 600);
     placed(b_Antraste, 60, 240, 9050, kBox_h).Visible(false);
-    placed(v_Viskas(3), 8300, 0, 800, kLabel_h);
-    placed(v_Viskas(53), 8300, 0, 800, kLabel_h);
+    // On the frame's title line, clear of the title box below it.
+    placed(v_Viskas(3), 8300, 0, 800, kTitle_row_h);
+    placed(v_Viskas(53), 8300, 0, 800, kTitle_row_h);
 
     framed(f_Pastabos, "Pastabos", 4140, 1665, registration::kNotes_width, 1000);
     placed(b_Pastabos, 60, 240, 9050, kBox_h);
@@ -546,15 +599,17 @@ void RegistrationControls::design_lists() {
         b.Caption(caption);
         placed(b, left, 3450, 300, kBox_h).Visible(false);
     };
+    // The page box and the count are wide enough for six digits: the 250,001
+    // pages of 10,000,000 documents.
     pager(m_Pirmas, "<<", 13560);
     pager(m_Atgal, "<", 13860);
     t_Lapo_numeris.Text("88");
     t_Lapo_numeris.Alignment(ui::vbCenter);
-    box(t_Lapo_numeris, 2, 14160, 3450, 300).Visible(false);
+    box(t_Lapo_numeris, 2, 14160, 3450, 690).Visible(false);
     z_Lapu_skaicius.Caption("/ 88");
-    placed(z_Lapu_skaicius, 14480, 3480, 400, kLabel_h).Visible(false);
-    pager(m_Pirmyn, ">", 14900);
-    pager(m_Paskutinis, ">>", 15200);
+    placed(z_Lapu_skaicius, 14880, 3480, 720, kLabel_h).Visible(false);
+    pager(m_Pirmyn, ">", 15600);
+    pager(m_Paskutinis, ">>", 15900);
 
     framed(f_Grupe, "", 13560, 3845, 1700, 760);
     z_Darbuotoju_grupe.Caption("Darbuotojai");

@@ -129,6 +129,24 @@ TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
     }
 }
 
+// The search reads the typed title in every kind with a title box: unticked,
+// that box is the one shown, whether the kind types its title or picks it
+// from a list; ticked again, neither is.
+TEST_F(FilterMode, TheTitleBoxShowsTheTypedTitleTheSearchReads) {
+    for (const std::int32_t kind : {1, 2, 3, 7, 8, 10, 32, 38, 44}) {
+        SCOPED_TRACE(kind);
+        switch_to(kind);
+        toggle_filter();
+        ASSERT_TRUE(user.click(w.v_Viskas(3)));
+        EXPECT_TRUE(seen(w.t_Antraste));
+        EXPECT_FALSE(seen(w.b_Antraste));
+        ASSERT_TRUE(user.click(w.v_Viskas(3)));
+        EXPECT_FALSE(seen(w.t_Antraste));
+        EXPECT_FALSE(seen(w.b_Antraste));
+        toggle_filter();
+    }
+}
+
 TEST_F(FilterMode, HitsStayListedAfterFilterModeUntilVisiIrasai) {
     toggle_filter();
     ASSERT_TRUE(user.click(w.v_Viskas(3)));

@@ -1,20 +1,24 @@
 #include "layout_check.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/ui/form.h"
 #include "platform/ui/qt/renderer.h"
@@ -110,6 +114,42 @@ void value_from_start(const QLineEdit* e, std::string& fault) {
         fault = "shows its value from character " + std::to_string(e->cursorPosition());
 }
 
+// A combo shows every item whole in its open list, and its chosen text whole
+// in its face or, where the face is too narrow, as its tip.
+void combo_items(const QComboBox* c, std::string& fault) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    const QRect face = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QString chosen = c->currentText();
+    if (!c->isEditable() && QFontMetrics(c->font()).horizontalAdvance(chosen) > face.width() - 2 &&
+        !c->toolTip().contains(chosen.toHtmlEscaped()))
+        fault = "shows " + quoted(chosen) + " cut in a face of " + std::to_string(face.width()) + " px";
+    const QFontMetrics list(c->view()->font());
+    const int open = std::max(c->width(), c->view()->minimumWidth()) -
+                     2 * c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                     c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    for (int i = 0; i < c->count() && fault.empty(); ++i)
+        if (list.horizontalAdvance(c->itemText(i)) > open)
+            fault = "item " + quoted(c->itemText(i)) + " is cut in the open list";
+}
+
+// Each shown column's header reads whole; every cut one is named.
+void list_headers(const QTreeWidget* t, std::string& fault) {
+    const QHeaderView* h = t->header();
+    if (h->isHidden()) return;
+    const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
+    const QFontMetrics fm(h->font());
+    for (int c = 0; c < t->columnCount(); ++c) {
+        if (t->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
+        const QString text = t->headerItem()->text(c);
+        if (fm.horizontalAdvance(text) + margins > h->sectionSize(c))
+            fault += std::string(fault.empty() ? "" : "; ") + "header " + quoted(text) + " needs " +
+                     std::to_string(fm.horizontalAdvance(text) + margins) + " px, has " +
+                     std::to_string(h->sectionSize(c));
+    }
+}
+
 // The text a control shows and where, with a fault when it is cut.
 void read_text(Shown& s, std::string& fault) {
     QWidget* w = s.widget;
@@ -147,8 +187,10 @@ void read_text(Shown& s, std::string& fault) {
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         s.caption = c->currentText();
         value_from_start(c->lineEdit(), fault);
+        if (fault.empty()) combo_items(c, fault);
         text = whole;
-    } else if (qobject_cast<QTreeWidget*>(w)) {
+    } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+        list_headers(t, fault);
         text = whole;
     }
     if (s.hides.isNull() && !qobject_cast<QLabel*>(w)) s.hides = whole;

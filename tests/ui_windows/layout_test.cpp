@@ -57,6 +57,21 @@ TEST_F(Layout, RegistrationWindowInEveryKindAndMode) {
     }
 }
 
+// The pager of a large year: the page count and the last page's number read
+// whole up to the 250,001 pages of 10,000,000 documents.
+TEST_F(Layout, PagerOfEveryYearUpToTenMillionDocuments) {
+    frm_reg_Registras& w = open();
+    auto& r = registration_values();
+    for (const int documents : {100000, 1000000, 10000000}) {
+        r.mPuslapiu_kiekis = (documents + 1) / 40 + ((documents + 1) % 40 > 0 ? 1 : 0);
+        w.Puslapiavimo_paruosimas(true);
+        r.mPuslapis = r.mPuslapiu_kiekis;
+        w.Puslapiavimo_busena(true);
+        ASSERT_EQ(w.t_Lapo_numeris.Text(), std::to_string(r.mPuslapiu_kiekis));
+        look_at(w, "pager-" + std::to_string(documents));
+    }
+}
+
 TEST_F(Layout, PlanInEveryMode) {
     auto& w = window_named<frm_reg_bylos>("frm_reg_bylos");
     w.Show();

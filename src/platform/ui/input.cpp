@@ -214,8 +214,10 @@ void press(Control& c, int key_code, int shift, int ch) {
 
 }  // namespace
 
+// A control that another one lies over would hold the focus unseen: Tab
+// passes it by.
 bool tab_reaches(const Control& c) {
-    return c.TabStop() && c.takes_focus() && c.effective_visible() && c.effective_enabled();
+    return c.TabStop() && c.takes_focus() && c.effective_visible() && c.effective_enabled() && !c.covered_by();
 }
 
 const std::string& last_refusal() {

@@ -99,7 +99,7 @@ bool resize_window(Form& f, int width, int height);
 bool window_state(Form& f, int state);
 
 // Tab can move the focus to the control now: a tab stop that takes the
-// focus, shown and enabled.
+// focus, shown, enabled and not lying under another control.
 bool tab_reaches(const Control& c);
 
 const std::string& last_refusal();

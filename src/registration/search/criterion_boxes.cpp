@@ -91,7 +91,6 @@ struct Governed {
 
 constexpr Governed kGoverned[] = {
     {0, {"f_Data_nuo(0)"}},
-    {3, {"b_Antraste"}},
     {6, {"t_Data(7)"}},
     {9, {"b_Priedas(1)"}},
     {12, {"b_Atostogu_rusis"}},
@@ -243,8 +242,13 @@ void free_index_box(const BoxClick& c) {
     });
 }
 
+// The search reads the typed title in every kind: in filter mode its box is
+// the one shown, never the list that would lie over it.
 void title_box(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.t_Antraste.Visible(!c.on && c.filter); });
+    run_step(c.step, [&] {
+        c.w.b_Antraste.Visible(!c.on && !c.filter);
+        c.w.t_Antraste.Visible(!c.on && c.filter);
+    });
 }
 
 void acquainted_hidden(const BoxClick& c) {

@@ -17,6 +17,7 @@
 #include "platform/ui/qt/metrics.h"
 #include "platform/ui/qt/renderer_impl.h"
 #include "platform/ui/qt/services.h"
+#include "platform/ui/qt/translations.h"
 #include "platform/ui/timer.h"
 
 namespace velmora::ui::qt {
@@ -34,6 +35,7 @@ Renderer::Impl::Impl(Renderer& owner) : owner_(owner) {
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    use_lithuanian_qt_texts();
     previous_observer_ = set_model_observer(this);
     previous_metrics_ = set_metrics(std::make_shared<QtMetrics>());
     previous_boxes_ = set_message_box_service(std::make_shared<QtMessageBoxes>(owner_));

@@ -2,9 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 
 #include "platform/ui/qt/convert.h"
@@ -67,6 +76,19 @@ QString caption(Answer a) {
     return {};
 }
 
+// The window manager draws the title in the box's frame beside its buttons
+// (iconify, maximise, close) and icon: a box narrower than that cuts it.
+constexpr int kTitle_bar_buttons = 110;  // px
+
+void fit_title(QMessageBox& box) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitle_bar_buttons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
@@ -85,6 +107,7 @@ Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
             break;
         }
     }
+    fit_title(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (Answer a : answers)
@@ -107,8 +130,39 @@ QStringList qt_filters(const std::string& filter) {
     return out;
 }
 
+QString start_folder(const std::string& remembered) {
+    const QDir dir(to_qstring(remembered));
+    if (!remembered.empty() && dir.exists()) return dir.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+namespace {
+
+// Qt's own dialog is laid out for English texts: its columns are widened to
+// their Lithuanian captions, and the dialog so far that the view holds them.
+void fit_columns(QFileDialog& d) {
+    auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* h = view->header();
+    const QFontMetrics fm(h->font());
+    const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                        h->style()->pixelMetric(QStyle::PM_HeaderMarkSize) + 8;
+    int all = 0;
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i)) continue;
+        const QString caption = h->model()->headerData(i, Qt::Horizontal).toString();
+        h->resizeSection(i, std::max(h->sectionSize(i), fm.horizontalAdvance(caption) + margins));
+        all += h->sectionSize(i);
+    }
+    const int missing = all + view->verticalScrollBar()->sizeHint().width() - view->viewport()->width();
+    if (missing > 0) d.resize(d.width() + missing, d.height());
+}
+
+}  // namespace
+
 std::vector<std::string> QtFileDialogs::choose(const FileDialogRequest& r) {
-    QFileDialog dialog(dialog_parent(renderer_), to_qstring(r.title), to_qstring(r.init_dir));
+    QFileDialog dialog(dialog_parent(renderer_), to_qstring(r.title), start_folder(r.init_dir));
     dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.save ? QFileDialog::AnyFile
                               : (r.multi_select ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
@@ -120,6 +174,8 @@ std::vector<std::string> QtFileDialogs::choose(const FileDialogRequest& r) {
     }
     if (!r.default_ext.empty()) dialog.setDefaultSuffix(to_qstring(r.default_ext));
     if (!r.file_name.empty()) dialog.selectFile(to_qstring(r.file_name));
+    dialog.setLabelText(QFileDialog::Reject, caption(Answer::Cancel));
+    QTimer::singleShot(0, &dialog, [&dialog] { fit_columns(dialog); });
     if (dialog.exec() != QDialog::Accepted) return {};
     std::vector<std::string> out;
     for (const QString& f : dialog.selectedFiles()) out.push_back(to_string(f));

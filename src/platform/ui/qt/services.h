@@ -44,6 +44,10 @@ class QtClipboard : public ClipboardService {
 // "Text files|*.txt;*.csv|All|*.*" as Qt's filters: "Text files (*.txt *.csv)".
 QStringList qt_filters(const std::string& filter);
 
+// Where the open and save dialogs start: the remembered folder when it
+// exists, else the person's documents folder (else home).
+QString start_folder(const std::string& remembered);
+
 // The window dialogs open over: the model's active window, when shown.
 QWidget* dialog_parent(const Renderer& r);
 

@@ -1,10 +1,12 @@
 // Each control kind's widget, and how the model's state is put on it.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,9 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -82,6 +86,30 @@ class FocusMark : public QWidget {
     QPointer<QWidget> watched_;
 };
 
+// A cell whose text its column or the list's edge cuts shows the whole text
+// as its tip; elsewhere the list's own tip shows.
+class CutCellTips : public QObject {
+  public:
+    explicit CutCellTips(QTreeWidget* t) : QObject(t), list_(t) { t->viewport()->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return false;
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QModelIndex at = list_->indexAt(help->pos());
+        if (!at.isValid()) return false;
+        const QString text = at.data().toString();
+        const QRect seen = list_->visualRect(at).intersected(list_->viewport()->rect());
+        const int margins = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+        if (QFontMetrics(list_->font()).horizontalAdvance(text) + margins <= seen.width()) return false;
+        QToolTip::showText(help->globalPos(), text, list_->viewport(), seen);
+        return true;
+    }
+
+  private:
+    QTreeWidget* list_;
+};
+
 QTreeWidget* new_list(QWidget* parent, std::vector<QObject*>& parts) {
     auto* t = new QTreeWidget(parent);
     t->setRootIsDecorated(false);
@@ -95,6 +123,7 @@ QTreeWidget* new_list(QWidget* parent, std::vector<QObject*>& parts) {
     t->header()->setStretchLastSection(false);
     t->header()->setSectionsClickable(true);
     guard_edit(t);
+    new CutCellTips(t);
     parts.push_back(t->viewport());
     parts.push_back(t->header());
     return t;
@@ -186,6 +215,27 @@ void apply_text_box(TextBox& t, QWidget* w) {
     }
 }
 
+// The open list shows every item whole, however narrow the box is.
+void fit_open_list(QComboBox* w) {
+    const QFontMetrics fm(w->view()->font());
+    int widest = 0;
+    for (int i = 0; i < w->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(w->itemText(i)));
+    const QStyle* st = w->style();
+    w->view()->setMinimumWidth(widest + 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                               st->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+}
+
+// A face too narrow for the chosen text shows the whole of it as its tip.
+void tip_cut_face(QComboBox* w) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(w);
+    opt.editable = w->isEditable();
+    const QRect face = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
+    const QString text = w->currentText();
+    if (text.isEmpty() || QFontMetrics(w->font()).horizontalAdvance(text) <= face.width() - 2) return;
+    w->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap));
+}
+
 void apply_combo(ComboBox& c, QComboBox* w) {
     const bool editable = c.Style() != vbComboDropdownList;
     if (w->isEditable() != editable) {
@@ -197,9 +247,11 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     if (!same) {
         w->clear();
         for (int i = 0; i < c.ListCount(); ++i) w->addItem(to_qstring(c.List(i)));
+        fit_open_list(w);
     }
     if (w->currentIndex() != c.ListIndex()) w->setCurrentIndex(c.ListIndex());
     if (auto* e = w->lineEdit()) set_text(e, c);
+    tip_cut_face(w);
     set_role(w, QPalette::Base, c.BackColor());
     set_role(w, QPalette::Text, c.ForeColor());
 }
