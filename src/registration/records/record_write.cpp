@@ -115,8 +115,8 @@ frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() 
         return out;
     }
     if (!out.Numeris_t.empty())
-        out.Irasai = Registro_numerio_irasai(registration_values().mSaraso_ID, date, out.Numeris_t,
-                                             leading_number(text(l->z)), Tiekimo_registras_tf);
+        out.Irasai = Registro_numerio_irasai(Saraso_ID_l, date, out.Numeris_t, leading_number(text(l->z)),
+                                             Tiekimo_registras_tf);
     return out;
 }
 
