@@ -93,8 +93,10 @@ TEST_F(ConcurrentNumbering, EightClerksSavingAtOnceTakeConsecutiveNumbers) {
     save_at_once(8, 50);
 }
 
-TEST_F(ConcurrentNumbering, FourClerksSavingAThousandEachLoseAndDoubleNothing) {
-    save_at_once(4, 1000);
+// A long stretch of saves side by side. The data layer's own test saves eight
+// thousand through the procedures; here the windows' whole road is what counts.
+TEST_F(ConcurrentNumbering, FourClerksSavingLongLoseAndDoubleNothing) {
+    save_at_once(4, 250);
 }
 
 }  // namespace
