@@ -1,5 +1,6 @@
 #include "common/date_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -188,6 +189,29 @@ std::string Metu_pasalinimas(const std::string& Metu_sarasas_t, const std::strin
     if (text::length(Metu_sarasas_t) >= after + 1) result += text::mid(Metu_sarasas_t, after + 1);
     if (result.ends_with(',')) result.pop_back();
     return result;
+}
+
+std::vector<std::string> Siulomi_metai(const std::vector<std::string>& Metu_sarasai, std::int32_t Siemet_l) {
+    constexpr std::int32_t kPirmieji = 1000, kPaskutiniai = 9999;
+    const auto year = [](const std::string& t) {
+        const std::int32_t y = whole_number_of(Variant(t));
+        return y >= kPirmieji && y <= kPaskutiniai ? y : 0;
+    };
+    std::int32_t first = Siemet_l, last = Siemet_l;
+    for (const std::string& sarasas : Metu_sarasai) {
+        const auto metai = text::split(sarasas, ",");
+        const std::int32_t earliest = metai.empty() ? 0 : year(metai.front());
+        if (earliest > 0 && earliest < first) first = earliest;
+        for (const std::string& m : metai) last = std::max(last, year(m));
+    }
+    std::vector<std::string> out;
+    for (std::int32_t y = first; y <= last; ++y) out.push_back(std::to_string(y));
+    return out;
+}
+
+int Siu_metu_eilute(const std::vector<std::string>& Metai, std::int32_t Siemet_l) {
+    const auto at = std::find(Metai.begin(), Metai.end(), std::to_string(Siemet_l));
+    return at == Metai.end() ? static_cast<int>(Metai.size()) - 1 : static_cast<int>(at - Metai.begin());
 }
 
 bool Asmens_kodo_patikra(const std::string& Kodas_t, bool Pranesti_tf) {

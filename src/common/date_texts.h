@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/date_forms.h"
 #include "platform/com/variant.h"
@@ -31,6 +32,14 @@ std::int32_t Dienu_skaicius(std::int32_t Metai_l, std::int32_t Menuo_l);
 // The comma-separated year list without `Metai_t` and its comma. A list that does
 // not hold the year comes back unchanged.
 std::string Metu_pasalinimas(const std::string& Metu_sarasas_t, const std::string& Metai_t);
+
+// The years a year box offers, oldest first: from the earliest first year of
+// the year lists given (this year when none is earlier) to the latest year any
+// of them holds (this year when none is later), so that a list formed ahead of
+// its January is offered too. Texts that are no four-digit year are left out.
+std::vector<std::string> Siulomi_metai(const std::vector<std::string>& Metu_sarasai, std::int32_t Siemet_l);
+// The row of this year in such a list.
+int Siu_metu_eilute(const std::vector<std::string>& Metai, std::int32_t Siemet_l);
 
 // A personal code is plausible: 11 characters without blanks, first digit 3 to 6,
 // digits 2 to 7 a birth date of that century. Failures show texts 205 to 207

@@ -64,16 +64,12 @@ bool frm_reg_bylos::Metu_saraso_formavimas(const std::string& Nauju_metu_t) {
     const auto rows = data_values().mRinkinys;
     found = found && rows;
     if (found) {
-        std::int32_t lowest = now;
+        std::vector<std::string> sarasai;
         plan::step("Metu_saraso_formavimas", [&] {
-            for (; !rows->eof(); rows->move_next()) {
-                const std::int32_t first = whole_number_of(text::split(text_of(*rows, 0), ",").front());
-                if (first > 0 && first < lowest) lowest = first;
-            }
+            for (; !rows->eof(); rows->move_next()) sarasai.push_back(text_of(*rows, 0));
         });
         plan::step("Metu_saraso_formavimas: close", [&] { rows->close(); });
-        Metu_masyvas.clear();
-        for (std::int32_t y = lowest; y <= now; ++y) Metu_masyvas.push_back(std::to_string(y));
+        Metu_masyvas = Siulomi_metai(sarasai, now);
     } else {
         Metu_masyvas.assign(1, std::to_string(now));
         plan::step("Metu_saraso_formavimas: fields", [&] {
@@ -85,7 +81,7 @@ bool frm_reg_bylos::Metu_saraso_formavimas(const std::string& Nauju_metu_t) {
     plan::step("Metu_saraso_formavimas: b_Metai", [&] {
         b_Metai.Clear();
         for (const std::string& y : Metu_masyvas) b_Metai.AddItem(y);
-        b_Metai.ListIndex(b_Metai.ListCount() - 1);
+        b_Metai.ListIndex(Siu_metu_eilute(Metu_masyvas, now));
     });
     return found;
 }
@@ -230,8 +226,8 @@ void frm_reg_bylos::v_Nauji_metai_Click() {
     if (ui::MsgBox(Pranesimas(157), ui::Buttons::YesNo, ui::Icon::Information, Pranesimas(51), 2) !=
         ui::Answer::Yes)
         return;
-    const std::string next = std::to_string(whole_number_of(b_Metai.Text()) + 1);
-    if (Metu_saraso_formavimas(next)) b_Metai.AddItem(next);
+    // The refill offers the new year once the store holds its plan.
+    Metu_saraso_formavimas(std::to_string(whole_number_of(b_Metai.Text()) + 1));
     v_Nauji_metai.Value(ui::vbUnchecked);
     v_Nauji_metai.Visible(false);
 }

@@ -43,8 +43,9 @@ class frm_reg_Pagalbines : public ui::Form {
     ui::CommandButton m_Redaguoti{this, "m_Redaguoti"};
     ui::CommandButton m_Issaugoti{this, "m_Issaugoti"};
     ui::CommandButton m_Trinti{this, "m_Trinti"};
-    ui::CommandButton m_Atsaukti{this, "m_Atsaukti"};
+    // Made after "Uždaryti", so that in new and edit mode it lies in front.
     ui::CommandButton m_Uzdaryti{this, "m_Uzdaryti"};
+    ui::CommandButton m_Atsaukti{this, "m_Atsaukti"};
     ui::Frame f_Tekstas{this, "f_Tekstas"};
     ui::TextBox t_Tekstas{f_Tekstas, "t_Tekstas"};
     ui::CommandButton m_Pirmas{this, "m_Pirmas"};

@@ -34,28 +34,25 @@ bool switched(const std::shared_ptr<ado::Recordset>& answer) {
 void frm_reg_Registru_sarasas::Metu_saraso_pildymas(const std::string& Metai) {
     const auto& m = module_values();
     const std::int32_t now = current_year();
-    std::int32_t first = now;
     run_list_step("Saraso_nauji_metai", [&] { Saraso_nauji_metai(m.mImones_ID, Metai); });
     bool rows = false;
     run_list_step("Registru_metu_sarasas", [&] { rows = Registru_metu_sarasas(m.mImones_ID, false); });
     const auto result = data_values().mRinkinys;
+    std::vector<std::string> sarasai;
     if (rows && result) {
         run_list_step("Metu_saraso_pildymas: rows", [&] {
             for (result->move_first(); !result->eof(); result->move_next()) {
                 ui::DoEvents();
-                const auto years = text::split(text_of(result->field(0)), ",");
-                const std::int32_t year = years.empty() ? 0 : whole_number_of(Variant(years.front()));
-                if (year > 0 && year < first) first = year;
+                sarasai.push_back(text_of(result->field(0)));
             }
             result->close();
         });
     }
-    Metu_masyvas.clear();
-    for (std::int32_t year = first; year <= now; ++year) Metu_masyvas.push_back(std::to_string(year));
+    Metu_masyvas = Siulomi_metai(sarasai, now);
     run_list_step("Metu_saraso_pildymas: b_Metai", [&] {
         b_Metai.Clear();
         for (const auto& year : Metu_masyvas) b_Metai.AddItem(year);
-        b_Metai.ListIndex(b_Metai.ListCount() - 1);
+        b_Metai.ListIndex(Siu_metu_eilute(Metu_masyvas, now));
     });
 }
 
@@ -202,9 +199,8 @@ void frm_reg_Registru_sarasas::v_Nauji_metai_Click() {
     if (ui::MsgBox(Pranesimas(kNauju_metu_sarasas), ui::Buttons::YesNo, ui::Icon::Information,
                    Pranesimas(kAntrastes), 2) != ui::Answer::Yes)
         return;
-    const std::string next = std::to_string(whole_number_of(Variant(b_Metai.Text())) + 1);
-    Metu_saraso_pildymas(next);
-    run_list_step("v_Nauji_metai: b_Metai", [&] { b_Metai.AddItem(next); });
+    // The refill offers the new year once the store holds its list.
+    Metu_saraso_pildymas(std::to_string(whole_number_of(Variant(b_Metai.Text())) + 1));
     run_list_step("v_Nauji_metai: untick", [&] {
         v_Nauji_metai.Value(ui::vbUnchecked);
         v_Nauji_metai.Visible(false);

@@ -611,6 +611,18 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Uploads a local file under a stored name into the attachment folder;
     // the name changes when the folder already holds it.
     bool Failo_siuntimas_FTP(std::string& Kelias_t, std::string& Vardas_t);
+    // Stored files the entry put on the server that no save has named yet,
+    // and the older copies (with their record) that edited copies stored
+    // again replace.
+    std::vector<std::string> Neissaugoti_failai;
+    std::vector<std::pair<std::int32_t, std::string>> Pakeisti_failai;
+    // Record Registro_ID_l is written: of the files above, those it does not
+    // name leave the server.
+    void Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l);
+    // The entry is given up: the files it put on the server leave it.
+    void Neissaugotu_priedu_salinimas();
+    // Removes stored files from the attachment folder; a failure is logged.
+    void Serverio_failu_salinimas(const std::vector<std::string>& Vardai);
     // The file name of a path: with its extension, as a stored-name pattern
     // (stem, "?????", extension), or without its extension.
     std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf);

@@ -192,6 +192,8 @@ void frm_reg_Registras::Form_Unload(int&) {
         if (id > 0) Registro_rezervacijos_panaikinimas(id);
     }
     Atidetos_rezervacijos_grazinimas();
+    // The files of an entry never saved leave the server with the window.
+    Neissaugotu_priedu_salinimas();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
     r.mFiltras = false;  // the other windows read it: no filter mode without the window

@@ -126,5 +126,38 @@ TEST_F(YearMode, NaujiMetaiFormsTheNextYearsPlanAfterAQuestion) {
     EXPECT_EQ(listed(w).size(), 6u);
 }
 
+// Plans formed ahead stay offered: forming 2025, then 2026 from 2025, leaves
+// every formed year in the box, also after the window is shown again, and
+// each can be chosen and read before its January.
+TEST_F(YearMode, EveryFormedYearStaysInTheYearBox) {
+    user.click(w.v_Darbas_su_metais);
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    ASSERT_TRUE(user.choose(w.b_Metai, "2025")) << user.refusal();
+    ASSERT_TRUE(w.v_Nauji_metai.Visible());
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    EXPECT_THAT(rows(w.b_Metai), ElementsAre("2024", "2025", "2026"));
+    EXPECT_EQ(w.b_Metai.Text(), "2024") << "this year is chosen";
+    EXPECT_FALSE(w.v_Nauji_metai.Visible());
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM plan_years WHERE year = 2025").to_long(),
+              sql("SELECT COUNT(*) FROM plan_years WHERE year = 2024").to_long());
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM plan_years WHERE year = 2026").to_long(),
+              sql("SELECT COUNT(*) FROM plan_years WHERE year = 2025").to_long());
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM plan_years WHERE year > 2026").to_long(), 0);
+
+    user.click(w.v_Darbas_su_metais);
+    w.Hide();
+    w.Show();
+    EXPECT_THAT(rows(w.b_Metai), ElementsAre("2024", "2025", "2026"));
+    EXPECT_EQ(w.b_Metai.Text(), "2024");
+    EXPECT_FALSE(w.v_Nauji_metai.Visible()) << "a later year is formed already";
+    user.click(w.v_Darbas_su_metais);
+    ASSERT_TRUE(user.choose(w.b_Metai, "2026")) << user.refusal();
+    EXPECT_EQ(w.Metai_t, "2026");
+    EXPECT_EQ(listed(w).size(), 6u) << "group 1 in 2026";
+    EXPECT_TRUE(w.v_Nauji_metai.Visible());
+}
+
 }  // namespace
 }  // namespace velmora

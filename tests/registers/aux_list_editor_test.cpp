@@ -175,6 +175,36 @@ TEST_F(AuxListEditor, EditSavesChangedTextOnlyAndCancelReturnsToTheRememberedIte
     EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE text = 'Neįrašomas'").to_long(), 0);
 }
 
+// In new and edit mode "Atšaukti" lies over the disabled "Uždaryti" and is
+// the way back to browsing; the list in the store stays as it was.
+TEST_F(AuxListEditor, CancelCoversCloseInNewAndEditMode) {
+    const auto ids = fill(3);
+    auto& e = editor(kModifikatoriai, ids[1]);
+    const auto texts_in_store = [&] {
+        std::vector<std::string> out;
+        for (const std::int32_t id : ids)
+            out.push_back(sql("SELECT text FROM aux_items WHERE id = $1", {id}).to_string());
+        out.push_back(std::to_string(
+            sql("SELECT COUNT(*) FROM aux_items WHERE list_no = $1", {kModifikatoriai}).to_long()));
+        return out;
+    };
+    const auto before = texts_in_store();
+    for (ui::CommandButton* mode : {&e.m_Nauja, &e.m_Redaguoti}) {
+        SCOPED_TRACE(mode->Caption());
+        ASSERT_TRUE(user.click(*mode)) << user.refusal();
+        ASSERT_NE(e.z_Rezimas.Caption(), "Peržiūra");
+        EXPECT_FALSE(user.click(e.m_Uzdaryti)) << "covered";
+        user.type(e.t_Tekstas, "Neįrašomas");
+        ASSERT_TRUE(user.click(e.m_Atsaukti)) << user.refusal();
+        EXPECT_EQ(e.z_Rezimas.Caption(), "Peržiūra");
+        EXPECT_FALSE(e.Nauja_tf || e.Redaguojama_tf);
+        EXPECT_EQ(selected(e), "Elementas 002");
+        EXPECT_EQ(texts_in_store(), before);
+    }
+    EXPECT_TRUE(user.click(e.m_Uzdaryti)) << user.refusal();
+    EXPECT_FALSE(e.Visible());
+}
+
 TEST_F(AuxListEditor, DeleteAsksAndRefusesAnItemInUse) {
     const auto ids = fill(1);
     auto& e = editor(kModifikatoriai, ids[0]);

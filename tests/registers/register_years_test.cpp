@@ -179,25 +179,41 @@ TEST_F(RegisterYears, NextYearsList) {
     EXPECT_TRUE(w.v_Nauji_metai.Visible()) << "the newest year is chosen";
 }
 
-// The window shown again offers this year alone: its newest year is chosen,
-// so "Nauji metai" can be run again without starting the host again.
-TEST_F(RegisterYears, NextYearsListCanBeRunAgain) {
+// Every year the store holds a list for stays offered: the window shown again
+// offers 2025 beside this year (chosen), and the list of 2026 is formed from
+// 2025's and offered too, also after the next showing.
+TEST_F(RegisterYears, FormedYearsStayOfferedAndTheNextCanBeFormedFromThem) {
     W& w = open();
     user.click(w.v_Darbas_su_metais);
     user.answer(ui::Answer::Yes);
-    user.click(w.v_Nauji_metai);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
     ASSERT_FALSE(w.v_Nauji_metai.Visible());
     user.click(w.v_Darbas_su_metais);
     w.Hide();
     w.Show();
-    EXPECT_EQ(combo(w.b_Metai), std::vector<std::string>{"2024"});
+    EXPECT_EQ(combo(w.b_Metai), (std::vector<std::string>{"2024", "2025"}));
+    EXPECT_EQ(w.b_Metai.Text(), "2024");
+    EXPECT_FALSE(w.v_Nauji_metai.Visible()) << "the next year is formed already";
+
     user.click(w.v_Darbas_su_metais);
+    ASSERT_TRUE(user.choose(w.b_Metai, "2025")) << user.refusal();
     ASSERT_TRUE(w.v_Nauji_metai.Visible());
     user.answer(ui::Answer::Yes);
-    EXPECT_TRUE(user.click(w.v_Nauji_metai));
-    EXPECT_EQ(combo(w.b_Metai), (std::vector<std::string>{"2024", "2025"}));
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM register_years WHERE year = 2025").to_long(), 13)
-        << "made once, not twice";
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    EXPECT_EQ(combo(w.b_Metai), (std::vector<std::string>{"2024", "2025", "2026"}));
+    EXPECT_EQ(w.b_Metai.Text(), "2024");
+    for (const int year : {2024, 2025, 2026})
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM register_years WHERE year = $1", {year}).to_long(), 13) << year;
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM register_years").to_long(), 39) << "nothing else made";
+
+    user.click(w.v_Darbas_su_metais);
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(combo(w.b_Metai), (std::vector<std::string>{"2024", "2025", "2026"}));
+    user.click(w.v_Darbas_su_metais);
+    ASSERT_TRUE(user.choose(w.b_Metai, "2026")) << user.refusal();
+    EXPECT_EQ(w.Metai_t, "2026");
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 13);
 }
 
 }  // namespace

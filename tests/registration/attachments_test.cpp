@@ -3,7 +3,9 @@
 // the copy and save, remove; the check before saving; the two lists of a
 // listing row; the names of stored files.
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data/procedure_call.h"
@@ -73,6 +75,17 @@ struct Attachments : RegistrationWindow {
         new_boxes();
         return w;
     }
+    // The stored files on the server, by name.
+    std::vector<std::string> server_files() const {
+        std::vector<std::string> out;
+        const auto folder = server.root() / "att" / "docs";
+        if (std::filesystem::exists(folder))
+            for (const auto& f : std::filesystem::directory_iterator(folder))
+                out.push_back(f.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::int32_t entries() { return sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(); }
 };
 
 TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEditedAndRemoved) {
@@ -151,7 +164,8 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     const std::string new_name =
         sql("SELECT stored_name FROM file_registrations WHERE id = $1", {std::stoi(ids)}).to_string();
     EXPECT_EQ(read_file(stored(new_name)), "antras");
-    EXPECT_EQ(read_file(stored(row.FTP_vardas)), "pirmas") << "the earlier version stays";
+    EXPECT_FALSE(std::filesystem::exists(stored(row.FTP_vardas))) << "the older copy is replaced";
+    EXPECT_EQ(server_files(), std::vector<std::string>{new_name});
 
     // Removed: the record's lists become empty at the next save.
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
@@ -168,6 +182,87 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     user.click(w.m_Issaugoti);
     EXPECT_EQ(sql("SELECT attachment_paths FROM entries WHERE id = $1", {reserved}).to_string(), "");
     EXPECT_EQ(sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string(), "");
+    // A saved attachment taken off stays on the server as the record's history.
+    EXPECT_EQ(server_files(), std::vector<std::string>{new_name});
+}
+
+// A record that is never saved leaves none of its files on the server,
+// however its entry ends: "Baigti", unticking "Naujas" or closing the window.
+TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
+    const auto baigti = [&](frm_reg_Registras& w) { return user.click(w.m_Atsaukti); };
+    const auto naujas = [&](frm_reg_Registras& w) { return user.click(w.v_Nauja); };
+    const auto close = [&](frm_reg_Registras& w) { return user.close(w); };
+    const std::vector<std::function<bool(frm_reg_Registras&)>> ends{baigti, naujas, close};
+    const std::int32_t written = entries();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        SCOPED_TRACE(i);
+        frm_reg_Registras& w = new_record();
+        attach(w, file("Raštas.pdf", "r"));
+        attach(w, file("Priedas.txt", "p"));
+        ASSERT_EQ(server_files().size(), 2u);
+        ASSERT_TRUE(ends[i](w)) << user.refusal();
+        EXPECT_FALSE(w.Loaded() && w.Naujas_irasas_tf);
+        EXPECT_EQ(server_files(), std::vector<std::string>{});
+        EXPECT_EQ(entries(), written);
+    }
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+}
+
+// A saved record keeps on the server exactly the files it names: a file
+// attached and taken off again before the save is removed with the save.
+TEST_F(Attachments, AFileTakenOffBeforeTheSaveIsRemovedWithIt) {
+    frm_reg_Registras& w = new_record();
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    attach(w, file("Klaidingas.pdf", "k"));
+    attach(w, file("Tikras.pdf", "t"));
+    const std::string kept = w.Priedu_lentele[1].FTP_vardas;
+    ASSERT_TRUE(user.choose(w.b_Failo_vardas, "Klaidingas.pdf")) << user.refusal();
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.m_Panaikinti_faila)) << user.refusal();
+    EXPECT_EQ(server_files().size(), 2u) << "nothing leaves the server before the save";
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl priedų")) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
+    EXPECT_EQ(
+        sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string(),
+        std::to_string(sql("SELECT id FROM file_registrations WHERE stored_name = $1", {kept}).to_long()));
+    EXPECT_EQ(server_files(), std::vector<std::string>{kept});
+
+    // The next record of the same new mode starts afresh: ending it keeps the saved one's file.
+    attach(w, file("Kitas.pdf", "x"));
+    ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+    EXPECT_EQ(server_files(), std::vector<std::string>{kept});
+}
+
+// Editing a saved record: a file attached in the edit goes when the edit is
+// given up; the record's own files stay. A deleted record's files stay on the
+// server too, named by their registrations, as the archive of the document.
+TEST_F(Attachments, AnEditGivenUpOrARecordDeletedKeepsTheRecordsFiles) {
+    frm_reg_Registras& w = new_record();
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    attach(w, file("Sutartis.pdf", "s"));
+    const std::string saved = w.Priedu_lentele[0].FTP_vardas;
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl sutarties")) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+    ASSERT_EQ(registration_values().mRegistro_ID, id);
+
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    attach(w, file("Juodrastis.pdf", "j"));
+    ASSERT_EQ(server_files().size(), 2u);
+    ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+    EXPECT_EQ(server_files(), std::vector<std::string>{saved});
+    EXPECT_EQ(
+        sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {id}).to_string(),
+        std::to_string(sql("SELECT id FROM file_registrations WHERE stored_name = $1", {saved}).to_long()));
+
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.m_Trinti)) << user.refusal();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {id}).to_long(), 0);
+    EXPECT_EQ(server_files(), std::vector<std::string>{saved});
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations WHERE stored_name = $1", {saved}).to_long(), 1);
 }
 
 TEST_F(Attachments, AFileThatCannotBeStoredIsNotAttached) {

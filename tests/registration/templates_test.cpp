@@ -693,12 +693,36 @@ TEST_F(ShippedTemplates, EveryKindFillsAndReadsBackInLibreOffice) {
         frm_reg_Registras& w = listed(c.kind, c.columns);
         const std::string text = filled_text(w);
         EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+        // Kind 32 has no title: its template has no "DĖL" line (a test of its own below).
         for (const auto& [name, value] : c.expected) {
-            if (std::string_view(name) == "doc_antraste")
-                EXPECT_EQ(line(text, "DĖL"), value) << text;
-            else
-                EXPECT_EQ(line(text, std::string(name) + ": "), value) << name << " in" << text;
+            const bool title = std::string_view(name) == "doc_antraste";
+            if (title && c.kind == 32) continue;
+            EXPECT_EQ(line(text, title ? std::string("DĖL") : std::string(name) + ": "), value)
+                << name << " in" << text;
         }
+    }
+}
+
+// The kinds whose records have no title: a record saved in the register and
+// chosen in the listing prints no title line "DĖL", while an order does.
+TEST_F(ShippedTemplates, KindsWithoutATitlePrintNoDel) {
+    for (const std::int32_t kind : {32, 39, 40, 1}) {
+        SCOPED_TRACE(kind);
+        execute(
+            "INSERT INTO entries (company_id, register_id, registration_date, number_text, number_year,"
+            " number_main, antraste) VALUES ($1, $2, '2024-06-14', '077', 2024, 77, 'Dėl tvarkos')",
+            {store::kDemoCompanyId, register_id(kind)});
+        frm_reg_Registras& w = on_kind(kind);
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();  // newest first
+        const std::size_t opened = desktop.desktop().opened.size();
+        ASSERT_TRUE(user.click(w.m_Sablonas)) << user.refusal();
+        ASSERT_EQ(desktop.desktop().opened.size(), opened + 1) << ::testing::PrintToString(box_texts());
+        const std::string text = "\n" + result().text() + "\n";
+        EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
+        // The order's title as typed, the others' no "DĖL" anywhere.
+        const bool titled = kind == 1;
+        EXPECT_EQ(line(text, "DĖL"), titled ? " TVARKOS" : "<no DĖL>") << text;
+        EXPECT_EQ(text.find("DĖL") == std::string::npos, !titled) << text;
     }
 }
 

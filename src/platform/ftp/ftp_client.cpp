@@ -246,6 +246,24 @@ bool Client::exists(const std::string& remote_name) {
                 "FTP look-up of " + remote_name + ": " + describe(rc, session_->error));
 }
 
+void Client::remove(const std::string& remote_name) {
+    if (!session_) throw Error(ErrorKind::Usage, "FTP not connected");
+    check_name(remote_name);
+    // Sent after the move into the folder, as the command following a transfer.
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
+        curl_slist_append(nullptr, ("DELE " + remote_name).c_str()), curl_slist_free_all);
+    if (!commands) throw Error(ErrorKind::Local, "FTP removal of " + remote_name + ": out of memory");
+    prepare(session_->curl, session_->error, url(folder_, ""), user_, password_, timeout_);
+    curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(session_->curl, CURLOPT_POSTQUOTE, commands.get());
+    const CURLcode rc = curl_easy_perform(session_->curl);
+    if (rc == CURLE_OK) return;
+    const std::string what = "FTP removal of " + remote_name + ": " + describe(rc, session_->error);
+    if (reached_nothing(rc)) throw Error(ErrorKind::Connect, what);
+    if (!exists(remote_name)) return;
+    throw Error(ErrorKind::Transfer, what);
+}
+
 void Client::disconnect() {
     session_.reset();
     folder_.clear();

@@ -67,6 +67,9 @@ class Client {
     void download(const std::string& remote_name, const std::filesystem::path& local);
     // A file of that name is in the current folder.
     bool exists(const std::string& remote_name);
+    // Deletes `remote_name` from the current folder; a name the folder does
+    // not hold (any more) is no error.
+    void remove(const std::string& remote_name);
 
     void disconnect();
 

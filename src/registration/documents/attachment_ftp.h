@@ -5,8 +5,10 @@
 
 namespace velmora {
 
-// Host (mDD_FTP_SERV without "ftp://"), user and password (mDD_FTP_PAR);
-// connects. A failure is logged, shown as message 133 and answered false.
+// Host (mDD_FTP_SERV without "ftp://"), user and password (mDD_FTP_PAR).
+void FTP_nustatymai(ftp::Client& FTP);
+// FTP_nustatymai, then connects. A failure is logged, shown as message 133
+// and answered false.
 bool Prisijungimas_prie_FTP(ftp::Client& FTP);
 
 }  // namespace velmora

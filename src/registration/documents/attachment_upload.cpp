@@ -31,15 +31,19 @@ int random_number() {
 
 }  // namespace
 
-bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
+void FTP_nustatymai(ftp::Client& FTP) {
     const auto& m = module_values();
     std::string host = m.mDD_FTP_SERV;
     for (std::size_t at = host.find("ftp://"); at != std::string::npos; at = host.find("ftp://"))
         host.erase(at, 6);
+    FTP.host(host);
+    FTP.user(m.mDD_FTP_PAR[0]);
+    FTP.password(m.mDD_FTP_PAR[1]);
+}
+
+bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
     try {
-        FTP.host(host);
-        FTP.user(m.mDD_FTP_PAR[0]);
-        FTP.password(m.mDD_FTP_PAR[1]);
+        FTP_nustatymai(FTP);
         FTP.connect();
         return true;
     } catch (const ftp::Error& e) {
@@ -92,12 +96,17 @@ std::int32_t frm_reg_Registras::Naujo_priedo_siuntimas(std::int32_t Eilute_l, st
     std::string vardas = r.mFTP_failo_vardas;
     // Registered only once the server holds the file.
     if (!Failo_siuntimas_FTP(kelias, vardas)) return 0;
+    // The entry's own until a save names it.
+    Neissaugoti_failai.push_back(vardas);
+    const std::string ankstesnis = row.FTP_vardas;
     r.mFTP_failo_vardas = vardas;
     row.FTP_vardas = vardas;
     std::int32_t id = 0;
     run_step("Naujo_priedo_siuntimas: registration", [&] {
         id = Failo_registracija_CRM(vardas, Registro_ID_l, leading_number(row.Tipo_ID), row.Vardas, 0);
     });
+    // An edited copy stored again replaces the row's earlier file.
+    if (id > 0 && !ankstesnis.empty()) Pakeisti_failai.emplace_back(Registro_ID_l, ankstesnis);
     return id;
 }
 

@@ -123,7 +123,8 @@ bool frm_reg_Registras::Priedo_naikinimo_patvirtinimas() {
 }
 
 // "x": the file leaves the record's lists; the stored file and its
-// registration stay (the record's history). A forced removal (the check
+// registration stay (the record's history) once a save named it; a file the
+// entry itself put there leaves the server with the save. A forced removal (the check
 // before saving) takes the first row in state "4", whatever is selected.
 void frm_reg_Registras::m_Panaikinti_faila_Click() {
     const std::int32_t pasirinkta = Pasirinkto_priedo_eilute();

@@ -22,20 +22,23 @@ constexpr std::string_view kPackageRelNs = "http://schemas.openxmlformats.org/pa
 
 // One template per register kind; the vacation order's three forms are told
 // apart by their values (element 13 the type, element 12 the chosen persons).
+// A kind whose records have no title prints no "DĖL" line: its title key
+// still stands (every key of the kind is looked for) and places one blank.
 struct WordTemplate {
     std::int32_t kind;
     std::string_view heading;
     std::string_view type, top;
+    bool titled = true;
 };
 constexpr WordTemplate kWordTemplates[] = {
     {1, "ĮSAKYMAS", "", ""},
     {2, "ĮSAKYMAS", "", ""},
     {3, "ĮSAKYMAS", "", ""},
     {10, "ĮGALIOJIMAS", "", ""},
-    {32, "TIEKIMO SUTARTIS", "", ""},
+    {32, "TIEKIMO SUTARTIS", "", "", false},
     {38, "AKCININKŲ SUSIRINKIMO PROTOKOLAS", "", ""},
-    {39, "PANAUDOS SUTARTIS", "", ""},
-    {40, "PRANEŠIMAS APIE NEDARBINGUMĄ", "", ""},
+    {39, "PANAUDOS SUTARTIS", "", "", false},
+    {40, "PRANEŠIMAS APIE NEDARBINGUMĄ", "", "", false},
     {60, "DARBO SUTARTIS", "", ""},
     {4, "ĮSAKYMAS DĖL KASMETINIŲ ATOSTOGŲ", "0", "0"},
     {4, "ĮSAKYMAS DĖL KASMETINIŲ ATOSTOGŲ", "0", "1"},
@@ -103,7 +106,7 @@ std::string word_body(const WordTemplate& t, const TemplateChoice& choice) {
     if (choice.block == KeyBlock::Kind) {
         // The fill puts the title after the template's own "DĖL".
         const auto title = title_keys();
-        body += paragraph("DĖL" + key_text(title.front().name), true);
+        body += paragraph((t.titled ? "DĖL" : "") + key_text(title.front().name), t.titled);
         body += key_lines(title.subspan(1));
     }
     if (choice.block == KeyBlock::Group)

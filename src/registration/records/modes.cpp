@@ -66,6 +66,7 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     auto& r = registration_values();
     const std::int32_t k = m.mRegistro_tipas;
     Baigiama_tf = true;
+    Neissaugotu_priedu_salinimas();
     m.mBlokuoti_ivykius = true;
 
     // A written record is left in place by the store; a new record's number

@@ -226,7 +226,10 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     if (id <= 0) return 0;
 
     if (kind == 4) run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
-    if (!Importas_tf) Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
+    if (!Importas_tf) {
+        Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
+        Priedu_tvarkymas_po_irasymo(id);
+    }
     return id;
 }
 

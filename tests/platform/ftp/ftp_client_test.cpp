@@ -70,6 +70,25 @@ TEST_F(FtpClient, NamesWithBlanksAndLithuanianLettersTravelWhole) {
     EXPECT_TRUE(std::filesystem::exists(server.root() / "Įsakymas dėl #1.txt"));
 }
 
+TEST_F(FtpClient, RemovesOnlyTheNamedFileOfTheCurrentFolder) {
+    log_in();
+    write_file(local / "a.txt", "x");
+    client.create_folder("att/docs");
+    client.upload(local / "a.txt", "Įsakymas dėl #1.txt");  // the same name one folder up
+    client.change_folder("att/docs");
+    for (const char* name : {"Įsakymas dėl #1.txt", "kitas.txt"}) client.upload(local / "a.txt", name);
+
+    client.remove("Įsakymas dėl #1.txt");
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "att" / "docs" / "Įsakymas dėl #1.txt"));
+    EXPECT_TRUE(std::filesystem::exists(server.root() / "att" / "docs" / "kitas.txt"));
+    EXPECT_TRUE(std::filesystem::exists(server.root() / "Įsakymas dėl #1.txt"));
+    client.remove("Įsakymas dėl #1.txt");  // gone already: no error
+    EXPECT_TRUE(client.exists("kitas.txt")) << "the connection serves on";
+    for (const char* bad : {"", "..", "../kitas.txt", "a\\b.txt"})
+        EXPECT_THROW(client.remove(bad), ftp::Error) << bad;
+    EXPECT_TRUE(std::filesystem::exists(server.root() / "att" / "docs" / "kitas.txt"));
+}
+
 TEST_F(FtpClient, FailuresAreTypedAndLeaveLocalFilesAlone) {
     log_in();
     write_file(local / "keep.txt", "senas");

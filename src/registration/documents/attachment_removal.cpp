@@ -1,0 +1,79 @@
+// Stored files that no record names are taken off the server: those an entry
+// put there and never saved, and the older copies a saved edit replaced. The
+// files a record names stay, also when the record is deleted or a file is
+// taken off it: they are the record's history, found by their registrations.
+
+#include <algorithm>
+
+#include "data/attachments.h"
+#include "data/module_values.h"
+#include "platform/log/log.h"
+#include "registration/documents/attachment_ftp.h"
+#include "registration/documents/attachment_names.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+bool holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void frm_reg_Registras::Serverio_failu_salinimas(const std::vector<std::string>& Vardai) {
+    if (Vardai.empty() || module_values().mFTP_naudojimas == 0) return;
+    // Quietly: the person's command is done; a file left behind is only logged.
+    ftp::Client FTP;
+    try {
+        FTP_nustatymai(FTP);
+        FTP.connect();
+        FTP.change_folder(Get_Image_DirOrFile(0, "docs//", ""));
+    } catch (const ftp::Error& e) {
+        log::warning(std::string("attachments left on the server: ") + e.what());
+        return;
+    }
+    for (const std::string& vardas : Vardai) {
+        try {
+            FTP.remove(vardas);
+        } catch (const ftp::Error& e) {
+            log::warning(e.what());
+        }
+    }
+}
+
+void frm_reg_Registras::Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l) {
+    // What the saved record names, as the store knows its files; when a name
+    // cannot be read, nothing is removed.
+    std::vector<std::string> vardijami;
+    bool zinomi = true;
+    for (const Priedo_eilute& r : Priedu_lentele) {
+        if (r.Kelias.empty()) continue;
+        std::string vardas;
+        run_step("Priedu_tvarkymas_po_irasymo: name",
+                 [&] { vardas = FTP_vardas_pagal_ID(leading_number(r.FTP_ID), false); });
+        zinomi = zinomi && !vardas.empty();
+        vardijami.push_back(vardas);
+    }
+    std::vector<std::string> salinami;
+    for (const std::string& vardas : Neissaugoti_failai)
+        if (!holds(vardijami, vardas) && !holds(salinami, vardas)) salinami.push_back(vardas);
+    for (const auto& [irasas, vardas] : Pakeisti_failai)
+        if (irasas == Registro_ID_l && !holds(vardijami, vardas) && !holds(salinami, vardas))
+            salinami.push_back(vardas);
+    Neissaugoti_failai.clear();
+    Pakeisti_failai.clear();
+    if (zinomi) Serverio_failu_salinimas(salinami);
+}
+
+void frm_reg_Registras::Neissaugotu_priedu_salinimas() {
+    std::vector<std::string> salinami;
+    salinami.swap(Neissaugoti_failai);
+    // The record still names the copies an unsaved edit replaced.
+    Pakeisti_failai.clear();
+    Serverio_failu_salinimas(salinami);
+}
+
+}  // namespace velmora
