@@ -49,9 +49,12 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
     run_step("b_Darbuotojas_Click: f_Grupe", [&] { f_Grupe.Visible(kind != 60); });
 }
 
-// Pick-only, but in filter mode and for kind 60; typing there empties the side list.
+// Where the combo is an entry field of its own (filter mode, kinds 40 and 60)
+// a typed name reaches it, empties the side list and is matched on the save;
+// elsewhere it stands behind a picker and takes picks only.
 void frm_reg_Registras::b_Darbuotojas_KeyPress(int, int& KeyAscii) {
-    if (registration_values().mFiltras || module_values().mRegistro_tipas == 60)
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (registration_values().mFiltras || kind == 40 || kind == 60)
         lv_Isklotine.ListItems().Clear();
     else
         KeyAscii = 0;

@@ -241,6 +241,8 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             break;
         }
         case 10:
+            // A term nobody typed stays empty, for the save to refuse.
+            if (box.Text().empty()) return;
             if (length == 4) box.Text(box.Text() + "-12-31");
             complete(box, true);
             break;
