@@ -33,8 +33,10 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
         r.mPogrupis = registration::kDarbuotojai;
         Asmens_vieta_l = Index;
         r.mAktyvus_laukas = combo_ref(combo);
-        Isklotines_uzpildymas(kind == 60 ? kDarbuotojai : kPirmas_asmuo + Index);
-        Isklotines_aktyvavimas(combo, false, "0");
+        const int heading = kind == 60 ? kDarbuotojai : kPirmas_asmuo + Index;
+        Isklotines_uzpildymas(heading);
+        // With nobody chosen the activation fills the list again: under the same heading.
+        Isklotines_aktyvavimas(combo, false, std::to_string(heading));
         run_step("b_Darbuotojas_Click: group", [&] {
             if (Grupiu_nustatymas_tf) {
                 const bool remembered = Index >= 0 && Index <= 50 && kind >= 0 && kind <= 100;
