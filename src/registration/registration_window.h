@@ -234,8 +234,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void b_Bylos_numeris_Click();
     void b_Bylos_numeris_KeyPress(int& KeyAscii);
     void b_Bylos_numeris_LostFocus();
-    // The combo's typed text is not an item: its registration failed. Such a
-    // text must not be saved as another item's ID.
+    // Typed names reach the employee combos where they are entry fields of
+    // their own (filter mode, kinds 40 and 60); elsewhere they take picks.
 
     // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
     void b_Darbuotojas_Click(int Index);

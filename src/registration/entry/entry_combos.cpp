@@ -14,9 +14,9 @@ namespace velmora {
 
 namespace {
 
-// The years a car may have been made in: this year down to 1980, this year chosen.
-// The full fill starts on this year; the refill after a new make keeps the
-// year the record shows, even none, as the clerk left it.
+// The years a car may have been made in: this year down to 1980. The full
+// fill chooses this year; the refill after a new make keeps the year the
+// record shows, even none, as the clerk left it.
 void fill_years(ui::ComboBox& years, bool keep) {
     const std::string shown = years.Text();
     years.Clear();
