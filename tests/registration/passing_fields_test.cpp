@@ -47,6 +47,17 @@ struct PassingFields : RegistrationWindow {
         }
         return out;
     }
+    // Every entry but `left_out`, by ID.
+    std::map<std::int32_t, Row> other_rows(std::int32_t left_out) {
+        std::map<std::int32_t, Row> out;
+        store::Database db = store::open_database(path);
+        store::Statement s = db.prepare("SELECT id FROM entries WHERE id <> $1");
+        s.bind_all({left_out});
+        std::vector<std::int32_t> ids;
+        while (s.step()) ids.push_back(static_cast<std::int32_t>(s.column(0).to_long()));
+        for (const std::int32_t id : ids) out[id] = row(id);
+        return out;
+    }
     // The columns that differ from a column's empty value ("" or "0").
     static Row filled(const Row& r) {
         Row out;
@@ -392,12 +403,20 @@ TEST_F(PassingFields, ANewRecordOfEveryKindHoldsOnlyWhatTheClerkEntered) {
         SCOPED_TRACE("kind " + std::to_string(k.kind));
         frm_reg_Registras& w = new_record(k.kind);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        const auto others = other_rows(reserved);
         tab_round(w);
         k.enter(*this, w);
         tab_round(w);
         new_boxes();
         save(w);
         EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        for (const auto& [id, other] : other_rows(reserved)) {
+            if (others.count(id))
+                EXPECT_EQ(other, others.at(id)) << "entry " << id << " changed";
+            else
+                EXPECT_EQ(other.at("state"), "0")
+                    << "entry " << id << " is no reservation of the next record";
+        }
         const Row r = row(reserved);
         EXPECT_EQ(r.at("state"), "1");
         EXPECT_EQ(chosen_by_clerk(r), k.stored(*this));
