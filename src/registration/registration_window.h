@@ -247,9 +247,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void b_Bylos_numeris_Click();
     void b_Bylos_numeris_KeyPress(int& KeyAscii);
     void b_Bylos_numeris_LostFocus();
-    // The combo's typed text is not an item: its registration failed. Such a
-    // text must not be saved as another item's ID.
-    bool Neregistruotas_tekstas(const ui::ComboBox& Laukelis) const;
+    // Typed names reach the employee combos where they are entry fields of
+    // their own (filter mode, kinds 40 and 60); elsewhere they take picks.
 
     // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
     void b_Darbuotojas_Click(int Index);
@@ -344,8 +343,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Asmens_vieta_l = 0;
     // Kind 32's validity box: 0 the free text, 1 the date.
     std::array<std::string, 2> Galiojimo_tekstai;
-    // Control keys of combos whose typed text could not be registered.
-    std::vector<std::string> Neregistruoti_laukai;
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
     // Per group (0 "Visi", 1 "Administracija"): each person's side-list state

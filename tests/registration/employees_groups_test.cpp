@@ -190,10 +190,10 @@ TEST_F(Groups, TheEmployeeCombosOfKind40FollowTheSlot) {
     EXPECT_EQ(rows()(1).SubItems(3),
               std::to_string(w.Darbuotojo_grupes_zyme(leading_number(rows()(1).SubItems(1)))));
 
-    // Pick-only outside filter mode.
+    // A name typed into an incapacity field reaches it, as in filter mode.
     int key = 'a';
     w.b_Darbuotojas_KeyPress(0, key);
-    EXPECT_EQ(key, 0);
+    EXPECT_EQ(key, 'a');
     registration_values().mFiltras = true;
     key = 'a';
     w.b_Darbuotojas_KeyPress(0, key);

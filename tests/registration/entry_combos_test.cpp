@@ -148,7 +148,6 @@ TEST_F(EntryCombos, ANewResolutionIsRegisteredRefilledAndChosen) {
     ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
     EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Pranešti vadovui");
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
-    EXPECT_FALSE(w.Neregistruotas_tekstas(w.b_Rezoliucija));
 
     // Leaving the field again registers nothing more.
     user.key(w.b_Rezoliucija, ui::vbKeyReturn);
@@ -181,7 +180,6 @@ TEST_F(EntryCombos, AFailedRegistrationKeepsTheTypedTextAndNoOtherItem) {
     EXPECT_EQ(registration_values().mPagalbines_ID[7], 0);
     EXPECT_EQ(w.b_Rezoliucija.ListIndex(), -1);
     EXPECT_EQ(w.b_Rezoliucija.Text(), "Atmesti");
-    EXPECT_TRUE(w.Neregistruotas_tekstas(w.b_Rezoliucija));
 
     w.Isklotines_aktyvavimas(w.b_Rezoliucija, true, "216");
     EXPECT_EQ(w.b_Rezoliucija.Text(), "Atmesti");
@@ -192,7 +190,6 @@ TEST_F(EntryCombos, AFailedRegistrationKeepsTheTypedTextAndNoOtherItem) {
     w.Pagalbinio_lauko_LostFocus(w.b_Rezoliucija);
     EXPECT_GT(registration_values().mPagalbines_ID[7], 0);
     EXPECT_EQ(w.b_Rezoliucija.Text(), "Atmesti");
-    EXPECT_FALSE(w.Neregistruotas_tekstas(w.b_Rezoliucija));
 }
 
 TEST_F(EntryCombos, TheVacationTypeMayNotBeLeftEmpty) {
@@ -217,14 +214,12 @@ TEST_F(EntryCombos, AnEmployeeRecipientIsNeverRegisteredAsACompany) {
     w.Pagalbinio_lauko_LostFocus(w.b_Imone(8));
     EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE list_no = 26").to_long(), companies);
     EXPECT_EQ(w.b_Imone(8).Text(), "Nepažįstamas Asmuo");
-    EXPECT_TRUE(w.Neregistruotas_tekstas(w.b_Imone(8)));
     EXPECT_THAT(user.boxes().back().request.text, ::testing::HasSubstr("Nepasirinktas darbuotojas"));
 
     // An employee's name, in any letter case, chooses that employee.
     w.b_Imone(8).Text("ona onaitė");
     w.Pagalbinio_lauko_LostFocus(w.b_Imone(8));
     EXPECT_EQ(w.b_Imone(8).Text(), "Ona Onaitė");
-    EXPECT_FALSE(w.Neregistruotas_tekstas(w.b_Imone(8)));
 
     w.v_Darbuotojas.Value(ui::vbUnchecked);
     EXPECT_EQ(w.b_Imone(8).ListCount(), 2);

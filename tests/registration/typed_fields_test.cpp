@@ -76,7 +76,9 @@ TEST_F(TypedFields, LeavingAFieldCompletesIt) {
     };
     const std::vector<Case> cases = {
         {10, "t_Data_iki(10)", "2025", "2025-12-31"},
-        {10, "t_Data_iki(10)", "", "2024-06-15"},
+        {10, "t_Data_iki(10)", "", ""},  // a term nobody typed is not made up
+        {39, "t_Data_nuo(39)", "", ""},
+        {40, "t_Data_nuo(40)", "", ""},
         {10, "t_Data_iki(10)", "2025-3-4", "2025-03-04"},
         {32, "t_Data_nuo(0)", "2023", "2023-01-01"},
         {1, "t_Data_nuo(0)", "", "2024-06-15"},

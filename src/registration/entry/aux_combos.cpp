@@ -2,7 +2,6 @@
 // member (entry_tables.cpp lists them), the registration of a typed text, and
 // the case-index combo.
 
-#include <algorithm>
 #include <string>
 
 #include "common/combo_list_helpers.h"
@@ -120,12 +119,6 @@ void frm_reg_Registras::Remelio_Click(ui::Frame& Remelis) {
     Pagalbiniu_formos_atidarymas();
 }
 
-bool frm_reg_Registras::Neregistruotas_tekstas(const ui::ComboBox& Laukelis) const {
-    return Laukelis.ListIndex() < 0 && !Laukelis.Text().empty() &&
-           std::find(Neregistruoti_laukai.begin(), Neregistruoti_laukai.end(), Laukelis.control_key()) !=
-               Neregistruoti_laukai.end();
-}
-
 // A typed text that is no item joins the list at once; the combos on the list
 // are refilled with it chosen.
 void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
@@ -137,25 +130,18 @@ void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
     const bool vacation_type = Laukelis.Name() == "b_Atostogu_rusis";
     if (vacation_type && m.mBlokuoti_ivykius) return;
 
-    const std::string key = Laukelis.control_key();
-    const auto mark = [&](bool failed) {
-        std::erase(Neregistruoti_laukai, key);
-        if (failed) Neregistruoti_laukai.push_back(key);
-    };
-
     // A name typed while the recipient is an employee is no company: it is
     // not registered among the companies, and is chosen only when it names an
     // employee.
     if (is_recipient(Laukelis) && Gavejas_yra_darbuotojas_tf) {
         r.mPogrupis = registration::kDarbuotojai;
-        if (Laukelis.Text().empty()) return mark(false);
+        if (Laukelis.Text().empty()) return;
         run_step("LostFocus: employee",
                  [&] { Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), false, false, false); });
         if (Laukelis.ListIndex() >= 0) {
             r.mPagalbines_ID[registration::kDarbuotojai] = Laukelis.ItemData(Laukelis.ListIndex());
-            return mark(false);
+            return;
         }
-        mark(true);
         Klaidos_pranesimas(kNepasirinktas_darbuotojas);
         return;
     }
@@ -170,14 +156,13 @@ void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
     run_step("LostFocus: text", [&] { Laukelio_pirma_didzioji(Laukelis); });
     if (Laukelis.Text().empty()) {
         r.mPagalbines_ID[list] = 0;
-        return mark(false);
+        return;
     }
     const std::int32_t id =
         Pagalbines_registracija_VB(Laukelis.Text(), Saraso_ID_l, list, m.mImones_ID, 0, false);
     r.mPagalbines_ID[list] = id;
     // A failed registration (the executor has shown why) keeps the typed text
     // and no item: nothing may take another item's ID in its place.
-    mark(id < 1);
     if (id >= 1) Meniu_uzpildymas(m.mRegistro_tipas, Saraso_ID_l, list);
 }
 

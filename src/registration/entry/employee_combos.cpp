@@ -33,8 +33,10 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
         r.mPogrupis = registration::kDarbuotojai;
         Asmens_vieta_l = Index;
         r.mAktyvus_laukas = combo_ref(combo);
-        Isklotines_uzpildymas(kind == 60 ? kDarbuotojai : kPirmas_asmuo + Index);
-        Isklotines_aktyvavimas(combo, false, "0");
+        const int heading = kind == 60 ? kDarbuotojai : kPirmas_asmuo + Index;
+        Isklotines_uzpildymas(heading);
+        // With nobody chosen the activation fills the list again: under the same heading.
+        Isklotines_aktyvavimas(combo, false, std::to_string(heading));
         run_step("b_Darbuotojas_Click: group", [&] {
             if (Grupiu_nustatymas_tf) {
                 const bool remembered = Index >= 0 && Index <= 50 && kind >= 0 && kind <= 100;
@@ -49,9 +51,12 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
     run_step("b_Darbuotojas_Click: f_Grupe", [&] { f_Grupe.Visible(kind != 60); });
 }
 
-// Pick-only, but in filter mode and for kind 60; typing there empties the side list.
+// Where the combo is an entry field of its own (filter mode, kinds 40 and 60)
+// a typed name reaches it, empties the side list and is matched on the save;
+// elsewhere it stands behind a picker and takes picks only.
 void frm_reg_Registras::b_Darbuotojas_KeyPress(int, int& KeyAscii) {
-    if (registration_values().mFiltras || module_values().mRegistro_tipas == 60)
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (registration_values().mFiltras || kind == 40 || kind == 60)
         lv_Isklotine.ListItems().Clear();
     else
         KeyAscii = 0;

@@ -14,12 +14,18 @@ namespace velmora {
 
 namespace {
 
-// The years a car may have been made in: this year down to 1980, this year chosen.
-void fill_years(ui::ComboBox& years) {
+// The years a car may have been made in: this year down to 1980. The full
+// fill chooses this year; the refill after a new make keeps the year the
+// record shows, even none, as the clerk left it.
+void fill_years(ui::ComboBox& years, bool keep) {
+    const std::string shown = years.Text();
     years.Clear();
     for (std::int32_t year = settings::today().year; year >= registration::kPirmi_metai; --year)
         years.AddItem(std::to_string(year));
-    if (years.ListCount() > 0) years.ListIndex(0);
+    if (!keep && years.ListCount() > 0)
+        years.ListIndex(0);
+    else if (!shown.empty())
+        years.Text(shown);
 }
 
 }  // namespace
@@ -53,7 +59,9 @@ void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l
             run_step("Meniu_uzpildymas", [&] {
                 Pagalbiniu_saraso_uzpildymas(*combo, step.list_for(kind), owner, step.capital, false);
             });
-            if (step.years) run_step("Meniu_uzpildymas: b_Pagaminta", [&] { fill_years(b_Pagaminta); });
+            if (step.years)
+                run_step("Meniu_uzpildymas: b_Pagaminta",
+                         [&] { fill_years(b_Pagaminta, Aktyvus_pogrupis_l != 0); });
         }
         if (!triggered || step.end == FillStep::End::GoOn) continue;
         if (step.end == FillStep::End::Activate && combo) {

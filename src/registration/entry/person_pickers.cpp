@@ -88,7 +88,12 @@ void run_picker(frm_reg_Registras& w, const Picker& p, ui::CommandButton& button
     w.Pasirinkimas = r.mFiltras ? w.Filtro_asmenys : w.*p.list;
     w.Pasirinktu_virsus_l = static_cast<std::int32_t>(w.Pasirinkimas.size()) - 1;
     w.Isklotines_aktyvavimas(p.combo, p.forced, std::to_string(kDarbuotoju_antraste));
-    if (!r.mFiltras) w.Isklotines_pazymejimas();
+    // In filter mode the person searched for is the selected row, and nobody
+    // is selected until one is picked.
+    if (!r.mFiltras)
+        w.Isklotines_pazymejimas();
+    else if (!w.Pasirinkimas.empty() && leading_number(w.Pasirinkimas[0].ID) != 0)
+        w.Isklotines_eilutes_parinkimas(leading_number(w.Pasirinkimas[0].ID));
     button.Caption(caption_of(w, p.caption));
     button.BackColor(kGeltona);
     w.Asmens_vieta_l = p.slot;

@@ -29,6 +29,12 @@ std::string heading_text(std::int32_t number) {
     return number >= 1 && number <= kPaskutinis_tekstas ? Pranesimas(number) : std::string();
 }
 
+// Entering a field chooses nothing of its own: a typed text finds its item,
+// an empty or unknown text stays as it is (only a pick or typing fills a field).
+void choose_typed_item(ui::ComboBox& combo) {
+    if (!combo.Text().empty()) Parinkti_pagal_teksta(combo, combo.Text(), false, false, false);
+}
+
 }  // namespace
 
 namespace registration {
@@ -127,17 +133,11 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
             });
             Asmenu_parinkimas_tf = true;
         }
-    } else if (combo->ListIndex() < 0) {
+    } else if (combo->ListIndex() < 0 && !combo->Text().empty()) {
         // The automatic choice does not run the combo's own Click.
         const bool was_blocked = m.mBlokuoti_ivykius;
         m.mBlokuoti_ivykius = true;
-        run_step("Isklotines_uzpildymas: choice", [&] {
-            // A typed text that failed to register is kept, never replaced by item 0.
-            const bool keep_text = Neregistruotas_tekstas(*combo);
-            if (!combo->Text().empty())
-                Parinkti_pagal_teksta(*combo, combo->Text(), !keep_text, false, false);
-            if (combo->ListIndex() < 0 && combo->Text().empty()) combo->ListIndex(0);
-        });
+        run_step("Isklotines_uzpildymas: choice", [&] { choose_typed_item(*combo); });
         m.mBlokuoti_ivykius = was_blocked;
     }
 
@@ -169,10 +169,7 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
     }
 
     if (Laukelis_ob.ListIndex() < 0 && !Asmenu_parinkimas_tf && !Laukelis_ob.Text().empty())
-        run_step("Isklotines_aktyvavimas: choice", [&] {
-            Parinkti_pagal_teksta(Laukelis_ob, Laukelis_ob.Text(), !Neregistruotas_tekstas(Laukelis_ob),
-                                  false, false);
-        });
+        run_step("Isklotines_aktyvavimas: choice", [&] { choose_typed_item(Laukelis_ob); });
 
     const std::int32_t list = r.mPogrupis;
     if (list < 0 || list >= static_cast<std::int32_t>(RegistrationValues::kLists)) return;

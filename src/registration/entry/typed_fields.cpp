@@ -146,6 +146,9 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         return;
     }
 
+    // Only the registration date means today when left empty; another date
+    // nobody typed stays empty.
+    if (Index != 0 && box.Text().empty()) return;
     if (kind == 32) {
         const std::size_t length = text::length(box.Text());
         if (length >= 1 && length <= 4) box.Text(box.Text() + "-01-01");
@@ -158,7 +161,9 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
     if (Index == 0 && !box.Text().empty()) {
         box.Text(Datos_teksto_valymas(box.Text(), false));
         t_Iraso_numeris.Enabled(false);
-        if (kind != 32)
+        // An edited record left on its stored date keeps its number.
+        const bool stored_date = Redagavimas_tf && cell_text(Darbines_eilutes_langelis(2)) == box.Text();
+        if (kind != 32 && !stored_date)
             Numerio_rezervacijos_atnaujinimas(Redagavimas_tf ? leading_number(t_Iraso_numeris.Text()) : 0);
         if (kind == kAtostogos && Naujas_irasas_tf) {
             t_Data(4).Text(box.Text());
@@ -241,11 +246,14 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             break;
         }
         case 10:
+            // A term nobody typed stays empty, for the save to refuse.
+            if (box.Text().empty()) return;
             if (length == 4) box.Text(box.Text() + "-12-31");
             complete(box, true);
             break;
         case 32:
             if (v_Data.Value() > 0) {
+                if (length == 0) return;
                 if (length >= 1 && length <= 4) box.Text(box.Text() + "-12-31");
                 complete(box, true);
             } else if (length >= 1) {

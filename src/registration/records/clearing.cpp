@@ -79,10 +79,12 @@ constexpr ClearStep kKind7[] = {
     {C::Retick, "v_Nera(0)"},    {C::Person, "b_Supazindinti", "m_Pastabos", kAsmenys_1},
     {C::Enable, "m_Pastabos"},   {C::Enable, "v_Nera(0)"},
     {C::Empty, "b_Projektas(7)"}};
-constexpr ClearStep kKind8[] = {{C::Empty, "b_Imone(8)"},
-                                {C::Enable, "b_Imone(8)"},  // a shown list of recipients left it off
-                                {C::Untick, "v_Darbuotojas"},
+// The recipient is emptied after the switch back to the companies, whose
+// refill would otherwise choose one.
+constexpr ClearStep kKind8[] = {{C::Untick, "v_Darbuotojas"},
                                 {C::Enable, "v_Darbuotojas"},
+                                {C::Empty, "b_Imone(8)"},
+                                {C::Enable, "b_Imone(8)"},  // a shown list of recipients left it off
                                 {C::Empty, "t_Antraste"},
                                 {C::Blank, "m_Darbuotojas(8)"},
                                 {C::Person, "b_Issiuntimo_budas", "m_Issiuntimo_budas", kIssiuntimo_budai},

@@ -100,8 +100,9 @@ bool Igaliotieji(frm_reg_Registras& w) {
 
 bool Galiojimas(frm_reg_Registras& w) {
     ui::TextBox& box = w.t_Data_iki(32);
+    // A validity nobody typed is refused, not made today's date.
     if (w.v_Data.Value() > 0) {
-        if (!Datos_uzbaigimas(box, true)) return false;
+        if (!Datos_uzbaigimas(box, false)) return false;
         if (box.Text().empty()) return Klaida(kTuscia_data);
     }
     Laukelio_kopija(w, 6, box.Text());

@@ -202,13 +202,19 @@ void drop_people(const BoxClick& c, ui::CommandButton& button) {
     });
 }
 
-// A person box: unticked, its picker starts as if the button were pressed.
+// A person box: unticked, its picker starts as if the button were pressed,
+// with nobody shown as the criterion until a person is picked.
 template <typename Start>
 void picker(const BoxClick& c, ui::CommandButton& button, ui::ComboBox& combo, Start start) {
     run_step(c.step + ": picker", [&] { button.Visible(!c.on); });
     if (c.on) return drop_people(c, button);
     start();
     nobody_picked(c, combo);
+    if (!c.filter) return;
+    run_step(c.step + ": nobody shown", [&] {
+        button.Caption("");
+        c.w.lv_Isklotine.SelectedItem(nullptr);
+    });
 }
 
 void date_box(const BoxClick& c) {

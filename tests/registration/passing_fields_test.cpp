@@ -1,0 +1,457 @@
+// Focus, Tab and leaving a field choose nothing: a record of every kind holds
+// what the clerk typed or picked and the values a new record starts with,
+// however often the clerk tabbed through its fields, and an existing record
+// tabbed through and saved keeps its row.
+
+#include <functional>
+#include <map>
+
+#include "platform/ui/input.h"
+#include "registration_fixture.h"
+#include "store/sql/database.h"
+
+namespace velmora {
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+struct PassingFields : RegistrationWindow {
+    PassingFields() { module_values().mDatos_skirtukas = "-"; }
+
+    // Tab pressed round the window's whole tab order, from the first input.
+    void tab_round(frm_reg_Registras& w) {
+        const auto& order = w.tab_order();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            ui::Control* at = w.ActiveControl();
+            if (at && ui::input::tab_reaches(*at))
+                ASSERT_TRUE(user.key(*at, ui::vbKeyTab)) << at->control_key() << ": " << user.refusal();
+            else
+                ASSERT_TRUE(ui::input::tab(w, false)) << user.refusal();
+        }
+    }
+
+    // The entry's columns as texts, without the save's own bookkeeping.
+    Row row(std::int32_t id) {
+        store::Database db = store::open_database(path);
+        store::Statement s = db.prepare("SELECT * FROM entries WHERE id = $1");
+        s.bind_all({id});
+        Row out;
+        if (!s.step()) return out;
+        for (int c = 0; c < s.column_count(); ++c) {
+            const std::string name = s.column_name(c);
+            if (name == "modified_by" || name == "modified_at" || name == "created_at" ||
+                name == "reserved_at")
+                continue;
+            const Variant v = s.column(c);
+            out[name] = v.is_null() || v.is_empty() ? std::string() : v.to_string();
+        }
+        return out;
+    }
+    // Every entry but `left_out`, by ID.
+    std::map<std::int32_t, Row> other_rows(std::int32_t left_out) {
+        std::map<std::int32_t, Row> out;
+        store::Database db = store::open_database(path);
+        store::Statement s = db.prepare("SELECT id FROM entries WHERE id <> $1");
+        s.bind_all({left_out});
+        std::vector<std::int32_t> ids;
+        while (s.step()) ids.push_back(static_cast<std::int32_t>(s.column(0).to_long()));
+        for (const std::int32_t id : ids) out[id] = row(id);
+        return out;
+    }
+    // The columns that differ from a column's empty value ("" or "0").
+    static Row filled(const Row& r) {
+        Row out;
+        for (const auto& [name, value] : r)
+            if (!value.empty() && value != "0") out[name] = value;
+        return out;
+    }
+
+    std::vector<std::string> new_boxes() {
+        std::vector<std::string> out;
+        for (std::size_t i = seen; i < user.boxes().size(); ++i) out.push_back(user.boxes()[i].request.text);
+        seen = user.boxes().size();
+        return out;
+    }
+    std::size_t seen = 0;
+
+    // An item of a company-wide list, or of the register of `kind`.
+    std::int32_t item(std::int32_t list, const std::string& text, std::int32_t kind = 0) {
+        return sql("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2 AND register_id = $3",
+                   {list, text, kind ? register_id(kind) : 0})
+            .to_long();
+    }
+    std::int32_t employee(const std::string& first_name) {
+        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
+
+    // The record opened for edit, tabbed through when `tab`, and saved.
+    void edit_and_save(frm_reg_Registras& w, std::int32_t id, bool tab) {
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, id))) << user.refusal();
+        ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        ASSERT_TRUE(w.Redagavimas_tf);
+        if (tab) tab_round(w);
+        new_boxes();
+        save(w);
+        EXPECT_FALSE(w.Redagavimas_tf) << ::testing::PrintToString(new_boxes());
+        if (w.Redagavimas_tf) user.click(w.m_Atsaukti);
+    }
+
+    // The listing's row (from 1) of the record `id`.
+    static int listed_row(frm_reg_Registras& w, std::int32_t id) {
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i)
+            if (items(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(id)) return i;
+        ADD_FAILURE() << "record " << id << " is not listed";
+        return 1;
+    }
+};
+
+// Order 1-002 holds no notes: clicking into "Pastabos" and tabbing on while
+// the title is edited leaves the notes empty.
+TEST_F(PassingFields, AnEmptyListFieldEnteredWhileEditingStaysEmpty) {
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    const std::int32_t order =
+        sql("SELECT id FROM entries WHERE number_main = 2 AND register_id = $1", {register_id(1)}).to_long();
+    Row before = row(order);
+    ASSERT_EQ(before["pastabos_id"], "0");
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl inventorizacijos")) << user.refusal();
+    ASSERT_TRUE(user.click(w.b_Pastabos)) << user.refusal();
+    EXPECT_EQ(w.b_Pastabos.Text(), "");
+    EXPECT_EQ(w.lv_Isklotine.SelectedItem(), nullptr) << "no item of the side list is chosen";
+    ASSERT_TRUE(user.key(w.b_Pastabos, ui::vbKeyTab));
+    EXPECT_EQ(w.b_Pastabos.Text(), "");
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    before["antraste"] = "Dėl inventorizacijos";
+    EXPECT_EQ(row(order), before);
+}
+
+// Kind 40: clicking into the substitute picks nobody, and two names typed
+// by keys are the two people; a typed name that is no employee is refused.
+TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {
+    struct Case {
+        const char* what;
+        const char* substitute;  // typed; nullptr: only clicked into
+        std::vector<std::string> boxes;
+        const char* stored;  // the substitute's first name, "" nobody
+    };
+    const Case cases[] = {
+        {"clicked into", nullptr, {"Naujas įrašas užregistruotas"}, ""},
+        {"typed", "Jonas Jonaitis", {"Naujas įrašas užregistruotas"}, "Jonas"},
+        {"the same person", "Ona Onaitė", {"Nedarbingas ir pavaduojantis tas pats asmuo !!!"}, nullptr},
+        {"no employee", "Petras Nėra", {"Nepasirinktas darbuotojas !!!"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm_reg_Registras& w = new_record(40);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Numeris(40), "AB 123"));
+        ASSERT_TRUE(user.type(w.b_Darbuotojas(0), "Ona Onaitė"));
+        EXPECT_EQ(w.b_Darbuotojas(0).Text(), "Ona Onaitė") << "the keys reach the field";
+        ASSERT_TRUE(user.type(w.t_Data_nuo(40), "2024-06-10"));
+        ASSERT_TRUE(user.type(w.t_Data_iki(40), "2024-06-20"));
+        if (c.substitute) {
+            ASSERT_TRUE(user.type(w.b_Darbuotojas(1), c.substitute));
+        } else {
+            ASSERT_TRUE(user.click(w.b_Darbuotojas(1)));
+            EXPECT_EQ(w.b_Darbuotojas(1).Text(), "");
+        }
+        ASSERT_TRUE(user.key(*w.ActiveControl(), ui::vbKeyTab));
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), c.boxes);
+        const Row r = row(reserved);
+        if (c.stored) {
+            EXPECT_EQ(r.at("antrastes_id"), std::to_string(employee("Ona")));
+            EXPECT_EQ(r.at("priedo_id"), *c.stored ? std::to_string(employee(c.stored)) : "0");
+        } else {
+            EXPECT_EQ(r.at("state"), "0") << "still only reserved";
+            EXPECT_EQ(r.at("antrastes_id"), "0");
+        }
+        release_windows();
+    }
+}
+
+// Kind 8: the form cleared after a letter to an employee offers no recipient,
+// and the next letter is registered to none.
+TEST_F(PassingFields, AfterALetterToAnEmployeeTheNextHasNoRecipient) {
+    frm_reg_Registras& w = new_record(8);
+    const std::int32_t first = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.click(w.v_Darbuotojas)) << user.refusal();
+    ASSERT_TRUE(user.click(w.b_Imone(8))) << user.refusal();
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, "Jonas Jonaitis")) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl komandiruotės"));
+    save(w);
+    ASSERT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    EXPECT_EQ(row(first).at("gavejo_id"), std::to_string(employee("Jonas")));
+
+    ASSERT_TRUE(w.Naujas_irasas_tf) << "the next letter waits";
+    const std::int32_t next = registration_values().mRezervuotas_ID;
+    ASSERT_NE(next, first);
+    EXPECT_EQ(w.b_Imone(8).Text(), "");
+    EXPECT_EQ(w.v_Darbuotojas.Value(), ui::vbUnchecked);
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl sąskaitos"));
+    tab_round(w);
+    save(w);
+    ASSERT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+    const Row r = row(next);
+    EXPECT_EQ(r.at("gavejo_id"), "0");
+    EXPECT_EQ(r.at("gavejas_darbuotojas"), "0");
+    EXPECT_EQ(r.at("antraste"), "Dėl sąskaitos");
+}
+
+// Filter mode: a person box unticked shows nobody as its criterion until a
+// person is picked, and the search finds what the screen says.
+TEST_F(PassingFields, AFilterPersonShownIsThePersonSearched) {
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    ASSERT_TRUE(user.click(w.v_Filtras));
+    for (int box : {10, 11}) {
+        SCOPED_TRACE(box);
+        ASSERT_TRUE(user.click(w.v_Viskas(box))) << user.refusal();
+        EXPECT_EQ(w.lv_Isklotine.SelectedItem(), nullptr) << "no name stands as the criterion";
+        EXPECT_EQ(w.b_Darbuotojas(box == 10 ? 0 : 1).Text(), "");
+        EXPECT_EQ((box == 10 ? w.m_Rengejas(1) : w.m_Gavejas).Caption(), "");
+        ASSERT_TRUE(user.click(w.m_Paieska)) << user.refusal();
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 3) << "nobody picked: every order";
+        ASSERT_TRUE(user.click(w.v_Viskas(box))) << user.refusal();
+    }
+    // Ona is a recipient of orders 1 and 2 only.
+    ASSERT_TRUE(user.click(w.v_Viskas(11))) << user.refusal();
+    ASSERT_TRUE(user.choose_row(w.lv_Isklotine, "Ona Onaitė")) << user.refusal();
+    ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Ona Onaitė");
+    ASSERT_TRUE(user.click(w.m_Paieska)) << user.refusal();
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 2);
+}
+
+// Kind 10: a term box passed through stays empty and the save refuses it,
+// as it refuses a term box never entered; nothing of the record is written.
+TEST_F(PassingFields, AnEmptyTermIsRefusedWhicheverWayTheClerkWent) {
+    for (const bool entered : {true, false}) {
+        SCOPED_TRACE(entered ? "passed through" : "never entered");
+        frm_reg_Registras& w = new_record(10);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
+        ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
+        ASSERT_TRUE(user.type(w.b_Antraste, "Atstovauti teisme"));
+        if (entered) {
+            ASSERT_TRUE(user.click(w.t_Data_iki(10))) << user.refusal();
+            ASSERT_TRUE(user.key(w.t_Data_iki(10), ui::vbKeyTab));
+            ASSERT_TRUE(user.click(w.t_Data_iki(10))) << user.refusal();
+            ASSERT_TRUE(user.key(w.t_Data_iki(10), ui::vbKeyReturn));
+            EXPECT_EQ(w.t_Data_iki(10).Text(), "") << "no term is made up";
+        }
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Tuščias arba klaidingas datos laukelis !!!"});
+        EXPECT_EQ(row(reserved).at("state"), "0") << "still only reserved";
+        EXPECT_EQ(row(reserved).at("prasymo_data"), "");
+        EXPECT_TRUE(w.Naujas_irasas_tf);
+        release_windows();
+    }
+}
+
+// What a clerk enters into a new record of a kind, by keys and clicks alone,
+// and the columns the save leaves filled besides the number, the date and
+// the bookkeeping.
+struct Minimum {
+    std::int32_t kind;
+    std::function<void(PassingFields&, frm_reg_Registras&)> enter;
+    std::function<Row(PassingFields&)> stored;
+};
+
+void type(PassingFields& t, ui::Control& c, const char* text) {
+    ASSERT_TRUE(t.user.type(c, text)) << c.control_key() << ": " << t.user.refusal();
+}
+// A person ticked in the side list that the picker `button` fills.
+void pick(PassingFields& t, frm_reg_Registras& w, ui::Control& button, const char* name) {
+    ASSERT_TRUE(t.user.click(button)) << t.user.refusal();
+    auto& rows = w.lv_Isklotine.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i)
+        if (rows(i).Text() == name) {
+            ASSERT_TRUE(t.user.tick_row(w.lv_Isklotine, i)) << t.user.refusal();
+            return;
+        }
+    ADD_FAILURE() << name << " is not offered";
+}
+void title(PassingFields& t, frm_reg_Registras& w) {
+    type(t, w.t_Antraste, "Dėl tvarkos");
+}
+
+const std::vector<Minimum>& minimums() {
+    static const std::vector<Minimum> table = {
+        {1, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}, {"tik_vardas", "$$"}};
+         }},
+        {2, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}, {"laisvas_irasas", "-"}, {"tik_vardas", "$$"}};
+         }},
+        {3, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}, {"laisvas_irasas", "-"}, {"tik_vardas", "$$"}};
+         }},
+        {4,
+         [](PassingFields& t, frm_reg_Registras& w) {
+             pick(t, w, w.v_Atostogaujantis, "Ona Onaitė");
+             type(t, w.t_Data_nuo(4), "2024-07-01");
+             type(t, w.t_Data_iki(4), "2024-07-05");
+         },
+         // The vacation type a new order starts with and Ona's position, as
+         // the demo's order of Ona holds them.
+         [](PassingFields& t) {
+             const std::int32_t order = t.register_id(4);
+             return Row{
+                 {"nedarbingumo_numeris", std::to_string(t.employee("Ona"))},
+                 {"rengejo_id",
+                  t.sql("SELECT rengejo_id FROM entries WHERE register_id = $1 AND number_main = 1", {order})
+                      .to_string()},
+                 {"laisvas_irasas",
+                  t.sql("SELECT laisvas_irasas FROM entries WHERE register_id = $1 AND number_main = 1",
+                        {order})
+                      .to_string()}};
+         }},
+        {7, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}, {"prasymo_data", "2024-06-15"}};
+         }},
+        {8, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}, {"laisvas_irasas2", ":"}};
+         }},
+        {10,
+         [](PassingFields& t, frm_reg_Registras& w) {
+             pick(t, w, w.m_Igaliotas, "Jonas Jonaitis");
+             type(t, w.b_Antraste, "Atstovauti teisme");
+             type(t, w.t_Data_iki(10), "2024-12-31");
+         },
+         [](PassingFields& t) {
+             return Row{{"nedarbingumo_numeris", std::to_string(t.employee("Jonas"))},
+                        {"antrastes_id", std::to_string(t.item(1, "Atstovauti teisme", 10))},
+                        {"prasymo_data", "2024-12-31"}};
+         }},
+        {32,
+         [](PassingFields& t, frm_reg_Registras& w) {
+             type(t, w.b_Antraste, "Biuro prekių tiekimas");
+             type(t, w.t_Data_iki(32), "2025-01-31");
+         },
+         [](PassingFields& t) {
+             return Row{{"antrastes_id", std::to_string(t.item(1, "Biuro prekių tiekimas", 32))},
+                        {"nedarbingumo_numeris", "2025-01-31"},
+                        {"rengejo_id", "1"},  // the contract's running number
+                        {"supply_flag", "1"}};
+         }},
+        {38, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}};
+         }},
+        {39,
+         [](PassingFields& t, frm_reg_Registras& w) {
+             type(t, w.b_Marke, "Toyota");
+             type(t, w.t_Registracijos_numeris, "ABC 123");
+         },
+         [](PassingFields& t) {
+             return Row{{"antrastes_id", std::to_string(t.item(10, "Toyota"))},
+                        {"nedarbingumo_numeris", "ABC 123"}};
+         }},
+        {40,
+         [](PassingFields& t, frm_reg_Registras& w) {
+             type(t, w.t_Numeris(40), "AB 123");
+             type(t, w.b_Darbuotojas(0), "Ona Onaitė");
+             type(t, w.t_Data_nuo(40), "2024-06-10");
+             type(t, w.t_Data_iki(40), "2024-06-20");
+         },
+         [](PassingFields& t) {
+             return Row{{"nedarbingumo_numeris", "AB 123"},
+                        {"antrastes_id", std::to_string(t.employee("Ona"))},
+                        {"data_nuo", "2024-06-10"},
+                        {"data_iki", "2024-06-20"}};
+         }},
+        {44, title,
+         [](PassingFields&) {
+             return Row{{"antraste", "Dėl tvarkos"}, {"tik_vardas", "$$"}};
+         }},
+        {60,
+         [](PassingFields& t, frm_reg_Registras& w) {
+             type(t, w.b_Darbuotojas(2), "Tomas Žukauskas");
+             type(t, w.b_Pastabos, "Terminuota darbo sutartis");
+         },
+         [](PassingFields& t) {
+             return Row{{"pastabos_id", std::to_string(t.employee("Tomas"))},
+                        {"antrastes_id", std::to_string(t.item(31, "Terminuota darbo sutartis"))}};
+         }},
+    };
+    return table;
+}
+
+// The number, the registration date and the bookkeeping: the save's own.
+Row chosen_by_clerk(Row r) {
+    for (const char* own :
+         {"id", "company_id", "register_id", "state", "registration_date", "number_text", "number_year",
+          "number_main", "number_sub", "number_flags", "reserved_by", "created_by"})
+        r.erase(own);
+    return PassingFields::filled(r);
+}
+
+TEST_F(PassingFields, ANewRecordOfEveryKindHoldsOnlyWhatTheClerkEntered) {
+    for (const Minimum& k : minimums()) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        frm_reg_Registras& w = new_record(k.kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        const auto others = other_rows(reserved);
+        tab_round(w);
+        k.enter(*this, w);
+        tab_round(w);
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        for (const auto& [id, other] : other_rows(reserved)) {
+            if (others.count(id))
+                EXPECT_EQ(other, others.at(id)) << "entry " << id << " changed";
+            else
+                EXPECT_EQ(other.at("state"), "0")
+                    << "entry " << id << " is no reservation of the next record";
+        }
+        const Row r = row(reserved);
+        EXPECT_EQ(r.at("state"), "1");
+        EXPECT_EQ(chosen_by_clerk(r), k.stored(*this));
+        release_windows();
+    }
+}
+
+// Every record of every kind, the demo's and one just entered, opened for
+// edit, tabbed through and saved: its row is what a save without the tabbing
+// writes, and its number and date stay as they were.
+TEST_F(PassingFields, ARecordOfEveryKindTabbedThroughInEditKeepsItsRow) {
+    for (const Minimum& k : minimums()) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        frm_reg_Registras& w = new_record(k.kind);
+        k.enter(*this, w);
+        save(w);
+        ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+        ASSERT_FALSE(w.Naujas_irasas_tf);
+        const int listed = w.lv_Sarasas.ListItems().Count();
+        ASSERT_GE(listed, 1);
+        for (int i = 1; i <= listed; ++i) {
+            const std::string key = w.lv_Sarasas.ListItems()(i).SubItems(w.Rakto_stulpelis_l - 1);
+            SCOPED_TRACE("record " + key);
+            const std::int32_t id = std::stoi(key);
+            const Row before = row(id);
+            edit_and_save(w, id, false);
+            const Row saved = row(id);
+            edit_and_save(w, id, true);
+            EXPECT_EQ(row(id), saved) << "the tabbing changed the row";
+            for (const char* column : {"number_text", "number_main", "number_sub", "registration_date"})
+                EXPECT_EQ(saved.at(column), before.at(column)) << column;
+        }
+        release_windows();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
