@@ -50,6 +50,26 @@ bool open_with_desktop_program(const std::string& path) {
     }
 }
 
+namespace {
+
+OpenFailureReport& open_failure_report() {
+    static OpenFailureReport report;
+    return report;
+}
+
+}  // namespace
+
+OpenFailureReport set_open_failure_report(OpenFailureReport report) {
+    return std::exchange(open_failure_report(), std::move(report));
+}
+
+void report_open_failures() {
+    for (const std::string& failure : shell::take_open_failures()) {
+        log::warning(failure);
+        if (open_failure_report()) open_failure_report()(failure);
+    }
+}
+
 std::shared_ptr<ClipboardService> set_clipboard_service(std::shared_ptr<ClipboardService> s) {
     auto old = std::move(state().clipboard);
     state().clipboard = std::move(s);

@@ -9,6 +9,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 
+class QDialog;
 class QWidget;
 
 namespace velmora::ui::qt {
@@ -45,6 +46,10 @@ class QtClipboard : public ClipboardService {
 QStringList qt_filters(const std::string& filter);
 
 // The window dialogs open over: the model's active window, when shown.
-QWidget* dialog_parent(const Renderer& r);
+QWidget* dialog_owner(const Renderer& r);
+// Opens the dialog over its owner. A disabled owner would disable a dialog
+// that is its child, leaving it unanswerable: over one, the dialog is a window
+// of its own that the desktop keeps in front of the owner.
+void open_over(QDialog& dialog, QWidget* owner);
 
 }  // namespace velmora::ui::qt
