@@ -218,10 +218,19 @@ TEST_F(SlowDesktop, AFilledTemplateIsHandedOverWithoutHoldingTheWindow) {
     click(list->viewport()->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center()));
     ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID > 0; }));
 
+    // When the box comes, measured from the click: the opener has not ended.
+    QElapsedTimer since_click;
+    qint64 box_after = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (box_after < 0 && box_shown(Pranesimas(264))) box_after = since_click.elapsed();
+    });
+    watch.start(20);
     click(w.m_Sablonas);
-    // The opener has not ended, yet the box is there and answers.
-    ASSERT_TRUE(wait_until([&] { return box_shown(Pranesimas(264)); }, 8000))
+    since_click.start();
+    ASSERT_TRUE(wait_until([&] { return box_after >= 0; }, 15000))
         << "boxes: " << ::testing::PrintToString(boxes);
+    EXPECT_LT(box_after, 5000) << "the window was held while the desktop's opener ran";
     ASSERT_TRUE(wait_until([&] { return !QApplication::activeModalWidget() && w.Enabled(); }));
     screenshot("registration-while-the-desktop-starts-its-program");
     EXPECT_FALSE(box_shown("Failo nėra"));

@@ -94,10 +94,10 @@ std::vector<std::string> take_open_failures() {
     return std::exchange(f.waiting, {});
 }
 
-void set_open_failure_wake(std::function<void()> wake) {
+std::function<void()> set_open_failure_wake(std::function<void()> wake) {
     OpenFailures& f = open_failures();
     const std::lock_guard hold(f.lock);
-    f.wake = std::move(wake);
+    return std::exchange(f.wake, std::move(wake));
 }
 
 }  // namespace velmora::shell

@@ -37,6 +37,7 @@ std::shared_ptr<DesktopService> set_desktop_service(std::shared_ptr<DesktopServi
 // the opener to fail, as nobody would hear of it later.
 void add_open_failure(std::string failure);
 std::vector<std::string> take_open_failures();
-void set_open_failure_wake(std::function<void()> wake);
+// Returns the previous wake.
+std::function<void()> set_open_failure_wake(std::function<void()> wake);
 
 }  // namespace velmora::shell

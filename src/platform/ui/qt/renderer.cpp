@@ -47,7 +47,7 @@ Renderer::Impl::Impl(Renderer& owner) : owner_(owner) {
     previous_pump_ = set_event_pump([this] { pump(); });
     // A file handed to the desktop is watched in the background; its failure
     // is told here, on this thread, as a person's action would run.
-    shell::set_open_failure_wake([this] {
+    previous_wake_ = shell::set_open_failure_wake([this] {
         QMetaObject::invokeMethod(
             this, [this] { route(nullptr, [] { report_open_failures(); }); }, Qt::QueuedConnection);
     });
@@ -56,7 +56,7 @@ Renderer::Impl::Impl(Renderer& owner) : owner_(owner) {
 }
 
 Renderer::Impl::~Impl() {
-    shell::set_open_failure_wake({});
+    shell::set_open_failure_wake(std::move(previous_wake_));
     set_event_pump(std::move(previous_pump_));
     set_idle_source(std::move(previous_idle_));
     set_clipboard_service(std::move(previous_clipboard_));
