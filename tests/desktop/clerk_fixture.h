@@ -34,31 +34,47 @@ struct OnX : RegistrationWindow {
     std::vector<std::string> boxes;
     QTimer answering;
     QPointer<QMessageBox> answered;
+    QElapsedTimer seen, clicked;
     bool answer_boxes = true;  // off while a test answers them itself
+    // Boxes that did not answer a person's clicks: closed by the test only so
+    // that it ends.
+    std::vector<std::string> stuck;
 
     void SetUp() override {
         ASSERT_TRUE(x.app) << "no X display for the test: " << x.failure;
         renderer = std::make_unique<ui::qt::Renderer>();
-        // A box is answered as a person answers it: a click on "Gerai" or "Taip".
+        // A box is answered as a person answers it: a click on "Gerai" or
+        // "Taip", once more when the first missed (the desktop may still have
+        // been placing the box).
         QObject::connect(&answering, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!answer_boxes || !box || box == answered || !box->windowHandle() ||
-                !box->windowHandle()->isExposed())
-                return;
-            answered = box;
-            std::string line = box->text().toStdString() + " [";
+            if (!answer_boxes || !box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
             QAbstractButton* yes = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                line += " " + b->text().toStdString();
+            for (QAbstractButton* b : box->buttons())
                 if (b->text() == "Gerai" || b->text() == "Taip") yes = b;
+            if (box != answered) {
+                answered = box;
+                seen.start();
+                clicked.invalidate();
+                std::string line = box->text().toStdString() + " [";
+                for (QAbstractButton* b : box->buttons()) line += " " + b->text().toStdString();
+                boxes.push_back(line + " ]");
             }
-            boxes.push_back(line + " ]");
-            if (yes) click(yes->mapToGlobal(yes->rect().center()));
+            if (seen.elapsed() > 8000) {
+                screenshot("stuck-box");
+                stuck.push_back(box->text().toStdString());
+                box->done(0);
+                return;
+            }
+            if (!yes || (clicked.isValid() && clicked.elapsed() < 1000)) return;
+            click(yes->mapToGlobal(yes->rect().center()));
+            clicked.start();
         });
         answering.start(50);
     }
     void TearDown() override {
         answering.stop();
+        EXPECT_EQ(stuck, std::vector<std::string>{}) << "boxes that did not answer a click";
         renderer.reset();
     }
 

@@ -55,27 +55,38 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
     QTimer steps, later;
     steps.setSingleShot(true);
     later.setSingleShot(true);
+    std::string failed_at;
+    const auto step = [&](const char* what, const std::function<bool()>& done) {
+        if (failed_at.empty() && !wait_until(done)) failed_at = what;
+        return failed_at.empty();
+    };
     QObject::connect(&steps, &QTimer::timeout, [&] {
-        click(w.v_Nauja);
-        if (!wait_until([&] { return w.Naujas_irasas_tf; })) return;
-        reserved = registration_values().mRezervuotas_ID;
-        click(w.t_Antraste);
-        type(title);
-        if (!wait_until([&] { return w.t_Antraste.Text() == title; })) return;
-        click_caption(w.f_Pastabos);
-        ui::Form* editor = nullptr;
-        if (!wait_until([&] {
-                editor = ui::find_window("frm_reg_Pagalbines");
-                return editor && editor->Visible();
-            }))
-            return;
-        screenshot("list-editor-over-registration");
-        click(*editor->control("m_Uzdaryti"));
-        if (!wait_until(
-                [&] { return box_shown(message) && w.Visible() && !QApplication::activeModalWidget(); }))
-            return;
-        steps_done = true;
-        later.start(700);
+        const auto run_steps = [&] {
+            click(w.v_Nauja);
+            if (!step("new mode", [&] { return w.Naujas_irasas_tf; })) return;
+            reserved = registration_values().mRezervuotas_ID;
+            click(w.t_Antraste);
+            type(title);
+            if (!step("title typed", [&] { return w.t_Antraste.Text() == title; })) return;
+            click_caption(w.f_Pastabos);
+            ui::Form* editor = nullptr;
+            if (!step("editor shown", [&] {
+                    editor = ui::find_window("frm_reg_Pagalbines");
+                    return editor && editor->Visible();
+                }))
+                return;
+            screenshot("list-editor-over-registration");
+            click(*editor->control("m_Uzdaryti"));
+            if (!step("message answered and the window back", [&] {
+                    return box_shown(message) && w.Visible() && !QApplication::activeModalWidget();
+                }))
+                return;
+            steps_done = true;
+            later.start(700);
+        };
+        run_steps();
+        if (!steps_done)
+            for (ui::Form* f : ui::Forms()) f->Hide();  // ends the loop: the test has failed
     });
     QObject::connect(&later, &QTimer::timeout, [&] {
         still_running = true;
@@ -89,7 +100,7 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
     steps.start(0);
     renderer->run();
 
-    ASSERT_TRUE(steps_done) << "boxes: " << ::testing::PrintToString(boxes);
+    ASSERT_TRUE(steps_done) << failed_at << "; boxes: " << ::testing::PrintToString(boxes);
     EXPECT_TRUE(still_running) << "the program ended while its window was hidden for the message";
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1 AND state = 0", {reserved}).to_long(), 1)
         << "the new record keeps its reserved number";
@@ -106,8 +117,9 @@ TEST_F(Stranded, EveryBoxAnswersItsButtonsEnterAndEscapeOverADisabledWindow) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     answer_boxes = false;
-    w.Enabled(false);  // as "Šablonas" leaves it while it works
-    renderer->sync();
+    // As "Šablonas" disables it while it works: the box comes before the
+    // screen shows the window disabled.
+    w.Enabled(false);
 
     using ui::Answer, ui::Buttons;
     struct Case {
@@ -159,9 +171,10 @@ TEST_F(Stranded, EveryBoxAnswersItsButtonsEnterAndEscapeOverADisabledWindow) {
             watchdog.start(5000);
             const Answer answer = ui::MsgBox("Ar tikrai?", c.buttons, ui::Icon::Critical);
             EXPECT_FALSE(stuck) << reply.how << " on buttons " << static_cast<int>(c.buttons);
-            if (!stuck)
+            if (!stuck) {
                 EXPECT_EQ(answer, *reply.answer)
                     << reply.how << " on buttons " << static_cast<int>(c.buttons);
+            }
         }
     }
     w.Enabled(true);
@@ -223,7 +236,7 @@ TEST_F(SlowDesktop, AFilledTemplateIsHandedOverWithoutHoldingTheWindow) {
     qint64 box_after = -1;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (box_after < 0 && box_shown(Pranesimas(264))) box_after = since_click.elapsed();
+        if (box_after < 0 && box_shown("Šablonas sukurtas")) box_after = since_click.elapsed();
     });
     watch.start(20);
     click(w.m_Sablonas);

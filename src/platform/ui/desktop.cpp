@@ -1,6 +1,7 @@
 #include "platform/ui/desktop.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/shell/desktop.h"

@@ -23,10 +23,7 @@ QWidget* dialog_owner(const Renderer& r) {
 
 void open_over(QDialog& dialog, QWidget* owner) {
     if (!owner) return;
-    if (owner->isEnabled()) {
-        dialog.setParent(owner, dialog.windowFlags());
-        return;
-    }
+    dialog.setFont(owner->font());
     dialog.winId();  // makes the dialog's window, to name its owner
     if (QWindow* own = dialog.windowHandle()) own->setTransientParent(owner->windowHandle());
 }

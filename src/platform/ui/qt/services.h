@@ -47,9 +47,10 @@ QStringList qt_filters(const std::string& filter);
 
 // The window dialogs open over: the model's active window, when shown.
 QWidget* dialog_owner(const Renderer& r);
-// Opens the dialog over its owner. A disabled owner would disable a dialog
-// that is its child, leaving it unanswerable: over one, the dialog is a window
-// of its own that the desktop keeps in front of the owner.
+// Opens the dialog over its owner as a window of its own that the desktop
+// keeps in front of the owner, not as the owner's child: a window the model
+// disables while the dialog is open (or just before, not yet shown so) would
+// disable a child dialog with it, leaving it unanswerable.
 void open_over(QDialog& dialog, QWidget* owner);
 
 }  // namespace velmora::ui::qt
