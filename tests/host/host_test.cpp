@@ -285,7 +285,7 @@ TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
             "velmora-host: no display answers at " + c.why + ": the windows are printed as text\n";
         const std::size_t at = r.output.find(line);
         EXPECT_NE(at, std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("no display answers", at + 1), std::string::npos) << "one line: " << r.output;
+        EXPECT_EQ(r.output.find("no display answers", at + line.size()), std::string::npos) << "one line: " << r.output;
     }
 }
 }  // namespace
