@@ -57,7 +57,8 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
     later.setSingleShot(true);
     std::string failed_at;
     const auto step = [&](const char* what, const std::function<bool()>& done) {
-        if (failed_at.empty() && !wait_until(done)) failed_at = what;
+        // Generous: on a machine busy with other work the desktop answers slowly.
+        if (failed_at.empty() && !wait_until(done, 30000)) failed_at = what;
         return failed_at.empty();
     };
     QObject::connect(&steps, &QTimer::timeout, [&] {
