@@ -259,9 +259,13 @@ void unload_windows() {
     for (ui::Form* window : ui::Forms()) window->Unload();
 }
 
+// A display that is named but does not answer leaves the text picture, with
+// the reason on one line.
 bool on_display() {
 #ifdef VELMORA_HOST_QT
-    return ui::qt::display_available();
+    const auto display = ui::qt::find_display();
+    if (!display.why_not.empty()) std::cerr << "velmora-host: " << display.why_not << "\n";
+    return display.available;
 #else
     return false;
 #endif

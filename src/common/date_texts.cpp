@@ -238,6 +238,13 @@ void Datos_formato_patikra() {
     m.mDatos_formatas_tinka = f == "yyyy-mm-dd" || f == "yyyy.mm.dd";
 }
 
+bool Datos_skirtuko_nustatymas() {
+    auto& m = module_values();
+    Datos_formato_patikra();
+    m.mDatos_skirtukas = m.mDatos_formatas_tinka ? text::mid(m.mDatos_formatas, 5, 1) : " ";
+    return m.mDatos_formatas_tinka;
+}
+
 std::string Trumpos_datos_formatas() {
     try {
         return settings::short_date_format();

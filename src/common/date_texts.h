@@ -49,6 +49,12 @@ bool Asmens_kodo_patikra(const std::string& Kodas_t, bool Pranesti_tf);
 // Sets mDatos_formatas and mDatos_formatas_tinka ("yyyy-mm-dd" or "yyyy.mm.dd" in any case).
 void Datos_formato_patikra();
 
+// Sets the date separator mDatos_skirtukas from the short-date format, as
+// every window that takes dates needs it whichever window opened first: the
+// format's fifth character when the format is usable, else a blank. True when
+// usable.
+bool Datos_skirtuko_nustatymas();
+
 // The first ten characters of the user's short-date format.
 std::string Trumpos_datos_formatas();
 

@@ -3,6 +3,7 @@
 #include "contracts/contract_editor.h"
 
 #include "common/combo_list_helpers.h"
+#include "common/date_texts.h"
 #include "common/error_box.h"
 #include "common/module_version.h"
 #include "common/window_registry.h"
@@ -28,6 +29,7 @@ constexpr int kAr_isitikines = 49;         // "AR JŪS ĮSITIKINĘS?"
 constexpr int kIstrinti_nepavyko = 136;    // "Ištrinti nepavyko"
 constexpr int kDS_redaguojama = 265;       // "Negalima išeiti, nes DS redaguojama"
 constexpr int kIssaugoti_pakeitimus = 47;  // "Išsaugoti pakeitimus?"
+constexpr int kNetinkamas_datos_formatas = 27;
 
 // The slots the registration window seeds from its register-60 entry.
 bool is_entry_slot(int n) {
@@ -52,8 +54,10 @@ void frm_reg_Darbo_sutartis::connect_events() {
 }
 
 void frm_reg_Darbo_sutartis::Form_Load() {
-    // No common window set-up here: no message labels, no translation, no
-    // colour scheme; messages come from the window set up last.
+    // No message labels, translation or colour scheme of its own here:
+    // messages come from the window set up last. The date separator is set
+    // here too, as the editor may open before the registration window ever did.
+    if (!Datos_skirtuko_nustatymas()) Klaidos_pranesimas(kNetinkamas_datos_formatas);
     step("Load: caption", [&] {
         const auto& m = module_values();
         Caption(Caption() + " [" + m.mVartotojo_imone + "] Modulio versija: " +

@@ -40,15 +40,12 @@ void frm_reg_Registras::Form_Load() {
     auto& m = module_values();
     auto& r = registration_values();
 
-    Datos_formato_patikra();
-    if (!m.mDatos_formatas_tinka) {
+    if (!Datos_skirtuko_nustatymas()) {
         // The dispatcher does not show the window again while the separator is a blank.
-        m.mDatos_skirtukas = " ";
         Klaidos_pranesimas(kNetinkamas_datos_formatas);
         m_Uzdaryti_Click();
         return;
     }
-    m.mDatos_skirtukas = text::mid(m.mDatos_formatas, 5, 1);
     Imones_ID_l = m.mImones_ID;
     Imones_pavadinimas_t = m.mVartotojo_imone;
     Vartotojo_imones_ID_l = m.mVartotojo_imones_ID;

@@ -2,81 +2,10 @@
 // mouse and the keyboard through XTest at screen coordinates, Qt's own
 // message boxes answered with the mouse, the store read back.
 
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QWindow>
-
-#include "platform/ui/qt/renderer.h"
-#include "registration/registration_fixture.h"
-#include "x_display.h"
+#include "clerk_fixture.h"
 
 namespace velmora {
 namespace {
-
-struct OnX : RegistrationWindow {
-    testing::XDisplay& x = testing::x_display();
-    std::unique_ptr<ui::qt::Renderer> renderer;
-    // Every message box that showed: its text and its buttons' captions.
-    std::vector<std::string> boxes;
-    QTimer answering;
-    QPointer<QMessageBox> answered;
-
-    void SetUp() override {
-        ASSERT_TRUE(x.app) << "no X display for the test: " << x.failure;
-        renderer = std::make_unique<ui::qt::Renderer>();
-        // A box is answered as a person answers it: a click on "Gerai" or "Taip".
-        QObject::connect(&answering, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == answered || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
-            answered = box;
-            std::string line = box->text().toStdString() + " [";
-            QAbstractButton* yes = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                line += " " + b->text().toStdString();
-                if (b->text() == "Gerai" || b->text() == "Taip") yes = b;
-            }
-            boxes.push_back(line + " ]");
-            if (yes) click(yes->mapToGlobal(yes->rect().center()));
-        });
-        answering.start(50);
-    }
-    void TearDown() override {
-        answering.stop();
-        renderer.reset();
-    }
-
-    bool wait_until(const std::function<bool()>& done, int ms = 15000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
-    QWidget* shown(const ui::Form& f) {
-        renderer->sync();
-        QWidget* w = renderer->widget(f);
-        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w, 10000));
-        return w;
-    }
-    void click(QPoint at) {
-        x.server->xdotool(
-            {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-    }
-    // A click at the centre of the control as it shows on the screen.
-    void click(const ui::Control& c) {
-        renderer->sync();
-        QWidget* w = renderer->widget(c);
-        ASSERT_TRUE(w && w->isVisible()) << c.control_key();
-        click(w->mapToGlobal(w->rect().center()));
-    }
-    void type(const std::string& text) { x.server->xdotool({"type", "--delay", "40", text}); }
-    std::string title_of(std::int32_t id) {
-        return sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {id}).to_string();
-    }
-};
 
 TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
     frm_reg_Registras& w = open();

@@ -2,6 +2,7 @@
 // in a temporary folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -257,5 +258,35 @@ TEST_F(Host, AScenarioTakesAPictureAtAnyMoment) {
     EXPECT_FALSE(std::filesystem::exists(dir / "nieko.png"));
 }
 
+// A display named but answering nowhere (a desktop session gone, a wrong
+// DISPLAY) leaves the text picture, with one line saying why.
+TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
+    int free = 900;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(free))) ++free;
+    const std::string x11 = ":" + std::to_string(free);
+    const std::string wayland = "velmora-nowhere-" + std::to_string(::getpid());
+    struct Case {
+        std::string display, wayland_display, why;
+    };
+    const std::vector<Case> cases = {
+        {x11, "", "DISPLAY=" + x11},
+        {"", wayland, "WAYLAND_DISPLAY=" + wayland},
+        {x11, wayland, "DISPLAY=" + x11 + " or WAYLAND_DISPLAY=" + wayland},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv x{"DISPLAY", c.display}, w{"WAYLAND_DISPLAY", c.wayland_display}, qt{"QT_QPA_PLATFORM", ""};
+        const auto r = run({});
+        EXPECT_EQ(r.exit_code, 0) << c.why << "\n" << r.output;
+        EXPECT_NE(r.output.find("frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"),
+                  std::string::npos)
+            << c.why << "\n"
+            << r.output;
+        const std::string line =
+            "velmora-host: no display answers at " + c.why + ": the windows are printed as text\n";
+        const std::size_t at = r.output.find(line);
+        EXPECT_NE(at, std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("no display answers", at + line.size()), std::string::npos) << "one line: " << r.output;
+    }
+}
 }  // namespace
 }  // namespace velmora

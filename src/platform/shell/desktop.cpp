@@ -1,25 +1,56 @@
 #include "platform/shell/desktop.h"
 
+#include <mutex>
+#include <utility>
+
 namespace velmora::shell {
 
 namespace {
+
+struct OpenFailures {
+    std::mutex lock;
+    std::vector<std::string> waiting;
+    std::function<void()> wake;
+};
+
+OpenFailures& open_failures() {
+    static OpenFailures failures;
+    return failures;
+}
+
+bool late_failures_collected() {
+    OpenFailures& f = open_failures();
+    const std::lock_guard hold(f.lock);
+    return static_cast<bool>(f.wake);
+}
+
+std::string failure(const std::string& file, int exit_code) {
+    return "The desktop could not open " + file + " (xdg-open exit code " + std::to_string(exit_code) + ")";
+}
 
 class SystemDesktop : public DesktopService {
   public:
     void open(const std::filesystem::path& file) override {
         if (!find_program("xdg-open"))
             throw Error("No desktop opener (xdg-open) is installed to open " + file.string());
-        // xdg-open may stay until the program it started ends; give it a few
-        // seconds to fail and leave it running after that.
+        // An absolute path cannot be read as one of the opener's options.
+        const std::vector<std::string> argv = {"xdg-open", std::filesystem::absolute(file).string()};
+        if (late_failures_collected()) {
+            // xdg-open may stay until the program it started ends: watched in
+            // the background, the window goes on meanwhile.
+            start(argv, [shown = file.string()](int exit_code) {
+                if (exit_code != 0) add_open_failure(failure(shown, exit_code));
+            });
+            return;
+        }
+        // Nobody would hear of a later failure: give xdg-open a few seconds
+        // to fail and leave it running after that.
         ProcessOptions options;
         options.timeout = std::chrono::seconds(10);
         options.capture_output = false;
         options.kill_on_timeout = false;
-        // An absolute path cannot be read as one of the opener's options.
-        ProcessResult r = run({"xdg-open", std::filesystem::absolute(file).string()}, options);
-        if (!r.timed_out && r.exit_code != 0)
-            throw Error("The desktop could not open " + file.string() + " (xdg-open exit code " +
-                        std::to_string(r.exit_code) + ")");
+        ProcessResult r = run(argv, options);
+        if (!r.timed_out && r.exit_code != 0) throw Error(failure(file.string(), r.exit_code));
     }
 
     bool print(const std::filesystem::path& file) override {
@@ -48,6 +79,25 @@ std::shared_ptr<DesktopService> set_desktop_service(std::shared_ptr<DesktopServi
     auto previous = std::move(current);
     current = std::move(service);
     return previous;
+}
+
+void add_open_failure(std::string failure) {
+    OpenFailures& f = open_failures();
+    const std::lock_guard hold(f.lock);
+    f.waiting.push_back(std::move(failure));
+    if (f.wake) f.wake();  // under the lock: the waker's owner cannot go meanwhile
+}
+
+std::vector<std::string> take_open_failures() {
+    OpenFailures& f = open_failures();
+    const std::lock_guard hold(f.lock);
+    return std::exchange(f.waiting, {});
+}
+
+std::function<void()> set_open_failure_wake(std::function<void()> wake) {
+    OpenFailures& f = open_failures();
+    const std::lock_guard hold(f.lock);
+    return std::exchange(f.wake, std::move(wake));
 }
 
 }  // namespace velmora::shell

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 extern char** environ;
@@ -78,25 +79,24 @@ std::optional<std::filesystem::path> find_program(std::string_view name) {
     return std::nullopt;
 }
 
-ProcessResult run(const std::vector<std::string>& argv, const ProcessOptions& options) {
+namespace {
+
+// Starts the child in a process group of its own (so that a timeout ends the
+// helpers it starts too), its output into `output_fd` or, at -1, nowhere.
+pid_t spawn(const std::vector<std::string>& argv, int output_fd) {
     if (argv.empty()) throw Error("No program to run");
     auto program = find_program(argv[0]);
     if (!program) throw Error("Program not found: " + argv[0]);
 
-    int pipe_fds[2] = {-1, -1};
-    if (options.capture_output && pipe2(pipe_fds, O_CLOEXEC) != 0)
-        throw Error(std::string("Cannot create a pipe: ") + std::strerror(errno));
-
     SpawnSetup setup;
     posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-    if (options.capture_output) {
-        posix_spawn_file_actions_adddup2(&setup.actions, pipe_fds[1], 1);
-        posix_spawn_file_actions_adddup2(&setup.actions, pipe_fds[1], 2);
+    if (output_fd >= 0) {
+        posix_spawn_file_actions_adddup2(&setup.actions, output_fd, 1);
+        posix_spawn_file_actions_adddup2(&setup.actions, output_fd, 2);
     } else {
         posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&setup.actions, 1, 2);
     }
-    // Its own process group, so that a timeout ends the helpers it starts too.
     sigset_t no_signals;
     sigemptyset(&no_signals);
     sigset_t default_signals;
@@ -113,13 +113,42 @@ ProcessResult run(const std::vector<std::string>& argv, const ProcessOptions& op
     auto arg_ptrs = pointers(args);
     auto env_ptrs = pointers(env);
     pid_t pid = -1;
-    int rc =
+    const int rc =
         posix_spawn(&pid, program->c_str(), &setup.actions, &setup.attr, arg_ptrs.data(), env_ptrs.data());
-    if (options.capture_output) close(pipe_fds[1]);
-    if (rc != 0) {
-        if (options.capture_output) close(pipe_fds[0]);
-        throw Error("Cannot start " + argv[0] + ": " + std::strerror(rc));
+    if (rc != 0) throw Error("Cannot start " + argv[0] + ": " + std::strerror(rc));
+    return pid;
+}
+
+}  // namespace
+
+void start(const std::vector<std::string>& argv, std::function<void(int exit_code)> ended) {
+    const pid_t pid = spawn(argv, -1);
+    std::thread([pid, ended = std::move(ended)] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0)
+            if (errno != EINTR) return;
+        if (ended) ended(exit_code_of(status));
+    }).detach();
+}
+
+ProcessResult run(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    if (argv.empty()) throw Error("No program to run");
+    if (!find_program(argv[0])) throw Error("Program not found: " + argv[0]);
+
+    int pipe_fds[2] = {-1, -1};
+    if (options.capture_output && pipe2(pipe_fds, O_CLOEXEC) != 0)
+        throw Error(std::string("Cannot create a pipe: ") + std::strerror(errno));
+    pid_t pid = -1;
+    try {
+        pid = spawn(argv, options.capture_output ? pipe_fds[1] : -1);
+    } catch (const Error&) {
+        if (options.capture_output) {
+            close(pipe_fds[0]);
+            close(pipe_fds[1]);
+        }
+        throw;
     }
+    if (options.capture_output) close(pipe_fds[1]);
 
     ProcessResult result;
     auto deadline = std::chrono::steady_clock::now() + options.timeout;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,5 +42,11 @@ std::optional<std::filesystem::path> find_program(std::string_view name);
 // sanitizer runtime or test shim never leaks into it. Throws Error when the
 // program cannot be started.
 ProcessResult run(const std::vector<std::string>& argv, const ProcessOptions& options = {});
+
+// Starts the program as run() does, its output going nowhere, and returns at
+// once: a thread of its own waits for it and hands `ended` its exit code (-1
+// when a signal ended it), on that thread. Throws Error when the program
+// cannot be started.
+void start(const std::vector<std::string>& argv, std::function<void(int exit_code)> ended);
 
 }  // namespace velmora::shell

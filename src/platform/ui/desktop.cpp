@@ -1,6 +1,7 @@
 #include "platform/ui/desktop.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/shell/desktop.h"
@@ -47,6 +48,26 @@ bool open_with_desktop_program(const std::string& path) {
     } catch (const std::exception& e) {
         log::warning("the desktop could not open \"" + path + "\": " + e.what());
         return false;
+    }
+}
+
+namespace {
+
+OpenFailureReport& open_failure_report() {
+    static OpenFailureReport report;
+    return report;
+}
+
+}  // namespace
+
+OpenFailureReport set_open_failure_report(OpenFailureReport report) {
+    return std::exchange(open_failure_report(), std::move(report));
+}
+
+void report_open_failures() {
+    for (const std::string& failure : shell::take_open_failures()) {
+        log::warning(failure);
+        if (open_failure_report()) open_failure_report()(failure);
     }
 }
 

@@ -4,6 +4,7 @@
 // clipboard lives in memory. Opening a file goes through the shell's desktop
 // service (platform/shell/desktop.h), which tests replace with a recorder.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,14 @@ void Clear();
 
 // True when the desktop took the file.
 bool open_with_desktop_program(const std::string& path);
+
+// A file the desktop took and then failed to open (its program did not
+// start) is reported when that becomes known: the user-interface thread
+// collects such failures, logs each and hands it to `report`, set by whoever
+// tells the person. Returns the previous report.
+using OpenFailureReport = std::function<void(const std::string& failure)>;
+OpenFailureReport set_open_failure_report(OpenFailureReport report);
+void report_open_failures();
 
 // Null restores the headless clipboard.
 std::shared_ptr<ClipboardService> set_clipboard_service(std::shared_ptr<ClipboardService> s);

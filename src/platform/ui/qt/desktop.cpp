@@ -1,6 +1,10 @@
 #include "platform/ui/qt/desktop.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,12 +15,77 @@
 
 namespace velmora::ui::qt {
 
-bool display_available() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return true;
+namespace {
+
+// Qt ends the program when the display it is given does not answer, so the
+// display is asked first through the client library Qt itself loads for it.
+struct DisplayKind {
+    const char* variable;  // names the display
+    const char* platform;  // Qt's platform for it
+    const char* library;
+    bool (*answers)(void* library);
+};
+
+bool x11_answers(void* library) {
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
+    auto has_error = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
+    if (!connect || !has_error || !disconnect) return false;
+    void* connection = connect(nullptr, nullptr);
+    const bool ok = connection && has_error(connection) == 0;
+    if (connection) disconnect(connection);  // a failed connection is freed the same way
+    return ok;
+}
+
+bool wayland_answers(void* library) {
+    using Connect = void* (*)(const char*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(library, "wl_display_connect"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "wl_display_disconnect"));
+    if (!connect || !disconnect) return false;
+    void* display = connect(nullptr);
+    if (display) disconnect(display);
+    return display != nullptr;
+}
+
+// Qt's platform plugins present for this kind (the Wayland one is a package of its own).
+bool qt_has_platform(const char* platform) {
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !plugins.entryList({QStringLiteral("*q%1*").arg(QLatin1String(platform))}, QDir::Files).isEmpty();
+}
+
+const DisplayKind kDisplays[] = {
+    {"DISPLAY", "xcb", "libxcb.so.1", x11_answers},
+    {"WAYLAND_DISPLAY", "wayland", "libwayland-client.so.0", wayland_answers},
+};
+
+bool kind_answers(const DisplayKind& kind) {
+    void* library = dlopen(kind.library, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    const bool ok = kind.answers(library);
+    dlclose(library);
+    return ok && qt_has_platform(kind.platform);
+}
+
+}  // namespace
+
+DisplayCheck find_display() {
+    std::string named;
+    for (const DisplayKind& kind : kDisplays) {
+        const char* value = std::getenv(kind.variable);
+        if (!value || !*value) continue;
+        if (kind_answers(kind)) {
+            // Qt would otherwise try its default platform first, which may be the one that does not answer.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", kind.platform);
+            return {true, ""};
+        }
+        named += std::string(named.empty() ? "" : " or ") + kind.variable + "=" + value;
     }
-    return false;
+    if (named.empty()) return {};
+    return {false, "no display answers at " + named + ": the windows are printed as text"};
 }
 
 Desktop::Desktop(int& argc, char** argv, Screen screen) {

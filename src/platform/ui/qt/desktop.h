@@ -2,7 +2,7 @@
 // What the host calls to show the model's windows on a desktop with Qt: the
 // application, the renderer, and a picture of the windows.
 //
-//   if (ui::qt::display_available() || screenshot) {
+//   if (ui::qt::find_display().available || screenshot) {
 //       ui::qt::Desktop desktop(argc, argv, screenshot ? ui::qt::Screen::Offscreen
 //                                                      : ui::qt::Screen::Display);
 //       if (screenshot) desktop.screenshot_when_waiting(path);
@@ -24,8 +24,14 @@ enum class Screen {
     Offscreen,  // no display: windows are painted in memory only
 };
 
-// True when a display is there for Qt to open windows on.
-bool display_available();
+// Whether a display is there for Qt to open windows on: one named by DISPLAY
+// (X11) or WAYLAND_DISPLAY that answers. Qt then opens that one. When one is
+// named but none answers, `why_not` says so in one line.
+struct DisplayCheck {
+    bool available = false;
+    std::string why_not;
+};
+DisplayCheck find_display();
 
 class Desktop {
   public:

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/log/log.h"
+#include "platform/shell/desktop.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/form.h"
@@ -46,11 +47,18 @@ Renderer::Impl::Impl(Renderer& owner) : owner_(owner) {
         return true;
     });
     previous_pump_ = set_event_pump([this] { pump(); });
+    // A file handed to the desktop is watched in the background; its failure
+    // is told here, on this thread, as a person's action would run.
+    previous_wake_ = shell::set_open_failure_wake([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { route(nullptr, [] { report_open_failures(); }); }, Qt::QueuedConnection);
+    });
     for (Form* f : windows()) dirty_windows_.insert(f);
     schedule();
 }
 
 Renderer::Impl::~Impl() {
+    shell::set_open_failure_wake(std::move(previous_wake_));
     set_event_pump(std::move(previous_pump_));
     set_idle_source(std::move(previous_idle_));
     set_clipboard_service(std::move(previous_clipboard_));
@@ -481,8 +489,11 @@ bool Renderer::Impl::any_window_shown() const {
     return false;
 }
 
+// The program ends when the person closed the last window: never while a
+// handler runs, as one may hide its window for a message or a switch and show
+// it again before it returns. The sync after the handler looks again.
 void Renderer::Impl::check_quit() {
-    if (!run_loops_.empty() && !any_window_shown()) run_loops_.back()->quit();
+    if (routing_depth_ == 0 && !run_loops_.empty() && !any_window_shown()) run_loops_.back()->quit();
 }
 
 void Renderer::Impl::run() {

@@ -172,6 +172,7 @@ class Renderer::Impl : public QObject, public ModelObserver {
     std::shared_ptr<ClipboardService> previous_clipboard_;
     IdleSource previous_idle_;
     EventPump previous_pump_;
+    std::function<void()> previous_wake_;
 };
 
 }  // namespace velmora::ui::qt

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/qt/convert.h"
@@ -22,11 +23,18 @@
 
 namespace velmora::ui::qt {
 
-QWidget* dialog_parent(const Renderer& r) {
+QWidget* dialog_owner(const Renderer& r) {
     Form* active = active_window();
     if (!active) return nullptr;
     QWidget* w = r.widget(*active);
     return w && w->isVisible() ? w : nullptr;
+}
+
+void open_over(QDialog& dialog, QWidget* owner) {
+    if (!owner) return;
+    dialog.setFont(owner->font());
+    dialog.winId();  // makes the dialog's window, to name its owner
+    if (QWindow* own = dialog.windowHandle()) own->setTransientParent(owner->windowHandle());
 }
 
 namespace {
@@ -93,7 +101,8 @@ void fit_title(QMessageBox& box) {
 
 Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
     QMessageBox box(qt_icon(request.icon), to_qstring(request.title.value_or(application_title())),
-                    display_text(request.text), QMessageBox::NoButton, dialog_parent(renderer_));
+                    display_text(request.text), QMessageBox::NoButton);
+    open_over(box, dialog_owner(renderer_));
     box.setTextFormat(Qt::PlainText);  // the system's texts are never markup
     const auto answers = answers_of(request.buttons);
     for (Answer a : answers) box.addButton(qt_button(a))->setText(caption(a));
@@ -162,7 +171,8 @@ void fit_columns(QFileDialog& d) {
 }  // namespace
 
 std::vector<std::string> QtFileDialogs::choose(const FileDialogRequest& r) {
-    QFileDialog dialog(dialog_parent(renderer_), to_qstring(r.title), start_folder(r.init_dir));
+    QFileDialog dialog(nullptr, to_qstring(r.title), start_folder(r.init_dir));
+    open_over(dialog, dialog_owner(renderer_));
     dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.save ? QFileDialog::AnyFile
                               : (r.multi_select ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));

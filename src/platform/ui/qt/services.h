@@ -9,6 +9,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 
+class QDialog;
 class QWidget;
 
 namespace velmora::ui::qt {
@@ -49,6 +50,11 @@ QStringList qt_filters(const std::string& filter);
 QString start_folder(const std::string& remembered);
 
 // The window dialogs open over: the model's active window, when shown.
-QWidget* dialog_parent(const Renderer& r);
+QWidget* dialog_owner(const Renderer& r);
+// Opens the dialog over its owner as a window of its own that the desktop
+// keeps in front of the owner, not as the owner's child: a window the model
+// disables while the dialog is open (or just before, not yet shown so) would
+// disable a child dialog with it, leaving it unanswerable.
+void open_over(QDialog& dialog, QWidget* owner);
 
 }  // namespace velmora::ui::qt
