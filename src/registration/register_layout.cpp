@@ -142,10 +142,11 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
     const bool has_number = k >= 0 && k < static_cast<std::int32_t>(Registru_numeriai_l.size());
     z_Registro_numeris.Caption(std::to_string(has_number ? Registru_numeriai_l[k] : 0) + ".");
     z_Registro_numeris.Visible(!laisvas);
-    if (!laisvas && !m.mBlokuoti_ivykius) {
+    const bool redaguojamas = Redagavimas_tf && !Naujas_irasas_tf && !m.mBlokuoti_ivykius;
+    if (laisvas && redaguojamas) Laisvos_formos_atsiminimas();
+    if (!laisvas && !m.mBlokuoti_ivykius && !(redaguojamas && Laisvos_formos_grazinimas()))
         Numerio_nustatymas(false, 0);
-        Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
-    }
+    if (!laisvas && !m.mBlokuoti_ivykius) Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
 
     const bool seka = !laisvas && k != registration::kTiekimo_sutartys;
     t_Laisvas_indeksas.Visible(laisvas);

@@ -440,6 +440,13 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves);
     // The sub-number "/" takes on an edited record; false when it takes none.
     bool Laisvo_indeksiuko_parinkimas();
+    // The number an edited record showed when "Laisva forma" was ticked, given
+    // back when it is unticked on the same date.
+    void Laisvos_formos_atsiminimas();
+    bool Laisvos_formos_grazinimas();
+    std::int32_t Numeris_pries_laisva_l = 0;
+    std::int32_t Indeksiukas_pries_laisva_l = 0;
+    std::string Data_pries_laisva_t;
     bool Rezervacija_tinka();
     void Rezervacijos_keitimas();
     void Atidetos_rezervacijos_grazinimas();

@@ -401,6 +401,19 @@ TEST_F(EditedNumber, FreeFormTickedAndUntickedKeepsTheNumber) {
         user.click(w.v_Nauja);
         EXPECT_EQ(leading_number(w.t_Iraso_numeris.Text()), last + 1);
         user.click(w.m_Atsaukti);
+
+        // A sub-number comes back with the number it belongs to.
+        const std::int32_t first = entry_numbered(kind, 1);
+        const Rows unsubbed = entries();
+        edit(prefix + "001");
+        ASSERT_TRUE(user.click(w.v_Indeksiukas));
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        EXPECT_EQ(shown(), "001/1");
+        saved();
+        // (How the changed number's flags read is not this test's business.)
+        EXPECT_THAT(changes(unsubbed), ::testing::IsSupersetOf({change(first, "number_text", "001", "001/1"),
+                                                                change(first, "number_sub", "0", "1")}));
     }
 }
 

@@ -172,6 +172,25 @@ void frm_reg_Registras::Numerio_pakeitimo_pranesimas(const registration::MainAnd
     ui::MsgBox(kNaujas_numeris + Numerio_formavimas(true), ui::Buttons::Ok, ui::Icon::Information);
 }
 
+// "Laisva forma" ticked on an edited record: the number it showed, and on
+// which date, so that unticking the box again gives it back.
+void frm_reg_Registras::Laisvos_formos_atsiminimas() {
+    const registration::MainAndSub rodytas = Rodomas_numeris();
+    Numeris_pries_laisva_l = rodytas.main;
+    Indeksiukas_pries_laisva_l = rodytas.sub;
+    Data_pries_laisva_t = t_Data_nuo(0).Text();
+}
+
+// The number remembered when "Laisva forma" was ticked, while the date is the
+// one it was shown on; false when there is none to give back.
+bool frm_reg_Registras::Laisvos_formos_grazinimas() {
+    if (Numeris_pries_laisva_l <= 0 || Data_pries_laisva_t != t_Data_nuo(0).Text()) return false;
+    Iraso_numeris_l = Numeris_pries_laisva_l;
+    Indeksiukas_l = Indeksiukas_pries_laisva_l;
+    Yra_indeksiukas_tf = Indeksiukas_l > 0;
+    return true;
+}
+
 // "/" ticked on an edited record: its own sub-number under its own number,
 // else the next free one under the number shown. False, with the reason
 // shown, when there is none (no number, a date that is none, one character
