@@ -68,13 +68,14 @@ std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l) {
 }
 
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
-                                 std::int32_t Redaguojamas_indeksas_l) {
+                                 std::int32_t Redaguojamas_indeksas_l, std::int32_t Registro_ID_l) {
     ProcedureCall call("prdok_Registro_numerio_max");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_date("@Data_d", Data_d);
     call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     call.add_var_char("@Datos_skirtukas_t1", 1, module_values().mDatos_skirtukas);
     call.add_integer("@Redaguojamas_indeksas_l", Redaguojamas_indeksas_l);
+    call.add_integer("@Registro_ID_l", Registro_ID_l);
     return call.first_text();
 }
 
@@ -98,6 +99,17 @@ std::vector<Numerio_irasas> Registro_numerio_irasai(std::int32_t Saraso_ID_l, co
                        value_to_long(rows->field(2)) == 1});
     rows.reset();
     return out;
+}
+
+std::int32_t Registro_indeksiuko_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                     std::int32_t Iraso_numeris_l, std::int32_t Registro_ID_l) {
+    ProcedureCall call("prdok_Registro_indeksiuko_max");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_date("@Data_d", Data_d);
+    call.add_integer("@Iraso_numeris_l", Iraso_numeris_l);
+    call.add_integer("@Registro_ID_l", Registro_ID_l);
+    const Variant answer = call.first_value();
+    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
 }
 
 bool Dokumentu_metu_sarasas(std::int32_t Saraso_ID_l) {

@@ -42,9 +42,17 @@ std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l);
 
 // The number to build the next one from: "N" (next is N + 1), "-N" or "-N/M"
 // for a back-dated entry, "" when the call failed. Sends mImones_ID and
-// mDatos_skirtukas itself; the date goes as a date value.
+// mDatos_skirtukas itself; the date goes as a date value. `Registro_ID_l`
+// names a written record being re-dated: while its number still fits the
+// date, the answer gives that number back.
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
-                                 std::int32_t Redaguojamas_indeksas_l);
+                                 std::int32_t Redaguojamas_indeksas_l, std::int32_t Registro_ID_l = 0);
+
+// The highest sub-number given out under the main number `Iraso_numeris_l` in
+// the year of `Data_d`, the record `Registro_ID_l` left out; -1 when the call
+// failed.
+std::int32_t Registro_indeksiuko_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                     std::int32_t Iraso_numeris_l, std::int32_t Registro_ID_l);
 
 // An entry that holds a number: its ID, whether it is written (else a live
 // reservation) and whether it is dated the date asked about.

@@ -142,10 +142,11 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
     const bool has_number = k >= 0 && k < static_cast<std::int32_t>(Registru_numeriai_l.size());
     z_Registro_numeris.Caption(std::to_string(has_number ? Registru_numeriai_l[k] : 0) + ".");
     z_Registro_numeris.Visible(!laisvas);
-    if (!laisvas && !m.mBlokuoti_ivykius) {
+    const bool redaguojamas = Redagavimas_tf && !Naujas_irasas_tf && !m.mBlokuoti_ivykius;
+    if (laisvas && redaguojamas) Laisvos_formos_atsiminimas();
+    if (!laisvas && !m.mBlokuoti_ivykius && !(redaguojamas && Laisvos_formos_grazinimas()))
         Numerio_nustatymas(false, 0);
-        Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
-    }
+    if (!laisvas && !m.mBlokuoti_ivykius) Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
 
     const bool seka = !laisvas && k != registration::kTiekimo_sutartys;
     t_Laisvas_indeksas.Visible(laisvas);
@@ -156,6 +157,11 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
     t_Indeksiukas.Visible(false);
     v_Indeksiukas.Value(Indeksiukas_l >= 1 && !laisvas ? ui::vbChecked : ui::vbUnchecked);
     v_Indeksiukas.Visible(seka);
+    // A box left ticked raised no Click: its sub-number is shown all the same,
+    // or the number would be composed without it.
+    const bool indeksiukas = seka && ticked(v_Indeksiukas);
+    z_Indeksiuko_skirtukas.Visible(indeksiukas);
+    t_Indeksiukas.Visible(indeksiukas);
 
     if (k > 0) {
         if (!Be_bylos_tf) {
@@ -170,6 +176,16 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
 
 void frm_reg_Registras::v_Indeksiukas_Click() {
     const bool yra = ticked(v_Indeksiukas);
+    // An edited record's sub-number is 1 or more: "/" ticked without one
+    // takes a free one, or is unticked again when there is none.
+    if (Redagavimas_tf && !Naujas_irasas_tf) {
+        if (!yra) {
+            Indeksiukas_l = 0;
+        } else if (Indeksiukas_l < 1 && !Laisvo_indeksiuko_parinkimas()) {
+            v_Indeksiukas.Value(ui::vbUnchecked);
+            return;
+        }
+    }
     Yra_indeksiukas_tf = yra;
     t_Indeksiukas.Text(std::to_string(Indeksiukas_l));
     z_Indeksiuko_skirtukas.Visible(yra);

@@ -45,6 +45,9 @@ namespace velmora {
 namespace office {
 class Document;
 }
+namespace registration {
+struct MainAndSub;
+}
 
 // A person (or a sending method) of a record: the name as the lists show it and
 // its ID as text.
@@ -440,6 +443,20 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l);
     // Gives the held reservation back and takes a new number and reservation.
     void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
+    // The number the controls show, and the sequential number the edited
+    // record was shown with (main 0 when none).
+    registration::MainAndSub Rodomas_numeris();
+    registration::MainAndSub Irasytas_numeris();
+    void Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves);
+    // The sub-number "/" takes on an edited record; false when it takes none.
+    bool Laisvo_indeksiuko_parinkimas();
+    // The number an edited record showed when "Laisva forma" was ticked, given
+    // back when it is unticked on the same date.
+    void Laisvos_formos_atsiminimas();
+    bool Laisvos_formos_grazinimas();
+    std::int32_t Numeris_pries_laisva_l = 0;
+    std::int32_t Indeksiukas_pries_laisva_l = 0;
+    std::string Data_pries_laisva_t;
     bool Rezervacija_tinka();
     void Rezervacijos_keitimas();
     void Atidetos_rezervacijos_grazinimas();

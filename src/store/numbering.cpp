@@ -109,12 +109,14 @@ int highest_number(Database& db, int register_id, int year, const DateTime& now)
                   {register_id, year, cutoff(now)}));
 }
 
-int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now) {
+int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now,
+                       int leave_out) {
     return whole(
         db.scalar("SELECT number_sub FROM entries WHERE register_id = $1 AND number_year = $2"
                   " AND number_main > 0 AND number_main >= $3 AND number_main <= $3"
-                  " AND (state = 1 OR reserved_at >= $4) ORDER BY number_main DESC, number_sub DESC LIMIT 1",
-                  {register_id, year, main, cutoff(now)}));
+                  " AND (state = 1 OR reserved_at >= $4) AND id <> $5 ORDER BY number_main DESC, number_sub "
+                  "DESC LIMIT 1",
+                  {register_id, year, main, cutoff(now), leave_out}));
 }
 
 Reservation reserve_number(Database& db, const ReservationRequest& request, const DateTime& now) {

@@ -57,8 +57,10 @@ std::string number_text_with(std::string_view text, const EntryNumber& number);
 // The highest main number given out in a register's year, written entries
 // and live reservations alike; 0 when none.
 int highest_number(Database& db, int register_id, int year, const DateTime& now);
-// The highest sub-number given out under one main number; 0 when none.
-int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now);
+// The highest sub-number given out under one main number; 0 when none. The
+// entry `leave_out` (an entry being renumbered) does not count.
+int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now,
+                       int leave_out = 0);
 
 struct ReservationRequest {
     int register_id = 0;

@@ -44,6 +44,7 @@ struct EntryWrappers : DataTest {
                                  "prdok_Registro_rezervacija",
                                  "prdok_Registro_rezervacijos_panaikinimas",
                                  "prdok_Registro_numerio_max",
+                                 "prdok_Registro_indeksiuko_max",
                                  "prdok_Dokumentu_metu_sarasas",
                                  "prdok_Registro_irasymas_su_ID",
                                  "prdok_Registro_paieska",
@@ -168,14 +169,23 @@ TEST_F(EntryWrappers, EachWrapperSendsItsParameterTable) {
          "prdok_Registro_rezervacijos_panaikinimas",
          {{"@Registro_ID_l", I, 0, 9}}},
         {[] {
-             Registro_numerio_max(5, DateTime{2026, 3, 4}, 12);
+             Registro_numerio_max(5, DateTime{2026, 3, 4}, 12, 31);
          },
          "prdok_Registro_numerio_max",
          {{"@Saraso_ID_l", I, 0, 5},
           {"@Data_d", DataType::Date, 0, DateTime{2026, 3, 4}},
           {"@Imones_ID_l", I, 0, 4},
           {"@Datos_skirtukas_t1", T, 1, "."},
-          {"@Redaguojamas_indeksas_l", I, 0, 12}}},
+          {"@Redaguojamas_indeksas_l", I, 0, 12},
+          {"@Registro_ID_l", I, 0, 31}}},
+        {[] {
+             Registro_indeksiuko_max(5, DateTime{2026, 3, 4}, 12, 31);
+         },
+         "prdok_Registro_indeksiuko_max",
+         {{"@Saraso_ID_l", I, 0, 5},
+          {"@Data_d", DataType::Date, 0, DateTime{2026, 3, 4}},
+          {"@Iraso_numeris_l", I, 0, 12},
+          {"@Registro_ID_l", I, 0, 31}}},
         {[] { Dokumentu_metu_sarasas(5); }, "prdok_Dokumentu_metu_sarasas", {{"@Saraso_ID_l", I, 0, 5}}},
         {[] { Registro_irasymas_su_ID(write_arguments()); },
          "prdok_Registro_irasymas_su_ID",
@@ -250,6 +260,7 @@ TEST_F(EntryWrappers, AnswersComeBackConverted) {
     EXPECT_EQ(Pagalbines_trinimas(9, 7), "7");
     EXPECT_EQ(Registro_rezervacija(0, 5, 3, 1, "015", false), 7);
     EXPECT_EQ(Registro_numerio_max(5, DateTime{2026, 3, 4}, 0), "7");
+    EXPECT_EQ(Registro_indeksiuko_max(5, DateTime{2026, 3, 4}, 3, 0), 7);
     EXPECT_EQ(Registro_irasymas_su_ID(write_arguments()), 7);
     EXPECT_EQ(Atostogaujancio_irasymas(0, 9, 8, "", "", "", "", 1, 1, 0, 3, 1), 7);
     EXPECT_EQ(Atostogaujancio_darbuotojo_irasymas("A", "B", "", 1), 7);
@@ -321,6 +332,7 @@ TEST_F(EntryWrappers, TheReservationFlagFollowsTheCallsAlsoWhenTheyFail) {
     Registro_rezervacijos_panaikinimas(9);
     EXPECT_FALSE(r.mRezervacija_galioja);
     EXPECT_FALSE(boxes().empty());
+    EXPECT_EQ(Registro_indeksiuko_max(5, DateTime{2026, 3, 4}, 3, 0), -1) << "told apart from no sub-number";
 }
 
 TEST_F(EntryWrappers, TheRegistrationWindowsCallsLeaveThePlansUnsavedFlag) {

@@ -1,9 +1,13 @@
 // The record number text: composing, display forms, splitting, and reading
 // the next-number answer.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "registration/records/number_text.h"
+#include "registration/window_helpers.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -199,6 +203,250 @@ TEST_F(SplitInto, AnUnchangedEditKeepsHowTheNumberReads) {
         EXPECT_EQ(sql("SELECT number_flags FROM entries WHERE id = $1", {id}).to_long(), flags.to_long());
         EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).SubItems(2), listed);
     }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A record's number through an edit, as a clerk meets it: the number stays
+// unless the clerk changes it or the date no longer fits it, and a number
+// that has to change is announced before the save.
+struct EditedNumber : RegistrationWindow {
+    frm_reg_Registras& w = open();
+
+    // Every entry's stored values, the save's own stamp aside, by ID.
+    using Rows = std::map<std::int32_t, std::map<std::string, std::string>>;
+    Rows entries() {
+        store::Database db = store::open_database(path);
+        const auto rows = db.query("SELECT * FROM entries ORDER BY id");
+        Rows out;
+        for (const auto& row : rows.rows) {
+            auto& entry = out[row[0].to_long()];
+            for (std::size_t c = 0; c < rows.columns.size(); ++c) {
+                const std::string& name = rows.columns[c];
+                if (name == "modified_by" || name == "modified_at") continue;
+                entry[name] = row[c].is_null() ? "NULL" : row[c].to_string();
+            }
+        }
+        return out;
+    }
+    // What changed from `before`, as "ID column: old -> new".
+    std::vector<std::string> changes(const Rows& before) {
+        std::vector<std::string> out;
+        const Rows after = entries();
+        for (const auto& [id, entry] : after) {
+            const auto was = before.find(id);
+            if (was == before.end()) {
+                out.push_back(std::to_string(id) + " added");
+                continue;
+            }
+            for (const auto& [column, value] : entry)
+                if (was->second.at(column) != value)
+                    out.push_back(std::to_string(id) + " " + column + ": " + was->second.at(column) + " -> " +
+                                  value);
+        }
+        for (const auto& [id, entry] : before)
+            if (!after.count(id)) out.push_back(std::to_string(id) + " removed");
+        return out;
+    }
+    std::string change(std::int32_t id, const std::string& column, const std::string& from,
+                       const std::string& to) {
+        return std::to_string(id) + " " + column + ": " + from + " -> " + to;
+    }
+
+    std::int32_t entry_numbered(std::int32_t kind, int main, int sub = 0) {
+        return sql("SELECT id FROM entries WHERE register_id = $1 AND number_main = $2 AND number_sub = $3"
+                   " AND state = 1",
+                   {register_id(kind), main, sub})
+            .to_long();
+    }
+    // The listed record of that number (a case index may follow it), chosen
+    // as the clerk clicks it, and "Redaguoti".
+    void edit(const std::string& listed) {
+        const auto numbered = [&](const std::string& cell) {
+            return cell == listed || cell.rfind(listed + "-", 0) == 0;
+        };
+        const int count = w.lv_Sarasas.ListItems().Count();
+        for (int row = 1; row <= count; ++row) {
+            const ui::ListItem& item = w.lv_Sarasas.ListItems().Item(row);
+            if (!numbered(item.Text()) && !numbered(item.SubItems(1))) continue;
+            ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row)) << user.refusal();
+            ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+            ASSERT_TRUE(w.Redagavimas_tf);
+            return;
+        }
+        FAIL() << listed << " is not listed";
+    }
+    // The registration date typed over and left with Tab.
+    void redate(const std::string& date) {
+        ASSERT_TRUE(user.type(w.t_Data_nuo(0), date + "\t")) << user.refusal();
+    }
+    void saved() {
+        save(w);
+        EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    }
+    // The number the record number frame shows.
+    std::string shown() {
+        std::string n = w.t_Iraso_numeris.Text();
+        if (w.v_Indeksiukas.Value() == ui::vbChecked && w.t_Indeksiukas.Visible())
+            n += "/" + w.t_Indeksiukas.Text();
+        return n;
+    }
+};
+
+constexpr const char* kNaujas_numeris = "Nauja data netelpa tarp gretimų įrašų, todėl įrašas gaus numerį ";
+
+// Edited without touching the number, passing through the date and, where
+// it is offered, ticking "Laisva forma" and unticking it: every record of
+// every register keeps its number and everything else.
+TEST_F(EditedNumber, AnEditLeavingNumberAndDateAloneChangesNoRow) {
+    for (const std::int32_t kind : store::kRegisterKinds) {
+        switch_to(kind);
+        const int count = w.lv_Sarasas.ListItems().Count();
+        for (int row = 1; row <= count; ++row) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", row " + std::to_string(row));
+            const Rows before = entries();
+            const std::size_t boxes = user.boxes().size();
+            ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row));
+            ASSERT_TRUE(user.click(w.m_Redaguoti));
+            ASSERT_TRUE(w.Redagavimas_tf);
+            ASSERT_TRUE(user.focus(w.t_Data_nuo(0))) << user.refusal();
+            ASSERT_TRUE(user.key(w.t_Data_nuo(0), ui::vbKeyTab));
+            if (w.v_Laisva_forma.Visible()) {
+                ASSERT_TRUE(user.click(w.v_Laisva_forma)) << user.refusal();
+                ASSERT_TRUE(user.click(w.v_Laisva_forma)) << user.refusal();
+            }
+            saved();
+            EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+            EXPECT_THAT(changes(before), ::testing::IsEmpty());
+        }
+    }
+}
+
+// 001, 002 and 003 of the orders' register are dated 2, 5 and 9 January.
+TEST_F(EditedNumber, AReDatedRecordKeepsItsNumberWhileTheDateLiesBetweenItsNeighbours) {
+    switch_to(1);
+    const std::int32_t second = entry_numbered(1, 2);
+    Rows before = entries();
+    edit("1-002");
+    redate("2024-01-07");
+    EXPECT_EQ(shown(), "002");
+    saved();
+    EXPECT_THAT(box_texts(), ::testing::IsEmpty());
+    EXPECT_THAT(changes(before),
+                ::testing::ElementsAre(change(second, "registration_date", "2024-01-05", "2024-01-07")));
+
+    // A sub-numbered record moved by a day within its neighbours.
+    user.click(w.v_Nauja);
+    redate("2024-01-08");
+    user.type(w.t_Antraste, "Dėl priedo");
+    save(w);
+    user.click(w.m_Atsaukti);
+    const std::int32_t sub = entry_numbered(1, 2, 1);
+    ASSERT_GT(sub, 0) << "a back-dated record files in after 002";
+    before = entries();
+    edit("1-002/1");
+    redate("2024-01-07");
+    EXPECT_EQ(shown(), "002/1");
+    saved();
+    EXPECT_THAT(changes(before),
+                ::testing::ElementsAre(change(sub, "registration_date", "2024-01-08", "2024-01-07")));
+}
+
+TEST_F(EditedNumber, ADateThatNoLongerFitsTakesANewNumberAndTheClerkIsToldBeforeTheSave) {
+    switch_to(1);
+    const std::int32_t second = entry_numbered(1, 2);
+    const Rows before = entries();
+    edit("1-002");
+    redate("2024-01-10");
+    EXPECT_EQ(shown(), "004");
+    ASSERT_EQ(box_texts(), std::vector<std::string>{std::string(kNaujas_numeris) + "1-004"});
+    EXPECT_THAT(changes(before), ::testing::IsEmpty()) << "nothing is saved yet";
+
+    // Back within its neighbours: its own number again, without a word.
+    redate("2024-01-06");
+    EXPECT_EQ(shown(), "002");
+    redate("2024-01-10");
+    saved();
+    EXPECT_EQ(box_texts().size(), 2u);
+    EXPECT_THAT(changes(before),
+                ::testing::UnorderedElementsAre(
+                    change(second, "registration_date", "2024-01-05", "2024-01-10"),
+                    change(second, "number_text", "002", "004"), change(second, "number_main", "2", "4")));
+}
+
+// "Laisva forma" ticked and unticked on an edited record: the record keeps its
+// number and how it reads, and the next new record takes the number after the
+// register's last.
+TEST_F(EditedNumber, FreeFormTickedAndUntickedKeepsTheNumber) {
+    for (const std::int32_t kind : {7, 8}) {
+        SCOPED_TRACE(kind);
+        switch_to(kind);
+        const std::string prefix = std::to_string(row_of(kind) + 1) + "-";
+        const std::int32_t last =
+            sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1", {register_id(kind)}).to_long();
+        const Rows before = entries();
+        edit(prefix + "001");
+        ASSERT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        EXPECT_EQ(shown(), "001");
+        saved();
+        EXPECT_THAT(changes(before), ::testing::IsEmpty());
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), static_cast<int>(w.Eiluciu_kiekis_l));
+
+        user.click(w.v_Nauja);
+        EXPECT_EQ(leading_number(w.t_Iraso_numeris.Text()), last + 1);
+        user.click(w.m_Atsaukti);
+
+        // A sub-number comes back with the number it belongs to.
+        const std::int32_t first = entry_numbered(kind, 1);
+        const Rows unsubbed = entries();
+        edit(prefix + "001");
+        ASSERT_TRUE(user.click(w.v_Indeksiukas));
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        EXPECT_EQ(shown(), "001/1");
+        saved();
+        // (How the changed number's flags read is not this test's business.)
+        EXPECT_THAT(changes(unsubbed), ::testing::IsSupersetOf({change(first, "number_text", "001", "001/1"),
+                                                                change(first, "number_sub", "0", "1")}));
+    }
+}
+
+// "/" ticked on an edited number: the next free sub-number under it, never 0;
+// none left refuses the tick with a word and leaves the number as it was.
+TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
+    switch_to(1);
+    const std::int32_t third = entry_numbered(1, 3);
+    Rows before = entries();
+    edit("1-003");
+    ASSERT_TRUE(user.click(w.v_Indeksiukas));
+    EXPECT_EQ(shown(), "003/1");
+    saved();
+    EXPECT_THAT(changes(before), ::testing::UnorderedElementsAre(change(third, "number_text", "003", "003/1"),
+                                                                 change(third, "number_sub", "0", "1")));
+
+    // Under 002, sub-numbers 1 to 9 are all given out.
+    for (int s = 1; s <= 9; ++s)
+        execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main, number_sub) VALUES ($1, $2, 1, '2024-01-06', $3, 2024, 2, $4)",
+            {store::kDemoCompanyId, register_id(1), "002/" + std::to_string(s), s});
+    switch_to(2);
+    switch_to(1);
+    before = entries();
+    edit("1-002");
+    ASSERT_TRUE(user.click(w.v_Indeksiukas));
+    EXPECT_EQ(w.v_Indeksiukas.Value(), ui::vbUnchecked);
+    EXPECT_EQ(last_box(), "Po šiuo numeriu nebėra laisvo numerio po „/“");
+    EXPECT_EQ(shown(), "002");
+    saved();
+    EXPECT_THAT(changes(before), ::testing::IsEmpty());
 }
 
 }  // namespace

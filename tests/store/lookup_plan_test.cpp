@@ -86,7 +86,7 @@ TEST_F(LookupPlan, TheNextNumberSortsAndScansNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(date_text(c.date));
         const ado::Rowset answer =
-            call("prdok_Registro_numerio_max", {register_id, c.date, kDemoCompanyId, "-", 0});
+            call("prdok_Registro_numerio_max", {register_id, c.date, kDemoCompanyId, "-", 0, 0});
         EXPECT_EQ(answer.rows.at(0).at(0), Variant(c.answer));
         ASSERT_FALSE(work.empty());
         for (const StatementWork& w : work) {

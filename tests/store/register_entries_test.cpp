@@ -20,9 +20,20 @@ class RegisterEntries : public EntryProcedureStore {
         orders = register_of(1);
     }
 
-    std::string number_max(int register_id, const DateTime& date, int edited = 0) {
-        return first("prdok_Registro_numerio_max", {register_id, date, kDemoCompanyId, "-", edited})
+    std::string number_max(int register_id, const DateTime& date, int edited = 0, int entry = 0) {
+        return first("prdok_Registro_numerio_max", {register_id, date, kDemoCompanyId, "-", edited, entry})
             .to_string();
+    }
+    int sub_number_max(int register_id, const DateTime& date, int main, int entry = 0) {
+        return first("prdok_Registro_indeksiuko_max", {register_id, date, main, entry}).to_long();
+    }
+    // The written entry of the register numbered main/sub in the demo's year.
+    int entry_numbered(int register_id, int main, int sub = 0) {
+        return scalar(
+                   "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = $3"
+                   " AND number_sub = $4 AND state = 1",
+                   {register_id, year, main, sub})
+            .to_long();
     }
     // Without a date the number is held in this year's numbering.
     int reserve(int register_id, const std::string& number, int id = 0, const Variant& date = std::string()) {
@@ -105,6 +116,61 @@ TEST_F(RegisterEntries, TheNumberAnswerFollowsTheDateWithinItsYear) {
     EXPECT_EQ(number_max(orders, {year, 1, 6}), "-2/1");
     reserve(orders, "004");
     EXPECT_EQ(number_max(orders, {year, 1, 10}), "4") << "a live reservation counts";
+}
+
+// A re-dated entry named by its ID gets its own number back (N-1 gives N,
+// -N gives N/1) while its date lies between its written neighbours' dates;
+// otherwise it alone is left out, so that a neighbour under the same main
+// number still counts.
+TEST_F(RegisterEntries, AReDatedEntryKeepsItsNumberWhileItsDateFits) {
+    const int first = entry_numbered(orders, 1), second = entry_numbered(orders, 2),
+              third = entry_numbered(orders, 3);
+    ASSERT_GT(first * second * third, 0);
+    reserve(orders, "004");
+    const struct {
+        const char* what;
+        int entry;
+        DateTime date;
+        const char* answer;
+    } alone[] = {
+        {"002 within its neighbours", second, {year, 1, 7}, "1"},
+        {"002 on its neighbours' days", second, {year, 1, 2}, "1"},
+        {"002 on the later neighbour's day", second, {year, 1, 9}, "1"},
+        {"002 after 003: the end, past the reservation", second, {year, 1, 10}, "4"},
+        {"002 before the year's first: the end at once", second, {year, 1, 1}, "4"},
+        {"003, the last written, later still", third, {year, 1, 20}, "2"},
+        {"001, the first, earlier still", first, {year, 1, 1}, "0"},
+        {"002 into the next year", second, {year + 1, 1, 6}, "0"},
+    };
+    for (const auto& c : alone) EXPECT_EQ(number_max(orders, c.date, 2, c.entry), c.answer) << c.what;
+
+    write(0, orders, day(1, 6), "002/1");
+    const int sub = entry_numbered(orders, 2, 1);
+    ASSERT_GT(sub, 0);
+    const struct {
+        const char* what;
+        int entry;
+        DateTime date;
+        const char* answer;
+    } with_sub[] = {
+        {"002/1 within 002 and 003", sub, {year, 1, 7}, "-2"},
+        {"002 after its own 002/1: files in after it", second, {year, 1, 7}, "-2/1"},
+        {"002/1 before 002", sub, {year, 1, 4}, "-1"},
+    };
+    for (const auto& c : with_sub) EXPECT_EQ(number_max(orders, c.date, 2, c.entry), c.answer) << c.what;
+    EXPECT_EQ(number_max(orders, {year, 1, 7}, 2), "-1") << "without an ID every entry under 002 is left out";
+}
+
+TEST_F(RegisterEntries, TheHighestSubNumberUnderANumberLeavesOutTheEntryAsked) {
+    EXPECT_EQ(sub_number_max(orders, {year, 3, 1}, 2), 0);
+    write(0, orders, day(1, 6), "002/1");
+    EXPECT_EQ(sub_number_max(orders, {year, 3, 1}, 2), 1);
+    const int held = reserve(orders, "002/2", 0, day(1, 7));
+    EXPECT_EQ(sub_number_max(orders, {year, 3, 1}, 2), 2) << "a live reservation counts";
+    EXPECT_EQ(sub_number_max(orders, {year, 3, 1}, 2, held), 1);
+    EXPECT_EQ(sub_number_max(orders, {year, 3, 1}, 3), 0);
+    EXPECT_EQ(sub_number_max(orders, {year + 1, 3, 1}, 2), 0) << "another year's numbering";
+    EXPECT_EQ(sub_number_max(orders, {year, 3, 1}, 0), 0);
 }
 
 TEST_F(RegisterEntries, TheSupplyRegisterCountsItsRunningNumberAcrossYears) {

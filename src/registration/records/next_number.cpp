@@ -28,6 +28,11 @@ namespace {
 
 constexpr int kKlaidinga_data = 10;      // "Tuščias arba klaidingas datos laukelis"
 constexpr int kKlaidingas_numeris = 11;  // "Tuščias numerio laukelis ar jis klaidingas"
+// The catalogue has no text for these two.
+constexpr const char* kNaujas_numeris = "Nauja data netelpa tarp gretimų įrašų, todėl įrašas gaus numerį ";
+constexpr const char* kNera_indeksiuko = "Po šiuo numeriu nebėra laisvo numerio po „/“";
+// The sub-number box takes one character.
+constexpr std::int32_t kDidziausias_indeksiukas = 9;
 
 // A registration date text read as a date; false when it is none.
 bool read_date(const std::string& text, DateTime& out) {
@@ -85,7 +90,10 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
             return true;
         }
         if (!dated) return fail(kKlaidinga_data);
-        Maksimalus_numeris_t = Registro_numerio_max(Saraso_ID_l, date, Redaguojamas_indeksas_l);
+        // An edited record is named, so that it keeps its number while that
+        // still fits the date.
+        const std::int32_t redaguojamas = Redagavimas_tf && !Naujas_irasas_tf ? Redaguojamo_ID_l : 0;
+        Maksimalus_numeris_t = Registro_numerio_max(Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
         // The store always answers a number; nothing means the call failed.
         if (Maksimalus_numeris_t.empty()) return fail(kKlaidingas_numeris);
         const registration::NextNumber next = registration::next_number_from(Maksimalus_numeris_t, supply);
@@ -99,7 +107,9 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         if (next.has_sub != registration::NextNumber::Sub::Unchanged)
             Yra_indeksiukas_tf = next.has_sub == registration::NextNumber::Sub::Has;
     }
+    const registration::MainAndSub rodytas = Rodomas_numeris();
     Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
+    if (Redagavimas_tf && !Naujas_irasas_tf) Numerio_pakeitimo_pranesimas(rodytas);
 
     // Only a new record holds a number: a reservation taken in view mode
     // (the free-form box unticked there) would be held for nothing.
@@ -130,6 +140,86 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         Yra_indeksiukas_tf = held.sub > 0;
         Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
     }
+    return true;
+}
+
+// The number the controls show: the number box and, while "/" is ticked, the
+// sub-number box.
+registration::MainAndSub frm_reg_Registras::Rodomas_numeris() {
+    registration::MainAndSub shown;
+    shown.main = leading_number(t_Iraso_numeris.Text());
+    shown.sub = v_Indeksiukas.Value() == ui::vbChecked ? leading_number(t_Indeksiukas.Text()) : 0;
+    return shown;
+}
+
+// The sequential number the edited record was shown with; main 0 when it had
+// none (free form, or no number at all).
+registration::MainAndSub frm_reg_Registras::Irasytas_numeris() {
+    if (Rodyti_pozymiai_l != 0 || Rodytas_numeris_t.empty()) return {};
+    return registration::main_and_sub(registration::Tekstas_po_bruksnelio(Rodytas_numeris_t));
+}
+
+// An edited record whose date no longer fits its number takes another one:
+// the clerk is told of it before the save. A number that comes back to the
+// record's own, or stays as it was shown, needs no word.
+void frm_reg_Registras::Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves) {
+    const registration::MainAndSub savas = Irasytas_numeris();
+    const auto same = [&](const registration::MainAndSub& n) {
+        return n.main == Iraso_numeris_l && n.sub == Indeksiukas_l;
+    };
+    if (savas.main <= 0 || same(savas) || same(Buves)) return;
+    ui::MsgBox(kNaujas_numeris + Numerio_formavimas(true), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+// "Laisva forma" ticked on an edited record: the number it showed, and on
+// which date, so that unticking the box again gives it back.
+void frm_reg_Registras::Laisvos_formos_atsiminimas() {
+    const registration::MainAndSub rodytas = Rodomas_numeris();
+    Numeris_pries_laisva_l = rodytas.main;
+    Indeksiukas_pries_laisva_l = rodytas.sub;
+    Data_pries_laisva_t = t_Data_nuo(0).Text();
+}
+
+// The number remembered when "Laisva forma" was ticked, while the date is the
+// one it was shown on; false when there is none to give back.
+bool frm_reg_Registras::Laisvos_formos_grazinimas() {
+    if (Numeris_pries_laisva_l <= 0 || Data_pries_laisva_t != t_Data_nuo(0).Text()) return false;
+    Iraso_numeris_l = Numeris_pries_laisva_l;
+    Indeksiukas_l = Indeksiukas_pries_laisva_l;
+    Yra_indeksiukas_tf = Indeksiukas_l > 0;
+    return true;
+}
+
+// "/" ticked on an edited record: its own sub-number under its own number,
+// else the next free one under the number shown. False, with the reason
+// shown, when there is none (no number, a date that is none, one character
+// used up, a failed look-up).
+bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
+    const std::int32_t numeris = leading_number(t_Iraso_numeris.Text());
+    const registration::MainAndSub savas = Irasytas_numeris();
+    if (savas.main > 0 && savas.main == numeris && savas.sub >= 1) {
+        Indeksiukas_l = savas.sub;
+        return true;
+    }
+    if (numeris <= 0) {
+        Klaidos_pranesimas(kKlaidingas_numeris);
+        return false;
+    }
+    DateTime date;
+    if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date)) {
+        Klaidos_pranesimas(kKlaidinga_data);
+        return false;
+    }
+    const std::int32_t didziausias = Registro_indeksiuko_max(Saraso_ID_l, date, numeris, Redaguojamo_ID_l);
+    if (didziausias < 0) {
+        Klaidos_pranesimas(kKlaidingas_numeris);
+        return false;
+    }
+    if (didziausias >= kDidziausias_indeksiukas) {
+        ui::MsgBox(kNera_indeksiuko, ui::Buttons::Ok, ui::Icon::Exclamation);
+        return false;
+    }
+    Indeksiukas_l = didziausias + 1;
     return true;
 }
 

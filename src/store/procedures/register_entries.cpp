@@ -10,6 +10,8 @@
 // date's year, the year the write files the entry under.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "store/numbering.h"
@@ -29,9 +31,49 @@ constexpr int kFreeForm = 1;
 constexpr int kImportedAsIs = 4;
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 
+// The written number of an entry of the register, when it has one in the
+// numbering (free-form numbers have none).
+std::optional<EntryNumber> written_number(Database& db, int register_id, int entry_id) {
+    const ado::Rowset rows = db.query(
+        "SELECT number_year, number_main, number_sub FROM entries WHERE id = $1 AND register_id = $2"
+        " AND state = 1 AND number_main > 0",
+        {entry_id, register_id});
+    if (rows.rows.empty()) return std::nullopt;
+    const auto& row = rows.rows.front();
+    return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
+}
+
+// Whether `date` still lies between the dates of the written entries numbered
+// just before and just after `number` (on their days included).
+bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
+                             const std::string& date) {
+    const std::vector<Variant> key{register_id, number.year, number.main, number.sub, entry_id};
+    const Variant before = db.scalar(
+        "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > "
+        "0"
+        " AND number_main <= $3 AND (number_main < $3 OR number_sub < $4) AND state = 1 AND id <> $5"
+        " ORDER BY number_main DESC, number_sub DESC LIMIT 1",
+        key);
+    if (!before.is_empty() && before.to_string() > date) return false;
+    const Variant after = db.scalar(
+        "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > "
+        "0"
+        " AND number_main >= $3 AND (number_main > $3 OR number_sub > $4) AND state = 1 AND id <> $5"
+        " ORDER BY number_main, number_sub LIMIT 1",
+        key);
+    return after.is_empty() || date <= after.to_string();
+}
+
+// The answer the client reads as `number` itself: N-1 gives N, -N gives N/1,
+// -N/S gives N/(S+1).
+std::string answer_giving(const EntryNumber& number) {
+    if (number.sub == 0) return std::to_string(number.main - 1);
+    return "-" + std::to_string(number.main) + (number.sub > 1 ? "/" + std::to_string(number.sub - 1) : "");
+}
+
 // prdok_Registro_numerio_max (@Saraso_ID_l, @Data_d, @Imones_ID_l,
-// @Datos_skirtukas_t1, @Redaguojamas_indeksas_l): the number the client
-// builds the next one from, as text.
+// @Datos_skirtukas_t1, @Redaguojamas_indeksas_l, @Registro_ID_l): the number
+// the client builds the next one from, as text.
 // - Kind 32: the highest running number given out ("N"), never negative.
 // - Otherwise, within the year of @Data_d: while no written entry is dated
 //   after @Data_d, the highest main number given out, written or reserved
@@ -39,41 +81,71 @@ constexpr const char* kNotFound = "NERASTA";  // never two characters
 //   number dated on or before @Data_d and M the highest sub-number under it,
 //   so that it files in as N/(M+1). A date before the year's first entry
 //   answers "0" (the number then goes to the end of the year's numbering).
-// - @Redaguojamas_indeksas_l: the main number of an entry being re-dated; that
-//   number is left out, so the entry keeps it where it still fits.
+// - @Registro_ID_l: the written entry being re-dated (0 for a new one). While
+//   @Data_d is of its number's year and still lies between the dates of the
+//   entries numbered just before and after it, the answer gives its own number
+//   back, so that an edit keeps it; otherwise the entry alone is left out of
+//   the look-ups, and a date before the year's first entry takes the end of
+//   the numbering at once, as the edit reserves nothing.
+// - @Redaguojamas_indeksas_l: without @Registro_ID_l, the main number of an
+//   entry being re-dated; every entry under that number is left out.
 // Dates are stored as ISO texts, so the separator is not needed.
 std::optional<ado::Rowset> number_max(Call& call) {
     const int register_id = call.integer(1);
     const std::optional<std::string> given = canonical_date(call.value(2));
     const std::string date = given && !given->empty() ? *given : date_text(call.now);
-    const int edited = call.integer(5);
+    const int entry_id = std::max(call.integer(6), 0);
+    const int edited = entry_id > 0 ? 0 : call.integer(5);
     const auto answer = [](const std::string& text) { return single_value("Numeris", text); };
 
     if (register_kind(call.db, register_id) == kSupplyKind)
         return answer(std::to_string(highest_number(call.db, register_id, 0, call.now)));
 
     const int year = date_year(date);
+    if (entry_id > 0) {
+        const std::optional<EntryNumber> own = written_number(call.db, register_id, entry_id);
+        if (own && own->year == year && fits_between_neighbours(call.db, register_id, entry_id, *own, date))
+            return answer(answer_giving(*own));
+    }
     const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
     const std::string live = moment_text(add_seconds(call.now, -reservation_lifetime()));
     // Each query walks an index and stops at its first row that counts.
+    const auto highest = [&] {
+        return std::to_string(whole(call.db.scalar(
+            "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
+            " AND number_main <> $3 AND (state = 1 OR reserved_at >= $4) AND id <> $5"
+            " ORDER BY number_main DESC LIMIT 1",
+            {register_id, year, edited, live, entry_id})));
+    };
     const Variant later = call.db.scalar(
         "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
-        " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5 LIMIT 1",
-        {register_id, date, last_day, year, edited});
-    if (later.is_empty())
-        return answer(std::to_string(whole(call.db.scalar(
-            "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
-            " AND number_main <> $3 AND (state = 1 OR reserved_at >= $4) ORDER BY number_main DESC LIMIT 1",
-            {register_id, year, edited, live}))));
+        " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
+        " AND id <> $6 LIMIT 1",
+        {register_id, date, last_day, year, edited, entry_id});
+    if (later.is_empty()) return answer(highest());
 
     const int before = whole(call.db.scalar(
         "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date <= $2"
         " AND registration_date >= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-        " ORDER BY registration_date DESC, number_main DESC LIMIT 1",
-        {register_id, date, first_day, year, edited}));
-    if (before == 0) return answer("0");
-    const int sub = highest_sub_number(call.db, register_id, year, before, call.now);
+        " AND id <> $6 ORDER BY registration_date DESC, number_main DESC LIMIT 1",
+        {register_id, date, first_day, year, edited, entry_id}));
+    if (before == 0) return answer(entry_id > 0 ? highest() : "0");
+    const int sub = highest_sub_number(call.db, register_id, year, before, call.now, entry_id);
     return answer("-" + std::to_string(before) + (sub > 0 ? "/" + std::to_string(sub) : ""));
+}
+
+// prdok_Registro_indeksiuko_max (@Saraso_ID_l, @Data_d, @Iraso_numeris_l,
+// @Registro_ID_l): the highest sub-number given out, written or reserved,
+// under the main number @Iraso_numeris_l in the year of @Data_d, the entry
+// @Registro_ID_l left out; 0 when none. The client takes the next one.
+std::optional<ado::Rowset> sub_number_max(Call& call) {
+    const int register_id = call.integer(1);
+    const std::optional<std::string> given = canonical_date(call.value(2));
+    const int year = date_year(given && !given->empty() ? *given : date_text(call.now));
+    const int main = call.integer(3);
+    if (main <= 0) return single_value("Indeksiukas", 0);
+    return single_value("Indeksiukas",
+                        highest_sub_number(call.db, register_id, year, main, call.now, call.integer(4)));
 }
 
 // prdok_Registro_rezervacija (@Registro_ID_l, @Saraso_ID_l, @Indeksas_t100,
@@ -227,7 +299,8 @@ std::optional<ado::Rowset> entry_years(Call& call) {
 }  // namespace
 
 void add_register_entry_procedures(Registry& registry) {
-    registry.add("prdok_Registro_numerio_max", Access::Read, 5, number_max);
+    registry.add("prdok_Registro_numerio_max", Access::Read, 6, number_max);
+    registry.add("prdok_Registro_indeksiuko_max", Access::Read, 4, sub_number_max);
     registry.add("prdok_Registro_rezervacija", Access::Write, 7, reserve);
     registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
     registry.add("prdok_Registro_rezervacijos_numeris", Access::Read, 1, held_number);
