@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +47,14 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --connection STRING    connection string of the database (default: the demo
                          database in the user's data folder, made when missing)
                          e.g. "Provider=VelmoraPostgreSQL;Host=db;Port=5432;
-                         Database=velmora;User=clerk" (the password from
-                         PGPASSWORD or ~/.pgpass, or "Password=...")
+                         Database=velmora;User=clerk"; the password from
+                         PGPASSWORD, "Password File=FILE" or ~/.pgpass (a
+                         "Password=" here is refused: others can read a
+                         process's arguments)
+  --connection-file FILE the connection string from the file's first line
+                         (it may hold "Password="); else the environment
+                         variable VELMORA_CONNECTION, when --connection is not
+                         given
   --demo-data            writes the demo data into the --connection server
                          database when it holds no company yet
   --user ID              the user's employee ID (mmydarid; default 1)
@@ -92,6 +99,7 @@ with --text, prints their text picture.
 
 struct Options {
     std::string connection;
+    std::string connection_file;
     std::string user = "1";
     std::string window = "1";
     std::string company = "NORQ";
@@ -127,17 +135,38 @@ bool whole_number(const std::string& text) {
     return value >= INT32_MIN && value <= INT32_MAX;
 }
 
+// A password in an argument stays readable by every user (ps, /proc) for as
+// long as the host runs: it is blanked at once and refused.
+void refuse_secret_argument(char* value) {
+    const std::string given = value;
+    if (log::without_secrets(given) == given) return;
+    std::fill(value, value + given.size(), '*');
+    throw UsageError(
+        "--connection takes no password (others can read a process's arguments): give it in a password "
+        "file (\"Password File=FILE\"), in PGPASSWORD, or give the whole connection string in "
+        "--connection-file FILE or VELMORA_CONNECTION");
+}
+
 Options parse(int argc, char** argv) {
     Options o;
     const std::vector<std::pair<std::string, std::string*>> valued = {
-        {"--connection", &o.connection},   {"--user", &o.user},
-        {"--window", &o.window},           {"--company", &o.company},
-        {"--employer-id", &o.employer_id}, {"--employer-name", &o.employer_name},
-        {"--app-path", &o.app_path},       {"--app-name", &o.app_name},
-        {"--component", &o.component},     {"--script", &o.script},
-        {"--screenshot", &o.screenshot},   {"--ftp-server", &o.ftp_server},
-        {"--ftp-user", &o.ftp_user},       {"--ftp-folder", &o.ftp_folder},
-        {"--ftp-address", &o.ftp_address}, {"--ftp-password-file", &o.ftp_password_file},
+        {"--connection", &o.connection},
+        {"--user", &o.user},
+        {"--window", &o.window},
+        {"--company", &o.company},
+        {"--employer-id", &o.employer_id},
+        {"--employer-name", &o.employer_name},
+        {"--app-path", &o.app_path},
+        {"--app-name", &o.app_name},
+        {"--component", &o.component},
+        {"--script", &o.script},
+        {"--screenshot", &o.screenshot},
+        {"--ftp-server", &o.ftp_server},
+        {"--ftp-user", &o.ftp_user},
+        {"--ftp-folder", &o.ftp_folder},
+        {"--ftp-address", &o.ftp_address},
+        {"--ftp-password-file", &o.ftp_password_file},
+        {"--connection-file", &o.connection_file},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -159,6 +188,7 @@ Options parse(int argc, char** argv) {
             if (i + 1 >= argc) throw UsageError(name + " takes a value");
             *target = argv[++i];
             known = true;
+            if (name == "--connection") refuse_secret_argument(argv[i]);
         }
         if (!known) throw UsageError("unknown option " + arg);
     }
@@ -166,7 +196,29 @@ Options parse(int argc, char** argv) {
                                       std::pair{"--employer-id", &o.employer_id}})
         if (!whole_number(*value))
             throw UsageError(std::string(name) + " takes a whole number, not \"" + *value + "\"");
+    if (!o.connection.empty() && !o.connection_file.empty())
+        throw UsageError("--connection and --connection-file name the database twice");
     return o;
+}
+
+// The connection string that may hold a password: the first line of the file
+// named, else the environment variable, which is then removed so that the
+// programs the component starts do not inherit it.
+std::string secret_connection(const Options& o) {
+    constexpr const char* kVariable = "VELMORA_CONNECTION";
+    std::string connection;
+    if (!o.connection_file.empty()) {
+        std::ifstream in(o.connection_file);
+        if (!in) throw std::runtime_error("cannot read the connection file " + o.connection_file);
+        std::getline(in, connection);
+        if (!connection.empty() && connection.back() == '\r') connection.pop_back();
+        if (connection.empty())
+            throw std::runtime_error("the connection file " + o.connection_file + " is empty");
+    } else if (const char* value = std::getenv(kVariable); value && o.connection.empty()) {
+        connection = value;
+    }
+    ::unsetenv(kVariable);
+    return connection;
 }
 
 // $XDG_DATA_HOME/velmora/demo.db, or ~/.local/share/velmora/demo.db.
@@ -385,7 +437,9 @@ int main(int argc, char** argv) {
         if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
     });
     try {
-        return run(parse(argc, argv), argc, argv);
+        Options options = parse(argc, argv);
+        if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;
+        return run(options, argc, argv);
     } catch (const UsageError& e) {
         std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;
         return 2;

@@ -53,7 +53,17 @@ constexpr TextProperty kTextProperties[] = {
 
 }  // namespace
 
+namespace {
+// The component's log goes to a file a person can find, whatever host loaded
+// it, unless the host named another: from its first member on, so that a
+// connection that fails at once is there too.
+void log_to_default_file() {
+    if (log::file().empty()) log::set_file(log::default_file());
+}
+}  // namespace
+
 void cMain::Connectionas(const ObjectRef& cn) {
+    log_to_default_file();
     auto& m = module_values();
     m.mDerinimas = 0;
     m.mFTP_naudojimas = 1;
@@ -119,9 +129,7 @@ void cMain::mDlgKK(const ObjectRef& DlgKK) {
 void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t,
                          std::int32_t Vartotojo_imones_ID_l,
                          const std::string& Vartotojo_imones_pavadinimas_t) {
-    // The component's log goes to a file a person can find, whatever host
-    // loaded it, unless the host named another.
-    if (log::file().empty()) log::set_file(log::default_file());
+    log_to_default_file();
     try {
         auto& m = module_values();
         // A start that opens nothing while a window is open leaves that window

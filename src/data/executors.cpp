@@ -1,8 +1,13 @@
 #include "data/executors.h"
 
+#include <array>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "data/data_values.h"
+#include "platform/ado/errors.h"
+#include "platform/log/log.h"
 #include "platform/ui/message_box.h"
 
 namespace velmora {
@@ -18,6 +23,61 @@ void show_error(const std::string& description) {
     ui::message_box(box);
 }
 
+// A right the database refused, in the clerk's words: the server's
+// "permission denied for table companies (UPDATE)" names the object and the
+// command that needed the right.
+struct Word {
+    std::string_view server, clerk;
+};
+constexpr std::array<Word, 5> kRights{{{"(SELECT)", "skaityti"},
+                                       {"(INSERT)", "įrašyti į"},
+                                       {"(UPDATE)", "keisti"},
+                                       {"(DELETE)", "trinti iš"},
+                                       {"", "naudoti"}}};
+constexpr std::array<Word, 5> kObjects{{{"for table ", "lentelės"},
+                                        {"for schema ", "schemos"},
+                                        {"for sequence ", "sekos"},
+                                        {"for function ", "funkcijos"},
+                                        {"", "objekto"}}};
+
+template <std::size_t N>
+std::string_view clerk_word(const std::array<Word, N>& words, std::string_view said) {
+    for (const Word& w : words)
+        if (said.find(w.server) != std::string_view::npos) return w.clerk;
+    return words.back().clerk;
+}
+
+std::string refused_right(std::string_view said) {
+    std::string object;
+    for (const Word& w : kObjects) {
+        const std::size_t at = w.server.empty() ? std::string_view::npos : said.find(w.server);
+        if (at == std::string_view::npos) continue;
+        const std::size_t start = at + w.server.size();
+        object = std::string(said.substr(start, said.find_first_of(" (", start) - start));
+        break;
+    }
+    return "Duomenų bazė neleidžia jūsų naudotojui " + std::string(clerk_word(kRights, said)) + " " +
+           std::string(clerk_word(kObjects, said)) + (object.empty() ? "" : " „" + object + "“") +
+           ". Kreipkitės į duomenų bazės administratorių, kad suteiktų šią teisę.";
+}
+
+// A refused right does not come back on a retry: it is shown once for the
+// session, not once per attempt and call.
+void show_refused_right(const std::string& description) {
+    static thread_local std::set<std::string> shown;
+    if (!shown.insert(description).second) return;
+    ui::MessageBoxRequest box;
+    box.text = refused_right(description);
+    box.buttons = ui::Buttons::Ok;
+    box.title = "KLAIDA";
+    ui::message_box(box);
+}
+
+bool refused_right_failure(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ado::Error*>(&failure);
+    return error && error->number == ado::kPermissionDenied;
+}
+
 const ado::Command& command() {
     const auto& c = data_values().mKomanda;
     if (!c) throw ado::Error(91, "Object variable or With block variable not set");
@@ -30,6 +90,11 @@ const ado::Command& command() {
 bool retry_after(const std::exception& failure, bool report_every_failure) {
     auto& m = data_values();
     const std::string description = failure.what();
+    log::error("database: " + description);
+    if (refused_right_failure(failure)) {
+        show_refused_right(description);
+        return false;
+    }
     if (report_every_failure) show_error(description);
     if (m.mBandymai < kReconnects) {
         Rysio_atnaujinimas();
@@ -129,10 +194,12 @@ void Rysio_atnaujinimas() {
     try {
         connection->close();
     } catch (const std::exception&) {
+        // Already closed: nothing to report.
     }
     try {
         connection->open();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        log::error(std::string("database: reconnecting: ") + e.what());
     }
 }
 

@@ -4,6 +4,11 @@
 
 namespace velmora::store {
 
+std::string like_pattern(std::string_view pattern, Engine engine) {
+    if (engine == Engine::Sqlite) return std::string(pattern);
+    return text::replace_all(pattern, "\\", "\\\\");
+}
+
 bool like_match(std::string_view pattern, std::string_view text) {
     const std::u32string p = text::decode(text::lower(pattern));
     const std::u32string t = text::decode(text::lower(text));

@@ -4,11 +4,20 @@
 // else one character compared without regard to case (ą and Ą alike).
 // Characters are counted as UTF-8 code points; there is no escape character.
 
+#include <string>
 #include <string_view>
+
+#include "store/sql/driver.h"
 
 namespace velmora::store {
 
 bool like_match(std::string_view pattern, std::string_view text);
+
+// The pattern as the engine's LIKE reads it to match as like_match() does:
+// the server's LIKE takes the backslash as its escape character, so a typed
+// backslash is doubled there; the embedded store's LIKE has no escape
+// character.
+std::string like_pattern(std::string_view pattern, Engine engine);
 
 // A pattern that matches every text ("", "%", "%%"), which a query may leave out.
 bool matches_all(std::string_view pattern);

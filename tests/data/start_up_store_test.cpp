@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "data/data_values.h"
 #include "data/start_up.h"
 #include "data_fixture.h"
+#include "platform/ado/errors.h"
+#include "platform/log/log.h"
+#include "store/provider/postgres_provider.h"
+#include "support/pg_cluster.h"
+#include "support/temp_dir.h"
 #include "support/test_providers.h"
 #include "support/test_store.h"
 
@@ -56,6 +64,96 @@ TEST_F(StoreStartUp, ADroppedConnectionIsHealedByTheRetry) {
     Importo_populiarinimas(21, 1);
     ASSERT_EQ(recorder->boxes.size(), 1u);
     EXPECT_EQ(recorder->boxes[0].title.value_or(""), "ERROR");
+}
+
+// A role of the server's own for the test, named after its database, with
+// the rights `grants` gives it (a format() text whose %I is the role).
+store::ServerAddress role_on(const store::ServerAddress& admin, const std::vector<std::string>& grants) {
+    store::ServerAddress role = admin;
+    role.user = "tarnautojas_" + admin.database;
+    store::Database db = store::open_server_database(admin);
+    db.scalar("SELECT set_config('velmora.test_role', $1, false)", {role.user});
+    std::string body =
+        "EXECUTE format('CREATE ROLE %I LOGIN', r);"
+        "EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), r);";
+    for (const std::string& grant : grants) body += "EXECUTE format('" + grant + "', r);";
+    db.execute_script("DO $body$ DECLARE r TEXT := current_setting('velmora.test_role'); BEGIN " + body +
+                      " END $body$");
+    return role;
+}
+
+struct StoreRights : ::testing::Test {
+    testing::TempDir folder;
+    std::shared_ptr<BoxRecorder> recorder = std::make_shared<BoxRecorder>();
+    std::shared_ptr<ui::MessageBoxService> previous;
+    store::ServerAddress admin = testing::PgCluster::shared().create_demo_database(2026);
+
+    StoreRights() {
+        store::register_postgres_provider();
+        reset_data_values();
+        previous = ui::set_message_box_service(recorder);
+        log::set_file(folder.file("velmora.log"));
+    }
+    ~StoreRights() override {
+        log::set_file("");
+        reset_data_values();
+        ui::set_message_box_service(previous);
+    }
+    int popularity() {
+        return store::open_server_database(admin)
+            .scalar("SELECT popularity FROM companies WHERE id = 1")
+            .to_long();
+    }
+};
+
+// A role that may read but not change: the start's popularity update is
+// refused. The clerk is told once, in Lithuanian, which right is missing on
+// which table, however often the refusal comes; the log has every refusal.
+TEST_F(StoreRights, ARefusedRightIsShownOnceInLithuanianAndEveryRefusalLogged) {
+    const store::ServerAddress reader = role_on(
+        admin, {"GRANT USAGE ON SCHEMA public TO %I", "GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I"});
+    data_values().mJungtis = std::make_shared<ado::Connection>(store::postgres_connection_string(reader));
+    data_values().mJungtis->open();
+    const int before = popularity();
+
+    EXPECT_TRUE(Elektroninio_saraso_skaitymas(1));
+    Importo_populiarinimas(21, 1);
+    Importo_populiarinimas(21, 1);
+
+    ASSERT_EQ(recorder->boxes.size(), 1u);
+    const std::string shown = recorder->boxes[0].text;
+    EXPECT_NE(shown.find("neleidžia jūsų naudotojui keisti lentelės „companies“"), std::string::npos)
+        << shown;
+    EXPECT_EQ(shown.find("permission"), std::string::npos) << shown;
+    EXPECT_EQ(popularity(), before);
+
+    std::ifstream log_file(folder.file("velmora.log"));
+    const std::string logged{std::istreambuf_iterator<char>(log_file), {}};
+    std::size_t refusals = 0;
+    for (std::size_t at = logged.find("permission denied for table companies"); at != std::string::npos;
+         at = logged.find("permission denied for table companies", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 2u) << logged;
+}
+
+// A role that may not read the store's ledger is refused, not taken for an
+// empty database whose schema it would try to make.
+TEST_F(StoreRights, AStoreItMayNotReadIsNotTakenForAnEmptyOne) {
+    const store::ServerAddress stranger = role_on(admin, {"GRANT USAGE ON SCHEMA public TO %I"});
+    const auto tables = [&] {
+        return store::open_server_database(admin)
+            .scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'")
+            .to_long();
+    };
+    const int before = tables();
+    try {
+        store::open_server_database(stranger);
+        ADD_FAILURE() << "opened";
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.number, ado::kPermissionDenied) << e.what();
+        EXPECT_NE(std::string(e.what()).find("store_migrations (SELECT)"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(tables(), before);
 }
 
 }  // namespace

@@ -92,11 +92,12 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
     // The options not run above are run elsewhere; naming them here keeps the
     // table of the README and the tests in step.
     const std::set<std::string> run_elsewhere = {
-        "--screenshot",                   // Host.WritesAPictureOfTheRegistrationWindow
-        "--register",    "--unregister",  // Host.RegistersTheComponentForOtherHostsAndRemovesItAgain
-        "--ftp-server",  "--ftp-user",          "--ftp-folder",
-        "--ftp-address", "--ftp-password-file",  // HostWithFtp
-        "--demo-data",                           // Host.TheDemoDataGoIntoAnEmptyServerDatabase
+        "--screenshot",                       // Host.WritesAPictureOfTheRegistrationWindow
+        "--register",        "--unregister",  // Host.RegistersTheComponentForOtherHostsAndRemovesItAgain
+        "--ftp-server",      "--ftp-user",          "--ftp-folder",
+        "--ftp-address",     "--ftp-password-file",  // HostWithFtp
+        "--demo-data",                               // Host.TheDemoDataGoIntoAnEmptyServerDatabase
+        "--connection-file",                         // Host.TheServerPasswordIsNeverAnArgumentNorShown
     };
     for (const std::string& o : documented) {
         bool ran = run_elsewhere.count(o) > 0;

@@ -150,6 +150,35 @@ TEST_F(RegistryCalls, AClientBetweenTwoSavesWhileTheServerRestartsLosesNothing) 
     EXPECT_EQ(check.scalar("SELECT COUNT(*) FROM companies WHERE name = 'Antroji'"), Variant(1));
 }
 
+// The server's provider refuses a key it does not know by its name and a
+// password file that is not there by its path, before it connects; a failure
+// names the server as host:port/database and never shows the password.
+TEST_F(RegistryCalls, AServerConnectionStringIsReadKeyByKey) {
+    PostgresProvider server_provider{registry};
+    const std::string missing = folder.file("nera-slaptazodzio");
+    const struct {
+        std::string settings;
+        std::string said;
+    } cases[] = {
+        {"Server=db;Database=velmora;User=clerk", "\"server\""},
+        {"Host=db;Database=velmora;User=clerk;Pwd=s3cret", "\"pwd\""},
+        {"Host=db;Database=velmora;Uid=clerk;Password=s3cret", "\"uid\""},
+        {"Host=db;Database=velmora;User=clerk;Password File=" + missing, missing},
+        {"Host=127.0.0.1;Port=1;Database=velmora;User=clerk;Password=s3cret", "127.0.0.1:1/velmora"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        try {
+            server_provider.open(ado::ConnectionString::parse("Provider=VelmoraPostgreSQL;" + c.settings));
+            ADD_FAILURE() << "opened";
+        } catch (const ado::Error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+            EXPECT_EQ(message.find("s3cret"), std::string::npos) << message;
+        }
+    }
+}
+
 TEST_F(RegistryCalls, AStoreFileMustExistToBeOpened) {
     // The embedded store's own provider, whatever the test run's engine.
     SqliteProvider sqlite{registry};

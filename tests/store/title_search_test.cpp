@@ -124,6 +124,31 @@ TEST_F(TitleSearch, FindsWhatReadingEveryTitleFinds) {
     }
 }
 
+// What a clerk types is matched alike on both engines: a backslash, a quote or
+// a Lithuanian letter is one character of its own, "%" and "_" the wildcards.
+TEST_F(TitleSearch, EveryTypedCharacterMatchesAlikeOnBothEngines) {
+    int number = 200;
+    for (const char* title : {"C:\\Dokumentai\\Įsakymai", "Atgal \\ pirmyn", "O'Brien sutartis",
+                              "Dėl \"Norq\" užsakymo", "50% nuolaida, 5_ punktas"})
+        write(0, title, std::to_string(++number));
+    const struct {
+        const char* pattern;
+        std::size_t hits;
+    } cases[] = {
+        {"%\\%", 2},       {"%c:\\%", 1},    {"%C:\\%", 1}, {"c:\\dokumentai\\įsakymai", 1},
+        {"%\\\\%", 0},     {"%\\Į%", 1},     {"%\\_%", 2},  {"% \\ %", 1},
+        {"%'%", 1},        {"%o'brien%", 1}, {"%''%", 0},   {"%\"norq\"%", 1},
+        {"%\"%", 1},       {"%50\\%%", 0},   {"%5_ p%", 1}, {"%įsakym%", 2},
+        {"%UŽSAKYMO%", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const std::vector<int> expected = scanned(c.pattern);
+        EXPECT_EQ(expected.size(), c.hits);
+        EXPECT_EQ(searched(c.pattern), expected);
+    }
+}
+
 TEST_F(TitleSearch, TheIndexFollowsEveryEditAndDelete) {
     ASSERT_EQ(searched("%atostogų%").size(), 2u);
     EXPECT_EQ(write(ids[0], "Dėl KOMANDIRUOTĖS", "101"), ids[0]);

@@ -34,6 +34,8 @@ const char* description_of(ErrorNumber number) {
             return "Errors occurred in the command text.";
         case kNotSupported:
             return "Object or provider is not capable of performing requested operation.";
+        case kPermissionDenied:
+            return "Permission denied.";
         case kUnspecifiedError:
             break;
     }

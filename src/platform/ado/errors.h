@@ -21,6 +21,7 @@ enum ErrorNumber : long {
     kCommandTextNotSet = -2147217908,
     kErrorsInCommand = -2147217900,  // the statement could not be prepared (syntax, unknown name)
     kNotSupported = 3251,
+    kPermissionDenied = -2147217911,  // the database refused the user a right on an object
 };
 
 // Throws the layer's own failure with its standard description.

@@ -56,7 +56,7 @@ ado::Rowset read_items(Call& call, int register_id, int list, int company, std::
     std::vector<Variant> values{company, list, stored_register(list, register_id)};
     if (!matches_all(pattern)) {
         sql += " AND fold_case(text) LIKE $4";
-        values.emplace_back(text::lower(pattern));
+        values.emplace_back(like_pattern(text::lower(pattern), call.db.engine()));
     }
     return call.db.query(sql + " ORDER BY id", values);
 }

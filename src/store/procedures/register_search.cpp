@@ -352,7 +352,7 @@ void apply(const Criterion& c, Call& call, Where& where) {
         case Match::Condition: {
             if (matches_all(sent)) return;
             const std::string folded = text::lower(sent);
-            const std::string p = where.bind(folded);
+            const std::string p = where.bind(like_pattern(folded, call.db.engine()));
             if (c.match == Match::Condition) {
                 where.add(replace_placeholder(c.sql[0], p));
                 return;
@@ -380,11 +380,11 @@ void apply(const Criterion& c, Call& call, Where& where) {
                 where.add("e.gavejas_darbuotojas = 1");
                 if (!matches_all(sent))
                     where.add("fold_case(" + employee("gavejo_id") + ") LIKE " +
-                              where.bind(text::lower(sent)));
+                              where.bind(like_pattern(text::lower(sent), call.db.engine())));
                 return;
             }
             if (matches_all(sent)) return;
-            const std::string p = where.bind(text::lower(sent));
+            const std::string p = where.bind(like_pattern(text::lower(sent), call.db.engine()));
             where.add("((e.gavejas_darbuotojas = 0 AND fold_case(" + item("gavejo_id") + ") LIKE " + p +
                       ") OR EXISTS (SELECT 1 FROM aux_items ra WHERE ra.company_id = e.company_id"
                       " AND ra.list_no = 26 AND fold_case(ra.text) LIKE " +

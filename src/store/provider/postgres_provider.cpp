@@ -1,5 +1,10 @@
 #include "store/provider/postgres_provider.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string_view>
+
 #include "platform/ado/errors.h"
 #include "platform/text/text.h"
 #include "store/errors.h"
@@ -16,6 +21,30 @@ std::string setting(const std::string& key, const std::string& value) {
     if (value.find_first_of(";\"'") != std::string::npos)
         v = "\"" + text::replace_all(value, "\"", "\"\"") + "\"";
     return ";" + key + "=" + v;
+}
+}  // namespace
+
+namespace {
+// The keys this provider reads: a key it does not know (a misspelt one, or
+// another provider's "Server" or "Pwd") would be ignored and the connection
+// made to another server or as another user.
+constexpr std::array<std::string_view, 7> kKeys{"provider", "host",     "port",         "database",
+                                                "user",     "password", "password file"};
+
+void check_keys(const ado::ConnectionString& settings) {
+    for (const auto& [key, value] : settings.settings)
+        if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end())
+            throw ado::Error(kWrongParameters, "the connection string has the key \"" + key +
+                                                   "\", which this provider does not know");
+}
+
+// libpq passes over a password file it cannot read without a word.
+void check_password_file(const ServerAddress& address) {
+    if (address.password_file.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(address.password_file, ec))
+        throw ado::Error(kWrongParameters, "the password file " + address.password_file +
+                                               " is missing (connecting to " + address.label() + ")");
 }
 }  // namespace
 
@@ -43,9 +72,11 @@ Database open_server_database(const ServerAddress& address) {
 }
 
 std::unique_ptr<ado::Session> PostgresProvider::open(const ado::ConnectionString& settings) {
+    check_keys(settings);
     const ServerAddress address = server_address(settings);
     if (address.database.empty())
         throw ado::Error(kWrongParameters, "the connection string names no Database");
+    check_password_file(address);
     return make_store_session(open_server_database(address), registry_);
 }
 

@@ -22,7 +22,9 @@ inline constexpr const char* kPostgresProviderName = "VelmoraPostgreSQL";
 class PostgresProvider : public ado::Provider {
   public:
     explicit PostgresProvider(const Registry& registry = system_procedures()) : registry_(registry) {}
-    // Fails (ado::Error) without "Database", or when the server cannot be reached.
+    // Fails (ado::Error) on a key it does not know (named), without
+    // "Database", on a "Password File" that is not there (named), or when the
+    // server cannot be reached.
     std::unique_ptr<ado::Session> open(const ado::ConnectionString& settings) override;
 
   private:

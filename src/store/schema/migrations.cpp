@@ -45,8 +45,10 @@ int schema_version(Database& db) {
         const Variant v = db.scalar("SELECT MAX(version) FROM store_migrations");
         return v.is_null() || v.is_empty() ? 0 : v.to_long();
     } catch (const SqlError& e) {
-        if (e.busy()) throw;
-        return 0;  // no ledger yet: an empty database
+        // Only a database without the ledger is empty: a ledger the user may
+        // not read is not one to create again.
+        if (!e.no_such_table()) throw;
+        return 0;
     }
 }
 

@@ -20,6 +20,11 @@ bool SqlError::unique_violation() const {
     return number == SQLITE_CONSTRAINT_UNIQUE || number == SQLITE_CONSTRAINT_PRIMARYKEY;
 }
 
+bool SqlError::no_such_table() const {
+    if (!state.empty()) return state == "42P01";
+    return (number & 0xff) == SQLITE_ERROR && std::string_view(what()).starts_with("no such table");
+}
+
 bool SqlError::busy() const {
     if (!state.empty()) {
         for (const auto busy : kServerBusy)

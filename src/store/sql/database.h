@@ -48,6 +48,8 @@ struct SqlError : ado::Error {
     std::string state;
     // A unique key refused the row.
     bool unique_violation() const;
+    // The statement names a table the database does not have.
+    bool no_such_table() const;
     // The database stayed locked for the whole busy timeout, or the server
     // gave the transaction up for another (serialization failure, deadlock).
     bool busy() const;

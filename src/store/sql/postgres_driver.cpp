@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <cctype>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -77,9 +78,21 @@ std::string trimmed_message(const char* message) {
     return m.empty() ? "database error" : m;
 }
 
+// The command a statement runs ("SELECT", "INSERT"...): the right a refusal
+// of the server was about.
+std::string command_of(std::string_view sql) {
+    const std::size_t start = sql.find_first_not_of(" \t\r\n(");
+    if (start == std::string_view::npos) return "";
+    std::string command;
+    for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+        command += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+    return command;
+}
+
 // A failed command as SqlError: the SQLSTATE travels along, the number is the
-// embedded store's for the same failure where there is one.
-[[noreturn]] void raise(PGconn* conn, const PGresult* result) {
+// embedded store's for the same failure where there is one. A refused right
+// names the command that needed it after the server's message.
+[[noreturn]] void raise(PGconn* conn, const PGresult* result, std::string_view sql = {}) {
     if (PQstatus(conn) != CONNECTION_OK)
         throw SqlError(
             ado::kConnectionUnusable,
@@ -91,13 +104,18 @@ std::string trimmed_message(const char* message) {
     long number = 1;                                                           // SQLITE_ERROR
     if (state == "23505") number = 2067;                                       // SQLITE_CONSTRAINT_UNIQUE
     if (state == "40001" || state == "40P01" || state == "55P03") number = 5;  // SQLITE_BUSY
+    if (state == "42501") {
+        const std::string command = command_of(sql);
+        throw SqlError(ado::kPermissionDenied, command.empty() ? message : message + " (" + command + ")",
+                       state);
+    }
     throw SqlError(number, message, state);
 }
 
-Result checked(PGconn* conn, PGresult* raw) {
+Result checked(PGconn* conn, PGresult* raw, std::string_view sql = {}) {
     Result result(raw, PQclear);
     const ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(conn, raw);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(conn, raw, sql);
     return result;
 }
 
@@ -303,7 +321,7 @@ class PostgresDriver : public Driver {
     int changes() const override { return changes_; }
 
     void execute_script(std::string_view sql) override {
-        checked(conn_, PQexec(conn_, std::string(sql).c_str()));
+        checked(conn_, PQexec(conn_, std::string(sql).c_str()), sql);
     }
 
     bool in_transaction() const override {
@@ -403,9 +421,10 @@ void PostgresStatement::run() {
     PGconn* conn = driver_.conn();
     const int count = static_cast<int>(values.size());
     result_ = checked(
-        conn, name_.empty()
-                  ? PQexecParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
-                  : PQexecPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0));
+        conn,
+        name_.empty() ? PQexecParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
+                      : PQexecPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0),
+        sql_);
     count_changes();
 }
 
@@ -437,7 +456,7 @@ void PostgresStatement::take_next() {
         return;
     }
     drain();
-    result_ = checked(conn, next.release());
+    result_ = checked(conn, next.release(), sql_);
     count_changes();
 }
 

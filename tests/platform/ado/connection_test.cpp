@@ -44,6 +44,31 @@ TEST(ConnectionString, MalformedTextIsAnError) {
         EXPECT_EQ(number_of([&] { ado::ConnectionString::parse(text); }), ado::kInvalidArgument) << text;
 }
 
+// The refusal says what is wrong and after which key; the text itself may
+// hold a password and is never repeated.
+TEST(ConnectionString, MalformedTextIsNeverRepeated) {
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {"Provider=X;Host=db;Password=\"s3cret;User=clerk", "a quote left open after the key \"password\""},
+        {"Provider=X;Password='s3cret'x;User=clerk", "text after a closing quote after the key \"password\""},
+        {"Provider=X;Password=a;s3cret", "a part without \"=\" after the key \"password\""},
+        {"s3cret;Provider=X", "a part without \"=\" at its start"},
+        {"Provider=X;Password=a;=s3cret", "a value without a key after the key \"password\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            ado::ConnectionString::parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.said;
+        } catch (const ado::Error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+            EXPECT_EQ(message.find("s3cret"), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(Providers, AreFoundByNameWithoutRegardToCase) {
     auto provider = std::make_shared<MemoryProvider>();
     ado::register_provider("CaseTestProvider", provider);
