@@ -55,14 +55,9 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
 }
 
 TEST_F(OnX, WindowsOpenAndAreRestoredOnTheScreen) {
-    frm_reg_Registras& w = open();
-    QWidget* win = shown(w);
-    ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(wait_until([&] { return win->isMaximized(); }));
+    QWidget* win = restored(open());
+    ASSERT_NE(win, nullptr) << "opened maximised, then restored";
     const QRect area = win->screen()->availableGeometry();
-    // The person restores it with a double click on its title bar.
-    double_click_title_bar(*win);
-    ASSERT_TRUE(wait_until([&] { return !win->isMaximized() && w.WindowState() == ui::vbNormal; }));
     QTest::qWait(500);
     EXPECT_TRUE(wait_until([&] {
         const QRect f = win->frameGeometry();

@@ -90,13 +90,18 @@ struct OnX : RegistrationWindow {
         ASSERT_TRUE(w && w->isVisible()) << c.control_key();
         click(w->mapToGlobal(w->rect().center()));
     }
-    // A double click on the window's title bar, as a person maximises or
-    // restores it.
-    void double_click_title_bar(const QWidget& window) {
-        const QRect frame = window.frameGeometry();
-        const QPoint bar(frame.center().x(), frame.top() + (window.geometry().top() - frame.top()) / 2);
+    // The window shown maximised, as it opens, then restored by the person
+    // with a double click on its title bar; null when either fails.
+    QWidget* restored(const ui::Form& f) {
+        QWidget* win = shown(f);
+        if (!win || !wait_until([&] { return win->isMaximized(); })) return nullptr;
+        const QRect frame = win->frameGeometry();
+        const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
         x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
                            "--repeat", "2", "--delay", "80", "1"});
+        const bool normal =
+            wait_until([&] { return !win->isMaximized() && f.WindowState() == ui::vbNormal; });
+        return normal ? win : nullptr;
     }
     // The mouse brought to rest at `at`, moving, as it comes to a tip.
     void hover(QPoint at) {

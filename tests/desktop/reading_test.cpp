@@ -225,11 +225,7 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
 // it cuts reads whole in the tip under the mouse.
 TEST_F(Reading, ACutRowOfTheRestoredSideListReadsWholeInItsTip) {
     frm_reg_Registras& w = open();
-    QWidget* win = shown(w);
-    ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(wait_until([&] { return win->isMaximized(); }));
-    double_click_title_bar(*win);
-    ASSERT_TRUE(wait_until([&] { return !win->isMaximized() && w.WindowState() == ui::vbNormal; }));
+    ASSERT_NE(restored(w), nullptr) << "opened maximised, then restored";
     auto* side = qobject_cast<QTreeWidget*>(on_screen(w.lv_Isklotine));
     ASSERT_NE(side, nullptr);
     ASSERT_GT(side->topLevelItemCount(), 0);
