@@ -2,7 +2,9 @@
 // mouse and the keyboard through XTest at screen coordinates, Qt's own
 // message boxes answered with the mouse, the store read back.
 
-#include "clerk_fixture.h"
+#include <QTreeWidget>
+
+#include "on_x.h"
 
 namespace velmora {
 namespace {
@@ -42,7 +44,7 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
     ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
     const std::string changed = "Dėl žiemos šventės Šiauliuose";
     click(w.t_Antraste);
-    x.server->xdotool({"key", "ctrl+a"});
+    key("ctrl+a");
     type(changed);
     ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == changed; })) << w.t_Antraste.Text();
     click(w.m_Issaugoti);
@@ -53,17 +55,9 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
 }
 
 TEST_F(OnX, WindowsOpenAndAreRestoredOnTheScreen) {
-    frm_reg_Registras& w = open();
-    QWidget* win = shown(w);
-    ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(wait_until([&] { return win->isMaximized(); }));
+    QWidget* win = restored(open());
+    ASSERT_NE(win, nullptr) << "opened maximised, then restored";
     const QRect area = win->screen()->availableGeometry();
-    // The person restores it with a double click on its title bar.
-    const QRect frame = win->frameGeometry();
-    const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
-    x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
-                       "--repeat", "2", "--delay", "80", "1"});
-    ASSERT_TRUE(wait_until([&] { return !win->isMaximized() && w.WindowState() == ui::vbNormal; }));
     QTest::qWait(500);
     EXPECT_TRUE(wait_until([&] {
         const QRect f = win->frameGeometry();

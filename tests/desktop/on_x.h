@@ -1,8 +1,9 @@
 #pragma once
-// A component's window on the real X display of the program, used as a person
-// uses it: the mouse and the keyboard through XTest at screen coordinates,
-// Qt's own message boxes answered with a click on "Gerai" or "Taip", and a
-// picture of the whole screen written where the test output names it.
+// A component's window on the program's real X display, used as a person uses
+// it: the mouse and the keys through XTest at screen coordinates, Qt's own
+// message boxes answered with the mouse (unless a test answers them itself),
+// other modal dialogs handed to the test, and a picture of the whole screen
+// for review.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -28,45 +31,31 @@
 
 namespace velmora {
 
-struct OnXDisplay : RegistrationWindow {
+struct OnX : RegistrationWindow {
     testing::XDisplay& x = testing::x_display();
     std::unique_ptr<ui::qt::Renderer> renderer;
-    // Every message box that showed: its title, its text and its buttons' captions.
+    // Every message box that showed: its text and its buttons' captions.
     std::vector<std::string> boxes;
-    QTimer answering;
+    // The modal window last seen: a box being answered, or a dialog handed over.
     QPointer<QWidget> answered;
-    bool answer_boxes = true;
+    bool answer_boxes = true;  // off while a test answers them itself
     // Called once with each other modal dialog that shows (a file dialog),
     // which it must close as a person does.
     std::function<void(QWidget*)> on_dialog;
+    // Boxes that did not answer a person's clicks: closed by the test only so
+    // that it ends.
+    std::vector<std::string> stuck;
 
     void SetUp() override {
         ASSERT_TRUE(x.app) << "no X display for the test: " << x.failure;
         renderer = std::make_unique<ui::qt::Renderer>();
-        QObject::connect(&answering, &QTimer::timeout, [this] { answer_box(); });
+        QObject::connect(&answering, &QTimer::timeout, [this] { answer_modal(); });
         answering.start(50);
     }
     void TearDown() override {
         answering.stop();
+        EXPECT_EQ(stuck, std::vector<std::string>{}) << "boxes that did not answer a click";
         renderer.reset();
-    }
-
-    void answer_box() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered || !modal->windowHandle() || !modal->windowHandle()->isExposed())
-            return;
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box && !on_dialog) return;
-        answered = modal;
-        if (!box) return on_dialog(modal);
-        std::string line = box->windowTitle().toStdString() + ": " + box->text().toStdString() + " [";
-        QAbstractButton* yes = nullptr;
-        for (QAbstractButton* b : box->buttons()) {
-            line += " " + b->text().toStdString();
-            if (b->text() == "Gerai" || b->text() == "Taip") yes = b;
-        }
-        boxes.push_back(line + " ]");
-        if (yes && answer_boxes) click(yes->mapToGlobal(yes->rect().center()));
     }
 
     bool wait_until(const std::function<bool()>& done, int ms = 15000) {
@@ -90,6 +79,7 @@ struct OnXDisplay : RegistrationWindow {
         QWidget* w = on_screen(c);
         return w && w->isVisible();
     }
+
     void click(QPoint at) {
         x.server->xdotool(
             {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
@@ -99,6 +89,24 @@ struct OnXDisplay : RegistrationWindow {
         QWidget* w = on_screen(c);
         ASSERT_TRUE(w && w->isVisible()) << c.control_key();
         click(w->mapToGlobal(w->rect().center()));
+    }
+    // The window shown maximised, as it opens, then restored by the person
+    // with a double click on its title bar; null when either fails.
+    QWidget* restored(const ui::Form& f) {
+        QWidget* win = shown(f);
+        if (!win || !wait_until([&] { return win->isMaximized(); })) return nullptr;
+        const QRect frame = win->frameGeometry();
+        const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
+        x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
+                           "--repeat", "2", "--delay", "80", "1"});
+        const bool normal =
+            wait_until([&] { return !win->isMaximized() && f.WindowState() == ui::vbNormal; });
+        return normal ? win : nullptr;
+    }
+    // The mouse brought to rest at `at`, moving, as it comes to a tip.
+    void hover(QPoint at) {
+        x.server->xdotool({"mousemove", "--sync", std::to_string(at.x() - 3), std::to_string(at.y())});
+        x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
     }
     void type(const std::string& text) { x.server->xdotool({"type", "--delay", "40", text}); }
     void key(const std::string& keys) { x.server->xdotool({"key", keys}); }
@@ -115,6 +123,57 @@ struct OnXDisplay : RegistrationWindow {
             << file;
         std::cout << "[ picture  ] " << file << std::endl;
         return file;
+    }
+
+    std::string title_of(std::int32_t id) {
+        return sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {id}).to_string();
+    }
+
+  private:
+    static constexpr std::array<const char*, 2> kYes = {"Gerai", "Taip"};
+    static constexpr qint64 kClickAgainMs = 1000;
+    static constexpr qint64 kStuckMs = 8000;
+
+    QTimer answering;
+    QElapsedTimer box_shown_for, clicked;
+
+    void answer_modal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return hand_over(*modal);
+        if (box != answered) note(*box);
+        if (answer_boxes) press_yes(*box);
+    }
+    void hand_over(QWidget& dialog) {
+        if (&dialog == answered || !on_dialog) return;
+        answered = &dialog;
+        on_dialog(&dialog);
+    }
+    void note(QMessageBox& box) {
+        answered = &box;
+        box_shown_for.start();
+        clicked.invalidate();
+        std::string line = box.text().toStdString() + " [";
+        for (QAbstractButton* b : box.buttons()) line += " " + b->text().toStdString();
+        boxes.push_back(line + " ]");
+    }
+    // "Gerai" or "Taip" clicked, once more when the first click missed (the
+    // desktop may still have been placing the box).
+    void press_yes(QMessageBox& box) {
+        if (box_shown_for.elapsed() > kStuckMs) {
+            picture("stuck-box");
+            stuck.push_back(box.text().toStdString());
+            box.done(0);
+            return;
+        }
+        if (clicked.isValid() && clicked.elapsed() < kClickAgainMs) return;
+        for (QAbstractButton* b : box.buttons())
+            if (std::find(kYes.begin(), kYes.end(), b->text()) != kYes.end()) {
+                click(b->mapToGlobal(b->rect().center()));
+                clicked.start();
+                return;
+            }
     }
 };
 

@@ -23,7 +23,7 @@
 namespace velmora {
 namespace {
 
-using Reading = OnXDisplay;
+using Reading = OnX;
 
 // The layout check's faults of the window that name one of these controls.
 std::vector<std::string> faults_of(ui::qt::Renderer& r, ui::Form& f,
@@ -225,14 +225,7 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
 // it cuts reads whole in the tip under the mouse.
 TEST_F(Reading, ACutRowOfTheRestoredSideListReadsWholeInItsTip) {
     frm_reg_Registras& w = open();
-    QWidget* win = shown(w);
-    ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(wait_until([&] { return win->isMaximized(); }));
-    const QRect frame = win->frameGeometry();
-    const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
-    x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
-                       "--repeat", "2", "--delay", "80", "1"});
-    ASSERT_TRUE(wait_until([&] { return !win->isMaximized() && w.WindowState() == ui::vbNormal; }));
+    ASSERT_NE(restored(w), nullptr) << "opened maximised, then restored";
     auto* side = qobject_cast<QTreeWidget*>(on_screen(w.lv_Isklotine));
     ASSERT_NE(side, nullptr);
     ASSERT_GT(side->topLevelItemCount(), 0);
@@ -242,8 +235,7 @@ TEST_F(Reading, ACutRowOfTheRestoredSideListReadsWholeInItsTip) {
         << "the restored list is wide enough for " << name.toStdString();
     const QRect cell = side->visualItemRect(row);
     const QPoint at = side->viewport()->mapToGlobal(QPoint(side->viewport()->width() / 2, cell.center().y()));
-    x.server->xdotool({"mousemove", "--sync", std::to_string(at.x() - 3), std::to_string(at.y())});
-    x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
+    hover(at);
     EXPECT_TRUE(wait_until([&] { return QToolTip::isVisible() && QToolTip::text() == name; }, 5000))
         << "tip: " << QToolTip::text().toStdString();
     picture("registration-restored-side-list-tip");
@@ -282,8 +274,7 @@ TEST_F(Reading, AMessageBoxShowsItsTitleWhole) {
     ASSERT_TRUE(wait_until([&] { return !seen_boxes.empty() && !QApplication::activeModalWidget(); }));
     measuring.stop();
     for (const auto& [title, room] : seen_boxes) EXPECT_GE(room, 0) << "the title \"" << title << "\" is cut";
-    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {id}).to_string(),
-              "Dėl darbo laiko");
+    EXPECT_EQ(title_of(id), "Dėl darbo laiko");
 }
 
 // The register list and the plan as they open: every header, caption and
@@ -305,8 +296,7 @@ TEST_F(Reading, TheRegisterListAndThePlanReadWhole) {
         ASSERT_FALSE(chosen.isEmpty());
         if (QFontMetrics(face->font()).horizontalAdvance(chosen) > face->width() - 30) {
             const QPoint at = face->mapToGlobal(QPoint(face->width() / 3, face->height() / 2));
-            x.server->xdotool({"mousemove", "--sync", std::to_string(at.x() - 3), std::to_string(at.y())});
-            x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
+            hover(at);
             EXPECT_TRUE(wait_until(
                 [&] { return QToolTip::isVisible() && QToolTip::text().contains(chosen.toHtmlEscaped()); },
                 5000))

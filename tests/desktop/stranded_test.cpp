@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
-#include "clerk_fixture.h"
 #include "common/window_setup.h"
 #include "contracts/contract_editor.h"
 #include "data/contract_values.h"
+#include "on_x.h"
 #include "registration/documents/demo_templates.h"
 #include "support/temp_dir.h"
 
@@ -76,7 +79,7 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
                     return editor && editor->Visible();
                 }))
                 return;
-            screenshot("list-editor-over-registration");
+            picture("list-editor-over-registration");
             click(*editor->control("m_Uzdaryti"));
             if (!step("message answered and the window back", [&] {
                     return box_shown(message) && w.Visible() && !QApplication::activeModalWidget();
@@ -95,7 +98,7 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
         EXPECT_EQ(w.t_Antraste.Text(), title);
         auto* shown_title = qobject_cast<QLineEdit*>(renderer->widget(w.t_Antraste));
         EXPECT_TRUE(shown_title && shown_title->isVisible() && shown_title->text().toStdString() == title);
-        screenshot("registration-after-list-editor");
+        picture("registration-after-list-editor");
         w.Hide();  // the end of the test, not a person's step
     });
     steps.start(0);
@@ -153,7 +156,7 @@ TEST_F(Stranded, EveryBoxAnswersItsButtonsEnterAndEscapeOverADisabledWindow) {
                 if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
                 person.stop();
                 if (!pictured) {
-                    screenshot("box-over-disabled-registration");
+                    picture("box-over-disabled-registration");
                     pictured = true;
                 }
                 const QString how = QString::fromUtf8(reply.how);
@@ -196,7 +199,7 @@ TEST_F(Stranded, TheContractEditorOpenedOnItsOwnTakesADate) {
     EXPECT_TRUE(wait_until([&] { return editor.t_DS_data.Text() == "2026-12-15"; }))
         << editor.t_DS_data.Text();
     EXPECT_EQ(boxes, std::vector<std::string>{});
-    screenshot("contract-editor-opened-on-its-own");
+    picture("contract-editor-opened-on-its-own");
     contract_values().mDS_redaguojama = false;  // lets the editor go at the end
 }
 
@@ -246,7 +249,7 @@ TEST_F(SlowDesktop, AFilledTemplateIsHandedOverWithoutHoldingTheWindow) {
         << "boxes: " << ::testing::PrintToString(boxes);
     EXPECT_LT(box_after, 5000) << "the window was held while the desktop's opener ran";
     ASSERT_TRUE(wait_until([&] { return !QApplication::activeModalWidget() && w.Enabled(); }));
-    screenshot("registration-while-the-desktop-starts-its-program");
+    picture("registration-while-the-desktop-starts-its-program");
     EXPECT_FALSE(box_shown("Failo nėra"));
 
     // The opener fails: the person hears of it then.

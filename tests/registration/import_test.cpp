@@ -118,9 +118,6 @@ struct Import : RegistrationWindow {
         }
         return out;
     }
-    std::int32_t employee(const std::string& first_name) {
-        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
-    }
     // Every entry, each its values joined by "|", in ID order.
     std::vector<std::string> all_entries() {
         store::Database db = store::open_database(path);

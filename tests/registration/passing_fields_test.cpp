@@ -74,16 +74,6 @@ struct PassingFields : RegistrationWindow {
     }
     std::size_t seen = 0;
 
-    // An item of a company-wide list, or of the register of `kind`.
-    std::int32_t item(std::int32_t list, const std::string& text, std::int32_t kind = 0) {
-        return sql("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2 AND register_id = $3",
-                   {list, text, kind ? register_id(kind) : 0})
-            .to_long();
-    }
-    std::int32_t employee(const std::string& first_name) {
-        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
-    }
-
     // The record opened for edit, tabbed through when `tab`, and saved.
     void edit_and_save(frm_reg_Registras& w, std::int32_t id, bool tab) {
         ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, id))) << user.refusal();

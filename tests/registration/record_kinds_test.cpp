@@ -25,15 +25,6 @@ struct RecordKinds : RegistrationWindow {
     Variant column(std::int32_t id, const std::string& name) {
         return sql("SELECT " + name + " FROM entries WHERE id = $1", {id});
     }
-    // An item of a company-wide list, or of the register of `kind`.
-    std::int32_t item(std::int32_t list, const std::string& text, std::int32_t kind = 0) {
-        return sql("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2 AND register_id = $3",
-                   {list, text, kind ? register_id(kind) : 0})
-            .to_long();
-    }
-    std::int32_t employee(const std::string& first_name) {
-        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
-    }
     // Leaves new mode, lists the year again and shows the record `id`.
     void show(frm_reg_Registras& w, std::int32_t id) {
         if (w.Naujas_irasas_tf) user.click(w.v_Nauja);

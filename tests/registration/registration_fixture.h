@@ -57,6 +57,15 @@ struct RegistrationWindow : DemoWindows {
     std::int32_t register_id(std::int32_t kind) {
         return sql("SELECT id FROM registers WHERE kind = $1", {kind}).to_long();
     }
+    // An item of a company-wide list, or of the register of `kind`.
+    std::int32_t item(std::int32_t list, const std::string& text, std::int32_t kind = 0) {
+        return sql("SELECT id FROM aux_items WHERE list_no = $1 AND text = $2 AND register_id = $3",
+                   {list, text, kind ? register_id(kind) : 0})
+            .to_long();
+    }
+    std::int32_t employee(const std::string& first_name) {
+        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
 };
 
 }  // namespace velmora

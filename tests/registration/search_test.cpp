@@ -112,9 +112,6 @@ struct Search : RegistrationWindow {
             }
         ADD_FAILURE() << "no employee " << employee_id << " in " << combo.Name();
     }
-    int employee(const std::string& first_name) {
-        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
-    }
 };
 
 // The three orders of the demo year: 1 (2 January, "1 lapas", "Susipažinti
