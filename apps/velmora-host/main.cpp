@@ -49,7 +49,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          Database=velmora;User=clerk" (the password from
                          PGPASSWORD or ~/.pgpass, or "Password=...")
   --demo-data            writes the demo data into the --connection server
-                         database when it holds no company yet
+                         database when it holds no company yet (hosts
+                         started together write it once), and takes the
+                         demo's templates as the demo database does
   --user ID              the user's employee ID (mmydarid; default 1)
   --window N             the window to open (0 plan, 1 registration, 2 register
                          list, 4 employment contracts; default 1)
@@ -185,8 +187,7 @@ void load_demo_data(const std::string& connection_string) {
     if (settings.provider() != store::kPostgresProviderName)
         throw UsageError("--demo-data takes a --connection to a server database");
     store::Database db = store::open_server_database(store::server_address(settings));
-    if (db.scalar("SELECT COUNT(*) FROM companies").to_long() > 0) return;
-    store::fill_demo_data(db, store::local_now().year);
+    if (!store::fill_demo_data_when_empty(db, store::local_now().year)) return;
     std::cerr << "velmora-host: wrote the demo data into " << db.path() << "\n";
 }
 
@@ -306,9 +307,11 @@ int run(const Options& o, int& argc, char** argv) {
     store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
     if (o.demo_data) load_demo_data(connection_string);
-    // The demo keeps its templates beside its database, made when missing.
+    // The demo keeps its templates in the user's data folder (beside the
+    // embedded demo's database), made when missing; a server database with
+    // the demo data takes them from there too.
     std::string app_path = o.app_path;
-    if (o.connection.empty() && app_path.empty()) {
+    if ((o.connection.empty() || o.demo_data) && app_path.empty()) {
         app_path = demo_database_path().parent_path().string();
         registration::install_demo_templates(app_path);
     }
