@@ -3,8 +3,10 @@
 // (or off screen for a picture), or headless as a scenario file's transcript
 // or the text picture of the open windows.
 
+#include <signal.h>
 #include <stdlib.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -260,6 +262,27 @@ void unload_windows() {
     for (ui::Form* window : ui::Forms()) window->Unload();
 }
 
+// SIGTERM and SIGHUP (a logout, a service stop, a closed terminal) end the
+// host as its own end does: the windows are closed first. The handler only
+// notes the signal; the windows' thread looks at it between its steps.
+volatile std::sig_atomic_t ending_signal = 0;
+
+extern "C" void note_ending(int signal) {
+    ending_signal = signal;
+}
+
+void close_windows_on_ending_signals() {
+    struct sigaction action {};
+    action.sa_handler = note_ending;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool ending_asked() {
+    return ending_signal != 0;
+}
+
 bool on_display() {
 #ifdef VELMORA_HOST_QT
     return ui::qt::display_available();
@@ -275,6 +298,7 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
     ui::qt::Desktop desktop(argc, argv,
                             o.screenshot.empty() ? ui::qt::Screen::Display : ui::qt::Screen::Offscreen);
     if (!o.screenshot.empty()) desktop.screenshot_when_waiting(o.screenshot);
+    desktop.close_windows_when(ending_asked);
     if (const int r = start(); r != 0) return r;
     return desktop.run();
 #else
@@ -336,6 +360,7 @@ int run(const Options& o, int& argc, char** argv) {
 
     ui::Driver driver;
     ui::Scenario scenario(driver, std::cout);
+    scenario.stop_when(ending_asked);
     scenario.define("start", [&](const std::vector<std::string>& args) {
         if (args.empty() || args.size() > 4)
             throw std::invalid_argument("usage: start N [KOMPANIJA [ID [NAME]]]");
@@ -372,7 +397,8 @@ int run(const Options& o, int& argc, char** argv) {
     }
     unload_windows();
     component.reset();
-    return result;
+    // Ended by a signal: the exit code says which, as a shell's would.
+    return ending_signal != 0 ? 128 + ending_signal : result;
 }
 
 }  // namespace
@@ -383,6 +409,7 @@ int main(int argc, char** argv) {
     log::set_sink([](log::Level level, std::string_view message) {
         if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
     });
+    close_windows_on_ending_signals();
     try {
         return run(parse(argc, argv), argc, argv);
     } catch (const UsageError& e) {
