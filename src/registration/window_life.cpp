@@ -182,6 +182,8 @@ void frm_reg_Registras::Form_Unload(int&) {
         if (id > 0) Registro_rezervacijos_panaikinimas(id);
     }
     Atidetos_rezervacijos_grazinimas();
+    // At the latest now, the releases a lost connection refused.
+    Negrazintu_rezervaciju_grazinimas();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
     r.mFiltras = false;  // the other windows read it: no filter mode without the window

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "host/host_process.h"
 #include "host_fixture.h"
 #include "store/provider/postgres_provider.h"
 #include "store/sql/database.h"
+#include "store/values.h"
 #include "support/pg_cluster.h"
 
 namespace velmora {
@@ -85,6 +91,62 @@ TEST_F(Host, HostsStartingTogetherOnAnEmptyServerDatabaseWriteTheDemoOnce) {
     store::Database db = store::open_server_database(server);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM companies").to_long(), 1);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
+}
+
+// Held still while the test does what it names, so that the host meets the
+// server as the test left it.
+void with_host_stopped(pid_t host, const std::function<void()>& act) {
+    ::kill(host, SIGSTOP);
+    act();
+    ::kill(host, SIGCONT);
+}
+
+// Waits until the transcript holds `text` (after `from`); its place.
+std::size_t wait_for(const std::string& transcript, const std::string& text, std::size_t from = 0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::size_t at = std::string::npos;
+    while ((at = testing::file_text(transcript).find(text, from)) == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return at;
+}
+
+// The server stops while the window holds a new record's number and the clerk
+// cancels the record: the release cannot reach the store. Once the server is
+// back, closing the window gives the number back, so the register keeps no
+// gap.
+TEST_F(Host, AReleaseTheOutageRefusedIsMadeWhenTheWindowCloses) {
+    auto cluster = testing::PgCluster::start_private();
+    const store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
+    std::string text =
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\nshow frm_reg_Registras t_Iraso_numeris\n";
+    const std::string busy = "show frm_reg_Registras t_Antraste\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text += "click frm_reg_Registras.m_Atsaukti\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text += "close frm_reg_Registras\n";
+    std::ofstream(dir / "outage.txt") << text;
+    const std::string out = dir.file("outage.out");
+    const pid_t host =
+        testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
+    const auto held = [&] {
+        store::Database db = store::open_server_database(server);
+        return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+    };
+
+    ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] {
+        ASSERT_EQ(held(), 1) << "the window holds its number";
+        cluster->stop();
+    });
+    const std::size_t cancelled = wait_for(out, "> click frm_reg_Registras.m_Atsaukti\n");
+    ASSERT_NE(wait_for(out, busy, cancelled), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] {
+        cluster->start();
+        EXPECT_EQ(held(), 1) << "the release did not reach the stopped server";
+    });
+    EXPECT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+    EXPECT_EQ(held(), 0) << testing::file_text(out).substr(cancelled, 3000);
 }
 
 }  // namespace
