@@ -149,5 +149,49 @@ TEST_F(Host, AReleaseTheOutageRefusedIsMadeWhenTheWindowCloses) {
     EXPECT_EQ(held(), 0) << testing::file_text(out).substr(cancelled, 3000);
 }
 
+// The server stops just after a save, and the clerk saves the next record:
+// one message in Lithuanian that the connection is lost, no box per attempt.
+// Once the server is back, the same typed record saves under the next number.
+TEST_F(Host, AnOutageIsOneMessageAndTheTypedRecordSavesOnceTheServerIsBack) {
+    auto cluster = testing::PgCluster::start_private();
+    const store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
+    const std::string busy = "show frm_reg_Registras t_Antraste\n";
+    std::string text =
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+        "type frm_reg_Registras.t_Antraste \"Pirmas\"\nclick frm_reg_Registras.m_Issaugoti\n"
+        "show frm_reg_Registras t_Iraso_numeris\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text +=
+        "type frm_reg_Registras.t_Antraste \"Antras\"\nclick frm_reg_Registras.m_Issaugoti\n"
+        "show frmRysysOff\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text += "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n";
+    std::ofstream(dir / "outage.txt") << text;
+    const std::string out = dir.file("outage.out");
+    const pid_t host =
+        testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
+
+    ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] { cluster->stop(); });
+    const std::size_t lost = wait_for(out, "> show frmRysysOff\n");
+    ASSERT_NE(wait_for(out, busy, lost), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] { cluster->start(); });
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+
+    const std::string transcript = testing::file_text(out);
+    EXPECT_EQ(transcript.find("BOX \"ERROR\""), std::string::npos) << transcript.substr(0, 4000);
+    EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu", lost), std::string::npos)
+        << transcript.substr(0, 4000);
+    store::Database db = store::open_server_database(server);
+    const auto saved = db.query(
+        "SELECT antraste, number_main FROM entries WHERE antraste IN ('Pirmas', 'Antras')"
+        " AND state = 1 ORDER BY number_main");
+    ASSERT_EQ(saved.rows.size(), 2u) << transcript.substr(0, 4000);
+    EXPECT_EQ(saved.rows[0][0].to_string(), "Pirmas");
+    EXPECT_EQ(saved.rows[1][0].to_string(), "Antras");
+    EXPECT_EQ(saved.rows[1][1].to_long(), saved.rows[0][1].to_long() + 1) << "no gap";
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
+}
+
 }  // namespace
 }  // namespace velmora
