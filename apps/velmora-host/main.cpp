@@ -3,9 +3,11 @@
 // (or off screen for a picture), or headless as a scenario file's transcript
 // or the text picture of the open windows.
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +58,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          variable VELMORA_CONNECTION, when --connection is not
                          given
   --demo-data            writes the demo data into the --connection server
-                         database when it holds no company yet
+                         database when it holds no company yet (hosts
+                         started together write it once), and takes the
+                         demo's templates as the demo database does
   --user ID              the user's employee ID (mmydarid; default 1)
   --window N             the window to open (0 plan, 1 registration, 2 register
                          list, 4 employment contracts; default 1)
@@ -237,8 +241,7 @@ void load_demo_data(const std::string& connection_string) {
     if (settings.provider() != store::kPostgresProviderName)
         throw UsageError("--demo-data takes a --connection to a server database");
     store::Database db = store::open_server_database(store::server_address(settings));
-    if (db.scalar("SELECT COUNT(*) FROM companies").to_long() > 0) return;
-    store::fill_demo_data(db, store::local_now().year);
+    if (!store::fill_demo_data_when_empty(db, store::local_now().year)) return;
     std::cerr << "velmora-host: wrote the demo data into " << db.path() << "\n";
 }
 
@@ -311,6 +314,27 @@ void unload_windows() {
     for (ui::Form* window : ui::Forms()) window->Unload();
 }
 
+// SIGTERM and SIGHUP (a logout, a service stop, a closed terminal) end the
+// host as its own end does: the windows are closed first. The handler only
+// notes the signal; the windows' thread looks at it between its steps.
+volatile std::sig_atomic_t ending_signal = 0;
+
+extern "C" void note_ending(int signal) {
+    ending_signal = signal;
+}
+
+void close_windows_on_ending_signals() {
+    struct sigaction action {};
+    action.sa_handler = note_ending;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool ending_asked() {
+    return ending_signal != 0;
+}
+
 // A display that is named but does not answer leaves the text picture, with
 // the reason on one line.
 bool on_display() {
@@ -330,6 +354,7 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
     ui::qt::Desktop desktop(argc, argv,
                             o.screenshot.empty() ? ui::qt::Screen::Display : ui::qt::Screen::Offscreen);
     if (!o.screenshot.empty()) desktop.screenshot_when_waiting(o.screenshot);
+    desktop.close_windows_when(ending_asked);
     if (const int r = start(); r != 0) return r;
     return desktop.run();
 #else
@@ -362,9 +387,11 @@ int run(const Options& o, int& argc, char** argv) {
     store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
     if (o.demo_data) load_demo_data(connection_string);
-    // The demo keeps its templates beside its database, made when missing.
+    // The demo keeps its templates in the user's data folder (beside the
+    // embedded demo's database), made when missing; a server database with
+    // the demo data takes them from there too.
     std::string app_path = o.app_path;
-    if (o.connection.empty() && app_path.empty()) {
+    if ((o.connection.empty() || o.demo_data) && app_path.empty()) {
         app_path = demo_database_path().parent_path().string();
         registration::install_demo_templates(app_path);
     }
@@ -389,6 +416,7 @@ int run(const Options& o, int& argc, char** argv) {
 
     ui::Driver driver;
     ui::Scenario scenario(driver, std::cout);
+    scenario.stop_when(ending_asked);
     scenario.define("start", [&](const std::vector<std::string>& args) {
         if (args.empty() || args.size() > 4)
             throw std::invalid_argument("usage: start N [KOMPANIJA [ID [NAME]]]");
@@ -425,7 +453,8 @@ int run(const Options& o, int& argc, char** argv) {
     }
     unload_windows();
     component.reset();
-    return result;
+    // Ended by a signal: the exit code says which, as a shell's would.
+    return ending_signal != 0 ? 128 + ending_signal : result;
 }
 
 }  // namespace
@@ -436,6 +465,7 @@ int main(int argc, char** argv) {
     log::set_sink([](log::Level level, std::string_view message) {
         if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
     });
+    close_windows_on_ending_signals();
     try {
         Options options = parse(argc, argv);
         if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "data/data_values.h"
+#include "data/plain_sql/connection_loss_window.h"
+#include "data/plain_sql/plain_sql_values.h"
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
 #include "platform/ui/message_box.h"
@@ -14,6 +16,18 @@ namespace velmora {
 
 namespace {
 constexpr int kReconnects = 5;
+
+// A lost connection is one message, the connection-loss window's "Nėra
+// ryšio su DB serveriu", not a box per attempt; it goes once a call gets
+// through again.
+bool connection_lost(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ado::Error*>(&failure);
+    return error != nullptr && error->number == ado::kConnectionUnusable;
+}
+
+void connection_back() {
+    if (plain_sql_values().mRysysOff_busena == 1) RysysOff_valdymas("hide", "");
+}
 
 void show_error(const std::string& description) {
     ui::MessageBoxRequest box;
@@ -95,14 +109,18 @@ bool retry_after(const std::exception& failure, bool report_every_failure) {
         show_refused_right(description);
         return false;
     }
-    if (report_every_failure) show_error(description);
+    const bool lost = connection_lost(failure);
+    if (report_every_failure && !lost) show_error(description);
     if (m.mBandymai < kReconnects) {
         Rysio_atnaujinimas();
         if (m.mKomanda) m.mKomanda->set_active_connection(ensure_mJungtis());
         ++m.mBandymai;
         return true;
     }
-    show_error(description);
+    if (lost)
+        RysysOff_valdymas("show", "");
+    else
+        show_error(description);
     return false;
 }
 }  // namespace
@@ -139,6 +157,7 @@ bool Uzklausos_vykdymas() {
                         break;
                 }
             }
+            connection_back();
             return has_rows;
         } catch (const std::exception& failure) {
             if (!retry_after(failure, false)) return false;
@@ -182,6 +201,7 @@ Variant Reiksmes_gavimas(bool Tik_vykdyti_tf) {
                         break;
                 }
             }
+            connection_back();
             return value;
         } catch (const std::exception& failure) {
             if (!retry_after(failure, true)) return value;

@@ -34,6 +34,7 @@ std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saras
     auto& r = registration_values();
     if (module_values().mRezervuoti_tik_naujus && Registro_ID_l > 0) return 0;
     std::int32_t id = 0;
+    Negrazintu_rezervaciju_grazinimas();
     {
         ProcedureCall call("prdok_Registro_rezervacija");
         call.add_integer("@Registro_ID_l", Registro_ID_l);
@@ -52,13 +53,29 @@ std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saras
     return id;
 }
 
+namespace {
+
+// The store answers a release "OK" whatever the ID held; anything else means
+// the call never reached it.
+bool reservation_released(std::int32_t Registro_ID_l) {
+    ProcedureCall call("prdok_Registro_rezervacijos_panaikinimas");
+    call.add_integer("@Registro_ID_l", Registro_ID_l);
+    return answer_means_done(call.first_text());
+}
+
+}  // namespace
+
 void Registro_rezervacijos_panaikinimas(std::int32_t Registro_ID_l) {
-    {
-        ProcedureCall call("prdok_Registro_rezervacijos_panaikinimas");
-        call.add_integer("@Registro_ID_l", Registro_ID_l);
-        call.first_value();
-    }
-    registration_values().mRezervacija_galioja = false;
+    auto& r = registration_values();
+    Negrazintu_rezervaciju_grazinimas();
+    if (!reservation_released(Registro_ID_l) && Registro_ID_l > 0)
+        r.mNegrazintos_rezervacijos.push_back(Registro_ID_l);
+    r.mRezervacija_galioja = false;
+}
+
+void Negrazintu_rezervaciju_grazinimas() {
+    auto& owed = registration_values().mNegrazintos_rezervacijos;
+    while (!owed.empty() && reservation_released(owed.front())) owed.erase(owed.begin());
 }
 
 std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l) {

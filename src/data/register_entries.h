@@ -32,8 +32,13 @@ std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saras
                                   const std::optional<DateTime>& Data_d = std::nullopt);
 
 // Releases the reservation of an entry ID (a written entry stays); clears
-// mRezervacija_galioja whatever the call gave.
+// mRezervacija_galioja whatever the call gave. A release the store did not
+// take is kept in mNegrazintos_rezervacijos and tried again.
 void Registro_rezervacijos_panaikinimas(std::int32_t Registro_ID_l);
+
+// Releases again the reservations whose release failed, oldest first; stops
+// at the first the store still does not take (it stays owed, with the rest).
+void Negrazintu_rezervaciju_grazinimas();
 
 // The number text a reservation holds: the one it was asked for, or the next
 // free one when another user took that number first. "" when the ID holds no

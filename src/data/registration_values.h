@@ -44,6 +44,10 @@ struct RegistrationValues {
     std::int32_t mSaraso_ID = 0;
     std::int32_t mRegistro_ID = 0;
     std::int32_t mRezervuotas_ID = 0;
+    // Reservations whose release the store did not take (the connection was
+    // lost): released again before the next reservation and when the
+    // registration window closes, so that they leave no lasting gap.
+    std::vector<std::int32_t> mNegrazintos_rezervacijos;
 
     // The registration window switches register or filter mode: pickers do
     // not start, the side pick list holds still, Activate ignores handed-back

@@ -191,6 +191,8 @@ void frm_reg_Registras::Form_Unload(int&) {
     Atidetos_rezervacijos_grazinimas();
     // The files of an entry never saved leave the server with the window.
     Neissaugotu_priedu_salinimas();
+    // At the latest now, the releases a lost connection refused.
+    Negrazintu_rezervaciju_grazinimas();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
     r.mFiltras = false;  // the other windows read it: no filter mode without the window

@@ -1,5 +1,6 @@
 #include "data/executors.h"
 
+#include "data/plain_sql/plain_sql_values.h"
 #include "data/procedure_call.h"
 #include "data_fixture.h"
 
@@ -72,22 +73,20 @@ TEST_F(DataTest, AnUnreachableDatabaseGivesUpAfterSixTries) {
     EXPECT_EQ(faults->calls(), 1);  // the reconnects fail, so the later tries find mJungtis closed
     EXPECT_EQ(faults->opens() - opens_before, 5);
     EXPECT_EQ(data_values().mBandymai, 5);
-    // One box, with the description of the last failure.
-    const std::string closed =
-        "The connection cannot be used to perform this operation. It is either closed or invalid in this "
-        "context.";
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, closed);
-    EXPECT_EQ(boxes()[0].title, "ERROR");
-    EXPECT_EQ(boxes()[0].buttons, ui::Buttons::Ok);
-
-    recorder->boxes.clear();
+    // The lost connection is said once, by the connection-loss window, and
+    // never as a box per try, whichever executor ran.
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(plain_sql_values().mRysysOff_busena, 1);
     EXPECT_TRUE(ProcedureCall("value").first_value().is_empty());
-    ASSERT_EQ(boxes().size(), 7u);  // one per failure, the last one twice
-    for (const auto& box : boxes()) {
-        EXPECT_EQ(box.text, closed);
-        EXPECT_EQ(box.title, "ERROR");
-    }
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(plain_sql_values().mRysysOff_busena, 1);
+
+    // A call that gets through again takes the window away.
+    faults->fail_all_calls(false);
+    faults->fail_opens(0);
+    EXPECT_TRUE(ProcedureCall("value").has_rows());
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(plain_sql_values().mRysysOff_busena, 0);
 }
 
 TEST_F(DataTest, ACallThatKeepsFailingOnAnOpenConnectionIsRunSixTimes) {
@@ -109,7 +108,8 @@ TEST_F(DataTest, WithoutAnyConnectionEveryCallGivesUp) {
     EXPECT_FALSE(ProcedureCall("value").has_rows());
     ASSERT_NE(data_values().mJungtis, nullptr);  // an empty, unopened one was made
     EXPECT_EQ(data_values().mJungtis->state(), ado::ObjectState::Closed);
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(plain_sql_values().mRysysOff_busena, 1);
     EXPECT_TRUE(memory->calls().empty());
 }
 

@@ -8,13 +8,19 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "host/host_process.h"
 #include "store/demo/demo_database.h"
+#include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
+#include "store/values.h"
+#include "support/pg_cluster.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
@@ -91,6 +97,42 @@ TEST_F(HostEnd, AKilledHostLeavesNoLastingHole) {
                   {orders, year})
                   .to_long())
         << "no hole";
+}
+
+// A host ended by SIGTERM or SIGHUP (a logout, a service stop, a closed
+// terminal) while its window holds a new record's number closes the window as
+// a person would, on either engine: nothing stays held.
+TEST_F(HostEnd, AHostEndedBySignalGivesBackTheNumberItsWindowHeld) {
+    std::string busy = kNew;
+    for (int i = 0; i < 100000; ++i) busy += "show frm_reg_Registras t_Iraso_numeris\n";
+    std::ofstream(dir.file("busy.txt")) << busy;
+    const store::ServerAddress server =
+        testing::PgCluster::shared().create_demo_database(store::local_now().year);
+    struct Engine {
+        std::string connection;
+        std::function<long()> held;
+    };
+    const std::vector<Engine> engines = {
+        {store::sqlite_connection_string(db), [this] { return held(); }},
+        {store::postgres_connection_string(server), [&] {
+             store::Database d = store::open_server_database(server);
+             return d.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+         }}};
+    for (const Engine& engine : engines) {
+        for (const int signal : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(engine.connection + " signal " + std::to_string(signal));
+            const std::string out = dir.file("ended.out");
+            const pid_t host = testing::start_host(engine.connection, dir.file("busy.txt"), out);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (shown(testing::file_text(out)) == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_GT(shown(testing::file_text(out)), 0) << testing::file_text(out);
+            ASSERT_EQ(engine.held(), 1) << "the window holds its number";
+            ::kill(host, signal);
+            EXPECT_EQ(testing::wait_host(host), 128 + signal);
+            EXPECT_EQ(engine.held(), 0) << "the window closed gave its number back";
+        }
+    }
 }
 
 }  // namespace

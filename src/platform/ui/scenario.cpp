@@ -191,6 +191,7 @@ int Scenario::run(std::string_view script) {
 }
 
 bool Scenario::step() {
+    if (stop_asked_ && stop_asked_()) next_ = lines_.size();
     while (next_ < lines_.size()) {
         const std::string line(without_separators(lines_[next_++]));
         if (line.empty() || line[0] == '#') continue;

@@ -37,6 +37,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::ui {
@@ -56,6 +57,10 @@ class Scenario {
     // A command fails by throwing; the run reports it with the line number.
     void define(std::string name, Command command);
 
+    // Asked before each line: once it answers true the run ends there, as if
+    // the script ended (the program running it is being ended).
+    void stop_when(std::function<bool()> asked) { stop_asked_ = std::move(asked); }
+
     // 0 when every line ran; 1 after an error (reported in the transcript).
     int run(std::string_view script);
     int run_file(const std::string& path);
@@ -68,6 +73,7 @@ class Scenario {
     Driver& driver_;
     std::ostream& out_;
     std::vector<std::pair<std::string, Command>> commands_;
+    std::function<bool()> stop_asked_;
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     std::size_t current_ = 0;

@@ -385,8 +385,9 @@ void create_demo_database(const std::string& path, int year) {
     fill_demo_data(db, year);
 }
 
-void fill_demo_data(Database& db, int year) {
-    Transaction tx(db, Transaction::Kind::Write);
+namespace {
+
+void write_demo(Database& db, int year) {
     Demo demo{Writer{db, moment_text(local_now())}, year, {}, {}, {}, {}};
     demo.company();
     demo.people();
@@ -396,7 +397,24 @@ void fill_demo_data(Database& db, int year) {
     demo.register_lists();
     demo.documents();
     db.driver().settle_identities();
+}
+
+}  // namespace
+
+void fill_demo_data(Database& db, int year) {
+    Transaction tx(db, Transaction::Kind::Write);
+    write_demo(db, year);
     tx.commit();
+}
+
+bool fill_demo_data_when_empty(Database& db, int year) {
+    // Under the write lock: a second client asking at the same time waits
+    // here and then finds the company written.
+    Transaction tx(db, Transaction::Kind::Write);
+    if (db.scalar("SELECT COUNT(*) FROM companies").to_long() > 0) return false;
+    write_demo(db, year);
+    tx.commit();
+    return true;
 }
 
 void create_demo_database(const std::string& path) {

@@ -23,5 +23,9 @@ void create_demo_database(const std::string& path, int year);
 void fill_demo_data(Database& db, int year);
 // The same for the current year of the server's clock.
 void create_demo_database(const std::string& path);
+// As fill_demo_data, unless the store holds a company already; true when it
+// wrote. Clients asking at the same time write it once: the others wait and
+// find it.
+bool fill_demo_data_when_empty(Database& db, int year);
 
 }  // namespace velmora::store

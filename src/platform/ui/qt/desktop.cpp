@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -100,8 +101,23 @@ Desktop::Desktop(int& argc, char** argv, Screen screen) {
 }
 
 Desktop::~Desktop() {
+    ending_.reset();
     renderer_.reset();
 }
+
+namespace {
+
+// Closes the windows as a person would, the most recent first.
+void close_every_window() {
+    const auto all = windows();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const auto& now = windows();  // a handler may have released a window
+        if (std::find(now.begin(), now.end(), *it) == now.end()) continue;
+        if ((*it)->Loaded() && !(*it)->Unload()) (*it)->Hide();
+    }
+}
+
+}  // namespace
 
 void Desktop::screenshot_when_waiting(std::string path) {
     screenshot_path_ = std::move(path);
@@ -119,14 +135,18 @@ void Desktop::take_screenshot() {
         screenshot_failed_ = true;
         log::error("no picture of the windows was written to " + screenshot_path_);
     }
-    // The picture is all that was asked for: close the windows, the most
-    // recent first.
-    const auto all = windows();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        const auto& now = windows();  // a handler may have released a window
-        if (std::find(now.begin(), now.end(), *it) == now.end()) continue;
-        if ((*it)->Loaded() && !(*it)->Unload()) (*it)->Hide();
-    }
+    // The picture is all that was asked for.
+    close_every_window();
+}
+
+void Desktop::close_windows_when(std::function<bool()> asked) {
+    ending_ = std::make_unique<QTimer>();
+    QObject::connect(ending_.get(), &QTimer::timeout, [this, asked = std::move(asked)] {
+        if (!asked()) return;
+        ending_->stop();
+        close_every_window();
+    });
+    ending_->start(100);
 }
 
 bool picture_of_shown_windows(const std::string& path) {

@@ -10,10 +10,12 @@
 //       return desktop.run();
 //   }
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class QApplication;
+class QTimer;
 
 namespace velmora::ui::qt {
 
@@ -48,6 +50,10 @@ class Desktop {
     // filled): writes the picture, then unloads every window (one that refuses
     // is hidden), so that whatever waits for the windows returns.
     void screenshot_when_waiting(std::string path);
+    // Asked every tenth of a second while the windows run: once it answers
+    // true, every window is closed as a person closes it (one that refuses is
+    // hidden), so that run() returns.
+    void close_windows_when(std::function<bool()> asked);
     // Writes the picture of the shown windows now.
     bool screenshot(const std::string& path);
     // Runs until no window is shown. 0; 1 when a picture was asked for and not
@@ -59,6 +65,7 @@ class Desktop {
 
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<QTimer> ending_;
     std::string screenshot_path_;
     bool screenshot_pending_ = false, screenshot_failed_ = false;
 };
