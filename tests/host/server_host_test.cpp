@@ -12,8 +12,8 @@
 #include <functional>
 #include <thread>
 
-#include "host/host_process.h"
 #include "host_fixture.h"
+#include "host_process.h"
 #include "store/provider/postgres_provider.h"
 #include "store/sql/database.h"
 #include "store/values.h"
@@ -99,147 +99,147 @@ TEST_F(Host, TheServerPasswordIsNeverAnArgumentNorShown) {
         EXPECT_EQ(listed.output.find("Sl4ptas"), std::string::npos) << listed.output;
     }
     EXPECT_EQ(testing::file_text(log_file).find("Sl4ptas"), std::string::npos);
+}
 
-    // The demo's templates come with the demo data: "Šablonas" fills the
-    // register's as it does on the embedded demo.
-    TEST_F(Host, OnAServerDatabaseTheDemoFillsItsOwnTemplate) {
-        const store::ServerAddress server = testing::PgCluster::shared().create_database();
-        // The desktop's opener: succeeds and opens nothing.
-        std::filesystem::create_directories(dir / "bin");
-        std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
-        std::filesystem::permissions(dir / "bin" / "xdg-open", std::filesystem::perms::owner_all);
-        ScopedEnv path{"PATH", dir.file("bin") + ":" + std::getenv("PATH")};
-        const auto r = run({"--connection", store::postgres_connection_string(server), "--demo-data",
-                            "--text", "--script",
-                            script("start 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\n"
-                                   "click frm_reg_Registras.m_Sablonas\n")});
-        EXPECT_EQ(r.exit_code, 0) << r.output;
-        EXPECT_NE(r.output.find("BOX \"Velmora\" \"Šablonas sukurtas\""), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("Nerastas šablonas"), std::string::npos) << r.output;
+// The demo's templates come with the demo data: "Šablonas" fills the
+// register's as it does on the embedded demo.
+TEST_F(Host, OnAServerDatabaseTheDemoFillsItsOwnTemplate) {
+    const store::ServerAddress server = testing::PgCluster::shared().create_database();
+    // The desktop's opener: succeeds and opens nothing.
+    std::filesystem::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(dir / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+    ScopedEnv path{"PATH", dir.file("bin") + ":" + std::getenv("PATH")};
+    const auto r =
+        run({"--connection", store::postgres_connection_string(server), "--demo-data", "--text", "--script",
+             script("start 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\n"
+                    "click frm_reg_Registras.m_Sablonas\n")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("BOX \"Velmora\" \"Šablonas sukurtas\""), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Nerastas šablonas"), std::string::npos) << r.output;
+}
+
+// Hosts started together on one empty database with --demo-data: the demo is
+// written once, and the others wait for it and open their windows on it.
+TEST_F(Host, HostsStartingTogetherOnAnEmptyServerDatabaseWriteTheDemoOnce) {
+    const store::ServerAddress server = testing::PgCluster::shared().create_database();
+    const std::string connection = store::postgres_connection_string(server);
+    std::ofstream(dir / "new.txt") << "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+                                      "show frm_reg_Registras t_Iraso_numeris\n";
+    constexpr int kHosts = 4;
+    std::vector<pid_t> hosts;
+    for (int i = 0; i < kHosts; ++i)
+        hosts.push_back(testing::start_host(connection, dir.file("new.txt"),
+                                            dir.file(std::to_string(i) + ".out"), {"--demo-data"}));
+    for (int i = 0; i < kHosts; ++i) {
+        const std::string transcript = dir.file(std::to_string(i) + ".out");
+        EXPECT_EQ(testing::wait_host(hosts[i]), 0) << testing::file_text(transcript);
+        EXPECT_GT(testing::shown_number(testing::file_text(transcript)), 0) << testing::file_text(transcript);
     }
+    store::Database db = store::open_server_database(server);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM companies").to_long(), 1);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
+}
 
-    // Hosts started together on one empty database with --demo-data: the demo is
-    // written once, and the others wait for it and open their windows on it.
-    TEST_F(Host, HostsStartingTogetherOnAnEmptyServerDatabaseWriteTheDemoOnce) {
-        const store::ServerAddress server = testing::PgCluster::shared().create_database();
-        const std::string connection = store::postgres_connection_string(server);
-        std::ofstream(dir / "new.txt") << "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
-                                          "show frm_reg_Registras t_Iraso_numeris\n";
-        constexpr int kHosts = 4;
-        std::vector<pid_t> hosts;
-        for (int i = 0; i < kHosts; ++i)
-            hosts.push_back(testing::start_host(connection, dir.file("new.txt"),
-                                                dir.file(std::to_string(i) + ".out"), {"--demo-data"}));
-        for (int i = 0; i < kHosts; ++i) {
-            const std::string transcript = dir.file(std::to_string(i) + ".out");
-            EXPECT_EQ(testing::wait_host(hosts[i]), 0) << testing::file_text(transcript);
-            EXPECT_GT(testing::shown_number(testing::file_text(transcript)), 0)
-                << testing::file_text(transcript);
-        }
+// Held still while the test does what it names, so that the host meets the
+// server as the test left it.
+void with_host_stopped(pid_t host, const std::function<void()>& act) {
+    ::kill(host, SIGSTOP);
+    act();
+    ::kill(host, SIGCONT);
+}
+
+// Waits until the transcript holds `text` (after `from`); its place.
+std::size_t wait_for(const std::string& transcript, const std::string& text, std::size_t from = 0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::size_t at = std::string::npos;
+    while ((at = testing::file_text(transcript).find(text, from)) == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return at;
+}
+
+// The server stops while the window holds a new record's number and the clerk
+// cancels the record: the release cannot reach the store. Once the server is
+// back, closing the window gives the number back, so the register keeps no
+// gap.
+TEST_F(Host, AReleaseTheOutageRefusedIsMadeWhenTheWindowCloses) {
+    auto cluster = testing::PgCluster::start_private();
+    const store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
+    std::string text =
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\nshow frm_reg_Registras t_Iraso_numeris\n";
+    const std::string busy = "show frm_reg_Registras t_Antraste\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text += "click frm_reg_Registras.m_Atsaukti\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text += "close frm_reg_Registras\n";
+    std::ofstream(dir / "outage.txt") << text;
+    const std::string out = dir.file("outage.out");
+    const pid_t host =
+        testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
+    const auto held = [&] {
         store::Database db = store::open_server_database(server);
-        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM companies").to_long(), 1);
-        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
-    }
+        return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+    };
 
-    // Held still while the test does what it names, so that the host meets the
-    // server as the test left it.
-    void with_host_stopped(pid_t host, const std::function<void()>& act) {
-        ::kill(host, SIGSTOP);
-        act();
-        ::kill(host, SIGCONT);
-    }
+    ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] {
+        ASSERT_EQ(held(), 1) << "the window holds its number";
+        cluster->stop();
+    });
+    const std::size_t cancelled = wait_for(out, "> click frm_reg_Registras.m_Atsaukti\n");
+    ASSERT_NE(wait_for(out, busy, cancelled), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] {
+        cluster->start();
+        EXPECT_EQ(held(), 1) << "the release did not reach the stopped server";
+    });
+    EXPECT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+    EXPECT_EQ(held(), 0) << testing::file_text(out).substr(cancelled, 3000);
+}
 
-    // Waits until the transcript holds `text` (after `from`); its place.
-    std::size_t wait_for(const std::string& transcript, const std::string& text, std::size_t from = 0) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        std::size_t at = std::string::npos;
-        while ((at = testing::file_text(transcript).find(text, from)) == std::string::npos &&
-               std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return at;
-    }
+// The server stops just after a save, and the clerk saves the next record:
+// one message in Lithuanian that the connection is lost, no box per attempt.
+// Once the server is back, the same typed record saves under the next number.
+TEST_F(Host, AnOutageIsOneMessageAndTheTypedRecordSavesOnceTheServerIsBack) {
+    auto cluster = testing::PgCluster::start_private();
+    const store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
+    const std::string busy = "show frm_reg_Registras t_Antraste\n";
+    std::string text =
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+        "type frm_reg_Registras.t_Antraste \"Pirmas\"\nclick frm_reg_Registras.m_Issaugoti\n"
+        "show frm_reg_Registras t_Iraso_numeris\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text +=
+        "type frm_reg_Registras.t_Antraste \"Antras\"\nclick frm_reg_Registras.m_Issaugoti\n"
+        "show frmRysysOff\n";
+    for (int i = 0; i < 20000; ++i) text += busy;
+    text += "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n";
+    std::ofstream(dir / "outage.txt") << text;
+    const std::string out = dir.file("outage.out");
+    const pid_t host =
+        testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
 
-    // The server stops while the window holds a new record's number and the clerk
-    // cancels the record: the release cannot reach the store. Once the server is
-    // back, closing the window gives the number back, so the register keeps no
-    // gap.
-    TEST_F(Host, AReleaseTheOutageRefusedIsMadeWhenTheWindowCloses) {
-        auto cluster = testing::PgCluster::start_private();
-        const store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
-        std::string text =
-            "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\nshow frm_reg_Registras t_Iraso_numeris\n";
-        const std::string busy = "show frm_reg_Registras t_Antraste\n";
-        for (int i = 0; i < 20000; ++i) text += busy;
-        text += "click frm_reg_Registras.m_Atsaukti\n";
-        for (int i = 0; i < 20000; ++i) text += busy;
-        text += "close frm_reg_Registras\n";
-        std::ofstream(dir / "outage.txt") << text;
-        const std::string out = dir.file("outage.out");
-        const pid_t host =
-            testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
-        const auto held = [&] {
-            store::Database db = store::open_server_database(server);
-            return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
-        };
+    ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] { cluster->stop(); });
+    const std::size_t lost = wait_for(out, "> show frmRysysOff\n");
+    ASSERT_NE(wait_for(out, busy, lost), std::string::npos) << testing::file_text(out);
+    with_host_stopped(host, [&] { cluster->start(); });
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
 
-        ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
-        with_host_stopped(host, [&] {
-            ASSERT_EQ(held(), 1) << "the window holds its number";
-            cluster->stop();
-        });
-        const std::size_t cancelled = wait_for(out, "> click frm_reg_Registras.m_Atsaukti\n");
-        ASSERT_NE(wait_for(out, busy, cancelled), std::string::npos) << testing::file_text(out);
-        with_host_stopped(host, [&] {
-            cluster->start();
-            EXPECT_EQ(held(), 1) << "the release did not reach the stopped server";
-        });
-        EXPECT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
-        EXPECT_EQ(held(), 0) << testing::file_text(out).substr(cancelled, 3000);
-    }
-
-    // The server stops just after a save, and the clerk saves the next record:
-    // one message in Lithuanian that the connection is lost, no box per attempt.
-    // Once the server is back, the same typed record saves under the next number.
-    TEST_F(Host, AnOutageIsOneMessageAndTheTypedRecordSavesOnceTheServerIsBack) {
-        auto cluster = testing::PgCluster::start_private();
-        const store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
-        const std::string busy = "show frm_reg_Registras t_Antraste\n";
-        std::string text =
-            "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
-            "type frm_reg_Registras.t_Antraste \"Pirmas\"\nclick frm_reg_Registras.m_Issaugoti\n"
-            "show frm_reg_Registras t_Iraso_numeris\n";
-        for (int i = 0; i < 20000; ++i) text += busy;
-        text +=
-            "type frm_reg_Registras.t_Antraste \"Antras\"\nclick frm_reg_Registras.m_Issaugoti\n"
-            "show frmRysysOff\n";
-        for (int i = 0; i < 20000; ++i) text += busy;
-        text += "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n";
-        std::ofstream(dir / "outage.txt") << text;
-        const std::string out = dir.file("outage.out");
-        const pid_t host =
-            testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
-
-        ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
-        with_host_stopped(host, [&] { cluster->stop(); });
-        const std::size_t lost = wait_for(out, "> show frmRysysOff\n");
-        ASSERT_NE(wait_for(out, busy, lost), std::string::npos) << testing::file_text(out);
-        with_host_stopped(host, [&] { cluster->start(); });
-        ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
-
-        const std::string transcript = testing::file_text(out);
-        EXPECT_EQ(transcript.find("BOX \"ERROR\""), std::string::npos) << transcript.substr(0, 4000);
-        EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu", lost), std::string::npos)
-            << transcript.substr(0, 4000);
-        store::Database db = store::open_server_database(server);
-        const auto saved = db.query(
-            "SELECT antraste, number_main FROM entries WHERE antraste IN ('Pirmas', 'Antras')"
-            " AND state = 1 ORDER BY number_main");
-        ASSERT_EQ(saved.rows.size(), 2u) << transcript.substr(0, 4000);
-        EXPECT_EQ(saved.rows[0][0].to_string(), "Pirmas");
-        EXPECT_EQ(saved.rows[1][0].to_string(), "Antras");
-        EXPECT_EQ(saved.rows[1][1].to_long(), saved.rows[0][1].to_long() + 1) << "no gap";
-        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
-    }
+    const std::string transcript = testing::file_text(out);
+    EXPECT_EQ(transcript.find("BOX \"ERROR\""), std::string::npos) << transcript.substr(0, 4000);
+    EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu", lost), std::string::npos)
+        << transcript.substr(0, 4000);
+    store::Database db = store::open_server_database(server);
+    const auto saved = db.query(
+        "SELECT antraste, number_main FROM entries WHERE antraste IN ('Pirmas', 'Antras')"
+        " AND state = 1 ORDER BY number_main");
+    ASSERT_EQ(saved.rows.size(), 2u) << transcript.substr(0, 4000);
+    EXPECT_EQ(saved.rows[0][0].to_string(), "Pirmas");
+    EXPECT_EQ(saved.rows[1][0].to_string(), "Antras");
+    EXPECT_EQ(saved.rows[1][1].to_long(), saved.rows[0][1].to_long() + 1) << "no gap";
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
+}
 
 }  // namespace
 }  // namespace velmora
