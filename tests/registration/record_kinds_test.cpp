@@ -813,5 +813,32 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
     }
 }
 
+// Switching an outgoing letter's recipient list chooses nobody from it.
+TEST_F(RecordKinds, SwitchingTheRecipientListChoosesNobody) {
+    frm_reg_Registras& w = new_record(8);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    for (int click = 0; click < 2; ++click) {
+        ASSERT_TRUE(user.click(w.v_Darbuotojas));
+        EXPECT_EQ(w.b_Imone(8).ListIndex(), -1) << "click " << click;
+        EXPECT_EQ(w.b_Imone(8).Text(), "") << "click " << click;
+    }
+    user.type(w.t_Antraste, "Laiškas niekam");
+    save(w);
+    box_texts();
+    EXPECT_EQ(column(reserved, "gavejo_id").to_long(), 0);
+
+    const std::int32_t shown =
+        sql("SELECT MIN(id) FROM entries WHERE register_id = $1 AND state = 1 AND gavejas_darbuotojas = 0",
+            {register_id(8)})
+            .to_long();
+    ASSERT_GT(shown, 0);
+    const std::int32_t recipient = column(shown, "gavejo_id").to_long();
+    show(w, shown);
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.click(w.v_Darbuotojas));
+    EXPECT_EQ(w.b_Imone(8).Text(), "");
+    EXPECT_EQ(column(shown, "gavejo_id").to_long(), recipient);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -76,6 +76,16 @@ void frm_reg_Registras::v_Darbuotojas_Click() {
     });
     Pagalbinio_lauko_Click(b_Imone(8));
     Isklotines_antrastes_nustatymas(Gavejas_yra_darbuotojas_tf ? kDarbuotojai : kImones);
+    // The filler falls back on the first item; a switched list has nobody chosen yet.
+    run_step("v_Darbuotojas_Click: nobody", [&] {
+        const auto list = Gavejas_yra_darbuotojas_tf ? registration::kDarbuotojai : kImoniu_gavejai;
+        r.mPagalbines_ID[static_cast<std::size_t>(list)] = 0;
+        const bool blocked = module_values().mBlokuoti_ivykius;
+        module_values().mBlokuoti_ivykius = true;
+        b_Imone(8).ListIndex(-1);
+        b_Imone(8).Text("");
+        module_values().mBlokuoti_ivykius = blocked;
+    });
 }
 
 void frm_reg_Registras::t_Gavejas_laisvai_KeyPress(int&) {
