@@ -60,15 +60,17 @@ TEST(RecordNumberText, ComposesEveryForm) {
     const Composed table[] = {
         {"prefix, sub-number, case", sequential(true, true, true), "7-015/2-01.02", 0},
         {"no prefix", sequential(false, true, true), "015/2-01.02", 0},
-        {"hidden sub-number and case", sequential(true, false, false), "7-015", 2},
-        {"hidden, without prefix", sequential(false, false, false), "015", 2},
+        {"hidden sub-number and case", sequential(true, false, false), "7-015", 0},
+        {"hidden, without prefix", sequential(false, false, false), "015", 0},
         {"empty case index: no separator", empty_case(true, false), "7-015", 0},
         {"empty case index after a sub-number", empty_case(true, true), "7-015/2", 0},
         {"empty case index, without prefix", empty_case(false, false), "015", 0},
-        {"register number from the list", register_three_of_kind_seven(), "3-015", 2},
-        {"kind 32 never has a prefix", supply_sequential(), "015", 2},
-        {"free form with case", free_form("AB/15", true), "AB/15-01.02", 1},
-        {"free form, no case", free_form("AB/15", false), "AB/15", 3},
+        {"register number from the list", register_three_of_kind_seven(), "3-015", 0},
+        {"kind 32 never has a prefix", supply_sequential(), "015", 0},
+        {"free form: the case index is not added", free_form("AB/15", true), "7-AB/15", 1},
+        {"free form, no case", free_form("AB/15", false), "7-AB/15", 3},
+        {"free form with a dash of its own", free_form("LF-9", true), "7-LF-9", 1},
+        {"free form keeps leading zeros", free_form("001", true), "7-001", 1},
         {"kind 32: point added", free_form("12", true, true), "12.", 1},
         {"kind 32: one point only", free_form("12.", true, true), "12.", 1},
         {"kind 32: after the first dash", free_form("5-12", true, true), "12.", 1},
@@ -414,6 +416,56 @@ TEST_F(EditedNumber, FreeFormTickedAndUntickedKeepsTheNumber) {
         // (How the changed number's flags read is not this test's business.)
         EXPECT_THAT(changes(unsubbed), ::testing::IsSupersetOf({change(first, "number_text", "001", "001/1"),
                                                                 change(first, "number_sub", "0", "1")}));
+    }
+}
+
+// A free-form number is stored and listed as typed, dashes and leading zeros
+// included; unticked again, the record gets back its ordinary number.
+TEST_F(EditedNumber, AFreeFormNumberIsKeptAsTyped) {
+    switch_to(7);
+    const std::string prefix = std::to_string(row_of(7) + 1) + "-";
+    const std::int32_t first = entry_numbered(7, 1);
+    Rows before = entries();
+    edit(prefix + "001");
+    ASSERT_TRUE(user.click(w.v_Laisva_forma));
+    ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, "LF-9\t")) << user.refusal();
+    saved();
+    EXPECT_THAT(changes(before), ::testing::IsSupersetOf({change(first, "number_text", "001", "LF-9")}));
+    EXPECT_EQ(sql("SELECT number_flags FROM entries WHERE id = $1", {first}).to_long() &
+                  registration::kLaisva_forma,
+              registration::kLaisva_forma);
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).Text(), "LF-9");
+
+    before = entries();
+    edit("LF-9");
+    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "LF-9");
+    ASSERT_TRUE(user.click(w.v_Laisva_forma));
+    EXPECT_EQ(shown(), "001");
+    saved();
+    EXPECT_EQ(sql("SELECT number_text FROM entries WHERE id = $1", {first}).to_string(), "001");
+    EXPECT_EQ(sql("SELECT number_flags FROM entries WHERE id = $1", {first}).to_long(), 0);
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).Text(), prefix + "001");
+
+    std::int32_t written = sql("SELECT COUNT(*) FROM entries WHERE state = 1", {}).to_long();
+    for (const char* typed : {"A-15"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+        ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, typed)) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Antraste, "Laisvas numeris")) << user.refusal();
+        ASSERT_TRUE(user.choose(w.b_Imone(7), 1)) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Numeris(7), "X-1")) << user.refusal();
+        save(w);
+        // The window goes on to a next new record, whose reservation is not saved.
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1", {}).to_long(), written + 1)
+            << last_box();
+        ++written;
+        EXPECT_EQ(
+            sql("SELECT number_text FROM entries WHERE id = (SELECT MAX(id) FROM entries WHERE state = 1)",
+                {})
+                .to_string(),
+            typed);
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).Text(), typed);
     }
 }
 

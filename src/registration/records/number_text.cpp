@@ -73,18 +73,20 @@ ComposedNumber compose_number(const NumberControls& c) {
             out.text = with_closing_point(Tekstas_po_bruksnelio(c.free_text));
             return out;
         }
-        out.text = c.free_text;
-    } else {
-        if (c.with_prefix && !c.supply) out.text = std::to_string(c.register_number) + "-";
-        out.text += c.number;
-        if (c.sub_shown) out.text += "/" + c.sub;
+        // The typed text is the whole number: the register prefix goes in
+        // front, to be taken off again as any prefix is, and nothing after.
+        if (c.with_prefix) out.text = std::to_string(c.register_number) + "-";
+        out.text += c.free_text;
+        if (!c.case_shown) out.flags += kBe_bylos;
+        return out;
     }
-    // An empty case index adds no separator ("001", never "001-"); the flag
-    // stays 0, as a non-zero flag reads the number back as free form.
-    if (!c.case_shown)
-        out.flags += kBe_bylos;
-    else if (!c.case_index.empty())
-        out.text += "-" + c.case_index;
+    if (c.with_prefix && !c.supply) out.text = std::to_string(c.register_number) + "-";
+    out.text += c.number;
+    if (c.sub_shown) out.text += "/" + c.sub;
+    // An empty case index adds no separator ("001", never "001-"). The flags
+    // stay 0 even with the case index hidden: a non-zero flag reads the
+    // number back as free form.
+    if (c.case_shown && !c.case_index.empty()) out.text += "-" + c.case_index;
     return out;
 }
 
@@ -104,7 +106,8 @@ SplitNumber split_number(const std::string& Numeris_t, std::int32_t flags, bool 
         out.main = parts[0];
     }
     if (flags != 0) {
-        out.free_text = (flags & kPo_bruksnelio) ? Tekstas_po_bruksnelio(Numeris_t) : out.main;
+        // A free-form text may hold "-" of its own: all after the prefix is its.
+        out.free_text = (flags & kPo_bruksnelio) || dashes >= 1 ? Tekstas_po_bruksnelio(Numeris_t) : out.main;
         if ((flags & kPo_bruksnelio) && supply) out.free_text = with_closing_point(out.free_text);
         return out;
     }
