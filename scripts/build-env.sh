@@ -2,7 +2,8 @@
 # Jobs follow the machine (VELMORA_JOBS caps them). ccache, when installed,
 # keeps compiled objects outside the checkout (~/.cache/ccache), so a second
 # clone or a rebuild compiles only what changed; paths are taken relative to
-# the checkout so that clones in other folders share it.
+# the checkout so that clones in other folders share it. VELMORA_NO_CCACHE=1
+# builds without it (to time a cold build).
 jobs=${VELMORA_JOBS:-$(nproc)}
 velmora_launcher=()
 if command -v ccache >/dev/null && [ -z "${VELMORA_NO_CCACHE:-}" ]; then
