@@ -205,23 +205,33 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// The first line of a file that holds a secret (`what` names it in messages).
+std::string first_line(const std::string& file, const std::string& what) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the " + what + " file " + file);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// A secret from the environment variable, which is then removed so that the
+// programs the component starts (the desktop's opener) do not inherit it.
+std::string taken_from_environment(const char* variable, bool wanted) {
+    const char* value = std::getenv(variable);
+    std::string secret = value && wanted ? value : "";
+    ::unsetenv(variable);
+    return secret;
+}
+
 // The connection string that may hold a password: the first line of the file
-// named, else the environment variable, which is then removed so that the
-// programs the component starts do not inherit it.
+// named, else the environment variable.
 std::string secret_connection(const Options& o) {
-    constexpr const char* kVariable = "VELMORA_CONNECTION";
-    std::string connection;
-    if (!o.connection_file.empty()) {
-        std::ifstream in(o.connection_file);
-        if (!in) throw std::runtime_error("cannot read the connection file " + o.connection_file);
-        std::getline(in, connection);
-        if (!connection.empty() && connection.back() == '\r') connection.pop_back();
-        if (connection.empty())
-            throw std::runtime_error("the connection file " + o.connection_file + " is empty");
-    } else if (const char* value = std::getenv(kVariable); value && o.connection.empty()) {
-        connection = value;
-    }
-    ::unsetenv(kVariable);
+    if (o.connection_file.empty()) return taken_from_environment("VELMORA_CONNECTION", o.connection.empty());
+    ::unsetenv("VELMORA_CONNECTION");
+    std::string connection = first_line(o.connection_file, "connection");
+    if (connection.empty())
+        throw std::runtime_error("the connection file " + o.connection_file + " is empty");
     return connection;
 }
 
@@ -256,21 +266,11 @@ std::string demo_connection_string() {
 }
 
 // The FTP password: the first line of the file named, else the environment
-// variable, which is then removed so that the programs the component starts
-// (the desktop's opener) do not inherit it.
+// variable.
 std::string ftp_password(const Options& o) {
-    constexpr const char* kVariable = "VELMORA_FTP_PASSWORD";
-    std::string secret;
-    if (!o.ftp_password_file.empty()) {
-        std::ifstream in(o.ftp_password_file);
-        if (!in) throw std::runtime_error("cannot read the FTP password file " + o.ftp_password_file);
-        std::getline(in, secret);
-        if (!secret.empty() && secret.back() == '\r') secret.pop_back();
-    } else if (const char* value = std::getenv(kVariable)) {
-        secret = value;
-    }
-    ::unsetenv(kVariable);
-    return secret;
+    if (o.ftp_password_file.empty()) return taken_from_environment("VELMORA_FTP_PASSWORD", true);
+    ::unsetenv("VELMORA_FTP_PASSWORD");
+    return first_line(o.ftp_password_file, "FTP password");
 }
 
 std::optional<fs::path> component_library(const Options& o) {
