@@ -12,17 +12,78 @@ namespace velmora::testing {
 
 namespace {
 
+// Each connection has a thread of its own, so that a download that sleeps
+// holds up no other connection.
 constexpr const char* kServer = R"(
-import logging, sys
+import logging, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import ThreadedFTPServer
 logging.disable(logging.CRITICAL)
-root, user, password = sys.argv[1:4]
+root, user, password, how_file = sys.argv[1:5]
+
+class Endless:
+    def more(self):
+        return b"x" * 65536
+
+class Trickle:
+    def __init__(self):
+        self.started = False
+    def more(self):
+        if self.started:
+            time.sleep(0.5)
+        self.started = True
+        return b"t"
+
+class Silent:
+    def __init__(self):
+        self.started = False
+    def more(self):
+        if self.started:
+            time.sleep(3600)
+        self.started = True
+        return b"abc"
+
+class Dropping:
+    def __init__(self, data):
+        self.data = data
+    def more(self):
+        if self.data is None:
+            raise ConnectionAbortedError("data connection dropped")
+        half, self.data = self.data[: len(self.data) // 2], None
+        return half
+
+def hostility():
+    try:
+        with open(how_file) as f:
+            return f.read().strip()
+    except OSError:
+        return ""
+
+# A misbehaving server names no size, so that the client cannot stop at the end it announced.
+class Handler(FTPHandler):
+    def ftp_SIZE(self, path):
+        if hostility():
+            self.respond("502 Command not implemented.")
+            return
+        return super().ftp_SIZE(path)
+
+    def ftp_RETR(self, file):
+        how = hostility()
+        if how == "dropping":
+            with open(file, "rb") as f:
+                producer = Dropping(f.read())
+        else:
+            producer = {"endless": Endless, "trickle": Trickle, "silent": Silent}.get(how, lambda: None)()
+        if producer is None:
+            return super().ftp_RETR(file)
+        self.push_dtp_data(producer, isproducer=True, cmd="RETR")
+        return file
+
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
-FTPHandler.authorizer = authorizer
-server = FTPServer(("127.0.0.1", 0), FTPHandler)
+Handler.authorizer = authorizer
+server = ThreadedFTPServer(("127.0.0.1", 0), Handler)
 print(server.address[1], flush=True)
 server.serve_forever()
 )";
@@ -41,6 +102,7 @@ FtpServer::FtpServer() {
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     const std::string interpreter = python();
     const std::string root = root_.path().string();
+    const std::string how = (control_ / "how").string();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork");
     if (pid_ == 0) {
@@ -48,7 +110,7 @@ FtpServer::FtpServer() {
         close(out[0]);
         close(out[1]);
         execlp(interpreter.c_str(), interpreter.c_str(), "-c", kServer, root.c_str(), user_.c_str(),
-               password_.c_str(), static_cast<char*>(nullptr));
+               password_.c_str(), how.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -68,6 +130,11 @@ FtpServer::~FtpServer() {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
+}
+
+void FtpServer::misbehave(Hostility how) {
+    static constexpr const char* names[] = {"", "endless", "trickle", "silent", "dropping"};
+    write_file(control_ / "how", names[static_cast<int>(how)]);
 }
 
 std::string FtpServer::host() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A real FTP server on loopback for one test: pyftpdlib in a child process,
 // on a port the system picks, serving a fresh temporary folder to one user.
+// It can be told to misbehave on downloads, as a hostile or broken server does.
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,15 @@
 #include "support/temp_dir.h"
 
 namespace velmora::testing {
+
+// How the server answers a download from then on; everything else it serves as usual.
+enum class Hostility {
+    None,
+    Endless,   // data without end
+    Trickle,   // two bytes a second, without end
+    Silent,    // a few bytes, then nothing while the connection stays open
+    Dropping,  // half of the file, then the data connection closes ("426")
+};
 
 class FtpServer {
   public:
@@ -23,9 +33,11 @@ class FtpServer {
     const std::string& password() const { return password_; }
     // The folder the user logs into.
     const std::filesystem::path& root() const { return root_.path(); }
+    void misbehave(Hostility how);
 
   private:
     TempDir root_;
+    TempDir control_;  // where the server reads how to answer a download
     std::string user_ = "vartotojas";
     std::string password_;
     int pid_ = -1;

@@ -1,6 +1,9 @@
 #include "platform/ftp/ftp_client.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <mutex>
@@ -50,9 +53,6 @@ bool reached_nothing(CURLcode rc) {
            rc == CURLE_URL_MALFORMAT;
 }
 
-size_t write_to_file(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
-}
 // Header lines that a look-up answers with are not wanted anywhere.
 size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
@@ -68,16 +68,178 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+using Clock = std::chrono::steady_clock;
+constexpr int kTick_ms = 100;  // how long a request waits before the hook runs again
+
+// What stopped a request before libcurl ended it.
+struct Stop {
+    bool stopped = false;
+    ErrorKind kind = ErrorKind::Transfer;
+    std::string why;
+    void set(ErrorKind k, std::string text) {
+        if (stopped) return;
+        stopped = true;
+        kind = k;
+        why = std::move(text);
+    }
+};
+
+// The limits of a transfer as it runs: null limits for the other requests.
+struct Watch {
+    const Limits* limits = nullptr;
+    bool upload = false;
+    Clock::time_point start = Clock::now(), last_move = start;
+    std::uint64_t moved = 0;
+    Stop stop;
+};
+
+std::string bytes_text(std::uint64_t bytes) {
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string seconds(std::chrono::milliseconds ms) {
+    return std::to_string(ms.count()) + " ms";
+}
+
+// A request the watch stopped fails as what stopped it.
+void throw_if_stopped(const Watch& watch, const std::string& what) {
+    if (watch.stop.stopped) throw Error(watch.stop.kind, what + ": " + watch.stop.why);
+}
+
+// A download's file, with the size limit checked before a byte lands beyond it.
+struct Sink {
+    CURL* curl;
+    std::FILE* file;
+    std::uint64_t max_bytes;
+    Stop* stop;
+    std::uint64_t written = 0;
+};
+
+size_t write_to_sink(char* data, size_t size, size_t count, void* target) {
+    Sink& sink = *static_cast<Sink*>(target);
+    const std::uint64_t n = static_cast<std::uint64_t>(size) * count;
+    if (sink.max_bytes > 0) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(sink.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::uint64_t>(announced) > sink.max_bytes)
+            sink.stop->set(ErrorKind::TooLarge, "the server announces " +
+                                                    bytes_text(static_cast<std::uint64_t>(announced)) +
+                                                    ", above the limit of " + bytes_text(sink.max_bytes));
+        else if (sink.written + n > sink.max_bytes)
+            sink.stop->set(ErrorKind::TooLarge, "more than the limit of " + bytes_text(sink.max_bytes));
+        if (sink.stop->stopped) return 0;
+    }
+    const size_t written = std::fwrite(data, 1, n, sink.file);
+    sink.written += written;
+    return written;
+}
+
+// A partial file of `local`: "<name>.<digits>.part".
+bool is_partial_of(const std::filesystem::path& file, const std::string& name) {
+    const std::string f = file.filename().string();
+    const std::string tail = ".part";
+    if (f.size() <= name.size() + 1 + tail.size() || f.compare(0, name.size() + 1, name + ".") != 0 ||
+        f.compare(f.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    const std::string digits = f.substr(name.size() + 1, f.size() - name.size() - 1 - tail.size());
+    return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A download that runs holds its partial file locked; one that nobody holds
+// was left by a process that ended mid-transfer.
+void remove_abandoned_parts(const std::filesystem::path& local) {
+    std::error_code ec;
+    const std::string name = local.filename().string();
+    std::vector<std::filesystem::path> abandoned;
+    for (const auto& entry : std::filesystem::directory_iterator(local.parent_path(), ec)) {
+        if (!is_partial_of(entry.path(), name)) continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) abandoned.push_back(entry.path());
+        ::close(fd);
+    }
+    for (const auto& path : abandoned) std::filesystem::remove(path, ec);
+}
+
+// A fresh partial file beside `local`, made by this call alone and locked.
+File open_partial(const std::filesystem::path& local, std::filesystem::path& part) {
+    std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        part = local;
+        part += "." + std::to_string(100000 + random() % 900000) + ".part";
+        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        if (std::FILE* f = ::fdopen(fd, "wb")) return File(f);
+        ::close(fd);
+        std::error_code ec;
+        std::filesystem::remove(part, ec);
+        break;
+    }
+    throw Error(ErrorKind::Local, "cannot write " + local.string() + ".part");
+}
+
 }  // namespace
 
-// One libcurl handle: its connection stays open between requests.
+// One libcurl handle, driven by a multi handle of its own so that a request
+// waits in short steps; the connection stays open between requests.
 struct Client::Session {
     CURL* curl = nullptr;
+    CURLM* multi = nullptr;
     char error[CURL_ERROR_SIZE] = {};
-    Session() : curl(curl_easy_init()) {
-        if (!curl) throw Error(ErrorKind::Connect, "the FTP library could not start");
+    Session() : curl(curl_easy_init()), multi(curl_multi_init()) {
+        if (!curl || !multi) {
+            if (multi) curl_multi_cleanup(multi);
+            if (curl) curl_easy_cleanup(curl);
+            throw Error(ErrorKind::Connect, "the FTP library could not start");
+        }
     }
-    ~Session() { curl_easy_cleanup(curl); }
+    ~Session() {
+        curl_multi_cleanup(multi);
+        curl_easy_cleanup(curl);
+    }
+
+    // Runs the prepared request to its end, or until the watch stops it.
+    CURLcode perform(Watch& watch, const Progress& progress) {
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+        struct Detach {
+            Session& s;
+            ~Detach() { curl_multi_remove_handle(s.multi, s.curl); }
+        } detach{*this};
+        watch.start = watch.last_move = Clock::now();
+        for (;;) {
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left))
+                if (message->msg == CURLMSG_DONE) return message->data.result;
+            if (running == 0 || !still_going(watch, progress)) return CURLE_ABORTED_BY_CALLBACK;
+            curl_multi_poll(multi, nullptr, 0, kTick_ms, nullptr);
+        }
+    }
+
+    bool still_going(Watch& watch, const Progress& progress) {
+        curl_off_t bytes = 0;
+        curl_easy_getinfo(curl, watch.upload ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &bytes);
+        const auto now = Clock::now();
+        if (static_cast<std::uint64_t>(bytes) > watch.moved) {
+            watch.moved = static_cast<std::uint64_t>(bytes);
+            watch.last_move = now;
+        }
+        if (const Limits* l = watch.limits) {
+            if (l->stall.count() > 0 && now - watch.last_move > l->stall)
+                watch.stop.set(ErrorKind::Stalled, "no byte moved for " + seconds(l->stall));
+            else if (l->total.count() > 0 && now - watch.start > l->total)
+                watch.stop.set(ErrorKind::TimedOut, "not done within " + seconds(l->total) + ", " +
+                                                        std::to_string(watch.moved) + " bytes moved");
+        }
+        if (!watch.stop.stopped && progress && !progress(watch.moved))
+            watch.stop.set(ErrorKind::Cancelled, "stopped by the user");
+        return !watch.stop.stopped;
+    }
 };
 
 Client::Client() {
@@ -98,6 +260,12 @@ void Client::password(std::string secret) {
 }
 void Client::timeout(std::chrono::seconds seconds) {
     timeout_ = seconds;
+}
+void Client::limits(const Limits& limits) {
+    limits_ = limits;
+}
+void Client::progress(Progress hook) {
+    progress_ = std::move(hook);
 }
 bool Client::connected() const {
     return session_ != nullptr;
@@ -143,6 +311,18 @@ std::string describe(CURLcode rc, const char* error) {
     return error[0] ? std::string(error) : std::string(curl_easy_strerror(rc));
 }
 
+// A transfer with a stall limit watches its own stalls; libcurl's speed check
+// stays for the other requests.
+void watch_stalls(CURL* curl, const Limits& limits) {
+    if (limits.stall.count() > 0) curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 0L);
+}
+
+// A transfer that the server stopped answering stalled.
+ErrorKind transfer_failure(CURLcode rc) {
+    if (rc == CURLE_OPERATION_TIMEDOUT) return ErrorKind::Stalled;
+    return reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer;
+}
+
 }  // namespace
 
 void Client::connect() {
@@ -152,11 +332,14 @@ void Client::connect() {
     folder_.clear();
     prepare(session_->curl, session_->error, url("", ""), user_, password_, timeout_);
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
-    const CURLcode rc = curl_easy_perform(session_->curl);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
     if (rc == CURLE_OK) return;
-    const std::string what = "FTP connect to " + host_ + ": " + describe(rc, session_->error);
+    const std::string what = "FTP connect to " + host_;
+    const std::string why = describe(rc, session_->error);
     session_.reset();
-    throw Error(rc == CURLE_LOGIN_DENIED ? ErrorKind::Login : ErrorKind::Connect, what);
+    throw_if_stopped(watch, what);
+    throw Error(rc == CURLE_LOGIN_DENIED ? ErrorKind::Login : ErrorKind::Connect, what + ": " + why);
 }
 
 void Client::change_folder(const std::string& folder) {
@@ -164,7 +347,9 @@ void Client::change_folder(const std::string& folder) {
     const std::string target = joined(components(folder));
     prepare(session_->curl, session_->error, url(target, ""), user_, password_, timeout_);
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
-    const CURLcode rc = curl_easy_perform(session_->curl);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, "FTP folder \"" + target + "\"");
     if (rc != CURLE_OK)
         throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Folder,
                     "FTP folder \"" + target + "\": " + describe(rc, session_->error));
@@ -178,7 +363,9 @@ void Client::create_folder(const std::string& folder) {
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(session_->curl, CURLOPT_FTP_CREATE_MISSING_DIRS,
                      static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
-    const CURLcode rc = curl_easy_perform(session_->curl);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, "FTP folder \"" + target + "\" not made");
     if (rc != CURLE_OK)
         throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Folder,
                     "FTP folder \"" + target + "\" not made: " + describe(rc, session_->error));
@@ -191,47 +378,54 @@ void Client::upload(const std::filesystem::path& local, const std::string& remot
     const auto size = std::filesystem::file_size(local, ec);
     File file(ec ? nullptr : std::fopen(local.c_str(), "rb"));
     if (!file) throw Error(ErrorKind::Local, "cannot read " + local.string());
+    const std::string what = "FTP upload of " + remote_name;
+    if (limits_.max_bytes > 0 && size > limits_.max_bytes)
+        throw Error(ErrorKind::TooLarge,
+                    what + ": " + bytes_text(size) + ", above the limit of " + bytes_text(limits_.max_bytes));
     prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
     curl_easy_setopt(session_->curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(session_->curl, CURLOPT_READFUNCTION, read_from_file);
     curl_easy_setopt(session_->curl, CURLOPT_READDATA, file.get());
     curl_easy_setopt(session_->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    const CURLcode rc = curl_easy_perform(session_->curl);
-    if (rc != CURLE_OK)
-        throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer,
-                    "FTP upload of " + remote_name + ": " + describe(rc, session_->error));
+    Watch watch{.limits = &limits_, .upload = true};
+    watch_stalls(session_->curl, limits_);
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, what);
+    if (rc != CURLE_OK) throw Error(transfer_failure(rc), what + ": " + describe(rc, session_->error));
 }
 
 void Client::download(const std::string& remote_name, const std::filesystem::path& local) {
     if (!session_) throw Error(ErrorKind::Usage, "FTP not connected");
     check_name(remote_name);
+    remove_abandoned_parts(local);
     // Into a file beside the target first, so that a broken transfer leaves
     // the target as it was.
-    std::mt19937 random{std::random_device{}()};
-    std::filesystem::path part = local;
-    part += ".part" + std::to_string(random() % 1000000);
-    File file(std::fopen(part.c_str(), "wb"));
-    if (!file) throw Error(ErrorKind::Local, "cannot write " + part.string());
+    std::filesystem::path part;
+    File file = open_partial(local, part);
+    const std::string what = "FTP download of " + remote_name;
     prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
-    curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, write_to_file);
-    curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, file.get());
-    const CURLcode rc = curl_easy_perform(session_->curl);
+    Watch watch{.limits = &limits_};
+    Sink sink{session_->curl, file.get(), limits_.max_bytes, &watch.stop};
+    curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, write_to_sink);
+    curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &sink);
+    watch_stalls(session_->curl, limits_);
+    const CURLcode rc = session_->perform(watch, progress_);
     const bool flushed = std::fflush(file.get()) == 0;
+    std::error_code renamed;
+    // Renamed while still locked, so that no other download takes it for abandoned.
+    const bool whole = rc == CURLE_OK && !watch.stop.stopped && flushed;
+    if (whole) std::filesystem::rename(part, local, renamed);
+    if (!whole || renamed) {
+        std::error_code ec;
+        std::filesystem::remove(part, ec);
+    }
     file.reset();
-    std::error_code ec;
-    if (rc != CURLE_OK || !flushed) {
-        std::filesystem::remove(part, ec);
-        if (rc == CURLE_OK) throw Error(ErrorKind::Local, "cannot write " + local.string());
-        const ErrorKind kind = rc == CURLE_REMOTE_FILE_NOT_FOUND ? ErrorKind::NotFound
-                               : reached_nothing(rc)             ? ErrorKind::Connect
-                                                                 : ErrorKind::Transfer;
-        throw Error(kind, "FTP download of " + remote_name + ": " + describe(rc, session_->error));
+    throw_if_stopped(watch, what);
+    if (rc != CURLE_OK) {
+        const ErrorKind kind = rc == CURLE_REMOTE_FILE_NOT_FOUND ? ErrorKind::NotFound : transfer_failure(rc);
+        throw Error(kind, what + ": " + describe(rc, session_->error));
     }
-    std::filesystem::rename(part, local, ec);
-    if (ec) {
-        std::filesystem::remove(part, ec);
-        throw Error(ErrorKind::Local, "cannot write " + local.string());
-    }
+    if (!flushed || renamed) throw Error(ErrorKind::Local, "cannot write " + local.string());
 }
 
 bool Client::exists(const std::string& remote_name) {
@@ -239,7 +433,9 @@ bool Client::exists(const std::string& remote_name) {
     check_name(remote_name);
     prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
-    const CURLcode rc = curl_easy_perform(session_->curl);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, "FTP look-up of " + remote_name);
     if (rc == CURLE_OK) return true;
     if (rc == CURLE_REMOTE_FILE_NOT_FOUND) return false;
     throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer,
@@ -256,7 +452,9 @@ void Client::remove(const std::string& remote_name) {
     prepare(session_->curl, session_->error, url(folder_, ""), user_, password_, timeout_);
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(session_->curl, CURLOPT_POSTQUOTE, commands.get());
-    const CURLcode rc = curl_easy_perform(session_->curl);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, "FTP removal of " + remote_name);
     if (rc == CURLE_OK) return;
     const std::string what = "FTP removal of " + remote_name + ": " + describe(rc, session_->error);
     if (reached_nothing(rc)) throw Error(ErrorKind::Connect, what);

@@ -9,10 +9,15 @@
 //
 // The password only ever goes to the server: it is never logged, never put in
 // a URL and never part of an error's text.
+//
+// A request waits for the server in steps of a tenth of a second; between
+// them the progress hook runs, so that the caller's window stays responsive
+// and can stop the request.
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,14 +25,29 @@
 namespace velmora::ftp {
 
 enum class ErrorKind {
-    Connect,   // the server could not be reached
-    Login,     // the server refused the user name or password
-    Folder,    // a remote folder is missing or could not be made
-    NotFound,  // a remote file is missing
-    Transfer,  // an upload or download broke off or was refused
-    Local,     // a local file could not be read or written
-    Usage,     // a call out of order (no host, not connected) or a bad name
+    Connect,    // the server could not be reached
+    Login,      // the server refused the user name or password
+    Folder,     // a remote folder is missing or could not be made
+    NotFound,   // a remote file is missing
+    Transfer,   // an upload or download broke off or was refused
+    Local,      // a local file could not be read or written
+    Usage,      // a call out of order (no host, not connected) or a bad name
+    TooLarge,   // the file is larger than the size limit
+    Stalled,    // no byte moved for the stall limit
+    TimedOut,   // the transfer outlasted its time limit
+    Cancelled,  // the progress hook stopped the request
 };
+
+// What one upload or download may take; zero is no limit.
+struct Limits {
+    std::uint64_t max_bytes = 0;
+    std::chrono::milliseconds stall{0};  // longest wait for the next byte
+    std::chrono::milliseconds total{0};  // longest transfer
+};
+
+// Runs while a request waits, with the bytes the running transfer has moved
+// so far; answering false stops the request, which fails as Cancelled.
+using Progress = std::function<bool(std::uint64_t bytes)>;
 
 struct Error : std::runtime_error {
     Error(ErrorKind k, const std::string& what) : std::runtime_error(what), kind(k) {}
@@ -47,6 +67,8 @@ class Client {
     void password(std::string secret);
     // Seconds to wait for the server to answer a connect, and for a stalled transfer.
     void timeout(std::chrono::seconds seconds);
+    void limits(const Limits& limits);
+    void progress(Progress hook);
 
     // Logs in; the remote folder becomes the login folder.
     void connect();
@@ -60,10 +82,15 @@ class Client {
     const std::string& folder() const { return folder_; }
 
     // Stores a local file under `remote_name` in the current folder,
-    // replacing a file of that name.
+    // replacing a file of that name. A file above the size limit is refused
+    // before anything is sent.
     void upload(const std::filesystem::path& local, const std::string& remote_name);
     // Fetches `remote_name` of the current folder into `local`, replacing it;
-    // on failure `local` is left as it was.
+    // on failure `local` is left as it was. The bytes go to a partial file
+    // beside it ("<name>.<digits>.part", locked while written) that never
+    // stays after a failure; partial files of that name that no running
+    // download holds, left by a process that ended mid-transfer, are removed
+    // first.
     void download(const std::string& remote_name, const std::filesystem::path& local);
     // A file of that name is in the current folder.
     bool exists(const std::string& remote_name);
@@ -78,6 +105,8 @@ class Client {
     std::string url(const std::string& folder, const std::string& name) const;
     std::string host_, user_, password_;
     std::chrono::seconds timeout_{30};
+    Limits limits_;
+    Progress progress_;
     std::string folder_;
     std::unique_ptr<Session> session_;
 };

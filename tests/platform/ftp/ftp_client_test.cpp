@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "support/ftp_server.h"
@@ -152,6 +160,111 @@ TEST_F(FtpClient, NoServerIsAConnectError) {
         EXPECT_EQ(e.kind, ftp::ErrorKind::Connect);
     }
     EXPECT_THROW(c.upload(local / "a", "a"), ftp::Error);  // not connected: Usage
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+ftp::ErrorKind failure_of(const std::function<void()>& request) {
+    try {
+        request();
+    } catch (const ftp::Error& e) {
+        return e.kind;
+    }
+    ADD_FAILURE() << "no error";
+    return ftp::ErrorKind::Usage;
+}
+
+// Each way a server can misbehave ends the download by its own limit, as
+// its own kind of failure, soon, and leaves the local folder as it was.
+TEST_F(FtpClient, AHostileDownloadEndsAtItsLimitAndLeavesNoPartialFile) {
+    using namespace std::chrono_literals;
+    struct Case {
+        testing::Hostility how;
+        ftp::Limits limits;
+        ftp::ErrorKind kind;
+    };
+    const Case cases[] = {
+        {testing::Hostility::Endless,
+         {.max_bytes = 1 << 20, .stall = 5s, .total = 5s},
+         ftp::ErrorKind::TooLarge},
+        {testing::Hostility::Trickle,
+         {.max_bytes = 1 << 20, .stall = 5s, .total = 1200ms},
+         ftp::ErrorKind::TimedOut},
+        {testing::Hostility::Silent,
+         {.max_bytes = 1 << 20, .stall = 700ms, .total = 5s},
+         ftp::ErrorKind::Stalled},
+        {testing::Hostility::Dropping,
+         {.max_bytes = 1 << 20, .stall = 5s, .total = 5s},
+         ftp::ErrorKind::Transfer},
+    };
+    write_file(server.root() / "a.pdf", std::string(100000, 'a'));
+    write_file(local / "a.pdf", "senas");
+    log_in();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        server.misbehave(c.how);
+        client.limits(c.limits);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(failure_of([&] { client.download("a.pdf", local / "a.pdf"); }), c.kind);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+        EXPECT_EQ(names_in(local.path()), std::vector<std::string>{"a.pdf"});
+        EXPECT_EQ(read_file(local / "a.pdf"), "senas");
+    }
+    server.misbehave(testing::Hostility::None);
+    client.download("a.pdf", local / "a.pdf");
+    EXPECT_EQ(read_file(local / "a.pdf"), std::string(100000, 'a')) << "the client serves on";
+}
+
+TEST_F(FtpClient, AnUploadAboveTheSizeLimitIsRefusedBeforeAByteIsSent) {
+    write_file(local / "a.pdf", std::string(2000, 'a'));
+    log_in();
+    client.limits({.max_bytes = 1000});
+    EXPECT_EQ(failure_of([&] { client.upload(local / "a.pdf", "a.pdf"); }), ftp::ErrorKind::TooLarge);
+    EXPECT_FALSE(std::filesystem::exists(server.root() / "a.pdf"));
+    client.limits({.max_bytes = 2000});
+    client.upload(local / "a.pdf", "a.pdf");
+    EXPECT_EQ(read_file(server.root() / "a.pdf"), std::string(2000, 'a'));
+}
+
+// The hook runs while the client waits, and stops the request when it says so.
+TEST_F(FtpClient, TheProgressHookSeesTheBytesAndCancels) {
+    server.misbehave(testing::Hostility::Trickle);
+    write_file(server.root() / "a.pdf", std::string(1000, 'a'));
+    log_in();
+    std::vector<std::uint64_t> seen;
+    client.progress([&](std::uint64_t bytes) {
+        seen.push_back(bytes);
+        return bytes < 2;
+    });
+    EXPECT_EQ(failure_of([&] { client.download("a.pdf", local / "a.pdf"); }), ftp::ErrorKind::Cancelled);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 2u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(names_in(local.path()).empty());
+}
+
+// A partial file that no download holds was left by a process that ended
+// mid-transfer: the next download of that name removes it. One that a running
+// download holds, and files that only look alike, stay.
+TEST_F(FtpClient, AnAbandonedPartialFileGoesWithTheNextDownloadOfItsName) {
+    write_file(server.root() / "a.pdf", "naujas");
+    for (const char* name : {"a.pdf.123456.part", "a.pdf.654321.part", "a.pdf.x1.part", "b.pdf.123456.part"})
+        write_file(local / name, "dalis");
+    const int held = ::open((local / "a.pdf.654321.part").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    log_in();
+    client.download("a.pdf", local / "a.pdf");
+    ::close(held);
+    EXPECT_EQ(names_in(local.path()),
+              (std::vector<std::string>{"a.pdf", "a.pdf.654321.part", "a.pdf.x1.part", "b.pdf.123456.part"}));
+    EXPECT_EQ(read_file(local / "a.pdf"), "naujas");
 }
 
 }  // namespace
