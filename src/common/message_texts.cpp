@@ -283,6 +283,11 @@ const std::array<std::string_view, kPranesimu_kiekis>& Pranesimu_katalogas() {
         ": numeris byloje kartojasi",                                                             // 273
         ": numeris registre jau užimtas",                                                         // 274
         ": eilutės įrašyti nepavyko",                                                             // 275
+        "Šablonas per didelis: dokumentas nesukurtas. Sumažinkite šabloną",                       // 276
+        "Failo perdavimas per FTP serverį nutrūko. Bandykite dar kartą",                          // 277
+        "Failo perdavimas sustojo: FTP serveris neatsako. Bandykite vėliau",                      // 278
+        "Failas per didelis perduoti per FTP serverį. Kreipkitės į administratorių",              // 279
+        "Failo perdavimas užtruko per ilgai ir nutrauktas. Bandykite vėliau",                     // 280
     };
     return texts;
 }

@@ -8,7 +8,10 @@
 #include <functional>
 #include <sstream>
 
+#include "common/progress_window.h"
+#include "common/window_registry.h"
 #include "data/procedure_call.h"
+#include "platform/settings/store.h"
 #include "platform/shell/desktop.h"
 #include "registration/documents/attachment_names.h"
 #include "registration/window_helpers.h"
@@ -413,6 +416,130 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
     EXPECT_FALSE(module_values().mProgresas_rodomas) << "the progress window is closed";
+}
+
+// A server that misbehaves while a file travels: the limits come from the
+// user's settings, small here so that each case ends soon.
+struct HostileServer : Attachments {
+    testing::ScopedConfigFolder config;
+
+    HostileServer() {
+        module_values().mREG_AppName = "VelmoraFtpTest";
+        for (const auto& [key, value] :
+             {std::pair{"FTP_dydzio_riba_MB", "1"}, std::pair{"FTP_sustojimo_riba_s", "1"},
+              std::pair{"FTP_laiko_riba_s", "2"}})
+            settings::save_setting("VelmoraFtpTest", "PARAMETRAI", key, value);
+    }
+    // What the working folder holds for the stored file.
+    std::vector<std::string> copies(const std::string& id) const {
+        std::vector<std::string> out;
+        const auto folder = app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / id;
+        if (std::filesystem::exists(folder))
+            for (const auto& f : std::filesystem::directory_iterator(folder))
+                out.push_back(f.path().filename().string());
+        return out;
+    }
+    // The store's rows of attachments and entries, whole.
+    std::string store_rows() {
+        return sql("SELECT group_concat(id || ':' || stored_name || ':' || entry_id, ';') FROM "
+                   "file_registrations")
+                   .to_string() +
+               "|" + sql("SELECT COUNT(*) FROM entries").to_string();
+    }
+};
+
+TEST_F(HostileServer, EachBrokenDownloadSaysWhatHappenedAndLeavesNoPartialFile) {
+    frm_reg_Registras& w = new_record();
+    attach(w, file("Raštas.pdf", std::string(100000, 'r')));
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1);
+    const std::string id = w.Priedu_lentele[0].FTP_ID;
+    // What a host killed mid-download left behind.
+    write_file(app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / id / "Raštas.pdf.123456.part",
+               "rr");
+    const std::string rows = store_rows();
+    new_boxes();
+
+    struct Case {
+        testing::Hostility how;
+        std::string box;
+    };
+    const Case cases[] = {
+        {testing::Hostility::Endless,
+         "Failas per didelis perduoti per FTP serverį. Kreipkitės į administratorių !!!"},
+        {testing::Hostility::Trickle,
+         "Failo perdavimas užtruko per ilgai ir nutrauktas. Bandykite vėliau !!!"},
+        {testing::Hostility::Silent, "Failo perdavimas sustojo: FTP serveris neatsako. Bandykite vėliau !!!"},
+        {testing::Hostility::Dropping, "Failo perdavimas per FTP serverį nutrūko. Bandykite dar kartą !!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        server.misbehave(c.how);
+        user.double_click(w.f_Failas);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(copies(id), std::vector<std::string>{});
+        EXPECT_TRUE(desktop->opened.empty());
+        EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+        EXPECT_TRUE(w.Enabled());
+        EXPECT_FALSE(module_values().mProgresas_rodomas);
+        EXPECT_EQ(store_rows(), rows);
+    }
+    // The full text goes to the log.
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("FTP download of") != std::string::npos && line.find("426") != std::string::npos;
+    }));
+
+    server.misbehave(testing::Hostility::None);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(copies(id), std::vector<std::string>{"Raštas.pdf"});
+    EXPECT_EQ(w.Priedu_lentele[0].Busena, "3");
+}
+
+// While the file travels the window answers: the registration window refuses
+// the clerk's clicks, and Cancel of the progress window ends the transfer
+// without a box.
+TEST_F(HostileServer, CancelEndsADownloadThatTrickles) {
+    frm_reg_Registras& w = new_record();
+    attach(w, file("Raštas.pdf", std::string(100000, 'r')));
+    const std::string id = w.Priedu_lentele[0].FTP_ID;
+    const std::string rows = store_rows();
+    new_boxes();
+    server.misbehave(testing::Hostility::Trickle);
+
+    bool save_refused = false, cancelled = false;
+    std::function<void()> clerk = [&] {
+        auto* progress = dynamic_cast<frmProgres*>(existing_window("frmProgres"));
+        // Once the first bytes are in.
+        if (!progress || !progress->Visible() || copies(id).empty()) return ui::post(clerk);
+        save_refused = !user.click(w.m_Issaugoti);
+        cancelled = user.click(progress->cmdCancel);
+    };
+    ui::post(clerk);
+    user.double_click(w.f_Failas);
+    EXPECT_TRUE(save_refused);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("FTP download of") != std::string::npos &&
+               line.find("stopped by the user") != std::string::npos;
+    })) << "stopped mid-transfer";
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(copies(id), std::vector<std::string>{});
+    EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_FALSE(module_values().mProgresas_rodomas);
+    EXPECT_EQ(store_rows(), rows);
+}
+
+TEST_F(HostileServer, AFileAboveTheSizeLimitIsNotSent) {
+    frm_reg_Registras& w = new_record();
+    attach(w, file("Didelis.pdf", std::string((1 << 20) + 1, 'd')));
+    EXPECT_EQ(new_boxes(),
+              std::vector<std::string>{
+                  "Failas per didelis perduoti per FTP serverį. Kreipkitės į administratorių !!!"});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    EXPECT_EQ(server_files(), std::vector<std::string>{});
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
+    EXPECT_TRUE(w.Enabled());
 }
 
 // The check before saving, on rows opened by hand.

@@ -381,6 +381,13 @@ TEST_F(Templates, AnUnreadableTemplateOrAFailingDesktopIsNoSuccess) {
     EXPECT_THAT(box_texts(), ::testing::ElementsAre("Failo nėra ar atidaryti nepavyko !!!"));
     EXPECT_TRUE(w.Enabled());
 
+    // A template beyond what is read says so, not that it is missing.
+    write_template("Igaliojimas.dotx", para(std::string(3 << 20, 'a')));
+    w.Sablono_formavimas(false);
+    EXPECT_EQ(last_box(), "Šablonas per didelis: dokumentas nesukurtas. Sumažinkite šabloną !!!");
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_TRUE(desktop.desktop().opened.empty());
+
     // The document is made, but no program on the desktop can show it.
     write_template("Igaliojimas.dotx", para(key_text("igaliojimas_veiksmui")));
     desktop.desktop().desktop_works = false;

@@ -6,7 +6,6 @@
 
 #include "common/colours.h"
 #include "common/error_box.h"
-#include "common/progress_window.h"
 #include "common/window_setup.h"
 #include "data/attachments.h"
 #include "data/module_values.h"
@@ -29,16 +28,6 @@ constexpr int kFailo_nera = 119;           // "Failo nėra ar atidaryti nepavyko
 constexpr int kNepavyko_importuoti = 169;  // "Nepapavyko importuoti priedo"
 constexpr int kJau_atidarytas = 170;       // "Priedas jau atidarytas"
 constexpr int kPerziuros_rezimas = 172;    // "Negalima atidaryti priedo peržiūros režime"
-
-// The progress window stays up for the command's length, whatever ends it.
-struct Progresas {
-    Progresas() { Progreso_langas("Atidaromas failas", 1, 100, true, true, false, 0, ""); }
-    ~Progresas() {
-        resume_next("Progreso_langas", [] { Progreso_langas("", 0, 0, false, false, false, 0, ""); });
-    }
-    Progresas(const Progresas&) = delete;
-    Progresas& operator=(const Progresas&) = delete;
-};
 
 std::filesystem::path Darbinis_katalogas() {
     const auto& m = module_values();
@@ -86,8 +75,9 @@ void frm_reg_Registras::f_Failas_DblClick() {
             return;
         }
 
-        Progresas progresas;
         ftp::Client FTP;
+        // Until the command ends, whatever ends it.
+        FTP_perdavimas perdavimas(FTP, *this, "Atidaromas failas");
         if (!Prisijungimas_prie_FTP(FTP)) return;
         const std::filesystem::path katalogas = Darbinis_katalogas() / std::to_string(id);
         const std::filesystem::path kopija = katalogas / failas;
@@ -97,7 +87,7 @@ void frm_reg_Registras::f_Failas_DblClick() {
             FTP.download(vardas, kopija);
         } catch (const ftp::Error& e) {
             log::warning(e.what());
-            Klaidos_pranesimas(kFailo_nera);
+            if (const int tekstas = FTP_klaidos_tekstas(e.kind, kFailo_nera)) Klaidos_pranesimas(tekstas);
             return;
         }
         FTP.disconnect();

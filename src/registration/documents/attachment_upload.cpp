@@ -39,6 +39,7 @@ void FTP_nustatymai(ftp::Client& FTP) {
     FTP.host(host);
     FTP.user(m.mDD_FTP_PAR[0]);
     FTP.password(m.mDD_FTP_PAR[1]);
+    FTP.limits(FTP_ribos());
 }
 
 bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
@@ -48,7 +49,7 @@ bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
         return true;
     } catch (const ftp::Error& e) {
         log::warning(e.what());
-        Klaidos_pranesimas(kNeprisijungta);
+        if (const int tekstas = FTP_klaidos_tekstas(e.kind, kNeprisijungta)) Klaidos_pranesimas(tekstas);
         return false;
     }
 }
@@ -120,6 +121,7 @@ bool frm_reg_Registras::Failo_siuntimas_FTP(std::string& Kelias_t, std::string& 
         return false;
     }
     ftp::Client FTP;
+    FTP_perdavimas perdavimas(FTP, *this, "Siunčiamas failas");
     if (!Prisijungimas_prie_FTP(FTP)) return false;
     try {
         const std::string katalogas = m.mDD_FTP_IMG_DIR + "/docs";
@@ -136,7 +138,7 @@ bool frm_reg_Registras::Failo_siuntimas_FTP(std::string& Kelias_t, std::string& 
         return true;
     } catch (const ftp::Error& e) {
         log::warning(e.what());
-        Klaidos_pranesimas(e.kind == ftp::ErrorKind::Connect ? kNeprisijungta : kFailo_nera);
+        if (const int tekstas = FTP_klaidos_tekstas(e.kind, kFailo_nera)) Klaidos_pranesimas(tekstas);
         return false;
     }
 }

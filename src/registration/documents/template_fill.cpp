@@ -17,6 +17,7 @@
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/office/document.h"
+#include "platform/office/error.h"
 #include "platform/office/output.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
@@ -32,14 +33,15 @@ namespace {
 using registration::KeyBlock;
 using registration::TemplateChoice;
 
-constexpr int kNera_sablono = 148;         // "Šio tipo dokumentams nėra šablono"
-constexpr int kNerastas_sablonas = 149;    // "Nerastas šablonas"
-constexpr int kNeaprasytas_tipas = 177;    // "Neaprašytas atostogų šablono tipas"
-constexpr int kIeskota_cia = 178;          // "Ieškota čia:  "
-constexpr int kFailas_neatidarytas = 119;  // "Failo nėra ar atidaryti nepavyko"
-constexpr std::int32_t kAtostogos = 4;     // vacation orders
-constexpr int kAsmens_langeliai = 5;       // cells of a vacationer's row
-constexpr int kLangeliu_zingsniai = 5;     // progress steps per chosen person
+constexpr int kNera_sablono = 148;          // "Šio tipo dokumentams nėra šablono"
+constexpr int kNerastas_sablonas = 149;     // "Nerastas šablonas"
+constexpr int kNeaprasytas_tipas = 177;     // "Neaprašytas atostogų šablono tipas"
+constexpr int kIeskota_cia = 178;           // "Ieškota čia:  "
+constexpr int kFailas_neatidarytas = 119;   // "Failo nėra ar atidaryti nepavyko"
+constexpr int kPer_didelis_sablonas = 276;  // "Šablonas per didelis: dokumentas nesukurtas. ..."
+constexpr std::int32_t kAtostogos = 4;      // vacation orders
+constexpr int kAsmens_langeliai = 5;        // cells of a vacationer's row
+constexpr int kLangeliu_zingsniai = 5;      // progress steps per chosen person
 
 std::filesystem::path template_path(std::string_view file) {
     const auto& m = module_values();
@@ -97,9 +99,13 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
     try {
         document.emplace(office::Document::from_template(path));
     } catch (const std::exception& e) {
-        // A template that cannot be read (damaged, or a legacy binary file) makes no document.
+        // A template that cannot be read (damaged, a legacy binary file, or
+        // beyond what is read at all) makes no document.
         log::warning("Sablono_uzpildymas: " + std::string(e.what()));
-        Klaidos_pranesimas(kFailas_neatidarytas);
+        const auto* office_error = dynamic_cast<const office::Error*>(&e);
+        Klaidos_pranesimas(office_error && office_error->kind == office::Error::Kind::TooLarge
+                               ? kPer_didelis_sablonas
+                               : kFailas_neatidarytas);
         return false;
     }
 

@@ -1,0 +1,96 @@
+// What one attachment's transfer may take, what the clerk sees while it runs,
+// and what a failed one says.
+
+#include <charconv>
+
+#include "common/progress_window.h"
+#include "common/resume_next.h"
+#include "data/module_values.h"
+#include "platform/log/log.h"
+#include "platform/settings/store.h"
+#include "platform/ui/toolkit.h"
+#include "registration/documents/attachment_ftp.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNeprisijungta = 133;       // "Prisijungti prie ftp serverio nepavyko"
+constexpr int kPerdavimas_nutruko = 277;  // "Failo perdavimas per FTP serverį nutrūko. ..."
+constexpr int kPerdavimas_sustojo = 278;  // "Failo perdavimas sustojo: FTP serveris neatsako. ..."
+constexpr int kPer_didelis = 279;         // "Failas per didelis perduoti per FTP serverį. ..."
+constexpr int kPer_ilgai = 280;           // "Failo perdavimas užtruko per ilgai ir nutrauktas. ..."
+constexpr int kBe_pranesimo = 0;
+
+struct Klaidos_tekstas {
+    ftp::ErrorKind Klaida;
+    int Tekstas;
+};
+constexpr Klaidos_tekstas kKlaidu_tekstai[] = {
+    {ftp::ErrorKind::Connect, kNeprisijungta},       {ftp::ErrorKind::Login, kNeprisijungta},
+    {ftp::ErrorKind::Transfer, kPerdavimas_nutruko}, {ftp::ErrorKind::Stalled, kPerdavimas_sustojo},
+    {ftp::ErrorKind::TooLarge, kPer_didelis},        {ftp::ErrorKind::TimedOut, kPer_ilgai},
+    {ftp::ErrorKind::Cancelled, kBe_pranesimo},
+};
+
+struct Riba {
+    const char* Raktas;
+    std::int64_t Numatyta;
+};
+constexpr Riba kDydis{"FTP_dydzio_riba_MB", 512};
+constexpr Riba kSustojimas{"FTP_sustojimo_riba_s", 60};
+constexpr Riba kLaikas{"FTP_laiko_riba_s", 900};
+
+std::int64_t riba(const Riba& r) {
+    std::string text;
+    try {
+        text = settings::get_setting(module_values().mREG_AppName, "PARAMETRAI", r.Raktas,
+                                     std::to_string(r.Numatyta));
+    } catch (const std::exception& e) {
+        log::warning(std::string(r.Raktas) + ": " + e.what());
+        return r.Numatyta;
+    }
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // A number of megabytes beyond this would overflow the byte count.
+    if (ec != std::errc() || end != text.data() + text.size() || value <= 0 ||
+        value > (std::int64_t{1} << 40))
+        return r.Numatyta;
+    return value;
+}
+
+}  // namespace
+
+ftp::Limits FTP_ribos() {
+    return {.max_bytes = static_cast<std::uint64_t>(riba(kDydis)) << 20,
+            .stall = std::chrono::seconds(riba(kSustojimas)),
+            .total = std::chrono::seconds(riba(kLaikas))};
+}
+
+int FTP_klaidos_tekstas(ftp::ErrorKind Klaida, int Kitaip_i) {
+    for (const auto& k : kKlaidu_tekstai)
+        if (k.Klaida == Klaida) return k.Tekstas;
+    return Kitaip_i;
+}
+
+FTP_perdavimas::FTP_perdavimas(ftp::Client& FTP, ui::Form& Langas, const std::string& Tekstas_t)
+    : FTP_(FTP), Langas_(Langas), Buvo_ijungtas_(Langas.Enabled()) {
+    // The clerk can only wait or cancel while the file travels; showing the
+    // progress window lets window events run already.
+    Langas_.Enabled(false);
+    Progreso_langas(Tekstas_t, 1, 100, true, true, true, 0, "");
+    FTP_.progress([](std::uint64_t) {
+        ui::DoEvents();
+        return !(Progreso_busena(2) == Variant(true));
+    });
+}
+
+FTP_perdavimas::~FTP_perdavimas() {
+    FTP_.progress(nullptr);
+    resume_next("FTP_perdavimas", [this] {
+        if (ui::window_alive(&Langas_)) Langas_.Enabled(Buvo_ijungtas_);
+        Progreso_langas("", 0, 0, false, false, false, 0, "");
+    });
+}
+
+}  // namespace velmora
