@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <random>
@@ -97,7 +98,7 @@ std::string bytes_text(std::uint64_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-std::string seconds(std::chrono::milliseconds ms) {
+std::string duration_text(std::chrono::milliseconds ms) {
     return std::to_string(ms.count()) + " ms";
 }
 
@@ -231,9 +232,9 @@ struct Client::Session {
         }
         if (const Limits* l = watch.limits) {
             if (l->stall.count() > 0 && now - watch.last_move > l->stall)
-                watch.stop.set(ErrorKind::Stalled, "no byte moved for " + seconds(l->stall));
+                watch.stop.set(ErrorKind::Stalled, "no byte moved for " + duration_text(l->stall));
             else if (l->total.count() > 0 && now - watch.start > l->total)
-                watch.stop.set(ErrorKind::TimedOut, "not done within " + seconds(l->total) + ", " +
+                watch.stop.set(ErrorKind::TimedOut, "not done within " + duration_text(l->total) + ", " +
                                                         std::to_string(watch.moved) + " bytes moved");
         }
         if (!watch.stop.stopped && progress && !progress(watch.moved))
