@@ -1,7 +1,8 @@
 // Hosts killed at random moments while they save records and attach files.
 // After every kill the store is intact, no number is given twice, every save
 // the host announced is there whole, no record is half written and every
-// attachment a record names is on the FTP server whole. (An import killed at
+// attachment a record names is on the FTP server whole; a download killed
+// leaves nothing the next opening takes for the file. (An import killed at
 // random calls: import_test.cpp.)
 
 #include <gtest/gtest.h>
@@ -210,6 +211,72 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
     std::cout << "[ KILLS    ] " << kAttachRounds << " attaching hosts killed within " << unit / 4 << "-"
               << unit * 10 << " ms; " << announced << " saves announced, " << named
               << " records with attachments\n";
+}
+
+// A host killed while it downloads leaves its partial file beside the copy;
+// the next host that opens the attachment removes it and opens the file whole.
+TEST_F(CrashConsistency, KilledWhileDownloadingThePartialFileGoesWithTheNextOpening) {
+    testing::FtpServer server;
+    testing::TempDir app;
+    std::ofstream(dir.file("slaptazodis")) << server.password() << "\n";
+    const std::vector<std::string> ftp{
+        "--ftp-server", server.host(), "--ftp-user",        server.user(),         "--ftp-folder",
+        "/priedai",     "--app-path",  app.path().string(), "--ftp-password-file", dir.file("slaptazodis")};
+    // The desktop's opener: succeeds and opens nothing.
+    std::filesystem::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(dir / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+    struct Path {
+        std::string before = std::getenv("PATH");
+        explicit Path(const std::string& first) { ::setenv("PATH", (first + ":" + before).c_str(), 1); }
+        ~Path() { ::setenv("PATH", before.c_str(), 1); }
+    } with_opener{dir.file("bin")};
+    const std::string bytes(300000, 'p');
+    testing::write_file(dir / "Priedas.pdf", bytes);
+
+    const std::string attached = run_killed(
+        "today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+        "file \"" +
+            dir.file("Priedas.pdf") +
+            "\"\nclick frm_reg_Registras.m_Prisegti_faila\n"
+            "type frm_reg_Registras.t_Antraste \"Su priedu\"\n"
+            "click frm_reg_Registras.m_Issaugoti\n",
+        std::chrono::minutes(5), ftp);
+    const std::string id = sql("SELECT ftp_file_ids FROM entries WHERE antraste = 'Su priedu'").to_string();
+    ASSERT_FALSE(id.empty()) << attached;
+    const std::filesystem::path folder = app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / id;
+    const auto files = [&] {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+            out.push_back(e.path().filename().string());
+        return out;
+    };
+    const std::string open =
+        "today 2024-06-15\nstart 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\n"
+        "click frm_reg_Registras.m_Redaguoti\ndblclick frm_reg_Registras.f_Failas\n";
+
+    // Killed once its partial file is there.
+    server.misbehave(testing::Hostility::Trickle);
+    std::ofstream(dir.file("open.txt")) << open;
+    const pid_t pid = testing::start_host(store::sqlite_connection_string(db), dir.file("open.txt"),
+                                          dir.file("killed.txt"), ftp);
+    ASSERT_GT(pid, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (files().empty() && std::chrono::steady_clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    const auto left = files();
+    ASSERT_EQ(left.size(), 1u) << testing::file_text(dir.file("killed.txt"));
+    EXPECT_EQ(left[0].rfind("Priedas.pdf.", 0), 0u) << left[0];
+    EXPECT_EQ(left[0].substr(left[0].size() - 5), ".part") << left[0];
+
+    server.misbehave(testing::Hostility::None);
+    const std::string reopened = run_killed(open, std::chrono::minutes(5), ftp);
+    EXPECT_EQ(reopened.find("BOX \"KLAIDA\""), std::string::npos) << reopened;
+    EXPECT_EQ(files(), std::vector<std::string>{"Priedas.pdf"});
+    EXPECT_EQ(testing::read_file(folder / "Priedas.pdf"), bytes);
 }
 
 }  // namespace
