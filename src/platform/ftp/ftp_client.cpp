@@ -1,12 +1,16 @@
 #include "platform/ftp/ftp_client.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <mutex>
 #include <random>
 #include <system_error>
 #include <vector>
+
+#include "platform/files/private_files.h"
 
 namespace velmora::ftp {
 
@@ -210,7 +214,10 @@ void Client::download(const std::string& remote_name, const std::filesystem::pat
     std::mt19937 random{std::random_device{}()};
     std::filesystem::path part = local;
     part += ".part" + std::to_string(random() % 1000000);
-    File file(std::fopen(part.c_str(), "wb"));
+    // A downloaded copy is the user's alone.
+    const int fd = files::open_private(part, O_WRONLY | O_TRUNC);
+    File file(fd < 0 ? nullptr : ::fdopen(fd, "wb"));
+    if (fd >= 0 && !file) ::close(fd);
     if (!file) throw Error(ErrorKind::Local, "cannot write " + part.string());
     prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
     curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, write_to_file);
