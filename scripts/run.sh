@@ -27,7 +27,7 @@ if ! built "$build" && ! built "$cache/velmora/build-release"; then
     mkdir -p "$build" 2>/dev/null && [ -w "$build" ] || build="$cache/velmora/build-release"
     "$root/scripts/install-deps.sh"
     source "$root/scripts/build-env.sh"
-    echo "run.sh: building the host in $build (first start only; $jobs jobs)" >&2
+    echo "run.sh: building the host in $build (first start only, jobs: $jobs)" >&2
     log=$(mktemp)
     if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" \
         >"$log" 2>&1; then

@@ -96,8 +96,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --register             registers the component for other hosts (its
                          DllRegisterServer writes the per-user class registry)
                          and exits; --unregister removes it again
-  --help, --version
-Every option with a value takes it as "--opt value" or as "--opt=value".
+  --version              prints the program's version and exits
+  --help
+An option's value may also follow it after "=" (--window=2).
 Without --script the host calls Paleisti_DLL once and shows the windows that
 opened on the display (until the last one closes), or, without a display or
 with --text, prints their text picture.
