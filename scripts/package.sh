@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-release"
 "$root/scripts/install-deps.sh"
 source "$root/scripts/build-env.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" >/dev/null
+configure_release "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target velmora-host velmora
 # Only what the package holds is installed, so the test programs need not be built.
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -29,8 +29,7 @@ if ! built "$build" && ! built "$cache/velmora/build-release"; then
     source "$root/scripts/build-env.sh"
     echo "run.sh: building the host in $build (first start only, jobs: $jobs)" >&2
     log=$(mktemp)
-    if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" \
-        >"$log" 2>&1; then
+    if ! configure_release "$build" >"$log" 2>&1; then
         cat "$log" >&2
         rm -f "$log"
         exit 1
