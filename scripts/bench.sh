@@ -10,6 +10,6 @@ name=${1:?"usage: scripts/bench.sh NAME [ARGS...] (bench_NAME in bench/)"}
 shift
 "$root/scripts/install-deps.sh"
 source "$root/scripts/build-env.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" >/dev/null
+configure_release "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target "bench_$name"
 exec "$build/bin/bench_$name" "$@"

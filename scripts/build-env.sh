@@ -11,6 +11,15 @@ if command -v ccache >/dev/null && [ -z "${VELMORA_NO_CCACHE:-}" ]; then
     velmora_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
+# The optimised build without sanitizers that scripts/run.sh, package.sh and
+# bench.sh share (build-release): clang too, whose warnings the tests' build
+# already holds to (GCC 12 at -O3 reports false -Wrestrict faults in the
+# standard library's strings). Usage: configure_release BUILD_DIR
+configure_release() {
+    cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+        "${velmora_launcher[@]}"
+}
+
 # The tests' build: clang with AddressSanitizer, UndefinedBehaviorSanitizer
 # and libFuzzer's coverage, so that one build serves the tests and the fuzz
 # targets. Usage: configure_tests BUILD_DIR [extra cmake args...]

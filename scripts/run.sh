@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the host on the embedded default
-# (demo) database: the registration window opens in a real window when a
-# display is there, else its text picture is printed. Arguments go to
-# velmora-host.
+# Runs the host on the embedded default (demo) database: the registration
+# window opens in a real window when a display is there, else its text picture
+# is printed. Arguments go to velmora-host.
+#
+# The first start installs what is missing and builds the host (optimised, in
+# build-release, with the build's progress shown; VELMORA_JOBS caps jobs);
+# later starts run what is built. A user who may only read the checkout gets
+# that build in their own cache folder instead. After changing the sources,
+# `cmake --build build-release` brings the built host up to date.
 #
 # Attachments work out of the box: unless the arguments name an FTP server
 # (--ftp-server), a local one is started on loopback, on a free port, storing
@@ -10,22 +15,40 @@
 # to the host in its environment; it stops when the host ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cache="${XDG_CACHE_HOME:-}"
+case "$cache" in /*) ;; *) cache="$HOME/.cache" ;; esac
+
+built() { [ -x "$1/bin/velmora-host" ] && [ -e "$1/lib/libvelmora.so" ]; }
+
+# Where the host is built: the checkout's build-release, else (a checkout the
+# user cannot write) the user's own cache folder.
 build="$root/build-release"
-"$root/scripts/install-deps.sh"
-source "$root/scripts/build-env.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" >/dev/null
-cmake --build "$build" -j "$jobs" --target velmora-host velmora >/dev/null
+if ! built "$build" && ! built "$cache/velmora/build-release"; then
+    mkdir -p "$build" 2>/dev/null && [ -w "$build" ] || build="$cache/velmora/build-release"
+    "$root/scripts/install-deps.sh"
+    source "$root/scripts/build-env.sh"
+    echo "run.sh: building the host in $build (first start only, jobs: $jobs)" >&2
+    log=$(mktemp)
+    if ! configure_release "$build" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        exit 1
+    fi
+    rm -f "$log"
+    cmake --build "$build" -j "$jobs" --target velmora-host velmora
+fi
+built "$build" || build="$cache/velmora/build-release"
 host="$build/bin/velmora-host"
 
 for arg in "$@"; do
-    [ "$arg" = "--ftp-server" ] && exec "$host" "$@"
+    case "$arg" in --ftp-server | --ftp-server=*) exec "$host" "$@" ;; esac
 done
 
 # The demo's data folder, as the host finds it.
 data="${XDG_DATA_HOME:-}"
 case "$data" in /*) ;; *) data="$HOME/.local/share" ;; esac
 ftp_root="$data/velmora/ftp"
-mkdir -p "$ftp_root"
+(umask 077 && mkdir -p "$ftp_root")
 chmod 700 "$ftp_root"
 
 password=$(python3 -c 'import secrets; print(secrets.token_urlsafe(24))')

@@ -22,6 +22,7 @@
 #include "platform/ado/connection.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/registry.h"
+#include "platform/files/private_files.h"
 #include "platform/log/log.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/form.h"
@@ -83,7 +84,7 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          VELMORA_FTP_PASSWORD (never an argument: others can
                          read a process's arguments)
   --component FILE       the component library (default: libvelmora.so beside
-                         the program, or in ../lib)
+                         the program, or in ../lib or ../lib/velmora)
   --script FILE          runs a scenario and prints its transcript; its
                          "start N [KOMPANIJA [ID [NAME]]]" calls Paleisti_DLL
                          and "picture FILE.png" writes a picture of the
@@ -95,7 +96,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --register             registers the component for other hosts (its
                          DllRegisterServer writes the per-user class registry)
                          and exits; --unregister removes it again
+  --version              prints the program's version and exits
   --help
+An option's value may also follow it after "=" (--window=2).
 Without --script the host calls Paleisti_DLL once and shows the windows that
 opened on the display (until the last one closes), or, without a display or
 with --text, prints their text picture.
@@ -172,29 +175,39 @@ Options parse(int argc, char** argv) {
         {"--ftp-password-file", &o.ftp_password_file},
         {"--connection-file", &o.connection_file},
     };
+    const std::vector<std::pair<std::string, bool*>> flags = {
+        {"--text", &o.text},
+        {"--demo-data", &o.demo_data},
+        {"--register", &o.register_server},
+        {"--unregister", &o.unregister_server},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--text" || arg == "--register" || arg == "--unregister") {
-            (arg == "--text" ? o.text : arg == "--register" ? o.register_server : o.unregister_server) = true;
-            continue;
-        }
-        if (arg == "--demo-data") {
-            o.demo_data = true;
-            continue;
-        }
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(0);
         }
-        bool known = false;
-        for (const auto& [name, target] : valued) {
-            if (arg != name) continue;
-            if (i + 1 >= argc) throw UsageError(name + " takes a value");
-            *target = argv[++i];
-            known = true;
-            if (name == "--connection") refuse_secret_argument(argv[i]);
+        if (arg == "--version") {
+            std::cout << "velmora-host " << VELMORA_VERSION << "\n";
+            std::exit(0);
         }
-        if (!known) throw UsageError("unknown option " + arg);
+        // "--opt=value" as well as "--opt value".
+        const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        const auto flag =
+            std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return f.first == name; });
+        if (flag != flags.end()) {
+            if (equals != std::string::npos) throw UsageError(name + " takes no value");
+            *flag->second = true;
+            continue;
+        }
+        const auto option =
+            std::find_if(valued.begin(), valued.end(), [&](const auto& v) { return v.first == name; });
+        if (option == valued.end()) throw UsageError("unknown option " + arg);
+        if (equals == std::string::npos && i + 1 >= argc) throw UsageError(name + " takes a value");
+        char* value = equals == std::string::npos ? argv[++i] : argv[i] + equals + 1;
+        *option->second = value;
+        if (name == "--connection") refuse_secret_argument(value);
     }
     for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
                                       std::pair{"--employer-id", &o.employer_id}})
@@ -258,7 +271,10 @@ void load_demo_data(const std::string& connection_string) {
 std::string demo_connection_string() {
     const fs::path path = demo_database_path();
     if (!fs::exists(path)) {
-        fs::create_directories(path.parent_path());
+        // The demo's folder holds the user's records: the owner's alone.
+        std::error_code ec;
+        files::create_private_folders(path.parent_path(), ec);
+        if (ec) throw fs::filesystem_error("cannot make the demo's folder", path.parent_path(), ec);
         store::create_demo_database(path.string());
         std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
     }
@@ -273,12 +289,19 @@ std::string ftp_password(const Options& o) {
     return first_line(o.ftp_password_file, "FTP password");
 }
 
+// The folder of the running program; empty when it cannot be told.
+fs::path program_folder() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : program.parent_path();
+}
+
 std::optional<fs::path> component_library(const Options& o) {
     if (!o.component.empty()) return fs::absolute(o.component);
-    std::error_code ec;
-    const fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec) return std::nullopt;
-    for (const fs::path& candidate : {here / kLibrary, here / ".." / "lib" / kLibrary})
+    const fs::path here = program_folder();
+    if (here.empty()) return std::nullopt;
+    for (const fs::path& candidate :
+         {here / kLibrary, here / ".." / "lib" / kLibrary, here / ".." / "lib" / "velmora" / kLibrary})
         if (fs::exists(candidate)) return candidate.lexically_normal();
     return std::nullopt;
 }
@@ -355,6 +378,9 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
                             o.screenshot.empty() ? ui::qt::Screen::Display : ui::qt::Screen::Offscreen);
     if (!o.screenshot.empty()) desktop.screenshot_when_waiting(o.screenshot);
     desktop.close_windows_when(ending_asked);
+    // Installed and in the build tree alike, the icon lies in ../share.
+    desktop.window_icon(program_folder() / ".." / "share" / "icons" / "hicolor" / "128x128" / "apps" /
+                        "velmora.png");
     if (const int r = start(); r != 0) return r;
     return desktop.run();
 #else
@@ -446,6 +472,9 @@ int run(const Options& o, int& argc, char** argv) {
     if (!o.script.empty()) {
         result = scenario.run_file(o.script);
     } else if (!o.screenshot.empty() || (!o.text && on_display())) {
+        // A person who starts the program sees its windows, not the command
+        // that opened them.
+        scenario.echo_commands(false);
         result = show_on_desktop(o, argc, argv, [&] { return scenario.run(start); });
     } else {
         result = scenario.run(start);

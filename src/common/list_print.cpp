@@ -48,13 +48,15 @@ std::optional<office::Workbook> Sablono_atidarymas(ui::FileDialog& d_Failas, con
     }
 }
 
+// Each print gets a new folder of its own, the user's alone (mkdtemp makes it
+// 0700), right in the temporary folder: a shared folder there could be made
+// first, or pointed elsewhere, by another user.
 std::filesystem::path Spausdinimo_katalogas(const std::string& Pavadinimas_t) {
     std::error_code ec;
-    const auto parent = std::filesystem::temp_directory_path(ec) / "velmora-spausdinimai";
-    std::filesystem::create_directories(parent, ec);
-    std::string pattern = (parent / (Pavadinimas_t + "-XXXXXX")).string();
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    std::string pattern = (temp / ("velmora-spausdinimas-" + Pavadinimas_t + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("no working folder for the print in " + parent.string());
+        throw std::runtime_error("no working folder for the print in " + temp.string());
     return pattern;
 }
 

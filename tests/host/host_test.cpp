@@ -22,6 +22,11 @@ TEST_F(Host, TheReadmeScenarioRunsOnANewDemoDatabase) {
     const auto r = run({"--script", std::string(VELMORA_SOURCE_DIR) + "/scenarios/start.txt"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "velmora" / "demo.db"));
+    // The demo's records are the user's alone.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(dir / "data" / "velmora" / "demo.db").permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(dir / "data" / "velmora").permissions(), perms::owner_all);
     // The registration window opens on the demo's first register and prints itself.
     EXPECT_NE(r.output.find("> show frm_reg_Registras\n"
                             "frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"] Modulio versija: "

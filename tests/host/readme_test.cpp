@@ -98,6 +98,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         "--ftp-address",     "--ftp-password-file",  // HostWithFtp
         "--demo-data",                               // Host.TheDemoDataGoIntoAnEmptyServerDatabase
         "--connection-file",                         // Host.TheServerPasswordIsNeverAnArgumentNorShown
+        "--version",                                 // Host.TellsItsVersionAndTakesEveryOptionInBothForms
     };
     for (const std::string& o : documented) {
         bool ran = run_elsewhere.count(o) > 0;

@@ -1,4 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "platform/office/workbook.h"
 #include "register_list_fixture.h"
@@ -110,6 +116,50 @@ TEST_F(RegisterPrint, YesPrintsAtOnce) {
     EXPECT_EQ(desktop.desktop().printed[0].extension(), ".pdf");
     EXPECT_TRUE(desktop.desktop().opened.empty());
     EXPECT_FALSE(w.Spausdinimas_tf);
+}
+
+// The temporary folder is shared with every local user: one of them may have
+// made the name a print once used, as a folder open to all (or their own) or
+// as a link to a folder of theirs. A print never goes there: it gets a folder
+// of its own, the user's alone.
+TEST_F(RegisterPrint, EachPrintGetsAFolderOfItsOwnWhateverOthersMadeInTheTemporaryFolder) {
+    testing::TempFolder temp;
+    testing::TempFolder others;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string previous_tmpdir = previous ? previous : "";
+    ::setenv("TMPDIR", temp.path().c_str(), 1);
+    const auto shared = temp / "velmora-spausdinimai";
+    const std::pair<const char*, std::function<void()>> made_first[] = {
+        {"another user's folder open to all",
+         [&] {
+             std::filesystem::create_directory(shared);
+             std::filesystem::permissions(shared, std::filesystem::perms::all);
+             // Root may hand it to another user; any other user is such a one.
+             if (::geteuid() == 0) ASSERT_EQ(::chown(shared.c_str(), 65534, 65534), 0);
+         }},
+        {"a link to another user's folder",
+         [&] { std::filesystem::create_directory_symlink(others.path(), shared); }},
+    };
+    W& w = open();
+    for (const auto& [what, make] : made_first) {
+        make();
+        user.answer(ui::Answer::No);
+        ASSERT_TRUE(user.click(w.m_Spausdinti)) << what;
+        ASSERT_FALSE(desktop.desktop().opened.empty()) << what;
+        const auto file = desktop.desktop().opened.back();
+        struct stat folder {};
+        ASSERT_EQ(::lstat(file.parent_path().c_str(), &folder), 0) << what;
+        EXPECT_TRUE(S_ISDIR(folder.st_mode)) << what;
+        EXPECT_EQ(folder.st_uid, ::geteuid()) << what;
+        EXPECT_EQ(folder.st_mode & 07777, 0700u) << what;
+        EXPECT_EQ(file.parent_path().parent_path(), temp.path()) << what;
+        EXPECT_TRUE(std::filesystem::is_empty(shared)) << what << ": nothing goes into the folder made first";
+        std::filesystem::remove(shared);
+    }
+    if (previous)
+        ::setenv("TMPDIR", previous_tmpdir.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 TEST_F(RegisterPrint, EmptyListAndMissingTemplate) {

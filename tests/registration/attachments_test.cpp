@@ -4,6 +4,7 @@
 // listing row; the names of stored files.
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -21,6 +22,7 @@
 namespace velmora {
 namespace {
 
+using std::filesystem::perms;
 using testing::read_file;
 using testing::write_file;
 
@@ -151,6 +153,10 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_EQ(copy, app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / std::to_string(id) /
                         "Įsakymas dėl atostogų.docx");
     EXPECT_EQ(read_file(copy), "pirmas");
+    // The copy and the folders made for it are the user's alone.
+    EXPECT_EQ(std::filesystem::status(copy).permissions(), perms::owner_read | perms::owner_write);
+    for (const auto& folder : {copy.parent_path(), copy.parent_path().parent_path()})
+        EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all) << folder;
     EXPECT_EQ(w.Priedu_lentele.at(0).Busena, "3");
     EXPECT_EQ(w.Priedu_lentele.at(0).Kelias, copy.string());
     EXPECT_FALSE(module_values().mProgresas_rodomas);

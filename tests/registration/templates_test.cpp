@@ -196,6 +196,12 @@ TEST_F(Templates, AnOrderOfTheDemoDatabaseFillsItsTemplate) {
     EXPECT_TRUE(w.Enabled());
     ASSERT_EQ(desktop.desktop().opened.size(), 1u);
     EXPECT_EQ(desktop.desktop().opened[0].extension(), ".docx");
+    // The document and its folder are the user's alone.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(desktop.desktop().opened[0]).permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(desktop.desktop().opened[0].parent_path()).permissions(),
+              perms::owner_all);
     const std::string text = result().text();
     EXPECT_EQ(placed(text, "IM_PAVAD"), "UAB „Pavyzdys“");
     EXPECT_EQ(placed(text, "doc_indeks"), w.z_Registro_numeris.Caption() + w.t_Iraso_numeris.Text());

@@ -1,9 +1,13 @@
 // The host's entry: a picture of the windows once they wait for the person.
 
+#include <QApplication>
+#include <QIcon>
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ui/qt/desktop.h"
+#include "platform/ui/qt/renderer.h"
 #include "qt_fixture.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +43,42 @@ TEST_F(QtDesktop, APictureOnceTheWindowsWaitThenTheyClose) {
     // Both windows, from the first one's corner to the far corner of the dialog.
     EXPECT_GE(image.width(), px(dialog.Left() + dialog.Width() - main.Left()));
     EXPECT_GE(image.height(), px(main.Height()));
+}
+
+// Two colours alike but for rounding (the icon is kept premultiplied).
+bool alike(QRgb a, QRgb b) {
+    const auto near = [](int x, int y) { return std::abs(x - y) <= 2; };
+    return near(qRed(a), qRed(b)) && near(qGreen(a), qGreen(b)) && near(qBlue(a), qBlue(b)) &&
+           near(qAlpha(a), qAlpha(b));
+}
+
+TEST_F(QtDesktop, EveryWindowShowsTheProgramsIcon) {
+    const auto file = std::filesystem::path(VELMORA_SOURCE_DIR) / "apps/velmora-host/share/velmora.png";
+    desktop.window_icon(file);
+    QtWindow main(log);
+    QtWindow dialog(log, "frm_Dialogas");
+    main.Show();
+    dialog.Show();
+    desktop.renderer().sync();
+    const QImage drawn =
+        QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(drawn.isNull());
+    for (const Form* window : {static_cast<Form*>(&main), static_cast<Form*>(&dialog)}) {
+        const QImage shown = desktop.renderer()
+                                 .widget(*window)
+                                 ->windowIcon()
+                                 .pixmap(drawn.size())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), drawn.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) differing += !alike(shown.pixel(x, y), drawn.pixel(x, y));
+        EXPECT_EQ(differing, 0) << window->Name();
+    }
+    dialog.Unload();
+    main.Unload();
+    QApplication::setWindowIcon(QIcon());
 }
 
 TEST_F(QtDesktop, NoWindowNoPicture) {

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+
 namespace velmora::ftp {
 
 namespace {

@@ -1,12 +1,18 @@
 #include "platform/log/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+
+#include "platform/files/private_files.h"
 
 namespace velmora::log {
 
@@ -70,9 +76,18 @@ void append(const File& f, Level level, std::string_view message) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(f.path, ec);
     if (!ec && size + line.size() > f.max_bytes) rotate(f);
-    std::filesystem::create_directories(f.path.parent_path(), ec);
-    std::ofstream out(f.path, std::ios::app | std::ios::binary);
-    out << line;
+    // What went wrong names the user's records: the owner's alone.
+    files::create_private_folders(f.path.parent_path(), ec);
+    const int fd = files::open_private(f.path, O_WRONLY | O_APPEND);
+    if (fd < 0) return;
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    ::close(fd);
 }
 
 // The last word before '=' names the value: "Password", "PWD", "PGPASSWORD"...

@@ -1,10 +1,15 @@
 #include "platform/office/package.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <fstream>
 #include <memory>
+
+#include "platform/files/private_files.h"
 
 namespace velmora::office {
 
@@ -109,7 +114,32 @@ Package Package::read(const std::filesystem::path& file) {
     return package;
 }
 
+namespace {
+
+// A new document holds the user's records: it is made the owner's alone
+// (libzip takes the umask's mode for a new file and keeps an existing file's).
+bool created_private(const std::filesystem::path& file) {
+    const int fd = files::open_private(file, O_WRONLY | O_EXCL);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
 void Package::write(const std::filesystem::path& file) const {
+    const bool created = created_private(file);
+    try {
+        write_archive(file);
+    } catch (...) {
+        std::error_code ec;
+        if (created) std::filesystem::remove(file, ec);
+        throw;
+    }
+    if (created) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+}
+
+void Package::write_archive(const std::filesystem::path& file) const {
     // libzip builds the archive in a temporary file beside the target and
     // renames it over the target only when the whole archive was written.
     int code = 0;

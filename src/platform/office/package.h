@@ -21,7 +21,8 @@ class Package {
     static Package read(const std::filesystem::path& file);
 
     // Writes the archive next to `file` and moves it into place, so a failed
-    // write never leaves a half-written file under the final name.
+    // write never leaves a half-written file under the final name. A new
+    // file is its owner's alone (0600); one that was there keeps its mode.
     void write(const std::filesystem::path& file) const;
 
     bool has(std::string_view name) const;
@@ -43,6 +44,8 @@ class Package {
     static constexpr std::size_t ratio_free_size = std::size_t{1} << 20;
 
   private:
+    void write_archive(const std::filesystem::path& file) const;
+
     struct Part {
         std::string name;
         std::string content;

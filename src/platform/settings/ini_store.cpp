@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/files/private_files.h"
 #include "platform/settings/error.h"
 #include "platform/text/text.h"
 
@@ -156,7 +157,8 @@ std::optional<std::string> IniStore::get(std::string_view section, std::string_v
 void IniStore::update(const std::function<void(IniDocument&)>& change) const {
     const std::filesystem::path folder = file_.parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    // The file is made by mkostemp, the owner's alone; so is its folder.
+    files::create_private_folders(folder, ec);
     if (ec) throw SettingsError("cannot create " + folder.string() + ": " + ec.message());
     // The folder's lock makes read-change-write one step for every process.
     Fd lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

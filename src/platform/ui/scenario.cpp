@@ -203,7 +203,7 @@ bool Scenario::step() {
 }
 
 void Scenario::execute(std::string_view line) {
-    write("> " + std::string(line));
+    if (echo_) write("> " + std::string(line));
     const auto tokens = tokenize(line);
     const std::string& command = tokens[0].text;
     const std::vector<Token> args(tokens.begin() + 1, tokens.end());

@@ -61,6 +61,9 @@ class Scenario {
     // the script ended (the program running it is being ended).
     void stop_when(std::function<bool()> asked) { stop_asked_ = std::move(asked); }
 
+    // Whether the transcript echoes each command (it does unless told not to).
+    void echo_commands(bool echo) { echo_ = echo; }
+
     // 0 when every line ran; 1 after an error (reported in the transcript).
     int run(std::string_view script);
     int run_file(const std::string& path);
@@ -77,6 +80,7 @@ class Scenario {
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     std::size_t current_ = 0;
+    bool echo_ = true;
 };
 
 }  // namespace velmora::ui

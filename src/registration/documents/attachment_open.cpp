@@ -10,6 +10,7 @@
 #include "data/attachments.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
+#include "platform/files/private_files.h"
 #include "platform/log/log.h"
 #include "platform/shell/desktop.h"
 #include "platform/text/text.h"
@@ -118,7 +119,8 @@ void frm_reg_Registras::Katalogo_sukurimas(const std::string& Kelias_t) {
         resume_next("Katalogo_sukurimas", [&] {
             ui::DoEvents();
             std::error_code ec;
-            std::filesystem::create_directory(kelias.substr(0, end), ec);
+            // The downloaded copies are the user's alone.
+            files::create_private_folder(kelias.substr(0, end), ec);
         });
     }
 }

@@ -1,12 +1,15 @@
 #include "store/sql/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <vector>
 
+#include "platform/files/private_files.h"
 #include "platform/text/text.h"
 #include "store/values.h"
 
@@ -137,9 +140,19 @@ class SqliteStatement : public StatementDriver {
 
 // ---- Connection
 
+// A new database file holds the organisation's records: it is made the
+// owner's alone before SQLite opens it (SQLite gives its journal and WAL the
+// file's mode). An empty file is an empty database to SQLite.
+void create_private_file(const std::string& path) {
+    if (path.empty() || path == ":memory:" || path.starts_with("file:")) return;
+    const int fd = files::open_private(path, O_WRONLY | O_EXCL);
+    if (fd >= 0) ::close(fd);
+}
+
 class SqliteDriver : public Driver {
   public:
     SqliteDriver(const std::string& path, Database::Open mode) : path_(path) {
+        if (mode == Database::Open::Create) create_private_file(path);
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
                           (mode == Database::Open::Create ? SQLITE_OPEN_CREATE : 0);
         const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <algorithm>
@@ -118,6 +119,10 @@ void close_every_window() {
 }
 
 }  // namespace
+
+void Desktop::window_icon(const std::filesystem::path& file) {
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(file.string())));
+}
 
 void Desktop::screenshot_when_waiting(std::string path) {
     screenshot_path_ = std::move(path);

@@ -10,6 +10,7 @@
 //       return desktop.run();
 //   }
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ class Desktop {
     // true, every window is closed as a person closes it (one that refuses is
     // hidden), so that run() returns.
     void close_windows_when(std::function<bool()> asked);
+    // The icon of every window, from a picture file (one that cannot be read
+    // leaves Qt's default icon).
+    void window_icon(const std::filesystem::path& file);
     // Writes the picture of the shown windows now.
     bool screenshot(const std::string& path);
     // Runs until no window is shown. 0; 1 when a picture was asked for and not
