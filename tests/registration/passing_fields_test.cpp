@@ -443,5 +443,60 @@ TEST_F(PassingFields, ARecordOfEveryKindTabbedThroughInEditKeepsItsRow) {
     }
 }
 
+// People who left: another client switched Rūta off and deleted Tomas, the
+// recipients of order 1-003 and, with Ona, of 1-001. No list offers them, so
+// the clerk cannot have taken them off: an edit of the title keeps them on
+// the record (and shows no marker in their stead), and a recipient ticked on
+// 1-001 joins them.
+TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
+    const std::int32_t ruta = employee("Rūta"), tomas = employee("Tomas");
+    const std::int32_t ona = employee("Ona"), jonas = employee("Jonas");
+    execute("UPDATE employees SET active = 0 WHERE id = $1", {ruta});
+    execute("DELETE FROM employees WHERE id = $1", {tomas});
+    const auto order = [&](int number) {
+        return static_cast<std::int32_t>(
+            sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
+                {number, register_id(1)})
+                .to_long());
+    };
+    const auto list = [](std::vector<std::int32_t> ids) {
+        std::string out;
+        for (const std::int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
+        return out;
+    };
+    const std::map<std::int32_t, Row> others = other_rows(order(3));
+
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    Row third = row(order(3));
+    ASSERT_EQ(third["laisvas_irasas"], list({ruta, tomas}));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(3)))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.m_Gavejas.Caption(), "") << "nobody the lists know";
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl atsakingų asmenų paskyrimo (pakeista)"));
+    new_boxes();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    third["antraste"] = "Dėl atsakingų asmenų paskyrimo (pakeista)";
+    EXPECT_EQ(row(order(3)), third);
+    EXPECT_EQ(other_rows(order(3)), others);
+
+    Row first = row(order(1));
+    ASSERT_EQ(first["laisvas_irasas"], list({ona, ruta}));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(1)))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.m_Gavejas.Caption(), "Ona Onaitė");
+    ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
+    int jonas_row = 0;
+    for (int i = 1; i <= w.lv_Isklotine.ListItems().Count(); ++i)
+        if (w.lv_Isklotine.ListItems()(i).Text() == "Jonas Jonaitis") jonas_row = i;
+    ASSERT_GT(jonas_row, 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, jonas_row)) << user.refusal();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    first["laisvas_irasas"] = list({ona, ruta, jonas});
+    EXPECT_EQ(row(order(1)), first);
+}
+
 }  // namespace
 }  // namespace velmora
