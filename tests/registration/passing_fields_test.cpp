@@ -498,5 +498,30 @@ TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     EXPECT_EQ(row(order(1)), first);
 }
 
+// Kind 7: the letter's only responsible person left, so the window shows
+// "Nėra" ticked; an edit of the title keeps her on the letter.
+TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
+    const std::int32_t ona = employee("Ona");
+    execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
+    const auto letter = static_cast<std::int32_t>(
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(7)}).to_long());
+    const std::map<std::int32_t, Row> others = other_rows(letter);
+    Row before = row(letter);
+    ASSERT_EQ(before["laisvas_irasas2"], std::to_string(ona));
+
+    frm_reg_Registras& w = open();
+    switch_to(7);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.v_Nera(0).Value(), ui::vbChecked) << "nobody the lists know";
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl metinių deklaracijų"));
+    new_boxes();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    before["antraste"] = "Dėl metinių deklaracijų";
+    EXPECT_EQ(row(letter), before);
+    EXPECT_EQ(other_rows(letter), others);
+}
+
 }  // namespace
 }  // namespace velmora

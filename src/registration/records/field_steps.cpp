@@ -40,8 +40,10 @@ bool Rezoliucija(frm_reg_Registras& w) {
 bool Atsakingi_asmenys(frm_reg_Registras& w) {
     std::string ids, names;
     if (w.v_Nera(0).Enabled()) {
-        if (w.v_Nera(0).Value() != ui::vbChecked)
-            ids = Isejusieji_islieka(w, 9, Asmenu_ID_sarasas(w, w.Asmenys_2));
+        // "Nėra" takes off the people the clerk can see: a list of only people
+        // who left is shown with it ticked.
+        if (w.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+        ids = Isejusieji_islieka(w, 9, ids);
         w.Irasomos_reiksmes[18] = std::string();
         w.Darbines_eilutes_langelis(18) = std::string();
     } else {
