@@ -523,5 +523,29 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     EXPECT_EQ(other_rows(letter), others);
 }
 
+// Kind 4: the order's only vacationer left. The window names nobody as the
+// vacationer (the template takes that caption into the order), and a save,
+// which wants a vacationer, is refused without changing the order.
+TEST_F(PassingFields, AnOrderWhoseVacationerLeftNamesNobody) {
+    const std::int32_t ona = employee("Ona");
+    execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
+    const auto order = static_cast<std::int32_t>(
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(4)}).to_long());
+    const std::map<std::int32_t, Row> others = other_rows(order);
+    const Row before = row(order);
+    ASSERT_EQ(before.at("laisvas_irasas"), std::to_string(ona));
+
+    frm_reg_Registras& w = open();
+    switch_to(4);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "");
+    new_boxes();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Nenurodyta kas atostogaus !!!"});
+    EXPECT_EQ(row(order), before);
+    EXPECT_EQ(other_rows(order), others);
+}
+
 }  // namespace
 }  // namespace velmora
