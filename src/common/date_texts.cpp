@@ -9,6 +9,7 @@
 #include "data/module_values.h"
 #include "data/text_helpers.h"
 #include "platform/com/variant.h"
+#include "platform/log/log.h"
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
 #include "platform/text/text.h"
@@ -248,8 +249,11 @@ bool Datos_skirtuko_nustatymas() {
 std::string Trumpos_datos_formatas() {
     try {
         return settings::short_date_format();
-    } catch (const std::exception&) {
-        return "";  // unreadable counts as unusable
+    } catch (const std::exception& e) {
+        // Unreadable counts as unusable; the box names the date format, the
+        // log the file that could not be read.
+        log::warning(std::string("Trumpos_datos_formatas: ") + e.what());
+        return "";
     }
 }
 

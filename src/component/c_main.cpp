@@ -157,19 +157,26 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
                                      : Kompanija_t;
         m.mImones_ID = be_pavadinimo ? 1 : 0;
 
+        const auto ankstesne_busena = [&] {
+            m.mImones_ID = ankstesne_imone;
+            m.mVartotojo_imones_ID = ankstesnis_imones_id;
+            m.mVartotojo_imone = ankstesnis_pavadinimas;
+            m.mAtidarytos_formos[1] = registracija_atidaryta;
+            m.mForma_atidaryta = forma_atidaryta;
+        };
         if (!Elektroninio_saraso_skaitymas(m.mImones_ID)) {
             // A plain box with no title of its own, read from the catalogue itself.
             ui::MessageBoxRequest box;
             box.text = m.mPranesimu_tekstai[kNera_elektroniniu_registru];
             ui::message_box(box);
             if (ui::Forms().empty()) return;
-            m.mImones_ID = ankstesne_imone;
-            m.mVartotojo_imones_ID = ankstesnis_imones_id;
-            m.mVartotojo_imone = ankstesnis_pavadinimas;
-            m.mAtidarytos_formos[1] = registracija_atidaryta;
-            m.mForma_atidaryta = forma_atidaryta;
+            ankstesne_busena();
             return;
         }
+        // The open registration window is only brought forward, not loaded
+        // again, and its activation does not run while it is the active
+        // window: it goes on in the company it was opened for.
+        if (registracija_atidaryta && Indeksas_l == 1) ankstesne_busena();
         Formos_paleidimas();
     } catch (const std::exception& e) {
         log::error(std::string("Paleisti_DLL: ") + e.what());

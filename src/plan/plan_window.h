@@ -113,6 +113,10 @@ class frm_reg_bylos : public ui::Form {
     bool Redagavimas_tf = false;
     bool Darbas_su_grupem_tf = false;
     bool Darbas_su_metais_tf = false;
+    // The company of the last reload, and its name: an entry under way is
+    // finished in the company it was begun in.
+    std::int32_t Imones_ID_l = 0;
+    std::string Imones_pavadinimas_t;
 
     void Valdikliu_busenos();
     void Naujo_pagalbinio_registravimas(ui::ComboBox& Laukelis);

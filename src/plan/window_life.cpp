@@ -89,6 +89,17 @@ void frm_reg_bylos::Form_Load() {
 
 void frm_reg_bylos::Form_Activate() {
     auto& m = module_values();
+    // Coming back to an entry under way (from another window, a start for
+    // another company or the list editor) reads nothing again: a reload would
+    // show the chosen case file over what is typed, and save it as new.
+    if (Naujas_tf || Redagavimas_tf) {
+        m.mImones_ID = Imones_ID_l;
+        m.mVartotojo_imone = Imones_pavadinimas_t;
+        m.mBlokuoti_ivykius = false;
+        return;
+    }
+    Imones_ID_l = m.mImones_ID;
+    Imones_pavadinimas_t = m.mVartotojo_imone;
     Pranesimu_zymiu_kurimas(*this);
     plan::step("Activate: caption", [&] {
         Caption("DOKUMENTACIJOS PLANAS [" + m.mVartotojo_imone + "] Modulio versija: " +

@@ -48,6 +48,99 @@ TEST(Company, ASecondStartThatOpensNothingLeavesTheWindowItsCompany) {
     EXPECT_EQ(rows.rows[0][0].to_long(), rows.rows[0][1].to_long()) << "filed under the register's company";
 }
 
+// The host starts the registration window for another company (one with an
+// electronic register of its own) while the clerk's window is open and active
+// with a new order under way: the window comes forward as it stands, and the
+// order is saved under its own company and register, the next number.
+TEST(Company, AStartForAnotherCompanyLeavesTheOpenWindowItsCompany) {
+    testing::TempDir dir;
+    const std::string db = dir.file("velmora.db");
+    store::register_sqlite_provider();
+    store::create_demo_database(db, 2024);
+    store::Database d = store::open_database(db);
+    const int others = d.scalar(
+                            "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
+                            " VALUES (0, 1, 'Kitos įmonės įsakymai', 'K1', 1, 1) RETURNING id")
+                           .to_long();
+    d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2024, 1)", {others});
+    const int orders = d.scalar("SELECT id FROM registers WHERE company_id = 1 AND kind = 1").to_long();
+    const int before = d.scalar("SELECT COUNT(*) FROM entries").to_long();
+    std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
+                                             "start 1 NORQ\n"
+                                             "click frm_reg_Registras.v_Nauja\n"
+                                             "start 1 \"\" 0 \"Kita įmonė\"\n"
+                                             "type frm_reg_Registras.t_Antraste \"Dėl budėjimo\"\n"
+                                             "click frm_reg_Registras.m_Issaugoti\n";
+    const pid_t host =
+        testing::start_host(store::sqlite_connection_string(db), dir.file("script.txt"), dir.file("out.txt"));
+    ASSERT_EQ(testing::wait_host(host), 0);
+    const std::string transcript = testing::file_text(dir.file("out.txt"));
+    EXPECT_NE(transcript.find("Naujas įrašas užregistruotas"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("Įrašyti nepavyko"), std::string::npos) << transcript;
+
+    const ado::Rowset saved = d.query(
+        "SELECT company_id, register_id, state, number_main FROM entries WHERE antraste = 'Dėl budėjimo'");
+    ASSERT_EQ(saved.rows.size(), 1u) << transcript;
+    EXPECT_EQ(saved.rows[0][0].to_long(), 1);
+    EXPECT_EQ(saved.rows[0][1].to_long(), orders);
+    EXPECT_EQ(saved.rows[0][2].to_long(), 1);
+    EXPECT_EQ(saved.rows[0][3].to_long(), 4) << "the orders hold 001 to 003";
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM entries").to_long(), before + 1)
+        << "nothing else written or held";
+}
+
+struct PlanBeside {
+    const char* name;
+    const char* start;  // the start that opens the registration window beside the plan
+};
+
+class PlanEntryBeside : public ::testing::TestWithParam<PlanBeside> {};
+
+// The clerk types a new case file in the plan, looks into the registration
+// window that a start opened beside it (for the same company, or for another
+// with a register of its own) and comes back: the title typed is still there
+// and is saved, in the plan's own company, as the one new case file.
+TEST_P(PlanEntryBeside, ANewCaseFileKeepsItsTitleAndCompany) {
+    testing::TempDir dir;
+    const std::string db = dir.file("velmora.db");
+    store::register_sqlite_provider();
+    store::create_demo_database(db, 2024);
+    store::Database d = store::open_database(db);
+    const int others = d.scalar(
+                            "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
+                            " VALUES (0, 1, 'Kitos įmonės įsakymai', 'K1', 1, 1) RETURNING id")
+                           .to_long();
+    d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2024, 1)", {others});
+    const int before = d.scalar("SELECT COUNT(*) FROM plan_nodes").to_long();
+    std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
+                                             "start 0 NORQ\n"
+                                             "click frm_reg_bylos.v_Nauja\n"
+                                             "type frm_reg_bylos.t_Antraste \"Sutarčių byla\"\n"
+                                          << GetParam().start
+                                          << "\n"
+                                             "focus frm_reg_Registras.lv_Sarasas\n"
+                                             "focus frm_reg_bylos.t_Antraste\n"
+                                             "show frm_reg_bylos t_Antraste\n"
+                                             "click frm_reg_bylos.m_Issaugoti\n";
+    const pid_t host =
+        testing::start_host(store::sqlite_connection_string(db), dir.file("script.txt"), dir.file("out.txt"));
+    ASSERT_EQ(testing::wait_host(host), 0);
+    const std::string transcript = testing::file_text(dir.file("out.txt"));
+    EXPECT_NE(transcript.find("t_Antraste: text \"Sutarčių byla\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("Naujas įrašas užregistruotas"), std::string::npos) << transcript;
+
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM plan_nodes").to_long(), before + 1) << transcript;
+    const ado::Rowset saved = d.query("SELECT company_id, title FROM plan_nodes ORDER BY id DESC LIMIT 1");
+    ASSERT_EQ(saved.rows.size(), 1u);
+    EXPECT_EQ(saved.rows[0][0].to_long(), 1);
+    EXPECT_EQ(saved.rows[0][1].to_string(), "Sutarčių byla");
+}
+
+INSTANTIATE_TEST_SUITE_P(Company, PlanEntryBeside,
+                         ::testing::Values(PlanBeside{"SameCompany", "start 1 NORQ"},
+                                           PlanBeside{"OtherCompany", "start 1 \"\" 0 \"Kita įmonė\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The written entries, a row a line, for comparing the store before and after.
 std::vector<std::string> written_rows(store::Database& d) {
     std::vector<std::string> out;

@@ -95,8 +95,15 @@ TEST_F(ExecSql, UpdateAndDeleteWithoutWhereAreRefused) {
         {"DELETE FROM t", true, -1},
         {"   Update t set a=1", true, -1},
         {"\r\n\tdelete from t", true, -1},
-        {"update t set name='somewhere' ", true, 1},
+        {"update t set name='somewhere' ", true, -1},
+        {"update t set name='kur (where)' -- where", true, -1},
+        {"delete from t # where id=1", true, -1},
+        {"delete from t /* where id=1 */", true, -1},
+        {"update t set `where`=1", true, -1},
+        {"update t set nowhere=1", true, -1},
         {"delete from t where id=99", true, 1},
+        {"DELETE FROM t\nWHERE(id=98)", true, 1},
+        {"update t set name='a' where id=97 -- patikslinta", true, 1},
         {"select * from t", true, 1},
         {"update t set a=7", false, 1},
     };
@@ -104,12 +111,13 @@ TEST_F(ExecSql, UpdateAndDeleteWithoutWhereAreRefused) {
         recorder->boxes.clear();
         EXPECT_EQ(execute(c.sql, c.guard), c.result) << c.sql;
         EXPECT_EQ(boxes().size(), c.result == -1 ? 1u : 0u) << c.sql;
-        if (c.result == -1) {
+        if (c.result == -1 && !boxes().empty()) {
             EXPECT_NE(boxes()[0].text.find("WHERE clause not found in update/delete SQL query"),
                       std::string::npos);
         }
     }
     EXPECT_EQ(count("1=1"), 3);
+    EXPECT_EQ(count("name = 'somewhere'"), 0) << "a word in a value limits no update";
     EXPECT_EQ(count("a = 7"), 3);
     // The refusal leaves the SQL error block, not a trace block.
     EXPECT_NE(trace().find("----- SQL Error -----\r\nquery: DELETE FROM t\r\n"

@@ -339,5 +339,29 @@ TEST_F(NewMode, ThePreparerIsShownByNameAfterASaveAndBaigti) {
     }
 }
 
+// The window was opened on 31 December and left open: on 2 January the first
+// new record is of the new year, which the year combo offers as a window
+// opened that day does, and it is saved as the new year's first.
+TEST_F(RegistrationWindow, AWindowLeftOpenOverNewYearRegistersInTheNewYear) {
+    settings::set_fixed_clock(DateTime{kYear, 12, 31, 16, 0, 0});
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    ASSERT_EQ(w.b_Metai.Text(), std::to_string(kYear));
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 2, 8, 0, 0});
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    EXPECT_EQ(w.b_Metai.Text(), std::to_string(kYear + 1));
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl darbo laiko sausio mėnesį"));
+    const std::size_t seen = user.boxes().size();
+    save(w);
+    ASSERT_EQ(user.boxes().size(), seen + 1);
+    EXPECT_EQ(user.boxes().back().request.text, "Naujas įrašas užregistruotas");
+    EXPECT_EQ(sql("SELECT registration_date || ' ' || number_year || ' ' || number_main || ' ' || state"
+                  " FROM entries WHERE id = $1",
+                  {reserved})
+                  .to_string(),
+              std::to_string(kYear + 1) + "-01-02 " + std::to_string(kYear + 1) + " 1 1");
+}
+
 }  // namespace
 }  // namespace velmora

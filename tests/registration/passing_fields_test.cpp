@@ -443,5 +443,109 @@ TEST_F(PassingFields, ARecordOfEveryKindTabbedThroughInEditKeepsItsRow) {
     }
 }
 
+// People who left: another client switched Rūta off and deleted Tomas, the
+// recipients of order 1-003 and, with Ona, of 1-001. No list offers them, so
+// the clerk cannot have taken them off: an edit of the title keeps them on
+// the record (and shows no marker in their stead), and a recipient ticked on
+// 1-001 joins them.
+TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
+    const std::int32_t ruta = employee("Rūta"), tomas = employee("Tomas");
+    const std::int32_t ona = employee("Ona"), jonas = employee("Jonas");
+    execute("UPDATE employees SET active = 0 WHERE id = $1", {ruta});
+    execute("DELETE FROM employees WHERE id = $1", {tomas});
+    const auto order = [&](int number) {
+        return static_cast<std::int32_t>(
+            sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
+                {number, register_id(1)})
+                .to_long());
+    };
+    const auto list = [](std::vector<std::int32_t> ids) {
+        std::string out;
+        for (const std::int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
+        return out;
+    };
+    const std::map<std::int32_t, Row> others = other_rows(order(3));
+
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    Row third = row(order(3));
+    ASSERT_EQ(third["laisvas_irasas"], list({ruta, tomas}));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(3)))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.m_Gavejas.Caption(), "") << "nobody the lists know";
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl atsakingų asmenų paskyrimo (pakeista)"));
+    new_boxes();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    third["antraste"] = "Dėl atsakingų asmenų paskyrimo (pakeista)";
+    EXPECT_EQ(row(order(3)), third);
+    EXPECT_EQ(other_rows(order(3)), others);
+
+    Row first = row(order(1));
+    ASSERT_EQ(first["laisvas_irasas"], list({ona, ruta}));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(1)))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.m_Gavejas.Caption(), "Ona Onaitė");
+    ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
+    int jonas_row = 0;
+    for (int i = 1; i <= w.lv_Isklotine.ListItems().Count(); ++i)
+        if (w.lv_Isklotine.ListItems()(i).Text() == "Jonas Jonaitis") jonas_row = i;
+    ASSERT_GT(jonas_row, 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, jonas_row)) << user.refusal();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    first["laisvas_irasas"] = list({ona, ruta, jonas});
+    EXPECT_EQ(row(order(1)), first);
+}
+
+// Kind 7: the letter's only responsible person left, so the window shows
+// "Nėra" ticked; an edit of the title keeps her on the letter.
+TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
+    const std::int32_t ona = employee("Ona");
+    execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
+    const auto letter = static_cast<std::int32_t>(
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(7)}).to_long());
+    const std::map<std::int32_t, Row> others = other_rows(letter);
+    Row before = row(letter);
+    ASSERT_EQ(before["laisvas_irasas2"], std::to_string(ona));
+
+    frm_reg_Registras& w = open();
+    switch_to(7);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.v_Nera(0).Value(), ui::vbChecked) << "nobody the lists know";
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl metinių deklaracijų"));
+    new_boxes();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    before["antraste"] = "Dėl metinių deklaracijų";
+    EXPECT_EQ(row(letter), before);
+    EXPECT_EQ(other_rows(letter), others);
+}
+
+// Kind 4: the order's only vacationer left. The window names nobody as the
+// vacationer (the template takes that caption into the order), and a save,
+// which wants a vacationer, is refused without changing the order.
+TEST_F(PassingFields, AnOrderWhoseVacationerLeftNamesNobody) {
+    const std::int32_t ona = employee("Ona");
+    execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
+    const auto order = static_cast<std::int32_t>(
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(4)}).to_long());
+    const std::map<std::int32_t, Row> others = other_rows(order);
+    const Row before = row(order);
+    ASSERT_EQ(before.at("laisvas_irasas"), std::to_string(ona));
+
+    frm_reg_Registras& w = open();
+    switch_to(4);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "");
+    new_boxes();
+    save(w);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Nenurodyta kas atostogaus !!!"});
+    EXPECT_EQ(row(order), before);
+    EXPECT_EQ(other_rows(order), others);
+}
+
 }  // namespace
 }  // namespace velmora

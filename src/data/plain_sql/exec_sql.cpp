@@ -45,13 +45,64 @@ std::string placeholder(std::size_t n) {
     return "$" + std::to_string(n);
 }
 
-// An UPDATE or DELETE without "where" anywhere in it. Leading line breaks and
-// tabs are passed over too, so that they cannot slip a statement past.
+bool word_byte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || c == '$' || u >= 0x80;
+}
+
+// Where the text goes on after the literal, quoted name or comment that starts
+// at `i`; `i` itself when none starts there, npos when it runs to the end. The
+// comments are those the store's MySQL reading takes as comments.
+std::size_t past_quoted_or_comment(std::string_view sql, std::size_t i) {
+    const auto through = [&](std::string_view end, std::size_t from) {
+        const std::size_t at = sql.find(end, from);
+        return at == std::string_view::npos ? at : at + end.size();
+    };
+    const char c = sql[i];
+    if (c == '\'' || c == '"') {
+        const auto literal = ado::read_mysql_literal(sql, i);
+        return literal ? literal->end : std::string_view::npos;
+    }
+    if (c == '`') return through("`", i + 1);
+    if (c == '#') return through("\n", i + 1);
+    if (sql.substr(i, 2) == "--" &&
+        (i + 2 >= sql.size() || std::isspace(static_cast<unsigned char>(sql[i + 2]))))
+        return through("\n", i + 2);
+    if (sql.substr(i, 2) == "/*") return through("*/", i + 2);
+    return i;
+}
+
+// Whether WHERE stands in the text as a word of the statement: a value, a
+// quoted name or a comment that holds it does not make the statement a
+// limited one.
+bool has_where(std::string_view sql) {
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const std::size_t past = past_quoted_or_comment(sql, i);
+        if (past == std::string_view::npos) return false;
+        if (past != i) {
+            i = past;
+            continue;
+        }
+        if (!word_byte(sql[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < sql.size() && word_byte(sql[end])) ++end;
+        if (end - i == 5 && find_ascii_nocase(sql.substr(i, 5), "where") == 0) return true;
+        i = end;
+    }
+    return false;
+}
+
+// An UPDATE or DELETE without a WHERE. Leading line breaks and tabs are
+// passed over too, so that they cannot slip a statement past.
 bool lacks_where(const std::string& sql) {
     const std::size_t first = sql.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string::npos) return false;
     const std::string head = text::lower(text::left(std::string_view(sql).substr(first), 6));
-    return (head == "update" || head == "delete") && find_ascii_nocase(sql, "where") == std::string::npos;
+    return (head == "update" || head == "delete") && !has_where(sql);
 }
 
 std::vector<ado::Parameter> parameters_of(const std::vector<Variant>& values) {

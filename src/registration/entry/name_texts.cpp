@@ -28,6 +28,14 @@ const std::string& name_at(const Asmenu_lentele& rows, std::int32_t i) {
     return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? rows[i].Vardas : none;
 }
 
+// The first name, or nothing when the selection is only the marker of a list
+// none of whose people the lists still hold.
+const std::string& first_name(const Asmenu_lentele& rows) {
+    static const std::string none;
+    const bool marker = !rows.empty() && rows[0].Vardas == kTuscia && rows[0].ID.empty();
+    return marker ? none : name_at(rows, 0);
+}
+
 // Rows 0..last joined by ", " while the candidate passes the cut (or without a
 // limit), then "..." after the last name taken.
 std::string joined(const Asmenu_lentele& rows, std::string text, std::int32_t last, const Cut& cut,
@@ -53,7 +61,7 @@ std::int32_t upper_bound_of(const Asmenu_lentele& rows) {
 
 std::string frm_reg_Registras::Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
     const std::int32_t u = Pasirinktu_virsus_l;
-    if (u <= 0) return name_at(Pasirinkimas, 0);
+    if (u <= 0) return first_name(Pasirinkimas);
     if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
     return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {80, true, EmptyName::Skip}, Be_ribos_tf);
 }
@@ -73,7 +81,7 @@ std::string frm_reg_Registras::Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_
 std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf) {
     const std::int32_t u = Pasirinktu_virsus_l;
     if (u < 0) return "";
-    if (u == 0) return name_at(Pasirinkimas, 0);
+    if (u == 0) return first_name(Pasirinkimas);
     if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
     return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {60, false, EmptyName::KeepText}, Be_ribos_tf);
 }
@@ -85,7 +93,7 @@ std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ri
         Pasirinkimas[0] = Asmuo{"", "0"};
         return "";
     }
-    if (u == 0) return name_at(Pasirinkimas, 0);
+    if (u == 0) return first_name(Pasirinkimas);
     if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
     const std::size_t limit = Riba_l > 0 ? static_cast<std::size_t>(Riba_l) : 0;
     return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {limit, false, EmptyName::KeepText},

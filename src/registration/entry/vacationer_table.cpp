@@ -118,7 +118,11 @@ std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID
             } else {
                 const std::string position =
                     Atostogaujanciu_pareigos.empty() ? "" : Atostogaujanciu_pareigos[0].Vardas;
-                z_Atostogaujantis.Caption(position + " " + (Asmenys_1.empty() ? "" : Asmenys_1[0].Vardas));
+                // An order none of whose vacationers the lists hold shows nobody,
+                // not the marker of that selection.
+                const bool nobody =
+                    Asmenys_1.empty() || (Asmenys_1[0].Vardas == "tuscia" && Asmenys_1[0].ID.empty());
+                z_Atostogaujantis.Caption(nobody ? "" : position + " " + Asmenys_1[0].Vardas);
             }
         });
     }

@@ -1,5 +1,8 @@
 #include "registration/records/field_checks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
@@ -30,6 +33,52 @@ std::string Asmenu_ID_sarasas(frm_reg_Registras& w, const Asmenu_lentele& Lentel
     if (w.Pasirinkimas.empty()) w.Pasirinkimas.assign(1, Asmuo{});
     w.Pasirinktu_virsus_l = static_cast<std::int32_t>(w.Pasirinkimas.size()) - 1;
     return w.ID_saraso_formavimas();
+}
+
+namespace {
+
+// The IDs of a person ID list, its group marker left out.
+std::vector<std::int32_t> list_ids(const std::string& list) {
+    const std::string bare = !list.empty() && list[0] == '-' ? list.substr(1) : list;
+    std::vector<std::int32_t> ids;
+    if (text::trim(bare).empty()) return ids;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = bare.find(',', from);
+        ids.push_back(
+            leading_number(text::trim(bare.substr(from, at == std::string::npos ? at : at - from))));
+        if (at == std::string::npos) return ids;
+        from = at + 1;
+    }
+}
+
+bool is_employee(const frm_reg_Registras& w, std::int32_t id) {
+    for (const auto& row : w.Darbuotoju_duomenys)
+        if (value_to_long(row[0]) == id) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string Isejusieji_islieka(frm_reg_Registras& w, int Stulpelis_l, const std::string& ids) {
+    if (!w.Redagavimas_tf) return ids;
+    const std::vector<std::int32_t> stored = list_ids(cell_text(w.Darbines_eilutes_langelis(Stulpelis_l)));
+    const auto left = [&](std::int32_t id) { return id > 0 && !is_employee(w, id); };
+    if (std::none_of(stored.begin(), stored.end(), left)) return ids;
+
+    std::vector<std::int32_t> chosen = list_ids(ids);
+    std::string out;
+    const auto add = [&](std::int32_t id) { out += (out.empty() ? "" : ", ") + std::to_string(id); };
+    for (const std::int32_t id : stored) {
+        const auto at = std::find(chosen.begin(), chosen.end(), id);
+        if (left(id)) {
+            add(id);
+        } else if (at != chosen.end()) {
+            add(id);
+            chosen.erase(at);
+        }
+    }
+    for (const std::int32_t id : chosen) add(id);
+    return out;
 }
 
 bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {

@@ -28,6 +28,11 @@ void Laukelio_kopija(frm_reg_Registras& w, int Stulpelis_l, const std::string& T
 // (its free names left in Laisvi_vardai_t).
 std::string Asmenu_ID_sarasas(frm_reg_Registras& w, const Asmenu_lentele& Lentele);
 
+// The ID list `ids` of an edit, with the people of column `Stulpelis_l`'s
+// stored list who are no longer employees put back in their places: no list
+// offers them, so the clerk cannot have taken them off. Unchanged in new mode.
+std::string Isejusieji_islieka(frm_reg_Registras& w, int Stulpelis_l, const std::string& ids);
+
 // Completes the date typed in a box and writes it back; false when the date
 // routine found a fault (its own box has been shown).
 bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf);

@@ -40,7 +40,10 @@ bool Rezoliucija(frm_reg_Registras& w) {
 bool Atsakingi_asmenys(frm_reg_Registras& w) {
     std::string ids, names;
     if (w.v_Nera(0).Enabled()) {
+        // "Nėra" takes off the people the clerk can see: a list of only people
+        // who left is shown with it ticked.
         if (w.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+        ids = Isejusieji_islieka(w, 9, ids);
         w.Irasomos_reiksmes[18] = std::string();
         w.Darbines_eilutes_langelis(18) = std::string();
     } else {
@@ -82,7 +85,7 @@ bool Pastabu_darbuotojai(frm_reg_Registras& w) {
         w.Irasomos_reiksmes[13] = w.m_Darbuotojas(8).Caption();
         return true;
     }
-    const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
+    const std::string ids = Isejusieji_islieka(w, 18, Asmenu_ID_sarasas(w, w.Asmenys_1));
     Laukelio_kopija(w, 18, ids);
     w.Darbines_eilutes_langelis(14) = cell_text(w.Darbines_eilutes_langelis(19)) + ":" + ids;
     w.Irasomos_reiksmes[13] = std::string();

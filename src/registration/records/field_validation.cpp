@@ -311,6 +311,8 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
         }
         case Step::Persons: {
             std::string ids = Asmenu_ID_sarasas(w, person_table(w, s.table));
+            if (kind != 4 && (s.table == kAsmenys_1 || s.table == kAsmenys_2))
+                ids = Isejusieji_islieka(w, s.column, ids);
             if (s.group >= 0 &&
                 w.Grupiu_atmintis[static_cast<std::size_t>(s.group)][static_cast<std::size_t>(kind)] == 1)
                 ids = "-" + ids;
@@ -322,8 +324,10 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
             return true;
         case Step::NotesPersons: {
             std::string ids;
-            if (w.v_Nera(0).Enabled() && w.v_Nera(0).Value() != ui::vbChecked)
-                ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+            if (w.v_Nera(0).Enabled()) {
+                if (w.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+                ids = Isejusieji_islieka(w, s.column, ids);
+            }
             if (w.Grupiu_atmintis[0][static_cast<std::size_t>(kind)] == 1) ids = "-" + ids;
             Laukelio_kopija(w, s.column, ids);
             return true;

@@ -24,6 +24,12 @@ bool ticked(const ui::CheckBox& box) {
     return box.Value() == ui::vbChecked;
 }
 
+bool offers_year(const ui::ComboBox& years, std::int32_t year) {
+    for (int i = 0; i < years.ListCount(); ++i)
+        if (years.List(i) == std::to_string(year)) return true;
+    return false;
+}
+
 }  // namespace
 
 void frm_reg_Registras::v_Nauja_Click() {
@@ -33,6 +39,9 @@ void frm_reg_Registras::v_Nauja_Click() {
     // "Baigti" unticks the box under the guard: nothing but the caption runs.
     if (!m.mBlokuoti_ivykius) {
         if (ticked(v_Nauja)) {
+            // A window left open since last year offers this year, and stands
+            // on it, as a window opened today does.
+            if (!offers_year(b_Metai, settings::today().year)) Metu_saraso_uzpildymas();
             Naujas_irasas_tf = true;
             Redagavimas_tf = false;
             if (k == kAtostogos) Nauju_atostogaujanciu_lentele();
