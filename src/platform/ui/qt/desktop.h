@@ -54,6 +54,10 @@ class Desktop {
     // true, every window is closed as a person closes it (one that refuses is
     // hidden), so that run() returns.
     void close_windows_when(std::function<bool()> asked);
+    // When the display goes away under the windows (Qt then ends the
+    // program), they are closed first as a person closes them, without it,
+    // so that they give back what they hold. Called by the desktop itself.
+    void close_without_display();
     // Writes the picture of the shown windows now.
     bool screenshot(const std::string& path);
     // Runs until no window is shown. 0; 1 when a picture was asked for and not
