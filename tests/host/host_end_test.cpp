@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -142,8 +143,9 @@ TEST_F(HostEnd, AHostEndedBySignalGivesBackTheNumberItsWindowHeld) {
 // A host on a display of its own whose window holds a new record's number,
 // ended by SIGTERM, SIGHUP or the loss of its display (the X server killed):
 // the window closes as a person's close would and gives the number back, on
-// either engine. Its connection comes from a file, password included, which
-// shows neither among its arguments nor in its output or log.
+// either engine. Its connection comes from a file or the environment,
+// password included, which shows neither among its arguments nor in its
+// output or log.
 struct OnScreenEnd : Host {
     static constexpr const char* kPassword = "Sl4ptas-ekrane";
 
@@ -156,27 +158,43 @@ struct OnScreenEnd : Host {
         const char* name;
         int signal;  // 0: the display is lost
         int exit_code;
+        bool by_environment;  // the connection in VELMORA_CONNECTION, else in a file
     };
 
-    // Starts the host on the display, its connection string in a file.
-    pid_t start_on(const testing::XServer& x, const std::string& connection) {
-        std::ofstream(dir / "connection.txt") << connection << "\n";
-        const std::vector<std::string> env_args = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
-                                                   "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
-                                                   "/tests/desktop/lsan.supp"};
-        std::vector<std::string> args = {"env"};
-        args.insert(args.end(), env_args.begin(), env_args.end());
-        args.insert(args.end(), {VELMORA_HOST_PATH, "--connection-file", dir.file("connection.txt")});
+    // Starts the host on the display, its connection string in a file or, with
+    // `by_environment`, in VELMORA_CONNECTION, as the README says.
+    pid_t start_on(const testing::XServer& x, const std::string& connection, bool by_environment) {
+        std::vector<std::string> env = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
+                                        "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
+                                        "/tests/desktop/lsan.supp"};
+        std::vector<std::string> args = {VELMORA_HOST_PATH};
+        if (by_environment) {
+            env.push_back("VELMORA_CONNECTION=" + connection);
+        } else {
+            std::ofstream(dir / "connection.txt") << connection << "\n";
+            args.insert(args.end(), {"--connection-file", dir.file("connection.txt")});
+        }
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            if (std::none_of(env.begin(), env.end(),
+                             [&](const std::string& v) { return v.starts_with(name); }))
+                env.push_back(entry);
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, dir.file("host.out").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
+        const auto pointers = [](std::vector<std::string>& strings) {
+            std::vector<char*> out;
+            for (auto& a : strings) out.push_back(a.data());
+            out.push_back(nullptr);
+            return out;
+        };
+        std::vector<char*> argv = pointers(args), envp = pointers(env);
         pid_t pid = -1;
-        if (posix_spawnp(&pid, "env", &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
@@ -233,20 +251,21 @@ TEST_F(OnScreenEnd, AHostEndedBySignalOrALostDisplayGivesBackTheNumberItsWindowH
              return d.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
          }},
         {"PostgreSQL", store::postgres_connection_string(server), held_on_server}};
-    const std::vector<Ending> endings = {
-        {"SIGTERM", SIGTERM, 128 + SIGTERM}, {"SIGHUP", SIGHUP, 128 + SIGHUP}, {"display lost", 0, 1}};
+    const std::vector<Ending> endings = {{"SIGTERM", SIGTERM, 128 + SIGTERM, false},
+                                         {"SIGHUP", SIGHUP, 128 + SIGHUP, true},
+                                         {"display lost", 0, 1, false}};
     const std::string log_file = (dir / "state" / "velmora" / "velmora.log").string();
     for (const Engine& engine : engines) {
         for (const Ending& ending : endings) {
             SCOPED_TRACE(std::string(ending.name) + " on " + engine.name);
             testing::XServer x;
-            const pid_t host = start_on(x, engine.connection);
+            const pid_t host = start_on(x, engine.connection, ending.by_environment);
             ASSERT_GT(host, 0);
             const bool reserved = press_new(x, host, engine);
             const std::string arguments = testing::file_text("/proc/" + std::to_string(host) + "/cmdline");
             if (!reserved) ::kill(host, SIGKILL);
             ASSERT_TRUE(reserved) << testing::file_text(dir.file("host.out"));
-            EXPECT_NE(arguments.find("--connection-file"), std::string::npos) << arguments;
+            EXPECT_NE(arguments.find(VELMORA_HOST_PATH), std::string::npos) << arguments;
             EXPECT_EQ(arguments.find(kPassword), std::string::npos) << arguments;
 
             if (ending.signal)

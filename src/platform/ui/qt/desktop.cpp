@@ -111,7 +111,8 @@ bool display_lost(QtMsgType type, const QString& message) {
 void hear_qt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (previous_handler) previous_handler(type, context, message);
     if (!shown_on || !display_lost(type, message)) return;
-    if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
     Desktop* desktop = std::exchange(shown_on, nullptr);  // once
     log::error("the display was lost (" + message.toStdString() + "): the windows are closed");
     desktop->close_without_display();
