@@ -3,7 +3,8 @@
 // timed once on the headless model and once with the Qt face showing it off
 // screen, on the same store in the same run; then the host started on it,
 // headless and with the Qt face, with its peak memory. Prints each time and
-// the ratio of the Qt face to the headless model.
+// the ratio of the Qt face to the headless model. The first page click after
+// opening is timed on its own; the later ones are the median of a run of them.
 // Usage: bench_qt_face [DOCUMENTS] (default 100000)
 
 #include <QApplication>
@@ -30,8 +31,16 @@ namespace {
 using namespace velmora;
 
 struct Times {
-    double open = 0, column = 0, page = 0, first_new = 0;
+    double open = 0, column = 0, first_page = 0, page = 0, first_new = 0;
 };
+
+constexpr int kRounds = 5;
+constexpr int kPages = 15;  // page clicks after the first, per round
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // Runs one action and lets the face (if any) catch up, as the screen would.
 double timed(ui::qt::Renderer* face, const std::function<void()>& action) {
@@ -53,17 +62,15 @@ Times one_round(bool with_face) {
     Times t;
     t.open = timed(face.get(), [&] { w.Show(); });
     t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
-    t.page = timed(face.get(), [&] { user.click(w.m_Pirmyn); });
+    t.first_page = timed(face.get(), [&] { user.click(w.m_Pirmyn); });
+    std::vector<double> pages;
+    for (int i = 0; i < kPages; ++i) pages.push_back(timed(face.get(), [&] { user.click(w.m_Pirmyn); }));
+    t.page = median(pages);
     t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
     user.click(w.m_Atsaukti);
     user.close(w);
     release_windows();
     return t;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -77,7 +84,6 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::printf("Preparing a store of %d documents in one register...\n", documents);
     const bench::BenchStore store = bench::make_bench_store(documents);
-    constexpr int kRounds = 3;
 
     // The host in processes of its own, so that each peak is its own; started
     // while this process is still small, since a child's peak counts what it
@@ -105,13 +111,14 @@ int main(int argc, char** argv) {
         for (const Times& t : headless) h.push_back(t.*field);
         for (const Times& t : face) q.push_back(t.*field);
         const double mh = median(h), mq = median(q);
-        std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", action, mh, mq, mq / mh);
+        std::printf("| %-22s | %8.1f ms | %8.1f ms | %5.2f× |\n", action, mh * 1000, mq * 1000, mq / mh);
     };
     std::printf("\n%d documents, medians of %d rounds\n", documents, kRounds);
     std::printf("| action                 | headless    | Qt face     | ratio  |\n");
     row("open until rows show", &Times::open);
     row("column click (title)", &Times::column);
-    row("next page", &Times::page);
+    row("first next page", &Times::first_page);
+    row("next page (later)", &Times::page);
     row("first \"Naujas\"", &Times::first_new);
     std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", "host start to the window", median(start_h),
                 median(start_q), median(start_q) / median(start_h));

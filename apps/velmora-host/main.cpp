@@ -228,8 +228,9 @@ std::string first_line(const std::string& file, const std::string& what) {
     return line;
 }
 
-// A secret from the environment variable, which is then removed so that the
-// programs the component starts (the desktop's opener) do not inherit it.
+// A secret from the environment variable, which is then dropped from the
+// host's own environment too (the programs the component starts never get it:
+// their start withholds every secret variable, PGPASSWORD included).
 std::string taken_from_environment(const char* variable, bool wanted) {
     const char* value = std::getenv(variable);
     std::string secret = value && wanted ? value : "";

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <cstdlib>
 
 #include "support/temp_dir.h"
@@ -226,14 +225,14 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
 TEST_F(Reading, ACutRowOfTheRestoredSideListReadsWholeInItsTip) {
     frm_reg_Registras& w = open();
     ASSERT_NE(restored(w), nullptr) << "opened maximised, then restored";
-    auto* side = qobject_cast<QTreeWidget*>(on_screen(w.lv_Isklotine));
+    auto* side = qobject_cast<QTreeView*>(on_screen(w.lv_Isklotine));
     ASSERT_NE(side, nullptr);
-    ASSERT_GT(side->topLevelItemCount(), 0);
-    QTreeWidgetItem* row = side->topLevelItem(0);
-    const QString name = row->text(0);
+    ASSERT_GT(side->model()->rowCount(), 0);
+    const QModelIndex row = side->model()->index(0, 0);
+    const QString name = row.data().toString();
     ASSERT_GT(QFontMetrics(side->font()).horizontalAdvance(name), side->viewport()->width())
         << "the restored list is wide enough for " << name.toStdString();
-    const QRect cell = side->visualItemRect(row);
+    const QRect cell = side->visualRect(row);
     const QPoint at = side->viewport()->mapToGlobal(QPoint(side->viewport()->width() / 2, cell.center().y()));
     hover(at);
     EXPECT_TRUE(wait_until([&] { return QToolTip::isVisible() && QToolTip::text() == name; }, 5000))

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -230,9 +230,9 @@ struct SlowDesktop : Stranded {
 TEST_F(SlowDesktop, AFilledTemplateIsHandedOverWithoutHoldingTheWindow) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
-    auto* list = static_cast<QTreeWidget*>(renderer->widget(w.lv_Sarasas));
-    ASSERT_TRUE(wait_until([&] { return list->topLevelItemCount() > 0; }));
-    click(list->viewport()->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center()));
+    auto* list = static_cast<QTreeView*>(renderer->widget(w.lv_Sarasas));
+    ASSERT_TRUE(wait_until([&] { return list->model()->rowCount() > 0; }));
+    click(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center()));
     ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID > 0; }));
 
     // When the box comes, measured from the click: the opener has not ended.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/host_fixture.h"
 #include "host/host_process.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/postgres_provider.h"
@@ -22,6 +26,7 @@
 #include "store/values.h"
 #include "support/pg_cluster.h"
 #include "support/temp_dir.h"
+#include "support/x_server.h"
 
 namespace velmora {
 namespace {
@@ -131,6 +136,148 @@ TEST_F(HostEnd, AHostEndedBySignalGivesBackTheNumberItsWindowHeld) {
             ::kill(host, signal);
             EXPECT_EQ(testing::wait_host(host), 128 + signal);
             EXPECT_EQ(engine.held(), 0) << "the window closed gave its number back";
+        }
+    }
+}
+
+// A host on a display of its own whose window holds a new record's number,
+// ended by SIGTERM, SIGHUP or the loss of its display (the X server killed):
+// the window closes as a person's close would and gives the number back, on
+// either engine. Its connection comes from a file or the environment,
+// password included, which shows neither among its arguments nor in its
+// output or log.
+struct OnScreenEnd : Host {
+    static constexpr const char* kPassword = "Sl4ptas-ekrane";
+
+    struct Engine {
+        const char* name;
+        std::string connection;
+        std::function<long()> held;
+    };
+    struct Ending {
+        const char* name;
+        int signal;  // 0: the display is lost
+        int exit_code;
+        bool by_environment;  // the connection in VELMORA_CONNECTION, else in a file
+    };
+
+    // Starts the host on the display, its connection string in a file or, with
+    // `by_environment`, in VELMORA_CONNECTION, as the README says.
+    pid_t start_on(const testing::XServer& x, const std::string& connection, bool by_environment) {
+        std::vector<std::string> env = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
+                                        "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
+                                        "/tests/desktop/lsan.supp"};
+        std::vector<std::string> args = {VELMORA_HOST_PATH};
+        if (by_environment) {
+            env.push_back("VELMORA_CONNECTION=" + connection);
+        } else {
+            std::ofstream(dir / "connection.txt") << connection << "\n";
+            args.insert(args.end(), {"--connection-file", dir.file("connection.txt")});
+        }
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            if (std::none_of(env.begin(), env.end(),
+                             [&](const std::string& v) { return v.starts_with(name); }))
+                env.push_back(entry);
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, dir.file("host.out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const auto pointers = [](std::vector<std::string>& strings) {
+            std::vector<char*> out;
+            for (auto& a : strings) out.push_back(a.data());
+            out.push_back(nullptr);
+            return out;
+        };
+        std::vector<char*> argv = pointers(args), envp = pointers(env);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    // "Naujas" clicked as a person clicks it (the window's first button, at
+    // its top left) once the host's window is on the screen; true once the
+    // store holds the window's reservation.
+    bool press_new(const testing::XServer& x, pid_t host, const Engine& engine) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < until) {
+            try {
+                x.xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid", std::to_string(host),
+                           "--name", ".", "mousemove", "--window", "%1", "20", "12", "click", "1"});
+            } catch (const std::exception&) {
+                continue;  // not shown yet
+            }
+            const auto clicked = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - clicked < std::chrono::seconds(15)) {
+                if (engine.held() == 1) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        return false;
+    }
+
+    // The host's exit code once it ended by itself; -1 when it had to be killed.
+    static int ended(pid_t host) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (waitpid(host, &status, WNOHANG) == host) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::kill(host, SIGKILL);
+        waitpid(host, &status, 0);
+        return -1;
+    }
+};
+
+TEST_F(OnScreenEnd, AHostEndedBySignalOrALostDisplayGivesBackTheNumberItsWindowHeld) {
+    const std::string db = dir.file("velmora.db");
+    store::register_sqlite_provider();
+    store::create_demo_database(db);
+    store::ServerAddress server = testing::PgCluster::shared().create_demo_database(store::local_now().year);
+    const auto held_on_server = [server] {
+        store::Database d = store::open_server_database(server);
+        return d.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+    };
+    server.password = kPassword;
+    const std::vector<Engine> engines = {
+        {"SQLite", store::sqlite_connection_string(db),
+         [db] {
+             store::Database d = store::open_database(db);
+             return d.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+         }},
+        {"PostgreSQL", store::postgres_connection_string(server), held_on_server}};
+    const std::vector<Ending> endings = {{"SIGTERM", SIGTERM, 128 + SIGTERM, false},
+                                         {"SIGHUP", SIGHUP, 128 + SIGHUP, true},
+                                         {"display lost", 0, 1, false}};
+    const std::string log_file = (dir / "state" / "velmora" / "velmora.log").string();
+    for (const Engine& engine : engines) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(std::string(ending.name) + " on " + engine.name);
+            testing::XServer x;
+            const pid_t host = start_on(x, engine.connection, ending.by_environment);
+            ASSERT_GT(host, 0);
+            const bool reserved = press_new(x, host, engine);
+            const std::string arguments = testing::file_text("/proc/" + std::to_string(host) + "/cmdline");
+            if (!reserved) ::kill(host, SIGKILL);
+            ASSERT_TRUE(reserved) << testing::file_text(dir.file("host.out"));
+            EXPECT_NE(arguments.find(VELMORA_HOST_PATH), std::string::npos) << arguments;
+            EXPECT_EQ(arguments.find(kPassword), std::string::npos) << arguments;
+
+            if (ending.signal)
+                ::kill(host, ending.signal);
+            else
+                x.kill_server();
+            const std::string out = dir.file("host.out");
+            EXPECT_EQ(ended(host), ending.exit_code) << testing::file_text(out);
+            EXPECT_EQ(engine.held(), 0) << "the window closed gave its number back\n"
+                                        << testing::file_text(out);
+            EXPECT_EQ(testing::file_text(out).find(kPassword), std::string::npos) << testing::file_text(out);
+            EXPECT_EQ(testing::file_text(log_file).find(kPassword), std::string::npos);
         }
     }
 }

@@ -119,6 +119,31 @@ TEST_F(Host, OnAServerDatabaseTheDemoFillsItsOwnTemplate) {
     EXPECT_EQ(r.output.find("Nerastas šablonas"), std::string::npos) << r.output;
 }
 
+// The programs the host starts (here the desktop's opener of a filled
+// template) get none of the secrets the host was handed in its environment:
+// the server's password, the connection string, the FTP password.
+TEST_F(Host, TheProgramsTheHostStartsGetNoSecret) {
+    const store::ServerAddress server = testing::PgCluster::shared().create_database();
+    std::filesystem::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "xdg-open")
+        << "#!/bin/sh\nenv > \"" << dir.file("opener-env.txt") << "\"\nexit 0\n";
+    std::filesystem::permissions(dir / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+    ScopedEnv path{"PATH", dir.file("bin") + ":" + std::getenv("PATH")};
+    store::ServerAddress with_password = server;
+    with_password.password = "Sl4ptas-jungtis";
+    ScopedEnv connection{"VELMORA_CONNECTION", store::postgres_connection_string(with_password)};
+    ScopedEnv pg{"PGPASSWORD", "Sl4ptas-serverio"};
+    ScopedEnv ftp{"VELMORA_FTP_PASSWORD", "Sl4ptas-ftp"};
+    const auto r = run({"--demo-data", "--text", "--script",
+                        script("start 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\n"
+                               "click frm_reg_Registras.m_Sablonas\n")});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    ASSERT_NE(r.output.find("BOX \"Velmora\" \"Šablonas sukurtas\""), std::string::npos) << r.output;
+    const std::string env = testing::file_text(dir.file("opener-env.txt"));
+    ASSERT_NE(env.find("PATH="), std::string::npos) << "the opener ran";
+    EXPECT_EQ(env.find("Sl4ptas"), std::string::npos) << env;
+}
+
 // Hosts started together on one empty database with --demo-data: the demo is
 // written once, and the others wait for it and open their windows on it.
 TEST_F(Host, HostsStartingTogetherOnAnEmptyServerDatabaseWriteTheDemoOnce) {

@@ -102,6 +102,13 @@ XServer::~XServer() {
     stop(server_);
 }
 
+void XServer::kill_server() {
+    if (server_ <= 0) return;
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
+    server_ = -1;
+}
+
 void XServer::xdotool(const std::vector<std::string>& args) const {
     std::vector<std::string> argv = {"env", "DISPLAY=" + display_, "xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -22,6 +22,9 @@ class XServer {
     const std::string& display() const { return display_; }
     // Runs xdotool with these arguments on this display; throws when it fails.
     void xdotool(const std::vector<std::string>& args) const;
+    // Kills the X server at once, as a crash or a lost session ends it: the
+    // programs on its display lose their connection.
+    void kill_server();
 
   private:
     std::string display_;

@@ -11,7 +11,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "qt_fixture.h"
 
@@ -45,7 +45,7 @@ class QtInput : public QtTest {
         EXPECT_EQ(qt_picture, user.picture(w));
     }
     QRect row_rect(int row, int column = 0) {
-        auto* list = widget<QTreeWidget>(w.lv_Sarasas);
+        auto* list = widget<QTreeView>(w.lv_Sarasas);
         return list->visualRect(list->model()->index(row - 1, column));
     }
 };
@@ -146,7 +146,7 @@ TEST_F(QtInput, KeysMoveTheFocusAndChooseAsTheModelSays) {
 }
 
 TEST_F(QtInput, TickingChoosingAndSortingAListsRows) {
-    auto* list = widget<QTreeWidget>(w.lv_Sarasas);
+    auto* list = widget<QTreeView>(w.lv_Sarasas);
     auto check_box = [&](int row) {
         QStyleOptionViewItem option;
         option.initFrom(list);
@@ -157,12 +157,13 @@ TEST_F(QtInput, TickingChoosingAndSortingAListsRows) {
     expect_same([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, check_box(2)); },
                 [&] { user.tick_row(w.lv_Sarasas, 2); });
     EXPECT_TRUE(w.lv_Sarasas.ListItems().Item(2).Checked());
-    EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(static_cast<Qt::CheckState>(list->model()->index(1, 0).data(Qt::CheckStateRole).toInt()),
+              Qt::Checked);
     EXPECT_EQ(w.lv_Sarasas.SelectedItem(), nullptr);  // a tick does not move the selection
 
     expect_same([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_rect(3, 1).center()); },
                 [&] { user.choose_row(w.lv_Sarasas, 3); });
-    EXPECT_TRUE(list->topLevelItem(2)->isSelected());
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(2));
 
     expect_same(
         [&] {
@@ -187,8 +188,8 @@ TEST_F(QtInput, TickingChoosingAndSortingAListsRows) {
         },
         [&] { user.click_column(w.lv_Sarasas, 2); });
     // The Lithuanian alphabet's order: Į right after I, before R and S.
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "Įsakymas dėl atostogų");
-    EXPECT_EQ(list->topLevelItem(2)->text(1), "Sutartis su UAB Alfa");
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Įsakymas dėl atostogų");
+    EXPECT_EQ(list->model()->index(2, 1).data().toString(), "Sutartis su UAB Alfa");
     EXPECT_EQ(w.lv_Sarasas.SortKey(), 1);
 }
 
@@ -209,7 +210,7 @@ TEST_F(QtInput, SpinnerTabsAndMouseMoves) {
         x = X;
         y = Y;
     };
-    auto* list = widget<QTreeWidget>(w.lv_Sarasas);
+    auto* list = widget<QTreeView>(w.lv_Sarasas);
     const QPoint at = row_rect(2, 1).center();
     QTest::mouseMove(list->viewport(), at);
     ASSERT_TRUE(wait_until([&] { return x >= 0; }));

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "qt_fixture.h"
 #include "support/temp_dir.h"
@@ -62,14 +62,15 @@ TEST_F(QtPicture, ShowsTheModelsTextsItemsAndStates) {
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(1), "Antras");
 
-    auto* list = widget<QTreeWidget>(w.lv_Sarasas);
-    ASSERT_EQ(list->columnCount(), 3);
-    EXPECT_EQ(list->headerItem()->text(1), "Pavadinimas");
+    auto* list = widget<QTreeView>(w.lv_Sarasas);
+    ASSERT_EQ(list->model()->columnCount(), 3);
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Pavadinimas");
     EXPECT_EQ(list->columnWidth(1), px(3300));
-    ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "Įsakymas dėl atostogų");
-    EXPECT_EQ(list->topLevelItem(2)->text(2), "2024-03-20");
-    EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Įsakymas dėl atostogų");
+    EXPECT_EQ(list->model()->index(2, 2).data().toString(), "2024-03-20");
+    EXPECT_EQ(static_cast<Qt::CheckState>(list->model()->index(1, 0).data(Qt::CheckStateRole).toInt()),
+              Qt::Unchecked);
 }
 
 TEST_F(QtPicture, TextsThatLookLikeMarkupAreShownAsTheyAre) {
@@ -122,18 +123,19 @@ TEST_F(QtPicture, KeepsInStepWhenCodeChangesTheModel) {
     EXPECT_EQ(widget<QProgressBar>(w.p_Eiga)->value(), 90);
     EXPECT_EQ(widget<QTabBar>(w.k_Skirtukai)->currentIndex(), 1);
     EXPECT_EQ(widget<QLabel>(w.z_Vardas)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    auto* list = widget<QTreeWidget>(w.lv_Sarasas);
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(list->topLevelItem(1)->checkState(0), Qt::Checked);
-    EXPECT_TRUE(list->topLevelItem(0)->isSelected());
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "Pakeistas");
+    auto* list = widget<QTreeView>(w.lv_Sarasas);
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(static_cast<Qt::CheckState>(list->model()->index(1, 0).data(Qt::CheckStateRole).toInt()),
+              Qt::Checked);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(0));
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Pakeistas");
     EXPECT_TRUE(list->isColumnHidden(2));
-    EXPECT_EQ(list->topLevelItem(0)->text(2), "2024-01-05");
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "2024-01-05");
 
     w.lv_Sarasas.SortKey(1);
     w.lv_Sarasas.SortOrder(lvwDescending);
     w.lv_Sarasas.Sorted(true);
-    EXPECT_EQ(widget<QTreeWidget>(w.lv_Sarasas)->topLevelItem(0)->text(1), "Raštas ministerijai");
+    EXPECT_EQ(widget<QTreeView>(w.lv_Sarasas)->model()->index(0, 1).data().toString(), "Raštas ministerijai");
     EXPECT_TRUE(list->header()->isSortIndicatorShown());
     EXPECT_EQ(list->header()->sortIndicatorSection(), 1);
     EXPECT_EQ(list->header()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -164,20 +166,20 @@ TEST_F(QtPicture, AListNoOneSeesHoldsNoQtRows) {
     w.lv_Sarasas.Visible(false);
     for (int i = 0; i < 2000; ++i) w.lv_Sarasas.ListItems().Add("Nr " + std::to_string(i));
     w.lv_Sarasas.ListItems().Item(1).SubItems(1, "Pakeistas");
-    auto* list = widget<QTreeWidget>(w.lv_Sarasas);
-    EXPECT_EQ(list->topLevelItemCount(), 0);
+    auto* list = widget<QTreeView>(w.lv_Sarasas);
+    EXPECT_EQ(list->model()->rowCount(), 0);
 
     // Shown, it mirrors what it holds.
     const int held = w.lv_Sarasas.ListItems().Count();
     w.lv_Sarasas.Visible(true);
-    list = widget<QTreeWidget>(w.lv_Sarasas);
-    ASSERT_EQ(list->topLevelItemCount(), held);
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "Pakeistas");
-    EXPECT_EQ(list->topLevelItem(held - 1)->text(0), "Nr 1999");
+    list = widget<QTreeView>(w.lv_Sarasas);
+    ASSERT_EQ(list->model()->rowCount(), held);
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Pakeistas");
+    EXPECT_EQ(list->model()->index(held - 1, 0).data().toString(), "Nr 1999");
 
     // Hidden again, it lets its rows go.
     w.lv_Sarasas.Visible(false);
-    EXPECT_EQ(widget<QTreeWidget>(w.lv_Sarasas)->topLevelItemCount(), 0);
+    EXPECT_EQ(widget<QTreeView>(w.lv_Sarasas)->model()->rowCount(), 0);
 }
 
 TEST_F(QtPicture, ControlsOfADestroyedWindowLeaveNoWidgets) {

@@ -16,7 +16,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 
@@ -135,14 +135,14 @@ void combo_items(const QComboBox* c, std::string& fault) {
 }
 
 // Each shown column's header reads whole; every cut one is named.
-void list_headers(const QTreeWidget* t, std::string& fault) {
+void list_headers(const QTreeView* t, std::string& fault) {
     const QHeaderView* h = t->header();
     if (h->isHidden()) return;
     const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
     const QFontMetrics fm(h->font());
-    for (int c = 0; c < t->columnCount(); ++c) {
+    for (int c = 0; c < h->count(); ++c) {
         if (t->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
-        const QString text = t->headerItem()->text(c);
+        const QString text = t->model()->headerData(c, Qt::Horizontal).toString();
         if (fm.horizontalAdvance(text) + margins > h->sectionSize(c))
             fault += std::string(fault.empty() ? "" : "; ") + "header " + quoted(text) + " needs " +
                      std::to_string(fm.horizontalAdvance(text) + margins) + " px, has " +
@@ -189,7 +189,7 @@ void read_text(Shown& s, std::string& fault) {
         value_from_start(c->lineEdit(), fault);
         if (fault.empty()) combo_items(c, fault);
         text = whole;
-    } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+    } else if (auto* t = qobject_cast<QTreeView*>(w)) {
         list_headers(t, fault);
         text = whole;
     }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,14 +20,24 @@ namespace velmora::shell {
 
 namespace {
 
-// The environment for a child: ours, less what preloads libraries into it.
+// What no child inherits: the preloaded libraries (a sanitizer runtime, a
+// test shim) and every secret the program may have been handed in its
+// environment (the server's password, a connection string that may hold one,
+// the FTP password), since a child's environment is readable by whatever that
+// child starts in turn.
+constexpr std::string_view kWithheld[] = {"LD_PRELOAD", "PGPASSWORD", "VELMORA_CONNECTION",
+                                          "VELMORA_FTP_PASSWORD"};
+
+bool withheld(std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('='));
+    return std::find(std::begin(kWithheld), std::end(kWithheld), name) != std::end(kWithheld);
+}
+
+// The environment for a child: ours, less what it must not inherit.
 std::vector<std::string> child_environment() {
     std::vector<std::string> env;
-    for (char** e = environ; e && *e; ++e) {
-        std::string_view entry(*e);
-        if (entry.starts_with("LD_PRELOAD=")) continue;
-        env.emplace_back(entry);
-    }
+    for (char** e = environ; e && *e; ++e)
+        if (!withheld(*e)) env.emplace_back(*e);
     return env;
 }
 

@@ -39,7 +39,9 @@ std::optional<std::filesystem::path> find_program(std::string_view name);
 
 // Starts argv[0] (looked up on PATH) with the remaining arguments and waits for
 // it. The child gets this process's environment without LD_PRELOAD, so that a
-// sanitizer runtime or test shim never leaks into it. Throws Error when the
+// sanitizer runtime or test shim never leaks into it, and without the secrets
+// a program may be handed in its environment (PGPASSWORD, VELMORA_CONNECTION,
+// VELMORA_FTP_PASSWORD). Throws Error when the
 // program cannot be started.
 ProcessResult run(const std::vector<std::string>& argv, const ProcessOptions& options = {});
 

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
 
 namespace velmora::shell {
 namespace {
@@ -27,6 +32,24 @@ TEST(Process, ChildrenGetNoPreloadedLibraries) {
     else
         unsetenv("LD_PRELOAD");
     EXPECT_EQ(r.output, "unset\n");
+}
+
+// The secrets a program may be handed in its environment reach no child,
+// whether it is waited for or left running; the rest of the environment does.
+TEST(Process, ChildrenGetNoSecretFromTheEnvironment) {
+    const std::vector<std::string> secrets = {"PGPASSWORD", "VELMORA_CONNECTION", "VELMORA_FTP_PASSWORD"};
+    for (const auto& name : secrets) ::setenv(name.c_str(), "Sl4ptas", 1);
+    ::setenv("VELMORA_NOT_SECRET", "matomas", 1);
+    const std::string shown = "env | grep -e Sl4ptas -e matomas";
+    const std::string waited = run({"sh", "-c", shown}).output;
+    std::promise<void> ended;
+    const testing::TempDir dir;
+    start({"sh", "-c", shown + " > " + dir.file("env.txt")}, [&](int) { ended.set_value(); });
+    ASSERT_EQ(ended.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    for (const auto& name : secrets) ::unsetenv(name.c_str());
+    ::unsetenv("VELMORA_NOT_SECRET");
+    for (const std::string& env : {waited, testing::read_file(dir.path() / "env.txt")})
+        EXPECT_EQ(env, "VELMORA_NOT_SECRET=matomas\n");
 }
 
 TEST(Process, ATimeoutEndsTheChildAndWhatItStarted) {

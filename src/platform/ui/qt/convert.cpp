@@ -99,6 +99,17 @@ QString label_text(const std::string& caption) {
     return out;
 }
 
+Qt::Alignment horizontal_alignment(int alignment) {
+    switch (alignment) {
+        case vbRightJustify:
+            return Qt::AlignRight;
+        case vbCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
 QString display_text(const std::string& text) {
     QString s = to_qstring(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

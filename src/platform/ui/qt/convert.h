@@ -30,6 +30,9 @@ QString display_text(const std::string& text);
 int display_position(const std::string& text, int characters);
 int model_position(const std::string& text, int display_units);
 
+// The toolkit's vbLeftJustify, vbRightJustify or vbCenter as Qt's alignment.
+Qt::Alignment horizontal_alignment(int alignment);
+
 // Twips and pixels on the screen's resolution (the toolkit's metrics).
 int px_x(double twips);
 int px_y(double twips);

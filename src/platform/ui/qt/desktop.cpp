@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/ui/form.h"
@@ -90,6 +93,34 @@ DisplayCheck find_display() {
     return {false, "no display answers at " + named + ": the windows are printed as text"};
 }
 
+namespace {
+
+// Qt says so, then ends the program (exit(1)) from inside its loop, when the
+// display's connection breaks (the X server ended, the session was lost).
+constexpr std::string_view kDisplayLost[] = {"The X11 connection broke", "The Wayland connection broke"};
+
+Desktop* shown_on = nullptr;  // the desktop whose windows go with its display
+QtMessageHandler previous_handler = nullptr;
+
+bool display_lost(QtMsgType type, const QString& message) {
+    if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg) return false;
+    const std::string text = message.toStdString();
+    return std::any_of(std::begin(kDisplayLost), std::end(kDisplayLost),
+                       [&](std::string_view lost) { return text.starts_with(lost); });
+}
+
+void hear_qt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previous_handler) previous_handler(type, context, message);
+    if (!shown_on || !display_lost(type, message)) return;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
+    Desktop* desktop = std::exchange(shown_on, nullptr);  // once
+    log::error("the display was lost (" + message.toStdString() + "): the windows are closed");
+    desktop->close_without_display();
+}
+
+}  // namespace
+
 Desktop::Desktop(int& argc, char** argv, Screen screen) {
     if (!QApplication::instance()) {
         if (screen == Screen::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -99,9 +130,17 @@ Desktop::Desktop(int& argc, char** argv, Screen screen) {
     }
     renderer_ = std::make_unique<Renderer>();
     renderer_->on_waiting([this] { take_screenshot(); });
+    if (screen == Screen::Display) {
+        shown_on = this;
+        previous_handler = qInstallMessageHandler(hear_qt);
+    }
 }
 
 Desktop::~Desktop() {
+    if (shown_on == this) {
+        shown_on = nullptr;
+        qInstallMessageHandler(previous_handler);
+    }
     ending_.reset();
     renderer_.reset();
 }
@@ -122,6 +161,14 @@ void close_every_window() {
 
 void Desktop::window_icon(const std::filesystem::path& file) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(file.string())));
+}
+
+void Desktop::close_without_display() {
+    ending_.reset();
+    // The model's own services back: nothing more is asked of, or drawn on,
+    // a display that is gone.
+    renderer_.reset();
+    close_every_window();
 }
 
 void Desktop::screenshot_when_waiting(std::string path) {

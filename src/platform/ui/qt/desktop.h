@@ -58,6 +58,10 @@ class Desktop {
     // The icon of every window, from a picture file (one that cannot be read
     // leaves Qt's default icon).
     void window_icon(const std::filesystem::path& file);
+    // When the display goes away under the windows (Qt then ends the
+    // program), they are closed first as a person closes them, without it,
+    // so that they give back what they hold. Called by the desktop itself.
+    void close_without_display();
     // Writes the picture of the shown windows now.
     bool screenshot(const std::string& path);
     // Runs until no window is shown. 0; 1 when a picture was asked for and not

@@ -57,9 +57,7 @@ struct WindowEntry {
 struct ControlEntry {
     QPointer<QWidget> widget;
     std::vector<QPointer<QObject>> parts;  // objects whose input is the control's
-    // A list view's rows as last shown (texts per column), and its scroll
-    // positions as last applied.
-    std::vector<std::vector<std::string>> rows;
+    // A list view's scroll positions as last applied.
     int top_row = 0, scroll_px = -1;
 };
 

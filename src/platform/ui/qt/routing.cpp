@@ -19,7 +19,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "platform/log/log.h"
 #include "platform/ui/buttons.h"
@@ -84,7 +84,7 @@ void Renderer::Impl::connect_signals(Control& c, QWidget* w) {
             break;
         }
         case Kind::ListView: {
-            auto* t = static_cast<QTreeWidget*>(w);
+            auto* t = static_cast<QTreeView*>(w);
             QObject::connect(t->header(), &QHeaderView::sectionClicked, this, [this, t](int section) {
                 route(t, [&] {
                     if (auto* lv = dynamic_cast<ListView*>(control_of(t)))
@@ -289,7 +289,7 @@ bool Renderer::Impl::mouse_event(Control& c, QObject* o, QEvent* e) {
                (m->button() == Qt::RightButton && dynamic_cast<EditBox*>(&c) != nullptr);
     }
     if (auto* lv = dynamic_cast<ListView*>(&c)) {
-        if (o == static_cast<QTreeWidget*>(main)->viewport()) return list_mouse(*lv, o, e);
+        if (o == static_cast<QTreeView*>(main)->viewport()) return list_mouse(*lv, o, e);
         return false;  // the header's own signals report it
     }
     const bool press = e->type() == QEvent::MouseButtonPress;
@@ -389,7 +389,7 @@ bool Renderer::Impl::context_menu(Control& c, QObject* o, QEvent* e) {
 
 bool Renderer::Impl::list_mouse(ListView& lv, QObject* o, QEvent* e) {
     auto* m = static_cast<QMouseEvent*>(e);
-    auto* tree = static_cast<QTreeWidget*>(controls_.at(&lv).widget.data());
+    auto* tree = static_cast<QTreeView*>(controls_.at(&lv).widget.data());
     const QPoint at = m->position().toPoint();
     const QModelIndex index = tree->indexAt(at);
     const int row = index.isValid() ? index.row() + 1 : 0;

@@ -21,7 +21,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 #include "platform/ui/buttons.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/list_rows.h"
 #include "platform/ui/qt/renderer_impl.h"
 #include "platform/ui/small_controls.h"
 #include "platform/ui/text_box.h"
@@ -90,7 +91,7 @@ class FocusMark : public QWidget {
 // as its tip; elsewhere the list's own tip shows.
 class CutCellTips : public QObject {
   public:
-    explicit CutCellTips(QTreeWidget* t) : QObject(t), list_(t) { t->viewport()->installEventFilter(this); }
+    explicit CutCellTips(QTreeView* t) : QObject(t), list_(t) { t->viewport()->installEventFilter(this); }
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -107,11 +108,14 @@ class CutCellTips : public QObject {
     }
 
   private:
-    QTreeWidget* list_;
+    QTreeView* list_;
 };
 
-QTreeWidget* new_list(QWidget* parent, std::vector<QObject*>& parts) {
-    auto* t = new QTreeWidget(parent);
+// A list in report view; its rows are read from `rows_of` (none for a tree
+// view, which shows no items).
+QTreeView* new_list(QWidget* parent, std::vector<QObject*>& parts, const ListView* rows_of) {
+    auto* t = new QTreeView(parent);
+    if (rows_of) t->setModel(new ListRows(*rows_of, t));
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->setItemsExpandable(false);
@@ -127,17 +131,6 @@ QTreeWidget* new_list(QWidget* parent, std::vector<QObject*>& parts) {
     parts.push_back(t->viewport());
     parts.push_back(t->header());
     return t;
-}
-
-Qt::Alignment alignment(int a) {
-    switch (a) {
-        case vbRightJustify:
-            return Qt::AlignRight;
-        case vbCenter:
-            return Qt::AlignHCenter;
-        default:
-            return Qt::AlignLeft;
-    }
 }
 
 void set_role(QWidget* w, QPalette::ColorRole role, Color c) {
@@ -177,7 +170,7 @@ void set_text(QLineEdit* e, const EditBox& box) {
 
 void apply_label(Label& l, QLabel* w) {
     if_changed<QLabel, QString>(w, label_text(l.Caption()), &QLabel::text, &QLabel::setText);
-    const Qt::Alignment a = alignment(l.Alignment()) | Qt::AlignTop;
+    const Qt::Alignment a = horizontal_alignment(l.Alignment()) | Qt::AlignTop;
     if (w->alignment() != a) w->setAlignment(a);
     w->setWordWrap(l.WordWrap());
     w->setFrameShape(l.BorderStyle() == 1 ? QFrame::Box : QFrame::NoFrame);
@@ -192,7 +185,7 @@ void apply_text_box(TextBox& t, QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setReadOnly(t.Locked());
         e->setEchoMode(t.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-        e->setAlignment(alignment(t.Alignment()) | Qt::AlignVCenter);
+        e->setAlignment(horizontal_alignment(t.Alignment()) | Qt::AlignVCenter);
         e->setFrame(t.BorderStyle() != 0);
         set_text(e, t);
         return;
@@ -256,22 +249,16 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     set_role(w, QPalette::Text, c.ForeColor());
 }
 
-void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
-    auto& headers = lv.ColumnHeaders();
-    const int columns = std::max(1, headers.Count());
-    if (t->columnCount() != columns) t->setColumnCount(columns);
-    QStringList labels;
-    for (int c = 1; c <= headers.Count(); ++c) labels << to_qstring(headers.Item(c).Text());
-    QTreeWidgetItem* head = t->headerItem();
-    for (int c = 0; c < columns; ++c) {
-        const QString label = c < labels.size() ? labels[c] : QString();
-        if (head->text(c) != label) head->setText(c, label);
-        if (c >= headers.Count()) continue;
-        const ColumnHeader& h = headers.Item(c + 1);
-        const int width = px_x(h.Width());
+void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
+    auto* rows = static_cast<ListRows*>(t->model());
+    // A list no one sees (the window's hidden sorting list holds the whole
+    // year) shows no rows until it is shown.
+    rows->refresh(lv.Visible());
+    const auto& headers = lv.ColumnHeaders();
+    for (int c = 0; c < headers.Count(); ++c) {
+        const int width = px_x(headers.Item(c + 1).Width());
         t->setColumnHidden(c, width <= 0);
         if (width > 0 && t->columnWidth(c) != width) t->setColumnWidth(c, width);
-        head->setTextAlignment(c, alignment(h.Alignment()) | Qt::AlignVCenter);
     }
     t->header()->setSortIndicatorShown(lv.Sorted());
     if (lv.Sorted())
@@ -281,43 +268,15 @@ void apply_list(ListView& lv, QTreeWidget* t, ControlEntry& e) {
     t->setSelectionMode(lv.MultiSelect() ? QAbstractItemView::MultiSelection
                                          : QAbstractItemView::SingleSelection);
 
-    // Rows: only what differs from the rows last shown is touched. A list no
-    // one sees (the window's hidden sorting list holds the whole year) keeps
-    // no Qt rows at all; its rows are mirrored when it is shown.
-    const auto& items = lv.ListItems();
-    const int count = lv.Visible() ? items.Count() : 0;
-    while (t->topLevelItemCount() > count) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
-    while (t->topLevelItemCount() < count) t->addTopLevelItem(new QTreeWidgetItem());
-    e.rows.resize(static_cast<std::size_t>(count));
-    if (count == 0) e.rows.shrink_to_fit();
-    for (int r = 1; r <= count; ++r) {
-        const ListItem& item = items.Item(r);
-        QTreeWidgetItem* q = t->topLevelItem(r - 1);
-        auto& cache = e.rows[static_cast<std::size_t>(r - 1)];
-        cache.resize(static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c) {
-            std::string text = c == 0 ? item.Text() : item.SubItems(c);
-            if (cache[static_cast<std::size_t>(c)] != text || q->text(c).isEmpty() != text.empty()) {
-                q->setText(c, display_text(text));
-                if (c < headers.Count()) q->setTextAlignment(c, alignment(headers.Item(c + 1).Alignment()));
-                cache[static_cast<std::size_t>(c)] = std::move(text);
-            }
-        }
-        if (lv.Checkboxes()) {
-            const Qt::CheckState state = item.Checked() ? Qt::Checked : Qt::Unchecked;
-            if (q->data(0, Qt::CheckStateRole).isNull() || q->checkState(0) != state)
-                q->setCheckState(0, state);
-        } else if (!q->data(0, Qt::CheckStateRole).isNull()) {
-            q->setData(0, Qt::CheckStateRole, QVariant());
-        }
-        if (q->isSelected() != item.Selected()) q->setSelected(item.Selected());
-    }
-    if (ListItem* selected = lv.SelectedItem()) {
-        QTreeWidgetItem* q = t->topLevelItem(selected->Index() - 1);
-        if (q && t->currentItem() != q) t->setCurrentItem(q, 0, QItemSelectionModel::NoUpdate);
+    const int count = rows->rowCount();
+    t->selectionModel()->select(rows->selected_rows(), QItemSelectionModel::ClearAndSelect);
+    if (ListItem* selected = lv.SelectedItem(); selected && selected->Index() <= count) {
+        const QModelIndex current = rows->index(selected->Index() - 1, 0);
+        if (t->currentIndex() != current)
+            t->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     }
     if (e.top_row != lv.top_row() && count > 0) {
-        t->scrollToItem(t->topLevelItem(std::min(lv.top_row(), count) - 1), QAbstractItemView::PositionAtTop);
+        t->scrollTo(rows->index(std::min(lv.top_row(), count) - 1, 0), QAbstractItemView::PositionAtTop);
         e.top_row = lv.top_row();
     }
     if (e.scroll_px != lv.scroll_position_px()) {
@@ -398,10 +357,10 @@ QWidget* create_widget(Control& c, QWidget* parent, std::vector<QObject*>& parts
             w = new QGroupBox(parent);
             break;
         case Kind::ListView:
-            w = new_list(parent, parts);
+            w = new_list(parent, parts, &static_cast<ListView&>(c));
             break;
         case Kind::TreeView: {
-            auto* t = new_list(parent, parts);
+            auto* t = new_list(parent, parts, nullptr);
             t->setHeaderHidden(true);
             w = t;
             break;
@@ -534,7 +493,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             break;
         }
         case Kind::ListView:
-            apply_list(static_cast<ListView&>(c), static_cast<QTreeWidget*>(w), e);
+            apply_list(static_cast<ListView&>(c), static_cast<QTreeView*>(w), e);
             break;
         case Kind::TreeView:
             set_role(w, QPalette::Base, c.BackColor());
