@@ -1,9 +1,30 @@
 #include "common/message_catalogue.h"
 
+#include <string>
+
 #include "common/message_texts.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 
 namespace velmora {
+
+namespace {
+
+std::string store_failure_text(StoreFailure failure) {
+    switch (failure) {
+        case StoreFailure::Full:
+            return savi_pranesimai::kDuomenu_baze_pilna;
+        case StoreFailure::Lost:
+            return savi_pranesimai::kDuomenu_bazes_failas_dingo;
+        case StoreFailure::Other:
+            break;
+    }
+    return savi_pranesimai::kDuomenu_bazes_klaida;
+}
+
+const bool registered = set_store_failure_texts(store_failure_text);
+
+}  // namespace
 
 static_assert(kPranesimu_kiekis <= kPranesimu_skaicius);
 

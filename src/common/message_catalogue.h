@@ -9,4 +9,22 @@ namespace velmora {
 // stay empty. Refilling gives the same tables.
 void Pranesimu_inicializacija();
 
+// The component's own messages, for failures the numbered catalogue has no
+// text for. Each says what happened and what the clerk can do.
+namespace savi_pranesimai {
+// The disk that holds the store is full.
+inline constexpr const char* kDuomenu_baze_pilna =
+    "Duomenų bazėje nebėra vietos: diskas, kuriame ji laikoma, pilnas, todėl niekas neišsaugota. "
+    "Tai, ką įvedėte, liko lange. Atlaisvinkite vietos diske arba kreipkitės į administratorių ir "
+    "bandykite dar kartą.";
+// The store file was removed or replaced while the program ran.
+inline constexpr const char* kDuomenu_bazes_failas_dingo =
+    "Duomenų bazės failas ištrintas arba pakeistas kitu, kol programa dirbo, todėl niekas neišsaugota "
+    "ir nebus saugoma. Uždarykite programą ir kreipkitės į administratorių, kad atkurtų duomenų bazę.";
+// Any other failure of the store; its full text is in the log.
+inline constexpr const char* kDuomenu_bazes_klaida =
+    "Duomenų bazė nepriėmė veiksmo, todėl jis neatliktas. Bandykite dar kartą; jei nepavyks, "
+    "kreipkitės į administratorių. Išsamus klaidos aprašas su laiku įrašytas į programos žurnalą.";
+}  // namespace savi_pranesimai
+
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "contracts/contract_fields.h"
 #include "contracts/editor_helpers.h"
 #include "data/contract_values.h"
+#include "data/executors.h"
 #include "data/list_filler.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
@@ -163,6 +164,8 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
     Sutarties_irasymas();
     if (DS_laukas_l(0) <= 0) {
         restore();
+        // The store's own failure was told already, with what to do about it.
+        if (store_failure_told()) return;
         for (int i = 0; i < 3; ++i) ui::beep();
         ui::MsgBox("Įrašyti nepavyko !!!", ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
         return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/ado/ado.h"
 
@@ -24,6 +25,9 @@ struct DataValues {
     // The documentation plan's flag of unsaved changes; the plan's own save
     // clears it after its call (saves of other windows leave it alone).
     bool mPakeista = false;
+    // The person's action (ui::event_round) in which a failure of the store
+    // was last told; none before the first.
+    std::optional<std::uint64_t> told_failure_round;
 };
 
 DataValues& data_values();

@@ -1,6 +1,7 @@
 #include "data/executors.h"
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 
@@ -29,12 +31,35 @@ void connection_back() {
     if (plain_sql_values().mRysysOff_busena == 1) RysysOff_valdymas("hide", "");
 }
 
-void show_error(const std::string& description) {
+// What the clerk is told of a failure: once per action of the person,
+// however many calls the action makes fail, in the words set from above.
+void tell(StoreFailure kind) {
+    if (store_failure_told()) return;
+    data_values().told_failure_round = ui::event_round();
+    const auto& text = store_failure_texts();
     ui::MessageBoxRequest box;
-    box.text = description;
+    box.text = text ? text(kind) : std::string();
     box.buttons = ui::Buttons::Ok;
-    box.title = "ERROR";
-    ui::message_box(box);
+    box.icon = ui::Icon::Critical;
+    box.title = "KLAIDA";
+    if (!box.text.empty()) ui::message_box(box);
+}
+
+// Failures that a reconnect and a second run cannot mend: the disk stays
+// full and a lost store file stays lost.
+struct Unmendable {
+    long number;
+    StoreFailure told;
+};
+constexpr Unmendable kUnmendable[] = {{ado::kStoreFull, StoreFailure::Full},
+                                      {ado::kStoreLost, StoreFailure::Lost}};
+
+const Unmendable* unmendable(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ado::Error*>(&failure);
+    if (!error) return nullptr;
+    for (const Unmendable& u : kUnmendable)
+        if (u.number == error->number) return &u;
+    return nullptr;
 }
 
 // A right the database refused, in the clerk's words: the server's
@@ -100,8 +125,9 @@ const ado::Command& command() {
 
 // The retry step. True: the failed step is to run again (after a reconnect,
 // on mJungtis itself even when the command had a connection string of its
-// own); false: the call gives up.
-bool retry_after(const std::exception& failure, bool report_every_failure) {
+// own); false: the call gives up. Every failure goes to the log; the clerk
+// is told once, when the call gives up.
+bool retry_after(const std::exception& failure) {
     auto& m = data_values();
     const std::string description = failure.what();
     log::error("database: " + description);
@@ -109,21 +135,48 @@ bool retry_after(const std::exception& failure, bool report_every_failure) {
         show_refused_right(description);
         return false;
     }
+    if (const Unmendable* u = unmendable(failure)) {
+        tell(u->told);
+        return false;
+    }
     const bool lost = connection_lost(failure);
-    if (report_every_failure && !lost) show_error(description);
     if (m.mBandymai < kReconnects) {
         Rysio_atnaujinimas();
         if (m.mKomanda) m.mKomanda->set_active_connection(ensure_mJungtis());
         ++m.mBandymai;
         return true;
     }
-    if (lost)
-        RysysOff_valdymas("show", "");
-    else
-        show_error(description);
+    if (!lost) {
+        tell(StoreFailure::Other);
+        return false;
+    }
+    // The connection-loss window is the message: nothing else is told in
+    // this action.
+    RysysOff_valdymas("show", "");
+    data_values().told_failure_round = ui::event_round();
     return false;
 }
 }  // namespace
+
+bool store_failure_told() {
+    return data_values().told_failure_round == ui::event_round();
+}
+
+namespace {
+StoreFailureTexts& texts() {
+    static StoreFailureTexts set;
+    return set;
+}
+}  // namespace
+
+bool set_store_failure_texts(StoreFailureTexts text) {
+    texts() = std::move(text);
+    return true;
+}
+
+const StoreFailureTexts& store_failure_texts() {
+    return texts();
+}
 
 // Each executor is a run of steps; a failure resumes at the step that failed,
 // so a procedure that ran but gave no result set to read is not run again.
@@ -160,7 +213,7 @@ bool Uzklausos_vykdymas() {
             connection_back();
             return has_rows;
         } catch (const std::exception& failure) {
-            if (!retry_after(failure, false)) return false;
+            if (!retry_after(failure)) return false;
         }
     }
 }
@@ -204,7 +257,7 @@ Variant Reiksmes_gavimas(bool Tik_vykdyti_tf) {
             connection_back();
             return value;
         } catch (const std::exception& failure) {
-            if (!retry_after(failure, true)) return value;
+            if (!retry_after(failure)) return value;
         }
     }
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The two executors every wrapper hands its command (mKomanda) to, and the
 // reconnect they share. A failing step is retried after a reconnect, up to six
-// runs in all; the first-value executor shows every failure, the has-rows
-// executor only the last. Neither lets a failure out.
+// runs in all, unless no reconnect can mend it (a full disk, a store file
+// removed or replaced). Every failure goes to the log; the clerk is told once
+// per action of the person (ui::event_round), however many calls failed.
+// Neither lets a failure out.
+
+#include <functional>
+#include <string>
 
 #include "platform/com/variant.h"
 
@@ -21,5 +26,22 @@ Variant Reiksmes_gavimas(bool Tik_vykdyti_tf);
 // Closes mJungtis and opens it again with the connection string it holds;
 // failures are ignored (the retried step then fails again and is counted).
 void Rysio_atnaujinimas();
+
+// What a failed call tells the clerk. A lost server connection has the
+// connection-loss window and a refused right a message of its own.
+enum class StoreFailure {
+    Full,  // no room left for the store's files
+    Lost,  // the store file was removed or replaced while open
+    Other
+};
+// The message of each failure, set by the window services when their library
+// loads (common/message_catalogue.cpp); unset, nothing is shown.
+using StoreFailureTexts = std::function<std::string(StoreFailure)>;
+bool set_store_failure_texts(StoreFailureTexts text);
+const StoreFailureTexts& store_failure_texts();
+
+// A failure was told during the person's current action: whoever gave up
+// because of it adds no message of its own.
+bool store_failure_told();
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // and the save: list fields sent as their item IDs, the new ID kept, the
 // registration window's row written when the editor closes.
 
+#include "common/message_catalogue.h"
 #include "contract_fixture.h"
 #include "data/contracts.h"
 
@@ -292,11 +293,13 @@ TEST_F(ContractValidation, ASaveTheDatabaseRefusesKeepsTheEditModeAndTheID) {
     frm_reg_Darbo_sutartis& e = valid();
     const std::int32_t id = contract_id();
     execute("DROP TABLE contracts");
+    const std::size_t shown = user.boxes().size();
     user.click(e.m_Issaugoti);
     EXPECT_TRUE(contract_values().mDS_redaguojama);
     EXPECT_FALSE(contract_values().mDS_issaugota);
     EXPECT_EQ(slot(0).to_long(), id);
-    EXPECT_EQ(last_box(), "Įrašyti nepavyko !!!");
+    ASSERT_EQ(user.boxes().size(), shown + 1) << "told once";
+    EXPECT_EQ(last_box(), savi_pranesimai::kDuomenu_bazes_klaida);
 }
 
 }  // namespace

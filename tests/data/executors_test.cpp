@@ -1,8 +1,12 @@
 #include "data/executors.h"
 
+#include <functional>
+
+#include "common/message_catalogue.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "data/procedure_call.h"
 #include "data_fixture.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora {
 namespace {
@@ -89,17 +93,30 @@ TEST_F(DataTest, AnUnreachableDatabaseGivesUpAfterSixTries) {
     EXPECT_EQ(plain_sql_values().mRysysOff_busena, 0);
 }
 
-TEST_F(DataTest, ACallThatKeepsFailingOnAnOpenConnectionIsRunSixTimes) {
+// Runs `calls` as one action of a person: the event a click would raise.
+void in_one_action(const std::function<void()>& calls) {
+    ui::post(calls);
+    ui::DoEvents();
+}
+
+// The failure is told once per action, in the clerk's words, however many
+// calls of the action fail and whichever executor ran them; its own text
+// goes to the log.
+TEST_F(DataTest, ACallThatKeepsFailingOnAnOpenConnectionIsRunSixTimesAndToldOncePerAction) {
     define_rows("value", {"x"});
     faults->fail_all_calls(true);
-    EXPECT_FALSE(ProcedureCall("value").has_rows());
+    in_one_action([] { EXPECT_FALSE(ProcedureCall("value").has_rows()); });
     EXPECT_EQ(faults->calls(), 6);
-    EXPECT_EQ(boxes().size(), 1u);
-    recorder->boxes.clear();
-    EXPECT_EQ(ProcedureCall("value").first_long(), 0);
-    EXPECT_EQ(faults->calls(), 12);
-    EXPECT_EQ(boxes().size(), 7u);
-    EXPECT_EQ(boxes().back().text, "Call 12 failed");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, savi_pranesimai::kDuomenu_bazes_klaida);
+    EXPECT_EQ(boxes()[0].title, "KLAIDA");
+    in_one_action([] {
+        EXPECT_EQ(ProcedureCall("value").first_long(), 0);
+        EXPECT_FALSE(ProcedureCall("value").has_rows());
+    });
+    EXPECT_EQ(faults->calls(), 18);
+    EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes().back().text, savi_pranesimai::kDuomenu_bazes_klaida);
 }
 
 TEST_F(DataTest, WithoutAnyConnectionEveryCallGivesUp) {
@@ -123,8 +140,7 @@ TEST_F(DataTest, ADroppedConnectionIsHealedByTheRetry) {
 
     faults->drop_connections();
     EXPECT_EQ(ProcedureCall("value").first_long(), 5);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Communication link failure");
+    EXPECT_TRUE(boxes().empty()) << "a failure the retry mended is not told";
     EXPECT_EQ(memory->calls().size(), 2u);
 }
 
@@ -132,8 +148,8 @@ TEST_F(DataTest, AResultSetMissingWhereOneIsReadFailsWithoutRunningTheProcedureA
     memory->define("nothing", [](const auto&) { return std::optional<ado::Rowset>(); });
     EXPECT_EQ(ProcedureCall("nothing").first_long(), 0);
     EXPECT_EQ(memory->calls().size(), 1u);
-    EXPECT_EQ(boxes().size(), 7u);
-    EXPECT_EQ(boxes()[0].text, "Operation is not allowed when the object is closed.");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, savi_pranesimai::kDuomenu_bazes_klaida);
 }
 
 TEST_F(DataTest, OwnConnectionCallsMoveToMJungtisAfterARetry) {

@@ -62,8 +62,7 @@ TEST_F(StoreStartUp, ADroppedConnectionIsHealedByTheRetry) {
     EXPECT_TRUE(recorder->boxes.empty());
     faults->drop_connections();
     Importo_populiarinimas(21, 1);
-    ASSERT_EQ(recorder->boxes.size(), 1u);
-    EXPECT_EQ(recorder->boxes[0].title.value_or(""), "ERROR");
+    EXPECT_TRUE(recorder->boxes.empty()) << "a failure the retry mended is not told";
 }
 
 // A role of the server's own for the test, named after its database, with

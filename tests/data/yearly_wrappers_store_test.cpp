@@ -61,7 +61,7 @@ TEST_F(YearlyWrappers, ARegisterListSaveThatGivesUpIsNotTakenForAnId) {
         Saraso_iraso_irasymas(0, "Prašymai", "77", 0, 0, 0, "", false, kUser, kCompany, "2024");
     faults->fail_all_calls(false);
     EXPECT_EQ(id, 0);
-    EXPECT_EQ(boxes().size(), 7u) << "one box per failure, two at the last";
+    EXPECT_EQ(boxes().size(), 1u) << "told once, not a box per try";
     EXPECT_TRUE(data_values().mPakeista) << "only the plan's own save clears it";
     EXPECT_EQ(sql("SELECT COUNT(*) FROM registers").to_long(), 13) << "nothing was written";
 

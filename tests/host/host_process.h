@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 
 #include <fcntl.h>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -60,6 +63,24 @@ inline std::string file_text(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Held still while the test does what it names, so that the host meets the
+// store or the server as the test left it.
+inline void with_host_stopped(pid_t host, const std::function<void()>& act) {
+    ::kill(host, SIGSTOP);
+    act();
+    ::kill(host, SIGCONT);
+}
+
+// Waits until the transcript holds `text` (after `from`); its place.
+inline std::size_t wait_for(const std::string& transcript, const std::string& text, std::size_t from = 0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::size_t at = std::string::npos;
+    while ((at = file_text(transcript).find(text, from)) == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return at;
 }
 
 }  // namespace velmora::testing

@@ -166,24 +166,6 @@ TEST_F(Host, HostsStartingTogetherOnAnEmptyServerDatabaseWriteTheDemoOnce) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
 }
 
-// Held still while the test does what it names, so that the host meets the
-// server as the test left it.
-void with_host_stopped(pid_t host, const std::function<void()>& act) {
-    ::kill(host, SIGSTOP);
-    act();
-    ::kill(host, SIGCONT);
-}
-
-// Waits until the transcript holds `text` (after `from`); its place.
-std::size_t wait_for(const std::string& transcript, const std::string& text, std::size_t from = 0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::size_t at = std::string::npos;
-    while ((at = testing::file_text(transcript).find(text, from)) == std::string::npos &&
-           std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return at;
-}
-
 // The server stops while the window holds a new record's number and the clerk
 // cancels the record: the release cannot reach the store. Once the server is
 // back, closing the window gives the number back, so the register keeps no
@@ -207,14 +189,15 @@ TEST_F(Host, AReleaseTheOutageRefusedIsMadeWhenTheWindowCloses) {
         return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
     };
 
-    ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
-    with_host_stopped(host, [&] {
+    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
+        << testing::file_text(out);
+    testing::with_host_stopped(host, [&] {
         ASSERT_EQ(held(), 1) << "the window holds its number";
         cluster->stop();
     });
-    const std::size_t cancelled = wait_for(out, "> click frm_reg_Registras.m_Atsaukti\n");
-    ASSERT_NE(wait_for(out, busy, cancelled), std::string::npos) << testing::file_text(out);
-    with_host_stopped(host, [&] {
+    const std::size_t cancelled = testing::wait_for(out, "> click frm_reg_Registras.m_Atsaukti\n");
+    ASSERT_NE(testing::wait_for(out, busy, cancelled), std::string::npos) << testing::file_text(out);
+    testing::with_host_stopped(host, [&] {
         cluster->start();
         EXPECT_EQ(held(), 1) << "the release did not reach the stopped server";
     });
@@ -244,11 +227,12 @@ TEST_F(Host, AnOutageIsOneMessageAndTheTypedRecordSavesOnceTheServerIsBack) {
     const pid_t host =
         testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
 
-    ASSERT_NE(wait_for(out, "t_Iraso_numeris: text \""), std::string::npos) << testing::file_text(out);
-    with_host_stopped(host, [&] { cluster->stop(); });
-    const std::size_t lost = wait_for(out, "> show frmRysysOff\n");
-    ASSERT_NE(wait_for(out, busy, lost), std::string::npos) << testing::file_text(out);
-    with_host_stopped(host, [&] { cluster->start(); });
+    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
+        << testing::file_text(out);
+    testing::with_host_stopped(host, [&] { cluster->stop(); });
+    const std::size_t lost = testing::wait_for(out, "> show frmRysysOff\n");
+    ASSERT_NE(testing::wait_for(out, busy, lost), std::string::npos) << testing::file_text(out);
+    testing::with_host_stopped(host, [&] { cluster->start(); });
     ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
 
     const std::string transcript = testing::file_text(out);

@@ -3,14 +3,16 @@
 // failed check per kind; a write the database refuses; edit, delete (Yes, No,
 // refused) and cancel.
 
+#include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
+#include "common/message_catalogue.h"
+#include "data/plain_sql/plain_sql_values.h"
 #include "data/register_entries.h"
 #include "platform/text/text.h"
 #include "registration_fixture.h"
@@ -144,45 +146,51 @@ TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     const std::int32_t rows = w.Eiluciu_kiekis_l;
     w.t_Antraste.Text("Dėl nepavykusio įrašo");
-    int database_boxes = 0;
-    user.on_box = [&](const ui::BoxRecord& b) {
-        if (b.request.title == "ERROR") ++database_boxes;
-    };
     const std::int32_t before = entries();
+    forget_boxes();
     faults->fail_all_calls(true);
     save(w);
     faults->fail_all_calls(false);
-    const auto texts = box_texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), kIrasas_uzregistruotas), 0);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Įrašyti nepavyko !!!")), 1);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{savi_pranesimai::kDuomenu_bazes_klaida})
+        << "one message in the clerk's words, not a box per try";
+    EXPECT_EQ(user.boxes().back().request.title, "KLAIDA");
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(w.Eiluciu_kiekis_l, rows) << "nothing is listed";
     EXPECT_TRUE(w.Naujas_irasas_tf);
     EXPECT_EQ(w.t_Antraste.Text(), "Dėl nepavykusio įrašo");
     EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
     EXPECT_TRUE(registration_values().mRezervacija_galioja);
-    EXPECT_GT(database_boxes, 0) << "the database's own box came first";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("database: ", 0) == 0;
+    })) << "the failure's own text goes to the log";
 }
 
-// A full disk: no file of this process may grow past a few KB (the store's
-// write-ahead log then cannot take the write), as long as the object lives.
-class FullDisk {
+// A disk of its own for the store: a small tmpfs mounted in a mount namespace
+// of this process (so no other process sees it), which fill() takes to its
+// last page.
+class SmallDisk {
   public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
+    explicit SmallDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
+        std::filesystem::create_directory(folder_);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16m") != 0)
+            throw std::runtime_error("cannot mount a tmpfs for the store (the tests run as root)");
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
+    ~SmallDisk() { umount2(folder_.c_str(), MNT_DETACH); }
+    const std::filesystem::path& folder() const { return folder_; }
+    // Writes a file until the disk takes no more.
+    void fill() {
+        std::FILE* f = std::fopen((folder_ / "filler").c_str(), "wb");
+        if (!f) throw std::runtime_error("cannot write the filler");
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
+        }
+        std::fclose(f);
     }
+    void free_room() { std::filesystem::remove(folder_ / "filler"); }
 
   private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
+    std::filesystem::path folder_;
 };
 
 // A read-only store: its folder mounted again read-only (for root, whom file
@@ -224,12 +232,24 @@ class ReadOnlyStore {
     std::string path_;
 };
 
-// A save on a full disk or a read-only store shows the system's own error,
-// keeps what was typed and the reservation, and writes nothing; once the
-// store can be written, the same save goes through.
+// A save on a full disk or a read-only store tells the clerk once, in the
+// clerk's words, keeps what was typed and the reservation, and writes
+// nothing; once the store can be written, the same save goes through.
 TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
+    const std::string demo = path;
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "full disk" : "read-only store");
+        std::optional<SmallDisk> disk;
+        if (full) {
+            // The demo store moved onto a small disk of its own.
+            data_values().mJungtis->close();
+            disk.emplace(dir / "disk");
+            path = (disk->folder() / "demo.db").string();
+            std::filesystem::copy_file(demo, path);
+            data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));
+            data_values().mJungtis->open();
+        }
+        const std::string connection = data_values().mJungtis->connection_string();
         frm_reg_Registras& w = new_record(1);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         const std::string title = "Dėl " + text::repeat("ilgo ", 2000) + (full ? "A" : "B");
@@ -237,38 +257,111 @@ TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
         const std::int32_t before = entries();
         forget_boxes();
         {
-            std::optional<FullDisk> disk;
             std::optional<ReadOnlyStore> read_only;
             if (full) {
-                disk.emplace();
+                disk->fill();
             } else {
                 data_values().mJungtis->close();
                 read_only.emplace(path);
-                data_values().mJungtis = std::make_shared<ado::Connection>(
-                    registered.connection_string().substr(
-                        0, registered.connection_string().find("Data Source")) +
-                    "Data Source=\"" + read_only->path() + "\"");
+                data_values().mJungtis =
+                    std::make_shared<ado::Connection>(connection.substr(0, connection.find("Data Source")) +
+                                                      "Data Source=\"" + read_only->path() + "\"");
             }
             save(w);
-            if (data_values().mJungtis->is_open()) data_values().mJungtis->close();
+            if (!full && data_values().mJungtis->is_open()) data_values().mJungtis->close();
         }
-        const auto texts = box_texts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Įrašyti nepavyko !!!")), 1);
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), kIrasas_uzregistruotas), 0);
+        if (full) {
+            EXPECT_EQ(box_texts(), std::vector<std::string>{savi_pranesimai::kDuomenu_baze_pilna});
+        } else {
+            // A store that cannot be opened: the connection-loss window says so, and nothing else.
+            EXPECT_TRUE(box_texts().empty());
+            EXPECT_EQ(plain_sql_values().mRysysOff_busena, 1);
+        }
         EXPECT_EQ(w.t_Antraste.Text(), title);
         EXPECT_TRUE(w.Naujas_irasas_tf);
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
 
-        data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
-        data_values().mJungtis->open();
+        if (full) {
+            disk->free_room();
+        } else {
+            data_values().mJungtis = std::make_shared<ado::Connection>(connection);
+            data_values().mJungtis->open();
+        }
         forget_boxes();
         save(w);
         EXPECT_EQ(box_texts(), std::vector<std::string>{kIrasas_uzregistruotas});
         EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {reserved}).to_string(),
                   title);
+        EXPECT_EQ(entries(), before + 1);
+        release_windows();
+        data_values().mJungtis->close();
+        path = demo;
+        data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
+        data_values().mJungtis->open();
+    }
+}
+
+// The store file taken away while the window holds a typed record: deleted,
+// or replaced with mv by another store (the original kept aside). The clerk
+// is told once per click, nothing is saved anywhere, not even in a backup
+// put back at the path, and the file put in its place is never read with the
+// original's write-ahead log.
+TEST_F(RecordCommands, AStoreFileTakenAwayIsToldOnceAndNothingIsSavedAnywhere) {
+    const std::string demo = path;
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        path = dir.file(replaced ? "replaced.db" : "deleted.db");
+        std::filesystem::copy_file(demo, path);
+        // Another store, or for the deleted one a backup made before.
+        const std::string other = path + (replaced ? ".other" : ".backup");
+        std::filesystem::copy_file(demo, other);
+        if (replaced) store::open_database(other).execute("UPDATE companies SET name = 'Kita bendrovė'");
+        data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));
+        data_values().mJungtis->open();
+
+        frm_reg_Registras& w = new_record(1);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_GT(reserved, 0);
+        user.type(w.t_Antraste, "Dėl dingusio failo");
+        const std::int32_t before = entries();
+        const std::string aside = path + ".aside";
+        if (replaced) {
+            std::filesystem::rename(path, aside);
+            std::filesystem::rename(other, path);
+        } else {
+            std::filesystem::remove(path);
+        }
+        for (int click = 0; click < 2; ++click) {
+            forget_boxes();
+            save(w);
+            EXPECT_EQ(box_texts(), std::vector<std::string>{savi_pranesimai::kDuomenu_bazes_failas_dingo});
+            EXPECT_EQ(w.t_Antraste.Text(), "Dėl dingusio failo");
+            EXPECT_TRUE(w.Naujas_irasas_tf);
+        }
+        if (replaced) {
+            EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u) << "the original's log was emptied";
+            EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+            EXPECT_EQ(sql("SELECT name FROM companies").to_string(), "Kita bendrovė") << "read as itself";
+            // The original, kept aside, holds what was stored in it up to the
+            // move (the new record's reservation) and nothing after.
+            store::Database original = store::open_database(aside);
+            EXPECT_EQ(original.scalar("SELECT COUNT(*) FROM entries WHERE id = $1", {reserved}).to_long(), 1);
+            EXPECT_EQ(original.scalar("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), before);
+            EXPECT_EQ(original.scalar("PRAGMA integrity_check").to_string(), "ok");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path)) << "no store is made in its place";
+            std::filesystem::copy_file(other, path);
+            forget_boxes();
+            save(w);
+            EXPECT_EQ(box_texts(), std::vector<std::string>{savi_pranesimai::kDuomenu_bazes_failas_dingo});
+        }
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0) << "nothing reserved";
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste = 'Dėl dingusio failo'").to_long(), 0);
         release_windows();
     }
+    path = demo;
 }
 
 // The window in view mode on the first order of kind 1, as the listing shows it.

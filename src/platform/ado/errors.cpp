@@ -36,6 +36,10 @@ const char* description_of(ErrorNumber number) {
             return "Object or provider is not capable of performing requested operation.";
         case kPermissionDenied:
             return "Permission denied.";
+        case kStoreFull:
+            return "There is not enough space on the disk.";
+        case kStoreLost:
+            return "The database file was removed or replaced.";
         case kUnspecifiedError:
             break;
     }

@@ -22,6 +22,8 @@ enum ErrorNumber : long {
     kErrorsInCommand = -2147217900,  // the statement could not be prepared (syntax, unknown name)
     kNotSupported = 3251,
     kPermissionDenied = -2147217911,  // the database refused the user a right on an object
+    kStoreFull = -2147024784,         // no room left for the database's files (disk full)
+    kStoreLost = -2147024894,         // the database's file was removed or replaced while open
 };
 
 // Throws the layer's own failure with its standard description.

@@ -21,6 +21,12 @@ void run_handler(std::string_view where, std::string_view event, const std::func
     auto report = [&](std::string_view what) {
         log::error(std::string(where) + " " + std::string(event) + ": " + std::string(what));
     };
+    auto& s = state();
+    if (s.handler_depth++ == 0) ++s.event_round;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{s.handler_depth};
     try {
         handler();
     } catch (const Interrupt&) {
@@ -60,6 +66,10 @@ void post(std::function<void()> event) {
 
 std::size_t pending_events() {
     return state().queue.size();
+}
+
+std::uint64_t event_round() {
+    return state().event_round;
 }
 
 const std::vector<Form*>& windows() {

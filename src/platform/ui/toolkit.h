@@ -4,6 +4,7 @@
 // waits. One set per thread, as the system runs one per apartment thread.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ void post(std::function<void()> event);
 using EventPump = std::function<void()>;
 EventPump set_event_pump(EventPump pump);
 std::size_t pending_events();
+
+// How many outermost events this thread has dispatched: a person's click and
+// everything its handlers raise and show meanwhile count as one, so that a
+// failure is told once per action however many calls it fails.
+std::uint64_t event_round();
 
 // Every window object of this thread, in the order they were created.
 const std::vector<Form*>& windows();

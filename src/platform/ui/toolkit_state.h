@@ -34,6 +34,8 @@ struct ToolkitState {
     std::string application_title = "Velmora";
 
     std::int64_t now_ms = 0;
+    int handler_depth = 0;
+    std::uint64_t event_round = 0;
     std::vector<Timer*> timers;
 
     std::shared_ptr<TextMetrics> metrics;

@@ -12,6 +12,7 @@
 #include "common/date_texts.h"
 #include "common/error_box.h"
 #include "common/window_setup.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
@@ -72,7 +73,9 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
             else
                 t_Iraso_numeris.Text("");
         });
-        if (message > 0) Klaidos_pranesimas(message);
+        // A number the store failed to give is no fault of the clerk's:
+        // the store's failure was told already.
+        if (message > 0 && !store_failure_told()) Klaidos_pranesimas(message);
         return false;
     };
 

@@ -5,6 +5,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/window_setup.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
@@ -66,6 +67,8 @@ void frm_reg_Registras::m_Issaugoti_Click() {
 
     const std::int32_t id = Irasoma(false);
     if (id <= 0) {
+        // The store's own failure was told already, with what to do about it.
+        if (store_failure_told()) return;
         for (int i = 0; i < 3; ++i) ui::beep();
         ui::MsgBox(std::string(kIrasyti_nepavyko) + " !!!", ui::Buttons::Ok, ui::Icon::Critical,
                    Pranesimas(kKlaida));

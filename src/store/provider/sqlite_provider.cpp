@@ -10,6 +10,9 @@ namespace velmora::store {
 std::unique_ptr<ado::Session> SqliteProvider::open(const ado::ConnectionString& settings) {
     const std::string path = settings.get("data source");
     if (path.empty()) throw ado::Error(kWrongParameters, "the connection string names no Data Source");
+    if (store_file_lost(path))
+        throw ado::Error(ado::kStoreLost,
+                         "the store file " + path + " was removed or replaced while it was open");
     return make_store_session(open_database(path, Database::Open::Existing), registry_);
 }
 

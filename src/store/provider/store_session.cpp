@@ -1,6 +1,11 @@
 #include "store/provider/store_session.h"
 
+#include <mutex>
+#include <optional>
+#include <set>
+
 #include "platform/ado/errors.h"
+#include "platform/log/log.h"
 #include "store/provider/mysql_dialect.h"
 #include "store/values.h"
 
@@ -8,16 +13,33 @@ namespace velmora::store {
 
 namespace {
 
+std::mutex lost_mutex;
+std::set<std::string>& lost_files() {
+    static std::set<std::string> lost;
+    return lost;
+}
+
+void mark_lost(const std::string& path) {
+    const std::lock_guard lock(lost_mutex);
+    lost_files().insert(path);
+}
+
+[[noreturn]] void raise_lost(const std::string& path) {
+    throw ado::Error(ado::kStoreLost,
+                     "the store file " + path + " was removed or replaced while it was open");
+}
+
 class StoreSession : public ado::Session {
   public:
-    StoreSession(Database db, const Registry& registry) : db_(std::move(db)), registry_(registry) {
-        if (db_.engine() == Engine::Sqlite) add_mysql_functions(db_);
+    StoreSession(Database db, const Registry& registry)
+        : db_(std::move(db)), path_(db_->path()), registry_(registry) {
+        if (db_->engine() == Engine::Sqlite) add_mysql_functions(*db_);
     }
 
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();
-        auto rows = registry_.call(db_, name, parameters, local_now());
+        auto rows = registry_.call(*db_, name, parameters, local_now());
         ensure_file_in_place();
         return rows;
     }
@@ -29,7 +51,7 @@ class StoreSession : public ado::Session {
         ensure_file_in_place();
         std::optional<Statement> statement;
         try {
-            statement.emplace(db_.prepare_single(from_mysql_dialect(sql, db_.engine())));
+            statement.emplace(db_->prepare_single(from_mysql_dialect(sql, db_->engine())));
         } catch (const SqlError& e) {
             throw ado::Error(ado::kErrorsInCommand, e.description());
         }
@@ -54,24 +76,44 @@ class StoreSession : public ado::Session {
     // A write transaction, its lock taken at once as every write procedure
     // takes its own; the procedures run inside it each in a savepoint of their
     // own (Registry::call).
-    void begin_transaction() override { db_.driver().begin(TransactionKind::Write); }
-    void commit_transaction() override { db_.driver().commit(TransactionKind::Write); }
-    void rollback_transaction() override { db_.driver().rollback(TransactionKind::Write); }
-
-  private:
-    // A store file removed under the session is a lost connection, as a
-    // server gone away is: what the call wrote went with the file.
-    void ensure_file_in_place() const {
-        if (db_.file_has_moved())
-            throw ado::Error(ado::kConnectionUnusable, "Lost connection to the store: its file " +
-                                                           db_.path() + " was removed or moved");
+    void begin_transaction() override {
+        ensure_file_in_place();
+        db_->driver().begin(TransactionKind::Write);
+    }
+    void commit_transaction() override {
+        ensure_file_in_place();
+        db_->driver().commit(TransactionKind::Write);
+        ensure_file_in_place();
+    }
+    void rollback_transaction() override {
+        if (db_) db_->driver().rollback(TransactionKind::Write);
     }
 
-    Database db_;
+  private:
+    // A store file removed or replaced under the session: what the call
+    // wrote went with the file, and nothing more is written anywhere. The
+    // connection is closed once, its log emptied into the file it belongs to.
+    void ensure_file_in_place() {
+        if (!db_) raise_lost(path_);
+        if (!db_->file_has_moved()) return;
+        log::error("database: the store file " + path_ + " was removed or replaced while it was open");
+        mark_lost(path_);
+        db_->release_moved_file();
+        db_.reset();
+        raise_lost(path_);
+    }
+
+    std::optional<Database> db_;
+    std::string path_;
     const Registry& registry_;
 };
 
 }  // namespace
+
+bool store_file_lost(const std::string& path) {
+    const std::lock_guard lock(lost_mutex);
+    return lost_files().contains(path);
+}
 
 std::unique_ptr<ado::Session> make_store_session(Database db, const Registry& registry) {
     return std::make_unique<StoreSession>(std::move(db), registry);

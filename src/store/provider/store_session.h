@@ -14,4 +14,10 @@ namespace velmora::store {
 // The registry must outlive the session.
 std::unique_ptr<ado::Session> make_store_session(Database db, const Registry& registry);
 
+// A store file that was removed or replaced while a session of this process
+// had it open. It is not opened again by this process: a file put at its path
+// may be a copy from before the last writes or another store altogether, and
+// whatever the clerk saved there would not be where the others look.
+bool store_file_lost(const std::string& path);
+
 }  // namespace velmora::store

@@ -128,6 +128,7 @@ class Database {
     // The file open here was deleted, renamed or replaced since it was opened:
     // whatever is written now is lost with it. Always false on a server.
     bool file_has_moved() const { return driver_->file_has_moved(); }
+    void release_moved_file() noexcept { driver_->release_moved_file(); }
 
     // The SQLite connection, for what this interface does not offer (SQL
     // functions of a dialect); null on another engine.

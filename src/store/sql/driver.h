@@ -56,6 +56,11 @@ class Driver {
     virtual bool in_transaction() const = 0;
     // An embedded file deleted or replaced under the open connection.
     virtual bool file_has_moved() const { return false; }
+    // Before the connection to a moved file is closed: what is not committed
+    // is rolled back, and the write-ahead log beside the path is emptied into
+    // the file that was open, so that none of it is read later as a page of
+    // another file put at the path.
+    virtual void release_moved_file() noexcept {}
     virtual void begin(TransactionKind kind) = 0;
     virtual void commit(TransactionKind kind) = 0;
     virtual void rollback(TransactionKind kind) noexcept = 0;

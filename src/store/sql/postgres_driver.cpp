@@ -104,6 +104,7 @@ std::string command_of(std::string_view sql) {
     long number = 1;                                                           // SQLITE_ERROR
     if (state == "23505") number = 2067;                                       // SQLITE_CONSTRAINT_UNIQUE
     if (state == "40001" || state == "40P01" || state == "55P03") number = 5;  // SQLITE_BUSY
+    if (state == "53100") throw SqlError(ado::kStoreFull, message, state);     // disk full
     if (state == "42501") {
         const std::string command = command_of(sql);
         throw SqlError(ado::kPermissionDenied, command.empty() ? message : message + " (" + command + ")",

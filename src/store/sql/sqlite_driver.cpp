@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/ado/errors.h"
 #include "platform/files/private_files.h"
 #include "platform/text/text.h"
 #include "store/values.h"
@@ -31,10 +32,16 @@ void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
+// SQLite's extended result code; a full disk as the layer above numbers it,
+// so that it is told as such whichever engine ran out of room.
+long error_number(int code) {
+    return (code & 0xff) == SQLITE_FULL ? ado::kStoreFull : code;
+}
+
 [[noreturn]] void raise(sqlite3* db, int code) {
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     const int number = db ? sqlite3_extended_errcode(db) : code;
-    throw SqlError(number, message ? message : "database error");
+    throw SqlError(error_number(number), message ? message : "database error");
 }
 
 }  // namespace
@@ -218,7 +225,7 @@ class SqliteDriver : public Driver {
         if (rc != SQLITE_OK) {
             const std::string message = error ? error : sqlite3_errstr(rc);
             sqlite3_free(error);
-            throw SqlError(sqlite3_extended_errcode(db_), message);
+            throw SqlError(error_number(sqlite3_extended_errcode(db_)), message);
         }
     }
 
@@ -228,6 +235,15 @@ class SqliteDriver : public Driver {
         // SQLite compares the open file with what its path names now.
         if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
         return moved != 0;
+    }
+
+    void release_moved_file() noexcept override {
+        try {
+            if (in_transaction()) execute_script("ROLLBACK");
+            execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (...) {
+            // The log stays; the connection is closed all the same.
+        }
     }
 
     // A read transaction begins deferred (a snapshot in WAL mode); a write
