@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/text_helpers.h"
 #include "platform/com/variant.h"
@@ -16,13 +17,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kKlaidingi_metai = 22;
-constexpr int kKlaidingas_menuo = 23;
-constexpr int kKlaidinga_diena = 24;
-constexpr int kKlaidingas_kodo_ilgis = 205;
-constexpr int kKlaidingas_pirmas_skaitmuo = 206;
-constexpr int kKlaidinga_gimimo_data = 207;
 
 const std::string& separator() {
     return module_values().mDatos_skirtukas;

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/message_numbers.h"
+
 namespace velmora::registration {
 
 // The kinds the window lays itself out for. mRegistro_tipas is also 0 while
@@ -118,6 +120,5 @@ struct HandBackField {
 };
 const HandBackField* hand_back_field(std::int32_t list);
 inline constexpr std::int32_t kBylu_indeksai = 20;  // list of case indexes
-inline constexpr int kPrisegti_faila = 223;         // heading "Prisegti failą"
 
 }  // namespace velmora::registration

@@ -11,6 +11,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -25,8 +26,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kNieko_nerasta = 116;
 
 // The longest criterion a search takes, in characters: the store matches
 // patterns of a bounded length, and no stored text is searched by more.
