@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/text_helpers.h"
+#include "platform/com/calendar.h"
 #include "platform/com/variant.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
@@ -17,13 +19,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kKlaidingi_metai = 22;
-constexpr int kKlaidingas_menuo = 23;
-constexpr int kKlaidinga_diena = 24;
-constexpr int kKlaidingas_kodo_ilgis = 205;
-constexpr int kKlaidingas_pirmas_skaitmuo = 206;
-constexpr int kKlaidinga_gimimo_data = 207;
 
 const std::string& separator() {
     return module_values().mDatos_skirtukas;
@@ -42,10 +37,6 @@ bool digits_only(std::string_view s) {
 std::string padded(const std::string& part) {
     return digits_only(part) ? velmora::padded(static_cast<std::int32_t>(std::stol(text::trim(part))), 2)
                              : part;
-}
-
-bool is_leap_year(long year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
 bool is_calendar_date(long year, long month, long day) {
@@ -166,20 +157,7 @@ std::string Datos_skirtuku_keitimas(const std::string& Data_t) {
 }
 
 std::int32_t Dienu_skaicius(std::int32_t Metai_l, std::int32_t Menuo_l) {
-    switch (Menuo_l) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            return 31;
-        case 2:
-            return is_leap_year(Metai_l) ? 29 : 28;
-        default:
-            return 30;
-    }
+    return Menuo_l >= 1 && Menuo_l <= 12 ? days_in_month(Metai_l, Menuo_l) : 30;
 }
 
 std::string Metu_pasalinimas(const std::string& Metu_sarasas_t, const std::string& Metai_t) {

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "platform/ui/desktop.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kFailo_nera = 119;  // "Failo nėra ar atidaryti nepavyko"
 
 const bool reported = [] {
     ui::set_open_failure_report([](const std::string&) { Klaidos_pranesimas(kFailo_nera); });

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/message_catalogue.h"
+#include "common/message_numbers.h"
 #include "component/dispatcher.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -17,7 +18,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kNera_elektroniniu_registru = 43;
 constexpr const char* kModulio_data = "2024-01-12";
 // The suite's keywords for its own company, and the name they stand for.
 constexpr const char* kSaugos_zodis = "NORQ";

@@ -5,6 +5,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/module_version.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
@@ -25,12 +26,6 @@ using contracts::slot;
 using contracts::step;
 
 namespace {
-
-constexpr int kAr_isitikines = 49;         // "AR JŪS ĮSITIKINĘS?"
-constexpr int kIstrinti_nepavyko = 136;    // "Ištrinti nepavyko"
-constexpr int kDS_redaguojama = 265;       // "Negalima išeiti, nes DS redaguojama"
-constexpr int kIssaugoti_pakeitimus = 47;  // "Išsaugoti pakeitimus?"
-constexpr int kNetinkamas_datos_formatas = 27;
 
 // The slots the registration window seeds from its register-60 entry.
 bool is_entry_slot(int n) {

@@ -5,6 +5,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/list_editor.h"
+#include "common/message_numbers.h"
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
 #include "contracts/editor_helpers.h"
@@ -21,7 +22,6 @@ using contracts::step;
 
 namespace {
 
-constexpr int kKlaidingas_serveris = 261;  // "Klaidingas pašto serveris"
 constexpr int kEnter = 13;
 
 // A mail server passes when its first point is neither its first character nor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
@@ -23,7 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kVisos = 150;  // "Visos"
 constexpr int kID = 5, kRusiavimo_indeksas = 7;
 
 std::string text_of(const ado::Recordset& rows, int column) {

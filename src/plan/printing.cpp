@@ -10,6 +10,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/list_print.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "plan/plan_helpers.h"
 #include "plan/plan_window.h"
@@ -23,9 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSarasas_tuscias = 159;
-constexpr int kSpausdinti = 50;
-constexpr int kMetu_planas = 95;  // " METŲ DOKUMENTACIJOS PLANAS"
 // The template as the suite ships it; the one before it was a binary .xlt.
 constexpr const char* kSablonas = "Bylu_sarasas.xltx";
 constexpr int kPirma_eilute = 17;

@@ -9,6 +9,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/list_sort_cycle.h"
+#include "common/message_numbers.h"
 #include "common/page_count.h"
 #include "common/resume_next.h"
 #include "common/window_registry.h"
@@ -29,10 +30,6 @@ namespace {
 
 constexpr const char* kLangas = "frm_reg_Pagalbines";
 const bool registered = register_window(kLangas, [] { return std::make_unique<frm_reg_Pagalbines>(); });
-
-constexpr int kPavadinimas = 110;  // "Pavadinimas"
-constexpr int kPopuliarumas = 111;
-constexpr int kID = 112;
 
 // The message label holding the title of list n.
 int title_text(std::int32_t n) {
@@ -120,7 +117,7 @@ void frm_reg_Pagalbines::Form_Load() {
         columns.Clear();
         columns.Add(tekstai[kPavadinimas], 62000);
         columns.Add(tekstai[kPopuliarumas], 0);
-        columns.Add(tekstai[kID], 0);
+        columns.Add(tekstai[kID_antraste], 0);
         lv_Sarasas.ListItems().Clear();
         lv_Sarasas.HideSelection(false);
         lv_Sarasas.MultiSelect(false);

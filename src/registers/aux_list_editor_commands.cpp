@@ -2,6 +2,7 @@
 // the close that hands the caller's item back and has the caller refill.
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/resume_next.h"
 #include "common/window_methods.h"
 #include "common/window_setup.h"
@@ -17,10 +18,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kAr_isitikines = 49;          // "AR JŪS ĮSITIKINĘS?"
-constexpr int kTeksto_trinti_negalima = 6;  // the item is used in registers
-constexpr int kPakeitimai_matysis = 180;
 
 // The window that owns a list and learns of its changes through its hidden
 // check box v_Is_pagalbiniu; null for the others.

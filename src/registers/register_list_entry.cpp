@@ -9,6 +9,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
@@ -26,17 +27,6 @@ namespace velmora {
 namespace {
 
 // Messages of the entry commands.
-constexpr int kTuscias_pavadinimas = 7;
-constexpr int kTuscias_identifikatorius = 160;
-constexpr int kNegali_buti_elektroniniu = 26;
-constexpr int kNegalima_priristi = 29;
-constexpr int kNumeris_jau_yra = 164;
-constexpr int kIndekso_keisti_negalima = 4;
-constexpr int kKurti_nauja = 40;
-constexpr int kRedagavimas = 41;
-constexpr int kNaujas_irasas_uzregistruotas = 97;
-constexpr int kAr_isitikines = 49;
-constexpr int kIstrinti_negalima = 28;
 
 // Registers that may be electronic or linked to a case index: the kinds with a menu template.
 constexpr std::array<std::int32_t, 13> kRegistru_tipai = {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 44, 60};

@@ -9,6 +9,7 @@
 
 #include "common/error_box.h"
 #include "common/list_print.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "platform/log/log.h"
@@ -20,9 +21,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSarasas_tuscias = 159;
-constexpr int kSpausdinti = 50;
-constexpr int kSaraso_antraste = 96;
 // The template as the suite ships it; the one before it was a binary .xlt.
 constexpr const char* kSablonas = "Registru_sarasas.xltx";
 constexpr int kPirma_eilute = 12;  // the rows are pasted from A12 on

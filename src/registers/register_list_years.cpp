@@ -6,6 +6,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -19,10 +20,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kIstrinti_negalima = 28;
-constexpr int kAntrastes = 51;
-constexpr int kNauju_metu_sarasas = 204;
 
 // A switch the database answered with a two-character column 0 was done.
 bool switched(const std::shared_ptr<ado::Recordset>& answer) {

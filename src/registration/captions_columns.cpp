@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "registration/register_kinds.h"
@@ -11,8 +12,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kIki = 83;
 
 // Row `row` of the caption table of `kind`; "" outside the table.
 const std::string& caption_row(std::int32_t kind, int row) {

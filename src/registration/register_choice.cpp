@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -20,7 +21,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kNera_elektroniniu_registru = 43, kRegistras = 44, kRegistrai = 209;
 constexpr ui::Color kAktyvaus_lauko_spalva = 0xC0FFFF;
 constexpr std::int32_t kDidziausias_tipas = 200;  // Registru_numeriai_l's last index
 

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/message_numbers.h"
+
 namespace velmora::registration {
 
 // The kinds the window lays itself out for. mRegistro_tipas is also 0 while
@@ -38,6 +40,7 @@ enum class NumberForm {
     RegisterNumber,  // free form, starting with the register's number
     EmptyDisabled,   // free form, empty, and the form cannot be switched
 };
+// A kind's row names only what differs from these defaults.
 struct KindLayout {
     std::int32_t kind;
     Title title;
@@ -45,16 +48,16 @@ struct KindLayout {
     int notes_width;  // of b_Pastabos, where the notes frame is shown
     NumberForm number;
     // Free-form number text of company 2, when it has one of its own.
-    const char* company2_number;
-    bool project2;           // f_Projektas(2) inside the shared frame
-    bool vacation_dates;     // f_Atostogu_datos in the title's place
-    bool incapacity_dates;   // f_Nedarbingumo_datos in the title's place
-    bool project8;           // f_Projektas(8) in the notes' place
-    bool received_document;  // t_Data(7), t_Numeris(7) in f_Gaunamo_data_numeris
-    bool contract_employee;  // b_Darbuotojas(2) there; f_Pakeitimo_data, m_DS_issamiau
-    bool resolution;         // b_Rezoliucija, starting as "Nėra" (v_Nera(7))
-    bool notes_none_box;     // the notes' "Nėra" box v_Nera(0)
-    bool recipient_link;     // f_Imone(8)'s caption is a link for company 1
+    const char* company2_number = nullptr;
+    bool project2 = false;           // f_Projektas(2) inside the shared frame
+    bool vacation_dates = false;     // f_Atostogu_datos in the title's place
+    bool incapacity_dates = false;   // f_Nedarbingumo_datos in the title's place
+    bool project8 = false;           // f_Projektas(8) in the notes' place
+    bool received_document = false;  // t_Data(7), t_Numeris(7) in f_Gaunamo_data_numeris
+    bool contract_employee = false;  // b_Darbuotojas(2) there; f_Pakeitimo_data, m_DS_issamiau
+    bool resolution = false;         // b_Rezoliucija, starting as "Nėra" (v_Nera(7))
+    bool notes_none_box = false;     // the notes' "Nėra" box v_Nera(0)
+    bool recipient_link = false;     // f_Imone(8)'s caption is a link for company 1
 };
 // Null for a value that is not a kind.
 const KindLayout* layout_of(std::int32_t kind);
@@ -118,6 +121,5 @@ struct HandBackField {
 };
 const HandBackField* hand_back_field(std::int32_t list);
 inline constexpr std::int32_t kBylu_indeksai = 20;  // list of case indexes
-inline constexpr int kPrisegti_faila = 223;         // heading "Prisegti failą"
 
 }  // namespace velmora::registration

@@ -8,6 +8,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/module_version.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
@@ -26,9 +27,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kNetinkamas_datos_formatas = 27;
 constexpr int kPirmas_periodas = 31, kPeriodu_kiekis = 9;
-constexpr int kIsklotines_tekstas = 93, kIsklotines_patarimas = 94;
 constexpr int kPerkelti_zemyn = 200;
 constexpr int kMin_plotis = 14000, kMin_aukstis = 6600;
 constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
@@ -147,7 +146,7 @@ void frm_reg_Registras::Form_Activate() {
             if (r.mPogrupis <= 0 || r.mRegistro_keitimas) return;
             if (r.mPogrupis == registration::kBylu_indeksai) {
                 Bylu_saraso_uzpildymas();
-                Isklotines_aktyvavimas(b_Bylos_numeris, false, std::to_string(registration::kPrisegti_faila));
+                Isklotines_aktyvavimas(b_Bylos_numeris, false, std::to_string(kPrisegti_faila));
                 return;
             }
             Meniu_uzpildymas(m.mRegistro_tipas, Saraso_ID_l, r.mPogrupis);

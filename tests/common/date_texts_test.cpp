@@ -112,26 +112,6 @@ TEST_F(DateTexts, OtherSeparator) {
     EXPECT_EQ(Datos_skirtuku_keitimas("2024-01-05"), "2024.01.05");
 }
 
-TEST_F(DateTexts, Normaliser) {
-    struct Case {
-        const char* in;
-        bool search;
-        const char* out;
-    } cases[] = {
-        {"2024/1/5", false, "2024-1-5"},
-        {"2024-01/05", false, "2024-01-05"},
-        {"2024.01.05", false, "2024-01-05"},
-        {"0-5", false, "0-5"},
-        {"abc", false, "abc"},
-        {"2024-01-05-1", false, "2024-01-05-1"},
-        {"ž5", false, "ž5"},
-        {"abc", true, "___"},
-        {"2024-01-05", true, "2024_01_05"},
-        {"ž5.", true, "_5_"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Datos_teksto_valymas(c.in, c.search), c.out) << c.in;
-}
-
 TEST_F(DateTexts, SeparatorRewriting) {
     struct Case {
         const char* in;

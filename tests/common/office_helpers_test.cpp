@@ -11,26 +11,7 @@ namespace {
 
 using testing::TempFolder;
 
-std::string run(std::string_view text, std::string_view props = {}) {
-    return "<w:r>" + (props.empty() ? std::string() : "<w:rPr>" + std::string(props) + "</w:rPr>") +
-           R"(<w:t xml:space="preserve">)" + std::string(text) + "</w:t></w:r>";
-}
-std::string para(std::string_view inner) {
-    return "<w:p>" + std::string(inner) + "</w:p>";
-}
-std::string cell(std::string_view text, std::string_view props = {}) {
-    return "<w:tc>" + para(text.empty() ? "" : run(text, props)) + "</w:tc>";
-}
-std::string row(std::initializer_list<std::string_view> texts) {
-    std::string out = "<w:tr>";
-    for (auto t : texts) out += cell(t);
-    return out + "</w:tr>";
-}
-std::string table(std::string_view rows, int columns) {
-    std::string grid;
-    for (int i = 0; i < columns; ++i) grid += "<w:gridCol/>";
-    return "<w:tbl><w:tblGrid>" + grid + "</w:tblGrid>" + std::string(rows) + "</w:tbl>";
-}
+using namespace testing::word_xml;
 
 class OfficeHelpersTest : public ::testing::Test {
   protected:

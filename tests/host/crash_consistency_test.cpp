@@ -3,7 +3,8 @@
 // the host announced is there whole, no record is half written and every
 // attachment a record names is on the FTP server whole; a download killed
 // leaves nothing the next opening takes for the file. (An import killed at
-// random calls: import_test.cpp.)
+// random calls: import_test.cpp.) The kill moments come from a seed that each
+// test prints; VELMORA_CRASH_SEED=N runs them again from seed N.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +14,9 @@
 
 #include <fcntl.h>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -36,12 +39,22 @@ namespace {
 constexpr int kSaveRounds = 20;
 constexpr int kAttachRounds = 12;
 
+// The seed of the kill moments: VELMORA_CRASH_SEED when set, else a new one.
+std::uint32_t crash_seed() {
+    const char* given = std::getenv("VELMORA_CRASH_SEED");
+    if (given && *given) return static_cast<std::uint32_t>(std::stoul(given));
+    return std::random_device{}();
+}
+
 struct CrashConsistency : ::testing::Test {
     testing::TempDir dir;
     std::string db = dir.file("velmora.db");
-    std::mt19937 random{std::random_device{}()};
+    const std::uint32_t seed = crash_seed();
+    std::mt19937 random{seed};
+    ::testing::ScopedTrace seed_trace{__FILE__, __LINE__, "VELMORA_CRASH_SEED=" + std::to_string(seed)};
 
     CrashConsistency() {
+        std::cout << "[ SEED     ] VELMORA_CRASH_SEED=" << seed << "\n";
         store::register_sqlite_provider();
         store::create_demo_database(db, 2024);
     }

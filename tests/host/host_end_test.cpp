@@ -2,7 +2,8 @@
 // by itself (its windows are closed as a person closes them), and nothing
 // lasting when it is killed (its reservation expires, and the next new record
 // takes the number again). The hosts here hold a reservation for
-// VELMORA_RESERVATION_LIFETIME seconds.
+// VELMORA_RESERVATION_LIFETIME seconds, and work on fixed dates of one year so
+// that the real date (a new year's night) changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
-#include "store/values.h"
 #include "support/pg_cluster.h"
 #include "support/temp_dir.h"
 #include "support/x_server.h"
@@ -32,6 +32,7 @@ namespace velmora {
 namespace {
 
 constexpr int kLifetime = 2;  // seconds
+constexpr int kYear = 2024;
 
 struct HostEnd : ::testing::Test {
     testing::TempDir dir;
@@ -41,7 +42,7 @@ struct HostEnd : ::testing::Test {
     HostEnd() {
         ::setenv("VELMORA_RESERVATION_LIFETIME", std::to_string(kLifetime).c_str(), 1);
         store::register_sqlite_provider();
-        store::create_demo_database(db);
+        store::create_demo_database(db, kYear);
         orders = sql("SELECT id FROM registers WHERE kind = 1").to_long();
     }
     ~HostEnd() override { ::unsetenv("VELMORA_RESERVATION_LIFETIME"); }
@@ -62,8 +63,9 @@ struct HostEnd : ::testing::Test {
     static int shown(const std::string& transcript) { return testing::shown_number(transcript); }
 };
 
-const std::string kNew =
+const std::string kOpen =
     "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\nshow frm_reg_Registras t_Iraso_numeris\n";
+const std::string kNew = "today 2024-06-15\n" + kOpen;
 
 TEST_F(HostEnd, AHostThatEndsGivesBackTheNumberItsWindowHeld) {
     ASSERT_EQ(testing::wait_host(start("left", kNew)), 0) << transcript("left");
@@ -72,8 +74,8 @@ TEST_F(HostEnd, AHostThatEndsGivesBackTheNumberItsWindowHeld) {
 }
 
 TEST_F(HostEnd, AKilledHostLeavesNoLastingHole) {
-    // Killed while its window holds a number.
-    std::string busy = kNew;
+    // Killed while its window holds a number, the day before.
+    std::string busy = "today 2024-06-14\n" + kOpen;
     for (int i = 0; i < 100000; ++i) busy += "show frm_reg_Registras t_Iraso_numeris\n";
     const pid_t killed = start("killed", busy);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -85,8 +87,7 @@ TEST_F(HostEnd, AKilledHostLeavesNoLastingHole) {
     ASSERT_GT(lost, 0);
     ASSERT_EQ(held(), 1) << "the killed host's reservation is left";
 
-    // Expired, it no longer counts: the next new record is saved under it.
-    std::this_thread::sleep_for(std::chrono::seconds(kLifetime + 1));
+    // Expired a day later, it no longer counts: the next new record is saved under it.
     const std::string save = kNew +
                              "type frm_reg_Registras.t_Antraste \"Po avarijos\"\n"
                              "click frm_reg_Registras.m_Issaugoti\n";
@@ -111,8 +112,7 @@ TEST_F(HostEnd, AHostEndedBySignalGivesBackTheNumberItsWindowHeld) {
     std::string busy = kNew;
     for (int i = 0; i < 100000; ++i) busy += "show frm_reg_Registras t_Iraso_numeris\n";
     std::ofstream(dir.file("busy.txt")) << busy;
-    const store::ServerAddress server =
-        testing::PgCluster::shared().create_demo_database(store::local_now().year);
+    const store::ServerAddress server = testing::PgCluster::shared().create_demo_database(kYear);
     struct Engine {
         std::string connection;
         std::function<long()> held;

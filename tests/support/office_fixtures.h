@@ -3,6 +3,7 @@
 // independent reader of what the project wrote.
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,32 @@ class TempFolder {
 };
 
 inline constexpr const char* word_ns = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+// Builders of a Word body's XML (prefix w), for write_word_file.
+namespace word_xml {
+// A run of `text`, with the run properties `props` when given.
+inline std::string run(std::string_view text, std::string_view props = {}) {
+    return "<w:r>" + (props.empty() ? std::string() : "<w:rPr>" + std::string(props) + "</w:rPr>") +
+           R"(<w:t xml:space="preserve">)" + std::string(text) + "</w:t></w:r>";
+}
+inline std::string para(std::string_view inner) {
+    return "<w:p>" + std::string(inner) + "</w:p>";
+}
+// A cell of one paragraph holding `text` as one run (none when empty).
+inline std::string cell(std::string_view text, std::string_view props = {}) {
+    return "<w:tc>" + para(text.empty() ? "" : run(text, props)) + "</w:tc>";
+}
+inline std::string row(std::initializer_list<std::string_view> texts) {
+    std::string out = "<w:tr>";
+    for (auto t : texts) out += cell(t);
+    return out + "</w:tr>";
+}
+inline std::string table(std::string_view rows, int columns) {
+    std::string grid;
+    for (int i = 0; i < columns; ++i) grid += "<w:gridCol/>";
+    return "<w:tbl><w:tblGrid>" + grid + "</w:tblGrid>" + std::string(rows) + "</w:tbl>";
+}
+}  // namespace word_xml
 
 // A minimal Word package: `body` is the XML inside <w:body> (prefix w).
 // `as_template` gives the main part the template's content type (.dotx).

@@ -81,4 +81,14 @@ class RegisteredProvider {
     std::string connection_string_;
 };
 
+// The number of the ado::Error that `f` throws; 0 when it throws none.
+inline long number_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ado::Error& e) {
+        return e.number;
+    }
+    return 0;
+}
+
 }  // namespace velmora::test_support

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/com/calendar.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/buttons.h"
@@ -95,9 +96,7 @@ DateTime parse_date(const std::string& s) {
         std::from_chars(s.data() + 5, s.data() + 7, m).ptr != s.data() + 7 ||
         std::from_chars(s.data() + 8, s.data() + 10, d).ptr != s.data() + 10)
         throw std::invalid_argument("not a date YYYY-MM-DD: " + s);
-    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (m < 1 || m > 12 || d < 1 || d > days[m - 1] || (m == 2 && d == 29 && !leap))
+    if (m < 1 || m > 12 || d < 1 || d > days_in_month(y, m))
         throw std::invalid_argument("no such date: " + s);
     return DateTime{y, m, d, 0, 0, 0};
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "platform/shell/file_use.h"
 #include "platform/text/text.h"
@@ -15,12 +16,7 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int kUzdarykite_priedus = 165;  // "Norint įrašyti pakeitimus, uždarykite prisegtą(us) priedą(us)"
-constexpr int kPriedas_nerastas = 166;  // " priedas nerastas po atidarymo. Pašalinti priedą iš sąrašo?"
-
-}  // namespace
+namespace {}  // namespace
 
 bool frm_reg_Registras::Priedu_patikra(bool Pirmas_kartas_tf, bool Privarstinis_atsaukimas_tf) {
     bool result = true;

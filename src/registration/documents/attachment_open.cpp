@@ -6,6 +6,7 @@
 
 #include "common/colours.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/attachments.h"
 #include "data/module_values.h"
@@ -25,10 +26,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFailo_nera = 119;           // "Failo nėra ar atidaryti nepavyko"
-constexpr int kNepavyko_importuoti = 169;  // "Nepapavyko importuoti priedo"
-constexpr int kJau_atidarytas = 170;       // "Priedas jau atidarytas"
-constexpr int kPerziuros_rezimas = 172;    // "Negalima atidaryti priedo peržiūros režime"
 
 std::filesystem::path Darbinis_katalogas() {
     const auto& m = module_values();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/attachments.h"
 #include "data/module_values.h"
@@ -18,7 +19,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kKeliu_skirtukas = "\\*\\ ";
-constexpr int kAtidaryti_pieda = 171;  // "Atidaryti priedą"
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> out;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "common/message_numbers.h"
 #include "common/progress_window.h"
 #include "common/resume_next.h"
 #include "data/module_values.h"
@@ -15,11 +16,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kNeprisijungta = 133;       // "Prisijungti prie ftp serverio nepavyko"
-constexpr int kPerdavimas_nutruko = 277;  // "Failo perdavimas per FTP serverį nutrūko. ..."
-constexpr int kPerdavimas_sustojo = 278;  // "Failo perdavimas sustojo: FTP serveris neatsako. ..."
-constexpr int kPer_didelis = 279;         // "Failas per didelis perduoti per FTP serverį. ..."
-constexpr int kPer_ilgai = 280;           // "Failo perdavimas užtruko per ilgai ir nutrauktas. ..."
 constexpr int kBe_pranesimo = 0;
 
 struct Klaidos_tekstas {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "data/attachments.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -19,8 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFailo_nera = 119;     // "Failo nėra ar atidaryti nepavyko"
-constexpr int kNeprisijungta = 133;  // "Prisijungti prie ftp serverio nepavyko"
 constexpr std::int32_t kDokumentu_tipai = 29;
 constexpr int kBandymai = 20;  // fresh numbers tried when a stored name is taken
 

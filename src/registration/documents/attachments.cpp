@@ -2,6 +2,7 @@
 // its document type.
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
@@ -17,9 +18,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kJau_prisegtas = 161;      // "Toks priedas jau prisegtas"
-constexpr int kAr_panaikinti = 162;      // "Ar tikrai panaikinti šį prisegtą priedą?"
-constexpr int kPriedo_naikinimas = 163;  // "Priedo naikinimas"
 constexpr const char* kFTP_isjungtas = "FTP serverio naudojimas išjungtas";
 constexpr const char* kPrograma =
     "Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip programa, o ne parodytas kaip "

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "data/register_entries.h"
@@ -42,16 +43,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kDuomenys_gauti = 118;
-constexpr int kIsvalyti_registra = 140;
-constexpr int kTesti = 167;
-constexpr int kNe_visos_eilutes = 266;
-constexpr int kImportas_nutrauktas = 267;
-constexpr int kIrasyta = 268;
-constexpr int kPraleista = 269;
-constexpr int kAtmesta = 270;
-constexpr int kEilute = 271;
-constexpr int kNr = 272;
 // Rows named in the closing message; the count covers the rest.
 constexpr std::size_t kVardijamu_eiluciu = 30;
 

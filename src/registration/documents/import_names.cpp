@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
@@ -12,8 +13,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kTas_pats_asmuo = 141;
 
 // The pattern of a mode: the name at the start (0), at the end (1) or anywhere.
 bool matches(const std::string& item, const std::string& name, std::int32_t mode) {
@@ -99,7 +98,7 @@ std::string frm_reg_Registras::ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const s
 
 bool frm_reg_Registras::Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t,
                                            std::int32_t ID_l) {
-    const std::string question = Vardas1_t + "\n" + Pranesimas(kTas_pats_asmuo) + "\n" + Vardas2_t + "?";
+    const std::string question = Vardas1_t + "\n" + Pranesimas(kTas_pats_is_saraso) + "\n" + Vardas2_t + "?";
     if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::None, std::string(), 2) != ui::Answer::Yes)
         return false;
     Importo_vardai.push_back({Vardas1_t, std::to_string(ID_l)});

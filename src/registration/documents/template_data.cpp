@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
@@ -20,7 +21,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSablonas_sukurtas = 264;  // "Šablonas sukurtas"
 constexpr std::int32_t kDarbo_sutartis = 60;
 
 // The fixed texts of the signed documents are settings of the application,

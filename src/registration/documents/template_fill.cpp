@@ -10,6 +10,7 @@
 
 #include "common/colours.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/office_helpers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
@@ -33,15 +34,9 @@ namespace {
 using registration::KeyBlock;
 using registration::TemplateChoice;
 
-constexpr int kNera_sablono = 148;          // "Šio tipo dokumentams nėra šablono"
-constexpr int kNerastas_sablonas = 149;     // "Nerastas šablonas"
-constexpr int kNeaprasytas_tipas = 177;     // "Neaprašytas atostogų šablono tipas"
-constexpr int kIeskota_cia = 178;           // "Ieškota čia:  "
-constexpr int kFailas_neatidarytas = 119;   // "Failo nėra ar atidaryti nepavyko"
-constexpr int kPer_didelis_sablonas = 276;  // "Šablonas per didelis: dokumentas nesukurtas. ..."
-constexpr std::int32_t kAtostogos = 4;      // vacation orders
-constexpr int kAsmens_langeliai = 5;        // cells of a vacationer's row
-constexpr int kLangeliu_zingsniai = 5;      // progress steps per chosen person
+constexpr std::int32_t kAtostogos = 4;  // vacation orders
+constexpr int kAsmens_langeliai = 5;    // cells of a vacationer's row
+constexpr int kLangeliu_zingsniai = 5;  // progress steps per chosen person
 
 std::filesystem::path template_path(std::string_view file) {
     const auto& m = module_values();
@@ -105,7 +100,7 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
         const auto* office_error = dynamic_cast<const office::Error*>(&e);
         Klaidos_pranesimas(office_error && office_error->kind == office::Error::Kind::TooLarge
                                ? kPer_didelis_sablonas
-                               : kFailas_neatidarytas);
+                               : kFailo_nera);
         return false;
     }
 
@@ -157,7 +152,7 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
         // A document that could not be written is no document: its folder goes.
         log::warning("Sablono_uzpildymas: " + std::string(e.what()));
         if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
-        Klaidos_pranesimas(kFailas_neatidarytas);
+        Klaidos_pranesimas(kFailo_nera);
         return false;
     }
     if (!Matomumas_tf) return true;
@@ -168,7 +163,7 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
         // written, and the box says where.
         log::warning("Sablono_uzpildymas: " + std::string(e.what()) + "; the document is kept at " +
                      file.string());
-        Klaidos_pranesimas(kFailas_neatidarytas);
+        Klaidos_pranesimas(kFailo_nera);
         ui::MsgBox(file.string());
         return false;
     }

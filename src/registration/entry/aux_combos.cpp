@@ -7,6 +7,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/list_editor.h"
+#include "common/message_numbers.h"
 #include "common/tooltips.h"
 #include "data/auxiliary_lists.h"
 #include "data/module_values.h"
@@ -21,8 +22,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTuscias_laukelis = 173, kNepasirinktas_darbuotojas = 138;
-constexpr int kDarbuotojai = 208, kImones = 213;
 constexpr std::int32_t kImoniu_gavejai = 26, kBylu_indeksai = 20;
 
 bool is_recipient(const ui::ComboBox& combo) {
@@ -48,7 +47,7 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
     int heading = a->heading_for(kind);
     if (recipient) {
         list = v_Darbuotojas.Value() > 0 ? registration::kDarbuotojai : kImoniu_gavejai;
-        heading = Gavejas_yra_darbuotojas_tf ? kDarbuotojai : kImones;
+        heading = Gavejas_yra_darbuotojas_tf ? kDarbuotoju_antraste : kImoniu_antraste;
     }
     r.mPogrupis = list;
     if ((a->click_filter && r.mFiltras) || (a->click_vacation && r.mAtostogaujanciu_perziura))

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/message_numbers.h"
 #include "data/list_filler.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -15,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kDarbuotojai = 208, kImones = 213, kPirmas_asmuo = 229;
+constexpr int kPirmas_asmuo = 229;
 constexpr std::int32_t kImoniu_gavejai = 26;
 constexpr ui::Color kAktyvus = 0xC0FFFF;
 
@@ -33,7 +34,7 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
         r.mPogrupis = registration::kDarbuotojai;
         Asmens_vieta_l = Index;
         r.mAktyvus_laukas = combo_ref(combo);
-        const int heading = kind == 60 ? kDarbuotojai : kPirmas_asmuo + Index;
+        const int heading = kind == 60 ? kDarbuotoju_antraste : kPirmas_asmuo + Index;
         Isklotines_uzpildymas(heading);
         // With nobody chosen the activation fills the list again: under the same heading.
         Isklotines_aktyvavimas(combo, false, std::to_string(heading));
@@ -75,7 +76,7 @@ void frm_reg_Registras::v_Darbuotojas_Click() {
         b_Darbuotoju_grupe.Enabled(Gavejas_yra_darbuotojas_tf);
     });
     Pagalbinio_lauko_Click(b_Imone(8));
-    Isklotines_antrastes_nustatymas(Gavejas_yra_darbuotojas_tf ? kDarbuotojai : kImones);
+    Isklotines_antrastes_nustatymas(Gavejas_yra_darbuotojas_tf ? kDarbuotoju_antraste : kImoniu_antraste);
     // The filler falls back on the first item; a switched list has nobody chosen yet.
     run_step("v_Darbuotojas_Click: nobody", [&] {
         const auto list = Gavejas_yra_darbuotojas_tf ? registration::kDarbuotojai : kImoniu_gavejai;
@@ -117,7 +118,7 @@ void frm_reg_Registras::t_Gavejas_laisvai_LostFocus() {
         Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
         Pasirinkimas.back() = {name, std::to_string(Laikinas_ID_l)};
         Asmenys_1 = Pasirinkimas;
-        Isklotines_aktyvavimas(holders, true, std::to_string(kDarbuotojai));
+        Isklotines_aktyvavimas(holders, true, std::to_string(kDarbuotoju_antraste));
         Isklotines_pazymejimas();
     }
     run_step("t_Gavejas_laisvai_LostFocus: caption", [&] {

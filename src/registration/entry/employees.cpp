@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/combo_list_helpers.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
 #include "data/data_values.h"
@@ -21,7 +22,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kVisi = 137, kAdministracija = 202, kDarbuotojai = 208;
 constexpr std::int32_t kDarbuotoju_sarasas = registration::kDarbuotojai;
 constexpr std::int32_t kIgaliojimai = 10;
 
@@ -171,7 +171,7 @@ void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool 
         r.mAktyvus_laukas = combo_ref(b_Imone(8));
     else if (b_Darbuotojas.exists(Asmens_vieta_l))
         r.mAktyvus_laukas = combo_ref(b_Darbuotojas(Asmens_vieta_l));
-    Isklotines_uzpildymas(kDarbuotojai);
+    Isklotines_uzpildymas(kDarbuotoju_antraste);
     m.mBlokuoti_ivykius = false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/combo_list_helpers.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -16,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kIs_kitos_grupes = 203;
 constexpr int kPazymeta = 2, kPasirinkta = 1;
 constexpr int kVardu_riba = 27;
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "registration/registration_window.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr ui::Color kGeltona = 0xC0FFFF, kBalta = 0xFFFFFF;
 constexpr std::int32_t kDarbuotojai = 17, kIssiuntimo_budai = 8;
-constexpr int kDarbuotoju_antraste = 208, kBudu_antraste = 217, kRegistrai = 209;
 constexpr int kRengejai = 221, kGavejai = 224;
 
 enum class NameText { Limited27, Full, Short };

@@ -9,6 +9,7 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
@@ -21,7 +22,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kNenurodyta_kas_atostogaus = 98;
 constexpr int kPrasymas = 2, kPradzia = 3, kPabaiga = 4, kKalendorines = 5, kDarbo = 6;
 constexpr int kAtostogos = 4, kNedarbingumas = 40;
 

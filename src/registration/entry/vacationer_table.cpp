@@ -13,6 +13,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -42,8 +43,7 @@ enum Stulpelis : std::size_t {
 };
 constexpr std::int32_t kLaisva_eilute = -1;
 constexpr int kAtostogu_rusis_su_patikra = 2;
-constexpr int kTuscia_data = 10, kPrasymo_data_veliau = 99, kPradzia_anksciau = 201;
-constexpr int kKlaidinga_trukme = 14, kPataisyti = 42, kDarbo_dienu_daugiau = 15;
+constexpr int kDarbo_dienu_daugiau = 15;
 
 // The row's days were entered by hand (a cleared cell holds "").
 bool by_hand(const Variant& v) {

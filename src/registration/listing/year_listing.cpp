@@ -8,6 +8,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
+#include "common/message_numbers.h"
 #include "common/page_count.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
@@ -28,7 +29,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kNieko_nerasta = 116;
 constexpr int kPaskutinis_tipas = 200;  // Registru_numeriai_l's last index
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -18,7 +19,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kAtidaryti_pieda = 171;  // "Atidaryti priedą"
 constexpr std::int32_t kIgaliojimai = 10;
 
 // The entry frames that accept input while a record is entered, edited or searched.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/text/text.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace registration;
 
-constexpr int kDS_tipas = 251, kDS_pakeitimo_data = 262, kDS_pakeitimo_priezastis = 263;
 constexpr std::int32_t kDS_tipai = 31, kNutraukimo_pagrindai = 33;
 
 // The shared copies write into the working row: for the routine's run that

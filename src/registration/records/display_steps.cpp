@@ -5,6 +5,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
+#include "common/message_numbers.h"
 #include "data/list_filler.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -15,7 +16,6 @@ namespace velmora::registration {
 namespace {
 
 constexpr std::int32_t kDarbuotojai = 17, kImoniu_gavejai = 26;
-constexpr int kDarbuotoju_antraste = 208;
 
 std::string column(frm_reg_Registras& w, std::int32_t Eilute_l, int c) {
     return cell_text(w.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)][static_cast<std::size_t>(c)]);

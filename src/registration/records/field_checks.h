@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/message_numbers.h"
 #include "registration/registration_window.h"
 
 namespace velmora::registration {
 
 // Messages of the field check.
-inline constexpr int kTuscia_data = 10, kKiti_metai = 134, kTuscias_numeris = 11, kTuscia_antraste = 0;
-inline constexpr int kNepasirinktas_darbuotojas = 138;
 // Auxiliary lists the check treats apart.
 inline constexpr std::int32_t kProjektu_sarasas = 24;  // projects: an import list, never typed into
 inline constexpr std::int32_t kDarbuotoju_sarasas = 17;

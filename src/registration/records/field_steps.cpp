@@ -4,6 +4,7 @@
 
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
+#include "common/message_numbers.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"
@@ -14,14 +15,13 @@ namespace velmora::registration {
 
 namespace {
 
-constexpr int kNera_atostogaujanciu = 98, kDatos_pries_nedarbinguma = 30, kTas_pats_asmuo = 176;
 constexpr std::int32_t kImoniu_gavejai = 26;  // import lists that count the recipients' use
 constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
 }  // namespace
 
 bool Atostogaujantys_nurodyti(frm_reg_Registras& w) {
-    if (w.v_Atostogaujantis.Caption().empty()) return Klaida(kNera_atostogaujanciu);
+    if (w.v_Atostogaujantis.Caption().empty()) return Klaida(kNenurodyta_kas_atostogaus);
     return true;
 }
 

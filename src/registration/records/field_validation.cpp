@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
@@ -128,10 +129,6 @@ constexpr CheckStep custom(bool (*check)(frm_reg_Registras&)) {
 }
 constexpr CheckStep kNames_as_text = step(Step::Literal, 15);
 constexpr CheckStep kNotes_persons = step(Step::NotesPersons, 13);
-
-constexpr int kTuscia_atostogu_rusis = 13, kTuscias_veiksmas = 16, kTuscias_objektas = 17;
-constexpr int kTuscia_marke = 18, kTuscias_valstybinis_numeris = 19, kTuscias_pazymejimas = 20;
-constexpr int kTrukstama_gauto_datos = 174;
 
 constexpr CheckStep kKind1[] = {date(),
                                 number(),

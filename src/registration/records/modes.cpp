@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/date_texts.h"
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
@@ -16,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kRegistrai = 209;  // side list heading "Registrai"
 constexpr std::int32_t kAtostogos = 4, kGaunami = 7;
 constexpr ui::Color kBalta = 0xFFFFFF;
 

@@ -11,6 +11,7 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/executors.h"
 #include "data/module_values.h"
@@ -27,8 +28,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kKlaidinga_data = 10;      // "Tuščias arba klaidingas datos laukelis"
-constexpr int kKlaidingas_numeris = 11;  // "Tuščias numerio laukelis ar jis klaidingas"
 // The catalogue has no text for these two.
 constexpr const char* kNaujas_numeris = "Nauja data netelpa tarp gretimų įrašų, todėl įrašas gaus numerį ";
 constexpr const char* kNera_indeksiuko = "Po šiuo numeriu nebėra laisvo numerio po „/“";
@@ -92,16 +91,16 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
             Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
             return true;
         }
-        if (!dated) return fail(kKlaidinga_data);
+        if (!dated) return fail(kTuscia_data);
         // An edited record is named, so that it keeps its number while that
         // still fits the date.
         const std::int32_t redaguojamas = Redagavimas_tf && !Naujas_irasas_tf ? Redaguojamo_ID_l : 0;
         Maksimalus_numeris_t = Registro_numerio_max(Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
         // The store always answers a number; nothing means the call failed.
-        if (Maksimalus_numeris_t.empty()) return fail(kKlaidingas_numeris);
+        if (Maksimalus_numeris_t.empty()) return fail(kTuscias_numeris);
         const registration::NextNumber next = registration::next_number_from(Maksimalus_numeris_t, supply);
         if (next.refused) {
-            ui::MsgBox(Pranesimas(kKlaidingas_numeris), ui::Buttons::Ok, ui::Icon::Information);
+            ui::MsgBox(Pranesimas(kTuscias_numeris), ui::Buttons::Ok, ui::Icon::Information);
             Yra_indeksiukas_tf = true;
             return fail(0);
         }
@@ -130,7 +129,7 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         r.mRezervacija_galioja = false;
         r.mRezervuotas_ID = 0;
         Rezervuotas_numeris_t.clear();
-        return fail(kKlaidingas_numeris);
+        return fail(kTuscias_numeris);
     }
     Rezervuotas_numeris_t = Registro_rezervacijos_numeris(r.mRezervuotas_ID);
     Rezervacijos_metai_l = metai ? metai->year : (supply ? 0 : settings::today().year);
@@ -205,17 +204,17 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
         return true;
     }
     if (numeris <= 0) {
-        Klaidos_pranesimas(kKlaidingas_numeris);
+        Klaidos_pranesimas(kTuscias_numeris);
         return false;
     }
     DateTime date;
     if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date)) {
-        Klaidos_pranesimas(kKlaidinga_data);
+        Klaidos_pranesimas(kTuscia_data);
         return false;
     }
     const std::int32_t didziausias = Registro_indeksiuko_max(Saraso_ID_l, date, numeris, Redaguojamo_ID_l);
     if (didziausias < 0) {
-        Klaidos_pranesimas(kKlaidingas_numeris);
+        Klaidos_pranesimas(kTuscias_numeris);
         return false;
     }
     if (didziausias >= kDidziausias_indeksiukas) {

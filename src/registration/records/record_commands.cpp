@@ -4,6 +4,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/executors.h"
 #include "data/module_values.h"
@@ -19,11 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kIgnoruoti_priedu_pakeitimus = 168;  // "Ignoruoti galimus pakeitimus prieduose?"
-constexpr int kNaujas_irasas_uzregistruotas = 97;
-constexpr int kAr_isitikines = 49;  // "AR JŪS ĮSITIKINĘS?"
-constexpr int kIstrinti_nepavyko = 136;
-constexpr int kKlaida = 155;  // "KLAIDA"
 // The catalogue has no text for a write the database refused.
 constexpr const char* kIrasyti_nepavyko = "Įrašyti nepavyko";
 

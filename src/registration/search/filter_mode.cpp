@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/date_texts.h"
+#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
@@ -17,7 +18,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kRegistrai = 209;  // side list heading "Registrai"
 constexpr std::int32_t kAtostogos = 4, kGaunami = 7;
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -25,8 +26,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kNieko_nerasta = 116;
 
 // The longest criterion a search takes, in characters: the store matches
 // patterns of a bounded length, and no stored text is searched by more.
@@ -114,44 +113,130 @@ std::string first_word(const std::string& caption) {
     return words.empty() ? std::string() : words.front();
 }
 
-// Steps 4 and 5: the person slots and the criteria of the kind.
-void fill_criteria(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
+// How a criterion reads its control: its text, its text as a completed date,
+// or (a person slot) the chosen item's ID.
+enum class Read { Text, Date, Slot };
+
+// One criterion of a kind: the search parameter it fills, the all-values box
+// that switches it off, and its control.
+struct CriterionCell {
+    std::int32_t kind;
+    std::string Registro_paieskos_argumentai::*parameter;
+    int box;
+    const char* control;
+    Read read = Read::Text;
+};
+
+using A = Registro_paieskos_argumentai;
+
+// The plain criteria per kind, in the order they are read; what a kind reads
+// otherwise is in criteria_beyond_the_table.
+constexpr CriterionCell kCriteria[] = {
+    {1, &A::Antraste_t250, 3, "t_Antraste"},
+    {1, &A::Priedas_t255, 9, "b_Priedas(1)"},
+    {1, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {1, &A::Laisvas_irasas_t, 11, "b_Darbuotojas(1)", Read::Slot},
+    {1, &A::Laisvas_irasas2_t, 10, "b_Darbuotojas(0)", Read::Slot},
+    {2, &A::Antraste_t250, 3, "t_Antraste"},
+    {2, &A::Priedas_t255, 40, "b_Priedas(2)"},
+    {2, &A::Pastaba_t255, 42, "b_Projektas(2)"},
+    {2, &A::Laisvas_irasas_t, 7, "b_Darbuotojas(1)", Read::Slot},
+    {2, &A::Laisvas_irasas2_t, 41, "b_Darbuotojas(0)", Read::Slot},
+    {3, &A::Antraste_t250, 3, "t_Antraste"},
+    {3, &A::Priedas_t255, 40, "b_Priedas(2)"},
+    {3, &A::Laisvas_irasas_t, 7, "b_Darbuotojas(1)", Read::Slot},
+    {3, &A::Laisvas_irasas2_t, 41, "b_Darbuotojas(0)", Read::Slot},
+    {4, &A::Rengejas_t255, 12, "b_Atostogu_rusis"},
+    {4, &A::Prasymo_data_t12, 14, "t_Data(4)", Read::Date},
+    {4, &A::Data_nuo2_t12, 15, "t_Data_nuo(4)", Read::Date},
+    {4, &A::Data_iki2_t12, 15, "t_Data_iki(4)", Read::Date},
+    {4, &A::Kalendorine_trukme_t5, 16, "t_Trukme(4)"},
+    {4, &A::Darbo_trukme_t5, 16, "t_Trukme(0)"},
+    {4, &A::Laisvas_irasas2_t, 13, "b_Darbuotojas(0)", Read::Slot},
+    {7, &A::Antraste_t250, 3, "t_Antraste"},
+    {7, &A::Priedas_t255, 18, "b_Rezoliucija"},
+    {7, &A::Rengejas_t255, 17, "b_Imone(7)"},
+    {7, &A::Prasymo_data_t12, 6, "t_Data(7)"},
+    {7, &A::Nedarbingumo_numeris_t200, 8, "t_Numeris(7)"},
+    {7, &A::Laisvas_irasas_t, 43, "b_Projektas(7)"},
+    {8, &A::Antraste_t250, 3, "t_Antraste"},
+    {8, &A::Gavejas_t255, 19, "b_Imone(8)"},
+    {8, &A::Nedarbingumo_numeris_t200, 21, "b_Issiuntimo_budas", Read::Slot},
+    {8, &A::Laisvas_irasas_t, 44, "b_Projektas(8)"},
+    {8, &A::Laisvas_irasas2_t, 20, "b_Darbuotojas(0)", Read::Slot},
+    {10, &A::Antraste_t250, 3, "t_Antraste"},
+    {10, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {10, &A::Data_iki2_t12, 23, "t_Data_iki(10)"},
+    {32, &A::Indeksas_t100, 25, "t_Numeris(32)"},
+    {32, &A::Antraste_t250, 3, "t_Antraste"},
+    {32, &A::Priedas_t255, 24, "b_Imone(32)"},
+    {32, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {32, &A::Nedarbingumo_numeris_t200, 26, "t_Data_iki(32)"},
+    {38, &A::Antraste_t250, 3, "t_Antraste"},
+    {38, &A::Priedas_t255, 27, "b_Priedas(38)"},
+    {38, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {39, &A::Antraste_t250, 28, "b_Marke"},
+    {39, &A::Rengejas_t255, 38, "b_Pagaminta"},
+    {39, &A::Prasymo_data_t12, 32, "t_Data_nuo(39)"},
+    {39, &A::Nedarbingumo_numeris_t200, 29, "t_Registracijos_numeris"},
+    {39, &A::Laisvas_irasas_t, 31, "t_Savininkas"},
+    {40, &A::Antraste_t250, 33, "b_Darbuotojas(0)"},
+    {40, &A::Priedas_t255, 34, "b_Darbuotojas(1)"},
+    {40, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {40, &A::Data_nuo2_t12, 36, "t_Data_nuo(40)", Read::Date},
+    {40, &A::Data_iki2_t12, 36, "t_Data_iki(40)", Read::Date},
+    {40, &A::Nedarbingumo_numeris_t200, 35, "t_Numeris(40)"},
+    {44, &A::Antraste_t250, 3, "t_Antraste"},
+    {44, &A::Priedas_t255, 40, "b_Priedas(2)"},
+    {44, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {44, &A::Laisvas_irasas2_t, 41, "b_Darbuotojas(0)", Read::Slot},
+    // Every box offered for the kind is read: the employee by name, the
+    // contract's dates and texts in the parameters that carry them.
+    {60, &A::Antraste_t250, 53, "t_Antraste"},
+    {60, &A::Pastaba_t255, 7, "b_Pastabos"},
+    {60, &A::Laisvas_irasas2_t, 8, "b_Darbuotojas(2)"},
+    {60, &A::Laisvas_irasas_t, 46, "t_AK_GD"},
+    {60, &A::Prasymo_data_t12, 47, "t_Data(60)"},
+    {60, &A::Sodra_t, 48, "t_Sodra"},
+    {60, &A::Data_iki2_t12, 49, "t_Data_iki(60)"},
+    {60, &A::DS_nutraukimo_pagrindas_t, 50, "b_Pagrindas"},
+    {60, &A::Antras_egz_gautas_d, 51, "t_Data_nuo(60)"},
+    {60, &A::Data_nuo2_t12, 52, "t_Data(1)"},
+};
+
+void read_criterion(frm_reg_Registras& w, const Criteria& c, const CriterionCell& cell,
+                    Registro_paieskos_argumentai& a) {
+    auto& control = dynamic_cast<ui::EditBox&>(*w.control_by_key(cell.control));
+    switch (cell.read) {
+        case Read::Text:
+            a.*cell.parameter = c.of(cell.box, control);
+            break;
+        case Read::Date:
+            a.*cell.parameter = c.completed(cell.box, control);
+            break;
+        case Read::Slot:
+            if (!c.all(cell.box)) a.*cell.parameter = Criteria::slot(dynamic_cast<ui::ComboBox&>(control));
+            break;
+    }
+}
+
+// Kind 39's number and owner, before its criteria are read: the user's name
+// shows as the owner unless an owner is a criterion of its own (a typed owner
+// is never overwritten).
+void number_and_owner_of_kind_39(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
+    a.Indeksas_t100 = c.number39();
+    if (c.all(30)) return;
+    a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
+    if (c.all(31) || w.t_Savininkas.Text().empty())
+        run_step("m_Paieska_Click: owner", [&] { w.t_Savininkas.Text(w.b_Darbuotojas(0).Text()); });
+}
+
+// What a kind reads beyond its plain criteria, after them.
+void criteria_beyond_the_table(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a,
+                               std::int32_t kind) {
     const auto& m = module_values();
-    const std::int32_t k = m.mRegistro_tipas;
-    a.Imones_ID_l = m.mImones_ID;
-    if (k != 32 && k != 39) a.Indeksas_t100 = c.number();
-    switch (k) {
-        case 1:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Priedas_t255 = c.of(9, w.b_Priedas(1));
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            if (!c.all(11)) a.Laisvas_irasas_t = Criteria::slot(w.b_Darbuotojas(1));
-            if (!c.all(10)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-            break;
-        case 2:
-        case 3:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Priedas_t255 = c.of(40, w.b_Priedas(2));
-            if (k == 2) a.Pastaba_t255 = c.of(42, w.b_Projektas(2));
-            if (!c.all(7)) a.Laisvas_irasas_t = Criteria::slot(w.b_Darbuotojas(1));
-            if (!c.all(41)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-            break;
-        case 4:
-            a.Rengejas_t255 = c.of(12, w.b_Atostogu_rusis);
-            a.Prasymo_data_t12 = c.completed(14, w.t_Data(4));
-            a.Data_nuo2_t12 = c.completed(15, w.t_Data_nuo(4));
-            a.Data_iki2_t12 = c.completed(15, w.t_Data_iki(4));
-            a.Kalendorine_trukme_t5 = c.of(16, w.t_Trukme(4));
-            a.Darbo_trukme_t5 = c.of(16, w.t_Trukme(0));
-            if (!c.all(13)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-            break;
+    switch (kind) {
         case 7:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Priedas_t255 = c.of(18, w.b_Rezoliucija);
-            a.Rengejas_t255 = c.of(17, w.b_Imone(7));
-            a.Prasymo_data_t12 = c.of(6, w.t_Data(7));
-            a.Nedarbingumo_numeris_t200 = c.of(8, w.t_Numeris(7));
-            a.Laisvas_irasas_t = c.of(43, w.b_Projektas(7));
             if (!c.all(7)) {
                 if (w.v_Tik_vardai.Value() == ui::vbChecked)
                     a.Pastaba_t255 = w.t_Supazindinti.Text();
@@ -160,88 +245,37 @@ void fill_criteria(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_ar
             }
             break;
         case 8:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Gavejas_t255 = c.of(19, w.b_Imone(8));
-            if (!c.all(21)) a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Issiuntimo_budas);
             a.Gavejas_darbuotojas_tf = !c.all(19) && w.v_Darbuotojas.Value() == ui::vbChecked;
-            a.Laisvas_irasas_t = c.of(44, w.b_Projektas(8));
-            if (!c.all(20)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
             // A negative company: the recipient is not a criterion.
             if (c.all(19)) a.Imones_ID_l = -m.mImones_ID;
             break;
         case 10:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            a.Data_iki2_t12 = c.of(23, w.t_Data_iki(10));
-            if (!c.all(22)) {
-                if (!w.m_Igaliotas.Caption().empty()) {
-                    a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Darbuotojas(0));
-                    a.Laisvas_irasas2_t = "%" + first_word(w.m_Igaliotas.Caption()) + "%";
-                }
-                if (!w.t_Gavejas_laisvai.Text().empty())
-                    a.Laisvas_irasas_t = "%" + text::lower(w.t_Gavejas_laisvai.Text()) + "%";
+            if (c.all(22)) break;
+            if (!w.m_Igaliotas.Caption().empty()) {
+                a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Darbuotojas(0));
+                a.Laisvas_irasas2_t = "%" + first_word(w.m_Igaliotas.Caption()) + "%";
             }
-            break;
-        case 32:
-            a.Indeksas_t100 = c.of(25, w.t_Numeris(32));
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Priedas_t255 = c.of(24, w.b_Imone(32));
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            a.Nedarbingumo_numeris_t200 = c.of(26, w.t_Data_iki(32));
-            break;
-        case 38:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Priedas_t255 = c.of(27, w.b_Priedas(38));
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
+            if (!w.t_Gavejas_laisvai.Text().empty())
+                a.Laisvas_irasas_t = "%" + text::lower(w.t_Gavejas_laisvai.Text()) + "%";
             break;
         case 39:
-            a.Indeksas_t100 = c.number39();
-            if (!c.all(30)) {
-                a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-                // The user's name shows as the owner unless an owner is a
-                // criterion of its own: a typed owner is never overwritten.
-                if (c.all(31) || w.t_Savininkas.Text().empty())
-                    run_step("m_Paieska_Click: owner",
-                             [&] { w.t_Savininkas.Text(w.b_Darbuotojas(0).Text()); });
-            }
-            a.Antraste_t250 = c.of(28, w.b_Marke);
-            a.Rengejas_t255 = c.of(38, w.b_Pagaminta);
             a.Gavejas_t255 = a.Rengejas_t255;
-            a.Prasymo_data_t12 = c.of(32, w.t_Data_nuo(39));
-            a.Nedarbingumo_numeris_t200 = c.of(29, w.t_Registracijos_numeris);
-            a.Laisvas_irasas_t = c.of(31, w.t_Savininkas);
-            break;
-        case 40:
-            a.Antraste_t250 = c.of(33, w.b_Darbuotojas(0));
-            a.Priedas_t255 = c.of(34, w.b_Darbuotojas(1));
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            a.Data_nuo2_t12 = c.completed(36, w.t_Data_nuo(40));
-            a.Data_iki2_t12 = c.completed(36, w.t_Data_iki(40));
-            a.Nedarbingumo_numeris_t200 = c.of(35, w.t_Numeris(40));
-            break;
-        case 44:
-            a.Antraste_t250 = c.of(3, w.t_Antraste);
-            a.Priedas_t255 = c.of(40, w.b_Priedas(2));
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            if (!c.all(41)) a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-            break;
-        case 60:
-            // Every box offered for the kind is read: the employee by name,
-            // the contract's dates and texts in the parameters that carry them.
-            a.Antraste_t250 = c.of(53, w.t_Antraste);
-            a.Pastaba_t255 = c.of(7, w.b_Pastabos);
-            a.Laisvas_irasas2_t = c.of(8, w.b_Darbuotojas(2));
-            a.Laisvas_irasas_t = c.of(46, w.t_AK_GD);
-            a.Prasymo_data_t12 = c.of(47, w.t_Data(60));
-            a.Sodra_t = c.of(48, w.t_Sodra);
-            a.Data_iki2_t12 = c.of(49, w.t_Data_iki(60));
-            a.DS_nutraukimo_pagrindas_t = c.of(50, w.b_Pagrindas);
-            a.Antras_egz_gautas_d = c.of(51, w.t_Data_nuo(60));
-            a.Data_nuo2_t12 = c.of(52, w.t_Data(1));
             break;
         default:
             break;
     }
+}
+
+// Steps 4 and 5: the person slots and the criteria of the kind.
+void fill_criteria(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
+    const auto& m = module_values();
+    const std::int32_t k = m.mRegistro_tipas;
+    a.Imones_ID_l = m.mImones_ID;
+    if (k != 32 && k != 39) a.Indeksas_t100 = c.number();
+    if (k == 39) number_and_owner_of_kind_39(w, c, a);
+    for (const CriterionCell& cell : kCriteria)
+        if (cell.kind == k) read_criterion(w, c, cell, a);
+    criteria_beyond_the_table(w, c, a, k);
 }
 
 }  // namespace

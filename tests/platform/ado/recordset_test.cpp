@@ -5,17 +5,10 @@
 
 using namespace velmora;
 using test_support::MemoryProvider;
+using test_support::number_of;
 using test_support::RegisteredProvider;
 
 namespace {
-long number_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ado::Error& e) {
-        return e.number;
-    }
-    return 0;
-}
 
 struct RecordsetTest : ::testing::Test {
     std::shared_ptr<MemoryProvider> provider = std::make_shared<MemoryProvider>();

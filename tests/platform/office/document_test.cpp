@@ -12,13 +12,10 @@ namespace {
 
 using testing::TempFolder;
 
-std::string run(std::string_view text, std::string_view props = {}) {
-    return "<w:r>" + (props.empty() ? std::string() : "<w:rPr>" + std::string(props) + "</w:rPr>") +
-           R"(<w:t xml:space="preserve">)" + std::string(text) + "</w:t></w:r>";
-}
-std::string para(std::string_view inner) {
-    return "<w:p>" + std::string(inner) + "</w:p>";
-}
+using testing::word_xml::para;
+using testing::word_xml::run;
+
+// A cell with its (empty) properties, as producers write it.
 std::string cell(std::string_view text, std::string_view props = {}) {
     return "<w:tc><w:tcPr/>" + para(text.empty() ? "" : run(text, props)) + "</w:tc>";
 }
