@@ -119,6 +119,52 @@ TEST_F(PassingFields, AnEmptyListFieldEnteredWhileEditingStaysEmpty) {
     EXPECT_EQ(row(order), before);
 }
 
+// The list editor opened from "Pastabos" and closed with "Uždaryti" hands no
+// item into the field: a new record and order 1-002 (after 1-003, which holds
+// "Skubu", was shown) keep their empty notes, also once saved.
+TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
+    const auto close_editor = [&](frm_reg_Registras& w) {
+        ASSERT_TRUE(user.double_click(w.b_Pastabos)) << user.refusal();
+        ui::Form* editor = existing_window("frm_reg_Pagalbines");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Visible());
+        ASSERT_TRUE(user.click(*editor->find<ui::CommandButton>("m_Uzdaryti"))) << user.refusal();
+        EXPECT_EQ(w.b_Pastabos.Text(), "");
+        EXPECT_EQ(w.b_Pastabos.ListCount(), 2) << "the list is refilled";
+    };
+    {
+        SCOPED_TRACE("new record");
+        frm_reg_Registras& w = new_record(1);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        close_editor(w);
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl budėjimo"));
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(row(reserved).at("pastabos_id"), "0");
+        release_windows();
+    }
+    SCOPED_TRACE("order 1-002");
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    const auto order = [&](int number) {
+        return static_cast<std::int32_t>(
+            sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
+                {number, register_id(1)})
+                .to_long());
+    };
+    const std::int32_t second = order(2);
+    const auto before = other_rows(-1);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(3)))) << user.refusal();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, second))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    close_editor(w);
+    new_boxes();
+    save(w);
+    EXPECT_FALSE(w.Redagavimas_tf) << ::testing::PrintToString(new_boxes());
+    EXPECT_EQ(other_rows(-1), before);
+}
+
 // Kind 40: clicking into the substitute picks nobody, and two names typed
 // by keys are the two people; a typed name that is no employee is refused.
 TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {
