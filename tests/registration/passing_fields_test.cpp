@@ -165,6 +165,27 @@ TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
     EXPECT_EQ(other_rows(-1), before);
 }
 
+// Kind 7: unticking the two "Nėra" boxes shows the resolution and the people
+// with nothing chosen; a resolution is stored only once the clerk picks it.
+TEST_F(PassingFields, UntickedNoneBoxesChooseNoResolution) {
+    for (const char* picked : {"", "Vykdyti"}) {
+        SCOPED_TRACE(picked);
+        frm_reg_Registras& w = new_record(7);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
+        ASSERT_TRUE(user.click(w.v_Nera(7))) << user.refusal();
+        ASSERT_TRUE(user.click(w.v_Nera(0))) << user.refusal();
+        EXPECT_TRUE(w.b_Rezoliucija.Visible());
+        EXPECT_EQ(w.b_Rezoliucija.Text(), "");
+        if (*picked) ASSERT_TRUE(user.choose(w.b_Rezoliucija, picked)) << user.refusal();
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(row(reserved).at("priedo_id"), *picked ? std::to_string(item(7, picked)) : "0");
+        release_windows();
+    }
+}
+
 // Kind 40: clicking into the substitute picks nobody, and two names typed
 // by keys are the two people; a typed name that is no employee is refused.
 TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {
