@@ -186,6 +186,38 @@ TEST_F(PassingFields, UntickedNoneBoxesChooseNoResolution) {
     }
 }
 
+// Kind 40: an end typed before the start, or a start after the end, stays as
+// typed; the clerk is told at once and the save refuses it until mended.
+TEST_F(PassingFields, AnIncapacityEndingBeforeItStartsIsRefused) {
+    const char* kBox = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
+    for (const bool end_last : {true, false}) {
+        SCOPED_TRACE(end_last ? "end typed last" : "start typed last");
+        frm_reg_Registras& w = new_record(40);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Numeris(40), "AB 123"));
+        ASSERT_TRUE(user.type(w.b_Darbuotojas(0), "Ona Onaitė"));
+        new_boxes();
+        ui::TextBox& first = end_last ? w.t_Data_nuo(40) : w.t_Data_iki(40);
+        ui::TextBox& second = end_last ? w.t_Data_iki(40) : w.t_Data_nuo(40);
+        ASSERT_TRUE(user.type(first, end_last ? "2024-06-10\t" : "2024-06-05\t"));
+        ASSERT_TRUE(user.type(second, end_last ? "2024-06-05\t" : "2024-06-10\t"));
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{kBox});
+        EXPECT_EQ(w.t_Data_nuo(40).Text(), "2024-06-10");
+        EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-05");
+        save(w);  // leaving the date may tell it once more
+        EXPECT_THAT(new_boxes(),
+                    ::testing::AllOf(::testing::Not(::testing::IsEmpty()), ::testing::Each(kBox)));
+        EXPECT_EQ(row(reserved).at("state"), "0") << "still only reserved";
+
+        ASSERT_TRUE(user.type(w.t_Data_iki(40), "2024-06-20\t"));
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(row(reserved).at("data_nuo"), "2024-06-10");
+        EXPECT_EQ(row(reserved).at("data_iki"), "2024-06-20");
+        release_windows();
+    }
+}
+
 // Kind 40: clicking into the substitute picks nobody, and two names typed
 // by keys are the two people; a typed name that is no employee is refused.
 TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {

@@ -64,6 +64,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         });
     }
 
+    if (!Numeris_neuzimtas()) return;
     const std::int32_t id = Irasoma(false);
     if (id <= 0) {
         for (int i = 0; i < 3; ++i) ui::beep();
