@@ -218,6 +218,26 @@ TEST_F(PassingFields, AnIncapacityEndingBeforeItStartsIsRefused) {
     }
 }
 
+// Kinds 2 and 3: a record just saved, opened for edit and saved as it
+// stands, keeps its row, the notes' group mark included.
+TEST_F(PassingFields, AnUnchangedEditOfANewRecordChangesNoRow) {
+    for (const std::int32_t kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        frm_reg_Registras& w = new_record(kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
+        save(w);
+        ASSERT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();  // leaves new mode
+        const Row saved = row(reserved);
+        const auto others = other_rows(reserved);
+        edit_and_save(w, reserved, false);
+        EXPECT_EQ(row(reserved), saved);
+        EXPECT_EQ(other_rows(reserved), others);
+        release_windows();
+    }
+}
+
 // Kind 40: clicking into the substitute picks nobody, and two names typed
 // by keys are the two people; a typed name that is no employee is refused.
 TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {
