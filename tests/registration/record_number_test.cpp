@@ -559,5 +559,20 @@ TEST_F(EditedNumber, TwoRecordsDoNotShareAFreeFormNumber) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1 AND number_text = 'A-16'", {}).to_long(), 1);
 }
 
+// Re-dated into another year, a record announces no number: it keeps the one
+// it shows, and the save refuses the date with its own word.
+TEST_F(EditedNumber, ADateOfAnotherYearAnnouncesNoNumber) {
+    switch_to(1);
+    const Rows before = entries();
+    edit("1-002");
+    const std::size_t boxes = user.boxes().size();
+    redate("2023-12-30");
+    EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+    EXPECT_EQ(shown(), "002");
+    save(w);
+    EXPECT_EQ(last_box(), "Dokumento registracijos data neatitinka pasirinktų metų !!!");
+    EXPECT_THAT(changes(before), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace velmora
