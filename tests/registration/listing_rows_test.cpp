@@ -307,8 +307,7 @@ TEST_F(RegistrationWindow, Kind60ListsThePersonalCodeTheRecordHolds) {
     ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
     EXPECT_EQ(sql("SELECT laisvas_irasas FROM entries WHERE id = $1 AND state = 1", {reserved}).to_string(),
               "39111050099");
-    EXPECT_EQ(sql("SELECT personal_code FROM employees WHERE first_name = 'Tomas'").to_string(),
-              "39111050044")
+    EXPECT_EQ(sql("SELECT personal_code FROM employees WHERE first_name = 'Tomas'").to_string(), "39111050044")
         << "the card is left as it was";
 
     const auto listed_code = [&] {
