@@ -59,6 +59,9 @@ struct RegistrationValues {
     bool mFiltras = false;
     // The documentation plan closed with a chosen case file.
     bool mAtnaujinti_sarasus = false;
+    // The auxiliary-list editor is closing: the caller refills its lists but
+    // hands no item into a field, which keeps what it showed.
+    bool mSarasas_uzdarytas = false;
     // The entry combo whose items the side pick list shows (the contract
     // editor's person combos put themselves here too).
     ComboRef mAktyvus_laukas;

@@ -269,9 +269,11 @@ void frm_reg_Pagalbines::Puslapio_parinkimas(std::int32_t Puslapis) {
     Puslapio_rodymas(false);
 }
 
+// In new and edit mode a row clicked (to look at a similar item) leaves the
+// typed text and the item being edited as they are.
 void frm_reg_Pagalbines::lv_Sarasas_Click() {
-    if (lv_Sarasas.ListItems().Count() == 0) return;
-    if (!module_values().mBlokuoti_ivykius && !Redaguojama_tf)
+    if (lv_Sarasas.ListItems().Count() == 0 || Nauja_tf || Redaguojama_tf) return;
+    if (!module_values().mBlokuoti_ivykius)
         if (const ui::ListItem* selected = lv_Sarasas.SelectedItem())
             registration_values().mGrazintas_ID = whole_number_of(Variant(selected->SubItems(2)));
     Teksto_rodymas();

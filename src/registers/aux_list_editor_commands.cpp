@@ -128,11 +128,14 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
         if (sutartis) {
             if (auto* langas = dynamic_cast<Sutarties_langas*>(caller)) langas->Meniu_uzpildymas(n, 0);
         } else if (auto* langas = dynamic_cast<Registracijos_langas*>(caller)) {
+            r.mSarasas_uzdarytas = true;
             langas->Meniu_uzpildymas(module_values().mRegistro_tipas, r.mSaraso_ID, n);
+            r.mSarasas_uzdarytas = false;
         }
         ui::MsgBox(Pranesimas(kPakeitimai_matysis), ui::Buttons::Ok, ui::Icon::None);
         caller->Show(ui::vbModeless);
     });
+    r.mSarasas_uzdarytas = false;  // also when the refill failed
 }
 
 // The close box only hides the window, keeping its mode and text; an unload

@@ -511,6 +511,12 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
         std::vector<Numerio_irasas> Irasai;
     };
     Irasomas_numeris Irasomo_numerio_irasai();
+    // False, with the clerk told, when another record holds the number the
+    // save would file the record under.
+    bool Numeris_neuzimtas();
+    // Kind 40: false, with the clerk told, while the incapacity's last day is
+    // before its first.
+    bool Nedarbingumo_datu_tvarka();
     // Checks the kind's entry fields and copies them into the working row and
     // Irasomos_reiksmes; false after the first failure (its error box shown).
     bool Laukeliu_patikra();

@@ -175,6 +175,28 @@ TEST_F(AuxListEditor, EditSavesChangedTextOnlyAndCancelReturnsToTheRememberedIte
     EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE text = 'Neįrašomas'").to_long(), 0);
 }
 
+// A row clicked while a text is typed in new or edit mode keeps the typed
+// text: the save writes it into the item being edited, or as the new item.
+TEST_F(AuxListEditor, ARowClickedWhileTypingKeepsTheTypedText) {
+    const auto ids = fill(3);
+    auto& e = editor(kModifikatoriai, ids[0]);
+    ASSERT_TRUE(user.click(e.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(e.t_Tekstas, "Pakeistas")) << user.refusal();
+    ASSERT_TRUE(user.choose_row(e.lv_Sarasas, "Elementas 002")) << user.refusal();
+    EXPECT_EQ(e.t_Tekstas.Text(), "Pakeistas");
+    ASSERT_TRUE(user.click(e.m_Issaugoti)) << user.refusal();
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[0]}).to_string(), "Pakeistas");
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[1]}).to_string(), "Elementas 002");
+
+    ASSERT_TRUE(user.click(e.m_Nauja)) << user.refusal();
+    ASSERT_TRUE(user.type(e.t_Tekstas, "Naujas")) << user.refusal();
+    ASSERT_TRUE(user.choose_row(e.lv_Sarasas, "Elementas 003")) << user.refusal();
+    EXPECT_EQ(e.t_Tekstas.Text(), "Naujas");
+    ASSERT_TRUE(user.click(e.m_Issaugoti)) << user.refusal();
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE text = 'Naujas'").to_long(), 1);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE list_no = $1", {kModifikatoriai}).to_long(), 4);
+}
+
 // In new and edit mode "Atšaukti" lies over the disabled "Uždaryti" and is
 // the way back to browsing; the list in the store stays as it was.
 TEST_F(AuxListEditor, CancelCoversCloseInNewAndEditMode) {

@@ -287,7 +287,7 @@ TEST_F(FilterMode, NeraBoxes) {
     ASSERT_GT(w.b_Rezoliucija.ListCount(), 0);
     w.v_Nera(7).Value(ui::vbUnchecked);
     EXPECT_TRUE(w.b_Rezoliucija.Visible());
-    EXPECT_EQ(w.b_Rezoliucija.ListIndex(), 0);
+    EXPECT_EQ(w.b_Rezoliucija.ListIndex(), -1) << "no resolution is chosen for the clerk";
     w.v_Nera(7).Value(ui::vbChecked);
     EXPECT_FALSE(w.b_Rezoliucija.Visible());
     EXPECT_EQ(w.b_Rezoliucija.ListIndex(), -1) << "no resolution left to save";

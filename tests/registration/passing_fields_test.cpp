@@ -119,6 +119,125 @@ TEST_F(PassingFields, AnEmptyListFieldEnteredWhileEditingStaysEmpty) {
     EXPECT_EQ(row(order), before);
 }
 
+// The list editor opened from "Pastabos" and closed with "Uždaryti" hands no
+// item into the field: a new record and order 1-002 (after 1-003, which holds
+// "Skubu", was shown) keep their empty notes, also once saved.
+TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
+    const auto close_editor = [&](frm_reg_Registras& w) {
+        ASSERT_TRUE(user.double_click(w.b_Pastabos)) << user.refusal();
+        ui::Form* editor = existing_window("frm_reg_Pagalbines");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Visible());
+        ASSERT_TRUE(user.click(*editor->find<ui::CommandButton>("m_Uzdaryti"))) << user.refusal();
+        EXPECT_EQ(w.b_Pastabos.Text(), "");
+        EXPECT_EQ(w.b_Pastabos.ListCount(), 2) << "the list is refilled";
+    };
+    {
+        SCOPED_TRACE("new record");
+        frm_reg_Registras& w = new_record(1);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        close_editor(w);
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl budėjimo"));
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(row(reserved).at("pastabos_id"), "0");
+        release_windows();
+    }
+    SCOPED_TRACE("order 1-002");
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    const auto order = [&](int number) {
+        return static_cast<std::int32_t>(
+            sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
+                {number, register_id(1)})
+                .to_long());
+    };
+    const std::int32_t second = order(2);
+    const auto before = other_rows(-1);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(3)))) << user.refusal();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, second))) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    close_editor(w);
+    new_boxes();
+    save(w);
+    EXPECT_FALSE(w.Redagavimas_tf) << ::testing::PrintToString(new_boxes());
+    EXPECT_EQ(other_rows(-1), before);
+}
+
+// Kind 7: unticking the two "Nėra" boxes shows the resolution and the people
+// with nothing chosen; a resolution is stored only once the clerk picks it.
+TEST_F(PassingFields, UntickedNoneBoxesChooseNoResolution) {
+    for (const char* picked : {"", "Vykdyti"}) {
+        SCOPED_TRACE(picked);
+        frm_reg_Registras& w = new_record(7);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
+        ASSERT_TRUE(user.click(w.v_Nera(7))) << user.refusal();
+        ASSERT_TRUE(user.click(w.v_Nera(0))) << user.refusal();
+        EXPECT_TRUE(w.b_Rezoliucija.Visible());
+        EXPECT_EQ(w.b_Rezoliucija.Text(), "");
+        if (*picked) ASSERT_TRUE(user.choose(w.b_Rezoliucija, picked)) << user.refusal();
+        new_boxes();
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(row(reserved).at("priedo_id"), *picked ? std::to_string(item(7, picked)) : "0");
+        release_windows();
+    }
+}
+
+// Kind 40: an end typed before the start, or a start after the end, stays as
+// typed; the clerk is told at once and the save refuses it until mended.
+TEST_F(PassingFields, AnIncapacityEndingBeforeItStartsIsRefused) {
+    const char* kBox = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
+    for (const bool end_last : {true, false}) {
+        SCOPED_TRACE(end_last ? "end typed last" : "start typed last");
+        frm_reg_Registras& w = new_record(40);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Numeris(40), "AB 123"));
+        ASSERT_TRUE(user.type(w.b_Darbuotojas(0), "Ona Onaitė"));
+        new_boxes();
+        ui::TextBox& first = end_last ? w.t_Data_nuo(40) : w.t_Data_iki(40);
+        ui::TextBox& second = end_last ? w.t_Data_iki(40) : w.t_Data_nuo(40);
+        ASSERT_TRUE(user.type(first, end_last ? "2024-06-10\t" : "2024-06-05\t"));
+        ASSERT_TRUE(user.type(second, end_last ? "2024-06-05\t" : "2024-06-10\t"));
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{kBox});
+        EXPECT_EQ(w.t_Data_nuo(40).Text(), "2024-06-10");
+        EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-05");
+        save(w);  // leaving the date may tell it once more
+        EXPECT_THAT(new_boxes(),
+                    ::testing::AllOf(::testing::Not(::testing::IsEmpty()), ::testing::Each(kBox)));
+        EXPECT_EQ(row(reserved).at("state"), "0") << "still only reserved";
+
+        ASSERT_TRUE(user.type(w.t_Data_iki(40), "2024-06-20\t"));
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        EXPECT_EQ(row(reserved).at("data_nuo"), "2024-06-10");
+        EXPECT_EQ(row(reserved).at("data_iki"), "2024-06-20");
+        release_windows();
+    }
+}
+
+// Kinds 2 and 3: a record just saved, opened for edit and saved as it
+// stands, keeps its row, the notes' group mark included.
+TEST_F(PassingFields, AnUnchangedEditOfANewRecordChangesNoRow) {
+    for (const std::int32_t kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        frm_reg_Registras& w = new_record(kind);
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
+        save(w);
+        ASSERT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();  // leaves new mode
+        const Row saved = row(reserved);
+        const auto others = other_rows(reserved);
+        edit_and_save(w, reserved, false);
+        EXPECT_EQ(row(reserved), saved);
+        EXPECT_EQ(other_rows(reserved), others);
+        release_windows();
+    }
+}
+
 // Kind 40: clicking into the substitute picks nobody, and two names typed
 // by keys are the two people; a typed name that is no employee is refused.
 TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {

@@ -102,7 +102,7 @@ TEST_F(PersonLists, TheGroupCheckWantsTheMarkerAndMembersOnly) {
     EXPECT_EQ(w->ID_saraso_grupes_patikra("-12, 99"), 1);
     EXPECT_EQ(w->ID_saraso_grupes_patikra("-0, 12"), 1) << "a free holder first";
     EXPECT_EQ(w->ID_saraso_grupes_patikra(""), 0);
-    EXPECT_EQ(w->ID_saraso_grupes_patikra("-"), 0);
+    EXPECT_EQ(w->ID_saraso_grupes_patikra("-"), 1) << "the group with nobody chosen, as the save writes it";
 }
 
 // Of two namesakes the one chosen is ticked, by the ID in the side list.

@@ -390,5 +390,78 @@ TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
     EXPECT_THAT(changes(before), ::testing::IsEmpty());
 }
 
+constexpr const char* kNumeris_uzimtas = "Šis numeris registre jau užimtas, įrašas neišsaugotas: ";
+
+// 1-002/1, filed after 1-002 by its date: "/" unticked shows 002, which 1-002
+// holds; the save refuses it and no row changes, and "/" ticked again gives
+// the record its own sub-number back.
+TEST_F(EditedNumber, ANumberAnotherRecordHoldsIsRefusedAtTheSave) {
+    switch_to(1);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    redate("2024-01-06");
+    ASSERT_EQ(shown(), "002/1");
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl budėjimo")) << user.refusal();
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();  // leaves new mode
+
+    const Rows before = entries();
+    edit("1-002/1");
+    ASSERT_TRUE(user.click(w.v_Indeksiukas));
+    EXPECT_EQ(shown(), "002");
+    save(w);
+    EXPECT_THAT(last_box(), ::testing::StartsWith(std::string(kNumeris_uzimtas) + "002"));
+    EXPECT_TRUE(w.Redagavimas_tf) << "the record stays in edit";
+    EXPECT_THAT(changes(before), ::testing::IsEmpty());
+
+    ASSERT_TRUE(user.click(w.v_Indeksiukas));
+    EXPECT_EQ(shown(), "002/1");
+    saved();
+    EXPECT_THAT(changes(before), ::testing::IsEmpty());
+}
+
+// A free-form number that a record holds is refused for the next one, whose
+// reservation stays as it was; another text is saved. Its "-" is part of the
+// number, not a case index.
+TEST_F(EditedNumber, TwoRecordsDoNotShareAFreeFormNumber) {
+    switch_to(7);
+    const auto enter = [&](const char* number) {
+        if (w.v_Laisva_forma.Value() != ui::vbChecked) ASSERT_TRUE(user.click(w.v_Laisva_forma));
+        ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, number)) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Antraste, "Laisvas numeris")) << user.refusal();
+        save(w);
+    };
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    enter("A-15");
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    const ui::ListItem& listed = w.lv_Sarasas.ListItems().Item(1);
+    EXPECT_EQ(listed.Text(), "A-15");
+    EXPECT_EQ(listed.SubItems(7), "") << "a free-form number names no case index";
+    const Rows before = entries();
+    enter("A-15");
+    EXPECT_EQ(last_box(), std::string(kNumeris_uzimtas) + "A-15");
+    EXPECT_THAT(changes(before), ::testing::IsEmpty());
+    ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, "A-16")) << user.refusal();
+    save(w);
+    EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1 AND number_text = 'A-15'", {}).to_long(), 1);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1 AND number_text = 'A-16'", {}).to_long(), 1);
+}
+
+// Re-dated into another year, a record announces no number: it keeps the one
+// it shows, and the save refuses the date with its own word.
+TEST_F(EditedNumber, ADateOfAnotherYearAnnouncesNoNumber) {
+    switch_to(1);
+    const Rows before = entries();
+    edit("1-002");
+    const std::size_t boxes = user.boxes().size();
+    redate("2023-12-30");
+    EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+    EXPECT_EQ(shown(), "002");
+    save(w);
+    EXPECT_EQ(last_box(), "Dokumento registracijos data neatitinka pasirinktų metų !!!");
+    EXPECT_THAT(changes(before), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace velmora

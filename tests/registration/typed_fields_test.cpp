@@ -155,11 +155,14 @@ TEST_F(TypedFields, PeriodsKeepTheirDaysInOrder) {
     switch_to(40);
     w.t_Data_nuo(40).Text("2024-06-10");
     w.t_Data_iki(40).Text("2024-06-05");
-    w.t_Data_iki(40).LostFocus();  // a last day before the first is replaced by the first
-    EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-10");
+    w.t_Data_iki(40).LostFocus();  // a last day before the first stays, and the clerk is told
+    EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-05");
+    EXPECT_EQ(last_box(), "Nedarbingumo pabaigos data ankstesnė už pradžios datą");
+    w.t_Data_iki(40).Text("2024-06-15");
     w.t_Data_nuo(40).Text("2024-06-20");
-    w.t_Data_nuo(40).LostFocus();  // a first day after the last is replaced by the last
-    EXPECT_EQ(w.t_Data_nuo(40).Text(), "2024-06-10");
+    w.t_Data_nuo(40).LostFocus();  // so does a first day after the last
+    EXPECT_EQ(w.t_Data_nuo(40).Text(), "2024-06-20");
+    EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-15");
 
     switch_to(4);
     w.Atostogaujancio_indeksas_l = 0;

@@ -1,5 +1,6 @@
 // Filling the entry combos from the auxiliary lists.
 
+#include <cstdlib>
 #include <string>
 
 #include "data/list_filler.h"
@@ -26,6 +27,44 @@ void fill_years(ui::ComboBox& years, bool keep) {
         years.ListIndex(0);
     else if (!shown.empty())
         years.Text(shown);
+}
+
+// What a combo showed before a refill: its item, or the text typed into it.
+struct Shown {
+    std::int32_t item = 0;
+    std::string text;
+};
+
+Shown shown_in(const ui::ComboBox& combo) {
+    const int at = combo.ListIndex();
+    return {at >= 0 ? combo.ItemData(at) : 0, combo.Text()};
+}
+
+int row_of_item(const ui::ComboBox& combo, std::int32_t item) {
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.ItemData(i) == item) return i;
+    return -1;
+}
+
+// After the list editor's close the refilled combo shows again what it showed
+// before: its item (renamed, perhaps), the text typed into it, or nothing. An
+// item deleted meanwhile leaves the field empty. Returns the item shown, -1 none.
+std::int32_t show_again(ui::ComboBox& combo, const Shown& shown) {
+    const int row = shown.item > 0 ? row_of_item(combo, shown.item) : -1;
+    combo.ListIndex(row);
+    if (row >= 0) return shown.item;
+    if (shown.item == 0 && !shown.text.empty() && combo.Style() != ui::vbComboDropdownList)
+        combo.Text(shown.text);
+    return -1;
+}
+
+void keep_shown(ui::ComboBox& combo, std::int32_t list, const Shown& shown) {
+    auto& r = registration_values();
+    const std::int32_t item = show_again(combo, shown);
+    const auto at = static_cast<std::size_t>(std::abs(list));
+    if (at >= RegistrationValues::kLists) return;
+    r.mPagalbines_ID[at] = item;
+    r.mPradinis_pagalbines_ID[at] = item;
 }
 
 }  // namespace
@@ -57,7 +96,10 @@ void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l
                                        : step.owner == FillStep::Owner::Current ? Saraso_ID_l
                                                                                 : 0;
             run_step("Meniu_uzpildymas", [&] {
-                Pagalbiniu_saraso_uzpildymas(*combo, step.list_for(kind), owner, step.capital, false);
+                const Shown shown = shown_in(*combo);
+                const std::int32_t list = step.list_for(kind);
+                Pagalbiniu_saraso_uzpildymas(*combo, list, owner, step.capital, false);
+                if (r.mSarasas_uzdarytas) keep_shown(*combo, list, shown);
             });
             if (step.years)
                 run_step("Meniu_uzpildymas: b_Pagaminta",

@@ -313,9 +313,10 @@ std::string frm_reg_Registras::ID_saraso_formavimas() {
 }
 
 // 1 when the list is marked as chosen in the group and every employee of it
-// who is in the employee table belongs to the group.
+// who is in the employee table belongs to the group. The mark alone ("-": the
+// group, nobody chosen) is the group too, as the save wrote it.
 std::int32_t frm_reg_Registras::ID_saraso_grupes_patikra(const std::string& ID_sarasas_t) {
-    if (ID_sarasas_t.size() < 2 || ID_sarasas_t[0] != '-') return 0;
+    if (ID_sarasas_t.empty() || ID_sarasas_t[0] != '-') return 0;
     for (const std::int32_t id : ids_of(ID_sarasas_t.substr(1))) {
         if (id <= 0) continue;  // a free holder
         for (const auto& row : Darbuotoju_duomenys) {

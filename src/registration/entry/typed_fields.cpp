@@ -14,6 +14,7 @@
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 #include "registration/entry/side_list_rows.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kPrasymas = 2, kPradzia = 3, kPabaiga = 4, kKalendorines = 5, kDarbo = 6;
 constexpr int kAtostogos = 4, kNedarbingumas = 40;
+// The catalogue has no text for it.
+constexpr const char* kPabaiga_pries_pradzia = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
 
 // Which keys a typed field keeps, and the indexes that need a chosen vacationer.
 enum class Keys { Date, Digits, DateAndBlank };
@@ -191,11 +194,9 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
     } else if (Index == kNedarbingumas) {
         m.mBlokuoti_ivykius = true;
         ui::TextBox& last = t_Data_iki(40);
-        if (!last.Text().empty()) {
-            if (later(box.Text(), last.Text())) box.Text(last.Text());
+        if (!last.Text().empty() && Nedarbingumo_datu_tvarka())
             t_Trukme(40).Text(
                 Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
-        }
         m.mBlokuoti_ivykius = false;
     }
     if (kind == 7 && t_Data.exists(7)) {
@@ -265,11 +266,9 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             complete(box, true);
             m.mBlokuoti_ivykius = true;
             ui::TextBox& first = t_Data_nuo(40);
-            if (!first.Text().empty()) {
-                if (later(first.Text(), box.Text())) box.Text(first.Text());
+            if (!first.Text().empty() && Nedarbingumo_datu_tvarka())
                 t_Trukme(40).Text(
                     Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(first.Text(), box.Text()))));
-            }
             m.mBlokuoti_ivykius = false;
             break;
         }
@@ -279,6 +278,15 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
         default:
             break;
     }
+}
+
+// Kind 40: an incapacity never ends before it starts. The dates stay as
+// typed: the clerk is told, and the save refuses them until one is mended.
+bool frm_reg_Registras::Nedarbingumo_datu_tvarka() {
+    if (!later(t_Data_nuo(40).Text(), t_Data_iki(40).Text())) return true;
+    t_Trukme(40).Text("");
+    ui::MsgBox(kPabaiga_pries_pradzia, ui::Buttons::Ok, ui::Icon::Exclamation);
+    return false;
 }
 
 void frm_reg_Registras::t_Data_LostFocus(int Index) {
@@ -307,7 +315,9 @@ void frm_reg_Registras::t_Trukme_LostFocus(int Index) {
             }
             Atostogaujancio_reiksme(Index == 4 ? kKalendorines : kDarbo,
                                     Variant(leading_number(t_Trukme(Index).Text())));
-        } else {
+        } else if (!t_Data_nuo(40).Text().empty() && leading_number(t_Trukme(40).Text()) > 0) {
+            // No duration (none typed, or none for dates in the wrong order)
+            // leaves the end as it stands.
             t_Data_iki(40).Text(Pabaigos_data(t_Data_nuo(40).Text(), leading_number(t_Trukme(40).Text())));
         }
     });

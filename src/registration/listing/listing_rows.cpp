@@ -198,6 +198,13 @@ struct RowContext {
     }
 };
 
+// The row's number is free form: all of it is the number, "-" included, and
+// it names no case index.
+bool free_form(const RowContext& x) {
+    const KindRows* k = rows_of(module_values().mRegistro_tipas);
+    return k && k->flags_column && (leading_number(x.c(k->flags_column)) & registration::kLaisva_forma) != 0;
+}
+
 // The names of `list` (and the free names) looked up in the sub-item's combo;
 // the selection goes on to the person table the sub-item names.
 std::string names(RowContext& x, const Sub& s, const std::string& list, const std::string& free) {
@@ -304,9 +311,9 @@ std::string text_of(RowContext& x, const Sub& s) {
         case Src::Names:
             return names(x, s, c(s.n), s.m ? c(s.m) : "");
         case Src::CaseIndex:
-            return w.Numerio_isskaidymas(c(3), true, 0);
+            return free_form(x) ? "" : w.Numerio_isskaidymas(c(3), true, 0);
         case Src::CaseIndex8:
-            return w.Numerio_pozymiai_l == 2 || w.Numerio_pozymiai_l == 4
+            return free_form(x) || w.Numerio_pozymiai_l == 2 || w.Numerio_pozymiai_l == 4
                        ? ""
                        : w.Numerio_isskaidymas(c(3), true, 0);
         case Src::Recipient8:

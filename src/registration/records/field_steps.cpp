@@ -141,6 +141,10 @@ bool Nedarbingumo_pradzia(frm_reg_Registras& w) {
     return true;
 }
 
+bool Nedarbingumo_pabaiga(frm_reg_Registras& w) {
+    return w.Nedarbingumo_datu_tvarka();  // it has shown its own box
+}
+
 bool Pavaduojantis(frm_reg_Registras& w) {
     ui::ComboBox& pavaduojantis = w.b_Darbuotojas(1);
     if (pavaduojantis.Text().empty()) {

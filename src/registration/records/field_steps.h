@@ -23,8 +23,10 @@ bool Galiojimas(frm_reg_Registras& w);
 // Kind 39: the record number (free text or numbered) and its flag.
 bool Paskolos_numeris(frm_reg_Registras& w);
 bool Laisvos_formos_pozymis(frm_reg_Registras& w);
-// Kind 40: the first day of the incapacity (30); the substitute (176).
+// Kind 40: the first day of the incapacity (30); its last, not before the
+// first; the substitute (176).
 bool Nedarbingumo_pradzia(frm_reg_Registras& w);
+bool Nedarbingumo_pabaiga(frm_reg_Registras& w);
 bool Pavaduojantis(frm_reg_Registras& w);
 
 }  // namespace velmora::registration

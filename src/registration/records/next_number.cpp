@@ -95,6 +95,10 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
         // An edited record is named, so that it keeps its number while that
         // still fits the date.
         const std::int32_t redaguojamas = Redagavimas_tf && !Naujas_irasas_tf ? Redaguojamo_ID_l : 0;
+        // Re-dated into a year other than the one chosen, it keeps its number:
+        // the save refuses that date, and a number of that year is no news.
+        const std::int32_t pasirinkti = leading_number(Pasirinkti_metai_t);
+        if (redaguojamas > 0 && !supply && pasirinkti > 0 && pasirinkti != date.year) return true;
         Maksimalus_numeris_t = Registro_numerio_max(Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
         // The store always answers a number; nothing means the call failed.
         if (Maksimalus_numeris_t.empty()) return fail(kTuscias_numeris);
@@ -118,8 +122,8 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
     if (Be_rezervacijos_tf || r.mRezervacija_galioja || !Naujas_irasas_tf) return true;
     // Nor a date outside the year chosen in b_Metai: the save refuses such a
     // date, and a number held in its year would only become a hole there.
-    const std::int32_t pasirinkti = leading_number(Pasirinkti_metai_t);
-    if (!supply && dated && pasirinkti > 0 && pasirinkti != date.year) return true;
+    const std::int32_t metai_pasirinkti = leading_number(Pasirinkti_metai_t);
+    if (!supply && dated && metai_pasirinkti > 0 && metai_pasirinkti != date.year) return true;
     const std::string numeris = Numerio_formavimas(false);
     const std::optional<DateTime> metai = supply || !dated ? std::nullopt : std::optional<DateTime>(date);
     r.mRezervuotas_ID =

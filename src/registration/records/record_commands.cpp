@@ -61,6 +61,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         });
     }
 
+    if (!Numeris_neuzimtas()) return;
     const std::int32_t id = Irasoma(false);
     if (id <= 0) {
         // The store's own failure was told already, with what to do about it.

@@ -13,6 +13,7 @@
 #include "data/registration_values.h"
 #include "data/vacationers.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -31,6 +32,8 @@ struct WriteLayout {
 };
 
 constexpr int kKind8_Laisvas_irasas2 = -1;  // slot 14 ":" slot 18
+// The catalogue has no text for it.
+constexpr const char* kNumeris_uzimtas = "Šis numeris registre jau užimtas, įrašas neišsaugotas: ";
 
 // clang-format off
 constexpr WriteLayout kLayouts[] = {
@@ -118,6 +121,26 @@ frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() 
         out.Irasai = Registro_numerio_irasai(Saraso_ID_l, date, out.Numeris_t, leading_number(text(l->z)),
                                              Tiekimo_registras_tf);
     return out;
+}
+
+// The write would file a record whose number another record holds under the
+// next free number, while the window shows the one typed; a free-form number
+// would be stored twice. Neither is saved. A new record's own reservation,
+// and an edited record itself, do not count. Kind 32 keeps its running number.
+bool frm_reg_Registras::Numeris_neuzimtas() {
+    const auto& r = registration_values();
+    if (Tiekimo_registras_tf) return true;
+    const Irasomas_numeris numeris = Irasomo_numerio_irasai();
+    const auto savas = [&](std::int32_t id) {
+        return (r.mRezervacija_galioja && id == r.mRezervuotas_ID) ||
+               (!Naujas_irasas_tf && Redagavimas_tf && id == Redaguojamo_ID_l);
+    };
+    for (const Numerio_irasas& kitas : numeris.Irasai) {
+        if (savas(kitas.ID_l)) continue;
+        ui::MsgBox(std::string(kNumeris_uzimtas) + numeris.Numeris_t, ui::Buttons::Ok, ui::Icon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {

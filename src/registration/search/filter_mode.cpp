@@ -156,12 +156,10 @@ void frm_reg_Registras::v_Nera_Click(int Index) {
     if (!v_Nera.exists(Index)) return;
     const bool none = v_Nera(Index).Value() > 0;
     if (Index == 7) {
-        // "Nėra" leaves no resolution behind the hidden combo to be saved.
+        // "Nėra" leaves no resolution behind the hidden combo to be saved;
+        // unticking it shows the combo with none chosen: the clerk picks one.
         run_step("v_Nera_Click: resolution", [&] {
-            if (none)
-                b_Rezoliucija.Text("");
-            else if (b_Rezoliucija.ListCount() > 0)
-                b_Rezoliucija.ListIndex(0);
+            if (none) b_Rezoliucija.Text("");
             b_Rezoliucija.Visible(!none);
         });
         return;
