@@ -159,12 +159,18 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
     run_step("Rusiavimo_tvarka: sort", [&] {
         auto& items = lv_Sarasas_rusiavimui.ListItems();
         const bool descending = lv_Sarasas_rusiavimui.SortOrder() == ui::lvwDescending;
-        if (sort_keys.size() == static_cast<std::size_t>(items.Count()) && !sort_keys.in_order(descending))
-            items.reorder(sort_keys.order(descending));
+        const auto rows = static_cast<std::uint32_t>(items.Count());
+        std::vector<std::uint32_t> order(rows);
+        std::iota(order.begin(), order.end(), 0);
+        if (sort_keys.size() == rows && !sort_keys.in_order(descending)) {
+            order = sort_keys.order(descending);
+            items.reorder(order);
+        }
         sort_keys = {};
+        // Item i was made from buffer row i + 1: its ID is that row's.
         std::vector<std::int32_t> ids;
-        ids.reserve(static_cast<std::size_t>(items.Count()));
-        for (int i = 1; i <= items.Count(); ++i) ids.push_back(leading_number(items(i).Text()));
+        ids.reserve(rows);
+        for (const std::uint32_t i : order) ids.push_back(value_to_long(Saraso_eilutes[i + 1][1]));
         set_display_order(ids);
         // Kept only when building the keys left the buffer as it found it.
         if (Saraso_eilute::changes() == basis.row_changes)
@@ -239,8 +245,12 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     std::optional<KeptSelection> kept;
     if (looks_up_names) kept.emplace(*this);
     run_step("Rusiavimo_raktai", [&] {
+        // The items of the last ordering, one per row as well, are written
+        // again in buffer order rather than made anew: a year is not
+        // allocated again at every click.
         auto& items = lv_Sarasas_rusiavimui.ListItems();
-        items.Clear();
+        const bool rewritten = items.Count() == rows && !lv_Sarasas_rusiavimui.SelectedItem();
+        if (!rewritten) items.Clear();
         sort_keys.clear(static_cast<std::size_t>(rows));
         // The combo is looked up once for the column, not once per row, and
         // each distinct person list once, not once per row that holds it.
@@ -256,7 +266,8 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
             std::string key;
             run_step("Rusiavimo_raktai: row", [&] { key = key_of(r); });
             sort_keys.add(key);
-            ui::ListItem& item = items.Add(value_to_text(Saraso_eilutes[r][1]));
+            ui::ListItem& item = rewritten ? items(r) : items.Add();
+            item.Text(value_to_text(Saraso_eilutes[r][1]));
             item.SubItems(1, std::move(key));
         }
     });
