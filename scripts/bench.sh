@@ -10,6 +10,8 @@ name=${1:?"usage: scripts/bench.sh NAME [ARGS...] (bench_NAME in bench/)"}
 shift
 "$root/scripts/install-deps.sh"
 source "$root/scripts/build-env.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${velmora_launcher[@]}" >/dev/null
+# clang, as the tests' build: GCC 12's -Wrestrict misfires on libstdc++ at -O3.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+    "${velmora_launcher[@]}" >/dev/null
 cmake --build "$build" -j "$jobs" --target "bench_$name"
 exec "$build/bin/bench_$name" "$@"
