@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -25,6 +26,21 @@
 #include "store/values.h"
 
 namespace velmora::bench {
+
+namespace {
+
+// The day on which document i of n is registered: the days follow the
+// numbers through the year, as a register is written.
+DateTime day_of_year(int year, int i, int n) {
+    namespace c = std::chrono;
+    const c::sys_days first{c::year{year} / 1 / 1};
+    const int days = (c::sys_days{c::year{year} / 12 / 31} - first).count() + 1;
+    const c::year_month_day day{first + c::days{static_cast<long long>(i) * days / std::max(n, 1)}};
+    return DateTime{year, static_cast<int>(static_cast<unsigned>(day.month())),
+                    static_cast<int>(static_cast<unsigned>(day.day()))};
+}
+
+}  // namespace
 
 BenchStore make_bench_store(int documents) {
     BenchStore s;
@@ -53,7 +69,7 @@ void add_bench_documents(store::Database& db, BenchStore& s, int documents) {
         " '', '')");
     for (int i = 0; i < documents; ++i) {
         const int number = i + 4;
-        const std::string date = store::date_text(DateTime{s.year, 1 + i * 12 / documents, 1 + i % 28});
+        const std::string date = store::date_text(day_of_year(s.year, i, documents));
         char text[16];
         std::snprintf(text, sizeof text, "%05d", number);
         insert.bind_all({store::kDemoCompanyId, s.register_id, date, std::string(text), s.year, number,
@@ -129,7 +145,8 @@ const char* const kPlainYearListing =
     " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
     " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC";
 
-HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face) {
+HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face,
+                 const std::filesystem::path& scenario) {
     const std::string home = (s.folder / "home").string();
     const std::string picture = (s.folder / "home" / "window.png").string();
     std::filesystem::create_directories(home);
@@ -145,7 +162,10 @@ HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt
         unsetenv("WAYLAND_DISPLAY");
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
         const std::string connection = "Provider=VelmoraSQLite;Data Source=" + s.path;
-        if (qt_face)
+        if (!scenario.empty())
+            execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--script",
+                  scenario.c_str(), static_cast<char*>(nullptr));
+        else if (qt_face)
             execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--screenshot",
                   picture.c_str(), static_cast<char*>(nullptr));
         else

@@ -50,12 +50,14 @@ std::size_t read_shared_result();
 
 // The host started in a process of its own on s until it has shown the
 // registration window (headless, or with the Qt face off screen) and ended:
-// its time and its peak memory. Exits the benchmark if the host fails.
+// its time and its peak memory. Exits the benchmark if the host fails. With
+// a scenario the host runs it headless instead (velmora-host --script).
 struct HostRun {
     double seconds = 0;
     double peak_mib = 0;
 };
-HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face = false);
+HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face = false,
+                 const std::filesystem::path& scenario = {});
 
 // The plain SQLite query of the same rows the year listing shows, in its
 // order: ?1 register, ?2 company, ?3 and ?4 the first and last day.

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,35 @@ struct FaultCounter {
     ~FaultCounter() {
         state.counters["faults"] = benchmark::Counter(static_cast<double>(minor_page_faults() - start),
                                                       benchmark::Counter::kAvgIterations);
+    }
+};
+
+// The arguments of a Google Benchmark program with DOCUMENTS as its first
+// one (taken out, `fallback` when absent) and, unless given, five repetitions
+// run interleaved: each figure alternates with its reference in the same run,
+// and the medians are kept.
+struct Arguments {
+    int documents = 0;
+    std::vector<std::string> texts;
+    std::vector<char*> argv;
+    int argc = 0;
+
+    Arguments(int argc_in, char** argv_in, int fallback) : documents(fallback) {
+        texts.emplace_back(argv_in[0]);
+        int i = 1;
+        if (i < argc_in && argv_in[i][0] != '-') documents = std::atoi(argv_in[i++]);
+        bool repetitions = false, interleaving = false;
+        for (; i < argc_in; ++i) {
+            const std::string a = argv_in[i];
+            repetitions = repetitions || a.rfind("--benchmark_repetitions", 0) == 0;
+            interleaving = interleaving || a.rfind("--benchmark_enable_random_interleaving", 0) == 0;
+            texts.push_back(a);
+        }
+        if (!repetitions) texts.emplace_back("--benchmark_repetitions=5");
+        if (!interleaving) texts.emplace_back("--benchmark_enable_random_interleaving=true");
+        for (std::string& t : texts) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        argc = static_cast<int>(texts.size());
     }
 };
 

@@ -3,8 +3,11 @@
 // a plain reader of the same rows; then, in this process, the window's year
 // listing against one plain query of the same rows, every column click and
 // the next page in every order. One store, one run: the figures are ratios.
-// Usage: bench_large_year [DOCUMENTS] (default 100000); with BENCH_KEEP_STORE set
-// the store is kept for a profiler and its path printed.
+// Every figure is the median of ROUNDS rounds (5 by default), each round
+// running the figure and its reference side by side; the first page click
+// after each listing is shown on its own.
+// Usage: bench_large_year [DOCUMENTS [ROUNDS]] (default 100000 and 5); with
+// BENCH_KEEP_STORE set the store is kept for a profiler and its path printed.
 
 #include <sqlite3.h>
 
@@ -38,12 +41,6 @@ double seconds_since(Clock::time_point start) {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-double median_of(int rounds, const std::function<double()>& once) {
-    std::vector<double> t;
-    for (int r = 0; r < rounds; ++r) t.push_back(once());
-    return median(t);
 }
 
 double timed(const std::function<void()>& action) {
@@ -81,21 +78,60 @@ double plain_query(const bench::BenchStore& s) {
     return t;
 }
 
-void print_ratio(const char* what, double t, double reference, const char* reference_name) {
-    std::printf("| %-34s | %9.1f ms | %9.1f ms %-14s | %5.2f× |\n", what, t * 1e3, reference * 1e3,
-                reference_name, t / reference);
+// The figure against its reference, both medians of their rounds, and the
+// range of the rounds' own ratios (each round ran the two side by side).
+void print_ratio(const char* what, const std::vector<double>& t, const std::vector<double>& reference,
+                 const char* reference_name) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i) ratios.push_back(t[i] / reference[i]);
+    std::printf("| %-34s | %9.1f ms | %9.1f ms %-14s | %5.2f× (rounds %.2f-%.2f×) |\n", what, median(t) * 1e3,
+                median(reference) * 1e3, reference_name, median(t) / median(reference),
+                *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
 }
 
-void print_time(const char* what, double t) {
-    std::printf("| %-34s | %9.2f ms |\n", what, t * 1e3);
+// The median and the slowest of the rounds.
+void print_times(const char* what, const std::vector<double>& t) {
+    std::printf("| %-34s | %9.2f ms | slowest %9.2f ms |\n", what, median(t) * 1e3,
+                *std::max_element(t.begin(), t.end()) * 1e3);
+}
+
+void print_each(const char* what, const std::vector<double>& t) {
+    std::printf("| %-34s |", what);
+    for (const double x : t) std::printf(" %.2f", x * 1e3);
+    std::printf(" ms |\n");
+}
+
+double load_average() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
+
+// The host's scenario: the registration window opened, then every column
+// of kind 1 that has a key clicked, each twice (both directions).
+std::filesystem::path every_column_scenario(const bench::BenchStore& s) {
+    const std::filesystem::path path = s.folder / "every_column.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, "start 1\n");
+    for (const int column : {1, 2, 3, 4, 5, 6, 7})
+        for (int twice = 0; twice < 2; ++twice)
+            std::fprintf(f, "column frm_reg_Registras.lv_Sarasas %d\n", column);
+    std::fprintf(f, "click frm_reg_Registras.m_Pirmyn\n");
+    std::fclose(f);
+    return path;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
-    if (documents <= 0) {
-        std::fprintf(stderr, "usage: bench_large_year [DOCUMENTS]\n");
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    if (documents <= 0 || rounds <= 0) {
+        std::fprintf(stderr, "usage: bench_large_year [DOCUMENTS [ROUNDS]] (100000 and 5 by default)\n");
         return 2;
     }
     const std::filesystem::path host =
@@ -103,53 +139,70 @@ int main(int argc, char** argv) {
     std::printf("Preparing a store of %d documents in one register...\n", documents);
     const bench::BenchStore empty = bench::make_bench_store(0);
     const bench::BenchStore store = bench::make_bench_store(documents);
-    constexpr int kRounds = 3;
+    std::printf("\n%d documents, medians of %d rounds, load average %.1f at the start\n", documents, rounds,
+                load_average());
+    std::printf(
+        "| measure                            | time         | reference                     | ratio  |\n");
 
-    // The host in a process of its own, so that its peak is its own.
-    const double plain = median_of(kRounds, [&] { return plain_query(store); });
-    std::vector<double> start, peak, empty_peak;
-    for (int r = 0; r < kRounds; ++r) {
+    // The host in a process of its own, so that its peak is its own; each
+    // round reads the same rows plainly just before.
+    std::vector<double> plain_read, start, peak, empty_peak, clicked_peak;
+    const std::filesystem::path scenario = every_column_scenario(store);
+    for (int r = 0; r < rounds; ++r) {
+        plain_read.push_back(plain_query(store));
         const bench::HostRun with = bench::run_host(host, store);
         start.push_back(with.seconds);
         peak.push_back(with.peak_mib);
         empty_peak.push_back(bench::run_host(host, empty).peak_mib);
+        clicked_peak.push_back(bench::run_host(host, store, false, scenario).peak_mib);
     }
-    const double host_peak = median(peak), host_empty = median(empty_peak);
-    std::printf("\n%d documents, medians of %d rounds\n", documents, kRounds);
-    std::printf(
-        "| measure                            | time         | reference                     | ratio  |\n");
-    print_ratio("host start to the shown window", median(start), plain, "(plain read)");
-    std::printf(
-        "host peak memory %.1f MiB (%.2f KB per document; %.1f MiB with no document, %.2f KB per "
-        "document above it)\n",
-        host_peak, host_peak * 1048.576 / documents, host_empty,
-        (host_peak - host_empty) * 1048.576 / documents);
+    print_ratio("host start to the shown window", start, plain_read, "(plain read)");
+    const double host_empty = median(empty_peak);
+    for (const auto& [what, peaks] :
+         {std::pair{"shown", &peak}, std::pair{"every column clicked", &clicked_peak}}) {
+        const double mib = median(*peaks);
+        std::printf(
+            "host peak memory, %s: %.1f MiB (%.2f KB per document; %.1f MiB with no document, %.2f KB per "
+            "document above it)\n",
+            what, mib, mib * 1048.576 / documents, host_empty, (mib - host_empty) * 1048.576 / documents);
+    }
 
-    // The window in this process, headless, as a person drives it.
+    // The window in this process, headless, as a person drives it: each
+    // round the plain query, the year listing and the first page after it.
     bench::connect_bench_store(store);
     ui::Driver user;
     module_values().mRegistro_tipas = 1;
     auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
     w.Show();
-    const double listing = median_of(kRounds, [&] { return timed([&] { w.Metu_irasu_skaitymas(); }); });
-    print_ratio("window year listing", listing, median_of(kRounds, [&] { return plain_query(store); }),
-                "(plain query)");
+    std::vector<double> query, listing, first_page;
+    for (int r = 0; r < rounds; ++r) {
+        query.push_back(plain_query(store));
+        listing.push_back(timed([&] { w.Metu_irasu_skaitymas(); }));
+        first_page.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+    }
+    print_ratio("window year listing", listing, query, "(plain query)");
+    print_each("first page click after each listing", first_page);
     const auto next_page = [&] {
-        return median_of(5, [&] {
+        std::vector<double> t;
+        for (int r = 0; r < rounds; ++r) {
             if (registration_values().mPuslapis >= registration_values().mPuslapiu_kiekis)
                 user.click(w.m_Pirmas);
-            return timed([&] { user.click(w.m_Pirmyn); });
-        });
+            t.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+        }
+        return t;
     };
-    print_time("next page, default order", next_page());
+    print_times("next page, default order", next_page());
     char what[64];
     for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
         const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
-        std::snprintf(what, sizeof what, "column %d click (%s)", column, header.c_str());
-        print_time(what, timed([&] { user.click_column(w.lv_Sarasas, column); }));
-        std::snprintf(what, sizeof what, "  next page in that order");
-        print_time(what, next_page());
+        std::vector<double> clicks;
+        for (int r = 0; r < rounds; ++r)
+            clicks.push_back(timed([&] { user.click_column(w.lv_Sarasas, column); }));
+        std::snprintf(what, sizeof what, "column %d clicks (%s)", column, header.c_str());
+        print_each(what, clicks);
+        print_times("  next page in that order", next_page());
     }
+    std::printf("load average %.1f at the end\n", load_average());
     user.close(w);
     release_windows();
     // For a profiler's run of the host on the same store.

@@ -1,16 +1,18 @@
-// Sorting a year of 100,000 documents of a register of kind 1 by a column of
+// Sorting a year of DOCUMENTS (100,000 by default) documents of a register of kind 1 by a column of
 // the document list: the keys of every buffer row, the sort and the display
 // order, as each header click and each page change runs them. The buffer is
 // filled in memory, as the year listing leaves it.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "common/window_registry.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
+#include "figures.h"
 #include "platform/log/log.h"
 #include "registration/registration_window.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kDocuments = 100000;
+int kDocuments = 100000;  // DOCUMENTS from the command line
 
 frm_reg_Registras& listing() {
     static frm_reg_Registras* w = [] {
@@ -34,11 +36,18 @@ frm_reg_Registras& listing() {
         window->Saraso_eilutes.assign(kDocuments + 1, {});
         for (int r = 1; r <= kDocuments; ++r) {
             auto& row = window->Saraso_eilutes[r];
+            // As the listing leaves a year: the newest first, the days
+            // following the numbers.
+            const int number = kDocuments - r + 1;
+            namespace c = std::chrono;
+            const c::year_month_day day{c::sys_days{c::year{2024} / 1 / 1} +
+                                        c::days{static_cast<long long>(number - 1) * 366 / kDocuments}};
             char date[16];
-            std::snprintf(date, sizeof date, "2024-%02d-%02d", r % 12 + 1, r % 28 + 1);
+            std::snprintf(date, sizeof date, "2024-%02u-%02u", static_cast<unsigned>(day.month()),
+                          static_cast<unsigned>(day.day()));
             row.cell(1) = r;
             row.cell(2) = std::string(date);
-            row.cell(3) = "1-" + std::to_string(r);
+            row.cell(3) = "1-" + std::to_string(number);
             row.cell(4) = std::string(titles[r % 6]) + " " + std::to_string(r % 977);
         }
         window->Eiluciu_kiekis_l = kDocuments;
@@ -67,4 +76,13 @@ BENCHMARK(BM_sort_by_title)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Usage: bench_listing_sort [DOCUMENTS] [--benchmark_...] (100000 by default).
+int main(int argc_in, char** argv_in) {
+    velmora::bench::Arguments args(argc_in, argv_in, kDocuments);
+    kDocuments = args.documents;
+    benchmark::Initialize(&args.argc, args.argv.data());
+    if (benchmark::ReportUnrecognizedArguments(args.argc, args.argv.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -37,7 +37,7 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kDocuments = 100000;
+int kDocuments = 100000;  // DOCUMENTS from the command line
 
 using Store = bench::BenchStore;
 
@@ -160,9 +160,12 @@ BENCHMARK(BM_WindowDeepPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+// Usage: bench_register_entries [DOCUMENTS] [--benchmark_...] (100000 by default).
+int main(int argc_in, char** argv_in) {
+    bench::Arguments args(argc_in, argv_in, kDocuments);
+    kDocuments = args.documents;
+    benchmark::Initialize(&args.argc, args.argv.data());
+    if (benchmark::ReportUnrecognizedArguments(args.argc, args.argv.data())) return 1;
     std::printf("Preparing a store of %d documents in one register...\n", kDocuments);
     bench_store() = bench::make_bench_store(kDocuments);
     bench::connect_bench_store(bench_store());

@@ -1,6 +1,6 @@
 // The register's main road on a PostgreSQL server, against plain libpq on the
-// same server and rows: a store of one register with 100,000 documents in one
-// year on a private server started for the run (as the tests start theirs).
+// same server and rows: a store of one register with DOCUMENTS (100,000 by
+// default) documents in one year on a private server started for the run (as the tests start theirs).
 // - the year listing through Registro_paieska and its shared result, against
 //   the same rows and columns read by one plain libpq query;
 // - a search by a title fragment, against one plain query with the same
@@ -13,6 +13,8 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +34,6 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kDocuments = 100000;
 constexpr const char* kTitleFragment = "INVENTORIZACIJOS Nr. 4242";
 
 struct ServerStore {
@@ -56,7 +57,8 @@ struct Plain {
         conn = PQconnectdb(info.c_str());
     }
     ~Plain() { PQfinish(conn); }
-    // Runs `sql` with text values; answers the bytes of every value read.
+    // Runs `sql` with text values; answers the bytes of every value read and
+    // throws the server's message on a failure.
     std::size_t run(const char* sql, const std::vector<std::string>& values, int* rows = nullptr) {
         std::vector<const char*> v;
         for (const auto& s : values) v.push_back(s.c_str());
@@ -147,14 +149,22 @@ void BM_ServerPlainInsert(benchmark::State& state) {
     const bench::BenchStore& s = server().store;
     Plain plain;
     const std::string today = store::date_text(store::local_now());
-    static int number = 900000;  // the benchmark calls this more than once
+    // Sub-numbers of number 2, which the store's next number (the highest
+    // number plus one) never takes, however the runs of the two interleave.
+    static int sub = 100000;  // the benchmark runs more than once
     for (auto _ : state) {
-        const std::string n = std::to_string(++number);
-        plain.run(
-            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
-            " number_year, number_main, antraste) VALUES ($1, $2, 1, $3, $4, $5, $6, 'Naujas įsakymas')",
-            {std::to_string(store::kDemoCompanyId), std::to_string(s.register_id), today, n,
-             std::to_string(s.year), n});
+        const std::string n = std::to_string(++sub);
+        try {
+            plain.run(
+                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                " number_year, number_main, number_sub, antraste)"
+                " VALUES ($1, $2, 1, $3, $4, $5, 2, $6, 'Naujas įsakymas')",
+                {std::to_string(store::kDemoCompanyId), std::to_string(s.register_id), today, "2/" + n,
+                 std::to_string(s.year), n});
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
     }
 }
 
@@ -172,20 +182,13 @@ void ratio(const std::map<std::string, double>& t, const char* what, const std::
                 t.at(store) / t.at(plain));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("Starting a private PostgreSQL server with a store of %d documents in one register...\n",
-                kDocuments);
-    ServerStore& s = server();
+void run(ServerStore& s, int documents) {
     s.cluster = testing::PgCluster::start_private();
     s.address = s.cluster->create_demo_database(store::local_now().year);
     s.store.year = store::local_now().year;
     {
         store::Database db = store::open_server_database(s.address);
-        bench::add_bench_documents(db, s.store, kDocuments);
+        bench::add_bench_documents(db, s.store, documents);
         db.execute_script("VACUUM ANALYZE");
     }
     s.store.connection = store::postgres_connection_string(s.address);
@@ -198,7 +201,33 @@ int main(int argc, char** argv) {
     ratio(t, "Search by a title fragment", "BM_ServerSearchByTitleFragment", "BM_ServerSearchPlainQuery");
     ratio(t, "Number, reservation and save of a new record", "BM_ServerNumberReserveSave",
           "BM_ServerPlainInsert");
+}
 
+}  // namespace
+
+// Usage: bench_server_store [DOCUMENTS] [--benchmark_...] (100000 by default).
+// The private server is stopped however the run ends, a failure included.
+int main(int argc_in, char** argv_in) {
+    bench::Arguments args(argc_in, argv_in, 100000);
+    benchmark::Initialize(&args.argc, args.argv.data());
+    if (benchmark::ReportUnrecognizedArguments(args.argc, args.argv.data())) return 1;
+    const int documents = args.documents;
+    std::printf("Starting a private PostgreSQL server with a store of %d documents in one register...\n",
+                documents);
+    ServerStore& s = server();
+    // An exception escaping a benchmark ends the program: the server goes with it.
+    std::set_terminate([] {
+        server().cluster.reset();
+        std::abort();
+    });
+    try {
+        run(s, documents);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_server_store: %s\n", e.what());
+        reset_data_values();
+        s.cluster.reset();
+        return 1;
+    }
     reset_data_values();
     benchmark::Shutdown();
     s.cluster.reset();

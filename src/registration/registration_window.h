@@ -38,6 +38,7 @@
 #include "platform/com/variant.h"
 #include "registration/listing/built_order.h"
 #include "registration/listing/listing_row.h"
+#include "registration/listing/sort_key_block.h"
 #include "registration/registration_controls.h"
 
 namespace velmora {
@@ -47,7 +48,8 @@ class Document;
 }
 namespace registration {
 struct MainAndSub;
-}
+struct SortKeySpec;
+}  // namespace registration
 
 // A person (or a sending method) of a record: the name as the lists show it and
 // its ID as text.
@@ -224,6 +226,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The same with the combo that names the column's people already found
     // (nullptr: none), as the keys of a whole column are built.
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l, ui::ComboBox* names);
+    // What a names key of buffer row r depends on, as one text.
+    std::string names_lookup_inputs(const registration::SortKeySpec& spec, std::int32_t r);
     // The combo whose items name the people of key column Stulpelis_l, if any.
     ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
     // What the keys of key column Stulpelis_l would be built from now.
@@ -232,6 +236,12 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void set_display_order(const std::vector<std::int32_t>& ids);
     // The order last built, kept for the page changes that follow.
     std::optional<registration::BuiltOrder> built_order;
+    // The keys Rusiavimo_raktai built last, one per sorting-list item, until sorted.
+    registration::SortKeyBlock sort_keys;
+    // Keeps the order of a load that stands as the default order would (built_order).
+    void keep_load_order();
+    // The buffer rows the listing holds: Eiluciu_kiekis_l within the buffer.
+    std::int32_t listed_rows() const;
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----

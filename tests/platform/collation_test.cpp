@@ -85,3 +85,24 @@ TEST(Collation, DigitsAndPunctuationComeBeforeLettersOtherCharactersAfter) {
     EXPECT_EQ(sorted({"Žodis", "Ωmega", "Łoś", "10", "(a)", "Alfa"}),
               (std::vector<std::string>{"(a)", "10", "Alfa", "Łoś", "Žodis", "Ωmega"}));
 }
+
+// The keys of a listing are kept as bytes: every pair of texts compares as
+// the texts do, foreign letters, characters past U+FFFF and broken UTF-8
+// included.
+TEST(Collation, ByteKeysCompareAsTheTexts) {
+    const std::vector<std::string> texts{"",      "a",       "A",          "ą",          "Ąžuolas", "Łukas",
+                                         "Lukas", "Lukasas", "Straße",     "Strasse",    "Ωmega",   "Žodis",
+                                         "z",     "10",      "9",          "(a)",        "a\x80",   "a\xc4",
+                                         "😀",     "😀a",      "2024-01-02", "2024-01-10", "Ðorđe",   "Eglė"};
+    const auto bytes = [](const std::string& s) {
+        std::string out;
+        t::append_collation_bytes(s, out);
+        return out;
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            SCOPED_TRACE(a + " ? " + b);
+            EXPECT_EQ(sign(bytes(a).compare(bytes(b))), sign(t::collate(a, b)));
+        }
+}

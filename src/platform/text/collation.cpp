@@ -66,6 +66,19 @@ const std::array<char32_t, 0x80>& ascii_weights() {
     return table;
 }
 
+// A weight as bytes: below 0xF0 one byte, any other 0xF0 and three bytes
+// big-endian, so that the bytes compare as the weights do.
+void put_weight(char32_t w, std::string& out) {
+    if (w < 0xF0) {
+        out.push_back(static_cast<char>(w));
+        return;
+    }
+    out.push_back(static_cast<char>(0xF0));
+    out.push_back(static_cast<char>((w >> 16) & 0xFF));
+    out.push_back(static_cast<char>((w >> 8) & 0xFF));
+    out.push_back(static_cast<char>(w & 0xFF));
+}
+
 }  // namespace
 
 // The weights of the letters, and only when a foreign letter was weighed as
@@ -95,6 +108,30 @@ std::u32string collation_key(std::string_view s) {
         for (const char32_t c : text) key.push_back(lower(c));
     }
     return key;
+}
+
+// As collation_key, weight by weight, without decoding the text first.
+void append_collation_bytes(std::string_view s, std::string& out) {
+    const auto& ascii = ascii_weights();
+    bool foreign = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto byte = static_cast<unsigned char>(s[i]);
+        if (byte < 0x80) {
+            put_weight(ascii[byte], out);
+            ++i;
+            continue;
+        }
+        const char32_t folded = lower(decode_at(s, i));
+        if (const Base_letter* b = base_letter(folded)) {
+            for (const char32_t plain : b->base) put_weight(weight(plain), out);
+            foreign = true;
+        } else {
+            put_weight(weight(folded), out);
+        }
+    }
+    if (!foreign) return;
+    put_weight(0, out);
+    for (std::size_t i = 0; i < s.size();) put_weight(lower(decode_at(s, i)), out);
 }
 
 int collate(std::string_view a, std::string_view b) {

@@ -15,6 +15,11 @@ namespace velmora::text {
 // A key whose plain comparison (std::u32string's operator<) gives that order.
 std::u32string collation_key(std::string_view s);
 
+// The same key as bytes appended to `out`: two such keys compare (as
+// std::string_view, byte by byte) as their texts do, so that the keys of a
+// whole listing can stand in one block of memory.
+void append_collation_bytes(std::string_view s, std::string& out);
+
 // Negative, 0 or positive as a sorts before, with or after b.
 int collate(std::string_view a, std::string_view b);
 

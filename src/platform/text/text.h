@@ -17,6 +17,8 @@ inline constexpr std::size_t npos = static_cast<std::size_t>(-1);
 // Decoding never fails: a byte that does not start a valid sequence reads as
 // U+FFFD and counts as one character.
 std::u32string decode(std::string_view s);
+// The character at byte `i` (i < s.size()), moving `i` past it, as decode reads it.
+char32_t decode_at(std::string_view s, std::size_t& i);
 std::string encode(std::u32string_view s);
 std::string encode(char32_t c);
 bool is_valid_utf8(std::string_view s);

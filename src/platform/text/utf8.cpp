@@ -65,6 +65,10 @@ std::u32string decode(std::string_view s) {
     return out;
 }
 
+char32_t decode_at(std::string_view s, std::size_t& i) {
+    return next(s, i);
+}
+
 std::string encode(char32_t c) {
     std::string out;
     if (c < 0x80) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
@@ -168,6 +169,20 @@ void ListItemList::Clear() {
     owner_->selected_ = nullptr;
     owner_->s_.top_row = 1;
     items_.clear();
+    owner_->changed();
+}
+
+void ListItemList::reorder(const std::vector<std::uint32_t>& order) {
+    std::vector<bool> taken(items_.size());
+    const auto once = [&](std::uint32_t from) {
+        return from < taken.size() && !taken[from] && (taken[from] = true);
+    };
+    if (order.size() != items_.size() || !std::all_of(order.begin(), order.end(), once))
+        throw std::invalid_argument("ListItems reorder: not every position once");
+    std::vector<std::unique_ptr<ListItem>> moved(items_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) moved[i] = std::move(items_[order[i]]);
+    items_ = std::move(moved);
+    renumber();
     owner_->changed();
 }
 

@@ -29,6 +29,7 @@
 // - HitTest finds the row under Y anywhere across the control, as with full-row
 //   selection; which column lies under X is the caller's business.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,9 @@ class ListItemList {
     ListItem& Add(int index, std::string text, std::string key = {});
     void Remove(int index);
     void Clear();
+    // The items put in the order given: position i (from 0) takes the item
+    // that stood at order[i], which lists every position once.
+    void reorder(const std::vector<std::uint32_t>& order);
     int Count() const { return static_cast<int>(items_.size()); }
     ListItem& Item(int index) const;
     ListItem& operator()(int index) const { return Item(index); }

@@ -9,12 +9,14 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
+#include "registration/listing/sort_key_block.h"
 #include "registration/listing/sort_keys.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -143,7 +145,8 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
     }
     registration::OrderBasis basis = order_basis(Stulpelis_l);
     if (built_order && built_order->basis == basis &&
-        static_cast<std::size_t>(lv_Sarasas_rusiavimui.ListItems().Count()) == built_order->ids.size()) {
+        (!built_order->listed ||
+         static_cast<std::size_t>(lv_Sarasas_rusiavimui.ListItems().Count()) == built_order->ids.size())) {
         run_step("Rusiavimo_tvarka: order", [&] { set_display_order(built_order->ids); });
         Saraso_puslapio_rodymas(Be_progreso_tf);
         return true;
@@ -151,39 +154,62 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
     if (!Rusiavimo_raktai(Stulpelis_l)) return false;
 
     // Our own stable sort of the keys in the Lithuanian alphabet: rows with
-    // equal keys keep their buffer order in both directions. The sorting list
-    // is then filled again in the new order.
+    // equal keys keep their buffer order in both directions. Rows that stand
+    // in order already are not sorted again.
     run_step("Rusiavimo_tvarka: sort", [&] {
         auto& items = lv_Sarasas_rusiavimui.ListItems();
-        const int n = items.Count();
-        std::vector<std::pair<std::string, std::string>> rows;
-        rows.reserve(static_cast<std::size_t>(n));
-        for (int i = 1; i <= n; ++i) rows.emplace_back(items(i).Text(), items(i).SubItems(1));
-        std::vector<std::u32string> keys;
-        keys.reserve(rows.size());
-        for (const auto& row : rows) keys.push_back(text::collation_key(row.second));
-        std::vector<std::size_t> order(rows.size());
-        std::iota(order.begin(), order.end(), 0);
         const bool descending = lv_Sarasas_rusiavimui.SortOrder() == ui::lvwDescending;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
-        });
-        items.Clear();
-        std::vector<std::int32_t> ids;
-        ids.reserve(order.size());
-        for (const std::size_t i : order) {
-            const auto& row = rows[i];
-            ui::ListItem& item = items.Add(row.first);
-            item.SubItems(1, row.second);
-            ids.push_back(leading_number(row.first));
+        const auto rows = static_cast<std::uint32_t>(items.Count());
+        std::vector<std::uint32_t> order(rows);
+        std::iota(order.begin(), order.end(), 0);
+        if (sort_keys.size() == rows && !sort_keys.in_order(descending)) {
+            order = sort_keys.order(descending);
+            items.reorder(order);
         }
+        sort_keys = {};
+        // Item i was made from buffer row i + 1: its ID is that row's.
+        std::vector<std::int32_t> ids;
+        ids.reserve(rows);
+        for (const std::uint32_t i : order) ids.push_back(value_to_long(Saraso_eilutes[i + 1][1]));
         set_display_order(ids);
         // Kept only when building the keys left the buffer as it found it.
         if (Saraso_eilute::changes() == basis.row_changes)
-            built_order = registration::BuiltOrder{std::move(basis), std::move(ids)};
+            built_order = registration::BuiltOrder{std::move(basis), std::move(ids), true};
     });
     Saraso_puslapio_rodymas(Be_progreso_tf);
     return true;
+}
+
+// A load whose rows stand in the order a page change would build (the
+// default column, descending: the year's order) keeps that order, so that
+// the first page change does not key and sort the whole year again.
+void frm_reg_Registras::keep_load_order() {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    const std::int32_t column = registration::default_sort_column(kind);
+    if (Tiekimo_registras_tf || !has_key(kind, column)) return;
+    registration::OrderBasis basis = order_basis(column);
+    basis.descending = true;
+    const std::int32_t rows = listed_rows();
+    registration::SortKeyBlock keys;
+    keys.clear(static_cast<std::size_t>(rows));
+    run_step("keep_load_order", [&] {
+        std::optional<KeptSelection> kept;
+        if (basis.names) kept.emplace(*this);
+        ui::ComboBox* names = key_names_combo(column);
+        for (std::int32_t r = 1; r <= rows; ++r) keys.add(Rusiavimo_raktas(column, r, names));
+    });
+    if (keys.size() != static_cast<std::size_t>(rows) || !keys.in_order(true) ||
+        Saraso_eilute::changes() != basis.row_changes)
+        return;
+    std::vector<std::int32_t> ids;
+    ids.reserve(static_cast<std::size_t>(rows));
+    for (std::int32_t r = 1; r <= rows; ++r) ids.push_back(value_to_long(Saraso_eilutes[r][1]));
+    built_order = registration::BuiltOrder{std::move(basis), std::move(ids), false};
+}
+
+std::int32_t frm_reg_Registras::listed_rows() const {
+    return std::clamp<std::int32_t>(Eiluciu_kiekis_l, 0,
+                                    static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
 }
 
 registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l) {
@@ -211,8 +237,7 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (!has_key(kind, Stulpelis_l)) return false;
     built_order.reset();  // the sorting list no longer stands in that order
-    const std::int32_t rows =
-        std::clamp<std::int32_t>(Eiluciu_kiekis_l, 0, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
+    const std::int32_t rows = listed_rows();
     Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
     const SortKeySpec spec = registration::sort_key_of(kind, Stulpelis_l);
     const bool looks_up_names =
@@ -220,18 +245,45 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     std::optional<KeptSelection> kept;
     if (looks_up_names) kept.emplace(*this);
     run_step("Rusiavimo_raktai", [&] {
+        // The items of the last ordering, one per row as well, are written
+        // again in buffer order rather than made anew: a year is not
+        // allocated again at every click.
         auto& items = lv_Sarasas_rusiavimui.ListItems();
-        items.Clear();
-        // The combo is looked up once for the column, not once per row.
+        const bool rewritten = items.Count() == rows && !lv_Sarasas_rusiavimui.SelectedItem();
+        if (!rewritten) items.Clear();
+        sort_keys.clear(static_cast<std::size_t>(rows));
+        // The combo is looked up once for the column, not once per row, and
+        // each distinct person list once, not once per row that holds it.
         ui::ComboBox* names = key_names_combo(Stulpelis_l);
+        std::unordered_map<std::string, std::string> looked_up;
+        const auto key_of = [&](std::int32_t r) {
+            if (spec.key != SortKey::Names) return Rusiavimo_raktas(Stulpelis_l, r, names);
+            auto [at, fresh] = looked_up.try_emplace(names_lookup_inputs(spec, r));
+            if (fresh) at->second = Rusiavimo_raktas(Stulpelis_l, r, names);
+            return at->second;
+        };
         for (std::int32_t r = 1; r <= rows; ++r) {
             std::string key;
-            run_step("Rusiavimo_raktai: row", [&] { key = Rusiavimo_raktas(Stulpelis_l, r, names); });
-            ui::ListItem& item = items.Add(value_to_text(Saraso_eilutes[r][1]));
-            item.SubItems(1, key);
+            run_step("Rusiavimo_raktai: row", [&] { key = key_of(r); });
+            sort_keys.add(key);
+            ui::ListItem& item = rewritten ? items(r) : items.Add();
+            item.Text(value_to_text(Saraso_eilutes[r][1]));
+            item.SubItems(1, std::move(key));
         }
     });
     return true;
+}
+
+// Everything a names key of row r is looked up from: the ID list, the free
+// names and the row's default name.
+std::string frm_reg_Registras::names_lookup_inputs(const registration::SortKeySpec& spec, std::int32_t r) {
+    const Saraso_eilute& row = Saraso_eilutes[static_cast<std::size_t>(r)];
+    std::string inputs = value_to_text(row[static_cast<std::size_t>(spec.cell)]);
+    inputs += '\x1f';
+    if (spec.other > 0) inputs += value_to_text(row[static_cast<std::size_t>(spec.other)]);
+    inputs += '\x1f';
+    if (spec.part >= 0) inputs += Numatytojo_vardo_dalis(spec.part, r);
+    return inputs;
 }
 
 ui::ComboBox* frm_reg_Registras::key_names_combo(std::int32_t Stulpelis_l) {

@@ -155,6 +155,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
         Eiliu_tvarka.resize(static_cast<std::size_t>(loaded) + 1);
     }
     if (loaded == 0) Saraso_eilutes.resize(2);
+    keep_load_order();
 
     if (loaded == 0)
         ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});

@@ -1,0 +1,125 @@
+// The order of a year listing read from a real store of the run's engine
+// (pg.ListingOrderOnStore on the server): every column that sorts, in both
+// directions, against a plain stable sort of the same rows by the same keys
+// in the Lithuanian alphabet; the first page change after the load in the
+// order the load left; a page after a sort showing that order.
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "data/procedure_call.h"
+#include "platform/text/collation.h"
+#include "registration/listing/sort_keys.h"
+#include "registration_fixture.h"
+#include "support/test_store.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kDocuments = 3000;
+
+struct ListingOrderOnStore : RegistrationWindow {
+    testing::TestStore engine{kYear};
+
+    ListingOrderOnStore() {
+        data_values().mJungtis = std::make_shared<ado::Connection>(engine.connection_string());
+        data_values().mJungtis->open();
+        fill_register_of_kind_1();
+    }
+
+    // Rows with ties in every column, titles in either case and with
+    // Lithuanian letters, people lists, appendix and notes items; the days
+    // follow the numbers through the year, several on a day.
+    void fill_register_of_kind_1() {
+        store::Database db = engine.open();
+        const Variant reg = db.scalar("SELECT id FROM registers WHERE kind = 1");
+        const Variant appendix = db.scalar("SELECT MIN(id) FROM aux_items WHERE list_no = 2");
+        const Variant notes = db.scalar("SELECT MAX(id) FROM aux_items WHERE list_no = 5");
+        const char* words[] = {"Dėl atostogų", "dėl Atostogų", "Ąžuolų", "azartas", "Čekis",
+                               "cukrus",       "Žiema",        "zuikis", "Ėglė",    "10 dienų"};
+        store::Transaction tx(db, store::Transaction::Kind::Write);
+        store::Statement insert = db.prepare(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main, antraste, priedo_id, pastabos_id, laisvas_irasas, laisvas_irasas2, tik_vardas)"
+            " VALUES ($1, $2, 1, $3, $4, $5, $6, $7, $8, $9, $10, $11, '$$')");
+        for (int i = 0; i < kDocuments; ++i) {
+            const int day = i * 360 / kDocuments;
+            const std::string date =
+                std::to_string(kYear) + "-" + two(day / 30 + 1) + "-" + two(day % 30 + 1);
+            const int number = i + 10;
+            insert.bind_all({store::kDemoCompanyId, reg, date, std::to_string(number), kYear, number,
+                             std::string(words[i * 7 % 10]) + " " + std::to_string(i % 13),
+                             i % 4 ? appendix : Variant(0), i % 3 ? notes : Variant(0),
+                             std::to_string(i % 3 + 1) + ", " + std::to_string(i % 5 + 1),
+                             std::to_string(i % 4 + 1)});
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    static std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+    // The record IDs in the order a plain stable sort of the buffer's rows by
+    // their keys for list column `column` gives.
+    static std::vector<std::int32_t> plain_order(frm_reg_Registras& w, std::int32_t column, bool descending) {
+        std::vector<std::pair<std::string, std::int32_t>> rows;
+        for (std::int32_t r = 1; r <= w.Eiluciu_kiekis_l; ++r)
+            rows.emplace_back(w.Rusiavimo_raktas(column, r), value_to_long(w.Saraso_eilutes[r][1]));
+        std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+            const int c = text::collate(a.first, b.first);
+            return descending ? c > 0 : c < 0;
+        });
+        std::vector<std::int32_t> ids;
+        for (const auto& row : rows) ids.push_back(row.second);
+        return ids;
+    }
+    static std::vector<std::int32_t> order(const frm_reg_Registras& w) {
+        return {w.Eiliu_tvarka.begin() + 1, w.Eiliu_tvarka.begin() + 1 + w.Eiluciu_kiekis_l};
+    }
+    // The record IDs of the page on view, top down.
+    static std::vector<std::int32_t> page(frm_reg_Registras& w) {
+        std::vector<std::int32_t> ids;
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i)
+            ids.push_back(leading_number(items(i).SubItems(w.Rakto_stulpelis_l - 1)));
+        return ids;
+    }
+};
+
+TEST_F(ListingOrderOnStore, EveryColumnInBothDirectionsIsAPlainSortOfTheSameRows) {
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    ASSERT_GE(w.Eiluciu_kiekis_l, kDocuments);
+
+    // The first page change orders by the date, descending: the load's order.
+    const auto loaded = order(w);
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_EQ(order(w), plain_order(w, 1, true));
+    EXPECT_EQ(order(w), loaded);
+
+    int sorted_columns = 0;
+    for (std::int32_t column = 1; column < w.Rakto_stulpelis_l; ++column) {
+        for (const bool descending : {false, true}) {
+            SCOPED_TRACE("column " + std::to_string(column) + (descending ? " descending" : " ascending"));
+            const auto before = order(w);
+            ASSERT_TRUE(user.click_column(w.lv_Sarasas, column));
+            if (registration::sort_key_of(1, column).key == registration::SortKey::None) {
+                EXPECT_EQ(order(w), before) << "a column without a key changes nothing";
+                continue;
+            }
+            ++sorted_columns;
+            // The number column sorts by the sort-number column.
+            const auto expected = plain_order(w, w.Rusiuotas_stulpelis_l, descending);
+            EXPECT_EQ(order(w), expected);
+            EXPECT_EQ(page(w), std::vector<std::int32_t>(expected.begin() + 40, expected.begin() + 80))
+                << "the page on view (page 2) in the new order";
+        }
+    }
+    EXPECT_EQ(sorted_columns, 14) << "seven columns of kind 1 sort";
+}
+
+}  // namespace
+}  // namespace velmora
