@@ -24,6 +24,7 @@
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
+#include "store/values.h"
 #include "support/pg_cluster.h"
 #include "support/temp_dir.h"
 #include "support/x_server.h"
