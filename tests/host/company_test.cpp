@@ -19,6 +19,16 @@
 namespace velmora {
 namespace {
 
+// An electronic register of the other company (ID 0), on in 2024.
+void add_others_register(store::Database& d, int number, const char* name, const char* identifier, int kind) {
+    const int id = d.scalar(
+                        "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
+                        " VALUES (0, $1, $2, $3, $4, 1) RETURNING id",
+                        {number, name, identifier, kind})
+                       .to_long();
+    d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2024, 1)", {id});
+}
+
 TEST(Company, ASecondStartThatOpensNothingLeavesTheWindowItsCompany) {
     testing::TempDir dir;
     const std::string db = dir.file("velmora.db");
@@ -58,11 +68,7 @@ TEST(Company, AStartForAnotherCompanyLeavesTheOpenWindowItsCompany) {
     store::register_sqlite_provider();
     store::create_demo_database(db, 2024);
     store::Database d = store::open_database(db);
-    const int others = d.scalar(
-                            "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
-                            " VALUES (0, 1, 'Kitos įmonės įsakymai', 'K1', 1, 1) RETURNING id")
-                           .to_long();
-    d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2024, 1)", {others});
+    add_others_register(d, 1, "Kitos įmonės įsakymai", "K1", 1);
     const int orders = d.scalar("SELECT id FROM registers WHERE company_id = 1 AND kind = 1").to_long();
     const int before = d.scalar("SELECT COUNT(*) FROM entries").to_long();
     std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
@@ -106,11 +112,7 @@ TEST_P(PlanEntryBeside, ANewCaseFileKeepsItsTitleAndCompany) {
     store::register_sqlite_provider();
     store::create_demo_database(db, 2024);
     store::Database d = store::open_database(db);
-    const int others = d.scalar(
-                            "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
-                            " VALUES (0, 1, 'Kitos įmonės įsakymai', 'K1', 1, 1) RETURNING id")
-                           .to_long();
-    d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2024, 1)", {others});
+    add_others_register(d, 1, "Kitos įmonės įsakymai", "K1", 1);
     const int before = d.scalar("SELECT COUNT(*) FROM plan_nodes").to_long();
     std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
                                              "start 0 NORQ\n"
@@ -180,11 +182,7 @@ TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
     store::create_demo_database(db, 2024);
     store::Database d = store::open_database(db);
     // The other company (a start with a company name) keeps outgoing letters too.
-    const int others = d.scalar(
-                            "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
-                            " VALUES (0, 6, 'Siunčiami dokumentai', '8', 8, 1) RETURNING id")
-                           .to_long();
-    d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2024, 1)", {others});
+    add_others_register(d, 6, "Siunčiami dokumentai", "8", 8);
     const int orders = d.scalar("SELECT id FROM registers WHERE company_id = 1 AND kind = 1").to_long();
     const std::vector<std::string> before = written_rows(d);
     const int outgoing = outgoing_entries(d);

@@ -59,6 +59,16 @@ struct CrashConsistency : ::testing::Test {
         store::create_demo_database(db, 2024);
     }
 
+    // The host's options for the FTP server, its password given by a file;
+    // downloads go under `app`.
+    std::vector<std::string> ftp_options(const testing::FtpServer& server, const testing::TempDir& app) {
+        std::ofstream(dir.file("slaptazodis")) << server.password() << "\n";
+        return {"--ftp-server",         server.host(),       "--ftp-user",
+                server.user(),          "--ftp-folder",      "/priedai",
+                "--app-path",           app.path().string(), "--ftp-password-file",
+                dir.file("slaptazodis")};
+    }
+
     // Runs the host on the script and kills it after `after`; its transcript.
     std::string run_killed(const std::string& script_text, std::chrono::milliseconds after,
                            const std::vector<std::string>& options = {}) {
@@ -163,10 +173,7 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
     const int register_id = sql("SELECT id FROM registers WHERE kind = 1").to_long();
     testing::FtpServer server;
     testing::TempDir app;
-    std::ofstream(dir.file("slaptazodis")) << server.password() << "\n";
-    const std::vector<std::string> ftp{
-        "--ftp-server", server.host(), "--ftp-user",        server.user(),         "--ftp-folder",
-        "/priedai",     "--app-path",  app.path().string(), "--ftp-password-file", dir.file("slaptazodis")};
+    const std::vector<std::string> ftp = ftp_options(server, app);
     // A file big enough that a kill can fall inside its upload.
     std::string bytes;
     for (int i = 0; i < 400000; ++i) bytes += static_cast<char>((i * 13) % 251);
@@ -231,10 +238,7 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
 TEST_F(CrashConsistency, KilledWhileDownloadingThePartialFileGoesWithTheNextOpening) {
     testing::FtpServer server;
     testing::TempDir app;
-    std::ofstream(dir.file("slaptazodis")) << server.password() << "\n";
-    const std::vector<std::string> ftp{
-        "--ftp-server", server.host(), "--ftp-user",        server.user(),         "--ftp-folder",
-        "/priedai",     "--app-path",  app.path().string(), "--ftp-password-file", dir.file("slaptazodis")};
+    const std::vector<std::string> ftp = ftp_options(server, app);
     // The desktop's opener: succeeds and opens nothing.
     std::filesystem::create_directories(dir / "bin");
     std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";

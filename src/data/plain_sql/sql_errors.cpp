@@ -42,7 +42,8 @@ bool contains_nocase(const std::string& haystack, std::string_view needle) {
 }
 
 bool is_lost_connection(std::int32_t number, const std::string& description) {
-    if (number == 3709 || number == -2147467259 || number == 91) return true;
+    // A store file removed or replaced under the client is lost to it too.
+    if (number == 3709 || number == -2147467259 || number == 91 || number == ado::kStoreLost) return true;
     for (const char* phrase : kLostConnectionPhrases)
         if (contains_nocase(description, phrase)) return true;
     return false;
