@@ -92,6 +92,11 @@ bool Driver::type(Control& c, std::string_view text) {
     return input::type(c, text);
 }
 bool Driver::key(Control& c, int key_code, int shift) {
+    // As on the screen, a focused control that was disabled or hidden leaves
+    // the keys to its window, where Tab moves on from it.
+    if (key_code == vbKeyTab && c.Parent().ActiveControl() == &c &&
+        !(c.effective_visible() && c.effective_enabled()))
+        return input::tab(c.Parent(), (shift & vbShiftMask) != 0);
     const std::string form = c.Parent().Name(), name = c.control_key();
     if (!input::key(c, key_code, shift)) return false;
     // Space presses a button, as it does on the screen; the key's own handlers

@@ -145,6 +145,17 @@ TEST_F(UserInput, SpacePressesTheFocusedButton) {
     EXPECT_EQ(log.take().find("m_Gerai.Click"), std::string::npos);
 }
 
+// A button that disables itself when pressed keeps the window's focus; Tab,
+// as on the screen, moves on from it to the next control.
+TEST_F(UserInput, TabMovesOnFromAFocusedButtonThatWasDisabled) {
+    w.m_Gerai.Click = [this] { w.m_Gerai.Enabled(false); };
+    ASSERT_TRUE(user.key(w.m_Gerai, vbKeySpace));
+    ASSERT_EQ(w.ActiveControl(), &w.m_Gerai);
+    EXPECT_TRUE(user.key(w.m_Gerai, vbKeyTab)) << user.refusal();
+    EXPECT_EQ(w.ActiveControl(), &w.lv_Sarasas);
+    EXPECT_FALSE(user.key(w.m_Gerai, vbKeyTab)) << "not focused: refused as before";
+}
+
 TEST_F(UserInput, MaxLengthLimitsTypingOnly) {
     w.t_Vardas.MaxLength(3);
     user.type(w.t_Vardas, "ąčęė");
