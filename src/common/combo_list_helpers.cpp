@@ -92,4 +92,8 @@ std::int32_t Eilutes_paieska(ui::ListView& Sarasas, const std::string& Tekstas_t
     return 1;
 }
 
+void Tik_Tab_klavisas(int& KeyCode, int) {
+    if (KeyCode != ui::vbKeyTab) KeyCode = 0;
+}
+
 }  // namespace velmora

@@ -52,4 +52,8 @@ std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l);
 // The first row whose text equals Tekstas_t exactly; 1 when none does.
 std::int32_t Eilutes_paieska(ui::ListView& Sarasas, const std::string& Tekstas_t);
 
+// KeyDown of a control that is picked with the mouse only: every key is
+// dropped but Tab, which moves on from it as from any other field.
+void Tik_Tab_klavisas(int& KeyCode, int Shift);
+
 }  // namespace velmora

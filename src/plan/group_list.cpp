@@ -49,7 +49,7 @@ void frm_reg_bylos::connect_list_events() {
         if (!module_values().mBlokuoti_ivykius) b_Grupe_Click();
     };
     // The group is chosen with the mouse only.
-    b_Grupe.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+    b_Grupe.KeyDown = Tik_Tab_klavisas;
     b_Grupe.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     lv_Bylu_sarasas.Click = [this] { lv_Bylu_sarasas_Click(); };
     lv_Bylu_sarasas.KeyUp = [this](int&, int) { lv_Bylu_sarasas_Click(); };

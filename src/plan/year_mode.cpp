@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
 #include "common/window_setup.h"
@@ -44,7 +45,7 @@ void frm_reg_bylos::connect_year_events() {
     b_Grupe_metuose.Click = [this] {
         if (!module_values().mBlokuoti_ivykius) b_Grupe_metuose_Click();
     };
-    b_Grupe_metuose.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+    b_Grupe_metuose.KeyDown = Tik_Tab_klavisas;
     b_Grupe_metuose.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     b_Pasalinta.Click = [this] {
         const int row = b_Pasalinta.ListIndex();

@@ -90,7 +90,7 @@ frm_reg_Pagalbines::frm_reg_Pagalbines() : Form(kLangas) {
     lv_Sarasas.Click = [this] { lv_Sarasas_Click(); };
     lv_Sarasas.ColumnClick = [this](ui::ColumnHeader& h) { lv_Sarasas_ColumnClick(h); };
     // Keys never move the current item.
-    lv_Sarasas.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+    lv_Sarasas.KeyDown = Tik_Tab_klavisas;
     lv_Sarasas.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     m_Pirmas.Click = [this] { Puslapio_parinkimas(0); };
     m_Atgal.Click = [this] { Puslapio_parinkimas(Puslapis_l - 1); };

@@ -246,7 +246,11 @@ void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
     Eilutes_rodymas();
 }
 
+// A key goes down before the selection moves, so it would show the row
+// already selected: while an entry is typed that would put the stored name
+// and notes back over the clerk's (a Tab passing through the list, too).
 void frm_reg_Registru_sarasas::lv_Sarasas_KeyDown(int&, int) {
+    if (Naujas_tf || Redagavimas_tf) return;
     lv_Sarasas_Click();
 }
 

@@ -25,6 +25,16 @@ TEST_F(GroupList, GroupRowsAlignTheirTitles) {
     EXPECT_EQ(w.b_Grupe.List(5), "12. DVYLIKTA");
 }
 
+// The group combo takes no keys, but Tab moves on from it: a clerk on the
+// keyboard is not kept there.
+TEST_F(GroupList, TabMovesOnFromTheGroupCombo) {
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyDown));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 0) << "keys choose no group";
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyTab)) << user.refusal();
+    EXPECT_NE(w.ActiveControl(), &w.b_Grupe);
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 0);
+}
+
 TEST_F(GroupList, ChoosingAGroupListsItsCaseFilesAndShowsTheFirst) {
     user.choose(w.b_Grupe, 2);
     EXPECT_THAT(listed(w), ElementsAre("2.1.", "2.2.", "2.3.", "2.4.", "2.5."));

@@ -291,5 +291,30 @@ TEST_F(RegisterEntry, AnEditSavesThePeriodAndUnitTheFieldsShow) {
               "Kalendoriniai metai");
 }
 
+// A clerk on the keyboard tabs round the window while editing register 7 or
+// entering a new one: passing through the list keeps what was typed, and the
+// save stores it.
+TEST_F(RegisterEntry, TabbingThroughTheListKeepsWhatWasTyped) {
+    W& w = open();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, w.Numerio_eilute("7")));
+    ASSERT_TRUE(user.key(w.m_Redaguoti, ui::vbKeySpace));
+    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_TRUE(user.type(w.t_Pastabos, "Saugoti 5 m."));
+    ASSERT_TRUE(user.key(w.t_Pastabos, ui::vbKeyTab));
+    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyTab));
+    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyTab, ui::vbShiftMask));
+    EXPECT_EQ(w.t_Pastabos.Text(), "Saugoti 5 m.");
+    ASSERT_TRUE(user.key(w.m_Issaugoti, ui::vbKeySpace));
+    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_EQ(stored("notes", 7).to_string(), "Saugoti 5 m.");
+
+    ASSERT_TRUE(user.key(w.v_Nauja, ui::vbKeySpace));
+    ASSERT_TRUE(w.Naujas_tf);
+    ASSERT_TRUE(user.type(w.t_Pavadinimas, "Skundai"));
+    ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyTab));
+    EXPECT_EQ(w.t_Pavadinimas.Text(), "Skundai");
+    EXPECT_EQ(w.t_Pastabos.Text(), "") << "nothing of the selected register is copied";
+}
+
 }  // namespace
 }  // namespace velmora

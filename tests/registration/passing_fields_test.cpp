@@ -642,6 +642,40 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     EXPECT_EQ(other_rows(letter), others);
 }
 
+// Kind 7: a letter without responsible people, listed above one that names
+// Ona Onaitė, opened for edit by keys: unticking "Nėra" offers nobody, and
+// the letter saved as it stands keeps its row.
+TEST_F(PassingFields, UntickingNoneOnALetterWithoutPeopleNamesNobody) {
+    {
+        frm_reg_Registras& w = new_record(7);
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
+        save(w);
+        release_windows();
+    }
+    const auto letter = static_cast<std::int32_t>(
+        sql("SELECT MAX(id) FROM entries WHERE register_id = $1", {register_id(7)}).to_long());
+    const Row before = row(letter);
+    ASSERT_EQ(before.at("laisvas_irasas2"), "");
+    const auto others = other_rows(letter);
+
+    frm_reg_Registras& w = open();
+    switch_to(7);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
+    ASSERT_TRUE(user.key(w.m_Redaguoti, ui::vbKeySpace)) << user.refusal();
+    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_EQ(w.v_Nera(0).Value(), ui::vbChecked);
+    ASSERT_TRUE(user.key(w.v_Nera(0), ui::vbKeySpace)) << user.refusal();
+    EXPECT_EQ(w.v_Nera(0).Value(), ui::vbUnchecked);
+    EXPECT_EQ(w.m_Pastabos.Caption(), "");
+    for (int i = 1; i <= w.lv_Isklotine.ListItems().Count(); ++i)
+        EXPECT_FALSE(w.lv_Isklotine.ListItems()(i).Checked()) << w.lv_Isklotine.ListItems()(i).Text();
+    new_boxes();
+    ASSERT_TRUE(user.key(w.m_Issaugoti, ui::vbKeySpace)) << user.refusal();
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(row(letter), before);
+    EXPECT_EQ(other_rows(letter), others);
+}
+
 // Kind 4: the order's only vacationer left. The window names nobody as the
 // vacationer (the template takes that caption into the order), and a save,
 // which wants a vacationer, is refused without changing the order.

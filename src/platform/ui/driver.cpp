@@ -73,6 +73,10 @@ bool reachable(const Control& c) {
                          front->control_key());
 }
 
+bool is_button(const Control& c) {
+    return c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
+}
+
 }  // namespace
 
 bool Driver::click(Control& c) {
@@ -88,7 +92,20 @@ bool Driver::type(Control& c, std::string_view text) {
     return input::type(c, text);
 }
 bool Driver::key(Control& c, int key_code, int shift) {
-    return input::key(c, key_code, shift);
+    // As on the screen, a focused control that was disabled or hidden leaves
+    // the keys to its window, where Tab moves on from it.
+    if (key_code == vbKeyTab && c.Parent().ActiveControl() == &c &&
+        !(c.effective_visible() && c.effective_enabled()))
+        return input::tab(c.Parent(), (shift & vbShiftMask) != 0);
+    const std::string form = c.Parent().Name(), name = c.control_key();
+    if (!input::key(c, key_code, shift)) return false;
+    // Space presses a button, as it does on the screen; the key's own handlers
+    // may have closed the window, so the button is looked up again.
+    if (key_code != vbKeySpace || shift != 0) return true;
+    Form* f = find_window(form);
+    Control* again = f ? f->control_by_key(name) : nullptr;
+    if (again == &c && is_button(c)) input::click(c);
+    return true;
 }
 bool Driver::choose(ComboBox& c, int index) {
     return reachable(c) && input::choose(c, index);

@@ -1,6 +1,7 @@
 // The attachments of the working record: attach, remove, choose a file and
 // its document type.
 
+#include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -33,7 +34,7 @@ void frm_reg_Registras::connect_attachment_events() {
     f_Failas.DblClick = [this] { f_Failas_DblClick(); };
     // The lists are chosen from with the mouse only.
     b_Failo_vardas.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
-    b_Dokumento_tipas.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+    b_Dokumento_tipas.KeyDown = Tik_Tab_klavisas;
     b_Dokumento_tipas.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
 }
 

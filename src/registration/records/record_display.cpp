@@ -316,12 +316,14 @@ void frm_reg_Registras::Gaunamo_dokumento_rodymas(std::int32_t Eilute_l) {
         b_Rezoliucija.Text(col(8));
     });
     run_step("Iraso_rodymas 7: responsible", [&] {
-        if (!col(9).empty() && leading_number(col(9)) > 0)
+        if (!col(9).empty() && leading_number(col(9)) > 0) {
             Asmenu_rodymas(b_Darbuotojas(1), col(9), 2, Eilute_l, Asmenys_2, "m_Pastabos", 0);
-        else if (text::length(col(18)) > 4)
-            m_Pastabos.Caption(text::mid(col(18), 5));
-        else
-            m_Pastabos.Caption("");
+            return;
+        }
+        // The people of a record shown before (or of the listing's last row)
+        // must not become this letter's once "Nėra" is unticked.
+        Asmenys_2.assign(1, Asmuo{});
+        m_Pastabos.Caption(text::length(col(18)) > 4 ? text::mid(col(18), 5) : "");
     });
     run_step("Iraso_rodymas 7: names", [&] {
         m_Pastabos.Enabled(col(18).empty());

@@ -129,6 +129,33 @@ TEST_F(UserInput, SpaceTicksTheSelectedRowOfACheckBoxList) {
               "lv_Sarasas.KeyDown(32) lv_Sarasas.ItemCheck(2) lv_Sarasas.KeyPress(32) lv_Sarasas.KeyUp(32)");
 }
 
+// As on the screen, Space presses a focused button or box once its key has
+// run; in a text field it is only a character.
+TEST_F(UserInput, SpacePressesTheFocusedButton) {
+    user.focus(w.m_Gerai);
+    log.take();
+    user.key(w.m_Gerai, vbKeySpace);
+    EXPECT_EQ(log.take(), "m_Gerai.KeyDown(32) m_Gerai.KeyPress(32) m_Gerai.KeyUp(32) m_Gerai.Click");
+    user.key(w.v_Tikras, vbKeySpace);
+    EXPECT_EQ(w.v_Tikras.Value(), vbChecked);
+    log.take();
+    user.key(w.t_Vardas, vbKeySpace);
+    EXPECT_EQ(w.t_Vardas.Text(), " ");
+    user.key(w.m_Gerai, vbKeySpace, vbShiftMask);
+    EXPECT_EQ(log.take().find("m_Gerai.Click"), std::string::npos);
+}
+
+// A button that disables itself when pressed keeps the window's focus; Tab,
+// as on the screen, moves on from it to the next control.
+TEST_F(UserInput, TabMovesOnFromAFocusedButtonThatWasDisabled) {
+    w.m_Gerai.Click = [this] { w.m_Gerai.Enabled(false); };
+    ASSERT_TRUE(user.key(w.m_Gerai, vbKeySpace));
+    ASSERT_EQ(w.ActiveControl(), &w.m_Gerai);
+    EXPECT_TRUE(user.key(w.m_Gerai, vbKeyTab)) << user.refusal();
+    EXPECT_EQ(w.ActiveControl(), &w.lv_Sarasas);
+    EXPECT_FALSE(user.key(w.m_Gerai, vbKeyTab)) << "not focused: refused as before";
+}
+
 TEST_F(UserInput, MaxLengthLimitsTypingOnly) {
     w.t_Vardas.MaxLength(3);
     user.type(w.t_Vardas, "ąčęė");
