@@ -111,7 +111,7 @@ std::string Klaidos_analize(ObjectRef& Objektas_ob, std::uint8_t Jungtis_b,
     connection = std::make_shared<ado::Connection>();
     if (Laukti_sek_i > 0 && !was_lost)
         if (const auto& wait = plain_sql_windows().wait_before_reopening) wait(Laukti_sek_i);
-    if (contains_nocase(Klaidos_aprasas_t, "gone away") ||
+    if (Klaidos_nr_l == ado::kStoreLost || contains_nocase(Klaidos_aprasas_t, "gone away") ||
         contains_nocase(Klaidos_aprasas_t, "lost connection"))
         m.mJungties_busena[n] = "nera";
 
