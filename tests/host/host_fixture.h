@@ -49,19 +49,9 @@ struct Host : ::testing::Test {
     shell::ProcessResult run(std::vector<std::string> args) {
         args.insert(args.begin(), VELMORA_HOST_PATH);
         const std::string output = dir.file("host-run.out");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = -1;
-        const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = testing::spawn_program(std::move(args), output, true);
         shell::ProcessResult r;
-        if (started) r.exit_code = testing::wait_host(pid);
+        if (pid > 0) r.exit_code = testing::wait_host(pid);
         r.output = testing::file_text(output);
         return r;
     }

@@ -14,23 +14,25 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
 
 namespace velmora::testing {
 
-// Starts the host on `script` against `connection` with the further
-// `options`; its output goes to `transcript`.
-inline pid_t start_host(const std::string& connection, const std::string& script,
-                        const std::string& transcript, const std::vector<std::string>& options = {}) {
+// Starts `args` (the program first) with no input and this process's whole
+// environment; its output goes to `output`, and its errors too when
+// `errors_too` (else nowhere). The process, or -1.
+inline pid_t spawn_program(std::vector<std::string> args, const std::string& output, bool errors_too) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, transcript.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args{VELMORA_HOST_PATH, "--text",   "--connection",
-                                  connection,        "--script", script};
-    args.insert(args.end() - 2, options.begin(), options.end());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errors_too)
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -38,6 +40,16 @@ inline pid_t start_host(const std::string& connection, const std::string& script
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+// Starts the host on `script` against `connection` with the further
+// `options`; its output goes to `transcript`.
+inline pid_t start_host(const std::string& connection, const std::string& script,
+                        const std::string& transcript, const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args{VELMORA_HOST_PATH, "--text",   "--connection",
+                                  connection,        "--script", script};
+    args.insert(args.end() - 2, options.begin(), options.end());
+    return spawn_program(std::move(args), transcript, false);
 }
 
 // The record number a transcript's picture shows in the number box; 0 when none.
