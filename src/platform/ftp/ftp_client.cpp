@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/private_files.h"
+
 namespace velmora::ftp {
 
 namespace {
@@ -168,7 +170,7 @@ File open_partial(const std::filesystem::path& local, std::filesystem::path& par
     for (int attempt = 0; attempt < 10; ++attempt) {
         part = local;
         part += "." + std::to_string(100000 + random() % 900000) + ".part";
-        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int fd = files::open_private(part, O_WRONLY | O_EXCL | O_NOFOLLOW);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             break;
