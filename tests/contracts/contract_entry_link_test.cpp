@@ -133,5 +133,37 @@ TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) 
               entries_before);
 }
 
+// A clerk in new mode clicks a listed record to start from it: the new record
+// gets that record's fields, never its contract.
+TEST_F(ContractOfItsEntry, ARecordCopiedIntoANewOneLeavesItsContractBehind) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    const auto contracts_before = rows_of("contracts");
+    const auto entries_before = rows_of("entries", "state = 1");
+    user.click(w.v_Nauja);
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_GT(reserved, 0);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+    ASSERT_EQ(w.b_Darbuotojas(2).Text(), "Tomas Žukauskas") << "the listed record's fields were taken";
+    user.choose(w.b_Darbuotojas(2), "Ona Onaitė");
+    user.type(w.t_AK_GD, "48203150022");
+
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Ona Onaitė");
+    EXPECT_EQ(e.t_DS_atlygis.Text(), "") << "nothing of the other person's contract";
+    user.click(e.m_Uzdaryti);
+
+    save(w);
+    EXPECT_EQ(rows_of("entries", "state = 1 AND id <> " + std::to_string(reserved)), entries_before)
+        << last_box();
+    EXPECT_EQ(sql("SELECT pastabos_id FROM entries WHERE id = $1 AND state = 1", {reserved}).to_long(),
+              employee("Ona"));
+    EXPECT_EQ(sql("SELECT gavejo_id FROM entries WHERE id = $1", {reserved}).to_long(), 0)
+        << "the new record names no contract yet";
+    EXPECT_EQ(rows_of("contracts"), contracts_before);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -127,4 +127,10 @@ void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     }
 }
 
+// A record copied into a new one leaves its contract behind: the new record
+// would otherwise be linked to it, and edit it from there.
+void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    w.t_DS_ID.Text(w.Naujas_irasas_tf ? std::string() : column(w, Eilute_l, 17));
+}
+
 }  // namespace velmora::registration

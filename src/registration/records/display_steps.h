@@ -22,5 +22,7 @@ void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 // Kind 60: the employee, by ID or by the stored name.
 void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 60: the record's contract, outside new mode.
+void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 
 }  // namespace velmora::registration

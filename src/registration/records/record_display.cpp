@@ -143,7 +143,7 @@ constexpr DisplayStep kKind60[] = {date_number(9),
                                    text_to("t_Data_nuo(60)", 27),
                                    text_to("t_Data_iki(60)", 24),
                                    text_to("b_Pagrindas", 25),
-                                   text_to("t_DS_ID", 17),
+                                   special(Sutarties_ID_rodymas),
                                    attachments(7, 11)};
 
 struct KindDisplay {
