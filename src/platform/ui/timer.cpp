@@ -33,8 +33,11 @@ void Timer::restart() {
 }
 
 void Timer::fire() {
-    if (due_ < 0 || firing_) return;
+    if (due_ < 0) return;
     due_ += t_.interval;
+    // A tick that falls due while the handler still runs (it let events run)
+    // is dropped; left due, the clock would pick this timer again for ever.
+    if (firing_) return;
     firing_ = true;
     struct Done {
         bool& flag;

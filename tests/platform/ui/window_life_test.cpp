@@ -1,5 +1,7 @@
 // Load, Show, Hide, Unload, activation and modal windows.
 
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "logging_window.h"
@@ -88,6 +90,31 @@ TEST_F(WindowLife, ModalShowReturnsWhenATimerUnloadsTheWindow) {
     EXPECT_EQ(clock::now_ms() - start, 3000);
     EXPECT_TRUE(caller.is_active());
     EXPECT_EQ(log.take(), "Deactivate Activate");
+}
+
+// The progress window's ticker lets events run while the screen's clock has
+// moved on by more than its interval: that tick is dropped, so the ticker ends
+// and the window goes on. (The desktop face pumps by real time.)
+TEST_F(WindowLife, ATimerLettingEventsRunWhileItIsDueAgainEnds) {
+    Form w("frmProgres");
+    Timer ticker{&w, "Timer1"};
+    int ticks = 0;
+    ticker.Tick = [&] {
+        ++ticks;
+        DoEvents();
+    };
+    w.Show();
+    ticker.Interval(10);
+    const EventPump screen = set_event_pump([] { clock::advance(25); });
+    EXPECT_EXIT(
+        {
+            alarm(5);  // a ticker that never ends is killed here
+            clock::advance(10);
+            _exit(ticks == 1 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    set_event_pump(screen);
+    w.Unload();
 }
 
 TEST_F(WindowLife, ModalWindowWithNothingToWaitForStops) {
