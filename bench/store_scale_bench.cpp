@@ -2,7 +2,8 @@
 // (10,000 by default; 100,000 and 1,000,000 by hand), each figure measured
 // in the same run against plain SQLite on the same file:
 // - the save of a new record through the write procedure, against a plain
-//   INSERT of the same row (each in a write transaction of its own);
+//   INSERT of the same row (each in a write transaction of its own); alone,
+//   and after the two reads the window makes before it writes;
 // - the whole road of a new back-dated record (next number, reservation,
 //   save), against the same plain INSERT;
 // - the search by a title fragment, against a query of an FTS5 trigram index
@@ -200,12 +201,24 @@ int main(int argc, char** argv) {
     // the spread); the ratio of each save round to the plain round beside it
     // sees both at the same load.
     const int saves = 100, save_rounds = 21;
-    std::vector<double> saved, inserted;
+    std::vector<double> saved, inserted, saved_after_reads;
     for (int round = 0; round < save_rounds; ++round) {
         saved.push_back(round_seconds(saves, [&] {
             const std::string text = std::to_string(++number);
             if (Registro_irasymas_su_ID(new_record(s, 0, today, text)) <= 0) fail("the save failed");
         }));
+        // The window reads the next number and the records that hold it just
+        // before it writes; only the write is timed.
+        double writes = 0;
+        for (int i = 0; i < saves; ++i) {
+            const std::string text = std::to_string(++number);
+            Registro_numerio_max(s.register_id, today, 0);
+            Registro_numerio_irasai(s.register_id, today, text, 0, false);
+            writes += round_seconds(1, [&] {
+                if (Registro_irasymas_su_ID(new_record(s, 0, today, text)) <= 0) fail("the save failed");
+            });
+        }
+        saved_after_reads.push_back(writes / saves);
         inserted.push_back(round_seconds(saves, [&] {
             const std::string n = std::to_string(++plain_number);
             run(begin, {});
@@ -224,6 +237,8 @@ int main(int argc, char** argv) {
     }
     const double insert_time = median(inserted);
     figures.push_back({"save of a new record", median(saved), insert_time, "plain INSERT"});
+    figures.push_back({"save of a new record after the window's reads", median(saved_after_reads),
+                       insert_time, "plain INSERT"});
     std::vector<double> pair_ratios;
     for (std::size_t r = 0; r < saved.size(); ++r) pair_ratios.push_back(saved[r] / inserted[r]);
     const double save_pair_ratio = median(pair_ratios);
