@@ -258,6 +258,7 @@ class SqliteDriver : public Driver {
     void release_moved_file() noexcept override {
         try {
             if (in_transaction()) execute_script("ROLLBACK");
+            read_only_ = false;
             execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
         } catch (...) {
             // The log stays; the connection is closed all the same.
@@ -266,7 +267,7 @@ class SqliteDriver : public Driver {
 
     // A read transaction begins deferred (a snapshot in WAL mode); a write
     // inside it would fail only under concurrency (its snapshot cannot be
-    // upgraded), so query_only refuses it always.
+    // upgraded), so the read transaction refuses it always (refuse_write).
     void begin(TransactionKind kind) override {
         read_only_ = kind == TransactionKind::Read;
         try {
@@ -351,9 +352,9 @@ class SqliteDriver : public Driver {
     using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     std::string path_;
     sqlite3* db_ = nullptr;
-    // While a read transaction is open; SQLite's query_only pragma would do
-    // the same, but setting it expires every prepared statement of the
-    // connection, so each read call made the next calls prepare theirs again.
+    // While a read transaction is open. Not SQLite's query_only pragma:
+    // setting it expires every prepared statement of the connection, and
+    // each read call would make the next calls prepare theirs again.
     bool read_only_ = false;
     std::array<StatementHandle, static_cast<std::size_t>(Control::Count)> control_{
         StatementHandle(nullptr, sqlite3_finalize), StatementHandle(nullptr, sqlite3_finalize),
