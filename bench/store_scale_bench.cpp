@@ -2,7 +2,8 @@
 // (10,000 by default; 100,000 and 1,000,000 by hand), each figure measured
 // in the same run against plain SQLite on the same file:
 // - the save of a new record through the write procedure, against a plain
-//   INSERT of the same row (each in a write transaction of its own);
+//   INSERT of the same row (each in a write transaction of its own); alone,
+//   and after the two reads the window makes before it writes;
 // - the whole road of a new back-dated record (next number, reservation,
 //   save), against the same plain INSERT;
 // - the search by a title fragment, against a query of an FTS5 trigram index
@@ -144,6 +145,19 @@ std::string next_number_text(const std::string& answer) {
            std::to_string(sub + 1);
 }
 
+// The machine's load averages (1, 5 and 15 minutes), printed with the figures:
+// the machine is shared.
+std::string load_averages() {
+    double load[3] = {};
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = 0;
+        std::fclose(f);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
 struct Figure {
     const char* name;
     double store;
@@ -156,7 +170,8 @@ struct Figure {
 int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::atoi(argv[1]) : 10000;
     if (documents < 1000) fail("DOCUMENTS must be at least 1000");
-    std::printf("Preparing a store of %d documents in one register...\n", documents);
+    std::printf("Preparing a store of %d documents in one register (load average %s)...\n", documents,
+                load_averages().c_str());
     const auto made = std::chrono::steady_clock::now();
     const bench::BenchStore s = bench::make_bench_store(documents);
     store_folder = s.folder;
@@ -182,13 +197,28 @@ int main(int argc, char** argv) {
     sqlite3_stmt* commit = plain.prepare("COMMIT");
     int number = documents + 1000;
     int plain_number = 50000000;
-    const int saves = 100;
-    std::vector<double> saved, inserted;
-    for (int round = 0; round < kRounds; ++round) {
+    // Each round holds about one checkpoint of the log (their cost is most of
+    // the spread); the ratio of each save round to the plain round beside it
+    // sees both at the same load.
+    const int saves = 100, save_rounds = 21;
+    std::vector<double> saved, inserted, saved_after_reads;
+    for (int round = 0; round < save_rounds; ++round) {
         saved.push_back(round_seconds(saves, [&] {
             const std::string text = std::to_string(++number);
             if (Registro_irasymas_su_ID(new_record(s, 0, today, text)) <= 0) fail("the save failed");
         }));
+        // The window reads the next number and the records that hold it just
+        // before it writes; only the write is timed.
+        double writes = 0;
+        for (int i = 0; i < saves; ++i) {
+            const std::string text = std::to_string(++number);
+            Registro_numerio_max(s.register_id, today, 0);
+            Registro_numerio_irasai(s.register_id, today, text, 0, false);
+            writes += round_seconds(1, [&] {
+                if (Registro_irasymas_su_ID(new_record(s, 0, today, text)) <= 0) fail("the save failed");
+            });
+        }
+        saved_after_reads.push_back(writes / saves);
         inserted.push_back(round_seconds(saves, [&] {
             const std::string n = std::to_string(++plain_number);
             run(begin, {});
@@ -207,6 +237,11 @@ int main(int argc, char** argv) {
     }
     const double insert_time = median(inserted);
     figures.push_back({"save of a new record", median(saved), insert_time, "plain INSERT"});
+    figures.push_back({"save of a new record after the window's reads", median(saved_after_reads),
+                       insert_time, "plain INSERT"});
+    std::vector<double> pair_ratios;
+    for (std::size_t r = 0; r < saved.size(); ++r) pair_ratios.push_back(saved[r] / inserted[r]);
+    const double save_pair_ratio = median(pair_ratios);
 
     // A new record dated in the middle of the year: the next number (a
     // sub-number under the last one of that day), its reservation, the save.
@@ -276,8 +311,12 @@ int main(int argc, char** argv) {
     for (const Figure& f : figures)
         std::printf("%-50s %9.3f ms %9.3f ms %7.2fx  %s\n", f.name, f.store * 1e3, f.plain * 1e3,
                     f.store / f.plain, f.reference);
+    std::printf(
+        "save of a new record, median of the %d rounds' ratios to the plain round beside them: %.2fx\n",
+        save_rounds, save_pair_ratio);
     std::printf("next-number lookup of a back-dated record: %.3f ms\n", lookup * 1e3);
     std::printf("title search hits: %d\n", hits);
+    std::printf("load average at the end: %s\n", load_averages().c_str());
     const auto pages = [&](const char* table) {
         return run(plain.prepare(std::string("SELECT 1 FROM ") + table + "_data"), {});
     };

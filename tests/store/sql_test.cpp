@@ -1,6 +1,7 @@
 // The store's SQL interface on a real SQLite file.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "store/sql/database.h"
 #include "support/temp_dir.h"
@@ -115,10 +116,40 @@ TEST_F(Sql, AReadTransactionRefusesWrites) {
         Transaction tx(db, Transaction::Kind::Read);
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(0));
         EXPECT_THROW(db.execute("INSERT INTO t (v) VALUES (1)"), SqlError);
+        EXPECT_THROW(db.execute_script("SELECT 1; DELETE FROM t;"), SqlError);
+        EXPECT_THROW(db.execute_script("CREATE TABLE u (v INTEGER)"), SqlError);
         tx.commit();
     }
     db.execute("INSERT INTO t (v) VALUES (1)");
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(1));
+    db.execute_script("INSERT INTO t (v) VALUES (2); INSERT INTO t (v) VALUES (3);");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t"), Variant(3));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'u'"), Variant(0));
+}
+
+// Times any statement of the connection was prepared again since it was first
+// prepared (a statement expired by the connection is prepared again at its
+// next use).
+int times_prepared_again(const Database& db) {
+    int times = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.native_handle(), nullptr); s;
+         s = sqlite3_next_stmt(db.native_handle(), s))
+        times += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    return times;
+}
+
+TEST_F(Sql, KeptStatementsStayPreparedAcrossTransactionsOfBothKinds) {
+    db.execute_script("CREATE TABLE t (v INTEGER);");
+    for (int v = 0; v < 3; ++v) {
+        {
+            Transaction tx(db, Transaction::Kind::Write);
+            db.execute("INSERT INTO t (v) VALUES ($1)", {v});
+            tx.commit();
+        }
+        Transaction tx(db, Transaction::Kind::Read);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t WHERE v <= $1", {v}), Variant(v + 1));
+        tx.commit();
+    }
+    EXPECT_EQ(times_prepared_again(db), 0);
 }
 
 TEST_F(Sql, AMissingFileIsNotCreatedWhenAnExistingOneIsAsked) {

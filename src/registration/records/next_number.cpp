@@ -44,74 +44,123 @@ bool read_date(const std::string& text, DateTime& out) {
     return out.day <= Dienu_skaicius(out.year, out.month) && out.year >= 1000;
 }
 
+// A failure leaves no number to save by mistake: the box is emptied.
+bool number_failed(frm_reg_Registras& w, bool supply, int message) {
+    w.Maksimalus_numeris_t.clear();
+    w.Iraso_numeris_l = 0;
+    w.Indeksiukas_l = 0;
+    run_step("Numerio_nustatymas: failed", [&] {
+        if (supply)
+            w.t_Laisvas_indeksas.Text("");
+        else
+            w.t_Iraso_numeris.Text("");
+    });
+    // A number the store failed to give is no fault of the clerk's:
+    // the store's failure was told already.
+    if (message > 0 && !store_failure_told()) Klaidos_pranesimas(message);
+    return false;
+}
+
+// The registration date's text, cleaned in its box.
+std::string cleaned_date_text(frm_reg_Registras& w) {
+    std::string data_t = w.t_Data_nuo(0).Text();
+    run_step("Numerio_nustatymas: date", [&] {
+        const std::string normalised = Datos_teksto_valymas(data_t, false);
+        if (normalised != data_t) w.t_Data_nuo(0).Text(normalised);
+        data_t = normalised;
+    });
+    return data_t;
+}
+
+// The sequential number for the date: the one a new record's reservation
+// holds, else the next one the store answers. Nothing when it is to be shown
+// and reserved; else the step's answer (a held number shown, an edited
+// record kept as it is, or a failure).
+std::optional<bool> number_for_date(frm_reg_Registras& w, bool supply, bool dated, const DateTime& date,
+                                    std::int32_t Redaguojamas_indeksas_l) {
+    const auto& r = registration_values();
+    // A new record keeps the number its reservation holds.
+    const registration::MainAndSub held = registration::main_and_sub(w.Rezervuotas_numeris_t);
+    if (w.Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
+        w.Iraso_numeris_l = held.main;
+        w.Indeksiukas_l = held.sub;
+        w.Yra_indeksiukas_tf = held.sub > 0;
+        w.Numerio_rodymas(w.Iraso_numeris_l, w.Indeksiukas_l);
+        return true;
+    }
+    if (!dated) return number_failed(w, supply, kTuscia_data);
+    // An edited record is named, so that it keeps its number while that
+    // still fits the date.
+    const std::int32_t redaguojamas = w.Redagavimas_tf && !w.Naujas_irasas_tf ? w.Redaguojamo_ID_l : 0;
+    // Re-dated into a year other than the one chosen, it keeps its number:
+    // the save refuses that date, and a number of that year is no news.
+    const std::int32_t pasirinkti = leading_number(w.Pasirinkti_metai_t);
+    if (redaguojamas > 0 && !supply && pasirinkti > 0 && pasirinkti != date.year) return true;
+    w.Maksimalus_numeris_t = Registro_numerio_max(w.Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
+    // The store always answers a number; nothing means the call failed.
+    if (w.Maksimalus_numeris_t.empty()) return number_failed(w, supply, kTuscias_numeris);
+    const registration::NextNumber next = registration::next_number_from(w.Maksimalus_numeris_t, supply);
+    if (next.refused) {
+        ui::MsgBox(Pranesimas(kTuscias_numeris), ui::Buttons::Ok, ui::Icon::Information);
+        w.Yra_indeksiukas_tf = true;
+        return number_failed(w, supply, 0);
+    }
+    w.Iraso_numeris_l = next.number;
+    w.Indeksiukas_l = next.sub;
+    if (next.has_sub != registration::NextNumber::Sub::Unchanged)
+        w.Yra_indeksiukas_tf = next.has_sub == registration::NextNumber::Sub::Has;
+    return std::nullopt;
+}
+
+// The reservation of a new record's shown number; the number the store holds
+// for it is shown in its place.
+bool reserve_shown_number(frm_reg_Registras& w, bool supply, bool dated, const DateTime& date) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    // Nor a date outside the year chosen in b_Metai: the save refuses such a
+    // date, and a number held in its year would only become a hole there.
+    const std::int32_t metai_pasirinkti = leading_number(w.Pasirinkti_metai_t);
+    if (!supply && dated && metai_pasirinkti > 0 && metai_pasirinkti != date.year) return true;
+    const std::string numeris = w.Numerio_formavimas(false);
+    const std::optional<DateTime> metai = supply || !dated ? std::nullopt : std::optional<DateTime>(date);
+    r.mRezervuotas_ID =
+        Registro_rezervacija(0, w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, numeris, supply, metai);
+    if (r.mRezervuotas_ID <= 0) {
+        // No record ID is held: a later save must not take ID 0 for one.
+        r.mRezervacija_galioja = false;
+        r.mRezervuotas_ID = 0;
+        w.Rezervuotas_numeris_t.clear();
+        return number_failed(w, supply, kTuscias_numeris);
+    }
+    w.Rezervuotas_numeris_t = Registro_rezervacijos_numeris(r.mRezervuotas_ID);
+    w.Rezervacijos_metai_l = metai ? metai->year : (supply ? 0 : settings::today().year);
+    // Another user reserved this number first: the store holds the next free one.
+    const registration::MainAndSub held = registration::main_and_sub(w.Rezervuotas_numeris_t);
+    const bool numbered = supply || !w.Laisvas_numeris_tf;
+    if (numbered && held.main > 0 && (held.main != w.Iraso_numeris_l || held.sub != w.Indeksiukas_l)) {
+        w.Iraso_numeris_l = held.main;
+        w.Indeksiukas_l = held.sub;
+        w.Yra_indeksiukas_tf = held.sub > 0;
+        w.Numerio_rodymas(w.Iraso_numeris_l, w.Indeksiukas_l);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l) {
-    auto& m = module_values();
-    auto& r = registration_values();
-    const bool supply = m.mRegistro_tipas == registration::kTiekimo_sutartys;
-
-    std::string data_t = t_Data_nuo(0).Text();
-    run_step("Numerio_nustatymas: date", [&] {
-        const std::string normalised = Datos_teksto_valymas(data_t, false);
-        if (normalised != data_t) t_Data_nuo(0).Text(normalised);
-        data_t = normalised;
-    });
+    const bool supply = module_values().mRegistro_tipas == registration::kTiekimo_sutartys;
+    const std::string data_t = cleaned_date_text(*this);
     // The registration date: the number and its reservation belong to its year.
     DateTime date = settings::today();
     const bool dated = supply || read_date(data_t, date);
 
-    // A failure leaves no number to save by mistake: the box is emptied.
-    const auto fail = [&](int message) {
-        Maksimalus_numeris_t.clear();
-        Iraso_numeris_l = 0;
-        Indeksiukas_l = 0;
-        run_step("Numerio_nustatymas: failed", [&] {
-            if (supply)
-                t_Laisvas_indeksas.Text("");
-            else
-                t_Iraso_numeris.Text("");
-        });
-        // A number the store failed to give is no fault of the clerk's:
-        // the store's failure was told already.
-        if (message > 0 && !store_failure_told()) Klaidos_pranesimas(message);
-        return false;
-    };
-
     if (Laisvas_numeris_tf && !supply) {
         Iraso_numeris_l = 0;
         Indeksiukas_l = 0;
-    } else {
-        // A new record keeps the number its reservation holds.
-        const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
-        if (Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
-            Iraso_numeris_l = held.main;
-            Indeksiukas_l = held.sub;
-            Yra_indeksiukas_tf = held.sub > 0;
-            Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
-            return true;
-        }
-        if (!dated) return fail(kTuscia_data);
-        // An edited record is named, so that it keeps its number while that
-        // still fits the date.
-        const std::int32_t redaguojamas = Redagavimas_tf && !Naujas_irasas_tf ? Redaguojamo_ID_l : 0;
-        // Re-dated into a year other than the one chosen, it keeps its number:
-        // the save refuses that date, and a number of that year is no news.
-        const std::int32_t pasirinkti = leading_number(Pasirinkti_metai_t);
-        if (redaguojamas > 0 && !supply && pasirinkti > 0 && pasirinkti != date.year) return true;
-        Maksimalus_numeris_t = Registro_numerio_max(Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
-        // The store always answers a number; nothing means the call failed.
-        if (Maksimalus_numeris_t.empty()) return fail(kTuscias_numeris);
-        const registration::NextNumber next = registration::next_number_from(Maksimalus_numeris_t, supply);
-        if (next.refused) {
-            ui::MsgBox(Pranesimas(kTuscias_numeris), ui::Buttons::Ok, ui::Icon::Information);
-            Yra_indeksiukas_tf = true;
-            return fail(0);
-        }
-        Iraso_numeris_l = next.number;
-        Indeksiukas_l = next.sub;
-        if (next.has_sub != registration::NextNumber::Sub::Unchanged)
-            Yra_indeksiukas_tf = next.has_sub == registration::NextNumber::Sub::Has;
+    } else if (const std::optional<bool> answered =
+                   number_for_date(*this, supply, dated, date, Redaguojamas_indeksas_l)) {
+        return *answered;
     }
     const registration::MainAndSub rodytas = Rodomas_numeris();
     Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
@@ -119,34 +168,8 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
 
     // Only a new record holds a number: a reservation taken in view mode
     // (the free-form box unticked there) would be held for nothing.
-    if (Be_rezervacijos_tf || r.mRezervacija_galioja || !Naujas_irasas_tf) return true;
-    // Nor a date outside the year chosen in b_Metai: the save refuses such a
-    // date, and a number held in its year would only become a hole there.
-    const std::int32_t metai_pasirinkti = leading_number(Pasirinkti_metai_t);
-    if (!supply && dated && metai_pasirinkti > 0 && metai_pasirinkti != date.year) return true;
-    const std::string numeris = Numerio_formavimas(false);
-    const std::optional<DateTime> metai = supply || !dated ? std::nullopt : std::optional<DateTime>(date);
-    r.mRezervuotas_ID =
-        Registro_rezervacija(0, Saraso_ID_l, m.mModifikatorius, m.mImones_ID, numeris, supply, metai);
-    if (r.mRezervuotas_ID <= 0) {
-        // No record ID is held: a later save must not take ID 0 for one.
-        r.mRezervacija_galioja = false;
-        r.mRezervuotas_ID = 0;
-        Rezervuotas_numeris_t.clear();
-        return fail(kTuscias_numeris);
-    }
-    Rezervuotas_numeris_t = Registro_rezervacijos_numeris(r.mRezervuotas_ID);
-    Rezervacijos_metai_l = metai ? metai->year : (supply ? 0 : settings::today().year);
-    // Another user reserved this number first: the store holds the next free one.
-    const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
-    const bool numbered = supply || !Laisvas_numeris_tf;
-    if (numbered && held.main > 0 && (held.main != Iraso_numeris_l || held.sub != Indeksiukas_l)) {
-        Iraso_numeris_l = held.main;
-        Indeksiukas_l = held.sub;
-        Yra_indeksiukas_tf = held.sub > 0;
-        Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
-    }
-    return true;
+    if (Be_rezervacijos_tf || registration_values().mRezervacija_galioja || !Naujas_irasas_tf) return true;
+    return reserve_shown_number(*this, supply, dated, date);
 }
 
 // The number the controls show: the number box and, while "/" is ticked, the

@@ -104,6 +104,124 @@ std::string slot_text(const std::array<Variant, 31>& values, int n) {
     return v.is_empty() || v.is_null() ? std::string() : v.to_string();
 }
 
+// The values array read by slot: as text, or as the number the text begins with.
+struct Slots {
+    const std::array<Variant, 31>& values;
+    std::string text(int slot) const { return slot_text(values, slot); }
+    std::int32_t number(int slot) const { return leading_number(text(slot)); }
+};
+
+// What the window is doing when it writes the record.
+struct SaveMode {
+    bool import;
+    bool new_record;
+    bool editing;
+    std::int32_t edited_id;
+};
+
+// The record written: 0 adds one (the import); the reservation of a new
+// record; in edit mode the edited record itself, even when its renumbering
+// took a reservation of its own (written there, the edit would become a
+// second record and leave the original as it was).
+std::int32_t write_target(const SaveMode& mode) {
+    const auto& r = registration_values();
+    std::int32_t target = r.mRegistro_ID;
+    if (mode.import)
+        target = 0;
+    else if (mode.new_record)
+        target = r.mRezervuotas_ID;
+    else if (mode.editing && mode.edited_id > 0)
+        target = mode.edited_id;
+    return target;
+}
+
+using ItemIds = std::array<std::optional<std::int32_t>, kItems>;
+
+// The item parameters: the numeric value of the slot, or for the import the
+// item that holds the imported text (found or added).
+ItemIds write_item_ids(const Slots& slots, const WriteLayout& l, const ItemRules& items, bool import,
+                       std::int32_t list_id, std::int32_t company_id) {
+    const std::array<int, kItems> item_slots{l.Antrastes, l.Priedo, l.Rengejo, l.Gavejo, l.Pastabos};
+    ItemIds item_ids;
+    for (std::size_t i = 0; i < kItems; ++i) {
+        if (item_slots[i] == 0) continue;
+        const std::string value = slots.text(item_slots[i]);
+        if (import && items.import_list[i] > 0 && !value.empty())
+            item_ids[i] = Pagalbines_registracija_VB(text::trim(value), list_id, items.import_list[i],
+                                                     company_id, 0, false);
+        else if (!value.empty())
+            item_ids[i] = leading_number(value);
+        else
+            item_ids[i] = 0;
+    }
+    return item_ids;
+}
+
+// Kind 8's recipient: slot 6 tells whether it is a company (its ID in slot
+// 4), an employee (slot 5) or neither. True for a company.
+bool kind8_recipient(const Slots& slots, ItemIds& item_ids, Registro_irasymo_argumentai& a) {
+    const std::int32_t gavejo_tipas = slots.number(6);
+    if (gavejo_tipas < 2) {
+        item_ids[kGavejo] = gavejo_tipas == 0 ? slots.number(4) : slots.number(5);
+        a.Gavejas_darbuotojas_tf = gavejo_tipas != 0;
+    } else {
+        item_ids[kGavejo] = 0;
+        a.Gavejas_darbuotojas_tf = false;
+    }
+    return gavejo_tipas == 0;
+}
+
+void set_item_arguments(Registro_irasymo_argumentai& a, const ItemIds& item_ids) {
+    a.Antrastes_ID_l = item_ids[kAntrastes].value_or(0);
+    a.Priedo_ID_l = item_ids[kPriedo].value_or(0);
+    a.Rengejo_ID_l = item_ids[kRengejo].value_or(0);
+    a.Gavejo_ID_l = item_ids[kGavejo].value_or(0);
+    a.Pastabos_ID_l = item_ids[kPastabos].value_or(0);
+}
+
+// The parameters the kind's layout takes straight from the values array.
+void set_slot_arguments(Registro_irasymo_argumentai& a, const Slots& slots, const WriteLayout& l) {
+    const auto text = [&](int slot) { return slots.text(slot); };
+    const auto number = [&](int slot) { return slots.number(slot); };
+    a.Indeksas_t100 = text(l.Indeksas);
+    a.Bylos_pavadinimas_mtxt = text(l.x);
+    a.Prasymo_data_d = text(l.Prasymo_data);
+    a.Data_nuo_d = text(l.Data_nuo);
+    a.Data_iki_d = text(l.Data_iki);
+    a.Nedarbingumo_numeris_t200 = text(l.Nedarbingumo_numeris);
+    a.Laisva_forma_tf = number(l.z);
+    a.Laisvas_irasas_t = text(l.Laisvas_irasas);
+    a.Laisvas_irasas2_t =
+        l.Laisvas_irasas2 == kKind8_Laisvas_irasas2 ? text(14) + ":" + text(18) : text(l.Laisvas_irasas2);
+    // Every kind's title goes whole: the store keeps texts of any length, and a
+    // cut title would be announced as saved while part of it is lost.
+    a.Antraste_t250 = text(l.Antraste);
+    a.Projekto_ID_l = number(l.Projekto);
+    a.FTP_failo_ID_t250 = text(l.y);
+    a.Tik_vardas_t250 = text(l.Tik_vardas);
+    a.Antras_egz_gautas_d = text(l.Antras_egz_gautas);
+}
+
+// Popularity of the chosen items.
+void raise_popularity(std::int32_t kind, const ItemRules& items, const ItemIds& item_ids,
+                      bool gavejas_imone) {
+    for (std::size_t i = 0; i < kItems; ++i) {
+        if (!items.popular[i] || !item_ids[i]) continue;
+        if (kind == 8 && i == kGavejo && !gavejas_imone) continue;
+        const std::int32_t id = std::abs(*item_ids[i]);
+        if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
+    }
+}
+
+// A renumbered edit holds a reservation under another ID; it is given back
+// first, so that the edited record can take the number it held.
+void give_back_renumbered_reservation(const SaveMode& mode, std::int32_t target) {
+    const auto& r = registration_values();
+    if (!mode.import && mode.editing && r.mRezervacija_galioja)
+        for (const std::int32_t held : {r.mRezervuotas_ID, r.mRegistro_ID})
+            if (held > 0 && held != target) Registro_rezervacijos_panaikinimas(held);
+}
+
 }  // namespace
 
 frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() {
@@ -151,97 +269,29 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     const ItemRules* items = item_rules(kind);
     if (!l || !items) return 0;
 
-    const auto text = [&](int slot) { return slot_text(Irasomos_reiksmes, slot); };
-    const auto number = [&](int slot) { return leading_number(text(slot)); };
-
-    // The record written: 0 adds one (the import); the reservation of a new
-    // record; in edit mode the edited record itself, even when its renumbering
-    // took a reservation of its own (written there, the edit would become a
-    // second record and leave the original as it was).
-    std::int32_t target = r.mRegistro_ID;
-    if (Importas_tf)
-        target = 0;
-    else if (Naujas_irasas_tf)
-        target = r.mRezervuotas_ID;
-    else if (Redagavimas_tf && Redaguojamo_ID_l > 0)
-        target = Redaguojamo_ID_l;
+    const Slots slots{Irasomos_reiksmes};
+    const SaveMode mode{Importas_tf, Naujas_irasas_tf, Redagavimas_tf, Redaguojamo_ID_l};
+    const std::int32_t target = write_target(mode);
 
     Registro_irasymo_argumentai a;
     a.Registro_ID_l = target;
     a.Saraso_ID_l = Saraso_ID_l;
     try {
-        a.Data_d = Variant(text(2)).to_date();
+        a.Data_d = Variant(slots.text(2)).to_date();
     } catch (const std::exception&) {
         return 0;  // no date: nothing is written
     }
-    a.Indeksas_t100 = text(l->Indeksas);
-
-    // The item parameters: the numeric value of the slot, or for the import the
-    // item that holds the imported text (found or added).
-    const std::array<int, kItems> item_slots{l->Antrastes, l->Priedo, l->Rengejo, l->Gavejo, l->Pastabos};
-    std::array<std::optional<std::int32_t>, kItems> item_ids;
-    for (std::size_t i = 0; i < kItems; ++i) {
-        if (item_slots[i] == 0) continue;
-        const std::string value = text(item_slots[i]);
-        if (Importas_tf && items->import_list[i] > 0 && !value.empty())
-            item_ids[i] = Pagalbines_registracija_VB(text::trim(value), Saraso_ID_l, items->import_list[i],
-                                                     m.mImones_ID, 0, false);
-        else if (!value.empty())
-            item_ids[i] = leading_number(value);
-        else
-            item_ids[i] = 0;
-    }
+    ItemIds item_ids = write_item_ids(slots, *l, *items, Importas_tf, Saraso_ID_l, m.mImones_ID);
     bool gavejas_imone = false;
-    if (kind == 8) {
-        const std::int32_t gavejo_tipas = number(6);
-        gavejas_imone = gavejo_tipas == 0;
-        if (gavejo_tipas < 2) {
-            item_ids[kGavejo] = gavejo_tipas == 0 ? number(4) : number(5);
-            a.Gavejas_darbuotojas_tf = gavejo_tipas != 0;
-        } else {
-            item_ids[kGavejo] = 0;
-            a.Gavejas_darbuotojas_tf = false;
-        }
-    }
-    a.Antrastes_ID_l = item_ids[kAntrastes].value_or(0);
-    a.Priedo_ID_l = item_ids[kPriedo].value_or(0);
-    a.Rengejo_ID_l = item_ids[kRengejo].value_or(0);
-    a.Gavejo_ID_l = item_ids[kGavejo].value_or(0);
-    a.Pastabos_ID_l = item_ids[kPastabos].value_or(0);
-
-    a.Bylos_pavadinimas_mtxt = text(l->x);
-    a.Prasymo_data_d = text(l->Prasymo_data);
-    a.Data_nuo_d = text(l->Data_nuo);
-    a.Data_iki_d = text(l->Data_iki);
-    a.Nedarbingumo_numeris_t200 = text(l->Nedarbingumo_numeris);
+    if (kind == 8) gavejas_imone = kind8_recipient(slots, item_ids, a);
+    set_item_arguments(a, item_ids);
+    set_slot_arguments(a, slots, *l);
     a.Modifikatoriaus_ID_l = m.mModifikatorius;
-    a.Laisva_forma_tf = number(l->z);
-    a.Laisvas_irasas_t = text(l->Laisvas_irasas);
-    a.Laisvas_irasas2_t =
-        l->Laisvas_irasas2 == kKind8_Laisvas_irasas2 ? text(14) + ":" + text(18) : text(l->Laisvas_irasas2);
-    // Every kind's title goes whole: the store keeps texts of any length, and a
-    // cut title would be announced as saved while part of it is lost.
-    a.Antraste_t250 = text(l->Antraste);
     a.Imones_ID_l = m.mImones_ID;
     a.Tiekimo_sutartis_tf = Tiekimo_registras_tf;
-    a.Projekto_ID_l = number(l->Projekto);
-    a.FTP_failo_ID_t250 = text(l->y);
-    a.Tik_vardas_t250 = text(l->Tik_vardas);
-    a.Antras_egz_gautas_d = text(l->Antras_egz_gautas);
 
-    // Popularity of the chosen items.
-    for (std::size_t i = 0; i < kItems; ++i) {
-        if (!items->popular[i] || !item_ids[i]) continue;
-        if (kind == 8 && i == kGavejo && !gavejas_imone) continue;
-        const std::int32_t id = std::abs(*item_ids[i]);
-        if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
-    }
-
-    // A renumbered edit holds a reservation under another ID; it is given back
-    // first, so that the edited record can take the number it held.
-    if (!Importas_tf && Redagavimas_tf && r.mRezervacija_galioja)
-        for (const std::int32_t held : {r.mRezervuotas_ID, r.mRegistro_ID})
-            if (held > 0 && held != target) Registro_rezervacijos_panaikinimas(held);
+    raise_popularity(kind, *items, item_ids, gavejas_imone);
+    give_back_renumbered_reservation(mode, target);
 
     const std::int32_t id = Registro_irasymas_su_ID(a);
     // A failed write leaves the reservation held and writes no vacationer

@@ -121,10 +121,22 @@ std::optional<int> register_kind(Database& db, int register_id) {
 
 void require_register_company(Database& db, int register_id, int company_id) {
     const Variant company = db.scalar("SELECT company_id FROM registers WHERE id = $1", {register_id});
-    if (!company.is_empty() && company.to_long() != company_id)
+    if (!company.is_empty()) require_company(register_id, company, company_id);
+}
+
+void require_company(int register_id, const Variant& owner, int company_id) {
+    if (owner.to_long() != company_id)
         throw ado::Error(kProcedureFailed, "register " + std::to_string(register_id) +
-                                               " belongs to company " + std::to_string(company.to_long()) +
+                                               " belongs to company " + std::to_string(owner.to_long()) +
                                                ", not " + std::to_string(company_id));
+}
+
+std::optional<LiveRegister> live_register(Database& db, int register_id) {
+    const ado::Rowset row =
+        db.query("SELECT kind, company_id FROM registers WHERE id = $1 AND deleted_at = ''", {register_id});
+    if (row.rows.empty()) return std::nullopt;
+    const Variant& kind = row.rows[0][0];
+    return LiveRegister{kind.is_null() ? 0 : kind.to_long(), row.rows[0][1]};
 }
 
 void require_entry_register(Database& db, int entry_id, int register_id) {

@@ -61,6 +61,16 @@ std::optional<int> register_kind(Database& db, int register_id);
 // company lists it.
 void require_register_company(Database& db, int register_id, int company_id);
 
+// A register not deleted, read once for a write that needs its kind and
+// checks its company; nullopt as for register_kind.
+struct LiveRegister {
+    int kind = 0;
+    Variant company_id;
+};
+std::optional<LiveRegister> live_register(Database& db, int register_id);
+// The check of require_register_company on the register's company read already.
+void require_company(int register_id, const Variant& owner, int company_id);
+
 // Refuses (kProcedureFailed) a write or reservation under the ID of an entry,
 // written or reserved, of another register than the one sent: a client that
 // lost track of its register would otherwise move the record there unseen.

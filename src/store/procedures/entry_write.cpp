@@ -13,6 +13,9 @@
 // whose entry or reservation is of another register than the one sent: the
 // record would leave the register it was numbered in.
 
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "store/errors.h"
@@ -67,6 +70,65 @@ constexpr Field kFields[] = {
     {28, "pasirasymo_data", Kind::Date},
     {29, "antras_egz_gautas", Kind::Date},
 };
+
+// The columns every write sets before the generic slots, and the one after them.
+constexpr const char* kHeadColumns[] = {"company_id",        "register_id", "state",
+                                        "registration_date", "number_year", "number_main",
+                                        "number_sub",        "modified_by", "modified_at"};
+constexpr const char* kNumberTextColumn = "number_text";
+
+constexpr std::size_t field_index(std::string_view column) {
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        if (column == kFields[i].column) return i;
+    return std::size(kFields);
+}
+// A supply contract's running number is kept in this slot too.
+constexpr std::size_t kRunningNumberField = field_index("rengejo_id");
+static_assert(kRunningNumberField < std::size(kFields));
+
+// The written columns in the order of the write's values: the head, the
+// generic slots, the number text, then `extra`.
+std::vector<std::string_view> written_columns(std::initializer_list<const char*> extra) {
+    std::vector<std::string_view> columns(std::begin(kHeadColumns), std::end(kHeadColumns));
+    for (const Field& f : kFields) columns.emplace_back(f.column);
+    columns.emplace_back(kNumberTextColumn);
+    columns.insert(columns.end(), extra.begin(), extra.end());
+    return columns;
+}
+
+// The statement texts are made once: the same text finds the statement the
+// connection keeps prepared without building and hashing a new one per save.
+std::string make_insert(std::initializer_list<const char*> extra) {
+    std::string names, places;
+    int n = 0;
+    for (const std::string_view column : written_columns(extra)) {
+        names += (names.empty() ? "" : ", ") + std::string(column);
+        places += (places.empty() ? "$" : ", $") + std::to_string(++n);
+    }
+    return "INSERT INTO entries (" + names + ") VALUES (" + places + ") RETURNING id";
+}
+
+// The ID is $1, the written columns follow.
+std::string make_update() {
+    std::string sets;
+    int n = 1;
+    for (const std::string_view column : written_columns({}))
+        sets += (sets.empty() ? "" : ", ") + std::string(column) + " = $" + std::to_string(++n);
+    return "UPDATE entries SET " + sets + " WHERE id = $1 RETURNING id";
+}
+
+const std::string& insert_sql(bool with_id) {
+    static const std::string without_id = make_insert({"created_by", "created_at"});
+    // A reservation that expired meanwhile is written under its own ID:
+    // IDs are never given out again, and the client already uses this one.
+    static const std::string with_id_sql = make_insert({"created_by", "created_at", "id"});
+    return with_id ? with_id_sql : without_id;
+}
+
+const std::string& update_sql() {
+    static const std::string sql = make_update();
+    return sql;
+}
 
 Variant field_value(const Call& call, const Field& f) {
     switch (f.kind) {
@@ -128,15 +190,16 @@ void prune_vacationers(Database& db, int order, const std::string& vacationers) 
 std::optional<ado::Rowset> write_entry(Call& call) {
     const auto answer = [](int id) { return single_value("ID", id); };
     const int register_id = call.integer(2);
-    const std::optional<int> kind = register_kind(call.db, register_id);
+    const std::optional<LiveRegister> live = live_register(call.db, register_id);
     const std::optional<std::string> date = canonical_date(call.value(3));
-    if (!kind || !date || date->empty()) return answer(0);
-    require_register_company(call.db, register_id, call.integer(21));
+    if (!live || !date || date->empty()) return answer(0);
+    require_company(register_id, live->company_id, call.integer(21));
+    const int kind = live->kind;
 
     const int self = call.integer(1);
     require_entry_register(call.db, self, register_id);
     const int flags = call.integer(17);
-    const bool supply = call.integer(22) != 0 || *kind == kSupplyKind;
+    const bool supply = call.integer(22) != 0 || kind == kSupplyKind;
     std::string number_text = call.text(4);
 
     EntryNumber wanted;
@@ -160,53 +223,29 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     if (self > 0 && !held && self > call.db.highest_id_given("entries")) return answer(0);
     const EntryNumber number = settle_number(call, register_id, self, wanted, held);
 
-    std::vector<std::pair<std::string, Variant>> columns{{"company_id", call.integer(21)},
-                                                         {"register_id", register_id},
-                                                         {"state", 1},
-                                                         {"registration_date", *date},
-                                                         {"number_year", number.year},
-                                                         {"number_main", number.main},
-                                                         {"number_sub", number.sub},
-                                                         {"modified_by", call.integer(16)},
-                                                         {"modified_at", moment_text(call.now)}};
-    for (const Field& f : kFields) columns.emplace_back(f.column, field_value(call, f));
-    if (number != wanted) {
-        if (supply) {
-            for (auto& [column, value] : columns)
-                if (column == "rengejo_id") value = number.main;
-        } else {
-            number_text = number_text_with(number_text, number);
-        }
-    }
-    columns.emplace_back("number_text", number_text);
-
     std::vector<Variant> values;
-    std::string sql;
-    if (held) {
-        std::string sets;
-        values.push_back(self);
-        for (auto& [column, value] : columns) {
-            values.push_back(std::move(value));
-            sets += (sets.empty() ? "" : ", ") + column + " = $" + std::to_string(values.size());
-        }
-        sql = "UPDATE entries SET " + sets + " WHERE id = $1 RETURNING id";
-    } else {
-        columns.emplace_back("created_by", call.integer(16));
-        columns.emplace_back("created_at", moment_text(call.now));
-        // A reservation that expired meanwhile is written under its own ID:
-        // IDs are never given out again, and the client already uses this one.
-        if (self > 0) columns.emplace_back("id", self);
-        std::string names, places;
-        for (auto& [column, value] : columns) {
-            values.push_back(std::move(value));
-            names += (names.empty() ? "" : ", ") + column;
-            places += (places.empty() ? "$" : ", $") + std::to_string(values.size());
-        }
-        sql = "INSERT INTO entries (" + names + ") VALUES (" + places + ") RETURNING id";
+    values.reserve(std::size(kHeadColumns) + std::size(kFields) + 5);
+    if (held) values.emplace_back(self);
+    const std::size_t first_field = values.size() + std::size(kHeadColumns);
+    values.insert(values.end(), {call.integer(21), register_id, 1, *date, number.year, number.main,
+                                 number.sub, call.integer(16), moment_text(call.now)});
+    for (const Field& f : kFields) values.push_back(field_value(call, f));
+    if (number != wanted) {
+        if (supply)
+            values[first_field + kRunningNumberField] = number.main;
+        else
+            number_text = number_text_with(number_text, number);
     }
+    values.emplace_back(number_text);
+    if (!held) {
+        values.emplace_back(call.integer(16));
+        values.emplace_back(moment_text(call.now));
+        if (self > 0) values.emplace_back(self);
+    }
+    const std::string& sql = held ? update_sql() : insert_sql(self > 0);
     const int id = call.db.scalar(sql, values).to_long();
 
-    if (*kind == kVacationKind && held) prune_vacationers(call.db, id, call.text(14));
+    if (kind == kVacationKind && held) prune_vacationers(call.db, id, call.text(14));
     return answer(id);
 }
 

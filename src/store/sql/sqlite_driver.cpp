@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -44,6 +45,13 @@ long error_number(int code) {
     throw SqlError(error_number(number), message ? message : "database error");
 }
 
+// A read transaction refuses every statement that would write, whether or
+// not another writer is there to make it fail.
+void refuse_write(sqlite3_stmt* stmt, bool read_only) {
+    if (read_only && !sqlite3_stmt_readonly(stmt))
+        throw SqlError(SQLITE_READONLY, "attempt to write in a read transaction");
+}
+
 }  // namespace
 
 namespace {
@@ -52,7 +60,9 @@ namespace {
 
 class SqliteStatement : public StatementDriver {
   public:
-    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt, sqlite3_finalize) {
+    // `read_only` is the connection's: true while a read transaction is open.
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, const bool& read_only)
+        : db_(db), stmt_(stmt, sqlite3_finalize), read_only_(read_only) {
         // $n are named parameters to SQLite, numbered in the order they first
         // appear: the index of each n, found once.
         const int count = sqlite3_bind_parameter_count(stmt);
@@ -78,6 +88,7 @@ class SqliteStatement : public StatementDriver {
     }
 
     bool step() override {
+        refuse_write(stmt_.get(), read_only_);
         const int rc = sqlite3_step(stmt_.get());
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
@@ -142,6 +153,7 @@ class SqliteStatement : public StatementDriver {
 
     sqlite3* db_;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_;
+    const bool& read_only_;
     std::vector<int> index_of_;  // n of $n -> SQLite's parameter index; 0 for none
 };
 
@@ -180,6 +192,7 @@ class SqliteDriver : public Driver {
     SqliteDriver(const SqliteDriver&) = delete;
     SqliteDriver& operator=(const SqliteDriver&) = delete;
     ~SqliteDriver() override {
+        for (auto& kept : control_) kept.reset();
         if (db_) sqlite3_close_v2(db_);
     }
 
@@ -202,7 +215,7 @@ class SqliteDriver : public Driver {
         int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), flags, &stmt, &tail);
         if (rc != SQLITE_OK) raise(db_, rc);
         if (!stmt) throw SqlError(SQLITE_MISUSE, "empty statement");
-        auto first = std::make_unique<SqliteStatement>(db_, stmt);
+        auto first = std::make_unique<SqliteStatement>(db_, stmt, read_only_);
         if (!single) return first;
         const char* end = sql.data() + sql.size();
         sqlite3_stmt* next = nullptr;
@@ -218,14 +231,19 @@ class SqliteDriver : public Driver {
   public:
     int changes() const override { return sqlite3_changes(db_); }
 
+    // Each statement of the text in turn, to its end; the first failure
+    // stops the rest.
     void execute_script(std::string_view sql) override {
-        const std::string text(sql);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error);
-        if (rc != SQLITE_OK) {
-            const std::string message = error ? error : sqlite3_errstr(rc);
-            sqlite3_free(error);
-            throw SqlError(error_number(sqlite3_extended_errcode(db_)), message);
+        const char* next = sql.data();
+        const char* const end = sql.data() + sql.size();
+        while (next < end) {
+            sqlite3_stmt* raw = nullptr;
+            const int rc = sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &raw, &next);
+            if (rc != SQLITE_OK) raise(db_, rc);
+            if (!raw) continue;  // blanks or a comment
+            const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+            refuse_write(raw, read_only_);
+            run_to_end(raw);
         }
     }
 
@@ -240,6 +258,7 @@ class SqliteDriver : public Driver {
     void release_moved_file() noexcept override {
         try {
             if (in_transaction()) execute_script("ROLLBACK");
+            read_only_ = false;
             execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
         } catch (...) {
             // The log stays; the connection is closed all the same.
@@ -248,11 +267,11 @@ class SqliteDriver : public Driver {
 
     // A read transaction begins deferred (a snapshot in WAL mode); a write
     // inside it would fail only under concurrency (its snapshot cannot be
-    // upgraded), so query_only refuses it always.
+    // upgraded), so the read transaction refuses it always (refuse_write).
     void begin(TransactionKind kind) override {
-        if (kind == TransactionKind::Read) execute_script("PRAGMA query_only = ON");
+        read_only_ = kind == TransactionKind::Read;
         try {
-            execute_script(kind == TransactionKind::Read ? "BEGIN" : "BEGIN IMMEDIATE");
+            run_control(kind == TransactionKind::Read ? Control::BeginRead : Control::BeginWrite);
         } catch (...) {
             end(kind);
             throw;
@@ -260,13 +279,13 @@ class SqliteDriver : public Driver {
     }
 
     void commit(TransactionKind kind) override {
-        execute_script("COMMIT");
+        run_control(Control::Commit);
         end(kind);
     }
 
     void rollback(TransactionKind kind) noexcept override {
         try {
-            if (in_transaction()) execute_script("ROLLBACK");
+            if (in_transaction()) run_control(Control::Rollback);
         } catch (...) {
             // The connection rolls back by itself when it closes.
         }
@@ -303,16 +322,43 @@ class SqliteDriver : public Driver {
         return !mode.is_null() && mode.to_string() == "wal";
     }
 
-    void end(TransactionKind kind) noexcept {
-        if (kind != TransactionKind::Read) return;
-        try {
-            execute_script("PRAGMA query_only = OFF");
-        } catch (...) {
-        }
+    void end(TransactionKind) noexcept { read_only_ = false; }
+
+    void run_to_end(sqlite3_stmt* stmt) {
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) return;
+        sqlite3_reset(stmt);
+        raise(db_, rc);
     }
 
+    // The transaction's own statements, prepared once per connection: a
+    // save runs two of them.
+    enum class Control { BeginRead, BeginWrite, Commit, Rollback, Count };
+    void run_control(Control which) {
+        static constexpr const char* kSql[] = {"BEGIN", "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+        auto& kept = control_[static_cast<std::size_t>(which)];
+        if (!kept) {
+            sqlite3_stmt* raw = nullptr;
+            const int rc = sqlite3_prepare_v3(db_, kSql[static_cast<std::size_t>(which)], -1,
+                                              SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+            if (rc != SQLITE_OK) raise(db_, rc);
+            kept.reset(raw);
+        }
+        run_to_end(kept.get());
+        sqlite3_reset(kept.get());
+    }
+
+    using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     std::string path_;
     sqlite3* db_ = nullptr;
+    // While a read transaction is open. Not SQLite's query_only pragma:
+    // setting it expires every prepared statement of the connection, and
+    // each read call would make the next calls prepare theirs again.
+    bool read_only_ = false;
+    std::array<StatementHandle, static_cast<std::size_t>(Control::Count)> control_{
+        StatementHandle(nullptr, sqlite3_finalize), StatementHandle(nullptr, sqlite3_finalize),
+        StatementHandle(nullptr, sqlite3_finalize), StatementHandle(nullptr, sqlite3_finalize)};
 };
 
 }  // namespace
