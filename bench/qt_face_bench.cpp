@@ -5,9 +5,12 @@
 // headless and with the Qt face, with its peak memory. Prints each time and
 // the ratio of the Qt face to the headless model. The first page click after
 // opening is timed on its own; the later ones are the median of a run of them.
+// Page clicks come a person's pause apart, and with the face through Qt.
 // Usage: bench_qt_face [DOCUMENTS] (default 100000)
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_store.h"
@@ -36,6 +40,7 @@ struct Times {
 
 constexpr int kRounds = 5;
 constexpr int kPages = 15;  // page clicks after the first, per round
+constexpr auto kPause = std::chrono::milliseconds(50);
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -53,6 +58,33 @@ double timed(ui::qt::Renderer* face, const std::function<void()>& action) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A person's clicks come a good while apart, and a face that repaints at
+// most so often while the model works paints mid-click after such a pause:
+// clicks in quick succession would time a page click no person makes.
+void a_persons_pause(ui::qt::Renderer* face) {
+    const auto until = std::chrono::steady_clock::now() + kPause;
+    while (std::chrono::steady_clock::now() < until) {
+        if (face) QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// With the face, a click comes through Qt as a person's does, so that the
+// face handles it as it handles theirs.
+void click(ui::qt::Renderer* face, ui::Driver& user, ui::Control& button) {
+    if (!face) {
+        user.click(button);
+        return;
+    }
+    QWidget* b = face->widget(button);
+    const QPointF at = QRectF(b->rect()).center();
+    const QPointF screen = b->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, screen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, screen, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    QApplication::sendEvent(b, &release);
+}
+
 Times one_round(bool with_face) {
     std::unique_ptr<ui::qt::Renderer> face;
     if (with_face) face = std::make_unique<ui::qt::Renderer>();
@@ -62,9 +94,13 @@ Times one_round(bool with_face) {
     Times t;
     t.open = timed(face.get(), [&] { w.Show(); });
     t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
-    t.first_page = timed(face.get(), [&] { user.click(w.m_Pirmyn); });
+    a_persons_pause(face.get());
+    t.first_page = timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); });
     std::vector<double> pages;
-    for (int i = 0; i < kPages; ++i) pages.push_back(timed(face.get(), [&] { user.click(w.m_Pirmyn); }));
+    for (int i = 0; i < kPages; ++i) {
+        a_persons_pause(face.get());
+        pages.push_back(timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); }));
+    }
     t.page = median(pages);
     t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
     user.click(w.m_Atsaukti);
