@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ using namespace velmora;
 
 struct Times {
     double open = 0, column = 0, first_page = 0, page = 0, first_new = 0;
+    // The processor time of the page clicks: on a shared machine what the
+    // screen waits for beside what the click itself costs.
+    double first_page_cpu = 0, page_cpu = 0;
 };
 
 constexpr int kRounds = 5;
@@ -47,14 +51,24 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double last_cpu = 0;  // the processor time of the last timed action
+
 // Runs one action and lets the face (if any) catch up, as the screen would.
 double timed(ui::qt::Renderer* face, const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = cpu_seconds();
     action();
     if (face) {
         face->sync();
         QCoreApplication::processEvents();
     }
+    last_cpu = cpu_seconds() - cpu;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -96,12 +110,15 @@ Times one_round(bool with_face) {
     t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
     a_persons_pause(face.get());
     t.first_page = timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); });
-    std::vector<double> pages;
+    t.first_page_cpu = last_cpu;
+    std::vector<double> pages, pages_cpu;
     for (int i = 0; i < kPages; ++i) {
         a_persons_pause(face.get());
         pages.push_back(timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); }));
+        pages_cpu.push_back(last_cpu);
     }
     t.page = median(pages);
+    t.page_cpu = median(pages_cpu);
     t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
     user.click(w.m_Atsaukti);
     user.close(w);
@@ -155,6 +172,8 @@ int main(int argc, char** argv) {
     row("column click (title)", &Times::column);
     row("first next page", &Times::first_page);
     row("next page (later)", &Times::page);
+    row("first next page, CPU", &Times::first_page_cpu);
+    row("next page (later), CPU", &Times::page_cpu);
     row("first \"Naujas\"", &Times::first_new);
     std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", "host start to the window", median(start_h),
                 median(start_q), median(start_q) / median(start_h));
