@@ -5,18 +5,23 @@
 // headless and with the Qt face, with its peak memory. Prints each time and
 // the ratio of the Qt face to the headless model. The first page click after
 // opening is timed on its own; the later ones are the median of a run of them.
+// Page clicks come a person's pause apart, and with the face through Qt.
 // Usage: bench_qt_face [DOCUMENTS] (default 100000)
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_store.h"
@@ -32,25 +37,66 @@ using namespace velmora;
 
 struct Times {
     double open = 0, column = 0, first_page = 0, page = 0, first_new = 0;
+    // The processor time of the page clicks: on a shared machine what the
+    // screen waits for beside what the click itself costs.
+    double first_page_cpu = 0, page_cpu = 0;
 };
 
 constexpr int kRounds = 5;
 constexpr int kPages = 15;  // page clicks after the first, per round
+constexpr auto kPause = std::chrono::milliseconds(50);
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double last_cpu = 0;  // the processor time of the last timed action
+
 // Runs one action and lets the face (if any) catch up, as the screen would.
 double timed(ui::qt::Renderer* face, const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = cpu_seconds();
     action();
     if (face) {
         face->sync();
         QCoreApplication::processEvents();
     }
+    last_cpu = cpu_seconds() - cpu;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A person's clicks come a good while apart, and a face that repaints at
+// most so often while the model works paints mid-click after such a pause:
+// clicks in quick succession would time a page click no person makes.
+void a_persons_pause(ui::qt::Renderer* face) {
+    const auto until = std::chrono::steady_clock::now() + kPause;
+    while (std::chrono::steady_clock::now() < until) {
+        if (face) QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// With the face, a click comes through Qt as a person's does, so that the
+// face handles it as it handles theirs.
+void click(ui::qt::Renderer* face, ui::Driver& user, ui::Control& button) {
+    if (!face) {
+        user.click(button);
+        return;
+    }
+    QWidget* b = face->widget(button);
+    const QPointF at = QRectF(b->rect()).center();
+    const QPointF screen = b->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, screen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, screen, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    QApplication::sendEvent(b, &release);
 }
 
 Times one_round(bool with_face) {
@@ -62,10 +108,17 @@ Times one_round(bool with_face) {
     Times t;
     t.open = timed(face.get(), [&] { w.Show(); });
     t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
-    t.first_page = timed(face.get(), [&] { user.click(w.m_Pirmyn); });
-    std::vector<double> pages;
-    for (int i = 0; i < kPages; ++i) pages.push_back(timed(face.get(), [&] { user.click(w.m_Pirmyn); }));
+    a_persons_pause(face.get());
+    t.first_page = timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); });
+    t.first_page_cpu = last_cpu;
+    std::vector<double> pages, pages_cpu;
+    for (int i = 0; i < kPages; ++i) {
+        a_persons_pause(face.get());
+        pages.push_back(timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); }));
+        pages_cpu.push_back(last_cpu);
+    }
     t.page = median(pages);
+    t.page_cpu = median(pages_cpu);
     t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
     user.click(w.m_Atsaukti);
     user.close(w);
@@ -119,6 +172,8 @@ int main(int argc, char** argv) {
     row("column click (title)", &Times::column);
     row("first next page", &Times::first_page);
     row("next page (later)", &Times::page);
+    row("first next page, CPU", &Times::first_page_cpu);
+    row("next page (later), CPU", &Times::page_cpu);
     row("first \"Naujas\"", &Times::first_new);
     std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", "host start to the window", median(start_h),
                 median(start_q), median(start_q) / median(start_h));

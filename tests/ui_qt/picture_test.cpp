@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTreeView>
@@ -180,6 +181,23 @@ TEST_F(QtPicture, AListNoOneSeesHoldsNoQtRows) {
     // Hidden again, it lets its rows go.
     w.lv_Sarasas.Visible(false);
     EXPECT_EQ(widget<QTreeView>(w.lv_Sarasas)->model()->rowCount(), 0);
+}
+
+// The list paints its cells itself, for speed: the picture is the style's,
+// pixel for pixel, for plain, cut, ticked, selected and aligned cells.
+TEST_F(QtPicture, AListsCellsLookAsTheStylePaintsThem) {
+    w.lv_Sarasas.ColumnHeaders().Item(1).Alignment(vbRightJustify);
+    w.lv_Sarasas.ColumnHeaders().Item(3).Alignment(vbCenter);
+    w.lv_Sarasas.ListItems().Item(1).SubItems(
+        1, "Įsakymas dėl kasmetinių atostogų suteikimo skyriaus darbuotojams");
+    w.lv_Sarasas.ListItems().Item(2).Checked(true);
+    w.lv_Sarasas.ListItems().Item(3).Selected(true);
+    auto* list = widget<QTreeView>(w.lv_Sarasas);
+    const QImage ours = list->grab().toImage();
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    const QImage styles = list->grab().toImage();
+    ASSERT_FALSE(ours.isNull());
+    EXPECT_EQ(ours, styles);
 }
 
 TEST_F(QtPicture, ControlsOfADestroyedWindowLeaveNoWidgets) {

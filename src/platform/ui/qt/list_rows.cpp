@@ -1,8 +1,12 @@
 #include "platform/ui/qt/list_rows.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/ui/list_view.h"
 #include "platform/ui/qt/convert.h"
@@ -149,6 +153,88 @@ QItemSelection ListRows::selected_rows() const {
         first = last;
     }
     return selection;
+}
+
+namespace {
+
+// The pages lately shown: a few hundred cells each.
+constexpr qsizetype kKeptTexts = 4096;
+
+// A cell the fast way paints as the style would: one line of text, left to
+// right, in the whole of the cell beside its tick.
+bool one_line(const QStyleOptionViewItem& o) {
+    return !(o.features & QStyleOptionViewItem::WrapText) && o.showDecorationSelected &&
+           o.direction == Qt::LeftToRight && !o.text.contains(QChar::LineSeparator) &&
+           !o.text.contains(u'\n');
+}
+
+QColor text_colour(const QStyleOptionViewItem& o) {
+    QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(o.state & QStyle::State_Active)) group = QPalette::Inactive;
+    return o.palette.color(group,
+                           o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+}
+
+}  // namespace
+
+QStaticText ListCells::prepared(const QString& text) const {
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), font_);
+    return laid;
+}
+
+const QStaticText& ListCells::laid_out(const QString& text, const QStyleOptionViewItem& o, int width) const {
+    if (o.font != font_) {
+        texts_.clear();
+        font_ = o.font;
+    }
+    if (texts_.size() >= kKeptTexts && !texts_.contains(text)) texts_.clear();
+    Laid& laid = texts_[text];
+    if (laid.whole.text().isEmpty()) laid.whole = prepared(text);
+    if (o.textElideMode == Qt::ElideNone || laid.whole.size().width() <= width) return laid.whole;
+    if (laid.cut_width != width || laid.cut_mode != o.textElideMode) {
+        laid.cut = prepared(QFontMetrics(font_).elidedText(text, o.textElideMode, width));
+        laid.cut_width = width;
+        laid.cut_mode = o.textElideMode;
+    }
+    return laid.cut;
+}
+
+void ListCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    if (!one_line(o)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The style paints the cell without its text (the text's place is the
+    // same whether it has one or not), and the text is drawn where and as
+    // the style draws it.
+    const QString text = std::exchange(o.text, QString());
+    o.features &= ~QStyleOptionViewItem::HasDisplay;
+    const QWidget* view = o.widget;
+    const QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, view);
+    if (text.isEmpty()) return;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect area =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &o, view).adjusted(margin, 0, -margin, 0);
+    const QStaticText& laid = laid_out(text, o, area.width());
+    const Qt::Alignment align = QStyle::visualAlignment(o.direction, o.displayAlignment);
+    const int height = qRound(QFontMetricsF(font_).height());
+    const QRect line =
+        QStyle::alignedRect(o.direction, align & Qt::AlignVertical_Mask, QSize(area.width(), height), area);
+    qreal x = area.left();
+    const qreal room = area.width() - laid.size().width();
+    if (align & Qt::AlignRight) x += room;
+    if (align & Qt::AlignHCenter) x += room / 2;
+    painter->save();
+    painter->setClipRect(o.rect);
+    painter->setFont(font_);
+    painter->setPen(text_colour(o));
+    painter->drawStaticText(QPointF(x, line.top()), laid);
+    painter->restore();
 }
 
 }  // namespace velmora::ui::qt

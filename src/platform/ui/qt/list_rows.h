@@ -4,7 +4,11 @@
 // the page shows and no Qt item is made per cell.
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
 #include <QItemSelection>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +51,33 @@ class ListRows : public QAbstractTableModel {
     // painted: what changed is told to the view, without a copy of the texts.
     std::vector<std::uint64_t> row_keys_;
     std::uint64_t headers_key_ = 0;
+};
+
+// Paints a list's cells as the style does, but lays out each one-line text
+// once and keeps it while it may be painted again: the style lays a cell's
+// text out three times each time it paints it, and that was most of the cost
+// of showing a new page. A text of several lines, or a view whose layout the
+// fast way cannot follow, is left to the style.
+class ListCells : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  private:
+    struct Laid {
+        QStaticText whole;
+        // The text cut to fit the last width it was painted in.
+        int cut_width = -1;
+        Qt::TextElideMode cut_mode = Qt::ElideNone;
+        QStaticText cut;
+    };
+    const QStaticText& laid_out(const QString& text, const QStyleOptionViewItem& option, int width) const;
+    QStaticText prepared(const QString& text) const;
+
+    // The texts of the pages lately shown, in the font they were laid out in.
+    mutable QFont font_;
+    mutable QHash<QString, Laid> texts_;
 };
 
 }  // namespace velmora::ui::qt

@@ -479,6 +479,11 @@ void Renderer::Impl::pump() {
     if (pumped_.isValid() && pumped_.elapsed() < kPumpEveryMs) return;
     show_busy_if_long();
     sync();
+    pumped_.restart();
+    // A person's action done within a repaint is painted once, when it is
+    // done: painting its half-done state too (a new page, then its record)
+    // would cost a short action twice what the screen shows of it.
+    if (handling_.isValid() && handling_.elapsed() < kPumpEveryMs) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     pumped_.restart();
 }

@@ -115,7 +115,10 @@ class CutCellTips : public QObject {
 // view, which shows no items).
 QTreeView* new_list(QWidget* parent, std::vector<QObject*>& parts, const ListView* rows_of) {
     auto* t = new QTreeView(parent);
-    if (rows_of) t->setModel(new ListRows(*rows_of, t));
+    if (rows_of) {
+        t->setModel(new ListRows(*rows_of, t));
+        t->setItemDelegate(new ListCells(t));
+    }
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->setItemsExpandable(false);
