@@ -1,9 +1,9 @@
 #include "common/date_arithmetic.h"
 
 #include <array>
-#include <string_view>
 
 #include "common/date_texts.h"
+#include "platform/com/date_text.h"
 #include "platform/text/text.h"
 
 namespace velmora {
@@ -20,17 +20,6 @@ bool is_holiday(const DateTime& d) {
     for (const MonthDay& h : kSventes)
         if (h.month == d.month && h.day == d.day) return true;
     return false;
-}
-
-// Digits only, at least one and at most `max` of them.
-bool read_digits(std::string_view s, std::size_t max, int& out) {
-    if (s.empty() || s.size() > max) return false;
-    out = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        out = out * 10 + (c - '0');
-    }
-    return true;
 }
 
 }  // namespace
@@ -84,24 +73,7 @@ bool is_holdable_date(const DateTime& date) {
 }
 
 std::optional<DateTime> date_of_text(const std::string& text) {
-    const std::string t = text::trim(Datos_teksto_valymas(text::trim(text), false));
-    std::size_t first = t.find_first_not_of("0123456789");
-    if (first == std::string::npos) return std::nullopt;
-    const char sep = t[first];
-    if (sep != '-' && sep != '.' && sep != '/') return std::nullopt;
-    const std::size_t second = t.find(sep, first + 1);
-    if (second == std::string::npos) return std::nullopt;
-    int year = 0, month = 0, day = 0;
-    if (!read_digits(std::string_view(t).substr(0, first), 4, year) ||
-        !read_digits(std::string_view(t).substr(first + 1, second - first - 1), 2, month) ||
-        !read_digits(std::string_view(t).substr(second + 1), 2, day))
-        return std::nullopt;
-    // Two-digit years as the system reads them: 00-29 this century, 30-99 the last.
-    if (first <= 2) year += year < 30 ? 2000 : 1900;
-    if (month < 1 || month > 12 || day < 1 || day > Dienu_skaicius(year, month)) return std::nullopt;
-    DateTime d{year, month, day};
-    if (!is_holdable_date(d)) return std::nullopt;
-    return d;
+    return read_date_text(text::trim(Datos_teksto_valymas(text::trim(text), false)), kTypedDateText);
 }
 
 }  // namespace velmora

@@ -25,10 +25,9 @@ std::int64_t working_days_between(const DateTime& from, const DateTime& to);
 // Dates the system can hold: years 100 to 9999.
 bool is_holdable_date(const DateTime& date);
 
-// A date text read by the system's rules for the year-first formats: year,
-// separator, month, the same separator, day (separator "-", "." or "/"), each
-// a number, the date a real calendar date; after its separators are unified
-// (Datos_teksto_valymas). None for an unreadable text.
+// A typed date text read once its separators are unified (Datos_teksto_valymas):
+// the rules of kTypedDateText (platform/com/date_text.h). None for an
+// unreadable text.
 std::optional<DateTime> date_of_text(const std::string& text);
 
 }  // namespace velmora

@@ -32,6 +32,15 @@ std::string listed(std::string index) {
     return index;
 }
 
+bool guarded() {
+    return module_values().mBlokuoti_ivykius;
+}
+
+// A key typed into a field of the form marks the form changed.
+void pakeista() {
+    data_values().mPakeista = true;
+}
+
 // The highest file number of a group, or null outside the table.
 std::int32_t* group_count(std::vector<std::int32_t>& counts, std::int32_t group) {
     if (group < 0 || static_cast<std::size_t>(group) >= counts.size()) return nullptr;
@@ -41,17 +50,20 @@ std::int32_t* group_count(std::vector<std::int32_t>& counts, std::int32_t group)
 }  // namespace
 
 void frm_reg_bylos::connect_editing_events() {
-    auto guarded = [] { return module_values().mBlokuoti_ivykius; };
-    auto pakeista = [] { data_values().mPakeista = true; };
-
     v_Nauja.Click = [this] { v_Nauja_Click(); };
     v_Be_indekso.Click = [this] { v_Be_indekso_Click(); };
     m_Redaguoti.Click = [this] { m_Redaguoti_Click(); };
     m_Issaugoti.Click = [this] { m_Issaugoti_Click(); };
     m_Trinti.Click = [this] { m_Trinti_Click(); };
     b_Grupes_antraste.Click = [this] { b_Grupes_antraste_Click(); };
+    connect_index_events();
+    connect_title_events();
+    connect_group_events();
+}
 
-    t_Indeksas.KeyPress = [this, pakeista](int& KeyAscii) {
+// The case file's index: digits, a point that passes to its second part.
+void frm_reg_bylos::connect_index_events() {
+    t_Indeksas.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii == '.' && !t_Indeksas.Text().empty()) {
             t_Indeksas1.SetFocus();
             KeyAscii = 0;
@@ -72,14 +84,17 @@ void frm_reg_bylos::connect_editing_events() {
         t_Indeksas1.Visible(shown);
         z_Indekso1_taskas.Visible(shown);
     };
-    t_Indeksas1.KeyPress = [pakeista](int& KeyAscii) {
+    t_Indeksas1.KeyPress = [](int& KeyAscii) {
         if (!digit(KeyAscii) && KeyAscii != ui::vbKeyBack)
             KeyAscii = 0;
         else
             pakeista();
     };
+}
 
-    t_Antraste.Change = [this, guarded] {
+// The title: typing in it starts the edit of the case file listed.
+void frm_reg_bylos::connect_title_events() {
+    t_Antraste.Change = [this] {
         auto& r = registration_values();
         if (!guarded() && !Redagavimas_tf && r.mBylos_ID >= 0) {
             Pradinis_grupes_ID_l = plan_values().mGrupes_ID;
@@ -108,8 +123,11 @@ void frm_reg_bylos::connect_editing_events() {
         if (KeyAscii == ui::vbKeyReturn) KeyAscii = 0;
     };
     t_Antraste.LostFocus = [this] { plan::step("t_Antraste", [&] { Laukelio_pirma_didzioji(t_Antraste); }); };
+}
 
-    b_Grupes_antraste.Change = [this, guarded] {
+// The group's title and number, and the spinner that steps through them.
+void frm_reg_bylos::connect_group_events() {
+    b_Grupes_antraste.Change = [this] {
         if (guarded()) return;
         if (Naujas_tf) {
             data_values().mPakeista = true;
@@ -122,13 +140,13 @@ void frm_reg_bylos::connect_editing_events() {
         Valdikliu_busenos();
     };
 
-    t_Grupes_indeksas.KeyPress = [pakeista](int& KeyAscii) {
+    t_Grupes_indeksas.KeyPress = [](int& KeyAscii) {
         if (!digit(KeyAscii) && KeyAscii != ui::vbKeyBack)
             KeyAscii = 0;
         else
             pakeista();
     };
-    t_Grupes_indeksas.Change = [this, guarded] {
+    t_Grupes_indeksas.Change = [this] {
         if (guarded()) return;
         auto& m = module_values();
         m.mBlokuoti_ivykius = true;

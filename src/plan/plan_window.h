@@ -199,6 +199,9 @@ class frm_reg_bylos : public ui::Form {
     void connect_life_events();
     void connect_list_events();
     void connect_editing_events();
+    void connect_index_events();
+    void connect_title_events();
+    void connect_group_events();
     void connect_year_events();
     void Saraso_combo_Click(ui::ComboBox& Laukelis, std::int32_t Sarasas_l);
     void Saraso_combo_LostFocus(ui::ComboBox& Laukelis, std::int32_t Sarasas_l);

@@ -49,6 +49,90 @@ office::RangeRef row_range(int row) {
     return {{row, 1}, {row, kStulpeliai}};
 }
 
+// Writes a row of values from column A, each cell plain and centred.
+void write_row(office::Workbook& book, int row, const std::vector<std::string>& values) {
+    print_step("row", [&] {
+        book.set_bold(kLapas, row_range(row), false);
+        book.set_alignment(kLapas, row_range(row), office::HorizontalAlignment::Center,
+                           office::VerticalAlignment::Center);
+        for (std::size_t c = 0; c < values.size(); ++c)
+            book.set_text(kLapas, {row, static_cast<int>(c) + 1}, values[c]);
+    });
+}
+
+// A case file's group and the key column H sorts it by: group, file and
+// sub-number, padded.
+struct IndexKey {
+    std::int32_t group = 0;
+    std::string key;
+};
+
+IndexKey index_key(const std::vector<std::string>& parts) {
+    std::int32_t group = 0, file = 0, sub = 0;
+    if (parts.size() <= 3) {
+        group = whole_number_of(parts[0]);
+        if (parts.size() > 1) file = whole_number_of(parts[1]);
+        if (parts.size() > 2) sub = whole_number_of(parts[2]);
+    }
+    std::string key = padded(group, 2);
+    if (parts.size() > 1) key += " " + padded(file, 4) + " " + padded(sub, 2);
+    return {group, key};
+}
+
+// The group's number and title as the group list shows them ("3. Title");
+// "?" for both when the list does not hold the group.
+std::vector<std::string> group_parts(ui::ComboBox& groups, std::int32_t group) {
+    for (int k = 0; k < groups.ListCount(); ++k)
+        if (plan::group_number_of_row(groups.List(k)) == group &&
+            groups.List(k).find('.') != std::string::npos)
+            return text::split(groups.List(k), ".");
+    return {"?", "?"};
+}
+
+// The bold header row of a group, inserted at `r`.
+void write_group_header(office::Workbook& book, int r, const std::vector<std::string>& parts) {
+    const std::string head = text::trim(parts[0]);
+    print_step("insert", [&] { book.insert_rows(kLapas, r + 2); });
+    write_row(book, r,
+              {head + ".", parts.size() > 1 ? text::trim(parts[1]) : "", "", "", "", "", "",
+               all_digits(head) ? padded(whole_number_of(head), 2) : head});
+    print_step("header", [&] {
+        book.set_bold(kLapas, {{r, 1}, {r, 2}}, true);
+        book.set_alignment(kLapas, {{r, 2}, {r, 2}}, office::HorizontalAlignment::Left,
+                           office::VerticalAlignment::Unchanged);
+    });
+}
+
+// A case file's row, inserted at `r`, its title to the left.
+void write_case_file(office::Workbook& book, int r, const ui::ListItem& item, const std::string& index,
+                     const std::string& key) {
+    print_step("insert", [&] { book.insert_rows(kLapas, r + 2); });
+    write_row(
+        book, r,
+        {index + ".", item.SubItems(1), item.SubItems(2), item.SubItems(3), item.SubItems(4), "", "", key});
+    print_step("B", [&] {
+        book.set_alignment(kLapas, {{r, 2}, {r, 2}}, office::HorizontalAlignment::Left,
+                           office::VerticalAlignment::Unchanged);
+    });
+}
+
+// Printed at once when the user says so; otherwise saved and opened for the
+// user. Column H, the sort keys, lies outside the print area; the workbook
+// left for the user has it cleared.
+void hand_over(office::Workbook& book) {
+    if (ui::MsgBox(Pranesimas(kSpausdinti), ui::Buttons::YesNo, ui::Icon::None, std::nullopt, 1) ==
+        ui::Answer::Yes) {
+        print_step("print", [&] { book.print(Spausdinimo_katalogas("Bylu_sarasas")); });
+    } else {
+        print_step("H", [&] { book.clear_contents(kLapas, office::parse_range("H1:H1048576")); });
+        print_step("open", [&] {
+            const auto file = Spausdinimo_katalogas("Bylu_sarasas") / "Bylu_sarasas.xlsx";
+            book.save(file);
+            office::open_for_user(file);
+        });
+    }
+}
+
 }  // namespace
 
 void frm_reg_bylos::m_Spausdinti_Click() {
@@ -71,17 +155,6 @@ void frm_reg_bylos::m_Spausdinti_Click() {
         pr_Progress.Visible(true);
     });
 
-    // Writes a row of values from column A, each cell plain and centred.
-    auto write_row = [&](int row, const std::vector<std::string>& values) {
-        print_step("row", [&] {
-            book->set_bold(kLapas, row_range(row), false);
-            book->set_alignment(kLapas, row_range(row), office::HorizontalAlignment::Center,
-                                office::VerticalAlignment::Center);
-            for (std::size_t c = 0; c < values.size(); ++c)
-                book->set_text(kLapas, {row, static_cast<int>(c) + 1}, values[c]);
-        });
-    };
-
     int r = kPirma_eilute;
     std::int32_t previous = 0;
     for (int i = 1; i <= n; ++i) {
@@ -90,42 +163,13 @@ void frm_reg_bylos::m_Spausdinti_Click() {
             std::string index = item.Text();
             if (!index.empty() && index.back() == '.') index.pop_back();
             Indekso_dalys = text::split(index, ".");
-            std::int32_t group = 0, file = 0, sub = 0;
-            if (Indekso_dalys.size() <= 3) {
-                group = whole_number_of(Indekso_dalys[0]);
-                if (Indekso_dalys.size() > 1) file = whole_number_of(Indekso_dalys[1]);
-                if (Indekso_dalys.size() > 2) sub = whole_number_of(Indekso_dalys[2]);
-            }
-            std::string key = padded(group, 2);
-            if (Indekso_dalys.size() > 1) key += " " + padded(file, 4) + " " + padded(sub, 2);
-
-            if (group != previous) {
-                previous = group;
-                std::vector<std::string> parts{"?", "?"};
-                for (int k = 0; k < b_Grupe.ListCount(); ++k)
-                    if (plan::group_number_of_row(b_Grupe.List(k)) == group &&
-                        b_Grupe.List(k).find('.') != std::string::npos) {
-                        parts = text::split(b_Grupe.List(k), ".");
-                        break;
-                    }
-                const std::string head = text::trim(parts[0]);
-                print_step("insert", [&] { book->insert_rows(kLapas, r + 2); });
-                write_row(r, {head + ".", parts.size() > 1 ? text::trim(parts[1]) : "", "", "", "", "", "",
-                              all_digits(head) ? padded(whole_number_of(head), 2) : head});
-                print_step("header", [&] {
-                    book->set_bold(kLapas, {{r, 1}, {r, 2}}, true);
-                    book->set_alignment(kLapas, {{r, 2}, {r, 2}}, office::HorizontalAlignment::Left,
-                                        office::VerticalAlignment::Unchanged);
-                });
+            const IndexKey k = index_key(Indekso_dalys);
+            if (k.group != previous) {
+                previous = k.group;
+                write_group_header(*book, r, group_parts(b_Grupe, k.group));
                 ++r;
             }
-            print_step("insert", [&] { book->insert_rows(kLapas, r + 2); });
-            write_row(r, {index + ".", item.SubItems(1), item.SubItems(2), item.SubItems(3), item.SubItems(4),
-                          "", "", key});
-            print_step("B", [&] {
-                book->set_alignment(kLapas, {{r, 2}, {r, 2}}, office::HorizontalAlignment::Left,
-                                    office::VerticalAlignment::Unchanged);
-            });
+            write_case_file(*book, r, item, index, k.key);
             ++r;
         }
         plan::step("pr_Progress", [&] { pr_Progress.Value(i - 1); });
@@ -135,20 +179,7 @@ void frm_reg_bylos::m_Spausdinti_Click() {
     print_step("print area", [&] {
         book->set_print_area(kLapas, office::parse_range("$A$1:$G$" + std::to_string(r + 20)));
     });
-
-    // Column H, the sort keys, lies outside the print area; the workbook left
-    // for the user has it cleared.
-    if (ui::MsgBox(Pranesimas(kSpausdinti), ui::Buttons::YesNo, ui::Icon::None, std::nullopt, 1) ==
-        ui::Answer::Yes) {
-        print_step("print", [&] { book->print(Spausdinimo_katalogas("Bylu_sarasas")); });
-    } else {
-        print_step("H", [&] { book->clear_contents(kLapas, office::parse_range("H1:H1048576")); });
-        print_step("open", [&] {
-            const auto file = Spausdinimo_katalogas("Bylu_sarasas") / "Bylu_sarasas.xlsx";
-            book->save(file);
-            office::open_for_user(file);
-        });
-    }
+    hand_over(*book);
     book.reset();
     Eilute_is_naujo();
 }

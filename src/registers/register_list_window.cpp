@@ -46,6 +46,11 @@ constexpr Stulpelis kStulpeliai[] = {{120, 550}, {121, 6200}, {122, 1700}, {123,
 }  // namespace
 
 frm_reg_Registru_sarasas::frm_reg_Registru_sarasas() : Form(kLangas) {
+    design();
+    connect_events();
+}
+
+void frm_reg_Registru_sarasas::design() {
     Caption("REGISTRŲ  SARAŠAS");
     Move(0, 0, 15000, 10245);
 
@@ -144,7 +149,9 @@ frm_reg_Registru_sarasas::frm_reg_Registru_sarasas() : Form(kLangas) {
 
     v_Is_pagalbiniu.Caption("Perkraunam sąrašus po grįžimo iš pagalbinių (programiškai)");
     v_Is_pagalbiniu.Visible(false);
+}
 
+void frm_reg_Registru_sarasas::connect_events() {
     v_Nauja.Click = [this] { v_Nauja_Click(); };
     m_Redaguoti.Click = [this] { m_Redaguoti_Click(); };
     m_Issaugoti.Click = [this] { m_Issaugoti_Click(); };

@@ -203,6 +203,10 @@ class frm_reg_Registru_sarasas : public ui::Form {
     std::string Spausdinimo_tekstas() const;
 
   private:
+    // The controls' captions, places and fonts; each control's events to its handler.
+    void design();
+    void connect_events();
+
     void cancel_entry();  // the cancel of new-entry and edit mode
     void close_window();  // what m_Uzdaryti does
     void aux_combo_click(int list, ui::ComboBox& combo);

@@ -215,58 +215,55 @@ void Recordset_nustatymai(ado::Recordset& Rinkinys, const std::shared_ptr<ado::C
     Rinkinys.set_lock_type(ado::LockType::Optimistic);
 }
 
-std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool Pranesti_tf,
-                     std::uint8_t Jungtis_b, std::int16_t Laukti_sek_i, bool Apsauga_tf,
-                     std::int32_t& Trukme_l, const std::vector<Variant>& Reiksmes) {
-    auto& m = plain_sql_values();
-    std::string sql = Uzklausa_t;
-    if (sql.empty()) return 0;
-    const std::uint8_t n = connection_number(Jungtis_b);
-    const bool logging = plain_sql_setting("LOG_WR_SQL", "0", "NORQSUITE") == "1";
+namespace {
 
-    ++m.mExecSQL_skaitiklis;
-    std::string block =
-        std::string(kCrLf) + "----- ExecSQL (" + std::to_string(m.mExecSQL_skaitiklis) + ") -----";
-    const std::string begin = std::string(kCrLf) + "SQL_Begin [Connection: " + std::to_string(n) + "]";
-    const auto write_block = [&](const std::string& last_line) {
-        if (!logging) return;
+// One call's block of the log, written when LOG_WR_SQL is on.
+struct CallLog {
+    bool on;
+    std::string block;
+
+    void write(const std::string& last_line) {
+        if (!on) return;
         block += last_line;
         Log_irasymas(block + kCrLf + std::string(25, '-'), 1, "", false, false, true, false);
-    };
-
-    if (connection_lost(n) && plain_sql_setting("SQL_DbRysysButinasAtstatymasRankinis", "0") == "1") {
-        write_block(begin + "; NevykdytiNesantRysio;");
-        return -1;
     }
+};
 
-    std::vector<Variant> values = Reiksmes;
+// The text with each FIND_IN_SET condition rewritten over `values`, which
+// take the values the rewritten conditions bind.
+std::string with_find_in_set_rewritten(std::string sql, std::vector<Variant>& values) {
     const std::int32_t conditions = Pasikartojimu_skaicius(sql, std::string(kFindInSet), false);
     for (std::int32_t i = 0; i < conditions; ++i) {
         ui::DoEvents();
         sql = FIND_IN_SET_keitimas(sql, values);
     }
-    const std::string shown = shown_text(sql, values);
+    return sql;
+}
 
-    if (Apsauga_tf && lacks_where(sql)) {
-        SQL_klaidos_pranesimas(n, 0, "WHERE clause not found in update/delete SQL query", Pranesti_tf, shown);
-        return -1;
-    }
+// A statement ready to run on the recordset or connection `object` holds.
+struct Statement {
+    ObjectRef& object;
+    std::uint8_t n;  // the connection's number
+    bool tell;
+    std::int16_t wait_s;
+    std::int32_t& duration_ms;  // -1: not timed
+    const std::string& sql;
+    const std::string& shown;
+    std::vector<ado::Parameter> parameters;
+    std::string begin;  // the log's line before the run
+};
 
-    m.mSQL_bandymas = 1;
-    auto recordset = std::dynamic_pointer_cast<ado::Recordset>(Objektas_ob);
-    auto connection = std::dynamic_pointer_cast<ado::Connection>(Objektas_ob);
-    if (!recordset && !connection) {
-        write_block(begin + "; NeteisingasObjektas;");
-        return -1;
-    }
+// Runs the statement; a failure resumes at the step that failed, on the
+// object the error analysis hands back. 1 when it ran, 0 or -1 as ExecSQL.
+std::int16_t run_statement(Statement& s, CallLog& log) {
+    auto& m = plain_sql_values();
+    auto recordset = std::dynamic_pointer_cast<ado::Recordset>(s.object);
+    auto connection = std::dynamic_pointer_cast<ado::Connection>(s.object);
     const std::string type = recordset ? "ADODB.Recordset" : "ADODB.Connection";
-    const std::vector<ado::Parameter> parameters = parameters_of(values);
-    const bool timing = Trukme_l != -1;
+    const bool timing = s.duration_ms != -1;
     std::uint64_t started = 0;
     std::int32_t records = 0;
 
-    // A failure resumes at the step that failed, on the object the error
-    // analysis hands back.
     enum class Step { Close, Begin, Start, Run, Stop, Count, Done };
     Step step = recordset ? Step::Close : Step::Begin;
     while (step != Step::Done) {
@@ -277,7 +274,7 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
                     step = Step::Begin;
                     break;
                 case Step::Begin:
-                    if (logging) block += begin;
+                    if (log.on) log.block += s.begin;
                     step = Step::Start;
                     break;
                 case Step::Start:
@@ -286,20 +283,20 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
                     break;
                 case Step::Run:
                     if (recordset)
-                        recordset->open(sql, nullptr, parameters);
+                        recordset->open(s.sql, nullptr, s.parameters);
                     else
-                        connection->execute(sql, parameters);
+                        connection->execute(s.sql, s.parameters);
                     step = Step::Stop;
                     break;
                 case Step::Stop:
-                    if (timing) Trukme_l = static_cast<std::int32_t>(settings::tick_ms() - started);
+                    if (timing) s.duration_ms = static_cast<std::int32_t>(settings::tick_ms() - started);
                     step = Step::Count;
                     break;
                 case Step::Count:
                     if (recordset) records = Irasu_skaicius(recordset);
-                    if (logging)
-                        block += std::string(kCrLf) + "SQL_Do [Iter: " + std::to_string(m.mSQL_bandymas) +
-                                 "] {coded}" + Teksto_kodavimas(0, shown) + "{/coded}";
+                    if (log.on)
+                        log.block += std::string(kCrLf) + "SQL_Do [Iter: " + std::to_string(m.mSQL_bandymas) +
+                                     "] {coded}" + Teksto_kodavimas(0, s.shown) + "{/coded}";
                     step = Step::Done;
                     break;
                 case Step::Done:
@@ -308,10 +305,10 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
         } catch (const std::exception& e) {
             const Failure f = failure_of(e);
             const std::string verdict =
-                Klaidos_analize(Objektas_ob, n, type, f.number, f.description, Laukti_sek_i, m.mSQL_bandymas);
+                Klaidos_analize(s.object, s.n, type, f.number, f.description, s.wait_s, m.mSQL_bandymas);
             if (verdict == "Resume") {
-                recordset = std::dynamic_pointer_cast<ado::Recordset>(Objektas_ob);
-                connection = std::dynamic_pointer_cast<ado::Connection>(Objektas_ob);
+                recordset = std::dynamic_pointer_cast<ado::Recordset>(s.object);
+                connection = std::dynamic_pointer_cast<ado::Connection>(s.object);
                 if (recordset || connection) continue;
             }
             if (f.number == 0 && f.description.empty()) return 0;
@@ -319,13 +316,53 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
                 // Neither a syntax error nor a lost connection: said all the same.
                 log::warning("plain SQL failed (" + std::to_string(f.number) + "): " + f.description);
             }
-            SQL_klaidos_pranesimas(n, f.number, f.description, Pranesti_tf, shown);
+            SQL_klaidos_pranesimas(s.n, f.number, f.description, s.tell, s.shown);
             return -1;
         }
     }
-    write_block(std::string(kCrLf) + "SQL_End (Records: " + std::to_string(records) + ")");
-    m.mJungties_busena[n] = "";
+    log.write(std::string(kCrLf) + "SQL_End (Records: " + std::to_string(records) + ")");
+    m.mJungties_busena[s.n] = "";
     return 1;
+}
+
+}  // namespace
+
+std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool Pranesti_tf,
+                     std::uint8_t Jungtis_b, std::int16_t Laukti_sek_i, bool Apsauga_tf,
+                     std::int32_t& Trukme_l, const std::vector<Variant>& Reiksmes) {
+    auto& m = plain_sql_values();
+    if (Uzklausa_t.empty()) return 0;
+    const std::uint8_t n = connection_number(Jungtis_b);
+    const bool logging = plain_sql_setting("LOG_WR_SQL", "0", "NORQSUITE") == "1";
+
+    ++m.mExecSQL_skaitiklis;
+    CallLog log{logging,
+                std::string(kCrLf) + "----- ExecSQL (" + std::to_string(m.mExecSQL_skaitiklis) + ") -----"};
+    const std::string begin = std::string(kCrLf) + "SQL_Begin [Connection: " + std::to_string(n) + "]";
+
+    if (connection_lost(n) && plain_sql_setting("SQL_DbRysysButinasAtstatymasRankinis", "0") == "1") {
+        log.write(begin + "; NevykdytiNesantRysio;");
+        return -1;
+    }
+
+    std::vector<Variant> values = Reiksmes;
+    const std::string sql = with_find_in_set_rewritten(Uzklausa_t, values);
+    const std::string shown = shown_text(sql, values);
+
+    if (Apsauga_tf && lacks_where(sql)) {
+        SQL_klaidos_pranesimas(n, 0, "WHERE clause not found in update/delete SQL query", Pranesti_tf, shown);
+        return -1;
+    }
+
+    m.mSQL_bandymas = 1;
+    if (!std::dynamic_pointer_cast<ado::Recordset>(Objektas_ob) &&
+        !std::dynamic_pointer_cast<ado::Connection>(Objektas_ob)) {
+        log.write(begin + "; NeteisingasObjektas;");
+        return -1;
+    }
+    Statement statement{Objektas_ob, n,     Pranesti_tf,           Laukti_sek_i, Trukme_l,
+                        sql,         shown, parameters_of(values), begin};
+    return run_statement(statement, log);
 }
 
 }  // namespace velmora

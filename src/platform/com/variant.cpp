@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/com/date_text.h"
 #include "platform/text/text.h"
 
 namespace velmora {
@@ -226,15 +227,9 @@ DateTime Variant::to_date() const {
         case Type::Null:
             invalid_null();
         case Type::String: {
-            DateTime t;
-            t.hour = t.minute = t.second = 0;
-            const auto& s = std::get<std::string>(value_);
-            char sep1 = 0, sep2 = 0;
-            if (std::sscanf(s.c_str(), "%d%c%d%c%d %d:%d:%d", &t.year, &sep1, &t.month, &sep2, &t.day,
-                            &t.hour, &t.minute, &t.second) >= 5 &&
-                sep1 == sep2 && (sep1 == '-' || sep1 == '.' || sep1 == '/') && t.month >= 1 &&
-                t.month <= 12 && t.day >= 1 && t.day <= 31)
-                return t;
+            // Read as a C string: a NUL ends the text.
+            if (const auto t = read_date_text(std::get<std::string>(value_).c_str(), kVariantDateText))
+                return *t;
             type_mismatch();
         }
         case Type::Object:

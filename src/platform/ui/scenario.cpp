@@ -201,6 +201,161 @@ bool Scenario::step() {
     return false;
 }
 
+namespace {
+
+// A line of a built-in command: its words and the driver they act on.
+struct Line {
+    Driver& driver;
+    std::function<void(const std::string&)> write;
+    std::string command;
+    std::vector<Token> args;
+
+    void need(std::size_t least, std::size_t most, const char* form) const {
+        if (args.size() < least || args.size() > most) fail(std::string("usage: ") + form);
+    }
+    Form& window(const Token& t) const {
+        try {
+            return driver.window(t.text);
+        } catch (const DriverError& e) {
+            fail(e.what());
+        }
+    }
+    Control& target(const Token& t) const {
+        try {
+            return driver.control(t.text);
+        } catch (const DriverError& e) {
+            fail(e.what());
+        }
+    }
+    void done(bool taken) const {
+        if (!taken) write("REFUSED " + driver.refusal());
+    }
+    [[noreturn]] void wrong_kind(const Control& c) const {
+        fail(command + " does not apply to " + c.control_key() + ", a " + kind_name(c.kind()));
+    }
+};
+
+void command_click(Line& l) {
+    l.need(1, 1, "click W.C");
+    Control& c = l.target(l.args[0]);
+    if (auto* spinner = dynamic_cast<UpDown*>(&c))
+        l.done(l.driver.spin(*spinner, true));
+    else
+        l.done(l.driver.click(c));
+}
+
+void command_double_click(Line& l) {
+    l.need(1, 2, "dblclick W.C [ROW]");
+    Control& c = l.target(l.args[0]);
+    if (l.args.size() == 2) {
+        auto* lv = dynamic_cast<ListView*>(&c);
+        if (!lv) l.wrong_kind(c);
+        l.done(l.driver.double_click_row(*lv, number_argument(l.args[1], "ROW")));
+    } else {
+        l.done(l.driver.double_click(c));
+    }
+}
+
+void command_type(Line& l) {
+    l.need(2, 2, "type W.C \"text\"");
+    if (!l.args[1].quoted) fail("the text to type stands between double quotes");
+    l.done(l.driver.type(l.target(l.args[0]), l.args[1].text));
+}
+
+void command_key(Line& l) {
+    l.need(2, 2, "key W.C CODE");
+    int code = 0, shift = 0;
+    if (!parse_key(l.args[1].text, code, shift)) fail("unknown key " + l.args[1].text);
+    l.done(l.driver.key(l.target(l.args[0]), code, shift));
+}
+
+void command_choose(Line& l) {
+    l.need(2, 2, "choose W.C INDEX|\"text\"");
+    Control& c = l.target(l.args[0]);
+    int n = 0;
+    const bool by_index = whole_number(l.args[1], n);
+    if (!by_index && !l.args[1].quoted) fail("choose takes a number or a text between double quotes");
+    if (auto* combo = dynamic_cast<ComboBox*>(&c))
+        l.done(by_index ? l.driver.choose(*combo, n) : l.driver.choose(*combo, l.args[1].text));
+    else if (auto* lv = dynamic_cast<ListView*>(&c))
+        l.done(by_index ? l.driver.choose_row(*lv, n) : l.driver.choose_row(*lv, l.args[1].text));
+    else
+        l.wrong_kind(c);
+}
+
+void command_tick(Line& l) {
+    l.need(1, 2, "tick W.C [ROW]");
+    Control& c = l.target(l.args[0]);
+    if (auto* lv = dynamic_cast<ListView*>(&c))
+        l.done(l.driver.tick_row(*lv, l.args.size() == 2 ? number_argument(l.args[1], "ROW") : 0));
+    else if (c.kind() == Kind::CheckBox && l.args.size() == 1)
+        l.done(l.driver.click(c));
+    else
+        l.wrong_kind(c);
+}
+
+void command_column(Line& l) {
+    l.need(2, 2, "column W.C N");
+    Control& c = l.target(l.args[0]);
+    auto* lv = dynamic_cast<ListView*>(&c);
+    if (!lv) l.wrong_kind(c);
+    l.done(l.driver.click_column(*lv, number_argument(l.args[1], "N")));
+}
+
+void command_focus(Line& l) {
+    l.need(1, 1, "focus W.C");
+    l.done(l.driver.focus(l.target(l.args[0])));
+}
+
+void command_close(Line& l) {
+    l.need(1, 1, "close W");
+    l.done(l.driver.close(l.window(l.args[0])));
+}
+
+void command_answer(Line& l) {
+    if (l.args.empty()) fail("usage: answer yes|no|ok|cancel ...");
+    for (const auto& a : l.args) {
+        Answer answer{};
+        if (!answer_from_name(text::lower(a.text), answer)) fail("unknown answer " + a.text);
+        l.driver.answer(answer);
+    }
+}
+
+void command_file(Line& l) {
+    std::vector<std::string> paths;
+    for (const auto& a : l.args)
+        if (!a.text.empty()) paths.push_back(a.text);
+    l.driver.answer_file(std::move(paths));
+}
+
+void command_show(Line& l) {
+    l.need(1, 2, "show W [C]");
+    Form& f = l.window(l.args[0]);
+    if (l.args.size() == 1) {
+        l.write(l.driver.picture(f));
+    } else {
+        Control* c = f.control_by_key(l.args[1].text);
+        if (!c) fail("unknown control " + f.Name() + "." + l.args[1].text);
+        l.write(l.driver.picture(*c));
+    }
+}
+
+void command_start(Line&) {
+    fail("start is not bound here: the host binds it");
+}
+
+// The commands the language has of itself; the host's come first.
+constexpr std::pair<std::string_view, void (*)(Line&)> kBuiltIn[] = {
+    {"click", command_click},   {"dblclick", command_double_click},
+    {"type", command_type},     {"key", command_key},
+    {"choose", command_choose}, {"tick", command_tick},
+    {"column", command_column}, {"focus", command_focus},
+    {"close", command_close},   {"answer", command_answer},
+    {"file", command_file},     {"show", command_show},
+    {"start", command_start}};
+
+}  // namespace
+
 void Scenario::execute(std::string_view line) {
     if (echo_) write("> " + std::string(line));
     const auto tokens = tokenize(line);
@@ -221,116 +376,13 @@ void Scenario::execute(std::string_view line) {
         return;
     }
 
-    const auto need = [&](std::size_t least, std::size_t most, const char* form) {
-        if (args.size() < least || args.size() > most) fail(std::string("usage: ") + form);
-    };
-    const auto window = [&](const Token& t) -> Form& {
-        try {
-            return driver_.window(t.text);
-        } catch (const DriverError& e) {
-            fail(e.what());
-        }
-    };
-    const auto target = [&](const Token& t) -> Control& {
-        try {
-            return driver_.control(t.text);
-        } catch (const DriverError& e) {
-            fail(e.what());
-        }
-    };
-    const auto done = [&](bool taken) {
-        if (!taken) write("REFUSED " + driver_.refusal());
-    };
-    const auto wrong_kind = [&](const Control& c) {
-        fail(command + " does not apply to " + c.control_key() + ", a " + kind_name(c.kind()));
-    };
-
-    if (command == "click") {
-        need(1, 1, "click W.C");
-        Control& c = target(args[0]);
-        if (auto* spinner = dynamic_cast<UpDown*>(&c))
-            done(driver_.spin(*spinner, true));
-        else
-            done(driver_.click(c));
-    } else if (command == "dblclick") {
-        need(1, 2, "dblclick W.C [ROW]");
-        Control& c = target(args[0]);
-        if (args.size() == 2) {
-            auto* lv = dynamic_cast<ListView*>(&c);
-            if (!lv) wrong_kind(c);
-            done(driver_.double_click_row(*lv, number_argument(args[1], "ROW")));
-        } else {
-            done(driver_.double_click(c));
-        }
-    } else if (command == "type") {
-        need(2, 2, "type W.C \"text\"");
-        if (!args[1].quoted) fail("the text to type stands between double quotes");
-        done(driver_.type(target(args[0]), args[1].text));
-    } else if (command == "key") {
-        need(2, 2, "key W.C CODE");
-        int code = 0, shift = 0;
-        if (!parse_key(args[1].text, code, shift)) fail("unknown key " + args[1].text);
-        done(driver_.key(target(args[0]), code, shift));
-    } else if (command == "choose") {
-        need(2, 2, "choose W.C INDEX|\"text\"");
-        Control& c = target(args[0]);
-        int n = 0;
-        const bool by_index = whole_number(args[1], n);
-        if (!by_index && !args[1].quoted) fail("choose takes a number or a text between double quotes");
-        if (auto* combo = dynamic_cast<ComboBox*>(&c))
-            done(by_index ? driver_.choose(*combo, n) : driver_.choose(*combo, args[1].text));
-        else if (auto* lv = dynamic_cast<ListView*>(&c))
-            done(by_index ? driver_.choose_row(*lv, n) : driver_.choose_row(*lv, args[1].text));
-        else
-            wrong_kind(c);
-    } else if (command == "tick") {
-        need(1, 2, "tick W.C [ROW]");
-        Control& c = target(args[0]);
-        if (auto* lv = dynamic_cast<ListView*>(&c))
-            done(driver_.tick_row(*lv, args.size() == 2 ? number_argument(args[1], "ROW") : 0));
-        else if (c.kind() == Kind::CheckBox && args.size() == 1)
-            done(driver_.click(c));
-        else
-            wrong_kind(c);
-    } else if (command == "column") {
-        need(2, 2, "column W.C N");
-        Control& c = target(args[0]);
-        auto* lv = dynamic_cast<ListView*>(&c);
-        if (!lv) wrong_kind(c);
-        done(driver_.click_column(*lv, number_argument(args[1], "N")));
-    } else if (command == "focus") {
-        need(1, 1, "focus W.C");
-        done(driver_.focus(target(args[0])));
-    } else if (command == "close") {
-        need(1, 1, "close W");
-        done(driver_.close(window(args[0])));
-    } else if (command == "answer") {
-        if (args.empty()) fail("usage: answer yes|no|ok|cancel ...");
-        for (const auto& a : args) {
-            Answer answer{};
-            if (!answer_from_name(text::lower(a.text), answer)) fail("unknown answer " + a.text);
-            driver_.answer(answer);
-        }
-    } else if (command == "file") {
-        std::vector<std::string> paths;
-        for (const auto& a : args)
-            if (!a.text.empty()) paths.push_back(a.text);
-        driver_.answer_file(std::move(paths));
-    } else if (command == "show") {
-        need(1, 2, "show W [C]");
-        Form& f = window(args[0]);
-        if (args.size() == 1) {
-            write(driver_.picture(f));
-        } else {
-            Control* c = f.control_by_key(args[1].text);
-            if (!c) fail("unknown control " + f.Name() + "." + args[1].text);
-            write(driver_.picture(*c));
-        }
-    } else if (command == "start") {
-        fail("start is not bound here: the host binds it");
-    } else {
-        fail("unknown command " + command);
+    for (const auto& [name, built_in] : kBuiltIn) {
+        if (name != command) continue;
+        Line l{driver_, [this](const std::string& text) { write(text); }, command, args};
+        built_in(l);
+        return;
     }
+    fail("unknown command " + command);
 }
 
 }  // namespace velmora::ui

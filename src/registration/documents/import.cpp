@@ -141,34 +141,27 @@ bool readable_extension(const std::filesystem::path& file) {
     return ext == ".xlsx" || ext == ".xlsm";
 }
 
-}  // namespace
+// Whether the register is cleared first; none when the user stops at the
+// second question.
+std::optional<bool> clear_answer() {
+    if (ui::MsgBox(Pranesimas(kIsvalyti_registra), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) !=
+        ui::Answer::Yes)
+        return false;
+    if (ui::MsgBox(Pranesimas(kTesti), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+        return std::nullopt;
+    return true;
+}
 
-void frm_reg_Registras::m_Importas_is_xls_Click() {
-    auto& m = module_values();
-    auto& r = registration_values();
-    const import::Layout* layout = import::layout_of(m.mRegistro_tipas);
-    if (!layout) {
-        ui::MsgBox(kNeimportuojama, ui::Buttons::Ok, ui::Icon::Information);
-        return;
-    }
-
-    bool clear = false;
-    if (ui::MsgBox(Pranesimas(kIsvalyti_registra), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) ==
-        ui::Answer::Yes) {
-        if (ui::MsgBox(Pranesimas(kTesti), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return;
-        clear = true;
-    }
-    ui::MsgBox(kUzverskite);
-
-    // The file, asked for again while the user wants to retry.
-    std::optional<import::ImportSheet> sheet;
-    std::filesystem::path file;
+// The workbook the user picks into `sheet` and its file, asked for again
+// while the user wants to retry; false when the user gives up.
+bool choose_workbook(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet,
+                     std::filesystem::path& file) {
     while (!sheet) {
-        d_Failas.FileName("");
-        d_Failas.Filter(kFiltras);
-        d_Failas.ShowOpen();
-        if (d_Failas.FileName().empty()) return;
-        file = d_Failas.FileName();
+        w.d_Failas.FileName("");
+        w.d_Failas.Filter(kFiltras);
+        w.d_Failas.ShowOpen();
+        if (w.d_Failas.FileName().empty()) return false;
+        file = w.d_Failas.FileName();
         std::string question = kNetinkama_byla;
         if (readable_extension(file)) {
             try {
@@ -184,121 +177,169 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         }
         if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Information, std::string(kAtidarymo_klaida)) !=
             ui::Answer::Yes)
-            return;
+            return false;
     }
+    return true;
+}
 
-    // From here every way out passes the end steps.
-    // `outcomes`: the rows the run came to write; none when it wrote nothing.
-    const auto end_steps = [&](bool ran_through, const std::optional<std::vector<RowOutcome>>& outcomes) {
-        if (outcomes)
-            ui::MsgBox(
-                closing_text(ran_through, *outcomes), ui::Buttons::Ok,
-                ran_through && none_refused(*outcomes) ? ui::Icon::Information : ui::Icon::Exclamation);
-        Naujas_irasas_tf = false;
-        run_step("import: progress", [&] { pr_Progress.Visible(false); });
-        m.mBlokuoti_ivykius = false;
-        sheet.reset();
-        run_step("import: active field", [&] { r.mAktyvus_laukas = combo_ref(b_Ini); });
-        // Employees the import registered join the window's employee data
-        // before the register is listed again, so that its rows name them.
-        run_step("import: employees", [&] {
-            Administratorius_tf = Darbuotoju_duomenu_skaitymas("administracija");
-            Darbuotoju_grupes_uzpildymas();
-            for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
-        });
-        m.mRegistro_tipas = 0;
-        r.mRegistro_ID = -1;
-        run_step("import: reload", [&] { b_Registras_Click(); });
-        run_step("import: enable", [&] { Enabled(true); });
+// The steps every way out of a run passes once the workbook is chosen.
+// `outcomes`: the rows the run came to write; none when it wrote nothing.
+void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet, bool ran_through,
+                const std::optional<std::vector<RowOutcome>>& outcomes) {
+    auto& m = module_values();
+    auto& r = registration_values();
+    if (outcomes)
+        ui::MsgBox(closing_text(ran_through, *outcomes), ui::Buttons::Ok,
+                   ran_through && none_refused(*outcomes) ? ui::Icon::Information : ui::Icon::Exclamation);
+    w.Naujas_irasas_tf = false;
+    run_step("import: progress", [&] { w.pr_Progress.Visible(false); });
+    m.mBlokuoti_ivykius = false;
+    sheet.reset();
+    run_step("import: active field", [&] { r.mAktyvus_laukas = combo_ref(w.b_Ini); });
+    // Employees the import registered join the window's employee data
+    // before the register is listed again, so that its rows name them.
+    run_step("import: employees", [&] {
+        w.Administratorius_tf = w.Darbuotoju_duomenu_skaitymas("administracija");
+        w.Darbuotoju_grupes_uzpildymas();
+        for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
+    });
+    m.mRegistro_tipas = 0;
+    r.mRegistro_ID = -1;
+    run_step("import: reload", [&] { w.b_Registras_Click(); });
+    run_step("import: enable", [&] { w.Enabled(true); });
+}
+
+// The window emptied and locked for the run.
+void start_run(frm_reg_Registras& w) {
+    run_step("import: list", [&] { w.lv_Sarasas.ListItems().Clear(); });
+    w.Puslapiavimo_paruosimas(false);
+    w.Laukeliu_isvalymas();
+    w.Enabled(false);
+    w.Naujas_irasas_tf = true;
+    w.Importo_vardai.assign(1, {});
+}
+
+void show_progress(frm_reg_Registras& w, int rows) {
+    run_step("import: progress", [&] {
+        w.pr_Progress.Min(0);
+        w.pr_Progress.Max(rows);
+        w.pr_Progress.Value(0);
+        w.pr_Progress.Visible(true);
+    });
+    module_values().mBlokuoti_ivykius = true;
+}
+
+// One data row (an order's group of rows) read into the values array and
+// kept; a number the import rewrites keeps its form as the workbook gives it.
+ReadRow read_row(frm_reg_Registras& w, const import::Layout& layout, import::RowContext& row) {
+    const int first_row = row.sheet.row(row.r);
+    row.number_flag = 0;
+    w.Irasomos_reiksmes.fill(Variant{});
+    layout.read(row);
+    const Variant& number = w.Irasomos_reiksmes[3];
+    std::string given = number.is_empty() || number.is_null() ? "" : number.to_string();
+    if (row.number_flag == 0 && !given.empty())
+        w.Irasomos_reiksmes[3] = import::normalised_number(given);
+    else
+        given.clear();  // written as read: the write's own number text names it
+    return {first_row, given, w.Irasomos_reiksmes, w.Atostogaujantys, w.Atostogaujanciu_virsus_l};
+}
+
+struct ReadRows {
+    std::vector<ReadRow> rows;
+    bool cancelled = false;
+};
+
+// Every row is read first (its questions answered, its dates corrected); a
+// Cancel in the date prompt ends the reading, and the rows before it are
+// still written.
+ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::ImportSheet& sheet, int rows) {
+    ReadRows read;
+    import::RowContext row{w, sheet, 0, rows, 0, {}};
+    row.next_row = [&] {
+        run_step("import: progress", [&] { w.pr_Progress.Value(row.r); });
+        ui::DoEvents();
     };
+    try {
+        for (row.r = 0; row.r < rows; ++row.r) {
+            row.next_row();
+            read.rows.push_back(read_row(w, layout, row));
+        }
+    } catch (const import::Cancelled&) {
+        read.cancelled = true;
+    }
+    return read;
+}
 
-    // The user picks the sheet and start cell and saves; the file is read again.
+// The clearing and the rows are stored together: a crash or a lost
+// connection on the way leaves the register as it was. The transaction
+// holds the store's write lock, so no other user takes a number between
+// a row's check and its write.
+std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read, bool clear) {
+    auto& m = module_values();
+    std::vector<RowOutcome> outcomes;
+    StoreTransaction together;
+    if (clear) Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID);
+    std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
+    for (const ReadRow& one : read) {
+        w.Irasomos_reiksmes = one.values;
+        w.Atostogaujantys = one.vacationers;
+        w.Atostogaujanciu_virsus_l = one.vacationers_top;
+        outcomes.push_back(together.intact() ? write_row(w, one, this_run)
+                                             : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
+    }
+    if (!together.intact() || !together.commit())
+        for (RowOutcome& o : outcomes)
+            if (o.outcome == Outcome::Stored) o.outcome = Outcome::Failed;
+    return outcomes;
+}
+
+}  // namespace
+
+void frm_reg_Registras::m_Importas_is_xls_Click() {
+    const import::Layout* layout = import::layout_of(module_values().mRegistro_tipas);
+    if (!layout) {
+        ui::MsgBox(kNeimportuojama, ui::Buttons::Ok, ui::Icon::Information);
+        return;
+    }
+    const std::optional<bool> clear = clear_answer();
+    if (!clear) return;
+    ui::MsgBox(kUzverskite);
+
+    std::optional<import::ImportSheet> sheet;
+    std::filesystem::path file;
+    if (!choose_workbook(*this, sheet, file)) return;
+
+    // From here every way out passes end_import. The user picks the sheet
+    // and start cell and saves; the file is read again.
     if (ui::MsgBox(kPasirinkite_lapa, ui::Buttons::OkCancel) != ui::Answer::Ok) {
-        end_steps(false, std::nullopt);
+        end_import(*this, sheet, false, std::nullopt);
         return;
     }
     try {
         sheet.emplace(file);
     } catch (const std::exception& e) {
         log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
-        end_steps(false, std::nullopt);
+        end_import(*this, sheet, false, std::nullopt);
         return;
     }
 
-    run_step("import: list", [&] { lv_Sarasas.ListItems().Clear(); });
-    Puslapiavimo_paruosimas(false);
-    Laukeliu_isvalymas();
-    Enabled(false);
-    Naujas_irasas_tf = true;
-    Importo_vardai.assign(1, {});
-
+    start_run(*this);
     const int rows = sheet->count_rows(layout->key_offset);
     if (rows == 0) {
-        end_steps(true, std::vector<RowOutcome>{});
+        end_import(*this, sheet, true, std::vector<RowOutcome>{});
         return;
     }
+    show_progress(*this, rows);
 
-    run_step("import: progress", [&] {
-        pr_Progress.Min(0);
-        pr_Progress.Max(rows);
-        pr_Progress.Value(0);
-        pr_Progress.Visible(true);
-    });
-    m.mBlokuoti_ivykius = true;
-
-    // Every row is read first (its questions answered, its dates corrected);
-    // a Cancel in the date prompt ends the reading, and the rows before it
-    // are still written.
-    std::vector<ReadRow> read;
-    bool cancelled = false;
-    import::RowContext row{*this, *sheet, 0, rows, 0, {}};
-    row.next_row = [&] {
-        run_step("import: progress", [&] { pr_Progress.Value(row.r); });
-        ui::DoEvents();
-    };
+    ReadRows read;
     try {
-        for (row.r = 0; row.r < rows; ++row.r) {
-            row.next_row();
-            const int first_row = sheet->row(row.r);
-            row.number_flag = 0;
-            Irasomos_reiksmes.fill(Variant{});
-            layout->read(row);
-            const Variant& number = Irasomos_reiksmes[3];
-            std::string given = number.is_empty() || number.is_null() ? "" : number.to_string();
-            if (row.number_flag == 0 && !given.empty())
-                Irasomos_reiksmes[3] = import::normalised_number(given);
-            else
-                given.clear();  // written as read: the write's own number text names it
-            read.push_back({first_row, given, Irasomos_reiksmes, Atostogaujantys, Atostogaujanciu_virsus_l});
-        }
-    } catch (const import::Cancelled&) {
-        cancelled = true;
+        read = read_rows(*this, *layout, *sheet, rows);
     } catch (...) {
-        end_steps(false, std::nullopt);
+        end_import(*this, sheet, false, std::nullopt);
         throw;
     }
-
-    // The clearing and the rows are stored together: a crash or a lost
-    // connection on the way leaves the register as it was. The transaction
-    // holds the store's write lock, so no other user takes a number between
-    // a row's check and its write.
-    std::vector<RowOutcome> outcomes;
-    {
-        StoreTransaction together;
-        if (clear) Registro_valymas(Saraso_ID_l, m.mModifikatorius, m.mImones_ID);
-        std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
-        for (const ReadRow& one : read) {
-            Irasomos_reiksmes = one.values;
-            Atostogaujantys = one.vacationers;
-            Atostogaujanciu_virsus_l = one.vacationers_top;
-            outcomes.push_back(together.intact() ? write_row(*this, one, this_run)
-                                                 : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
-        }
-        if (!together.intact() || !together.commit())
-            for (RowOutcome& o : outcomes)
-                if (o.outcome == Outcome::Stored) o.outcome = Outcome::Failed;
-    }
-    end_steps(!cancelled, outcomes);
+    end_import(*this, sheet, !read.cancelled, write_rows(*this, read.rows, *clear));
 }
 
 }  // namespace velmora

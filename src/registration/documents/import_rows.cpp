@@ -15,6 +15,7 @@
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
 #include "data/vacationers.h"
+#include "platform/com/date_text.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "registration/registration_window.h"
@@ -48,13 +49,7 @@ void plain(RowContext& c, int offset, int n) {
 
 // A date of the system's form: ten characters, year, month and day that exist.
 bool is_date_text(const std::string& t) {
-    if (text::length(t) != 10) return false;
-    try {
-        const DateTime d = Variant(t).to_date();
-        return d.year >= 1000 && d.day <= Dienu_skaicius(d.year, d.month);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return text::length(t) == 10 && read_date_text(t.c_str(), kRegistrationDateText).has_value();
 }
 
 enum class DateRule { Required, Optional, Leading };

@@ -60,39 +60,30 @@ void advance(ui::ProgressBar& bar) {
     ui::DoEvents();
 }
 
-}  // namespace
-
-void frm_reg_Registras::m_Sablonas_Click() {
-    Sablono_formavimas(false);
-}
-
-bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, const std::string&, bool,
-                                           bool& Del_antraste_sablone_tf) {
-    auto& values = registration_values().mSablono_reiksmes;
-    const std::int32_t kind = module_values().mRegistro_tipas;
-    ui::DoEvents();
-
-    const TemplateChoice choice = registration::choose_template(kind, values);
+// The file of the template chosen; none, the user told why, when there is none.
+std::optional<std::filesystem::path> template_file_of(const TemplateChoice& choice) {
     if (choice.result == TemplateChoice::Result::NoTemplate) {
         Klaidos_pranesimas(kNera_sablono);
-        return false;
+        return std::nullopt;
     }
     if (choice.result == TemplateChoice::Result::UndefinedVacation) {
         ui::MsgBox(Pranesimas(kNeaprasytas_tipas));
-        return false;
+        return std::nullopt;
     }
     const std::filesystem::path path = template_path(choice.file);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         Klaidos_pranesimas(kNerastas_sablonas);
         ui::MsgBox(Pranesimas(kIeskota_cia) + path.string());
-        return false;
+        return std::nullopt;
     }
+    return path;
+}
 
-    Enabled(false);
-    std::optional<office::Document> document;
+// The template read as a document; none, the user told, when it cannot be read.
+std::optional<office::Document> opened_template(const std::filesystem::path& path) {
     try {
-        document.emplace(office::Document::from_template(path));
+        return office::Document::from_template(path);
     } catch (const std::exception& e) {
         // A template that cannot be read (damaged, a legacy binary file, or
         // beyond what is read at all) makes no document.
@@ -101,27 +92,64 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
         Klaidos_pranesimas(office_error && office_error->kind == office::Error::Kind::TooLarge
                                ? kPer_didelis_sablonas
                                : kFailo_nera);
+        return std::nullopt;
+    }
+}
+
+// The filled document written to a folder of its own and, when `shown`,
+// opened on the user's desktop; false, the user told, when either fails.
+bool save_and_show(office::Document& document, std::string_view template_file, bool shown) {
+    std::filesystem::path file;
+    try {
+        file = new_document_file(template_file);
+        document.save(file);
+    } catch (const std::exception& e) {
+        // A document that could not be written is no document: its folder goes.
+        log::warning("Sablono_uzpildymas: " + std::string(e.what()));
+        std::error_code ec;
+        if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
+        Klaidos_pranesimas(kFailo_nera);
         return false;
     }
+    if (!shown) return true;
+    try {
+        office::open_for_user(file);
+    } catch (const std::exception& e) {
+        // Without a desktop to open it the filled document stays where it was
+        // written, and the box says where.
+        log::warning("Sablono_uzpildymas: " + std::string(e.what()) + "; the document is kept at " +
+                     file.string());
+        Klaidos_pranesimas(kFailo_nera);
+        ui::MsgBox(file.string());
+        return false;
+    }
+    return true;
+}
 
-    pr_Progress.Min(0);
-    pr_Progress.Value(0);
-    pr_Progress.Max(kind == kAtostogos && Pasirinktu_virsus_l > 0
-                        ? choice.steps + kLangeliu_zingsniai * (Pasirinktu_virsus_l + 1)
-                        : choice.steps + 1);
-    pr_Progress.Visible(true);
+// The template's keys replaced by the template values, the progress bar
+// counting the replacements.
+void fill_keys(frm_reg_Registras& w, office::Document& document, const TemplateChoice& choice,
+               bool Del_antraste_sablone_tf) {
+    auto& values = registration_values().mSablono_reiksmes;
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    w.pr_Progress.Min(0);
+    w.pr_Progress.Value(0);
+    w.pr_Progress.Max(kind == kAtostogos && w.Pasirinktu_virsus_l > 0
+                          ? choice.steps + kLangeliu_zingsniai * (w.Pasirinktu_virsus_l + 1)
+                          : choice.steps + 1);
+    w.pr_Progress.Visible(true);
     // The bar is hidden again however the replacement ends.
     struct Hide {
         ui::ProgressBar& bar;
         ~Hide() { bar.Visible(false); }
-    } hide{pr_Progress};
+    } hide{w.pr_Progress};
 
     const std::string template_name(choice.file);
     const auto replace = [&](std::string_view name, const std::string& value) {
         const std::string key = registration::key_text(name);
-        if (!Teksto_pakeitimas(&*document, key, value))
+        if (!Teksto_pakeitimas(&document, key, value))
             ui::MsgBox("Nerastas raktas " + key + " šablone " + template_name);
-        advance(pr_Progress);
+        advance(w.pr_Progress);
     };
     const auto replace_all = [&](std::span<const registration::TemplateKey> keys) {
         for (const auto& k : keys) {
@@ -139,35 +167,30 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
         replace_all(registration::title_keys());
     }
     if (choice.block == KeyBlock::Group)
-        Lenteles_uzpildymas(&*document, std::string(registration::kGrupes_lenteles_raktai), true);
+        w.Lenteles_uzpildymas(&document, std::string(registration::kGrupes_lenteles_raktai), true);
     else
         replace_all(registration::block_keys(choice.block, kind));
-    pr_Progress.Visible(false);
+}
 
-    std::filesystem::path file;
-    try {
-        file = new_document_file(choice.file);
-        document->save(file);
-    } catch (const std::exception& e) {
-        // A document that could not be written is no document: its folder goes.
-        log::warning("Sablono_uzpildymas: " + std::string(e.what()));
-        if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
-        Klaidos_pranesimas(kFailo_nera);
-        return false;
-    }
-    if (!Matomumas_tf) return true;
-    try {
-        office::open_for_user(file);
-    } catch (const std::exception& e) {
-        // Without a desktop to open it the filled document stays where it was
-        // written, and the box says where.
-        log::warning("Sablono_uzpildymas: " + std::string(e.what()) + "; the document is kept at " +
-                     file.string());
-        Klaidos_pranesimas(kFailo_nera);
-        ui::MsgBox(file.string());
-        return false;
-    }
-    return true;
+}  // namespace
+
+void frm_reg_Registras::m_Sablonas_Click() {
+    Sablono_formavimas(false);
+}
+
+bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, const std::string&, bool,
+                                           bool& Del_antraste_sablone_tf) {
+    ui::DoEvents();
+    const TemplateChoice choice = registration::choose_template(module_values().mRegistro_tipas,
+                                                                registration_values().mSablono_reiksmes);
+    const auto path = template_file_of(choice);
+    if (!path) return false;
+
+    Enabled(false);
+    std::optional<office::Document> document = opened_template(*path);
+    if (!document) return false;
+    fill_keys(*this, *document, choice, Del_antraste_sablone_tf);
+    return save_and_show(*document, choice.file, Matomumas_tf);
 }
 
 void frm_reg_Registras::Lenteles_uzpildymas(office::Document* Dokumentas_owd,

@@ -13,25 +13,19 @@ namespace {
 
 constexpr std::size_t kDatos_ilgis = 10;
 
-// The text with its separators unified, read as a date; none when empty or unreadable.
-std::optional<DateTime> read_date(const std::string& Data_t) {
-    if (Datos_teksto_valymas(Data_t, false).empty()) return std::nullopt;
-    return date_of_text(Data_t);
-}
-
 }  // namespace
 
 // 1 day gives the start itself, 0 the day before.
 std::string frm_reg_Registras::Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l) {
-    const auto start = read_date(Data_t);
+    const auto start = date_of_text(Data_t);
     if (!start) return "";
     const DateTime end = add_days(*start, static_cast<std::int64_t>(Dienos_l) - 1);
     return is_holdable_date(end) ? short_date_text(end) : "";
 }
 
 std::string frm_reg_Registras::Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t) {
-    const auto from = read_date(Nuo_t);
-    const auto to = read_date(Iki_t);
+    const auto from = date_of_text(Nuo_t);
+    const auto to = date_of_text(Iki_t);
     if (!from || !to) return "";
     return std::to_string(day_number(*to) - day_number(*from) + 1);
 }
@@ -40,8 +34,8 @@ std::string frm_reg_Registras::Dienu_tarp_datu(const std::string& Nuo_t, const s
 // does not read as a date, counts nothing.
 std::int32_t frm_reg_Registras::Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t) {
     if (text::length(Nuo_t) != kDatos_ilgis || text::length(Iki_t) != kDatos_ilgis) return 0;
-    const auto from = read_date(Nuo_t);
-    const auto to = read_date(Iki_t);
+    const auto from = date_of_text(Nuo_t);
+    const auto to = date_of_text(Iki_t);
     if (!from || !to) return 0;
     return static_cast<std::int32_t>(working_days_between(*from, *to));
 }

@@ -21,6 +21,7 @@
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
 #include "data/vacationers.h"
+#include "platform/com/date_text.h"
 #include "platform/ui/message_box.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -54,13 +55,9 @@ bool by_hand(const Variant& v) {
 std::optional<double> date_serial(const std::string& text) {
     const std::string cleaned = Datos_teksto_valymas(text, false);
     if (cleaned.empty()) return std::nullopt;
-    try {
-        const DateTime d = Variant(cleaned).to_date();
-        if (d.day > Dienu_skaicius(d.year, d.month)) return std::nullopt;
-        return Variant(d).to_double();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const auto d = read_date_text(cleaned.c_str(), kCalendarDateText);
+    if (!d) return std::nullopt;
+    return Variant(*d).to_double();
 }
 
 // A value set from code raises the control's Click: the guard keeps the

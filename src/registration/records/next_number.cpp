@@ -17,6 +17,7 @@
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
+#include "platform/com/date_text.h"
 #include "platform/settings/clock.h"
 #include "platform/ui/message_box.h"
 #include "registration/records/number_text.h"
@@ -34,14 +35,12 @@ constexpr const char* kNera_indeksiuko = "Po šiuo numeriu nebėra laisvo numeri
 // The sub-number box takes one character.
 constexpr std::int32_t kDidziausias_indeksiukas = 9;
 
-// A registration date text read as a date; false when it is none.
+// A registration date text read as a date; false when it is none. A text the
+// variant reads as a date gives `out` its year even when it is no registration
+// date (a day past its month's end).
 bool read_date(const std::string& text, DateTime& out) {
-    try {
-        out = Variant(text).to_date();
-    } catch (const VariantError&) {
-        return false;
-    }
-    return out.day <= Dienu_skaicius(out.year, out.month) && out.year >= 1000;
+    if (const auto read = read_date_text(text.c_str(), kVariantDateText)) out = *read;
+    return read_date_text(text.c_str(), kRegistrationDateText).has_value();
 }
 
 // A failure leaves no number to save by mistake: the box is emptied.
