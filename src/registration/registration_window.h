@@ -202,10 +202,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Writes a text into a buffer cell unless the cell holds that text already,
     // so that a row shown again leaves the buffer unchanged (and its order kept).
     void set_cell_text(std::int32_t row, int column, const std::string& text);
-    // A buffer row made from the values of a result row (Irasu_ikelimas).
-    // The result has `columns` columns; the values may end before them.
-    Saraso_eilute row_of_result(std::vector<Variant>&& values, std::size_t columns,
-                                const std::string& prefix) const;
+    // A buffer row made from the values of a result row (Irasu_ikelimas),
+    // gathered in `cells` (reused from row to row). The result has `columns`
+    // columns; the values may end before them.
+    Saraso_eilute row_of_result(const PackedValues& values, std::size_t columns, const std::string& prefix,
+                                PackedValues::Builder& cells) const;
 
     // The document list's own events: a click or an arrow key shows the
     // selected document; the pointer shows a cut-off cell as a tool tip.

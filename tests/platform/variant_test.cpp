@@ -1,5 +1,7 @@
 #include "platform/com/variant.h"
 
+#include "platform/com/packed_values.h"
+
 #include <gtest/gtest.h>
 
 using velmora::DateTime;
@@ -10,7 +12,7 @@ TEST(Variant, ToLongRoundsHalvesToEven) {
     struct Case {
         Variant in;
         int out;
-    } cases[] = {{Variant(2.5), 2},   {Variant(3.5), 4},     {Variant(-2.5), -2}, {Variant("1.5"), 2},
+    } cases[] = {{Variant(2.5), 2},     {Variant(3.5), 4},   {Variant(-2.5), -2}, {Variant("1.5"), 2},
                  {Variant(" 12 "), 12}, {Variant(true), -1}, {Variant(), 0},      {Variant("0.5"), 0}};
     for (const auto& c : cases) EXPECT_EQ(c.in.to_long(), c.out) << c.in.to_string();
 }
@@ -55,4 +57,32 @@ TEST(Variant, DatesConvertBothWays) {
     EXPECT_EQ(Variant(DateTime{1899, 12, 30}).to_double(), 0);
     EXPECT_EQ(Variant("2024.07.31").to_date(), (DateTime{2024, 7, 31}));
     EXPECT_THROW(Variant("31/07").to_date(), VariantError);
+}
+
+// Every value a database answers packs and reads back as it was, the texts'
+// bytes in one block with five bytes a value; a copy reads the same.
+TEST(PackedValues, EveryTypeReadsBackAsItWasAdded) {
+    const std::vector<Variant> values{
+        Variant(),     Variant::null(),        Variant(std::int32_t{-123456}),
+        Variant(2.5),  Variant(std::string()), Variant("Dėl darbo tvarkos pakeitimo Nr. 12345"),
+        Variant(true), Variant(false),         Variant(DateTime{2024, 2, 29, 13, 5, 7})};
+    velmora::PackedValues::Builder row;
+    std::size_t bytes = 0;
+    for (const Variant& v : values) {
+        ASSERT_TRUE(row.add(v));
+        bytes += row.bytes(row.size() - 1).size();
+    }
+    EXPECT_FALSE(row.add(Variant(velmora::ObjectRef())));
+    const velmora::PackedValues packed = row.make(values.size());
+    EXPECT_EQ(packed.held_bytes(), bytes + 5 * values.size());
+    const velmora::PackedValues copy = packed;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(packed.type(i), values[i].type()) << i;
+        EXPECT_EQ(packed.value(i), values[i]) << i;
+        EXPECT_EQ(copy.value(i), values[i]) << i;
+    }
+    const velmora::PackedValues first = row.make(3);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first.value(2), values[2]);
+    EXPECT_EQ(row.make(0).size(), 0u);
 }

@@ -114,5 +114,61 @@ TEST(ListingRow, CellsLeftOutReadAsAFullRowWould) {
         EXPECT_EQ(blank[c].type(), Variant::Type::Empty) << c;
 }
 
+// A row made from a result holds its cells in one block, the size of their
+// texts and a few bytes a cell; every value type reads back as it was made,
+// before and after a write unpacks the row, and a copy reads the same.
+TEST(ListingRow, AResultRowIsHeldAsItsTextsBytesAndReadsAsItsValues) {
+    const std::string title = "Dėl darbo tvarkos pakeitimo Nr. 12345 ir kitų dalykų";
+    const std::vector<Variant> values{Variant(123456), Variant("2024-01-02"),  Variant("1-00004"),
+                                      Variant(title),  Variant(std::string()), Variant(-7),
+                                      Variant(),       Variant("2, 3")};
+    const std::size_t texts = 10 + 7 + title.size() + 4;
+    struct Case {
+        const char* what;
+        std::vector<Variant> values;
+        bool packed;
+    };
+    const Case cases[] = {
+        {"texts, whole numbers and Empty", values, true},
+        {"a real among them",
+         [&] {
+             auto v = values;
+             v[5] = Variant(2.5);
+             return v;
+         }(),
+         false},
+        {"a Null among them",
+         [&] {
+             auto v = values;
+             v[6] = Variant::null();
+             return v;
+         }(),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saraso_eilute row(std::vector<Variant>(c.values), 12);
+        if (c.packed) {
+            EXPECT_LE(row.held_bytes(), texts + 2 * sizeof(std::int32_t) + 5 * row.kept_cells());
+        }
+        const auto reads_as_made = [&](const Saraso_eilute& r) {
+            EXPECT_EQ(r[0].type(), Variant::Type::Empty);
+            for (std::size_t i = 0; i < c.values.size(); ++i)
+                EXPECT_EQ(r[i + 1], c.values[i]) << "column " << i + 1;
+            for (std::size_t col = c.values.size() + 1; col <= 12; ++col)
+                EXPECT_TRUE(r[col].is_empty_text()) << col;
+            EXPECT_TRUE(r[13].is_empty());
+        };
+        reads_as_made(row);
+        const Saraso_eilute copy = row;
+        reads_as_made(copy);
+        row.cell(20) = Variant("Pastaba");
+        EXPECT_EQ(row[20].to_string(), "Pastaba");
+        row.cell(20) = Variant();
+        reads_as_made(row);
+        reads_as_made(copy);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

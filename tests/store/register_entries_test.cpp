@@ -85,7 +85,8 @@ class RegisterEntries : public EntryProcedureStore {
         values[25] = kDemoCompanyId;
         values[26] = 0;
         std::vector<int> ids;
-        for (const auto& row : run("prdok_Registro_paieska", values).rows) ids.push_back(row[0].to_long());
+        for (const auto& row : run("prdok_Registro_paieska", values).packed)
+            ids.push_back(row.value(0).to_long());
         return ids;
     }
 

@@ -37,6 +37,28 @@ TEST_F(ReadingRows, EveryRowArrivesInItsOrderWithItsColumns) {
     EXPECT_TRUE(none.rows.empty());
 }
 
+// A compact reading packs each row and leaves out the empty texts it ends
+// with; every value before them reads as query() reads it.
+TEST_F(ReadingRows, ACompactRowReadsAsTheFullRowUpToItsTrailingEmptyTexts) {
+    Database db = open_store();
+    const std::string sql =
+        "SELECT number, CASE WHEN number % 2 = 0 THEN text ELSE '' END AS text,"
+        " CASE WHEN number % 3 = 0 THEN NULL ELSE '' END AS maybe, '' AS blank FROM (" +
+        numbers(12) + ") n";
+    const ado::Rowset full = db.query(sql);
+    const ado::Rowset compact = db.query_compact(sql);
+    EXPECT_EQ(compact.columns, full.columns);
+    EXPECT_TRUE(compact.rows.empty());
+    ASSERT_EQ(compact.packed.size(), full.rows.size());
+    for (std::size_t r = 0; r < full.rows.size(); ++r) {
+        std::size_t kept = full.rows[r].size();
+        while (kept > 0 && full.rows[r][kept - 1].is_empty_text()) --kept;
+        ASSERT_EQ(compact.packed[r].size(), kept) << "row " << r;
+        for (std::size_t c = 0; c < kept; ++c)
+            EXPECT_EQ(compact.packed[r].value(c), full.rows[r][c]) << "row " << r << " column " << c;
+    }
+}
+
 TEST_F(ReadingRows, AFailureAmongTheRowsIsAFailureAndTheConnectionServesOn) {
     Database db = open_store();
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -51,7 +51,8 @@ class TitleSearch : public EntryProcedureStore {
         values[25] = kDemoCompanyId;
         values[26] = 1;
         std::vector<int> found;
-        for (const auto& row : run("prdok_Registro_paieska", values).rows) found.push_back(row[0].to_long());
+        for (const auto& row : run("prdok_Registro_paieska", values).packed)
+            found.push_back(row.value(0).to_long());
         return found;
     }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/com/packed_values.h"
 #include "platform/com/variant.h"
 
 namespace velmora::ado {
@@ -30,9 +31,14 @@ struct Parameter {
 
 // A result read whole into memory. A row may end before the last column:
 // the columns past its end hold the empty text (a large listing leaves them out).
+// A large result holds its rows packed (`packed`, `rows` then empty), each in
+// one block of its own.
 struct Rowset {
     std::vector<std::string> columns;
     std::vector<std::vector<Variant>> rows;
+    std::vector<PackedValues> packed{};
+
+    std::size_t row_count() const { return rows.size() + packed.size(); }
 };
 
 // A failure carries a number and a description, as the original's did.

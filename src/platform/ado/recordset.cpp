@@ -29,11 +29,14 @@ void Recordset::open() {
     if (!call_) raise(kConnectionUnusable);
     rowset_ = call_->run();
     position_ = 0;
+    unpacked_at_ = -1;
 }
 
 void Recordset::close() {
     if (!is_open()) raise(kObjectClosed);
     rowset_.reset();
+    unpacked_.clear();
+    unpacked_at_ = -1;
 }
 
 const Rowset& Recordset::rows() const {
@@ -42,16 +45,16 @@ const Rowset& Recordset::rows() const {
 }
 
 bool Recordset::bof() const {
-    return rows().rows.empty() || position_ < 0;
+    return rows().row_count() == 0 || position_ < 0;
 }
 
 bool Recordset::eof() const {
     const auto& r = rows();
-    return r.rows.empty() || position_ >= static_cast<std::int64_t>(r.rows.size());
+    return r.row_count() == 0 || position_ >= static_cast<std::int64_t>(r.row_count());
 }
 
 std::int32_t Recordset::record_count() const {
-    return static_cast<std::int32_t>(rows().rows.size());
+    return static_cast<std::int32_t>(rows().row_count());
 }
 
 std::int32_t Recordset::field_count() const {
@@ -61,16 +64,44 @@ std::int32_t Recordset::field_count() const {
 const Variant& Recordset::field(std::int32_t n) const {
     const auto& r = rows();
     if (bof() || eof()) raise(kNoCurrentRecord);
-    const auto& row = r.rows[static_cast<std::size_t>(position_)];
+    const auto& row = r.packed.empty() ? r.rows[static_cast<std::size_t>(position_)] : unpacked_current();
     const auto column = static_cast<std::size_t>(n);
     if (n < 0 || column >= std::max(row.size(), r.columns.size())) raise(kItemNotFound);
     static const Variant kEmptyText{std::string()};
     return column < row.size() ? row[column] : kEmptyText;
 }
 
+const std::vector<Variant>& Recordset::unpacked_current() const {
+    if (unpacked_at_ != position_) {
+        const PackedValues& row = rowset_->packed[static_cast<std::size_t>(position_)];
+        unpacked_.clear();
+        for (std::size_t i = 0; i < row.size(); ++i) unpacked_.push_back(row.value(i));
+        unpacked_at_ = position_;
+    }
+    return unpacked_;
+}
+
 std::vector<Variant> Recordset::take_row() {
     if (bof() || eof()) raise(kNoCurrentRecord);
-    return std::move(rowset_->rows[static_cast<std::size_t>(position_)]);
+    const auto at = static_cast<std::size_t>(position_);
+    if (rowset_->packed.empty()) return std::move(rowset_->rows[at]);
+    std::vector<Variant> row = unpacked_current();
+    rowset_->packed[at] = PackedValues();
+    unpacked_.clear();
+    unpacked_at_ = -1;
+    return row;
+}
+
+PackedValues Recordset::take_packed_row() {
+    if (bof() || eof()) raise(kNoCurrentRecord);
+    const auto at = static_cast<std::size_t>(position_);
+    unpacked_at_ = -1;
+    if (!rowset_->packed.empty()) return std::move(rowset_->packed[at]);
+    PackedValues::Builder values;
+    for (const Variant& v : rowset_->rows[at])
+        if (!values.add(v)) values.add(Variant());
+    rowset_->rows[at].clear();
+    return values.make(values.size());
 }
 
 void Recordset::move_first() {
@@ -80,7 +111,7 @@ void Recordset::move_first() {
 
 void Recordset::move_last() {
     const auto& r = rows();
-    position_ = r.rows.empty() ? 0 : static_cast<std::int64_t>(r.rows.size()) - 1;
+    position_ = r.row_count() == 0 ? 0 : static_cast<std::int64_t>(r.row_count()) - 1;
 }
 
 void Recordset::move_next() {
@@ -94,7 +125,7 @@ void Recordset::move_previous() {
 }
 
 void Recordset::move(std::int32_t n, BookmarkStart start) {
-    const auto size = static_cast<std::int64_t>(rows().rows.size());
+    const auto size = static_cast<std::int64_t>(rows().row_count());
     std::int64_t base = position_;
     switch (start) {
         case BookmarkStart::Current:

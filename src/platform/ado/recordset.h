@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/ado/command.h"
 
@@ -47,6 +48,10 @@ class Recordset : public Object {
     // The values may end before field_count(): the columns past them hold
     // the empty text.
     std::vector<Variant> take_row();
+    // As take_row(), the values packed in one block as the result holds a
+    // large result's rows (an object reference, which no database answers,
+    // packs as Empty).
+    PackedValues take_packed_row();
 
     void move_first();
     void move_last();
@@ -69,6 +74,8 @@ class Recordset : public Object {
 
   private:
     const Rowset& rows() const;
+    // The current row of a packed result as values, made once per row read.
+    const std::vector<Variant>& unpacked_current() const;
 
     std::shared_ptr<Connection> connection_;
     CursorType cursor_type_ = CursorType::ForwardOnly;
@@ -78,6 +85,8 @@ class Recordset : public Object {
     std::optional<BoundCall> call_;
     std::optional<Rowset> rowset_;
     std::int64_t position_ = 0;  // -1 before the first row, size() after the last
+    mutable std::vector<Variant> unpacked_;
+    mutable std::int64_t unpacked_at_ = -1;  // the row unpacked_ holds, -1 none
 };
 
 }  // namespace velmora::ado

@@ -131,6 +131,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     const std::string prefix =
         kind >= 0 && kind <= kPaskutinis_tipas ? std::to_string(Registru_numeriai_l[kind]) + "-" : "-";
     const auto columns = static_cast<std::size_t>(std::max(rows->field_count(), 0));
+    PackedValues::Builder cells;
     std::int32_t loaded = 0;
     std::int32_t position = 0;
     for (rows->move_first(); !rows->eof(); rows->move_next(), ++position) {
@@ -141,7 +142,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
             continue;
         }
         const std::int32_t i = ++loaded;
-        Saraso_eilutes.push_back(row_of_result(rows->take_row(), columns, prefix));
+        Saraso_eilutes.push_back(row_of_result(rows->take_packed_row(), columns, prefix, cells));
         Eiliu_tvarka[i] = value_to_long(Saraso_eilutes[i][1]);
         if (i <= kPuslapio_dydis) {
             Eilutes_irasymas(i, false);
@@ -167,18 +168,30 @@ void frm_reg_Registras::Irasu_ikelimas() {
     if (Registro_rinkinys) Registro_rinkinys->close();
 }
 
-Saraso_eilute frm_reg_Registras::row_of_result(std::vector<Variant>&& values, std::size_t columns,
-                                               const std::string& prefix) const {
+Saraso_eilute frm_reg_Registras::row_of_result(const PackedValues& values, std::size_t columns,
+                                               const std::string& prefix,
+                                               PackedValues::Builder& cells) const {
     // Column 1 is the record ID as a number, a Null elsewhere the empty text,
     // and column 3 carries the register's number in front (not for kind 32).
-    if (!values.empty()) values[0] = Variant(value_to_long(Null_pakeitimas(0, values[0])));
-    for (std::size_t c = 1; c < values.size(); ++c)
-        if (values[c].is_null()) values[c] = Variant(std::string());
     const bool numbered = !Tiekimo_registras_tf;
+    std::size_t count = values.size();
     // An empty number the result left out still takes the register's number.
-    if (numbered && values.size() < 3 && columns >= 3) values.resize(3, Variant(std::string()));
-    if (numbered && values.size() >= 3) values[2] = Variant(prefix + value_to_text(values[2]));
-    Saraso_eilute row(std::move(values), columns);
+    if (numbered && count < 3 && columns >= 3) count = 3;
+    cells.clear();
+    cells.add(Variant());
+    for (std::size_t c = 0; c < count; ++c) {
+        const bool given = c < values.size();
+        const bool null = given && values.type(c) == Variant::Type::Null;
+        if (c == 0 && given)
+            cells.add_long(value_to_long(Null_pakeitimas(0, values.value(0))));
+        else if (c == 2 && numbered)
+            cells.add_text(prefix + (given && !null ? value_to_text(values.value(2)) : std::string()));
+        else if (!given || null)
+            cells.add_text(std::string_view());
+        else
+            cells.add_from(values, c);
+    }
+    Saraso_eilute row(cells, columns);
     if (numbered && row[3].is_empty()) row.cell(3) = Variant(prefix);  // a result without the column
     return row;
 }

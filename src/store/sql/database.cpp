@@ -124,9 +124,6 @@ ado::Rowset Database::query_compact(std::string_view sql, const std::vector<Vari
     return read(sql, values, true);
 }
 
-// A compact row is read into one reused scratch row and kept at its own
-// length, with room for one value more: a reader that puts a column of its own
-// in front (the listing's buffer) takes the row as it is, without a copy.
 ado::Rowset Database::read(std::string_view sql, const std::vector<Variant>& values, bool compact) {
     Statement& s = kept(sql);
     ResetAfterUse reset{s};
@@ -135,20 +132,32 @@ ado::Rowset Database::read(std::string_view sql, const std::vector<Variant>& val
     ado::Rowset rows;
     const int n = s.column_count();
     for (int i = 0; i < n; ++i) rows.columns.push_back(s.column_name(i));
-    std::vector<Variant> scratch(static_cast<std::size_t>(n));
+    if (compact) {
+        read_packed(s, n, rows.packed);
+        return rows;
+    }
     while (s.step()) {
-        std::size_t kept_cells = compact ? 0 : static_cast<std::size_t>(n);
-        for (int i = 0; i < n; ++i) {
-            scratch[static_cast<std::size_t>(i)] = s.column(i);
-            if (compact && !scratch[static_cast<std::size_t>(i)].is_empty_text())
-                kept_cells = static_cast<std::size_t>(i) + 1;
-        }
         std::vector<Variant>& row = rows.rows.emplace_back();
-        row.reserve(compact ? kept_cells + 1 : kept_cells);
-        const auto kept_end = scratch.begin() + static_cast<std::ptrdiff_t>(kept_cells);
-        row.insert(row.end(), std::make_move_iterator(scratch.begin()), std::make_move_iterator(kept_end));
+        row.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) row.push_back(s.column(i));
     }
     return rows;
+}
+
+// Each row is read into one reused builder and packed without the empty
+// texts it ends with.
+void Database::read_packed(Statement& s, int columns, std::vector<PackedValues>& rows) {
+    PackedValues::Builder row;
+    while (s.step()) {
+        row.clear();
+        std::size_t kept = 0;
+        for (int i = 0; i < columns; ++i) {
+            s.append_column(i, row);
+            const auto at = static_cast<std::size_t>(i);
+            if (row.type(at) != Variant::Type::String || !row.bytes(at).empty()) kept = at + 1;
+        }
+        rows.push_back(row.make(kept));
+    }
 }
 
 Variant Database::scalar(std::string_view sql, const std::vector<Variant>& values) {

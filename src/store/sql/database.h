@@ -76,6 +76,7 @@ class Statement {
     std::string column_name(int column) { return driver_->column_name(column); }
     // NULL reads as Null; a whole number outside 32 bits reads as a real.
     Variant column(int column) const { return driver_->column(column); }
+    void append_column(int column, PackedValues::Builder& to) const { driver_->append_column(column, to); }
 
   private:
     std::unique_ptr<StatementDriver> driver_;
@@ -113,8 +114,9 @@ class Database {
     // Every row of a query, with the column names.
     ado::Rowset query(std::string_view sql, const std::vector<Variant>& values = {});
     // As query(), but each row leaves out the empty texts it ends with (a
-    // reader answers them from the column count): a large listing whose
-    // trailing columns are mostly '' is held at the size of what it fills.
+    // reader answers them from the column count) and is packed in one block
+    // (Rowset::packed), read from the statement without a value per cell: a
+    // large listing is held at the size of what it fills.
     ado::Rowset query_compact(std::string_view sql, const std::vector<Variant>& values = {});
     // Column 0 of the first row; Empty when there is no row.
     Variant scalar(std::string_view sql, const std::vector<Variant>& values = {});
@@ -139,6 +141,7 @@ class Database {
     Statement& kept(std::string_view sql);
     // The rows of query() or, compact, of query_compact().
     ado::Rowset read(std::string_view sql, const std::vector<Variant>& values, bool compact);
+    static void read_packed(Statement& s, int columns, std::vector<PackedValues>& rows);
 
     std::unique_ptr<Driver> driver_;
     // Kept statements, the most recently used first; the index's keys view

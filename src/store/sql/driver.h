@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/packed_values.h"
 #include "platform/com/variant.h"
 
 namespace velmora::store {
@@ -37,6 +38,8 @@ class StatementDriver {
     virtual int column_count() = 0;
     virtual std::string column_name(int column) = 0;
     virtual Variant column(int column) const = 0;
+    // Adds the column's value to a packed row as column() reads it.
+    virtual void append_column(int column, PackedValues::Builder& to) const { to.add(this->column(column)); }
 };
 
 class Driver {

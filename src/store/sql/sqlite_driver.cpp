@@ -126,6 +126,25 @@ class SqliteStatement : public StatementDriver {
         }
     }
 
+    // As column(), the text's bytes copied straight into the row.
+    void append_column(int column, PackedValues::Builder& to) const override {
+        sqlite3_stmt* s = stmt_.get();
+        switch (sqlite3_column_type(s, column)) {
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const char*>(sqlite3_column_blob(s, column));
+                const int size = sqlite3_column_bytes(s, column);
+                to.add_text(std::string_view(data ? data : "", static_cast<std::size_t>(size)));
+                return;
+            }
+            case SQLITE_NULL:
+                to.add_null();
+                return;
+            default:
+                to.add(this->column(column));
+        }
+    }
+
   private:
     int bind_value(int index, const Variant& value) {
         sqlite3_stmt* s = stmt_.get();

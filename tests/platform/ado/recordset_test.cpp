@@ -29,6 +29,21 @@ struct RecordsetTest : ::testing::Test {
         provider->define("stamp", [this](const std::vector<ado::Parameter>& ps) {
             return test_support::rowset({"value", "run"}, {{ps.at(0).value, std::int32_t{++runs}}});
         });
+        // The same numbers packed, as a large result holds its rows, with a
+        // text; odd rows end after their number (the rest the empty text).
+        provider->define("packed", [](const std::vector<ado::Parameter>& ps) {
+            ado::Rowset r;
+            r.columns = {"i", "text", "none"};
+            PackedValues::Builder row;
+            for (std::int32_t i = 0; i < ps.at(0).value.to_long(); ++i) {
+                row.clear();
+                row.add(Variant(i));
+                row.add(Variant("text " + std::to_string(i)));
+                row.add(Variant::null());
+                r.packed.push_back(row.make(i % 2 ? 1 : 3));
+            }
+            return r;
+        });
         provider->define("nothing", [](const auto&) { return std::optional<ado::Rowset>(); });
         connection->open();
     }
@@ -83,6 +98,38 @@ TEST_F(RecordsetTest, WalkingToTheEndVisitsEveryRowOnce) {
     std::vector<std::int32_t> seen;
     for (r.move_first(); !r.eof(); r.move_next()) seen.push_back(r.field(0).to_long());
     EXPECT_EQ(seen, (std::vector<std::int32_t>{0, 1, 2}));
+}
+
+// Values of a row are held together while it is current; a row taken out
+// leaves nothing behind; a result of values gives its rows packed too.
+TEST_F(RecordsetTest, APackedResultReadsAsItsValues) {
+    auto r = opened("packed", std::int32_t{4});
+    EXPECT_EQ(r.record_count(), 4);
+    r.move(2, ado::BookmarkStart::First);
+    const Variant& number = r.field(0);
+    const Variant& text = r.field(1);
+    EXPECT_EQ(number, Variant(std::int32_t{2}));
+    EXPECT_EQ(text, Variant("text 2"));
+    EXPECT_TRUE(r.field(2).is_null());
+    r.move_next();
+    EXPECT_EQ(r.field(0), Variant(std::int32_t{3}));
+    EXPECT_TRUE(r.field(1).is_empty_text());
+    EXPECT_TRUE(r.field(2).is_empty_text());
+    EXPECT_EQ(number_of([&] { r.field(3); }), ado::kItemNotFound);
+    const PackedValues taken = r.take_packed_row();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken.value(0), Variant(std::int32_t{3}));
+    EXPECT_TRUE(r.field(0).is_empty_text());
+    r.move_first();
+    EXPECT_EQ(r.take_row(), (std::vector<Variant>{std::int32_t{0}, "text 0", Variant::null()}));
+    EXPECT_TRUE(r.field(1).is_empty_text());
+
+    auto values = opened("rows", std::int32_t{3});
+    values.move(2, ado::BookmarkStart::First);
+    const PackedValues row = values.take_packed_row();
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row.value(1), Variant(std::int32_t{4}));
+    EXPECT_TRUE(row.value(2).is_null());
 }
 
 TEST_F(RecordsetTest, NoRowsIsBothAtBeginningAndEnd) {
