@@ -222,6 +222,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // One item per buffer row into lv_Sarasas_rusiavimui: the record ID and
     // the row's key for the column; false when the kind has none.
     bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
+    // The sorting list's item of buffer row r for key column Stulpelis_l.
+    ui::ListItem::Data sorting_item(std::int32_t Stulpelis_l, std::int32_t r);
     // The key of one buffer row for a list column (the kind has a key for it).
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
     // The same with the combo that names the column's people already found
@@ -239,6 +241,15 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::optional<registration::BuiltOrder> built_order;
     // The keys Rusiavimo_raktai built last, one per sorting-list item, until sorted.
     registration::SortKeyBlock sort_keys;
+    // Whether buffer row a stands before row b in the year's order (date, then number, newest first).
+    bool year_order_before(std::int32_t a, std::int32_t b) const;
+    // Puts a saved record's buffer row in its place in the order last built;
+    // its position (from 1), or 0 when that order no longer stands.
+    std::int32_t place_in_order(std::int32_t row);
+    // place_in_order, then the page on view written again in the new order,
+    // or (follow) the page that holds the row, its item selected; false when
+    // the row could not be placed.
+    bool show_saved_in_order(std::int32_t row, bool follow);
     // Keeps the order of a load that stands as the default order would (built_order).
     void keep_load_order();
     // The buffer rows the listing holds: Eiluciu_kiekis_l within the buffer.

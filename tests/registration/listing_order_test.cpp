@@ -121,5 +121,82 @@ TEST_F(ListingOrderOnStore, EveryColumnInBothDirectionsIsAPlainSortOfTheSameRows
     EXPECT_EQ(sorted_columns, 14) << "seven columns of kind 1 sort";
 }
 
+// A record saved with a date among the year's, a new one back-dated or an
+// edited one re-dated, is listed where the order on view puts it, as the
+// window opened again lists it, on the page shown and selected there.
+struct SavedInOrder : ListingOrderOnStore {
+    frm_reg_Registras& w = open();
+
+    std::int32_t entries() { return sql_count("SELECT COUNT(*) FROM entries WHERE state = 1"); }
+    std::int32_t sql_count(const std::string& statement, const std::vector<Variant>& values = {}) {
+        store::Database db = engine.open();
+        return db.scalar(statement, values).to_long();
+    }
+    // The order of the window closed and opened again, after the clicks given.
+    std::vector<std::int32_t> reopened(const std::vector<std::int32_t>& clicks) {
+        EXPECT_TRUE(user.click(w.m_Uzdaryti));
+        open();
+        switch_to(1);
+        for (const std::int32_t column : clicks) EXPECT_TRUE(user.click_column(w.lv_Sarasas, column));
+        return order(w);
+    }
+    // The record is on the page on view, selected.
+    void shown_selected(std::int32_t id) {
+        const auto on_page = page(w);
+        const auto at = std::find(on_page.begin(), on_page.end(), id);
+        ASSERT_NE(at, on_page.end()) << "on the page shown";
+        const ui::ListItem* selected = w.lv_Sarasas.SelectedItem();
+        ASSERT_NE(selected, nullptr);
+        EXPECT_EQ(selected->Index(), at - on_page.begin() + 1);
+    }
+};
+
+TEST_F(SavedInOrder, ANewRecordBackDatedInTheLoadsOrder) {
+    switch_to(1);
+    const std::int32_t before = entries();
+    const auto rows = static_cast<std::size_t>(w.Eiluciu_kiekis_l);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-03-15\t")) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl grąžinimo")) << user.refusal();
+    save(w);
+    ASSERT_EQ(entries(), before + 1) << last_box();
+    const std::int32_t id =
+        sql_count("SELECT id FROM entries WHERE antraste = 'Dėl grąžinimo' AND state = 1");
+    EXPECT_EQ(
+        sql_count("SELECT COUNT(*) FROM entries WHERE id = $1 AND registration_date = '2024-03-15'", {id}),
+        1);
+    const auto listed = order(w);
+    ASSERT_EQ(listed.size(), rows + 1);
+    shown_selected(id);
+    EXPECT_GT(w.lv_Sarasas.ListItems().Count(), 1) << "the page holds its neighbours";
+
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    EXPECT_EQ(listed, reopened({}));
+}
+
+TEST_F(SavedInOrder, AnEditedRecordReDatedInAColumnsOrder) {
+    switch_to(1);
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));  // the date, ascending
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    // The first record of the page on view, moved from early in the year to
+    // the autumn (it takes a new number there) and off the page.
+    const std::int32_t id = page(w).front();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-10-07\t")) << user.refusal();
+    const std::int32_t before = entries();
+    save(w);
+    ASSERT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(
+        sql_count("SELECT COUNT(*) FROM entries WHERE id = $1 AND registration_date = '2024-10-07'", {id}),
+        1);
+    const auto listed = order(w);
+    EXPECT_EQ(page(w), std::vector<std::int32_t>(listed.begin() + 40, listed.begin() + 80))
+        << "the page on view (page 2) in the new order, without the record";
+
+    EXPECT_EQ(listed, reopened({1}));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -120,7 +120,7 @@ void ListItem::Selected(bool v) {
         selected_ = false;
         if (lv.selected_ == this) {
             lv.selected_ = nullptr;
-            for (const auto& item : lv.items_.items_)
+            for (const auto& item : lv.items_.all())
                 if (item->selected_) lv.selected_ = item.get();
         }
     }
@@ -136,7 +136,7 @@ void ListItem::EnsureVisible() {
 }
 
 ListItem& ListItemList::Add(std::string text) {
-    return insert(items_.size(), std::move(text), {});
+    return insert(all().size(), std::move(text), {});
 }
 
 ListItem& ListItemList::Add(int index, std::string text, std::string key) {
@@ -150,8 +150,9 @@ ListItem& ListItemList::insert(std::size_t at, std::string text, std::string key
     ListItem::Data d;
     d.text = std::move(text);
     d.key = std::move(key);
-    auto it = items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                            std::unique_ptr<ListItem>(new ListItem(owner_, std::move(d))));
+    auto& items = all();
+    auto it = items.insert(items.begin() + static_cast<std::ptrdiff_t>(at),
+                           std::unique_ptr<ListItem>(new ListItem(owner_, std::move(d))));
     renumber(at);
     owner_->changed();
     return **it;
@@ -160,7 +161,7 @@ ListItem& ListItemList::insert(std::size_t at, std::string text, std::string key
 void ListItemList::Remove(int index) {
     ListItem& item = Item(index);
     owner_->forget(&item);
-    items_.erase(items_.begin() + (index - 1));
+    all().erase(items_.begin() + (index - 1));
     renumber(static_cast<std::size_t>(index - 1));
     owner_->changed();
 }
@@ -169,16 +170,46 @@ void ListItemList::Clear() {
     owner_->selected_ = nullptr;
     owner_->s_.top_row = 1;
     items_.clear();
+    deferred_.clear();
+    make_ = nullptr;
     owner_->changed();
 }
 
+void ListItemList::defer(std::vector<std::uint32_t> rows, Maker make) {
+    Clear();
+    deferred_ = std::move(rows);
+    make_ = std::move(make);
+}
+
+std::vector<std::unique_ptr<ListItem>>& ListItemList::all() const {
+    if (!make_) return items_;
+    const Maker make = std::move(make_);
+    make_ = nullptr;
+    const std::vector<std::uint32_t> rows = std::move(deferred_);
+    deferred_.clear();
+    items_.reserve(rows.size());
+    for (const std::uint32_t row : rows) {
+        items_.push_back(std::unique_ptr<ListItem>(new ListItem(owner_, make(row))));
+        items_.back()->index_ = static_cast<int>(items_.size());
+    }
+    return items_;
+}
+
 void ListItemList::reorder(const std::vector<std::uint32_t>& order) {
-    std::vector<bool> taken(items_.size());
+    const auto count = static_cast<std::size_t>(Count());
+    std::vector<bool> taken(count);
     const auto once = [&](std::uint32_t from) {
         return from < taken.size() && !taken[from] && (taken[from] = true);
     };
-    if (order.size() != items_.size() || !std::all_of(order.begin(), order.end(), once))
+    if (order.size() != count || !std::all_of(order.begin(), order.end(), once))
         throw std::invalid_argument("ListItems reorder: not every position once");
+    if (make_) {
+        std::vector<std::uint32_t> rows(count);
+        for (std::size_t i = 0; i < count; ++i) rows[i] = deferred_[order[i]];
+        deferred_ = std::move(rows);
+        owner_->changed();
+        return;
+    }
     std::vector<std::unique_ptr<ListItem>> moved(items_.size());
     for (std::size_t i = 0; i < order.size(); ++i) moved[i] = std::move(items_[order[i]]);
     items_ = std::move(moved);
@@ -188,23 +219,25 @@ void ListItemList::reorder(const std::vector<std::uint32_t>& order) {
 
 ListItem& ListItemList::Item(int index) const {
     if (index < 1 || index > Count()) throw out_of_bounds(owner_->control_key() + ".ListItems", index);
-    return *items_[static_cast<std::size_t>(index - 1)];
+    return *all()[static_cast<std::size_t>(index - 1)];
 }
 
 ListItem* ListItemList::find(std::string_view key) const {
-    for (const auto& item : items_)
+    for (const auto& item : all())
         if (item->d_.key == key) return item.get();
     return nullptr;
 }
 
 std::vector<ListItem::Data> ListItemList::snapshot() const {
     std::vector<ListItem::Data> out;
-    for (const auto& item : items_) out.push_back(item->d_);
+    for (const auto& item : all()) out.push_back(item->d_);
     return out;
 }
 
 void ListItemList::restore(const std::vector<ListItem::Data>& data) {
     items_.clear();
+    deferred_.clear();
+    make_ = nullptr;
     for (const auto& d : data) items_.push_back(std::unique_ptr<ListItem>(new ListItem(owner_, d)));
     renumber();
 }
@@ -243,7 +276,7 @@ void ListView::View(int v) {
 
 void ListView::MultiSelect(bool v) {
     if (!assign(s_.multi_select, v) || v) return;
-    for (const auto& item : items_.items_)
+    for (const auto& item : items_.all())
         if (item.get() != selected_) item->selected_ = false;
 }
 
@@ -279,7 +312,7 @@ bool ListView::sorts_before(const ListItem& a, const ListItem& b) const {
 }
 
 void ListView::sort() {
-    auto& v = items_.items_;
+    auto& v = items_.all();
     std::stable_sort(v.begin(), v.end(),
                      [this](const auto& a, const auto& b) { return sorts_before(*a, *b); });
     items_.renumber();
@@ -289,7 +322,7 @@ void ListView::sort() {
 std::size_t ListView::sorted_position(const std::string& text) const {
     ListItem probe(const_cast<ListView*>(this), {});
     probe.d_.text = text;
-    const auto& v = items_.items_;
+    const auto& v = items_.all();
     auto it = std::upper_bound(v.begin(), v.end(), &probe, [this](const ListItem* p, const auto& item) {
         return sorts_before(*p, *item);
     });
@@ -304,7 +337,7 @@ void ListView::SelectedItem(ListItem* item) {
 }
 
 void ListView::deselect_all() {
-    for (const auto& item : items_.items_) item->selected_ = false;
+    for (const auto& item : items_.all()) item->selected_ = false;
     selected_ = nullptr;
     changed();
 }
@@ -346,7 +379,7 @@ void ListView::forget(const ListItem* item) {
 }
 
 void ListView::user_select(ListItem& item) {
-    for (const auto& other : items_.items_) other->selected_ = false;
+    for (const auto& other : items_.all()) other->selected_ = false;
     item.selected_ = true;
     selected_ = &item;
     ensure_visible(item);

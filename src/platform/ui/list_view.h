@@ -30,6 +30,7 @@
 //   selection; which column lies under X is the caller's business.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,7 +135,13 @@ class ListItemList {
     // The items put in the order given: position i (from 0) takes the item
     // that stood at order[i], which lists every position once.
     void reorder(const std::vector<std::uint32_t>& order);
-    int Count() const { return static_cast<int>(items_.size()); }
+    // In place of the items, what makes them when one is first read: item i
+    // (from 0) is make(rows[i]). A list filled at every turn and seldom read
+    // (a hidden sorting list) then holds no item per row. Count, Clear,
+    // reorder and defer itself make none; Sorted does not place them.
+    using Maker = std::function<ListItem::Data(std::uint32_t)>;
+    void defer(std::vector<std::uint32_t> rows, Maker make);
+    int Count() const { return static_cast<int>(make_ ? deferred_.size() : items_.size()); }
     ListItem& Item(int index) const;
     ListItem& operator()(int index) const { return Item(index); }
     ListItem* find(std::string_view key) const;
@@ -147,8 +154,12 @@ class ListItemList {
     std::vector<ListItem::Data> snapshot() const;
     void restore(const std::vector<ListItem::Data>& data);
     void renumber(std::size_t from = 0);
+    // The items, made first when they were deferred.
+    std::vector<std::unique_ptr<ListItem>>& all() const;
     ListView* owner_;
-    std::vector<std::unique_ptr<ListItem>> items_;
+    mutable std::vector<std::unique_ptr<ListItem>> items_;
+    mutable std::vector<std::uint32_t> deferred_;  // the rows of the items not made yet
+    mutable Maker make_;
 };
 
 class ListView : public Control {

@@ -35,8 +35,9 @@ std::vector<std::pair<std::string, std::int32_t>> items_of(const ui::ComboBox* c
 
 struct BuiltOrder {
     OrderBasis basis;
-    std::vector<std::int32_t> ids;  // the record ID at each position, from position 1
-    bool listed = true;             // the sorting list stands in this order (not so for a load's)
+    std::vector<std::int32_t> ids;    // the record ID at each position, from position 1
+    std::vector<std::uint32_t> rows;  // the buffer row at each position
+    bool listed = true;               // the sorting list stands in this order (not so for a load's)
 };
 
 }  // namespace velmora::registration

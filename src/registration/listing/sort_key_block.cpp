@@ -9,18 +9,23 @@ namespace velmora::registration {
 
 namespace {
 
-// The key's first eight bytes as a number that compares as they do: most
-// comparisons of the sort end here, without reading the block.
-std::uint64_t head_of(std::string_view key) {
-    unsigned char head[8] = {};
-    std::memcpy(head, key.data(), std::min<std::size_t>(key.size(), 8));
+constexpr std::size_t kHead = 16;
+
+// Eight bytes of the key from `from` as a number that compares as they do.
+std::uint64_t word_of(std::string_view key, std::size_t from) {
+    unsigned char bytes[8] = {};
+    if (from < key.size()) std::memcpy(bytes, key.data() + from, std::min<std::size_t>(key.size() - from, 8));
     std::uint64_t n = 0;
-    for (const unsigned char b : head) n = n << 8 | b;
+    for (const unsigned char b : bytes) n = n << 8 | b;
     return n;
 }
 
+// The key's first sixteen bytes as two numbers: most comparisons of the sort
+// end there, without reading the block, titles that begin alike ("Dėl ...")
+// included.
 struct Entry {
     std::uint64_t head;
+    std::uint64_t next;
     std::uint32_t row;
 };
 
@@ -44,11 +49,21 @@ std::string_view SortKeyBlock::key(std::size_t row) const {
 
 std::vector<std::uint32_t> SortKeyBlock::order(bool descending) const {
     std::vector<Entry> entries(size());
-    for (std::size_t r = 0; r < entries.size(); ++r)
-        entries[r] = {head_of(key(r)), static_cast<std::uint32_t>(r)};
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+        const std::string_view k = key(r);
+        entries[r] = {word_of(k, 0), word_of(k, 8), static_cast<std::uint32_t>(r)};
+    }
+    // Past equal heads the keys are compared from where the heads end, when
+    // both reach that far.
+    const auto compare = [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head) return a.head < b.head ? -1 : 1;
+        if (a.next != b.next) return a.next < b.next ? -1 : 1;
+        const std::string_view x = key(a.row), y = key(b.row);
+        if (x.size() >= kHead && y.size() >= kHead) return x.substr(kHead).compare(y.substr(kHead));
+        return x.compare(y);
+    };
     const auto before = [&](const Entry& a, const Entry& b) {
-        if (a.head != b.head) return descending ? b.head < a.head : a.head < b.head;
-        const int c = key(a.row).compare(key(b.row));
+        const int c = compare(a, b);
         if (c != 0) return descending ? c > 0 : c < 0;
         return a.row < b.row;
     };

@@ -9,9 +9,11 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "common/combo_list_helpers.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/text/collation.h"
@@ -94,6 +96,19 @@ class KeptSelection {
     std::int32_t placeholder_;  // the free holders' last placeholder ID
 };
 
+// The main number and sub-number of a listed number text ("1-012/3").
+std::pair<double, double> number_of(const std::string& number) {
+    const std::size_t dash = number.find('-');
+    const std::string_view tail = std::string_view(number).substr(dash == std::string::npos ? 0 : dash + 1);
+    const std::size_t slash = tail.find('/');
+    return {leading_number(tail),
+            slash == std::string_view::npos ? 0 : leading_number(tail.substr(slash + 1))};
+}
+
+bool looks_up_names(const SortKeySpec& spec) {
+    return spec.key == SortKey::Names || spec.key == SortKey::NamesElseCell || spec.key == SortKey::Recipient;
+}
+
 // A text that is the number 0 as a whole ("0", " 0.0"), not one that only
 // begins with none ("S-15").
 bool is_number_zero(const std::string& value) {
@@ -170,11 +185,14 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
         // Item i was made from buffer row i + 1: its ID is that row's.
         std::vector<std::int32_t> ids;
         ids.reserve(rows);
-        for (const std::uint32_t i : order) ids.push_back(value_to_long(Saraso_eilutes[i + 1][1]));
+        for (std::uint32_t& i : order) {
+            ++i;
+            ids.push_back(value_to_long(Saraso_eilutes[i][1]));
+        }
         set_display_order(ids);
         // Kept only when building the keys left the buffer as it found it.
         if (Saraso_eilute::changes() == basis.row_changes)
-            built_order = registration::BuiltOrder{std::move(basis), std::move(ids), true};
+            built_order = registration::BuiltOrder{std::move(basis), std::move(ids), std::move(order), true};
     });
     Saraso_puslapio_rodymas(Be_progreso_tf);
     return true;
@@ -184,6 +202,7 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
 // default column, descending: the year's order) keeps that order, so that
 // the first page change does not key and sort the whole year again.
 void frm_reg_Registras::keep_load_order() {
+    built_order.reset();  // an order of the rows listed before
     const std::int32_t kind = module_values().mRegistro_tipas;
     const std::int32_t column = registration::default_sort_column(kind);
     if (Tiekimo_registras_tf || !has_key(kind, column)) return;
@@ -204,7 +223,9 @@ void frm_reg_Registras::keep_load_order() {
     std::vector<std::int32_t> ids;
     ids.reserve(static_cast<std::size_t>(rows));
     for (std::int32_t r = 1; r <= rows; ++r) ids.push_back(value_to_long(Saraso_eilutes[r][1]));
-    built_order = registration::BuiltOrder{std::move(basis), std::move(ids), false};
+    std::vector<std::uint32_t> in_buffer(static_cast<std::size_t>(rows));
+    std::iota(in_buffer.begin(), in_buffer.end(), 1U);
+    built_order = registration::BuiltOrder{std::move(basis), std::move(ids), std::move(in_buffer), false};
 }
 
 std::int32_t frm_reg_Registras::listed_rows() const {
@@ -240,38 +261,56 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     const std::int32_t rows = listed_rows();
     Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
     const SortKeySpec spec = registration::sort_key_of(kind, Stulpelis_l);
-    const bool looks_up_names =
-        spec.key == SortKey::Names || spec.key == SortKey::NamesElseCell || spec.key == SortKey::Recipient;
     std::optional<KeptSelection> kept;
-    if (looks_up_names) kept.emplace(*this);
+    if (looks_up_names(spec)) kept.emplace(*this);
     run_step("Rusiavimo_raktai", [&] {
-        // The items of the last ordering, one per row as well, are written
-        // again in buffer order rather than made anew: a year is not
-        // allocated again at every click.
-        auto& items = lv_Sarasas_rusiavimui.ListItems();
-        const bool rewritten = items.Count() == rows && !lv_Sarasas_rusiavimui.SelectedItem();
-        if (!rewritten) items.Clear();
         sort_keys.clear(static_cast<std::size_t>(rows));
         // The combo is looked up once for the column, not once per row, and
         // each distinct person list once, not once per row that holds it.
         ui::ComboBox* names = key_names_combo(Stulpelis_l);
         std::unordered_map<std::string, std::string> looked_up;
-        const auto key_of = [&](std::int32_t r) {
-            if (spec.key != SortKey::Names) return Rusiavimo_raktas(Stulpelis_l, r, names);
+        std::string made;
+        // The key of row r as a view: a cell's own text is not copied.
+        const auto key_of = [&](std::int32_t r) -> std::string_view {
+            if (spec.key == SortKey::Cell) {
+                const Variant& cell =
+                    Saraso_eilutes[static_cast<std::size_t>(r)][static_cast<std::size_t>(spec.cell)];
+                if (cell.type() == Variant::Type::String) return cell.string_ref();
+            }
+            if (spec.key != SortKey::Names) return made = Rusiavimo_raktas(Stulpelis_l, r, names);
             auto [at, fresh] = looked_up.try_emplace(names_lookup_inputs(spec, r));
             if (fresh) at->second = Rusiavimo_raktas(Stulpelis_l, r, names);
             return at->second;
         };
         for (std::int32_t r = 1; r <= rows; ++r) {
-            std::string key;
+            std::string_view key;
             run_step("Rusiavimo_raktai: row", [&] { key = key_of(r); });
             sort_keys.add(key);
-            ui::ListItem& item = rewritten ? items(r) : items.Add();
-            item.Text(value_to_text(Saraso_eilutes[r][1]));
-            item.SubItems(1, std::move(key));
         }
+        // The sorting list's items are made from the rows only when someone
+        // reads them: a click does not copy every key of the year into them.
+        std::vector<std::uint32_t> in_buffer(static_cast<std::size_t>(rows));
+        std::iota(in_buffer.begin(), in_buffer.end(), 1U);
+        lv_Sarasas_rusiavimui.ListItems().defer(std::move(in_buffer), [this, Stulpelis_l](std::uint32_t r) {
+            return sorting_item(Stulpelis_l, static_cast<std::int32_t>(r));
+        });
     });
     return true;
+}
+
+// The sorting list's item of buffer row r: its record ID and its key, made
+// from the row as it reads when the item is read.
+ui::ListItem::Data frm_reg_Registras::sorting_item(std::int32_t Stulpelis_l, std::int32_t r) {
+    ui::ListItem::Data item;
+    if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return item;
+    item.text = value_to_text(Saraso_eilutes[static_cast<std::size_t>(r)][1]);
+    const SortKeySpec spec = registration::sort_key_of(module_values().mRegistro_tipas, Stulpelis_l);
+    std::optional<KeptSelection> kept;
+    if (looks_up_names(spec)) kept.emplace(*this);
+    std::string key;
+    run_step("Rusiavimo_raktai: row", [&] { key = Rusiavimo_raktas(Stulpelis_l, r); });
+    if (lv_Sarasas_rusiavimui.ColumnHeaders().Count() > 1) item.sub_items.push_back(std::move(key));
+    return item;
 }
 
 // Everything a names key of row r is looked up from: the ID list, the free
@@ -364,6 +403,101 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
             return c(spec.cell) + ", " + c(spec.cell + 1) + ", " + c(spec.cell + 2);
     }
     return "";
+}
+
+// Whether buffer row a stands before row b in the year's own order, the
+// listing's: the newest date first, then the highest number. Rows with equal
+// keys stand so in a built order, as the load put them in the buffer.
+bool frm_reg_Registras::year_order_before(std::int32_t a, std::int32_t b) const {
+    const Saraso_eilute& x = Saraso_eilutes[static_cast<std::size_t>(a)];
+    const Saraso_eilute& y = Saraso_eilutes[static_cast<std::size_t>(b)];
+    const std::string date_x = value_to_text(x[2]);
+    const std::string date_y = value_to_text(y[2]);
+    if (date_x != date_y) return date_x > date_y;
+    const auto number_x = number_of(value_to_text(x[3]));
+    const auto number_y = number_of(value_to_text(y[3]));
+    if (number_x != number_y) return number_x > number_y;
+    return a < b;
+}
+
+// The saved record's row taken out of the order on view and put back where
+// that order's key puts it, found by a binary search: the year is not keyed
+// and sorted again. Only while the order stands for every other row (the
+// same kind, column and names, no other row added); otherwise 0.
+std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
+    if (!built_order || row < 1 || row > listed_rows()) return 0;
+    registration::BuiltOrder& built = *built_order;
+    registration::OrderBasis now = order_basis(built.basis.column);
+    if (now.kind != built.basis.kind || now.names != built.basis.names ||
+        now.name_items != built.basis.name_items)
+        return 0;
+    const auto held = std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row));
+    const bool listed = held != built.rows.end();
+    if (built.rows.size() + (listed ? 0 : 1) != static_cast<std::size_t>(listed_rows())) return 0;
+    for (std::size_t p = 0; p < built.rows.size(); ++p)
+        if (built.rows[p] >= Saraso_eilutes.size() ||
+            value_to_long(Saraso_eilutes[built.rows[p]][1]) != built.ids[p])
+            return 0;
+    if (listed) {
+        built.ids.erase(built.ids.begin() + (held - built.rows.begin()));
+        built.rows.erase(held);
+    }
+
+    const std::int32_t column = built.basis.column;
+    const bool descending = built.basis.descending;
+    std::optional<KeptSelection> kept;
+    if (looks_up_names(registration::sort_key_of(now.kind, column))) kept.emplace(*this);
+    ui::ComboBox* names = key_names_combo(column);
+    const std::string key = Rusiavimo_raktas(column, row, names);
+    const auto stands_before = [&](std::uint32_t other) {
+        const int c = text::collate(Rusiavimo_raktas(column, static_cast<std::int32_t>(other), names), key);
+        if (c != 0) return descending ? c > 0 : c < 0;
+        return year_order_before(static_cast<std::int32_t>(other), row);
+    };
+    const auto at = std::partition_point(built.rows.begin(), built.rows.end(), stands_before);
+    const auto position = at - built.rows.begin();
+    built.rows.insert(at, static_cast<std::uint32_t>(row));
+    built.ids.insert(built.ids.begin() + position,
+                     value_to_long(Saraso_eilutes[static_cast<std::size_t>(row)][1]));
+    kept.reset();
+
+    now.descending = descending;
+    built.basis = std::move(now);
+    if (built.listed)
+        lv_Sarasas_rusiavimui.ListItems().defer(built.rows, [this, column](std::uint32_t r) {
+            return sorting_item(column, static_cast<std::int32_t>(r));
+        });
+    set_display_order(built.ids);
+    return static_cast<std::int32_t>(position) + 1;
+}
+
+// After a save: the record in its place in the order on view. A new record's
+// page is shown with its item selected, as the new record is after a save; an
+// edited one's page on view is written again in the new order, its item
+// selected while it is still there. False when the order could not take the
+// row (the caller lists it as before).
+bool frm_reg_Registras::show_saved_in_order(std::int32_t row, bool follow) {
+    const std::int32_t position = place_in_order(row);
+    if (position <= 0) return false;
+    auto& r = registration_values();
+    if (follow) r.mPuslapis = (position - 1) / kPuslapio_dydis + 1;
+    Puslapiu_skaiciaus_atnaujinimas();
+    run_step("show_saved_in_order: page", [&] { t_Lapo_numeris.Text(std::to_string(r.mPuslapis)); });
+    // The page's items in the order's sequence: in new mode the row writer
+    // would put each at the top.
+    const bool naujas = std::exchange(Naujas_irasas_tf, false);
+    run_step("show_saved_in_order: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
+    const std::int32_t start = (r.mPuslapis - 1) * kPuslapio_dydis + 1;
+    const std::int32_t last = std::min(Eiluciu_kiekis_l, start + kPuslapio_dydis - 1);
+    for (std::int32_t p = start; p <= last; ++p) {
+        const std::int32_t shown = Buferio_eilute(Eiliu_tvarka[static_cast<std::size_t>(p)]);
+        if (shown > 0) Eilutes_irasymas(shown, false);
+    }
+    Naujas_irasas_tf = naujas;
+    if (position >= start && position <= last)
+        run_step("show_saved_in_order: select",
+                 [&] { Eilutes_parinkimas(lv_Sarasas, position - start + 1); });
+    return true;
 }
 
 }  // namespace velmora

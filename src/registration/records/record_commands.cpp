@@ -81,18 +81,22 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     // An edited record no longer in the buffer has no row to show.
     if (Darbine_eilute_l > 0) run_step("Save: list", [&] { Eilutes_irasymas(Darbine_eilute_l, true); });
 
+    // The record is listed in its place in the order on view (a back-dated
+    // or re-dated one among the dates it falls between).
     if (!Naujas_irasas_tf) {
+        if (Darbine_eilute_l > 0) show_saved_in_order(Darbine_eilute_l, false);
         if (Redagavimas_tf) m_Atsaukti_Click();
         return;
     }
     Eiluciu_kiekis_l = Darbine_eilute_l;
     Puslapiu_skaiciaus_atnaujinimas();
+    const bool placed = show_saved_in_order(Eiluciu_kiekis_l, true);
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
     r.mPasirinkta_eilute = 1;
     Darbine_eilute_l = Eiluciu_kiekis_l + 1;
     Darbines_eilutes_langelis(1);
-    run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
+    if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
 }
