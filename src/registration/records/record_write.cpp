@@ -14,6 +14,7 @@
 #include "data/vacationers.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -192,7 +193,8 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
             item_ids[i] = 0;
     }
     bool gavejas_imone = false;
-    if (kind == 8) {
+    const bool recipient = kind == registration::kSiunciami_dokumentai;
+    if (recipient) {
         const std::int32_t gavejo_tipas = number(6);
         gavejas_imone = gavejo_tipas == 0;
         if (gavejo_tipas < 2) {
@@ -232,7 +234,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // Popularity of the chosen items.
     for (std::size_t i = 0; i < kItems; ++i) {
         if (!items->popular[i] || !item_ids[i]) continue;
-        if (kind == 8 && i == kGavejo && !gavejas_imone) continue;
+        if (recipient && i == kGavejo && !gavejas_imone) continue;
         const std::int32_t id = std::abs(*item_ids[i]);
         if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
     }
@@ -248,7 +250,8 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // line, so that the save can be tried again as it stands.
     if (id <= 0) return 0;
 
-    if (kind == 4) run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
+    if (kind == registration::kAtostogu_isakymai)
+        run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
     if (!Importas_tf) {
         Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
         Priedu_tvarkymas_po_irasymo(id);
