@@ -1,8 +1,9 @@
 #pragma once
 // The register kinds and what the registration window does per kind, as
-// tables: the kinds themselves, the layout of the entry frames, the frame
-// captions, the widths of the document list's columns, the tab order, and the
-// combos that take an item handed back by a child window.
+// tables: the kind table (a row per kind: its entry frames, number form, list
+// and every other question asked of a kind), the frame captions, the widths
+// of the document list's columns, the tab order, and the combos that take an
+// item handed back by a child window.
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace velmora::registration {
 
 bool is_register_kind(std::int32_t kind);
 
-// The kind frames f_Priedas(k) and their tops; kinds 3 and 44 use f_Priedas(2).
+// The kind frames f_Priedas(k) and their tops; a kind shown like another
+// (KindLayout::like) uses that kind's frame.
 struct KindFrame {
     int index;
     int top;
@@ -42,7 +44,7 @@ constexpr Caption empty() {
     return {Caption::From::Empty, 0, 0};
 }
 
-// The entry frames of a kind.
+// A kind's row of the kind table.
 enum class Title { Hidden, Typed, List };
 enum class Notes { Hidden, People, List };
 // What b_Darbuotojas is: a picker behind the side list, or an entry field of
@@ -76,7 +78,7 @@ struct KindLayout {
     bool notes_none_box = false;     // the notes' "Nėra" box v_Nera(0)
     bool recipient_link = false;     // f_Imone(8)'s caption is a link for company 1
     // The frame, the file caption and the list.
-    std::int32_t like = 0;           // shows this kind's frame and writes its list rows
+    std::int32_t like = 0;           // a kind whose frame it shows and whose list rows it writes
     Caption file_caption = empty();  // the file frame's, while the record has no attachment
     bool number_first = false;       // the list shows the number in its first column
     int names_column = 0;            // the list row's people, their names joined by "$$"
