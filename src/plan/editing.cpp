@@ -103,7 +103,7 @@ void frm_reg_bylos::connect_title_events() {
                 Redaguojama_eilute[0] = item->Text();
                 Redaguojama_eilute[1] = item->SubItems(1);
             }
-            Redagavimas_tf = Pakeitimu_tipas() > 0;
+            Redagavimas_tf = Pakeitimu_tipas() != kNieko;
             Valdikliu_busenos();
         }
         data_values().mPakeista = Naujas_tf;
@@ -291,12 +291,13 @@ void frm_reg_bylos::m_Redaguoti_Click() {
 std::int32_t frm_reg_bylos::Pakeitimu_tipas() {
     Bylos_indeksas_t = z_Grupe.Caption() + t_Indeksas.Text();
     if (!t_Indeksas1.Text().empty()) Bylos_indeksas_t += "." + t_Indeksas1.Text();
-    if (!Redaguojama_eilute[0].empty() && Redaguojama_eilute[0] != listed(Bylos_indeksas_t)) return 2;
-    if (Pradinis_grupes_ID_l != plan_values().mGrupes_ID) return 2;
+    if (!Redaguojama_eilute[0].empty() && Redaguojama_eilute[0] != listed(Bylos_indeksas_t))
+        return kIndeksas_ar_grupe;
+    if (Pradinis_grupes_ID_l != plan_values().mGrupes_ID) return kIndeksas_ar_grupe;
     if (t_Antraste.Text() == Redaguojama_eilute[1] && b_Terminas.Text() == Redaguojama_eilute[2] &&
         b_Teises_aktas.Text() == Redaguojama_eilute[3] && b_Atsakingas.Text() == Redaguojama_eilute[4])
-        return 0;
-    return 1;
+        return kNieko;
+    return kTekstai;
 }
 
 void frm_reg_bylos::b_Grupes_antraste_Click() {

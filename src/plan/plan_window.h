@@ -163,6 +163,8 @@ class frm_reg_bylos : public ui::Form {
     std::int32_t Naujos_grupes_numeris_l = 0;
 
     bool Naujo_indekso_parinkimas(bool Indeksas_buvo_tf);
+    // What an edit changed: nothing, the texts only, or the index or group.
+    static constexpr std::int32_t kNieko = 0, kTekstai = 1, kIndeksas_ar_grupe = 2;
     std::int32_t Pakeitimu_tipas();
     void v_Nauja_Click();
     void v_Be_indekso_Click();

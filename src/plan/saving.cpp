@@ -137,9 +137,9 @@ void frm_reg_bylos::Bylos_saugojimas() {
     }
 
     // The change kind composes the index anew; the save sends the one above.
-    const std::int32_t kind = Pakeitimu_tipas();
+    const std::int32_t change = Pakeitimu_tipas();
     Bylos_indeksas_t = index;
-    if (kind == 1) {
+    if (change == kTekstai) {
         if (be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius)))
             Klaidos_pranesimas(4);
         save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
@@ -151,7 +151,7 @@ void frm_reg_bylos::Bylos_saugojimas() {
                 item->SubItems(4, b_Atsakingas.Text());
             }
         });
-    } else if (kind == 2) {
+    } else if (change == kIndeksas_ar_grupe) {
         if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
             Klaidos_pranesimas(4);
             if (!question(40, 41)) return;

@@ -209,8 +209,8 @@ std::int32_t frm_reg_Registru_sarasas::ID_eilute(std::int32_t ID_l) {
 std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
     const ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return 0;
-    std::int32_t kind = item->Text() != t_Eilutes_numeris.Text() ? 1 : 0;
-    if (kind == 1 && Numerio_eilute(t_Eilutes_numeris.Text()) > 0 && !question(kNumeris_jau_yra, 2))
+    const bool renumbered = item->Text() != t_Eilutes_numeris.Text();
+    if (renumbered && Numerio_eilute(t_Eilutes_numeris.Text()) > 0 && !question(kNumeris_jau_yra, 2))
         return -1;
     const bool differs[] = {
         item->SubItems(kPavadinimas) != t_Pavadinimas.Text(),
@@ -221,8 +221,8 @@ std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
         (item->SubItems(kElektroninis) == "+") != (v_Elektroninis.Value() == ui::vbChecked),
         item->SubItems(kPastabos) != t_Pastabos.Text(),
     };
-    if (std::any_of(std::begin(differs), std::end(differs), [](bool d) { return d; })) return kind + 1;
-    return kind == 1 ? 2 : 0;
+    if (renumbered) return 2;
+    return std::any_of(std::begin(differs), std::end(differs), [](bool d) { return d; }) ? 1 : 0;
 }
 
 void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {

@@ -24,22 +24,50 @@ constexpr std::array<KindFrame, 11> kFrames = {{{1, 3845},
                                                 {40, 3845},
                                                 {60, 3845}}};
 
-// Each kind's layout; a flag left out is false (KindLayout's defaults).
+// Each kind's row; a field left out takes KindLayout's default. The file
+// captions of kinds 8, 10, 32, 39 and 60, left unnamed by the original, are
+// their list's file column header, so that the frame never stands unnamed.
 constexpr std::array<KindLayout, 13> kLayouts = {{
-    {.kind = 1, .title = kTyped, .notes = kNotes_list, .notes_width = 9050, .number = kStructured},
+    {.kind = 1,
+     .title = kTyped,
+     .notes = kNotes_list,
+     .notes_width = 9050,
+     .number = kStructured,
+     .file_caption = row(8, 1),
+     .names_column = 15,
+     .empty_name_is_nobody = true,
+     .search_hides_free_form = true},
     {.kind = 2,
      .title = kTyped,
      .notes = kPeople,
      .notes_width = 9050,
      .number = kStructured,
-     .project2 = true},
-    {.kind = 3, .title = kTyped, .notes = kPeople, .notes_width = 9050, .number = kStructured},
+     .project2 = true,
+     .file_caption = row(8, 1),
+     .names_column = 15,
+     .empty_name_is_nobody = true,
+     .notes_by_group = true,
+     .notes_frame_inert = true},
+    {.kind = 3,
+     .title = kTyped,
+     .notes = kPeople,
+     .notes_width = 9050,
+     .number = kStructured,
+     .like = 2,
+     .file_caption = row(8, 1),
+     .names_column = 15,
+     .empty_name_is_nobody = true,
+     .notes_by_group = true},
     {.kind = 4,
      .title = kNo_title,
      .notes = kNo_notes,
      .notes_width = 0,
      .number = kStructured,
-     .vacation_dates = true},
+     .vacation_dates = true,
+     .file_caption = row(11),
+     .empty_name_is_nobody = true,
+     .no_group_frame = true,
+     .list_locked_when_new = true},
     {.kind = 7,
      .title = kTyped,
      .notes = kPeople,
@@ -47,37 +75,79 @@ constexpr std::array<KindLayout, 13> kLayouts = {{
      .number = kRegister_number,
      .received_document = true,
      .resolution = true,
-     .notes_none_box = true},
+     .notes_none_box = true,
+     .file_caption = row(10),
+     .number_first = true,
+     .names_column = 18,
+     .notes_frame_inert = true,
+     .no_group_frame = true},
     {.kind = 8,
      .title = kTyped,
      .notes = kNo_notes,
      .notes_width = 0,
      .number = kRegister_number,
      .project8 = true,
-     .recipient_link = true},
-    {.kind = 10, .title = kTitle_list, .notes = kNotes_list, .notes_width = 9050, .number = kStructured},
-    {.kind = 32, .title = kTitle_list, .notes = kNotes_list, .notes_width = 9050, .number = kEmpty_disabled},
-    {.kind = 38, .title = kTyped, .notes = kNotes_list, .notes_width = 9050, .number = kStructured},
+     .recipient_link = true,
+     .file_caption = row(8),
+     .number_first = true,
+     .empty_name_is_nobody = true},
+    {.kind = 10,
+     .title = kTitle_list,
+     .notes = kNotes_list,
+     .notes_width = 9050,
+     .number = kStructured,
+     .file_caption = row(7)},
+    {.kind = 32,
+     .title = kTitle_list,
+     .notes = kNotes_list,
+     .notes_width = 9050,
+     .number = kEmpty_disabled,
+     .file_caption = row(8),
+     .number_first = true,
+     .no_group_frame = true,
+     .no_case_index = true},
+    {.kind = 38,
+     .title = kTyped,
+     .notes = kNotes_list,
+     .notes_width = 9050,
+     .number = kStructured,
+     .file_caption = row(8, 1),
+     .no_group_frame = true},
     {.kind = 39,
      .title = kNo_title,
      .notes = kNo_notes,
      .notes_width = 0,
      .number = kStructured,
-     .company2_number = "39-PS/"},
+     .company2_number = "39-PS/",
+     .file_caption = row(7),
+     .no_case_index = true},
     {.kind = 40,
      .title = kNo_title,
      .notes = kNotes_list,
      .notes_width = 9050,
      .number = kStructured,
-     .incapacity_dates = true},
-    {.kind = 44, .title = kTyped, .notes = kNotes_list, .notes_width = 9050, .number = kStructured},
+     .incapacity_dates = true,
+     .file_caption = row(9),
+     .number_first = true,
+     .employee = EmployeeField::Typed,
+     .list_locked_when_new = true},
+    {.kind = 44,
+     .title = kTyped,
+     .notes = kNotes_list,
+     .notes_width = 9050,
+     .number = kStructured,
+     .like = 2,
+     .file_caption = row(8, 1)},
     {.kind = 60,
      .title = kTyped,
      .notes = kNotes_list,
      .notes_width = 6060,
      .number = kStructured,
-     .contract_employee = true},
+     .contract_employee = true,
+     .file_caption = row(13),
+     .employee = EmployeeField::Contract},
 }};
+constexpr KindLayout kNo_kind{};
 
 // The frames of the entry form per kind. Kinds 1, 2, 3, 38 and 44 share their
 // common captions; their notes and file captions are kind 1's.
@@ -230,7 +300,8 @@ std::span<const KindFrame> kind_frames() {
 }
 
 int kind_frame_of(std::int32_t kind) {
-    return kind == 3 || kind == 44 ? 2 : kind;
+    const std::int32_t like = kind_row(kind).like;
+    return like != 0 ? like : kind;
 }
 
 const KindLayout* layout_of(std::int32_t kind) {
@@ -239,38 +310,18 @@ const KindLayout* layout_of(std::int32_t kind) {
     return nullptr;
 }
 
+const KindLayout& kind_row(std::int32_t kind) {
+    const KindLayout* l = layout_of(kind);
+    return l ? *l : kNo_kind;
+}
+
 std::span<const FrameCaption> frame_captions() {
     static const std::vector<FrameCaption> captions = make_frame_captions();
     return captions;
 }
 
 Caption file_frame_caption(std::int32_t kind) {
-    switch (kind) {
-        case 1:
-        case 2:
-        case 3:
-        case 38:
-        case 44:
-            return row(8, 1);
-        case 4:
-            return row(11);
-        case 7:
-            return row(10);
-        case 40:
-            return row(9);
-        // The kinds the original left without a caption get their list's
-        // file column header, so that the frame never stands unnamed.
-        case 8:
-        case 32:
-            return row(8);
-        case 10:
-        case 39:
-            return row(7);
-        case 60:
-            return row(13);
-        default:
-            return empty();
-    }
+    return kind_row(kind).file_caption;
 }
 
 std::span<const int> column_widths(std::int32_t kind) {
@@ -280,11 +331,11 @@ std::span<const int> column_widths(std::int32_t kind) {
 }
 
 bool columns_swapped(std::int32_t kind) {
-    return kind == 7 || kind == 8 || kind == 32 || kind == 40;
+    return kind_row(kind).number_first;
 }
 
 int key_column_offset(std::int32_t kind) {
-    return kind == 3 || kind == 44 ? 2 : 3;
+    return kind_row(kind).like != 0 ? 2 : 3;
 }
 
 std::span<const char* const> tab_order(std::int32_t kind) {

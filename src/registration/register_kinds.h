@@ -1,8 +1,9 @@
 #pragma once
 // The register kinds and what the registration window does per kind, as
-// tables: the kinds themselves, the layout of the entry frames, the frame
-// captions, the widths of the document list's columns, the tab order, and the
-// combos that take an item handed back by a child window.
+// tables: the kind table (a row per kind: its entry frames, number form, list
+// and every other question asked of a kind), the frame captions, the widths
+// of the document list's columns, the tab order, and the combos that take an
+// item handed back by a child window.
 
 #include <array>
 #include <cstdint>
@@ -10,20 +11,14 @@
 #include <string_view>
 
 #include "common/message_numbers.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora::registration {
 
-// The kinds the window lays itself out for. mRegistro_tipas is also 0 while
-// no register is chosen (and when the import forces a full switch) and -1 when
-// the company has no electronic register.
-inline constexpr std::array<std::int32_t, 13> kRegistru_tipai = {1,  2,  3,  4,  7,  8, 10,
-                                                                 32, 38, 39, 40, 44, 60};
-inline constexpr std::int32_t kNeparinktas = 0;
-inline constexpr std::int32_t kNera_registru = -1;
-inline constexpr std::int32_t kTiekimo_sutartys = 32;  // Tiekimo_registras_tf
 bool is_register_kind(std::int32_t kind);
 
-// The kind frames f_Priedas(k) and their tops; kinds 3 and 44 use f_Priedas(2).
+// The kind frames f_Priedas(k) and their tops; a kind shown like another
+// (KindLayout::like) uses that kind's frame.
 struct KindFrame {
     int index;
     int top;
@@ -32,9 +27,33 @@ inline constexpr int kKind_frame_left = 45;
 std::span<const KindFrame> kind_frames();
 int kind_frame_of(std::int32_t kind);
 
-// The entry frames of a kind.
+// A caption: row `row` of the caption table of kind `of_kind` (0: the kind
+// being set up), catalogue text `text`, or empty.
+struct Caption {
+    enum class From { Row, Text, Empty } from;
+    int number = 0;
+    std::int32_t of_kind = 0;
+};
+constexpr Caption row(int r, std::int32_t of_kind = 0) {
+    return {Caption::From::Row, r, of_kind};
+}
+constexpr Caption text(int n) {
+    return {Caption::From::Text, n, 0};
+}
+constexpr Caption empty() {
+    return {Caption::From::Empty, 0, 0};
+}
+
+// A kind's row of the kind table.
 enum class Title { Hidden, Typed, List };
 enum class Notes { Hidden, People, List };
+// What b_Darbuotojas is: a picker behind the side list, or an entry field of
+// its own where a typed name is matched on the save.
+enum class EmployeeField {
+    Picker,
+    Typed,     // the side list's groups go with it
+    Contract,  // takes a name from its list only; no groups
+};
 enum class NumberForm {
     Structured,      // register number, sequence number, sub-number, case index
     RegisterNumber,  // free form, starting with the register's number
@@ -58,9 +77,26 @@ struct KindLayout {
     bool resolution = false;         // b_Rezoliucija, starting as "Nėra" (v_Nera(7))
     bool notes_none_box = false;     // the notes' "Nėra" box v_Nera(0)
     bool recipient_link = false;     // f_Imone(8)'s caption is a link for company 1
+    // The frame, the file caption and the list.
+    std::int32_t like = 0;           // a kind whose frame it shows and whose list rows it writes
+    Caption file_caption = empty();  // the file frame's, while the record has no attachment
+    bool number_first = false;       // the list shows the number in its first column
+    int names_column = 0;            // the list row's people, their names joined by "$$"
+    // The entry's people and the commands.
+    EmployeeField employee = EmployeeField::Picker;
+    bool empty_name_is_nobody = false;  // a selection of one empty name picks nobody
+    bool notes_by_group = false;        // b_Pastabos's people are picked by group
+    bool notes_frame_inert = false;     // a click on f_Pastabos opens no auxiliary list
+    bool no_group_frame = false;        // f_Grupe stays hidden while a record is entered
+    bool list_locked_when_new = false;  // the document list takes no click while a record is new
+    // The search.
+    bool no_case_index = false;           // the number has no case index to search by
+    bool search_hides_free_form = false;  // the number criterion shows no "Laisva forma" box
 };
 // Null for a value that is not a kind.
 const KindLayout* layout_of(std::int32_t kind);
+// The kind's row; for a value that is not a kind, a row of defaults (no flag set).
+const KindLayout& kind_row(std::int32_t kind);
 
 // Places of the frames that take a common frame's place, and of the change date.
 struct Place {
@@ -71,23 +107,6 @@ inline constexpr Place kNotes_place{4140, 1865};
 inline constexpr Place kChange_date_place{10310, 1820};
 // The notes frame's width; beside the change date it ends where that starts.
 inline constexpr int kNotes_width = 9250, kNotes_beside_change_date = 6170;
-
-// A caption: row `row` of the caption table of kind `of_kind` (0: the kind
-// being set up), catalogue text `text`, or empty.
-struct Caption {
-    enum class From { Row, Text, Empty } from;
-    int number = 0;
-    std::int32_t of_kind = 0;
-};
-constexpr Caption row(int r, std::int32_t of_kind = 0) {
-    return {Caption::From::Row, r, of_kind};
-}
-constexpr Caption text(int n) {
-    return {Caption::From::Text, n, 0};
-}
-constexpr Caption empty() {
-    return {Caption::From::Empty, 0, 0};
-}
 
 struct FrameCaption {
     std::int32_t kind;

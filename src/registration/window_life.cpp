@@ -180,7 +180,8 @@ void frm_reg_Registras::Form_Resize() {
 void frm_reg_Registras::Form_Unload(int&) {
     auto& m = module_values();
     auto& r = registration_values();
-    if (m.mRegistro_tipas == 4) run_step("Unload", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
+    if (m.mRegistro_tipas == registration::kAtostogu_isakymai)
+        run_step("Unload", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
     // A number held for the record being entered is given back, so that it
     // does not stay reserved after the window is gone.
     if (r.mRezervacija_galioja) {

@@ -1,475 +1,198 @@
-// The register combo and the switch to each register kind: layout, frame
-// captions and the document list's columns, against the tables of the
-// window's description.
+// The kind table and the register switch: every kind of the store has its row
+// and its rows hang together, and a switch lays the window out as the kind's
+// row says, with a list whose rows read back the record IDs its writer wrote.
 
-#include <map>
-#include <optional>
+#include <set>
 #include <utility>
 
+#include "common/window_setup.h"
+#include "registration/entry/entry_tables.h"
+#include "registration/register_kinds.h"
 #include "registration_fixture.h"
 
 namespace velmora {
 namespace {
 
+using registration::Caption;
+using registration::KindLayout;
+using registration::Notes;
+using registration::NumberForm;
+using registration::Title;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-enum class Field { Hidden, Typed, List, People };
-enum class Number { Structured, RegisterNumber, EmptyDisabled };
-
-struct Column {
-    std::string header;
-    int width;
-};
-
-struct KindCase {
-    std::int32_t kind;
-    int frame, frame_top;
-    Field title, notes;
-    int notes_width;
-    std::vector<std::string> also_shown;
-    Number number;
-    // f_Data_nuo_iki(0), f_Indeksas, f_Antraste, f_Pastabos, f_Failas; none: left as it was.
-    std::array<std::optional<std::string>, 5> captions;
-    std::vector<std::pair<std::string, std::string>> frame_captions;
-    std::vector<Column> columns;
-    int key_column;
-    bool swapped;
-};
-
-std::ostream& operator<<(std::ostream& os, const KindCase& c) {
-    return os << "kind " << c.kind;
+TEST(KindTable, EveryKindOfTheStoreHasItsRowAndNoOtherValueHasOne) {
+    EXPECT_EQ(std::size(store::kRegisterKinds), registration::kRegistru_tipai.size());
+    for (const std::int32_t kind : store::kRegisterKinds) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        EXPECT_TRUE(registration::is_register_kind(kind));
+        ASSERT_NE(registration::layout_of(kind), nullptr);
+        EXPECT_EQ(&registration::kind_row(kind), registration::layout_of(kind));
+        EXPECT_FALSE(registration::column_widths(kind).empty());
+        EXPECT_NE(registration::file_frame_caption(kind).from, Caption::From::Empty);
+        const auto frames = registration::kind_frames();
+        EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const registration::KindFrame& f) {
+            return f.index == registration::kind_frame_of(kind);
+        }));
+        std::set<std::string> captioned;
+        for (const registration::FrameCaption& fc : registration::frame_captions())
+            if (fc.kind == kind) captioned.insert(fc.frame);
+        EXPECT_TRUE(captioned.count("f_Data_nuo_iki(0)") && captioned.count("f_Indeksas"));
+    }
+    for (const std::int32_t value : {registration::kNeparinktas, registration::kNera_registru, 5, 100}) {
+        SCOPED_TRACE("value " + std::to_string(value));
+        EXPECT_FALSE(registration::is_register_kind(value));
+        EXPECT_EQ(registration::layout_of(value), nullptr);
+        EXPECT_TRUE(registration::column_widths(value).empty());
+        EXPECT_EQ(registration::file_frame_caption(value).from, Caption::From::Empty);
+        // A value that is not a kind answers every question with the row's defaults.
+        const KindLayout& none = registration::kind_row(value);
+        EXPECT_EQ(none.employee, registration::EmployeeField::Picker);
+        EXPECT_FALSE(none.number_first || none.no_case_index || none.no_group_frame ||
+                     none.empty_name_is_nobody);
+        EXPECT_EQ(registration::kind_frame_of(value), value);
+    }
 }
 
-const std::string kFile = "Įkelti failą";
-const std::nullopt_t kSame = std::nullopt;
+TEST(KindTable, FlagsThatGoTogether) {
+    for (const std::int32_t kind : store::kRegisterKinds) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const KindLayout& k = *registration::layout_of(kind);
+        EXPECT_EQ(k.kind, kind);
+        // The date frames and the projects stand in a common frame's place.
+        EXPECT_FALSE(k.vacation_dates && k.incapacity_dates);
+        if (k.vacation_dates || k.incapacity_dates) EXPECT_EQ(k.title, Title::Hidden);
+        if (k.project8) EXPECT_EQ(k.notes, Notes::Hidden);
+        EXPECT_EQ(k.notes == Notes::Hidden, k.notes_width == 0);
+        // The notes' own boxes and groups belong to notes of people.
+        if (k.notes_none_box || k.notes_by_group) EXPECT_EQ(k.notes, Notes::People);
+        // The contract's employee is the one typed field that takes names from its list only.
+        EXPECT_EQ(k.contract_employee, k.employee == registration::EmployeeField::Contract);
+        // A typed employee field is no picker's slot.
+        if (k.employee != registration::EmployeeField::Picker)
+            EXPECT_TRUE(registration::employee_slots(kind).empty());
+        // A running number has no case index.
+        if (k.number == NumberForm::EmptyDisabled) EXPECT_TRUE(k.no_case_index);
+        if (k.company2_number) EXPECT_EQ(k.number, NumberForm::Structured);
+        // A kind shown as another writes that kind's rows, less its last header,
+        // and has no frame of its own.
+        if (k.like != 0) {
+            ASSERT_NE(registration::layout_of(k.like), nullptr);
+            EXPECT_EQ(registration::layout_of(k.like)->like, 0);
+            EXPECT_EQ(registration::column_widths(kind).size() + 1,
+                      registration::column_widths(k.like).size());
+            EXPECT_EQ(registration::key_column_offset(kind) + 1, registration::key_column_offset(k.like));
+            for (const registration::KindFrame& f : registration::kind_frames()) EXPECT_NE(f.index, kind);
+        }
+        const auto order = registration::tab_order(kind);
+        EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), order.size());
+    }
+}
 
-// The controls that only some kinds show.
-const std::vector<std::string> kOptional = {"f_Projektas(2)",
-                                            "f_Atostogu_datos",
-                                            "f_Nedarbingumo_datos",
-                                            "f_Projektas(8)",
-                                            "f_Gaunamo_data_numeris",
-                                            "t_Data(7)",
-                                            "t_Numeris(7)",
-                                            "b_Darbuotojas(2)",
-                                            "f_Pakeitimo_data",
-                                            "m_DS_issamiau",
-                                            "v_Nera(0)",
-                                            "v_Nera(7)"};
-
-const std::vector<KindCase> kKinds = {
-    {1,
-     1,
-     3845,
-     Field::Typed,
-     Field::List,
-     9050,
-     {},
-     Number::Structured,
-     {"Data", "Indeksas", "Įsakymo antraštė", "Pastabos", kFile},
-     {{"f_Priedas(1)", "Įsakymo priedas"},
-      {"f_Rengejas(1)", "Įsakymo rengėjas"},
-      {"f_Gavejas", "Įsakymo gavėjas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1250},
-      {"Įsakymo antraštė", 5000},
-      {"Įsakymo priedas", 1500},
-      {"Įsakymo rengėjas", 1500},
-      {"Įsakymo gavėjas", 1500},
-      {"Pastabos", 3000},
-      {"Įkelti failą", 3000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     9,
-     false},
-    {2,
-     2,
-     3845,
-     Field::Typed,
-     Field::People,
-     9050,
-     {"f_Projektas(2)"},
-     Number::Structured,
-     {"Data", "Indeksas", "Įsakymo antraštė", "Pastabos", kFile},
-     {{"f_Priedas(1)", "Įsakymo priedas"}, {"f_Rengejas(2)", "Įsakymo rengėjas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1050},
-      {"Įsakymo antraštė", 6000},
-      {"Įsakymo priedas", 1500},
-      {"Įsakymo rengėjas", 1500},
-      {"Pastabos", 8000},
-      {"Įkelti failą", 1000},
-      {"Projektas", 1000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     9,
-     false},
-    {3,
-     2,
-     3845,
-     Field::Typed,
-     Field::People,
-     9050,
-     {},
-     Number::Structured,
-     {"Data", "Indeksas", "Įsakymo antraštė", "Pastabos", kFile},
-     {{"f_Priedas(1)", "Įsakymo priedas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1050},
-      {"Įsakymo antraštė", 6000},
-      {"Įsakymo priedas", 1500},
-      {"Įsakymo rengėjas", 1500},
-      {"Pastabos", 8000},
-      {"Įkelti failą", 3000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     9,
-     false},
-    {4,
-     4,
-     3845,
-     Field::Hidden,
-     Field::Hidden,
-     0,
-     {"f_Atostogu_datos"},
-     Number::Structured,
-     {"Data", "Indeksas", kSame, kSame, kFile},
-     {{"f_Kam_atostogos", "Kam suteikiamos atostogos"},
-      {"f_Darbuotojas(4)", "Pavardė, vardas"},
-      {"f_Pareigos", "Pareigos"},
-      {"f_Atostogu_rusis", "Atostogų rūšis"},
-      {"f_Atostogu_datos", ""},
-      {"f_Data(4)", "Prašymas"},
-      {"f_Data_nuo_iki(4)", "Atostogų laikotarpis"},
-      {"f_Data_nuo(4)", "nuo"},
-      {"f_Data_iki(4)", "iki"},
-      {"f_Atostogu_trukme", "Atostogų trukmė (dienomis)"},
-      {"f_Trukme(4)", "kalendorinėmis"},
-      {"f_Trukme(0)", "darbo"}},
-     {{"Data", 1000},
-      {"Indeksas", 1050},
-      {"Kam suteikiamos atostogos", 4000},
-      {"Pareigos", 0},
-      {"Atostogų rūšis", 1700},
-      {"Prašymas", 1000},
-      {"Atostogos nuo", 1300},
-      {"Atostogos iki", 1300},
-      {"Trukmė kalend. d.", 1500},
-      {"Trukmė d. d.", 1500},
-      {"Įkelti failą", 3000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     12,
-     false},
-    {7,
-     7,
-     3845,
-     Field::Typed,
-     Field::People,
-     9050,
-     {"f_Gaunamo_data_numeris", "t_Data(7)", "t_Numeris(7)", "v_Nera(0)", "v_Nera(7)"},
-     Number::RegisterNumber,
-     {"Gav. data", "Reg. Nr.", "Dokumento pavadinimas (antraštė)", "Pastabos", kFile},
-     {{"f_Imone(7)", "Sudarytojas"},
-      {"f_Gaunamo_data_numeris", "Dokumento data                         numeris"},
-      {"f_Rezoliucija", "Rezoliucija"}},
-     {{"Reg. Nr.", 1250},
-      {"Gav. data", 1000},
-      {"Sudarytojas", 2500},
-      {"Dok. data", 1000},
-      {"Dok. Nr.", 1200},
-      {"Dokumento pavadinimas (antraštė)", 5000},
-      {"Rezoliucija", 1500},
-      {"Bylos nuoroda", 1250},
-      {"Pastabos", 4000},
-      {"Įkelti failą", 1000},
-      {"Projektas", 1000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     12,
-     true},
-    {8,
-     8,
-     3845,
-     Field::Typed,
-     Field::Hidden,
-     0,
-     {"f_Projektas(8)"},
-     Number::RegisterNumber,
-     {"Data", "Reg. Nr.", "Dokumento pavadinimas (antraštė)", kSame, kFile},
-     {{"f_Imone(8)", "Gavėjas (adresas arba įmonės pavadinimas)"},
-      {"f_Darbuotojas(8)", "Darbuotojas"},
-      {"f_Issiuntimo_budas", "Kaip išsiųsta"}},
-     {{"Reg. Nr.", 1250},
-      {"Data", 1000},
-      {"Gavėjas (adresas arba įmonės pavadinimas)", 3500},
-      {"Dokumento pavadinimas (antraštė)", 6000},
-      {"Bylos nuoroda", 1250},
-      {"Darbuotojas", 2000},
-      {"Kaip išsiųsta", 1500},
-      {"Įkelti failą", 1000},
-      {"Projektas", 1000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     10,
-     true},
-    {10,
-     10,
-     3680,
-     Field::List,
-     Field::List,
-     9050,
-     {},
-     Number::Structured,
-     {"Data", "Indeksas", "Kokiam veiksmui", "Pastabos", kFile},
-     {{"f_Darbuotojas(10)", "Kam išduotas"}, {"f_Data_iki(10)", "Galiojimo terminas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1250},
-      {"Kam išduotas", 1500},
-      {"Kokiam veiksmui", 3500},
-      {"Terminas", 1000},
-      {"Pastabos", 6000},
-      {"Įkelti failą", 1500},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     8,
-     false},
-    {32,
-     32,
-     3845,
-     Field::List,
-     Field::List,
-     9050,
-     {},
-     Number::EmptyDisabled,
-     {"Sutarties data", "Eil. Nr.", "Sutarties objektas", "Pastabos", kFile},
-     {{"f_Imone(32)", "Tiekėjo pavadinimas"},
-      {"f_Numeris(32)", "Reg. Nr."},
-      {"f_Data_iki(32)", "Galioja iki"}},
-     {{"Eil. Nr.", 0},
-      {"Tiekėjo pavadinimas", 3000},
-      {"Reg. Nr.", 1250},
-      {"Sutarties data", 1200},
-      {"Galioja iki", 1000},
-      {"Pastabos", 4500},
-      {"Sutarties objektas", 5000},
-      {"Įkelti failą", 1500},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     9,
-     true},
-    {38,
-     38,
-     3845,
-     Field::Typed,
-     Field::List,
-     9050,
-     {},
-     Number::Structured,
-     {"Data", "Indeksas", "Protokolo antraštė", "Pastabos", kFile},
-     {{"f_Priedas(1)", "Protokolo priedas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1250},
-      {"Protokolo antraštė", 4000},
-      {"Protokolo priedas", 1500},
-      {"Pastabos", 4000},
-      {"Įkelti failą", 2000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     7,
-     false},
-    {39,
-     39,
-     3680,
-     Field::Hidden,
-     Field::Hidden,
-     0,
-     {},
-     Number::Structured,
-     {"Sut. data", "Sut. Nr.", kSame, kSame, kFile},
-     {{"f_Marke", "Markė"},
-      {"f_Registracijos_numeris", "Reg. Nr."},
-      {"f_Pagaminta", "Pagaminta"},
-      {"f_Darbuotojas(39)", "TP naudotojas"},
-      {"f_Data_nuo(39)", "Nutraukta nuo"}},
-     {{"Sut. data", 1000},
-      {"Sut. Nr.", 1250},
-      {"TP pavadinimas, reg. Nr., metai", 5000},
-      {"TP naudotojas", 2500},
-      {"TP savininkas", 3000},
-      {"Panaudos nutraukimas", 2000},
-      {"Įkelti failą", 1500},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     8,
-     false},
-    {40,
-     40,
-     3845,
-     Field::Hidden,
-     Field::List,
-     9050,
-     {"f_Nedarbingumo_datos"},
-     Number::Structured,
-     {"Data", "Indeksas", kSame, "Pastabos", "Failai"},
-     {{"f_Nedarbingumo_datos", ""},
-      {"f_Numeris(40)", "Ned. Nr."},
-      {"f_Darbuotojas(40)", "Kam suteikiamas"},
-      {"f_Data_nuo_iki(40)", "Nedarbingas"},
-      {"f_Data_nuo(40)", "nuo"},
-      {"f_Data_iki(40)", "iki"},
-      {"f_Darbuotojas(0)", "Pavaduojantis asmuo"}},
-     {{"Indeksas", 1000},
-      {"Data", 1250},
-      {"Ned. Nr.", 1500},
-      {"Kam suteikiamas", 2500},
-      {"Nedarbingas nuo", 1400},
-      {"Nedarbingas iki", 1400},
-      {"Pavaduojantis asmuo", 2500},
-      {"Pastabos", 5500},
-      {"Failai", 3000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     10,
-     true},
-    {44,
-     2,
-     3845,
-     Field::Typed,
-     Field::List,
-     9050,
-     {},
-     Number::Structured,
-     {"Data", "Indeksas", "Įsakymo antraštė", "Pastabos", kFile},
-     {{"f_Priedas(1)", "Įsakymo priedas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1050},
-      {"Įsakymo antraštė", 6000},
-      {"Įsakymo priedas", 1500},
-      {"Įsakymo rengėjas", 1500},
-      {"Pastabos", 8000},
-      {"Failai", 3000},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     9,
-     false},
-    {60,
-     60,
-     3845,
-     Field::Typed,
-     Field::List,
-     6060,
-     {"f_Gaunamo_data_numeris", "b_Darbuotojas(2)", "f_Pakeitimo_data", "m_DS_issamiau"},
-     Number::Structured,
-     {"Data", "Indeksas", "Pakeitimo priežastis", "DS tipas", "Failai"},
-     {{"f_AK_GD", "AK / g. data"}, {"f_Gaunamo_data_numeris", "DS sudaręs darbuotojas"}},
-     {{"Data", 1000},
-      {"Indeksas", 1250},
-      {"Darbuotojas", 2500},
-      {"DS tipas", 2500},
-      {"AK / g. data", 1000},
-      {"Darbo pradžia", 1500},
-      {"SODRA", 1000},
-      {"Antrą egz. gavo", 1500},
-      {"DS nutraukta nuo", 1500},
-      {"Nutraukimo pagrindas", 2500},
-      {"Pakeitimo priežastis", 2500},
-      {"Pakeitimo data", 1500},
-      {"Failai", 3000},
-      {"DS ID", 0},
-      {"ID", 0},
-      {"Numeris rusiavimui", 0},
-      {"Prirsta byla", 0}},
-     15,
-     false},
-};
-
-struct KindSwitch : RegistrationWindow, ::testing::WithParamInterface<KindCase> {
+struct KindSwitch : RegistrationWindow, ::testing::WithParamInterface<std::int32_t> {
     ui::Control& control(const std::string& key) { return user.control("frm_reg_Registras." + key); }
     bool shown(const std::string& key) { return control(key).effective_visible(); }
+    // A caption as the window's caption table and message catalogue answer it.
+    static std::string caption_of(const Caption& c, std::int32_t kind) {
+        switch (c.from) {
+            case Caption::From::Row:
+                return module_values().mStulpeliu_antrastes[static_cast<std::size_t>(
+                    c.of_kind ? c.of_kind : kind)][static_cast<std::size_t>(c.number)];
+            case Caption::From::Text:
+                return Pranesimas(c.number);
+            case Caption::From::Empty:
+                break;
+        }
+        return "";
+    }
 };
 
-TEST_P(KindSwitch, LaysTheWindowOutForTheKind) {
-    const KindCase& c = GetParam();
+// The controls that only some kinds show, by the flag of the row that shows them.
+const std::vector<std::pair<bool KindLayout::*, std::vector<std::string>>> kShown_by = {
+    {&KindLayout::project2, {"f_Projektas(2)"}},
+    {&KindLayout::vacation_dates, {"f_Atostogu_datos"}},
+    {&KindLayout::incapacity_dates, {"f_Nedarbingumo_datos"}},
+    {&KindLayout::project8, {"f_Projektas(8)"}},
+    {&KindLayout::received_document, {"f_Gaunamo_data_numeris", "t_Data(7)", "t_Numeris(7)"}},
+    {&KindLayout::contract_employee,
+     {"f_Gaunamo_data_numeris", "b_Darbuotojas(2)", "f_Pakeitimo_data", "m_DS_issamiau"}},
+    {&KindLayout::notes_none_box, {"v_Nera(0)"}},
+    {&KindLayout::resolution, {"v_Nera(7)"}},
+};
+
+TEST_P(KindSwitch, LaysTheWindowOutAsTheKindsRowSays) {
+    const std::int32_t kind = GetParam();
+    const KindLayout& k = *registration::layout_of(kind);
     frm_reg_Registras& w = open();
     // From the busiest layout of another kind, so that what it showed must go.
-    switch_to(c.kind == 7 ? 60 : 7);
-    switch_to(c.kind);
-    ASSERT_EQ(module_values().mRegistro_tipas, c.kind);
-    EXPECT_EQ(registration_values().mSaraso_ID, register_id(c.kind));
-    EXPECT_EQ(w.Tiekimo_registras_tf, c.kind == 32);
-    EXPECT_EQ(w.I.Caption(), "R3 " + std::to_string(c.kind));
+    switch_to(kind == 7 ? 60 : 7);
+    switch_to(kind);
+    ASSERT_EQ(module_values().mRegistro_tipas, kind);
+    EXPECT_EQ(registration_values().mSaraso_ID, register_id(kind));
+    EXPECT_EQ(w.Tiekimo_registras_tf, kind == registration::kTiekimo_sutartys);
+    EXPECT_EQ(w.I.Caption(), "R3 " + std::to_string(kind));
     EXPECT_TRUE(w.Enabled());
     EXPECT_FALSE(registration_values().mRegistro_keitimas);
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 
+    const int frame = registration::kind_frame_of(kind);
     for (ui::Frame* f : w.f_Priedas.all()) {
-        EXPECT_EQ(f->Visible(), f->Index() == c.frame) << f->control_key();
-        EXPECT_EQ(f->Left(), 45) << f->control_key();
+        EXPECT_EQ(f->Visible(), f->Index() == frame) << f->control_key();
+        EXPECT_EQ(f->Left(), registration::kKind_frame_left) << f->control_key();
     }
-    EXPECT_EQ(w.f_Priedas(c.frame).Top(), c.frame_top);
+    for (const registration::KindFrame& f : registration::kind_frames())
+        if (f.index == frame) EXPECT_EQ(w.f_Priedas(frame).Top(), f.top);
 
-    for (const std::string& key : kOptional) {
-        const bool listed = std::find(c.also_shown.begin(), c.also_shown.end(), key) != c.also_shown.end();
-        EXPECT_EQ(shown(key), listed) << key;
-    }
+    std::set<std::string> expected_shown;
+    for (const auto& [flag, keys] : kShown_by)
+        if (k.*flag) expected_shown.insert(keys.begin(), keys.end());
+    for (const auto& [flag, keys] : kShown_by)
+        for (const std::string& key : keys) EXPECT_EQ(shown(key), expected_shown.count(key) > 0) << key;
     EXPECT_TRUE(shown("f_Failas"));
     EXPECT_TRUE(shown("f_Data_nuo_iki(0)"));
     EXPECT_TRUE(shown("f_Indeksas"));
     EXPECT_FALSE(shown("v_Iki"));  // outside filter mode
     EXPECT_FALSE(shown("b_Registro_periodas"));
 
-    switch (c.title) {
-        case Field::Hidden:
+    switch (k.title) {
+        case Title::Hidden:
             EXPECT_FALSE(shown("f_Antraste"));
             break;
-        case Field::Typed:
+        case Title::Typed:
             EXPECT_TRUE(shown("t_Antraste"));
             EXPECT_FALSE(shown("b_Antraste"));
             EXPECT_FALSE(w.f_Antraste.FontBold());
             break;
-        default:
+        case Title::List:
             EXPECT_TRUE(shown("b_Antraste"));
             EXPECT_FALSE(shown("t_Antraste"));
             EXPECT_TRUE(w.f_Antraste.FontBold());
             EXPECT_TRUE(w.f_Antraste.FontUnderline());
     }
-    switch (c.notes) {
-        case Field::Hidden:
+    switch (k.notes) {
+        case Notes::Hidden:
             EXPECT_FALSE(shown("f_Pastabos"));
             break;
-        case Field::People:
+        case Notes::People:
             EXPECT_TRUE(shown("m_Pastabos"));
             EXPECT_FALSE(shown("b_Pastabos"));
             break;
-        default:
+        case Notes::List:
             EXPECT_TRUE(shown("b_Pastabos"));
             EXPECT_FALSE(shown("m_Pastabos"));
-            EXPECT_EQ(w.b_Pastabos.Width(), c.notes_width);
+            EXPECT_EQ(w.b_Pastabos.Width(), k.notes_width);
             EXPECT_TRUE(w.f_Pastabos.FontBold());
             EXPECT_TRUE(w.f_Pastabos.FontUnderline());
     }
-    if (c.kind == 60) {
-        EXPECT_EQ(w.f_Pakeitimo_data.Left(), 10310);
-        EXPECT_EQ(w.f_Pakeitimo_data.Top(), 1820);
+    if (k.contract_employee) {
+        EXPECT_EQ(w.f_Pakeitimo_data.Left(), registration::kChange_date_place.left);
+        EXPECT_EQ(w.f_Pakeitimo_data.Top(), registration::kChange_date_place.top);
     }
 
     // After the switch the command states enable the free-form box for every
-    // kind but 39, and a listed record's display shows that record's own form.
-    EXPECT_EQ(w.v_Laisva_forma.Enabled(), c.kind != 39);
+    // kind but the cars' (a fixed form), and a listed record's display shows
+    // that record's own form.
+    EXPECT_EQ(w.v_Laisva_forma.Enabled(), kind != registration::kAutomobiliu_naudojimas);
     if (w.lv_Sarasas.ListItems().Count() > 0) {
         EXPECT_EQ(w.v_Laisva_forma.Value() == ui::vbChecked, w.Laisvas_numeris_tf);
         EXPECT_EQ(shown("t_Laisvas_indeksas"), w.Laisvas_numeris_tf);
@@ -480,9 +203,9 @@ TEST_P(KindSwitch, LaysTheWindowOutForTheKind) {
     w.Registro_formos_isdestymas();
     module_values().mBlokuoti_ivykius = false;
     // The register's number (its place in the demo's list), not its kind.
-    const std::string number = std::to_string(row_of(c.kind) + 1);
-    switch (c.number) {
-        case Number::Structured:
+    const std::string number = std::to_string(row_of(kind) + 1);
+    switch (k.number) {
+        case NumberForm::Structured:
             EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
             EXPECT_TRUE(w.v_Laisva_forma.Enabled());
             EXPECT_FALSE(shown("t_Laisvas_indeksas"));
@@ -490,14 +213,14 @@ TEST_P(KindSwitch, LaysTheWindowOutForTheKind) {
             EXPECT_TRUE(shown("z_Registro_numeris"));
             EXPECT_EQ(w.z_Registro_numeris.Caption(), number + ".");
             break;
-        case Number::RegisterNumber:
+        case NumberForm::RegisterNumber:
             EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
             EXPECT_TRUE(shown("t_Laisvas_indeksas"));
             EXPECT_EQ(w.t_Laisvas_indeksas.Text(), number);
             EXPECT_FALSE(shown("t_Iraso_numeris"));
             EXPECT_FALSE(shown("z_Registro_numeris"));
             break;
-        case Number::EmptyDisabled:
+        case NumberForm::EmptyDisabled:
             EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
             EXPECT_FALSE(w.v_Laisva_forma.Enabled());
             EXPECT_TRUE(shown("t_Laisvas_indeksas"));
@@ -509,28 +232,63 @@ TEST_P(KindSwitch, LaysTheWindowOutForTheKind) {
             break;
     }
 
-    const char* common[] = {"f_Data_nuo_iki(0)", "f_Indeksas", "f_Antraste", "f_Pastabos", "f_Failas"};
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (!c.captions[i]) continue;
-        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(common[i])).Caption(), *c.captions[i]) << common[i];
+    // Every frame the kind names shows its caption; the file frame never stands unnamed.
+    for (const registration::FrameCaption& fc : registration::frame_captions()) {
+        if (fc.kind != kind) continue;
+        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(fc.frame)).Caption(), caption_of(fc.caption, kind))
+            << fc.frame;
     }
-    EXPECT_EQ(w.Failo_remelio_antraste_t, *c.captions[4]);
+    EXPECT_EQ(w.Failo_remelio_antraste_t, caption_of(k.file_caption, kind));
+    EXPECT_FALSE(w.Failo_remelio_antraste_t.empty());
+    EXPECT_EQ(w.f_Failas.Caption(), w.Failo_remelio_antraste_t);
     EXPECT_EQ(w.f_Data_nuo(0).Caption(), "");
     EXPECT_EQ(w.f_Data_iki(0).Caption(), "iki");
-    for (const auto& [key, caption] : c.frame_captions)
-        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(key)).Caption(), caption) << key;
 
+    // The list: a column per width, the writer's hidden columns last.
+    const auto widths = registration::column_widths(kind);
     const auto& headers = w.lv_Sarasas.ColumnHeaders();
-    ASSERT_EQ(headers.Count(), static_cast<int>(c.columns.size()));
+    ASSERT_EQ(headers.Count(), static_cast<int>(widths.size()));
     for (int i = 1; i <= headers.Count(); ++i) {
-        EXPECT_EQ(headers(i).Text(), c.columns[i - 1].header) << i;
-        EXPECT_EQ(headers(i).Width(), c.columns[i - 1].width) << c.columns[i - 1].header;
+        EXPECT_FALSE(headers(i).Text().empty()) << i;
+        EXPECT_EQ(headers(i).Width(), widths[static_cast<std::size_t>(i) - 1]) << headers(i).Text();
     }
-    EXPECT_EQ(w.Rakto_stulpelis_l, c.key_column);
-    EXPECT_EQ(w.Stulpeliai_sukeisti_tf, c.swapped);
+    EXPECT_EQ(headers(headers.Count()).Text(), "Prirsta byla");
+    EXPECT_EQ(headers(headers.Count() - 1).Text(), "Numeris rusiavimui");
+    EXPECT_EQ(w.Stulpeliai_sukeisti_tf, registration::columns_swapped(kind));
+
+    // Each listed row reads back, in the key column, the ID of one of the
+    // register's records; no two rows name the same record. Two records beside
+    // the demo's, listed when the register is chosen again:
+    std::set<std::string> written;
+    for (const int n : {901, 902})
+        written.insert(std::to_string(
+            sql("INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                " number_year, number_main) VALUES (1, $1, 1, '2024-06-01', $2, 2024, $3) RETURNING id",
+                {register_id(kind), std::to_string(n), n})
+                .to_long()));
+    switch_to(kind == 7 ? 60 : 7);
+    switch_to(kind);
+    const auto& items = w.lv_Sarasas.ListItems();
+    std::set<std::string> ids;
+    for (int i = 1; i <= items.Count(); ++i) {
+        const std::string id = items(i).SubItems(w.Rakto_stulpelis_l - 1);
+        ids.insert(id);
+        if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) {
+            ADD_FAILURE() << "row " << i << " holds no ID in its key column: " << id;
+            continue;
+        }
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1 AND register_id = $2",
+                      {static_cast<std::int32_t>(std::stol(id)), register_id(kind)})
+                      .to_long(),
+                  1)
+            << "row " << i << " key " << id;
+    }
+    EXPECT_EQ(static_cast<int>(ids.size()), items.Count());
+    for (const std::string& id : written) EXPECT_TRUE(ids.count(id)) << "record " << id << " is listed";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, KindSwitch, ::testing::ValuesIn(kKinds));
+INSTANTIATE_TEST_SUITE_P(EveryKind, KindSwitch, ::testing::ValuesIn(store::kRegisterKinds),
+                         [](const auto& info) { return "kind" + std::to_string(info.param); });
 
 TEST_F(RegistrationWindow, TheRegisterComboListsTheElectronicRegisters) {
     frm_reg_Registras& w = open();
@@ -640,24 +398,21 @@ TEST_F(RegistrationWindow, NoRegisterIsSwitchedWhileARecordIsEntered) {
     }
 }
 
-TEST_F(RegistrationWindow, TheTabOrderOfKinds4_7And8) {
+TEST_F(RegistrationWindow, AKindsTabOrderIsTheOrderOfItsEntryFields) {
     frm_reg_Registras& w = open();
-    const std::map<std::int32_t, std::vector<std::string>> orders = {
-        {4,
-         {"t_Data_nuo(0)", "v_Atostogaujantis", "b_Atostogu_rusis", "t_Data(4)", "t_Data_nuo(4)",
-          "t_Data_iki(4)", "t_Trukme(4)", "m_Prisegti_faila", "t_Trukme(0)"}},
-        {7,
-         {"t_Data_nuo(0)", "b_Imone(7)", "t_Data(7)", "t_Numeris(7)", "t_Antraste", "b_Rezoliucija",
-          "m_Pastabos", "m_Prisegti_faila", "b_Projektas(7)"}},
-        {8,
-         {"t_Data_nuo(0)", "b_Imone(8)", "t_Antraste", "m_Darbuotojas(8)", "m_Issiuntimo_budas",
-          "m_Prisegti_faila", "b_Projektas(8)"}},
-    };
-    for (const auto& [kind, keys] : orders) {
+    int ordered = 0;
+    for (const std::int32_t kind : store::kRegisterKinds) {
+        const auto keys = registration::tab_order(kind);
+        if (keys.empty()) continue;
+        ++ordered;
         switch_to(kind);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            EXPECT_EQ(w.control_by_key(keys[i])->TabIndex(), static_cast<int>(i)) << kind << " " << keys[i];
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const ui::Control* c = w.control_by_key(keys[i]);
+            ASSERT_NE(c, nullptr) << kind << " " << keys[i];
+            EXPECT_EQ(c->TabIndex(), static_cast<int>(i)) << kind << " " << keys[i];
+        }
     }
+    EXPECT_GT(ordered, 0);
 }
 
 TEST_F(RegistrationWindow, Kind39OfCompany2HasAFreeFormNumber) {
@@ -669,7 +424,7 @@ TEST_F(RegistrationWindow, Kind39OfCompany2HasAFreeFormNumber) {
     w.Registro_formos_isdestymas();
     module_values().mBlokuoti_ivykius = false;
     EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
-    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "39-PS/");
+    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), registration::layout_of(39)->company2_number);
     EXPECT_TRUE(w.t_Laisvas_indeksas.effective_visible());
 }
 

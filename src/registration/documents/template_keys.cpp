@@ -1,6 +1,7 @@
 #include "registration/documents/template_keys.h"
 
 #include "platform/text/text.h"
+#include "registration/register_kinds.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::registration {
@@ -89,7 +90,14 @@ constexpr KindTemplate kTemplates[] = {
     {60, "Darbo_sutarties_sablonas.dotx", 30},
 };
 
-constexpr std::int32_t kAtostogos = 4, kDarbo_sutartis = 60;
+// The keys of a kind's own fields.
+struct KindKeys {
+    std::int32_t kind;
+    std::span<const TemplateKey> keys;
+};
+const KindKeys kKind_keys[] = {
+    {1, kKind1}, {2, kKind2}, {10, kKind10}, {32, kKind32}, {39, kKind39}, {40, kKind40},
+};
 constexpr std::int32_t kKasmetines = 0, kNeapmokamos = 1;
 
 }  // namespace
@@ -100,7 +108,7 @@ std::string key_text(std::string_view name) {
 
 TemplateChoice choose_template(std::int32_t kind, const Sablono_reiksmes& values) {
     using R = TemplateChoice::Result;
-    if (kind == kAtostogos) {
+    if (kind == kAtostogu_isakymai) {
         switch (leading_number(values[13])) {
             case kKasmetines:
                 if (leading_number(values[12]) != 0)
@@ -115,7 +123,7 @@ TemplateChoice choose_template(std::int32_t kind, const Sablono_reiksmes& values
     for (const auto& t : kTemplates)
         if (t.kind == kind)
             return {R::Template, t.file, t.steps,
-                    kind == kDarbo_sutartis ? KeyBlock::Contract : KeyBlock::Kind};
+                    kind == kDarbo_sutartys ? KeyBlock::Contract : KeyBlock::Kind};
     return {};
 }
 
@@ -140,22 +148,9 @@ std::span<const TemplateKey> block_keys(KeyBlock block, std::int32_t kind) {
         case KeyBlock::Kind:
             break;
     }
-    switch (kind) {
-        case 1:
-            return kKind1;
-        case 2:
-            return kKind2;
-        case 10:
-            return kKind10;
-        case 32:
-            return kKind32;
-        case 39:
-            return kKind39;
-        case 40:
-            return kKind40;
-        default:
-            return {};
-    }
+    for (const KindKeys& k : kKind_keys)
+        if (k.kind == kind) return k.keys;
+    return {};
 }
 
 std::string Antrastes_forma(std::string_view Antraste_t) {

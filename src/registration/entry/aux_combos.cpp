@@ -15,6 +15,7 @@
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "registration/entry/entry_tables.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -70,7 +71,7 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
             lv_Isklotine.Checkboxes(false);
         } else if (Laukelis.Name() == "b_Pastabos") {
             Asmens_vieta_l = 1;
-            b_Darbuotoju_grupe.Enabled(kind == 2 || kind == 3);
+            b_Darbuotoju_grupe.Enabled(registration::kind_row(kind).notes_by_group);
         }
     });
     tooltip();
@@ -95,11 +96,12 @@ void frm_reg_Registras::Remelio_Click(ui::Frame& Remelis) {
     switch (f->when) {
         case When::Always:
             break;
-        case When::TitleKinds:
-            if (kind != 10 && !Tiekimo_registras_tf) return;
+        case When::TitleList:
+            if (registration::kind_row(kind).title != registration::Title::List && !Tiekimo_registras_tf)
+                return;
             break;
-        case When::NotKinds2And7:
-            if (kind == 2 || kind == 7) return;
+        case When::NotesFrameOpens:
+            if (registration::kind_row(kind).notes_frame_inert) return;
             break;
         case When::ResolutionNotNone:
             if (v_Nera.exists(7) && v_Nera(7).Value() > 0) return;
@@ -108,7 +110,8 @@ void frm_reg_Registras::Remelio_Click(ui::Frame& Remelis) {
             // Whichever frame of the array was clicked.
             if (Tiekimo_registras_tf)
                 list = 27;
-            else if (kind == 8 && v_Darbuotojas.Value() == 0 && m.mImones_ID == 1)
+            else if (kind == registration::kSiunciami_dokumentai && v_Darbuotojas.Value() == 0 &&
+                     m.mImones_ID == 1)
                 list = kImoniu_gavejai;
             else
                 return;

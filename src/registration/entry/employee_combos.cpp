@@ -9,6 +9,7 @@
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
 #include "registration/entry/entry_tables.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -28,13 +29,17 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
     if (m.mBlokuoti_ivykius) return;
     const std::int32_t kind = m.mRegistro_tipas;
     ui::ComboBox& combo = b_Darbuotojas(Index);
-    const bool works = (kind == 40 || (kind == 60 && combo.ListIndex() >= 0)) && !r.mRegistro_keitimas;
+    const registration::EmployeeField field = registration::kind_row(kind).employee;
+    const bool contract = field == registration::EmployeeField::Contract;
+    const bool works =
+        (field == registration::EmployeeField::Typed || (contract && combo.ListIndex() >= 0)) &&
+        !r.mRegistro_keitimas;
     if (works) {
         Asmenu_parinkimas_tf = false;
         r.mPogrupis = registration::kDarbuotojai;
         Asmens_vieta_l = Index;
         r.mAktyvus_laukas = combo_ref(combo);
-        const int heading = kind == 60 ? kDarbuotoju_antraste : kPirmas_asmuo + Index;
+        const int heading = contract ? kDarbuotoju_antraste : kPirmas_asmuo + Index;
         Isklotines_uzpildymas(heading);
         // With nobody chosen the activation fills the list again: under the same heading.
         Isklotines_aktyvavimas(combo, false, std::to_string(heading));
@@ -49,7 +54,7 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
             lv_Isklotine.Checkboxes(false);
         });
     }
-    run_step("b_Darbuotojas_Click: f_Grupe", [&] { f_Grupe.Visible(kind != 60); });
+    run_step("b_Darbuotojas_Click: f_Grupe", [&] { f_Grupe.Visible(!contract); });
 }
 
 // Where the combo is an entry field of its own (filter mode, kinds 40 and 60)
@@ -57,7 +62,8 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
 // elsewhere it stands behind a picker and takes picks only.
 void frm_reg_Registras::b_Darbuotojas_KeyPress(int, int& KeyAscii) {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    if (registration_values().mFiltras || kind == 40 || kind == 60)
+    if (registration_values().mFiltras ||
+        registration::kind_row(kind).employee != registration::EmployeeField::Picker)
         lv_Isklotine.ListItems().Clear();
     else
         KeyAscii = 0;

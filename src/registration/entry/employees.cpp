@@ -15,6 +15,7 @@
 #include "data/text_helpers.h"
 #include "platform/ui/error.h"
 #include "registration/entry/entry_tables.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -148,26 +149,30 @@ void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool 
         if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == slot)) fill(slot);
     };
 
-    if (Tipas_l == 40) {
+    const registration::EmployeeField field = registration::kind_row(Tipas_l).employee;
+    const auto recipient = [&] {
+        return Tipas_l == registration::kSiunciami_dokumentai && Gavejas_yra_darbuotojas_tf;
+    };
+    if (field == registration::EmployeeField::Typed) {
         if (Pogrupis_l == kDarbuotoju_sarasas) {
             fill(Asmens_vieta_l);
         } else if (Pogrupis_l == 0) {
             fill(0);
             fill(1);
         }
-    } else if (Tipas_l == 60) {
+    } else if (field == registration::EmployeeField::Contract) {
         if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == 2)) {
             fill(0);
             fill(2);
         }
     } else {
         for (int slot : registration::employee_slots(Tipas_l)) usual(slot);
-        if (Tipas_l == 8 && Gavejas_yra_darbuotojas_tf) Darbuotoju_saraso_uzpildymas(b_Imone(8));
+        if (recipient()) Darbuotoju_saraso_uzpildymas(b_Imone(8));
     }
 
     if (!Atnaujinti_isklotine_tf) return;
     // The recipient flag counts in kind 8 only: it outlives a register switch.
-    if (Tipas_l == 8 && Gavejas_yra_darbuotojas_tf)
+    if (recipient())
         r.mAktyvus_laukas = combo_ref(b_Imone(8));
     else if (b_Darbuotojas.exists(Asmens_vieta_l))
         r.mAktyvus_laukas = combo_ref(b_Darbuotojas(Asmens_vieta_l));

@@ -73,11 +73,11 @@ constexpr AuxCombo kAux[] = {
 
 using When = ListFrame::When;
 constexpr ListFrame kFrames[] = {
-    {"f_Antraste", 1, 0, 0, When::TitleKinds},
+    {"f_Antraste", 1, 0, 0, When::TitleList},
     {"f_Atostogu_rusis", 18, 0, 0, When::Always},
     {"f_Marke", 10, 0, 0, When::Always},
     {"f_Nutraukimo_pagrindas", 33, 0, 0, When::Always},
-    {"f_Pastabos", 5, 60, 31, When::NotKinds2And7},
+    {"f_Pastabos", 5, 60, 31, When::NotesFrameOpens},
     {"f_Priedas_", 2, 0, 0, When::Always},
     {"f_Rezoliucija", 7, 0, 0, When::ResolutionNotNone},
     {"f_Gavejas", 4, 0, 0, When::Always},
@@ -89,6 +89,15 @@ constexpr int kSlots01[] = {0, 1};
 constexpr int kSlots10[] = {1, 0};
 constexpr int kSlot0[] = {0};
 constexpr int kSlot1[] = {1};
+// The employee combos a kind fills, in the order it fills them.
+struct KindSlots {
+    std::int32_t kind;
+    std::span<const int> slots;
+};
+constexpr KindSlots kEmployee_slots[] = {
+    {1, kSlots01}, {2, kSlots10}, {3, kSlots10}, {4, kSlot0},  {7, kSlot1},
+    {8, kSlot0},   {10, kSlot0},  {39, kSlot0},  {44, kSlot0},
+};
 
 constexpr GroupCaption kCaptions[] = {
     {1, "m_Rengejas(1)", 27, "m_Gavejas", 27},      {2, "m_Rengejas(2)", 27, "m_Pastabos", 60},
@@ -100,7 +109,7 @@ constexpr GroupCaption kCaptions[] = {
 }  // namespace
 
 bool Kinds::holds(std::int32_t kind) const {
-    const bool listed = std::find(of.begin(), of.end(), kind) != of.end() && kind != 0;
+    const bool listed = std::find(of.begin(), of.end(), kind) != of.end() && kind != kNeparinktas;
     const bool any = std::all_of(of.begin(), of.end(), [](std::int32_t k) { return k == 0; });
     return except ? !listed : (any || listed);
 }
@@ -148,23 +157,9 @@ const ListFrame* list_frame(std::string_view key) {
 }
 
 std::span<const int> employee_slots(std::int32_t kind) {
-    switch (kind) {
-        case 1:
-            return kSlots01;
-        case 2:
-        case 3:
-            return kSlots10;
-        case 4:
-        case 8:
-        case 10:
-        case 39:
-        case 44:
-            return kSlot0;
-        case 7:
-            return kSlot1;
-        default:
-            return {};
-    }
+    for (const KindSlots& k : kEmployee_slots)
+        if (k.kind == kind) return k.slots;
+    return {};
 }
 
 const GroupCaption* group_caption(std::int32_t kind) {

@@ -70,7 +70,7 @@ const AuxCombo* aux_combo(std::string_view key);
 
 // A frame caption that opens a list's editor, and when.
 struct ListFrame {
-    enum class When { Always, TitleKinds, NotKinds2And7, ResolutionNotNone, Company };
+    enum class When { Always, TitleList, NotesFrameOpens, ResolutionNotNone, Company };
     const char* frame;  // control key, or the array's name for every member
     std::int32_t list;
     std::int32_t alt_kind;  // in this kind the list is alt_list

@@ -10,6 +10,7 @@
 #include "data/registration_values.h"
 #include "platform/ui/message_box.h"
 #include "registration/entry/entry_tables.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -57,9 +58,10 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     if (remembered) Grupiu_atmintis[slot][kind] = g1;
 
     // 3. The refill, unless code holds the event block.
+    const bool typed_employee = registration::kind_row(kind).employee == registration::EmployeeField::Typed;
     std::string kept;
     if (!m.mBlokuoti_ivykius) {
-        if (kind == 8) {
+        if (kind == registration::kSiunciami_dokumentai) {
             if (slot == 1 && v_Darbuotojas.Value() > 0) {
                 kept = b_Imone(8).Text();
                 Darbuotoju_sarasu_uzpildymas(8, true, r.mPogrupis);
@@ -67,7 +69,7 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
                          [&] { Parinkti_pagal_teksta(b_Imone(8), kept, true, false, false); });
             }
             lv_Isklotine.Checkboxes(cb);
-        } else if (kind == 40) {
+        } else if (typed_employee) {
             if (b_Darbuotojas.exists(slot)) {
                 kept = b_Darbuotojas(slot).Text();
                 Darbuotoju_sarasu_uzpildymas(40, true, r.mPogrupis);
@@ -115,13 +117,13 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
             button->Caption(Vardu_tekstas_ribotas(false, false, limit));
     };
     run_step("b_Darbuotoju_grupe_Click: caption", [&] {
-        if (kind == 8) {
+        if (kind == registration::kSiunciami_dokumentai) {
             if (Budu_parinkimas_tf) return;
             if (slot == 0 && v_Darbuotojas.Value() > 0)
                 caption("m_Darbuotojas(8)", kVardu_riba);
             else if (!kept.empty())
                 Parinkti_pagal_teksta(b_Imone(8), kept, true, false, false);
-        } else if (kind == 40) {
+        } else if (typed_employee) {
             if (!kept.empty() && b_Darbuotojas.exists(slot))
                 Parinkti_pagal_teksta(b_Darbuotojas(slot), kept, true, false, false);
         } else if (const auto* c = registration::group_caption(kind)) {

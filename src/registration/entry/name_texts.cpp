@@ -6,6 +6,7 @@
 
 #include "data/module_values.h"
 #include "platform/text/text.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 
 namespace velmora {
@@ -108,10 +109,10 @@ std::string frm_reg_Registras::Visu_vardu_tekstas() {
 }
 
 // Part Vardo_dalis_l (from 0) of the row's stored names text, its parts joined
-// by "$$": column 15 for kinds 1, 2 and 3, column 18 for kind 7.
+// by "$$", in the kind's names column.
 std::string frm_reg_Registras::Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    const int column = kind == 1 || kind == 2 || kind == 3 ? 15 : kind == 7 ? 18 : 0;
+    const int column = registration::kind_row(kind).names_column;
     if (column == 0 || Vardo_dalis_l < 0 || Eilute_l < 0 ||
         static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())
         return "";

@@ -18,6 +18,7 @@
 #include "data/registration_values.h"
 #include "platform/text/text.h"
 #include "platform/ui/toolkit.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -28,6 +29,33 @@ namespace {
 constexpr const char* kTuscia = "tuscia";
 constexpr std::int32_t kDarbuotojai = 17;
 constexpr int kSaraso_ID_stulpelis = 1;  // side list sub-item of the ID ("00#")
+using registration::kAtostogu_isakymai;
+using registration::kIgaliojimai;
+
+// Where the ticked people go, per kind.
+enum class Collected {
+    Nowhere,
+    BySlot,       // the first slot's table or the second's
+    Vacationers,  // the first table, from the employees' list only, with the vacationer
+    Second,       // the second table, and the active field's caption
+    Recipient,    // the sending methods, or the slot's table
+    Employees,    // the first table, from the employees' list only
+    First,        // the first table
+};
+struct KindCollected {
+    std::int32_t kind;
+    Collected to;
+};
+constexpr KindCollected kCollected[] = {
+    {1, Collected::BySlot},      {2, Collected::BySlot}, {3, Collected::BySlot},
+    {4, Collected::Vacationers}, {7, Collected::Second}, {8, Collected::Recipient},
+    {10, Collected::Employees},  {39, Collected::First}, {44, Collected::First},
+};
+Collected collected_to(std::int32_t kind) {
+    for (const KindCollected& k : kCollected)
+        if (k.kind == kind) return k.to;
+    return Collected::Nowhere;
+}
 
 std::vector<std::string> free_names_of(const std::string& text) {
     std::vector<std::string> names(1);
@@ -91,7 +119,7 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
     Pasirinkimas.assign(1, Asmuo{kTuscia, ""});
     bool marker = true;  // row 0 is still the "tuscia" row
 
-    if (kind == 10) {
+    if (kind == kIgaliojimai) {
         if (Prideti_laisvus_tf)
             run_step("Vardai_pagal_ID: free names out", [&] {
                 for (int i = Laukelis_ob.ListCount() - 1; i >= 0; --i)
@@ -137,7 +165,7 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
     }
 
     const std::vector<std::int32_t> ids = ids_of(list);
-    if (kind == 4) {
+    if (kind == kAtostogu_isakymai) {
         Atostogaujantys.assign(ids.size(), {});
         Atostogaujanciu_virsus_l = static_cast<std::int32_t>(ids.size()) - 1;
     }
@@ -145,7 +173,7 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const std::int32_t id = ids[i];
         if (id <= 0) {
-            if (kind == 10) continue;  // a free holder's placeholder
+            if (kind == kIgaliojimai) continue;  // a free holder's placeholder
             // Not a list of IDs: the stored text stands for the names.
             Pasirinkimas[0].Vardas = Vardo_dalis_l >= 0 ? default_part() : list;
             marker = false;
@@ -161,7 +189,7 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
         } else {
             Pasirinkimas.push_back(found);
         }
-        if (kind == 4) {
+        if (kind == kAtostogu_isakymai) {
             // The position of the vacationer, by the employee's ID.
             const auto row = Pasirinkimas.size() - 1;
             Atostogaujanciu_pareigos.resize(row + 1);
@@ -197,13 +225,13 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
         if (Visi_tf) row.Checked(true);
         if (!row.Checked()) continue;
         ++Pasirinktu_virsus_l;
-        if (Pasirinktu_virsus_l == 0 && kind != 4) lv_Isklotine.SelectedItem(&row);
+        if (Pasirinktu_virsus_l == 0 && kind != kAtostogu_isakymai) lv_Isklotine.SelectedItem(&row);
         const auto size = static_cast<std::size_t>(Pasirinktu_virsus_l) + 1;
         Pasirinkimas.resize(size);
         const int item = item_of(Laukelis_ob, leading_number(row.SubItems(kSaraso_ID_stulpelis)));
         const std::int32_t id = item >= 0 ? Laukelis_ob.ItemData(item) : 0;
         Pasirinkimas[size - 1] = item >= 0 ? Asmuo{Laukelis_ob.List(item), std::to_string(id)} : Asmuo{};
-        if (kind == 4) {
+        if (kind == kAtostogu_isakymai) {
             Atostogaujanciu_pareigos.resize(size);
             const std::int32_t position = item >= 0 ? Darbuotojo_pareigos(id) : 0;
             Atostogaujanciu_pareigos[size - 1] =
@@ -217,20 +245,18 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
     }
 
     const auto copy_to = [&](Asmenu_lentele& slot) { slot = Pasirinkimas; };
-    switch (kind) {
-        case 1:
-        case 2:
-        case 3:
+    switch (collected_to(kind)) {
+        case Collected::BySlot:
             copy_to(Asmens_vieta_l == 0 ? Asmenys_1 : Asmenys_2);
             break;
-        case 4:
+        case Collected::Vacationers:
             if (r.mPogrupis == kDarbuotojai) {
                 copy_to(Asmenys_1);
                 if (Pasirinktu_virsus_l >= 0)
                     Atostogaujancio_indeksas_l = Numeris_masyve(leading_number(Pasirinkimas[0].ID));
             }
             break;
-        case 7:
+        case Collected::Second:
             copy_to(Asmenys_2);
             run_step("Pazymetu_asmenu_surinkimas: caption", [&] {
                 Laukelis_ob.Text(Pasirinkimas.empty()
@@ -238,7 +264,7 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
                                      : Pasirinkimas[0].Vardas + (Pasirinktu_virsus_l > 0 ? " ..." : ""));
             });
             break;
-        case 8:
+        case Collected::Recipient:
             if (Budu_parinkimas_tf)
                 copy_to(Issiuntimo_budai);
             else if (Asmens_vieta_l == 0)
@@ -246,14 +272,13 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
             else if (Asmens_vieta_l == 1 && v_Darbuotojas.Value() == ui::vbChecked)
                 copy_to(Asmenys_2);
             break;
-        case 10:
+        case Collected::Employees:
             if (r.mPogrupis == kDarbuotojai) copy_to(Asmenys_1);
             break;
-        case 39:
-        case 44:
+        case Collected::First:
             copy_to(Asmenys_1);
             break;
-        default:
+        case Collected::Nowhere:
             break;
     }
 }
@@ -263,8 +288,9 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
 void frm_reg_Registras::Isklotines_pazymejimas() {
     const std::int32_t kind = module_values().mRegistro_tipas;
     Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
-    const bool empty_counts = (kind >= 1 && kind <= 4) || kind == 8;
-    if (empty_counts && Pasirinkimas.size() == 1 && Pasirinkimas[0].Vardas.empty()) Pasirinktu_virsus_l = -1;
+    if (registration::kind_row(kind).empty_name_is_nobody && Pasirinkimas.size() == 1 &&
+        Pasirinkimas[0].Vardas.empty())
+        Pasirinktu_virsus_l = -1;
 
     if (!registration_values().mRegistro_keitimas) lv_Isklotine.Checkboxes(true);
     ui::DoEvents();

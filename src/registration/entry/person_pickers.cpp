@@ -10,6 +10,7 @@
 #include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -117,7 +118,7 @@ void frm_reg_Registras::m_Rengejas_Click(int Index) {
 
 void frm_reg_Registras::m_Darbuotojas_Click(int Index) {
     if (switching()) return;
-    if (module_values().mRegistro_tipas == 8) Budu_parinkimas_tf = false;
+    if (module_values().mRegistro_tipas == registration::kSiunciami_dokumentai) Budu_parinkimas_tf = false;
     run_picker(*this, {&frm_reg_Registras::Asmenys_1, b_Darbuotojas(0), false, NameText::Limited27, 0, 0},
                m_Darbuotojas(Index));
 }

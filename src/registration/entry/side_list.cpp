@@ -14,6 +14,7 @@
 #include "platform/ui/toolkit.h"
 #include "registration/entry/entry_tables.h"
 #include "registration/entry/side_list_rows.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -116,7 +117,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
     });
 
     const bool sending = combo == &b_Issiuntimo_budas;
-    const bool employee_list = combo->Name() == "b_Darbuotojas" && m.mRegistro_tipas == 10;
+    const bool employee_list =
+        combo->Name() == "b_Darbuotojas" && m.mRegistro_tipas == registration::kIgaliojimai;
     if (sending || employee_list) {
         if (!r.mRegistro_keitimas)
             run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });

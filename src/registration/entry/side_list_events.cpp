@@ -14,6 +14,7 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/ui/toolkit.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -21,7 +22,25 @@ namespace velmora {
 
 namespace {
 
-constexpr std::int32_t kAtostogos = 4;
+// Where the side list's selection goes when it loses the focus, per kind: in
+// filter mode the filter's people; otherwise the person table of the slot.
+enum class Kept { Nowhere, BySlot, Second, FirstSlotOnly, First };
+struct KindKept {
+    std::int32_t kind;
+    bool filter_people;  // the filter takes the whole selection
+    Kept kept;
+};
+constexpr KindKept kKept[] = {
+    {1, true, Kept::BySlot},  {2, false, Kept::BySlot}, {3, false, Kept::BySlot},
+    {4, true, Kept::Nowhere}, {7, true, Kept::Second},  {8, false, Kept::FirstSlotOnly},
+    {10, true, Kept::First},  {39, false, Kept::First},
+};
+const KindKept& kept_of(std::int32_t kind) {
+    static constexpr KindKept none{0, false, Kept::Nowhere};
+    for (const KindKept& k : kKept)
+        if (k.kind == kind) return k;
+    return none;
+}
 constexpr std::int32_t kImones = 15, kDarbuotojai = 17, kPareigos = 19, kIssiuntimo_budai = 8;
 constexpr int kCtrl_A = 1;
 
@@ -209,7 +228,7 @@ void frm_reg_Registras::lv_Isklotine_Click() {
                 lv_Isklotine_ItemCheck(*row);
             else
                 Pazymetu_asmenu_surinkimas(*active, false);
-            if (kind != kAtostogos) {
+            if (kind != registration::kAtostogu_isakymai) {
                 apply_captions(*this, kAfter_click);
                 return;
             }
@@ -226,7 +245,7 @@ void frm_reg_Registras::lv_Isklotine_Click() {
                 Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(Atostogaujancio_indeksas_l, true);
             }
             lv_Isklotine.SetFocus();
-        } else if (kind == kAtostogos && !r.mFiltras && r.mAtostogaujanciu_perziura) {
+        } else if (kind == registration::kAtostogu_isakymai && !r.mFiltras && r.mAtostogaujanciu_perziura) {
             // The vacationers of the order on view.
             if (!row) return;
             Atostogaujancio_indeksas_l = Numeris_masyve(id_of(*row));
@@ -264,7 +283,7 @@ void frm_reg_Registras::lv_Isklotine_ItemCheck(ui::ListItem& Item) {
         if (Atostogaujanciu_pareigos.empty()) Atostogaujanciu_pareigos.resize(1);
         Atostogaujanciu_pareigos[0].Vardas = "";
     }
-    if (module_values().mRegistro_tipas != kAtostogos) {
+    if (module_values().mRegistro_tipas != registration::kAtostogu_isakymai) {
         apply_captions(*this, kAfter_tick);
         return;
     }
@@ -313,9 +332,9 @@ void frm_reg_Registras::lv_Isklotine_LostFocus() {
     auto& r = registration_values();
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (r.mFiltras) {
-        if (kind == 1 || kind == 4 || kind == 7 || kind == 10) {
+        if (kept_of(kind).filter_people) {
             Filtro_asmenys = Pasirinkimas;
-        } else if (kind == 8) {
+        } else if (kind == registration::kSiunciami_dokumentai) {
             if (Filtro_asmenys.empty()) Filtro_asmenys.resize(1);
             Filtro_asmenys[0] = {b_Darbuotojas(0).Text(), std::to_string(Pasirinkto_ID(b_Darbuotojas(0)))};
         }
@@ -329,23 +348,20 @@ void frm_reg_Registras::lv_Isklotine_LostFocus() {
         return;
     }
     if (r.mPogrupis != kDarbuotojai) return;
-    switch (kind) {
-        case 1:
-        case 2:
-        case 3:
+    switch (kept_of(kind).kept) {
+        case Kept::BySlot:
             (Asmens_vieta_l != 0 ? Asmenys_2 : Asmenys_1) = Pasirinkimas;
             break;
-        case 7:
+        case Kept::Second:
             Asmenys_2 = Pasirinkimas;
             break;
-        case 8:
+        case Kept::FirstSlotOnly:
             if (Asmens_vieta_l == 0) Asmenys_1 = Pasirinkimas;
             break;
-        case 10:
-        case 39:
+        case Kept::First:
             Asmenys_1 = Pasirinkimas;
             break;
-        default:
+        case Kept::Nowhere:
             break;
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/entry/side_list_rows.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -24,7 +25,8 @@ namespace velmora {
 namespace {
 
 constexpr int kPrasymas = 2, kPradzia = 3, kPabaiga = 4, kKalendorines = 5, kDarbo = 6;
-constexpr int kAtostogos = 4, kNedarbingumas = 40;
+// The kinds' own date controls carry their kind's number as index.
+constexpr int kAtostogos = registration::kAtostogu_isakymai, kNedarbingumas = 40;
 // The catalogue has no text for it.
 constexpr const char* kPabaiga_pries_pradzia = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
 
@@ -152,12 +154,14 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
     // Only the registration date means today when left empty; another date
     // nobody typed stays empty.
     if (Index != 0 && box.Text().empty()) return;
-    if (kind == 32) {
+    const registration::KindLayout& rules = registration::kind_row(kind);
+    if (kind == registration::kTiekimo_sutartys) {
         const std::size_t length = text::length(box.Text());
         if (length >= 1 && length <= 4) box.Text(box.Text() + "-01-01");
         complete(box, true);
     } else {
-        if (kind != 60 || !box.Text().empty()) complete(box, kind != 60);
+        const bool contract = kind == registration::kDarbo_sutartys;
+        if (!contract || !box.Text().empty()) complete(box, !contract);
         if (m.mDatos_klaida) return;
     }
 
@@ -166,7 +170,8 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         t_Iraso_numeris.Enabled(false);
         // An edited record left on its stored date keeps its number.
         const bool stored_date = Redagavimas_tf && cell_text(Darbines_eilutes_langelis(2)) == box.Text();
-        if (kind != 32 && !stored_date)
+        // A running number is typed, never reserved.
+        if (rules.number != registration::NumberForm::EmptyDisabled && !stored_date)
             Numerio_rezervacijos_atnaujinimas(Redagavimas_tf ? leading_number(t_Iraso_numeris.Text()) : 0);
         if (kind == kAtostogos && Naujas_irasas_tf) {
             t_Data(4).Text(box.Text());
@@ -199,7 +204,7 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
                 Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
         m.mBlokuoti_ivykius = false;
     }
-    if (kind == 7 && t_Data.exists(7)) {
+    if (rules.received_document && t_Data.exists(7)) {
         ui::TextBox& document = t_Data(7);
         if (!box.Text().empty() && !document.Text().empty() && later(document.Text(), box.Text()))
             document.Text(box.Text());
@@ -300,7 +305,7 @@ void frm_reg_Registras::t_Data_LostFocus(int Index) {
 
 void frm_reg_Registras::t_Trukme_LostFocus(int Index) {
     auto& m = module_values();
-    if (Index != 4 && Index != 40 && Index != 0) return;
+    if (Index != kAtostogos && Index != kNedarbingumas && Index != 0) return;
     if (m.mBlokuoti_ivykius || registration_values().mFiltras) return;
     m.mBlokuoti_ivykius = true;
     run_step("t_Trukme_LostFocus", [&] {

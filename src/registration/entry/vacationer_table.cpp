@@ -23,6 +23,7 @@
 #include "data/vacationers.h"
 #include "platform/com/date_text.h"
 #include "platform/ui/message_box.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -333,7 +334,9 @@ bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l) {
 }
 
 void frm_reg_Registras::v_Rankines_dienos_Click() {
-    if (module_values().mBlokuoti_ivykius || module_values().mRegistro_tipas != 4) return;
+    if (module_values().mBlokuoti_ivykius ||
+        module_values().mRegistro_tipas != registration::kAtostogu_isakymai)
+        return;
     const std::int32_t row =
         Atostogaujancio_eilute_l >= 0 ? Atostogaujancio_eilute_l : Atostogaujancio_indeksas_l;
     if (row < 0 || row > Atostogaujanciu_virsus_l || static_cast<std::size_t>(row) >= Atostogaujantys.size())

@@ -6,6 +6,7 @@
 #include "common/tooltips.h"
 #include "data/module_values.h"
 #include "platform/ui/types.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -34,7 +35,7 @@ void frm_reg_Registras::lv_Sarasas_Click() {
         });
         Iraso_rodymas(false);
         m.mBlokuoti_ivykius = false;
-        if (m.mRegistro_tipas == 4) Atostogaujancio_eilute_l = 0;
+        if (m.mRegistro_tipas == registration::kAtostogu_isakymai) Atostogaujancio_eilute_l = 0;
     }
     I.Caption(std::to_string(m.mRegistro_tipas));
 }

@@ -99,7 +99,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     const std::shared_ptr<ado::Recordset> rows = Registro_rinkinys;
     if (!rows) return;
     Eiluciu_kiekis_l = rows->record_count();
-    if (m.mRegistro_tipas == 4) Atostogu_lenteles_paruosimas();
+    if (m.mRegistro_tipas == registration::kAtostogu_isakymai) Atostogu_lenteles_paruosimas();
     if (Eiluciu_kiekis_l < 0) {
         // The provider cannot tell the count: nothing is loaded.
         rows->close();

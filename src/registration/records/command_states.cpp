@@ -58,11 +58,12 @@ void frm_reg_Registras::Komandu_busenos() {
     const bool N = Naujas_irasas_tf, E = Redagavimas_tf, F = r.mFiltras;
     const bool R = lv_Sarasas.ListItems().Count() > 0;
     const bool entering = N || E, any = N || E || F;
-    const bool grupe = entering && k != 4 && k != 7 && k != 38 && k != registration::kTiekimo_sutartys;
+    const registration::KindLayout& kind = registration::kind_row(k);
+    const bool grupe = entering && !kind.no_group_frame;
 
     Remeliu_prieinamumas(any);
     const State states[] = {
-        {lv_Sarasas, Property::Enabled, R && !E && !(N && (k == 4 || k == 40))},
+        {lv_Sarasas, Property::Enabled, R && !E && !(N && kind.list_locked_when_new)},
         {v_Nauja, Property::Enabled, !(E || F)},
         {m_Redaguoti, Property::Enabled, R && !E && !F},
         {m_Issaugoti, Property::Visible, entering},
@@ -84,9 +85,9 @@ void frm_reg_Registras::Komandu_busenos() {
         {lv_Isklotine, Property::Enabled, !entering},
         {f_Grupe, Property::Visible, grupe},
         {b_Darbuotoju_grupe, Property::Enabled, false},
-        {v_Laisva_forma, Property::Enabled, k != 39},
+        {v_Laisva_forma, Property::Enabled, k != registration::kAutomobiliu_naudojimas},
         {t_Laisvas_indeksas, Property::Enabled, k != registration::kTiekimo_sutartys},
-        {v_Indeksiukas, Property::Visible, k != 39 && !Laisvas_numeris_tf},
+        {v_Indeksiukas, Property::Visible, k != registration::kAutomobiliu_naudojimas && !Laisvas_numeris_tf},
         {v_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {z_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {b_Dokumento_tipas, Property::Enabled, any},
@@ -114,8 +115,11 @@ void frm_reg_Registras::Remeliu_prieinamumas(bool Prieinama_tf) {
         f_Indeksas.Enabled(Prieinama_tf);
     });
     Priedu_mygtuku_busena(Prieinama_tf);
-    run_step("Remeliu_prieinamumas: Laisva forma",
-             [&] { v_Laisva_forma.Visible((k == 7 || k == 8) && !registration_values().mFiltras); });
+    run_step("Remeliu_prieinamumas: Laisva forma", [&] {
+        const bool register_number =
+            registration::kind_row(k).number == registration::NumberForm::RegisterNumber;
+        v_Laisva_forma.Visible(register_number && !registration_values().mFiltras);
+    });
     for (const KindFrames& kf : kKind_frames) {
         if (kf.kind != k) continue;
         for (const char* key : kf.frames) {
@@ -125,7 +129,7 @@ void frm_reg_Registras::Remeliu_prieinamumas(bool Prieinama_tf) {
                 log::warning(std::string("frm_reg_Registras Remeliu_prieinamumas: no ") + key);
         }
     }
-    if (k == 4) {
+    if (k == registration::kAtostogu_isakymai) {
         run_step("Remeliu_prieinamumas: kind 4", [&] {
             f_Priedas(4).Enabled(true);
             f_Kam_atostogos.Enabled(true);

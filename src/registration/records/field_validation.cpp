@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"
 #include "registration/records/field_steps.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -309,7 +310,7 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
         }
         case Step::Persons: {
             std::string ids = Asmenu_ID_sarasas(w, person_table(w, s.table));
-            if (kind != 4 && (s.table == kAsmenys_1 || s.table == kAsmenys_2))
+            if (kind != registration::kAtostogu_isakymai && (s.table == kAsmenys_1 || s.table == kAsmenys_2))
                 ids = Isejusieji_islieka(w, s.column, ids);
             if (s.group >= 0 &&
                 w.Grupiu_atmintis[static_cast<std::size_t>(s.group)][static_cast<std::size_t>(kind)] == 1)
@@ -352,7 +353,7 @@ bool frm_reg_Registras::Laukeliu_patikra() {
     auto& m = module_values();
     for (auto& slot : Irasomos_reiksmes) slot = Variant();
     const std::int32_t kind = m.mRegistro_tipas;
-    if (kind == 60) return Laukeliu_patikra60(Darbine_eilute_l, false);
+    if (kind == registration::kDarbo_sutartys) return Laukeliu_patikra60(Darbine_eilute_l, false);
 
     for (const KindChecks& checks : kChecks) {
         if (checks.kind != kind) continue;

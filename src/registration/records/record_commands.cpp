@@ -13,6 +13,7 @@
 #include "data/registration_values.h"
 #include "platform/ui/message_box.h"
 #include "registration/records/number_text.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -121,7 +122,7 @@ void frm_reg_Registras::m_Trinti_Click() {
 // clears its open flags. Unload releases a held reservation.
 void frm_reg_Registras::m_Uzdaryti_Click() {
     auto& m = module_values();
-    if (m.mRegistro_tipas == 4) v_Atostogaujantis.Value(ui::vbUnchecked);
+    if (m.mRegistro_tipas == registration::kAtostogu_isakymai) v_Atostogaujantis.Value(ui::vbUnchecked);
     Unload();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;

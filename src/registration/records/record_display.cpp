@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 #include "registration/records/display_steps.h"
 #include "registration/records/number_text.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -195,8 +196,8 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
 // The per-kind filling of the entry fields from buffer row `Eilute_l`.
 void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    if (kind == 4) return Atostogu_isakymo_rodymas(Eilute_l);
-    if (kind == 7) return Gaunamo_dokumento_rodymas(Eilute_l);
+    if (kind == registration::kAtostogu_isakymai) return Atostogu_isakymo_rodymas(Eilute_l);
+    if (registration::kind_row(kind).received_document) return Gaunamo_dokumento_rodymas(Eilute_l);
 
     auto& eilute = Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
     const auto col = [&](int c) { return cell_text(eilute[static_cast<std::size_t>(c)]); };

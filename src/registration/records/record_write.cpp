@@ -14,6 +14,7 @@
 #include "data/vacationers.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -207,7 +208,7 @@ void raise_popularity(std::int32_t kind, const ItemRules& items, const ItemIds& 
                       bool gavejas_imone) {
     for (std::size_t i = 0; i < kItems; ++i) {
         if (!items.popular[i] || !item_ids[i]) continue;
-        if (kind == 8 && i == kGavejo && !gavejas_imone) continue;
+        if (kind == registration::kSiunciami_dokumentai && i == kGavejo && !gavejas_imone) continue;
         const std::int32_t id = std::abs(*item_ids[i]);
         if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
     }
@@ -283,7 +284,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     }
     ItemIds item_ids = write_item_ids(slots, *l, *items, Importas_tf, Saraso_ID_l, m.mImones_ID);
     bool gavejas_imone = false;
-    if (kind == 8) gavejas_imone = kind8_recipient(slots, item_ids, a);
+    if (kind == registration::kSiunciami_dokumentai) gavejas_imone = kind8_recipient(slots, item_ids, a);
     set_item_arguments(a, item_ids);
     set_slot_arguments(a, slots, *l);
     a.Modifikatoriaus_ID_l = m.mModifikatorius;
@@ -298,7 +299,8 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // line, so that the save can be tried again as it stands.
     if (id <= 0) return 0;
 
-    if (kind == 4) run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
+    if (kind == registration::kAtostogu_isakymai)
+        run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
     if (!Importas_tf) {
         Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
         Priedu_tvarkymas_po_irasymo(id);

@@ -10,6 +10,7 @@
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/search/filter_boxes.h"
 #include "registration/window_helpers.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr ui::Color kBalta = 0xFFFFFF;
 
-enum class Shown { Kinds, All, AllBut32, CaseIndex };
+enum class Shown { Kinds, All, AllButRunningNumber, CaseIndex };
 
 struct BoxKinds {
     int index;
@@ -33,7 +34,7 @@ struct BoxKinds {
 // Boxes not listed (2, 4, 5, 37, 39) are never offered.
 constexpr BoxKinds kBox_kinds[] = {
     {0, Shown::All, {}},
-    {1, Shown::AllBut32, {}},
+    {1, Shown::AllButRunningNumber, {}},
     {3, Shown::Kinds, {1, 2, 3, 7, 8, 10, 32, 38, 44}},
     {6, Shown::Kinds, {7}},
     {7, Shown::Kinds, {1, 2, 3, 7, 10, 32, 38, 40, 44, 60}},
@@ -142,14 +143,15 @@ bool box_shown(int index, std::int32_t kind, bool Be_bylos_tf) {
     switch (b->shown) {
         case Shown::All:
             return true;
-        case Shown::AllBut32:
-            return kind != 32;
+        case Shown::AllButRunningNumber:
+            return kind != registration::kTiekimo_sutartys;
         case Shown::CaseIndex:
-            return Be_bylos_tf && kind != 32 && kind != 39;
+            return Be_bylos_tf && !registration::kind_row(kind).no_case_index;
         case Shown::Kinds:
             break;
     }
-    return kind != 0 && std::find(b->kinds.begin(), b->kinds.end(), kind) != b->kinds.end();
+    return kind != registration::kNeparinktas &&
+           std::find(b->kinds.begin(), b->kinds.end(), kind) != b->kinds.end();
 }
 
 void paint_active_white() {
@@ -232,7 +234,7 @@ void number_box(const BoxClick& c) {
         w.t_Iraso_numeris.Visible(!c.on);
         w.t_Indeksiukas.Visible(!c.on && w.v_Indeksiukas.Value() == ui::vbChecked);
         w.v_Indeksiukas.Visible(!c.on);
-        w.v_Laisva_forma.Visible(!c.on && c.kind != 1);
+        w.v_Laisva_forma.Visible(!c.on && !registration::kind_row(c.kind).search_hides_free_form);
     });
 }
 
@@ -402,7 +404,7 @@ const BoxStep* box_step(int index, std::int32_t kind) {
     const BoxStep* any = nullptr;
     for (const BoxStep& s : kBox_steps) {
         if (s.index != index) continue;
-        if (s.kind == kind && kind != 0) return &s;
+        if (s.kind == kind && kind != registration::kNeparinktas) return &s;
         if (s.kind == 0) any = &s;
     }
     return any;

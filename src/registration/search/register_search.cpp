@@ -20,6 +20,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -232,38 +233,51 @@ void number_and_owner_of_kind_39(frm_reg_Registras& w, const Criteria& c, Regist
 }
 
 // What a kind reads beyond its plain criteria, after them.
+using Beyond = void (*)(frm_reg_Registras&, const Criteria&, Registro_paieskos_argumentai&);
+
+void received_beyond(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
+    if (c.all(7)) return;
+    if (w.v_Tik_vardai.Value() == ui::vbChecked)
+        a.Pastaba_t255 = w.t_Supazindinti.Text();
+    else
+        a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(1));
+}
+
+void sent_beyond(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
+    a.Gavejas_darbuotojas_tf = !c.all(19) && w.v_Darbuotojas.Value() == ui::vbChecked;
+    // A negative company: the recipient is not a criterion.
+    if (c.all(19)) a.Imones_ID_l = -module_values().mImones_ID;
+}
+
+void authorisation_beyond(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
+    if (c.all(22)) return;
+    if (!w.m_Igaliotas.Caption().empty()) {
+        a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Darbuotojas(0));
+        a.Laisvas_irasas2_t = "%" + first_word(w.m_Igaliotas.Caption()) + "%";
+    }
+    if (!w.t_Gavejas_laisvai.Text().empty())
+        a.Laisvas_irasas_t = "%" + text::lower(w.t_Gavejas_laisvai.Text()) + "%";
+}
+
+void car_beyond(frm_reg_Registras&, const Criteria&, Registro_paieskos_argumentai& a) {
+    a.Gavejas_t255 = a.Rengejas_t255;
+}
+
+struct KindBeyond {
+    std::int32_t kind;
+    Beyond read;
+};
+constexpr KindBeyond kBeyond[] = {
+    {7, received_beyond},
+    {8, sent_beyond},
+    {10, authorisation_beyond},
+    {39, car_beyond},
+};
+
 void criteria_beyond_the_table(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a,
                                std::int32_t kind) {
-    const auto& m = module_values();
-    switch (kind) {
-        case 7:
-            if (!c.all(7)) {
-                if (w.v_Tik_vardai.Value() == ui::vbChecked)
-                    a.Pastaba_t255 = w.t_Supazindinti.Text();
-                else
-                    a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(1));
-            }
-            break;
-        case 8:
-            a.Gavejas_darbuotojas_tf = !c.all(19) && w.v_Darbuotojas.Value() == ui::vbChecked;
-            // A negative company: the recipient is not a criterion.
-            if (c.all(19)) a.Imones_ID_l = -m.mImones_ID;
-            break;
-        case 10:
-            if (c.all(22)) break;
-            if (!w.m_Igaliotas.Caption().empty()) {
-                a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Darbuotojas(0));
-                a.Laisvas_irasas2_t = "%" + first_word(w.m_Igaliotas.Caption()) + "%";
-            }
-            if (!w.t_Gavejas_laisvai.Text().empty())
-                a.Laisvas_irasas_t = "%" + text::lower(w.t_Gavejas_laisvai.Text()) + "%";
-            break;
-        case 39:
-            a.Gavejas_t255 = a.Rengejas_t255;
-            break;
-        default:
-            break;
-    }
+    for (const KindBeyond& b : kBeyond)
+        if (b.kind == kind) b.read(w, c, a);
 }
 
 // Steps 4 and 5: the person slots and the criteria of the kind.
@@ -271,8 +285,8 @@ void fill_criteria(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_ar
     const auto& m = module_values();
     const std::int32_t k = m.mRegistro_tipas;
     a.Imones_ID_l = m.mImones_ID;
-    if (k != 32 && k != 39) a.Indeksas_t100 = c.number();
-    if (k == 39) number_and_owner_of_kind_39(w, c, a);
+    if (!registration::kind_row(k).no_case_index) a.Indeksas_t100 = c.number();
+    if (k == registration::kAutomobiliu_naudojimas) number_and_owner_of_kind_39(w, c, a);
     for (const CriterionCell& cell : kCriteria)
         if (cell.kind == k) read_criterion(w, c, cell, a);
     criteria_beyond_the_table(w, c, a, k);
