@@ -107,6 +107,19 @@ Variant Saraso_eilute::operator[](std::size_t column) const {
     return column >= 1 && column <= result_columns_ ? Variant(std::string()) : Variant();
 }
 
+std::optional<std::string_view> Saraso_eilute::text_of(std::size_t column) const {
+    if (column < packed_.size()) {
+        if (packed_.type(column) != Variant::Type::String) return std::nullopt;
+        return packed_.bytes(column);
+    }
+    if (column < cells_.size()) {
+        if (cells_[column].type() != Variant::Type::String) return std::nullopt;
+        return std::string_view(cells_[column].string_ref());
+    }
+    if (column >= 1 && column <= result_columns_) return std::string_view();
+    return std::nullopt;
+}
+
 Variant Saraso_eilute::at(std::size_t column) const {
     if (column >= kStulpeliai)
         throw std::out_of_range("no column " + std::to_string(column) + " in a listing row");

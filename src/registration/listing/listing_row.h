@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/packed_values.h"
@@ -41,6 +43,9 @@ class Saraso_eilute {
     Variant operator[](std::size_t column) const;
     // As [], but a column past 30 throws std::out_of_range.
     Variant at(std::size_t column) const;
+    // A text cell's characters, read in place (no value made), or nothing
+    // when the cell holds no text. The view lasts until the row is written.
+    std::optional<std::string_view> text_of(std::size_t column) const;
     // The cell to write; a column past 30 throws std::out_of_range.
     Variant& cell(std::size_t column);
     static constexpr std::size_t size() { return kStulpeliai; }

@@ -273,9 +273,9 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
         // The key of row r as a view: a cell's own text is not copied.
         const auto key_of = [&](std::int32_t r) -> std::string_view {
             if (spec.key == SortKey::Cell) {
-                const Variant& cell =
-                    Saraso_eilutes[static_cast<std::size_t>(r)][static_cast<std::size_t>(spec.cell)];
-                if (cell.type() == Variant::Type::String) return cell.string_ref();
+                const auto text =
+                    Saraso_eilutes[static_cast<std::size_t>(r)].text_of(static_cast<std::size_t>(spec.cell));
+                if (text) return *text;
             }
             if (spec.key != SortKey::Names) return made = Rusiavimo_raktas(Stulpelis_l, r, names);
             auto [at, fresh] = looked_up.try_emplace(names_lookup_inputs(spec, r));
