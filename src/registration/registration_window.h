@@ -458,7 +458,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     registration::MainAndSub Rodomas_numeris();
     registration::MainAndSub Irasytas_numeris();
     void Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves);
-    // The sub-number "/" takes on an edited record; false when it takes none.
+    // The sub-number "/" takes on an edited or new record; false when it takes none.
     bool Laisvo_indeksiuko_parinkimas();
     // The number an edited record showed when "Laisva forma" was ticked, given
     // back when it is unticked on the same date.
