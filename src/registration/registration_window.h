@@ -87,6 +87,10 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // The company's electronic registers into b_Registras, and the choice of one.
     void Registru_saraso_uzpildymas();
+    // b_Registras on the register list of the year chosen, the register shown
+    // kept; and the rows of a register list into it.
+    void Metu_registru_sarasas();
+    void Registru_eiluciu_irasymas(ado::Recordset& rows);
     // The register switch: lays the window out for the chosen register's kind.
     void b_Registras_Click();
     // Some listed register has the kind that Tipas_t begins with.
