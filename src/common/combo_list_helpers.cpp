@@ -96,4 +96,8 @@ void Tik_Tab_klavisas(int& KeyCode, int) {
     if (KeyCode != ui::vbKeyTab) KeyCode = 0;
 }
 
+void Tik_parinkimo_klavisai(int& KeyCode, int) {
+    if (KeyCode != ui::vbKeyTab && KeyCode != ui::vbKeyUp && KeyCode != ui::vbKeyDown) KeyCode = 0;
+}
+
 }  // namespace velmora

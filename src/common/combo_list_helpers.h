@@ -56,4 +56,10 @@ std::int32_t Eilutes_paieska(ui::ListView& Sarasas, const std::string& Tekstas_t
 // dropped but Tab, which moves on from it as from any other field.
 void Tik_Tab_klavisas(int& KeyCode, int Shift);
 
+// KeyDown of a combo that is picked from its list only: Tab moves on, Up and
+// Down choose the item before or after (its Click, as a pick with the mouse
+// raises), Alt with either opens the list, where Enter picks and Escape
+// closes; every other key is dropped, so nothing is typed into it.
+void Tik_parinkimo_klavisai(int& KeyCode, int Shift);
+
 }  // namespace velmora

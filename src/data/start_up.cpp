@@ -4,9 +4,10 @@
 
 namespace velmora {
 
-bool Elektroninio_saraso_skaitymas(std::int32_t Imones_ID_l) {
+bool Elektroninio_saraso_skaitymas(std::int32_t Imones_ID_l, std::int32_t Metai_l) {
     ProcedureCall call("prdok_Elektroninio_saraso_skaitymas");
     call.add_integer("@Imones_ID_l", Imones_ID_l);
+    if (Metai_l > 0) call.add_integer("@Metai_l", Metai_l);
     return call.has_rows();
 }
 

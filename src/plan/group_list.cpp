@@ -48,8 +48,8 @@ void frm_reg_bylos::connect_list_events() {
     b_Grupe.Click = [this] {
         if (!module_values().mBlokuoti_ivykius) b_Grupe_Click();
     };
-    // The group is chosen with the mouse only.
-    b_Grupe.KeyDown = Tik_Tab_klavisas;
+    // The group is chosen from the list only, by the mouse or the arrows.
+    b_Grupe.KeyDown = Tik_parinkimo_klavisai;
     b_Grupe.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     lv_Bylu_sarasas.Click = [this] { lv_Bylu_sarasas_Click(); };
     lv_Bylu_sarasas.KeyUp = [this](int&, int) { lv_Bylu_sarasas_Click(); };

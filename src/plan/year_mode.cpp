@@ -45,7 +45,7 @@ void frm_reg_bylos::connect_year_events() {
     b_Grupe_metuose.Click = [this] {
         if (!module_values().mBlokuoti_ivykius) b_Grupe_metuose_Click();
     };
-    b_Grupe_metuose.KeyDown = Tik_Tab_klavisas;
+    b_Grupe_metuose.KeyDown = Tik_parinkimo_klavisai;
     b_Grupe_metuose.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     b_Pasalinta.Click = [this] {
         const int row = b_Pasalinta.ListIndex();

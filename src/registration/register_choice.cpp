@@ -51,27 +51,7 @@ void frm_reg_Registras::Registru_saraso_uzpildymas() {
     }
     // Our own reference: the selection below raises the switch, which reads more.
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
-    run_step("Registru_saraso_uzpildymas", [&] {
-        b_Registras.Clear();
-        for (rows->move_first(); !rows->eof(); rows->move_next()) {
-            const std::int32_t numeris = number_field(*rows, 1);
-            const std::string pavadinimas = value_to_text(Null_pakeitimas(1, rows->field(0)));
-            b_Registras.AddItem(two_digits(numeris) + ". " + pavadinimas);
-            const int row = b_Registras.NewIndex();
-            const auto rows_now = static_cast<std::size_t>(row) + 1;
-            Registru_duomenys.resize(rows_now);
-            Registru_duomenys[row] = number_field(*rows, 2);
-            if (r.mPopuliarumai[0].size() < rows_now)
-                for (auto& by_row : r.mPopuliarumai) by_row.resize(rows_now, 0);
-            r.mPopuliarumai[0][row] = number_field(*rows, 3);
-            const std::int32_t tipas = number_field(*rows, 5);
-            b_Registras.ItemData(row, tipas);
-            // With two registers of one kind, the later one's number and case file win.
-            Registro_byla_l[tipas] = number_field(*rows, 4);
-            if (tipas >= 0 && tipas <= kDidziausias_tipas) Registru_numeriai_l[tipas] = numeris;
-        }
-        rows->close();
-    });
+    run_step("Registru_saraso_uzpildymas", [&] { Registru_eiluciu_irasymas(*rows); });
 
     if (b_Registras.ListCount() == 0) return;
     int pasirinkta = 0;
@@ -81,6 +61,58 @@ void frm_reg_Registras::Registru_saraso_uzpildymas() {
             pasirinkta = static_cast<int>(found - Registru_duomenys.begin());
     }
     run_step("Registru_saraso_uzpildymas: choice", [&] { b_Registras.ListIndex(pasirinkta); });
+}
+
+void frm_reg_Registras::Registru_eiluciu_irasymas(ado::Recordset& rows) {
+    auto& r = registration_values();
+    Registro_byla_l.clear();
+    Registru_numeriai_l.fill(0);
+    b_Registras.Clear();
+    for (rows.move_first(); !rows.eof(); rows.move_next()) {
+        const std::int32_t numeris = number_field(rows, 1);
+        const std::string pavadinimas = value_to_text(Null_pakeitimas(1, rows.field(0)));
+        b_Registras.AddItem(two_digits(numeris) + ". " + pavadinimas);
+        const int row = b_Registras.NewIndex();
+        const auto rows_now = static_cast<std::size_t>(row) + 1;
+        Registru_duomenys.resize(rows_now);
+        Registru_duomenys[row] = number_field(rows, 2);
+        if (r.mPopuliarumai[0].size() < rows_now)
+            for (auto& by_row : r.mPopuliarumai) by_row.resize(rows_now, 0);
+        r.mPopuliarumai[0][row] = number_field(rows, 3);
+        const std::int32_t tipas = number_field(rows, 5);
+        b_Registras.ItemData(row, tipas);
+        // With two registers of one kind, the later one's number and case file win.
+        Registro_byla_l[tipas] = number_field(rows, 4);
+        if (tipas >= 0 && tipas <= kDidziausias_tipas) Registru_numeriai_l[tipas] = numeris;
+    }
+    rows.close();
+}
+
+// In January with the old year chosen, a register switched off only in the new
+// year's list is still on the old year's, so its December records can be
+// edited. Under the event guard: the register shown is chosen again without a
+// switch; a year whose list lacks it leaves the box as it was.
+void frm_reg_Registras::Metu_registru_sarasas() {
+    auto& m = module_values();
+    const std::int32_t metai = leading_number(Pasirinkti_metai_t);
+    if (metai <= 0 || !Elektroninio_saraso_skaitymas(m.mImones_ID, metai)) return;
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    bool yra = false;
+    for (rows->move_first(); !rows->eof() && !yra; rows->move_next())
+        yra = number_field(*rows, 2) == Saraso_ID_l;
+    if (!yra) {
+        rows->close();
+        return;
+    }
+    rows->move_first();
+    const bool guard = m.mBlokuoti_ivykius;
+    m.mBlokuoti_ivykius = true;
+    run_step("Metu_registru_sarasas", [&] {
+        Registru_eiluciu_irasymas(*rows);
+        const auto found = std::find(Registru_duomenys.begin(), Registru_duomenys.end(), Saraso_ID_l);
+        b_Registras.ListIndex(static_cast<int>(found - Registru_duomenys.begin()));
+    });
+    m.mBlokuoti_ivykius = guard;
 }
 
 // The switch re-enters itself: a selection it makes raises this Click again,
@@ -159,7 +191,8 @@ bool frm_reg_Registras::refuse_switch_while_editing(int row) {
 
 // Outside new and edit mode (which refuse a switch), in this order: the
 // captions and combos of the kind, then under the event block its layout,
-// columns, years, default case file, the year's listing and the tab order.
+// columns, years, the registers of the year chosen, default case file, the
+// year's listing and the tab order.
 void frm_reg_Registras::rebuild_for_kind(std::int32_t kind) {
     auto& m = module_values();
     run_step("b_Registras_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
@@ -170,6 +203,7 @@ void frm_reg_Registras::rebuild_for_kind(std::int32_t kind) {
     Registro_formos_isdestymas();
     Saraso_stulpeliu_formavimas(kind);
     Metu_saraso_uzpildymas();
+    Metu_registru_sarasas();
     const auto byla = Registro_byla_l.find(kind);
     const std::int32_t bylos_id = byla == Registro_byla_l.end() ? 0 : byla->second;
     Be_bylos_tf = bylos_id == 0;

@@ -176,9 +176,11 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
 
 void frm_reg_Registras::v_Indeksiukas_Click() {
     const bool yra = ticked(v_Indeksiukas);
-    // An edited record's sub-number is 1 or more: "/" ticked without one
-    // takes a free one, or is unticked again when there is none.
-    if (Redagavimas_tf && !Naujas_irasas_tf) {
+    // A sub-number is 1 or more: "/" ticked without one on an edited record,
+    // or by the clerk on a new one, takes a free one, or is unticked again
+    // when there is none. A tick from code (under the event guard) takes none.
+    const bool naujas = Naujas_irasas_tf && !module_values().mBlokuoti_ivykius;
+    if ((Redagavimas_tf && !Naujas_irasas_tf) || naujas) {
         if (!yra) {
             Indeksiukas_l = 0;
         } else if (Indeksiukas_l < 1 && !Laisvo_indeksiuko_parinkimas()) {

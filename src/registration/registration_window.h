@@ -87,6 +87,10 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // The company's electronic registers into b_Registras, and the choice of one.
     void Registru_saraso_uzpildymas();
+    // b_Registras on the register list of the year chosen, the register shown
+    // kept; and the rows of a register list into it.
+    void Metu_registru_sarasas();
+    void Registru_eiluciu_irasymas(ado::Recordset& rows);
     // The register switch: lays the window out for the chosen register's kind.
     void b_Registras_Click();
     // Some listed register has the kind that Tipas_t begins with.
@@ -470,7 +474,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     registration::MainAndSub Rodomas_numeris();
     registration::MainAndSub Irasytas_numeris();
     void Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves);
-    // The sub-number "/" takes on an edited record; false when it takes none.
+    // The sub-number "/" takes on an edited or new record; false when it takes none.
     bool Laisvo_indeksiuko_parinkimas();
     // The number an edited record showed when "Laisva forma" was ticked, given
     // back when it is unticked on the same date.

@@ -229,7 +229,10 @@ void frm_reg_Registras::b_Metai_Click() {
     const std::string ankstesni = Pasirinkti_metai_t;
     Pasirinkti_metai_t = b_Metai.Text();
     // The first choice after the window opens is listed by the register switch.
-    if (!ankstesni.empty() && !registration_values().mFiltras) Metu_irasu_skaitymas();
+    if (ankstesni.empty() || registration_values().mFiltras) return;
+    // A year the clerk chose offers the registers of its own register list.
+    if (!module_values().mBlokuoti_ivykius) Metu_registru_sarasas();
+    Metu_irasu_skaitymas();
 }
 
 void frm_reg_Registras::b_Metai_KeyPress(int& KeyAscii) {

@@ -25,14 +25,31 @@ TEST_F(GroupList, GroupRowsAlignTheirTitles) {
     EXPECT_EQ(w.b_Grupe.List(5), "12. DVYLIKTA");
 }
 
-// The group combo takes no keys, but Tab moves on from it: a clerk on the
-// keyboard is not kept there.
-TEST_F(GroupList, TabMovesOnFromTheGroupCombo) {
+// The group combo is chosen from its list, never typed into: a clerk on the
+// keyboard chooses with the arrows what a pick with the mouse chooses, and
+// Tab moves on.
+TEST_F(GroupList, ArrowsChooseAGroupAsAPickDoesAndTabMovesOn) {
     ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyDown));
-    EXPECT_EQ(w.b_Grupe.ListIndex(), 0) << "keys choose no group";
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyDown));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 2);
+    EXPECT_THAT(listed(w), ElementsAre("2.1.", "2.2.", "2.3.", "2.4.", "2.5."));
+    EXPECT_EQ(plan_values().mGrupes_ID, node_id("2"));
+    EXPECT_EQ(w.z_Grupe.Caption(), "2.");
+
+    // Typed keys, and Alt+Down (the desktop opens the list), choose nothing.
+    const std::string shown = w.b_Grupe.Text();
+    for (const int key : {int{'3'}, int{'A'}, ui::vbKeyBack, ui::vbKeyDelete, ui::vbKeyHome, ui::vbKeyEnd})
+        ASSERT_TRUE(user.key(w.b_Grupe, key)) << user.refusal();
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyDown, ui::vbAltMask)) << user.refusal();
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 2);
+    EXPECT_EQ(w.b_Grupe.Text(), shown);
+
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyUp));
+    EXPECT_EQ(w.z_Grupe.Caption(), "1.");
+    EXPECT_EQ(plan_values().mGrupes_ID, node_id("1"));
     ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyTab)) << user.refusal();
     EXPECT_NE(w.ActiveControl(), &w.b_Grupe);
-    EXPECT_EQ(w.b_Grupe.ListIndex(), 0);
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
 }
 
 TEST_F(GroupList, ChoosingAGroupListsItsCaseFilesAndShowsTheFirst) {

@@ -720,6 +720,29 @@ TEST_F(Attachments, ChoosingAFileShowsItsTypeAndANewTypeIsRegistered) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 2);
 }
 
+// A clerk on the keyboard chooses the type with the arrows as with the mouse;
+// typed keys change nothing.
+TEST_F(Attachments, TheArrowsChooseADocumentTypeAsAPickDoes) {
+    frm_reg_Registras& w = new_record();
+    attach(w, file("a.txt", "a"));
+    ASSERT_GE(w.b_Dokumento_tipas.ListCount(), 2);
+    ASSERT_TRUE(user.choose(w.b_Dokumento_tipas, 0)) << user.refusal();
+    const std::int32_t registrations = sql("SELECT COUNT(*) FROM file_registrations").to_long();
+    for (const int key : {int{'B'}, int{'7'}, ui::vbKeyBack})
+        ASSERT_TRUE(user.key(w.b_Dokumento_tipas, key)) << user.refusal();
+    EXPECT_EQ(w.b_Dokumento_tipas.ListIndex(), 0);
+    EXPECT_EQ(w.b_Dokumento_tipas.Text(), w.b_Dokumento_tipas.List(0));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations);
+
+    ASSERT_TRUE(user.key(w.b_Dokumento_tipas, ui::vbKeyDown)) << user.refusal();
+    EXPECT_EQ(w.b_Dokumento_tipas.ListIndex(), 1);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 1);
+    const std::int32_t id = leading_number(w.Priedu_lentele[0].FTP_ID);
+    EXPECT_EQ(sql("SELECT document_type_id FROM file_registrations WHERE id = $1", {id}).to_long(),
+              w.b_Dokumento_tipas.ItemData(1));
+    EXPECT_EQ(w.Priedu_lentele[0].Tipo_ID, std::to_string(w.b_Dokumento_tipas.ItemData(1)));
+}
+
 TEST(AttachmentNames, StoredNamesPatternsAndFolders) {
     EXPECT_EQ(Delietuvizacija("ĄČĘĖĮŠŲŪŽ ąčęėįšųūž"), "ACEEISUUZ aceeisuuz");
     struct Case {

@@ -363,5 +363,73 @@ TEST_F(RegistrationWindow, AWindowLeftOpenOverNewYearRegistersInTheNewYear) {
               std::to_string(kYear + 1) + "-01-02 " + std::to_string(kYear + 1) + " 1 1");
 }
 
+// January with the old year chosen: a register switched off only in the new
+// year's register list is offered while the old year is chosen, and its
+// December record is edited and saved.
+TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) {
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 10, 9, 0, 0});
+    const std::int32_t letters = register_id(7);
+    execute(
+        "INSERT INTO register_years (register_id, year, active) SELECT register_id, $1,"
+        " CASE WHEN register_id = $2 THEN 0 ELSE 1 END"
+        " FROM register_years WHERE year = $3",
+        {kYear + 1, letters, kYear});
+    execute(
+        "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+        " number_main, number_sub) VALUES ($1, $2, 1, $3, '001', $4, 1, 0)",
+        {store::kDemoCompanyId, register_id(1), std::to_string(kYear + 1) + "-01-05", kYear + 1});
+    frm_reg_Registras& w = open();
+    const auto row_of_kind = [&](std::int32_t kind) {
+        for (int i = 0; i < w.b_Registras.ListCount(); ++i)
+            if (w.b_Registras.ItemData(i) == kind) return i;
+        return -1;
+    };
+    const auto row_of_year = [&](int year) {
+        for (int i = 0; i < w.b_Metai.ListCount(); ++i)
+            if (w.b_Metai.List(i) == std::to_string(year)) return i;
+        return -1;
+    };
+    ASSERT_EQ(module_values().mRegistro_tipas, 1);
+    ASSERT_EQ(w.b_Metai.Text(), std::to_string(kYear + 1));
+    EXPECT_EQ(row_of_kind(7), -1) << "switched off in the new year's list";
+
+    ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear))) << user.refusal();
+    ASSERT_GE(row_of_kind(7), 0);
+    EXPECT_EQ(module_values().mRegistro_tipas, 1) << "the register shown stays";
+    EXPECT_EQ(w.b_Registras.ItemData(w.b_Registras.ListIndex()), 1);
+    // The register switch, as the side pick list makes it.
+    w.b_Registras.ListIndex(row_of_kind(7));
+    ASSERT_EQ(module_values().mRegistro_tipas, 7);
+    EXPECT_GE(row_of_kind(7), 0) << "the new year's list lacks it: the box stays";
+    if (w.b_Metai.Text() != std::to_string(kYear))
+        ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear))) << user.refusal();
+    EXPECT_EQ(module_values().mRegistro_tipas, 7);
+    ASSERT_GT(w.lv_Sarasas.ListItems().Count(), 0);
+
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+    const std::int32_t id = registration_values().mRegistro_ID;
+    const std::string before =
+        sql("SELECT number_text || ' ' || registration_date || ' ' || state FROM entries WHERE id = $1", {id})
+            .to_string();
+    const std::int32_t count = sql("SELECT COUNT(*) FROM entries", {}).to_long();
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Gruodžio raštas, pataisytas sausį")) << user.refusal();
+    save(w);
+    EXPECT_FALSE(w.Redagavimas_tf) << (user.boxes().empty() ? "" : user.boxes().back().request.text);
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
+              "Gruodžio raštas, pataisytas sausį");
+    EXPECT_EQ(
+        sql("SELECT number_text || ' ' || registration_date || ' ' || state FROM entries WHERE id = $1", {id})
+            .to_string(),
+        before);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries", {}).to_long(), count);
+
+    // Back on the new year: its own list, without the register switched off.
+    w.b_Registras.ListIndex(row_of_kind(1));
+    ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear + 1))) << user.refusal();
+    EXPECT_EQ(row_of_kind(7), -1);
+    EXPECT_EQ(w.b_Registras.ItemData(w.b_Registras.ListIndex()), 1);
+}
+
 }  // namespace
 }  // namespace velmora

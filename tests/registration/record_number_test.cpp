@@ -390,6 +390,60 @@ TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
     EXPECT_THAT(changes(before), ::testing::IsEmpty());
 }
 
+// "/" ticked on a new record: the next free sub-number under the number its
+// reservation shows, saved under that reservation's ID (files registered
+// against it stay the record's); the next new record and a new mode entered
+// from a sub-numbered record take one plain number each.
+TEST_F(EditedNumber, SlashOnANewRecordSavesTheSubNumberItShows) {
+    switch_to(1);
+    const auto reserved = [&] { return sql("SELECT COUNT(*) FROM entries WHERE state = 0", {}).to_long(); };
+    const Rows before = entries();
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    ASSERT_EQ(shown(), "004");
+    const std::int32_t held = registration_values().mRezervuotas_ID;
+    ASSERT_GT(held, 0);
+    ASSERT_TRUE(user.click(w.v_Indeksiukas)) << user.refusal();
+    EXPECT_EQ(shown(), "004/1");
+    EXPECT_EQ(registration_values().mRezervuotas_ID, held);
+    EXPECT_EQ(reserved(), 1);
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl priedo")) << user.refusal();
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(
+        sql("SELECT number_main || ' ' || number_sub || ' ' || state FROM entries WHERE id = $1", {held})
+            .to_string(),
+        "4 1 1");
+    EXPECT_THAT(sql("SELECT number_text FROM entries WHERE id = $1", {held}).to_string(),
+                ::testing::StartsWith("004/1-"));
+    EXPECT_THAT(w.lv_Sarasas.ListItems().Item(1).SubItems(1), ::testing::StartsWith("1-004/1-"));
+
+    // The next new record: the number after it, plain, one reservation.
+    EXPECT_EQ(shown(), "005");
+    EXPECT_EQ(reserved(), 1);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();  // leaves new mode
+    EXPECT_EQ(reserved(), 0);
+
+    // New mode entered while a sub-numbered record is shown.
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+    ASSERT_EQ(shown(), "004/1");
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    EXPECT_EQ(shown(), "005");
+    EXPECT_EQ(reserved(), 1);
+    // Ticked and unticked again: the plain number.
+    ASSERT_TRUE(user.click(w.v_Indeksiukas)) << user.refusal();
+    EXPECT_EQ(shown(), "005/1");
+    ASSERT_TRUE(user.click(w.v_Indeksiukas)) << user.refusal();
+    EXPECT_EQ(shown(), "005");
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl kito")) << user.refusal();
+    save(w);
+    EXPECT_THAT(sql("SELECT number_text FROM entries WHERE state = 1 AND id = (SELECT MAX(id) FROM entries"
+                    " WHERE state = 1)",
+                    {})
+                    .to_string(),
+                ::testing::StartsWith("005-"));
+    EXPECT_THAT(changes(before), ::testing::SizeIs(3)) << "two records added and the next one's reservation";
+}
+
 constexpr const char* kNumeris_uzimtas = "Šis numeris registre jau užimtas, įrašas neišsaugotas: ";
 
 // 1-002/1, filed after 1-002 by its date: "/" unticked shows 002, which 1-002

@@ -2,7 +2,9 @@
 // person can use in that mode, the record number included where it can be
 // edited.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <set>
 
 #include "on_the_qt_face.h"
@@ -66,6 +68,58 @@ TEST_F(OnTheQtFace, TabReachesEveryInputOfTheModeInEveryKind) {
         ASSERT_TRUE(user.click(w.m_Atsaukti));
     }
     EXPECT_GE(walked, 3);
+}
+
+// The plan's group combo on the screen, by keys alone: the arrows choose, and
+// Alt+Down opens Qt's list, where Down and Enter pick as the mouse picks and
+// Escape closes it; typed keys choose nothing.
+TEST_F(OnTheQtFace, TheKeysChooseAGroupAsTheMouseDoes) {
+    auto& w = window_named<frm_reg_bylos>("frm_reg_bylos");
+    w.Show();
+    renderer.sync();
+    auto* combo = qobject_cast<QComboBox*>(renderer.widget(w.b_Grupe));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(w.b_Grupe.ListCount(), 4);
+    const auto shown = [&] {
+        return w.z_Grupe.Caption() + " " + std::to_string(w.lv_Bylu_sarasas.ListItems().Count());
+    };
+    // What a pick with the driver's mouse shows, per item.
+    std::vector<std::string> picked;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(user.choose(w.b_Grupe, i)) << user.refusal();
+        picked.push_back(shown());
+    }
+    ASSERT_TRUE(user.choose(w.b_Grupe, 0));
+    renderer.sync();
+
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+    EXPECT_EQ(shown(), picked[1]);
+    QTest::keyClicks(combo, "3a");
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+    EXPECT_EQ(shown(), picked[1]);
+
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 5000)) << "the list never opened";
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1) << "opening the list chooses nothing";
+    EXPECT_EQ(combo->view()->currentIndex().row(), 1) << "the list opens on the item chosen";
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 5000));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 3);
+    EXPECT_EQ(shown(), picked[3]);
+
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 5000));
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 5000));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 3);
+    EXPECT_EQ(shown(), picked[3]);
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(shown(), picked[2]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/text/text.h"
 #include "platform/ui/buttons.h"
@@ -23,6 +24,9 @@ bool refuse(std::string why) {
 }
 
 namespace {
+
+// Asked by the last key press, for the desktop to open.
+thread_local ComboBox* list_to_open = nullptr;
 
 bool window_takes_input(Form& f) {
     const std::string& n = f.Name();
@@ -164,6 +168,10 @@ void key_action(Control& c, int key_code, int shift) {
     }
     if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
         if (key_code == vbKeyDown || key_code == vbKeyUp) {
+            if (shift & vbAltMask) {
+                list_to_open = combo;
+                return;
+            }
             const int i = combo->ListIndex() + (key_code == vbKeyDown ? 1 : -1);
             if (i >= 0 && i < combo->ListCount()) combo->user_choose(i);
             return;
@@ -358,10 +366,15 @@ bool key(Control& c, int key_code, int shift) {
 }
 
 bool press_key(Control& c, int key_code, int shift, int character) {
+    list_to_open = nullptr;
     if (!can_act(c)) return false;
     take_focus(c);
     press(c, key_code, shift, character);
     return true;
+}
+
+ComboBox* take_list_to_open() {
+    return std::exchange(list_to_open, nullptr);
 }
 
 bool tab(Form& f, bool back) {

@@ -17,7 +17,9 @@
 // - key: the focus moves to the control; KeyDown; the key's own action unless
 //   KeyDown set KeyCode to 0 (Tab moves the focus, Shift+Tab back; arrows,
 //   Home, End and Delete edit a text; Up and Down choose in a combo box; the
-//   list view's keys move its selection; a text's edit keys below); KeyPress
+//   list view's keys move its selection; Alt+Up or Alt+Down opens a combo
+//   box's list on the desktop, which then picks from it as choose() does, and
+//   chooses nothing here; a text's edit keys below); KeyPress
 //   for a key that gives a
 //   character, even when KeyDown zeroed KeyCode, as in the original (KeyAscii
 //   set to 0 drops the character, another value replaces it); KeyUp, at the
@@ -97,6 +99,10 @@ bool close(Form& f);
 bool move_window(Form& f, int left, int top);
 bool resize_window(Form& f, int width, int height);
 bool window_state(Form& f, int state);
+
+// The combo box whose list the last key press asked to open (Alt+Up or
+// Alt+Down left by its KeyDown), once; nullptr when none. The desktop opens it.
+ComboBox* take_list_to_open();
 
 // Tab can move the focus to the control now: a tab stop that takes the
 // focus, shown, enabled and not lying under another control.

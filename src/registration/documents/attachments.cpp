@@ -32,9 +32,9 @@ void frm_reg_Registras::connect_attachment_events() {
     b_Failo_vardas.Click = [this] { b_Failo_vardas_Click(); };
     b_Dokumento_tipas.Click = [this] { b_Dokumento_tipas_Click(); };
     f_Failas.DblClick = [this] { f_Failas_DblClick(); };
-    // The lists are chosen from with the mouse only.
+    // The lists are chosen from, not typed into.
     b_Failo_vardas.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
-    b_Dokumento_tipas.KeyDown = Tik_Tab_klavisas;
+    b_Dokumento_tipas.KeyDown = Tik_parinkimo_klavisai;
     b_Dokumento_tipas.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
 }
 

@@ -228,12 +228,12 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
             t_Iraso_numeris.Text("");
             Yra_indeksiukas_tf = false;
         }
-        tick(v_Indeksiukas, Yra_indeksiukas_tf);
         // The number form is set before the number is taken, so that the
-        // reservation holds the number the window then shows; the box's own
-        // Click takes no number meanwhile.
+        // reservation holds the number the window then shows; the boxes' own
+        // Clicks take no number or sub-number meanwhile.
         const bool guard = m.mBlokuoti_ivykius;
         m.mBlokuoti_ivykius = true;
+        tick(v_Indeksiukas, Yra_indeksiukas_tf);
         tick(v_Laisva_forma, false);
         m.mBlokuoti_ivykius = guard;
         tick(v_Bylos_numeris, true);

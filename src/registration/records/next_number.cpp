@@ -81,9 +81,13 @@ std::optional<bool> number_for_date(frm_reg_Registras& w, bool supply, bool date
     // A new record keeps the number its reservation holds.
     const registration::MainAndSub held = registration::main_and_sub(w.Rezervuotas_numeris_t);
     if (w.Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
+        // A sub-number the clerk ticked under the number held stays: the
+        // save files the record under it, with the reservation's ID.
+        const bool savas = held.sub == 0 && w.Yra_indeksiukas_tf && w.Indeksiukas_l >= 1 &&
+                           w.Rodomas_numeris().main == held.main;
         w.Iraso_numeris_l = held.main;
-        w.Indeksiukas_l = held.sub;
-        w.Yra_indeksiukas_tf = held.sub > 0;
+        if (!savas) w.Indeksiukas_l = held.sub;
+        w.Yra_indeksiukas_tf = w.Indeksiukas_l > 0;
         w.Numerio_rodymas(w.Iraso_numeris_l, w.Indeksiukas_l);
         return true;
     }
@@ -219,12 +223,13 @@ bool frm_reg_Registras::Laisvos_formos_grazinimas() {
 }
 
 // "/" ticked on an edited record: its own sub-number under its own number,
-// else the next free one under the number shown. False, with the reason
-// shown, when there is none (no number, a date that is none, one character
-// used up, a failed look-up).
+// else the next free one under the number shown; on a new record the next
+// free one under the number shown (its reservation, holding that number,
+// does not count). False, with the reason shown, when there is none (no
+// number, a date that is none, one character used up, a failed look-up).
 bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
     const std::int32_t numeris = leading_number(t_Iraso_numeris.Text());
-    const registration::MainAndSub savas = Irasytas_numeris();
+    const registration::MainAndSub savas = Naujas_irasas_tf ? registration::MainAndSub{} : Irasytas_numeris();
     if (savas.main > 0 && savas.main == numeris && savas.sub >= 1) {
         Indeksiukas_l = savas.sub;
         return true;
@@ -238,7 +243,8 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
         Klaidos_pranesimas(kTuscia_data);
         return false;
     }
-    const std::int32_t didziausias = Registro_indeksiuko_max(Saraso_ID_l, date, numeris, Redaguojamo_ID_l);
+    const std::int32_t kitas = Naujas_irasas_tf ? registration_values().mRezervuotas_ID : Redaguojamo_ID_l;
+    const std::int32_t didziausias = Registro_indeksiuko_max(Saraso_ID_l, date, numeris, kitas);
     if (didziausias < 0) {
         Klaidos_pranesimas(kTuscias_numeris);
         return false;

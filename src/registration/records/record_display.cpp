@@ -186,8 +186,13 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
         if (!Tiekimo_registras_tf) t_Laisvas_indeksas.Text("");
         v_Bylos_numeris.Value(Tiekimo_registras_tf ? ui::vbUnchecked : ui::vbChecked);
         v_Laisva_forma.Value(Tiekimo_registras_tf ? ui::vbChecked : ui::vbUnchecked);
+        // Its Click takes no sub-number for a new record from this tick.
+        auto& m = module_values();
+        const bool guard = m.mBlokuoti_ivykius;
+        m.mBlokuoti_ivykius = true;
         v_Indeksiukas.Value(ui::vbChecked);
         v_Indeksiukas.Value(ui::vbUnchecked);
+        m.mBlokuoti_ivykius = guard;
     });
     Iraso_laukeliu_pildymas(r.mPasirinkta_eilute);
     if (!Naujas_irasas_tf && !Redagavimas_tf) r.mRegistro_ID = id;

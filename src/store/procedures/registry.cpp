@@ -4,8 +4,9 @@
 
 namespace velmora::store {
 
-void Registry::add(const std::string& name, Access access, std::size_t parameters, Procedure run) {
-    if (!entries_.emplace(name, ProcedureEntry{access, parameters, std::move(run)}).second)
+void Registry::add(const std::string& name, Access access, std::size_t parameters, Procedure run,
+                   std::size_t optional) {
+    if (!entries_.emplace(name, ProcedureEntry{access, parameters, std::move(run), optional}).second)
         throw std::logic_error("procedure registered twice: " + name);
 }
 
@@ -24,7 +25,7 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
                                           const std::vector<ado::Parameter>& parameters, DateTime now) const {
     const ProcedureEntry* entry = find(name);
     if (!entry) throw ado::Error(kUnknownProcedure, "Could not find stored procedure '" + name + "'.");
-    if (parameters.size() != entry->parameters)
+    if (parameters.size() > entry->parameters || parameters.size() + entry->optional < entry->parameters)
         throw ado::Error(kWrongParameters, "Procedure '" + name + "' expects " +
                                                std::to_string(entry->parameters) + " parameters, " +
                                                std::to_string(parameters.size()) + " were supplied.");

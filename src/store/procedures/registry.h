@@ -26,12 +26,15 @@ struct ProcedureEntry {
     Access access;
     std::size_t parameters;  // how many values a call must send
     Procedure run;
+    std::size_t optional = 0;  // how many of the last ones a call may leave out
 };
 
 class Registry {
   public:
-    // A name may be added once.
-    void add(const std::string& name, Access access, std::size_t parameters, Procedure run);
+    // A name may be added once. A parameter added later to a procedure comes
+    // last and is optional, so that older callers go on sending the rest.
+    void add(const std::string& name, Access access, std::size_t parameters, Procedure run,
+             std::size_t optional = 0);
     const ProcedureEntry* find(const std::string& name) const;
     std::vector<std::string> names() const;
 

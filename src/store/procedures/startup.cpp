@@ -14,14 +14,16 @@ namespace {
 // 1 number (text), 2 register ID, 3 popularity, 4 default case file, 5 kind.
 // The current list is that of this year; while this year's list has not been
 // opened yet (early in January), that of the latest year before it, so that
-// the component does not start without registers.
+// the component does not start without registers. The optional @Metai_l names
+// another year whose list is read the same way (0 or none: this year).
 std::optional<ado::Rowset> electronic_registers(Call& call) {
     const std::int32_t company = call.integer(1);
+    const std::int32_t wanted = call.count() > 1 ? call.integer(2) : 0;
     const Variant year = call.db.scalar(
         "SELECT MAX(y.year) FROM register_years y JOIN registers r ON r.id = y.register_id"
         " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.electronic = 1 AND y.active = 1"
         " AND y.year <= $2",
-        {company, call.now.year});
+        {company, wanted > 0 ? wanted : call.now.year});
     return call.db.query(
         "SELECT r.name, CAST(r.number AS VARCHAR(10)) AS number, r.id, r.popularity,"
         " r.linked_case_file_id, r.kind"
@@ -66,7 +68,7 @@ std::optional<ado::Rowset> import_popularity(Call& call) {
 }  // namespace
 
 void add_startup_procedures(Registry& registry) {
-    registry.add("prdok_Elektroninio_saraso_skaitymas", Access::Read, 1, electronic_registers);
+    registry.add("prdok_Elektroninio_saraso_skaitymas", Access::Read, 2, electronic_registers, 1);
     registry.add("prdok_Importo_populiarinimas", Access::Write, 2, import_popularity);
 }
 

@@ -224,14 +224,21 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
         case QEvent::KeyPress: {
             KeyInput k;
             if (!key_input(*static_cast<QKeyEvent*>(e), k)) return true;
+            ComboBox* open = nullptr;
             route(o, [&] {
                 Control* target = control_of(o);
                 if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
+                open = input::take_list_to_open();
                 // Space presses a button, as the original's buttons took it.
                 if (k.key_code == vbKeySpace && k.shift == 0 && (target = control_of(o)) &&
                     is_button(*target))
                     input::click(*target);
             });
+            // Qt's own list takes the keys from here; a pick from it is activated.
+            if (auto* combo = open ? qobject_cast<QComboBox*>(widget(*open)) : nullptr) {
+                apply(*open);  // the list opens on the item the model has chosen
+                combo->showPopup();
+            }
             return true;
         }
         case QEvent::KeyRelease:
