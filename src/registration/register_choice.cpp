@@ -89,9 +89,9 @@ void frm_reg_Registras::Registru_eiluciu_irasymas(ado::Recordset& rows) {
 }
 
 // In January with the old year chosen, a register switched off only in the new
-// year's list is still on the old year's, so its December records can be
-// edited. Under the event guard: the register shown is chosen again without a
-// switch; a year whose list lacks it leaves the box as it was.
+// year's list is still on the old year's (the box and the side list showing
+// the registers), so its December records can be edited. Under the event guard: the register shown is chosen
+// again without a switch; a year whose list lacks it leaves the box as it was.
 void frm_reg_Registras::Metu_registru_sarasas() {
     auto& m = module_values();
     const std::int32_t metai = leading_number(Pasirinkti_metai_t);
@@ -111,6 +111,8 @@ void frm_reg_Registras::Metu_registru_sarasas() {
         Registru_eiluciu_irasymas(*rows);
         const auto found = std::find(Registru_duomenys.begin(), Registru_duomenys.end(), Saraso_ID_l);
         b_Registras.ListIndex(static_cast<int>(found - Registru_duomenys.begin()));
+        // The side list showing the registers offers the year's own.
+        if (refers_to(registration_values().mAktyvus_laukas, b_Registras)) Isklotines_uzpildymas(kRegistrai);
     });
     m.mBlokuoti_ivykius = guard;
 }

@@ -397,8 +397,11 @@ TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) 
     ASSERT_GE(row_of_kind(7), 0);
     EXPECT_EQ(module_values().mRegistro_tipas, 1) << "the register shown stays";
     EXPECT_EQ(w.b_Registras.ItemData(w.b_Registras.ListIndex()), 1);
-    // The register switch, as the side pick list makes it.
-    w.b_Registras.ListIndex(row_of_kind(7));
+    // The register picked in the side list, as a person picks it.
+    const auto pick_register = [&](std::int32_t kind) {
+        return user.choose_row(w.lv_Isklotine, w.b_Registras.List(row_of_kind(kind)));
+    };
+    ASSERT_TRUE(pick_register(7)) << user.refusal();
     ASSERT_EQ(module_values().mRegistro_tipas, 7);
     EXPECT_GE(row_of_kind(7), 0) << "the new year's list lacks it: the box stays";
     if (w.b_Metai.Text() != std::to_string(kYear))
@@ -425,7 +428,7 @@ TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) 
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries", {}).to_long(), count);
 
     // Back on the new year: its own list, without the register switched off.
-    w.b_Registras.ListIndex(row_of_kind(1));
+    ASSERT_TRUE(pick_register(1)) << user.refusal();
     ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear + 1))) << user.refusal();
     EXPECT_EQ(row_of_kind(7), -1);
     EXPECT_EQ(w.b_Registras.ItemData(w.b_Registras.ListIndex()), 1);
