@@ -109,6 +109,7 @@ TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
         EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 0);
         EXPECT_FALSE(w.lv_Isklotine.Enabled());
         EXPECT_FALSE(w.v_Nauja.Enabled());
+        EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "");
         EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-06-15");
         EXPECT_EQ(w.f_Data_nuo(0).Caption(), "");
         if (k.kind == 7) {
@@ -124,6 +125,9 @@ TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
         EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), listed) << "the year again";
         EXPECT_TRUE(w.lv_Isklotine.Enabled());
         EXPECT_TRUE(refers_to(r.mAktyvus_laukas, w.b_Ini));
+        // The side list shows the registers, under their own heading.
+        EXPECT_EQ(w.lv_Isklotine.ListItems().Count(), w.b_Registras.ListCount());
+        EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Registrai");
         EXPECT_FALSE(w.m_Visi_irasai.Visible());
         EXPECT_FALSE(r.mRegistro_keitimas);
     }

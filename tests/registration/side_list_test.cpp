@@ -171,5 +171,24 @@ TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
     EXPECT_EQ(registration::format_00(registration_values().mPagalbines_ID[7]), row->SubItems(1));
 }
 
+// A listed record copied into a new one brings its contract type: the side
+// list showing the types highlights that one, not the clerk's earlier pick.
+TEST_F(SidePickList, ACopiedRecordsContractTypeIsHighlightedInTheList) {
+    switch_to(60);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.click(w.b_Pastabos));
+    ASSERT_TRUE(user.choose(w.b_Pastabos, "Terminuota darbo sutartis"));
+    ASSERT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "DS tipas");
+    ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
+    ASSERT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Terminuota darbo sutartis");
+
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    EXPECT_EQ(w.b_Pastabos.Text(), "Neterminuota darbo sutartis");
+    ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Neterminuota darbo sutartis");
+    EXPECT_EQ(w.lv_Isklotine.SelectedItem()->SubItems(1),
+              registration::format_00(item(31, "Neterminuota darbo sutartis")));
+}
+
 }  // namespace
 }  // namespace velmora

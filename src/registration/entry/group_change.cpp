@@ -21,111 +21,114 @@ namespace {
 constexpr int kPazymeta = 2, kPasirinkta = 1;
 constexpr int kVardu_riba = 27;
 
-}  // namespace
+// A row counts as chosen by its tick in a check-box list, else by its selection.
+bool chosen(const ui::ListItem& row, bool cb) {
+    return cb ? row.Checked() : row.Selected();
+}
+std::int32_t id_of(const ui::ListItem& row) {
+    return leading_number(row.SubItems(1));
+}
 
-// Re-entrant: choosing "Visi" here, or the group reset inside the refill, runs
-// the change again before this run goes on. The event block only stops the
-// refill. The states are kept per person ID, so rows that are not employees
-// (free holders) keep theirs too.
-void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
-    auto& m = module_values();
-    auto& r = registration_values();
-    const std::int32_t kind = m.mRegistro_tipas;
-    const std::int32_t slot = Asmens_vieta_l;
-    const bool remembered = slot >= 0 && slot <= 50 && kind >= 0 && kind <= 100;
-    const std::int32_t g0 = remembered ? Grupiu_atmintis[slot][kind] : 0;
-    const std::int32_t g1 = b_Darbuotoju_grupe.ListIndex();
-    if (g1 < 0 || g1 > 1 || g0 < 0 || g0 > 1) return;
-    const bool cb = lv_Isklotine.Checkboxes();
-    const bool check = g0 != g1 && !Grupiu_nustatymas_tf;
-    auto& rows = lv_Isklotine.ListItems();
-    const auto chosen = [&](const ui::ListItem& row) { return cb ? row.Checked() : row.Selected(); };
-    const auto id_of = [&](const ui::ListItem& row) { return leading_number(row.SubItems(1)); };
-
-    // 1. The rows of the group being left.
-    Grupiu_busenos[g0].clear();
+// The states of the group being left, by person ID. A row chosen there that
+// is not in the group entered refuses the change: "Visi" is chosen again and
+// false returned.
+bool keep_left_group(frm_reg_Registras& w, std::int32_t g0, std::int32_t g1, bool cb, bool check) {
+    auto& rows = w.lv_Isklotine.ListItems();
+    w.Grupiu_busenos[g0].clear();
     for (int p = 1; p <= rows.Count(); ++p) {
         const ui::ListItem& row = rows(p);
-        Grupiu_busenos[g0][id_of(row)] =
+        w.Grupiu_busenos[g0][id_of(row)] =
             (row.Checked() && cb ? kPazymeta : 0) + (row.Selected() ? kPasirinkta : 0);
-        if (check && g1 == 1 && chosen(row) && leading_number(row.SubItems(3)) == 0) {
+        if (check && g1 == 1 && chosen(row, cb) && leading_number(row.SubItems(3)) == 0) {
             ui::MsgBox(row.Text() + Pranesimas(kIs_kitos_grupes), ui::Buttons::Ok, ui::Icon::Exclamation);
-            run_step("b_Darbuotoju_grupe_Click: Visi", [&] { b_Darbuotoju_grupe.ListIndex(0); });
-            return;
+            run_step("b_Darbuotoju_grupe_Click: Visi", [&] { w.b_Darbuotoju_grupe.ListIndex(0); });
+            return false;
         }
     }
-    // 2.
-    if (remembered) Grupiu_atmintis[slot][kind] = g1;
+    return true;
+}
 
-    // 3. The refill, unless code holds the event block.
-    const bool typed_employee = registration::kind_row(kind).employee == registration::EmployeeField::Typed;
+// The refill of the group's people, unless code holds the event block; the
+// text of a combo refilled on the way is returned to be chosen again.
+std::string refill_group(frm_reg_Registras& w, std::int32_t kind, std::int32_t slot, bool cb) {
+    auto& m = module_values();
+    const std::int32_t list = registration_values().mPogrupis;
     std::string kept;
-    if (!m.mBlokuoti_ivykius) {
-        if (kind == registration::kSiunciami_dokumentai) {
-            if (slot == 1 && v_Darbuotojas.Value() > 0) {
-                kept = b_Imone(8).Text();
-                Darbuotoju_sarasu_uzpildymas(8, true, r.mPogrupis);
-                run_step("b_Darbuotoju_grupe_Click: b_Imone",
-                         [&] { Parinkti_pagal_teksta(b_Imone(8), kept, true, false, false); });
-            }
-            lv_Isklotine.Checkboxes(cb);
-        } else if (typed_employee) {
-            if (b_Darbuotojas.exists(slot)) {
-                kept = b_Darbuotojas(slot).Text();
-                Darbuotoju_sarasu_uzpildymas(40, true, r.mPogrupis);
-                run_step("b_Darbuotoju_grupe_Click: b_Darbuotojas",
-                         [&] { Parinkti_pagal_teksta(b_Darbuotojas(slot), kept, true, false, false); });
-            }
-            lv_Isklotine.Checkboxes(cb);
-        } else {
-            m.mBlokuoti_ivykius = true;
-            Darbuotoju_sarasu_uzpildymas(kind, true, r.mPogrupis);
-            m.mBlokuoti_ivykius = false;
+    if (m.mBlokuoti_ivykius) return kept;
+    if (kind == registration::kSiunciami_dokumentai) {
+        if (slot == 1 && w.v_Darbuotojas.Value() > 0) {
+            kept = w.b_Imone(8).Text();
+            w.Darbuotoju_sarasu_uzpildymas(8, true, list);
+            run_step("b_Darbuotoju_grupe_Click: b_Imone",
+                     [&] { Parinkti_pagal_teksta(w.b_Imone(8), kept, true, false, false); });
         }
+        w.lv_Isklotine.Checkboxes(cb);
+    } else if (registration::kind_row(kind).employee == registration::EmployeeField::Typed) {
+        if (w.b_Darbuotojas.exists(slot)) {
+            kept = w.b_Darbuotojas(slot).Text();
+            w.Darbuotoju_sarasu_uzpildymas(40, true, list);
+            run_step("b_Darbuotoju_grupe_Click: b_Darbuotojas",
+                     [&] { Parinkti_pagal_teksta(w.b_Darbuotojas(slot), kept, true, false, false); });
+        }
+        w.lv_Isklotine.Checkboxes(cb);
+    } else {
+        m.mBlokuoti_ivykius = true;
+        w.Darbuotoju_sarasu_uzpildymas(kind, true, list);
+        m.mBlokuoti_ivykius = false;
     }
+    return kept;
+}
 
-    // 4. The states carried over, and the working selection rebuilt from them,
-    // only while the side list holds the people: a group change made while it
-    // lists the registers (the listing's click after "Baigti") picks nobody.
-    if (rows.Count() == 0 || r.mPogrupis != registration::kDarbuotojai) return;
-    lv_Isklotine.Checkboxes(cb);
+// The states of the group left put on the rows of the group entered.
+void carry_states(frm_reg_Registras& w, std::int32_t g0, std::int32_t g1, bool cb) {
+    auto& rows = w.lv_Isklotine.ListItems();
+    w.lv_Isklotine.Checkboxes(cb);
     for (int p = 1; p <= rows.Count(); ++p) {
         ui::ListItem& row = rows(p);
-        const auto found = Grupiu_busenos[g0].find(id_of(row));
-        if (found == Grupiu_busenos[g0].end()) continue;
+        const auto found = w.Grupiu_busenos[g0].find(id_of(row));
+        if (found == w.Grupiu_busenos[g0].end()) continue;
         const std::int32_t s = found->second;
         row.Selected(s == kPasirinkta || s == kPasirinkta + kPazymeta);
         row.Checked(s == kPazymeta || s == kPasirinkta + kPazymeta);
-        Grupiu_busenos[g1][found->first] = s;
+        w.Grupiu_busenos[g1][found->first] = s;
     }
-    lv_Isklotine.SetFocus();
+    w.lv_Isklotine.SetFocus();
+}
 
-    Pasirinkimas.assign(1, Asmuo{});
-    Pasirinktu_virsus_l = 0;
+// The working selection rebuilt from the chosen rows.
+void rebuild_selection(frm_reg_Registras& w, bool cb) {
+    auto& rows = w.lv_Isklotine.ListItems();
+    w.Pasirinkimas.assign(1, Asmuo{});
+    w.Pasirinktu_virsus_l = 0;
     for (int p = 1; p <= rows.Count(); ++p) {
         const ui::ListItem& row = rows(p);
-        if (!chosen(row)) continue;
-        if (static_cast<std::int32_t>(Pasirinkimas.size()) <= Pasirinktu_virsus_l)
-            Pasirinkimas.emplace_back();
-        Pasirinkimas[Pasirinktu_virsus_l] = {row.Text(), std::to_string(id_of(row))};
-        ++Pasirinktu_virsus_l;
+        if (!chosen(row, cb)) continue;
+        if (static_cast<std::int32_t>(w.Pasirinkimas.size()) <= w.Pasirinktu_virsus_l)
+            w.Pasirinkimas.emplace_back();
+        w.Pasirinkimas[static_cast<std::size_t>(w.Pasirinktu_virsus_l)] = {row.Text(),
+                                                                           std::to_string(id_of(row))};
+        ++w.Pasirinktu_virsus_l;
     }
-    if (Pasirinktu_virsus_l > 0) --Pasirinktu_virsus_l;
+    if (w.Pasirinktu_virsus_l > 0) --w.Pasirinktu_virsus_l;
+}
 
+// The picker's caption names the new choice; a refilled combo gets its text back.
+void caption_after_change(frm_reg_Registras& w, std::int32_t kind, std::int32_t slot,
+                          const std::string& kept) {
     const auto caption = [&](const char* key, int limit) {
-        if (auto* button = dynamic_cast<ui::CommandButton*>(control_by_key(key)))
-            button->Caption(Vardu_tekstas_ribotas(false, false, limit));
+        if (auto* button = dynamic_cast<ui::CommandButton*>(w.control_by_key(key)))
+            button->Caption(w.Vardu_tekstas_ribotas(false, false, limit));
     };
     run_step("b_Darbuotoju_grupe_Click: caption", [&] {
         if (kind == registration::kSiunciami_dokumentai) {
-            if (Budu_parinkimas_tf) return;
-            if (slot == 0 && v_Darbuotojas.Value() > 0)
+            if (w.Budu_parinkimas_tf) return;
+            if (slot == 0 && w.v_Darbuotojas.Value() > 0)
                 caption("m_Darbuotojas(8)", kVardu_riba);
             else if (!kept.empty())
-                Parinkti_pagal_teksta(b_Imone(8), kept, true, false, false);
-        } else if (typed_employee) {
-            if (!kept.empty() && b_Darbuotojas.exists(slot))
-                Parinkti_pagal_teksta(b_Darbuotojas(slot), kept, true, false, false);
+                Parinkti_pagal_teksta(w.b_Imone(8), kept, true, false, false);
+        } else if (registration::kind_row(kind).employee == registration::EmployeeField::Typed) {
+            if (!kept.empty() && w.b_Darbuotojas.exists(slot))
+                Parinkti_pagal_teksta(w.b_Darbuotojas(slot), kept, true, false, false);
         } else if (const auto* c = registration::group_caption(kind)) {
             if (slot == 0)
                 caption(c->slot0, c->slot0_limit);
@@ -133,6 +136,36 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
                 caption(c->other, c->other_limit);
         }
     });
+}
+
+}  // namespace
+
+// Re-entrant: choosing "Visi" here, or the group reset inside the refill, runs
+// the change again before this run goes on. The event block only stops the
+// refill. The states are kept per person ID, so rows that are not employees
+// (free holders) keep theirs too.
+void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    const std::int32_t slot = Asmens_vieta_l;
+    const bool remembered = slot >= 0 && slot <= 50 && kind >= 0 && kind <= 100;
+    const std::int32_t g0 = remembered ? Grupiu_atmintis[slot][kind] : 0;
+    const std::int32_t g1 = b_Darbuotoju_grupe.ListIndex();
+    if (g1 < 0 || g1 > 1 || g0 < 0 || g0 > 1) return;
+    const bool cb = lv_Isklotine.Checkboxes();
+
+    if (!keep_left_group(*this, g0, g1, cb, g0 != g1 && !Grupiu_nustatymas_tf)) return;
+    if (remembered) Grupiu_atmintis[slot][kind] = g1;
+    const std::string kept = refill_group(*this, kind, slot, cb);
+
+    // The states carried over, and the working selection rebuilt from them,
+    // only while the side list holds the people: a group change made while it
+    // lists the registers (the listing's click after "Baigti") picks nobody.
+    if (lv_Isklotine.ListItems().Count() == 0 ||
+        registration_values().mPogrupis != registration::kDarbuotojai)
+        return;
+    carry_states(*this, g0, g1, cb);
+    rebuild_selection(*this, cb);
+    caption_after_change(*this, kind, slot, kept);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 // Their names travel as the free names text, joined by ","; a "," or "\" in a
 // name is written with "\" before it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,101 @@ int item_of(const ui::ComboBox& combo, std::int32_t id) {
     return -1;
 }
 
+// Kind 10: the free holders from their names text, as "[name]" rows with
+// placeholder IDs, added to the combo when asked (its old ones taken out
+// first). True while row 0 is still the "tuscia" row.
+bool read_free_holders(frm_reg_Registras& w, ui::ComboBox& combo, const std::string& free_names, bool add) {
+    if (add)
+        run_step("Vardai_pagal_ID: free names out", [&] {
+            for (int i = combo.ListCount() - 1; i >= 0; --i)
+                if (combo.ItemData(i) < 1) combo.RemoveItem(i);
+        });
+    if (free_names.empty()) {
+        w.Laikinas_ID_l = 1;
+        return true;
+    }
+    const auto names = free_names_of(free_names);
+    w.Pasirinkimas.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string shown = "[" + names[i] + "]";
+        const auto placeholder = -static_cast<std::int32_t>(i);
+        w.Pasirinkimas.push_back(Asmuo{shown, std::to_string(placeholder)});
+        if (!add) continue;
+        bool listed = false;
+        for (int j = 0; j < combo.ListCount() && !listed; ++j) listed = combo.List(j) == shown;
+        if (!listed)
+            run_step("Vardai_pagal_ID: free name in", [&] {
+                combo.AddItem(shown);
+                combo.ItemData(combo.NewIndex(), placeholder);
+            });
+    }
+    w.Laikinas_ID_l = -static_cast<std::int32_t>(names.size() - 1);
+    return false;
+}
+
+// Kind 4: the position of the vacationer just added (the last selection
+// row), by the employee's ID, and the ID into the vacationer table's row.
+void add_vacationer(frm_reg_Registras& w, std::size_t at, std::int32_t id) {
+    const auto row = w.Pasirinkimas.size() - 1;
+    w.Atostogaujanciu_pareigos.resize(row + 1);
+    const std::int32_t position = w.Darbuotojo_pareigos(id);
+    w.Atostogaujanciu_pareigos[row] =
+        position >= 1
+            ? Asmuo{Parinkti_pagal_ID(w.b_Pareigos, position, false, false), std::to_string(position)}
+            : Asmuo{"", "0"};
+    w.Atostogaujantys[at][1] = Variant(id);
+}
+
+// How the IDs were read: `single` when only the first name is to be shown,
+// `not_ids` when the stored text stands for the names itself.
+struct IdsRead {
+    bool single = false;
+    bool not_ids = false;
+};
+
+// The people of the IDs found in the combo, into the working selection.
+IdsRead read_ids(frm_reg_Registras& w, ui::ComboBox& combo, const std::vector<std::int32_t>& ids,
+                 const std::string& list, const std::function<std::string()>& default_part, bool by_part,
+                 bool marker) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    IdsRead read;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::int32_t id = ids[i];
+        if (id <= 0) {
+            if (kind == kIgaliojimai) continue;  // a free holder's placeholder
+            // Not a list of IDs: the stored text stands for the names.
+            w.Pasirinkimas[0].Vardas = by_part ? default_part() : list;
+            marker = false;
+            read.single = read.not_ids = true;
+            continue;
+        }
+        const int item = item_of(combo, id);
+        if (item < 0) continue;
+        const Asmuo found{combo.List(item), std::to_string(id)};
+        if (marker) {
+            w.Pasirinkimas[0] = found;
+            marker = false;
+        } else {
+            w.Pasirinkimas.push_back(found);
+        }
+        if (kind == kAtostogu_isakymai) add_vacationer(w, i, id);
+    }
+    return read;
+}
+
+// The names of the selection: the first alone (with " ..." for more, unless
+// told not to), or all of them joined by ", ".
+std::string selection_text(const frm_reg_Registras& w, bool single, bool no_dots) {
+    if (single) {
+        const bool more = w.Pasirinktu_virsus_l > 0 && !no_dots;
+        return w.Pasirinkimas[0].Vardas + (more ? " ..." : "");
+    }
+    std::string names;
+    for (std::int32_t i = 0; i <= w.Pasirinktu_virsus_l; ++i)
+        names += (i ? ", " : "") + w.Pasirinkimas[static_cast<std::size_t>(i)].Vardas;
+    return names;
+}
+
 }  // namespace
 
 std::int32_t frm_reg_Registras::Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const {
@@ -114,40 +210,14 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
     const std::int32_t kind = module_values().mRegistro_tipas;
     const std::string list =
         !ID_sarasas_t.empty() && ID_sarasas_t[0] == '-' ? ID_sarasas_t.substr(1) : ID_sarasas_t;
-    const auto default_part = [&] { return Numatytojo_vardo_dalis(Vardo_dalis_l, Eilute_l); };
+    const std::function<std::string()> default_part = [&] {
+        return Numatytojo_vardo_dalis(Vardo_dalis_l, Eilute_l);
+    };
 
     Pasirinkimas.assign(1, Asmuo{kTuscia, ""});
     bool marker = true;  // row 0 is still the "tuscia" row
-
-    if (kind == kIgaliojimai) {
-        if (Prideti_laisvus_tf)
-            run_step("Vardai_pagal_ID: free names out", [&] {
-                for (int i = Laukelis_ob.ListCount() - 1; i >= 0; --i)
-                    if (Laukelis_ob.ItemData(i) < 1) Laukelis_ob.RemoveItem(i);
-            });
-        if (!Laisvi_vardai.empty()) {
-            const auto names = free_names_of(Laisvi_vardai);
-            Pasirinkimas.clear();
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                const std::string shown = "[" + names[i] + "]";
-                const auto placeholder = -static_cast<std::int32_t>(i);
-                Pasirinkimas.push_back(Asmuo{shown, std::to_string(placeholder)});
-                if (!Prideti_laisvus_tf) continue;
-                bool listed = false;
-                for (int j = 0; j < Laukelis_ob.ListCount() && !listed; ++j)
-                    listed = Laukelis_ob.List(j) == shown;
-                if (!listed)
-                    run_step("Vardai_pagal_ID: free name in", [&] {
-                        Laukelis_ob.AddItem(shown);
-                        Laukelis_ob.ItemData(Laukelis_ob.NewIndex(), placeholder);
-                    });
-            }
-            marker = false;
-            Laikinas_ID_l = -static_cast<std::int32_t>(names.size() - 1);
-        } else {
-            Laikinas_ID_l = 1;
-        }
-    }
+    if (kind == kIgaliojimai)
+        marker = read_free_holders(*this, Laukelis_ob, Laisvi_vardai, Prideti_laisvus_tf);
 
     if (Laukelis_ob.ListCount() == 0) {
         Pasirinkimas.assign(1, Asmuo{});
@@ -169,48 +239,11 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
         Atostogaujantys.assign(ids.size(), {});
         Atostogaujanciu_virsus_l = static_cast<std::int32_t>(ids.size()) - 1;
     }
-    bool vienas = Vienas_tf, not_ids = false;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::int32_t id = ids[i];
-        if (id <= 0) {
-            if (kind == kIgaliojimai) continue;  // a free holder's placeholder
-            // Not a list of IDs: the stored text stands for the names.
-            Pasirinkimas[0].Vardas = Vardo_dalis_l >= 0 ? default_part() : list;
-            marker = false;
-            vienas = not_ids = true;
-            continue;
-        }
-        const int item = item_of(Laukelis_ob, id);
-        if (item < 0) continue;
-        const Asmuo found{Laukelis_ob.List(item), std::to_string(id)};
-        if (marker) {
-            Pasirinkimas[0] = found;
-            marker = false;
-        } else {
-            Pasirinkimas.push_back(found);
-        }
-        if (kind == kAtostogu_isakymai) {
-            // The position of the vacationer, by the employee's ID.
-            const auto row = Pasirinkimas.size() - 1;
-            Atostogaujanciu_pareigos.resize(row + 1);
-            const std::int32_t position = Darbuotojo_pareigos(id);
-            Atostogaujanciu_pareigos[row] =
-                position >= 1
-                    ? Asmuo{Parinkti_pagal_ID(b_Pareigos, position, false, false), std::to_string(position)}
-                    : Asmuo{"", "0"};
-            Atostogaujantys[i][1] = Variant(id);
-        }
-    }
-    Pasirinktu_virsus_l = not_ids ? 0 : static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+    const IdsRead read = read_ids(*this, Laukelis_ob, ids, list, default_part, Vardo_dalis_l >= 0, marker);
+    Pasirinktu_virsus_l = read.not_ids ? 0 : static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
 
     if (Pasirinkimas[0].Vardas == kTuscia && Pasirinkimas[0].ID.empty()) return "";
-    if (vienas) {
-        const bool more = Pasirinktu_virsus_l > 0 && !Be_tasku_tf;
-        return Pasirinkimas[0].Vardas + (more ? " ..." : "");
-    }
-    std::string names;
-    for (std::int32_t i = 0; i <= Pasirinktu_virsus_l; ++i) names += (i ? ", " : "") + Pasirinkimas[i].Vardas;
-    return names;
+    return selection_text(*this, Vienas_tf || read.single, Be_tasku_tf);
 }
 
 void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf) {

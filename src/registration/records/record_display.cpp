@@ -155,6 +155,22 @@ constexpr KindDisplay kDisplays[] = {{1, kKind1},   {2, kKind2},   {3, kKind3}, 
                                      {8, kKind8},   {10, kKind10}, {32, kKind32}, {38, kKind38},
                                      {39, kKind39}, {40, kKind40}, {60, kKind60}};
 
+// Where the side list follows the fields (new and edit mode, no picker at
+// work), a record shown there moves its highlight to the active field's item.
+void highlight_active_item(frm_reg_Registras& w) {
+    const auto& r = registration_values();
+    if (!w.Naujas_irasas_tf && !w.Redagavimas_tf) return;
+    if (w.Asmenu_parinkimas_tf || r.mAtostogaujanciu_perziura) return;
+    ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
+    if (!active) return;
+    // The shown text chooses no item of its own: the item is found by it.
+    for (int i = 0; i < active->ListCount(); ++i) {
+        if (active->List(i) != active->Text()) continue;
+        w.Isklotines_eilutes_parinkimas(active->ItemData(i));
+        return;
+    }
+}
+
 }  // namespace
 
 void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
@@ -196,6 +212,7 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
     });
     Iraso_laukeliu_pildymas(r.mPasirinkta_eilute);
     if (!Naujas_irasas_tf && !Redagavimas_tf) r.mRegistro_ID = id;
+    highlight_active_item(*this);
 }
 
 // The per-kind filling of the entry fields from buffer row `Eilute_l`.

@@ -59,6 +59,8 @@ void frm_reg_Registras::v_Filtras_Click() {
             run_step("v_Filtras_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
             Puslapiavimo_paruosimas(false);
             run_step("v_Filtras_Click: m_Paieska", [&] { m_Paieska.Visible(true); });
+            // Only here: switched off, the list shows the registers under their heading.
+            Isklotines_antrastes_nustatymas(0);
         } else {
             run_step("v_Filtras_Click: Iki", [&] { v_Iki.Visible(false); });
             m_Atsaukti_Click();
@@ -82,7 +84,6 @@ void frm_reg_Registras::v_Filtras_Click() {
             run_step("v_Filtras_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
             run_step("v_Filtras_Click: Tik vardai", [&] { v_Tik_vardai.Visible(false); });
         }
-        Isklotines_antrastes_nustatymas(0);
     }
 
     run_step("v_Filtras_Click: frames", [&] {
