@@ -3,6 +3,9 @@
 #include <array>
 #include <span>
 
+#include "registration/kind_numbers.h"
+#include "registration/register_kinds.h"
+
 namespace velmora::registration {
 
 namespace {
@@ -103,8 +106,10 @@ SortKeySpec sort_key_of(std::int32_t kind, std::int32_t column) {
     return of(SortKey::Empty);
 }
 
+// The date's column: the second where the list shows the number first. The
+// running-number kind's default order is its row position, whatever this says.
 std::int32_t default_sort_column(std::int32_t kind) {
-    return kind == 7 || kind == 8 || kind == 40 ? 2 : 1;
+    return kind != kTiekimo_sutartys && kind_row(kind).number_first ? 2 : 1;
 }
 
 }  // namespace velmora::registration
