@@ -27,6 +27,7 @@
 
 #include "platform/ui/qt/renderer.h"
 #include "registration/registration_fixture.h"
+#include "support/patience.h"
 #include "x_display.h"
 
 namespace velmora {
@@ -61,7 +62,8 @@ struct OnX : RegistrationWindow {
     bool wait_until(const std::function<bool()>& done, int ms = 15000) {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!done() && t.elapsed() < velmora::testing::patience_ms(ms))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
     QWidget* shown(const ui::Form& f) {

@@ -172,7 +172,7 @@ TEST_F(Stranded, EveryBoxAnswersItsButtonsEnterAndEscapeOverADisabledWindow) {
                 }
             });
             person.start(50);
-            watchdog.start(5000);
+            watchdog.start(testing::patience_ms(5000));
             const Answer answer = ui::MsgBox("Ar tikrai?", c.buttons, ui::Icon::Critical);
             EXPECT_FALSE(stuck) << reply.how << " on buttons " << static_cast<int>(c.buttons);
             if (!stuck) {

@@ -29,6 +29,7 @@
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "support/ftp_server.h"
+#include "support/patience.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -279,7 +280,7 @@ TEST_F(CrashConsistency, KilledWhileDownloadingThePartialFileGoesWithTheNextOpen
     const pid_t pid = testing::start_host(store::sqlite_connection_string(db), dir.file("open.txt"),
                                           dir.file("killed.txt"), ftp);
     ASSERT_GT(pid, 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::minutes(2));
     while (files().empty() && std::chrono::steady_clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     kill(pid, SIGKILL);

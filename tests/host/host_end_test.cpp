@@ -25,6 +25,7 @@
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "store/values.h"
+#include "support/patience.h"
 #include "support/pg_cluster.h"
 #include "support/temp_dir.h"
 #include "support/x_server.h"
@@ -79,7 +80,7 @@ TEST_F(HostEnd, AKilledHostLeavesNoLastingHole) {
     std::string busy = "today 2024-06-14\n" + kOpen;
     for (int i = 0; i < 100000; ++i) busy += "show frm_reg_Registras t_Iraso_numeris\n";
     const pid_t killed = start("killed", busy);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
     while (shown(transcript("killed")) == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ::kill(killed, SIGKILL);
@@ -129,7 +130,7 @@ TEST_F(HostEnd, AHostEndedBySignalGivesBackTheNumberItsWindowHeld) {
             SCOPED_TRACE(engine.connection + " signal " + std::to_string(signal));
             const std::string out = dir.file("ended.out");
             const pid_t host = testing::start_host(engine.connection, dir.file("busy.txt"), out);
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
             while (shown(testing::file_text(out)) == 0 && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             ASSERT_GT(shown(testing::file_text(out)), 0) << testing::file_text(out);
@@ -204,7 +205,7 @@ struct OnScreenEnd : Host {
     // its top left) once the host's window is on the screen; true once the
     // store holds the window's reservation.
     bool press_new(const testing::XServer& x, pid_t host, const Engine& engine) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(120));
         while (std::chrono::steady_clock::now() < until) {
             try {
                 x.xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid", std::to_string(host),
@@ -213,7 +214,7 @@ struct OnScreenEnd : Host {
                 continue;  // not shown yet
             }
             const auto clicked = std::chrono::steady_clock::now();
-            while (std::chrono::steady_clock::now() - clicked < std::chrono::seconds(15)) {
+            while (std::chrono::steady_clock::now() - clicked < testing::patience(std::chrono::seconds(15))) {
                 if (engine.held() == 1) return true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
@@ -223,7 +224,7 @@ struct OnScreenEnd : Host {
 
     // The host's exit code once it ended by itself; -1 when it had to be killed.
     static int ended(pid_t host) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
             if (waitpid(host, &status, WNOHANG) == host) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

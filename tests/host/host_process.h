@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include "support/patience.h"
 
 extern char** environ;
 
@@ -87,7 +88,7 @@ inline void with_host_stopped(pid_t host, const std::function<void()>& act) {
 
 // Waits until the transcript holds `text` (after `from`); its place.
 inline std::size_t wait_for(const std::string& transcript, const std::string& text, std::size_t from = 0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + patience(std::chrono::seconds(60));
     std::size_t at = std::string::npos;
     while ((at = file_text(transcript).find(text, from)) == std::string::npos &&
            std::chrono::steady_clock::now() < until)

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/shell/process.h"
+#include "support/patience.h"
 
 namespace velmora::testing {
 
@@ -71,10 +72,10 @@ XServer::XServer(int width, int height) {
     display_ = ":" + std::to_string(number);
     manager_ = spawn({"openbox", "--sm-disable"}, display_);
     // The manager is there once it names itself on the root window.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + patience(std::chrono::seconds(20));
     for (;;) {
         shell::ProcessOptions o;
-        o.timeout = std::chrono::seconds(5);
+        o.timeout = patience(std::chrono::seconds(5));
         const auto r =
             shell::run({"env", "DISPLAY=" + display_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, o);
         if (r.exit_code == 0 && r.output.find("window id") != std::string::npos) break;
@@ -88,7 +89,7 @@ XServer::XServer(int width, int height) {
     // The clerk's keyboard: Lithuanian letters are keys of the layout, as
     // XTest types them.
     shell::ProcessOptions o;
-    o.timeout = std::chrono::seconds(20);
+    o.timeout = patience(std::chrono::seconds(20));
     const auto r = shell::run({"env", "DISPLAY=" + display_, "setxkbmap", "-layout", "lt"}, o);
     if (r.exit_code != 0) {
         stop(manager_);
@@ -113,7 +114,7 @@ void XServer::xdotool(const std::vector<std::string>& args) const {
     std::vector<std::string> argv = {"env", "DISPLAY=" + display_, "xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
     shell::ProcessOptions o;
-    o.timeout = std::chrono::seconds(20);
+    o.timeout = patience(std::chrono::seconds(20));
     const auto r = shell::run(argv, o);
     if (r.exit_code != 0) throw std::runtime_error("xdotool failed: " + r.output);
 }

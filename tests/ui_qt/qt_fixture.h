@@ -14,6 +14,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/logging_window.h"
 #include "platform/ui/qt/renderer.h"
+#include "support/patience.h"
 
 namespace velmora::ui::testing {
 
@@ -123,7 +124,8 @@ class QtTest : public UiTest {
     bool wait_until(const std::function<bool()>& done, int ms = 10000) {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!done() && t.elapsed() < velmora::testing::patience_ms(ms))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
     // A key as a keyboard layout gives it: a key code Qt may not know and the text typed.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/patience.h"
 #include "support/temp_dir.h"
 
 namespace velmora::shell {
@@ -45,7 +46,8 @@ TEST(Process, ChildrenGetNoSecretFromTheEnvironment) {
     std::promise<void> ended;
     const testing::TempDir dir;
     start({"sh", "-c", shown + " > " + dir.file("env.txt")}, [&](int) { ended.set_value(); });
-    ASSERT_EQ(ended.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_EQ(ended.get_future().wait_for(testing::patience(std::chrono::seconds(30))),
+              std::future_status::ready);
     for (const auto& name : secrets) ::unsetenv(name.c_str());
     ::unsetenv("VELMORA_NOT_SECRET");
     for (const std::string& env : {waited, testing::read_file(dir.path() / "env.txt")})

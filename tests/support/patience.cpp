@@ -1,0 +1,43 @@
+#include "support/patience.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace velmora::testing {
+
+namespace {
+
+double from_machine() {
+    const double cores = std::max(1u, std::thread::hardware_concurrency());
+    double load = 0;
+    if (getloadavg(&load, 1) != 1) load = 0;
+    return std::max(1.0, 8.0 / cores) * std::max(1.0, load / cores);
+}
+
+double from_setting() {
+    const char* set = std::getenv("VELMORA_TEST_PATIENCE");
+    if (!set || !*set) return 0;
+    try {
+        return std::stod(set);
+    } catch (const std::exception&) {
+        return 0;  // not a number: the machine decides
+    }
+}
+
+}  // namespace
+
+double patience_factor() {
+    static const double factor = [] {
+        const double set = from_setting();
+        return std::clamp(set >= 1 ? set : from_machine(), 1.0, 20.0);
+    }();
+    return factor;
+}
+
+std::chrono::milliseconds patience(std::chrono::milliseconds base) {
+    return std::chrono::milliseconds(static_cast<long long>(base.count() * patience_factor()));
+}
+
+}  // namespace velmora::testing
