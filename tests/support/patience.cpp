@@ -1,5 +1,7 @@
 #include "support/patience.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -9,11 +11,20 @@ namespace velmora::testing {
 
 namespace {
 
+// The cores this process may run on (taskset narrows them), else the machine's.
+double own_cores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 double from_machine() {
-    const double cores = std::max(1u, std::thread::hardware_concurrency());
+    // Fewer cores of its own than eight, and a machine whose run queue is
+    // longer than its cores, each slow every wait down.
+    const double machine = std::max(1u, std::thread::hardware_concurrency());
     double load = 0;
     if (getloadavg(&load, 1) != 1) load = 0;
-    return std::max(1.0, 8.0 / cores) * std::max(1.0, load / cores);
+    return std::max(1.0, 8.0 / own_cores()) * std::max(1.0, load / machine);
 }
 
 double from_setting() {
