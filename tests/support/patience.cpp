@@ -47,8 +47,4 @@ double patience_factor() {
     return factor;
 }
 
-std::chrono::milliseconds patience(std::chrono::milliseconds base) {
-    return std::chrono::milliseconds(static_cast<long long>(base.count() * patience_factor()));
-}
-
 }  // namespace velmora::testing

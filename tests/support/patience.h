@@ -13,8 +13,12 @@ namespace velmora::testing {
 // how far the load runs past them, read once, between 1 and 20.
 double patience_factor();
 
-// A deadline of `base` on a quiet eight-core machine, stretched for this one.
-std::chrono::milliseconds patience(std::chrono::milliseconds base);
+// A deadline of `base` on a quiet eight-core machine, stretched for this one,
+// in base's own unit.
+template <class Duration>
+Duration patience(Duration base) {
+    return std::chrono::duration_cast<Duration>(base * patience_factor());
+}
 
 // The same as Qt's wait loops count it.
 inline int patience_ms(int base_ms) {
