@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,16 @@ struct Case {
     Race race;
 };
 
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+std::string name_of(const Case& c) {
     static const char* const races[] = {"DeleteThenSave", "SaveThenSave", "SaveThenDelete"};
-    return std::string(info.param.record.name) + "_" + races[static_cast<int>(info.param.race)];
+    return std::string(c.record.name) + "_" + races[static_cast<int>(c.race)];
+}
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    return name_of(info.param);
+}
+// Named in the test's listing, not dumped as bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << name_of(c);
 }
 
 std::vector<Case> cases() {
