@@ -74,7 +74,7 @@ std::vector<Case> cases() {
 constexpr const char* kW = "frm_reg_Registras";
 constexpr int kOtherUser = 2;
 
-struct TwoClerks : ::testing::TestWithParam<Case> {
+struct TwoClerksOnOneRecord : ::testing::TestWithParam<Case> {
     testing::TempDir dir;
     testing::TestStore store{2024};
     const Record& record = GetParam().record;
@@ -173,7 +173,7 @@ struct TwoClerks : ::testing::TestWithParam<Case> {
     }
 };
 
-TEST_P(TwoClerks, WhoActedFirstKeepsEveryValueAndTheOtherIsToldWhy) {
+TEST_P(TwoClerksOnOneRecord, WhoActedFirstKeepsEveryValueAndTheOtherIsToldWhy) {
     const Race race_kind = GetParam().race;
     const std::string changed = "BOX \"Velmora\" \"Įrašą " + std::string(record.number);
     std::string other_rows;
@@ -244,7 +244,7 @@ TEST_P(TwoClerks, WhoActedFirstKeepsEveryValueAndTheOtherIsToldWhy) {
         << "the stored record is shown: " << t.substr(0, 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, TwoClerks, ::testing::ValuesIn(cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Records, TwoClerksOnOneRecord, ::testing::ValuesIn(cases()), case_name);
 
 }  // namespace
 }  // namespace velmora
