@@ -1,5 +1,6 @@
 #include "data/entry_write.h"
 
+#include "data/data_values.h"
 #include "data/date_forms.h"
 #include "data/procedure_call.h"
 
@@ -8,7 +9,7 @@ namespace velmora {
 // Leaves mPakeista alone: it is the documentation plan's flag of unsaved
 // typing, and a save in the registration window must not make the plan close
 // without asking to save what was typed there.
-std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a) {
+std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a, std::int32_t* Versija) {
     const auto date = [](const std::string& t) { return Datos_teksto_valymas(t, false); };
     ProcedureCall call("prdok_Registro_irasymas_su_ID");
     call.add_integer("@Registro_ID_l", a.Registro_ID_l);
@@ -41,7 +42,18 @@ std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a) {
     call.add_var_char("@DS_isipareigojimai_t", 1000, a.DS_isipareigojimai_t);
     call.add_var_char("@Pasirasymo_data_d", 10, date(a.Pasirasymo_data_d));
     call.add_var_char("@Antras_egz_gautas_d", 10, date(a.Antras_egz_gautas_d));
-    return call.first_long();
+    if (a.Versija_l >= 0) call.add_integer("@Versija_l", a.Versija_l);
+    if (!Versija) return call.first_long();
+    const bool any = call.has_rows();
+    auto& rows = data_values().mRinkinys;
+    std::int32_t id = 0;
+    *Versija = 0;
+    if (any && rows && !rows->eof()) {
+        id = value_to_long(rows->field(0));
+        if (rows->field_count() > 1) *Versija = value_to_long(rows->field(1));
+    }
+    rows.reset();
+    return id;
 }
 
 }  // namespace velmora

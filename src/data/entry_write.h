@@ -41,10 +41,20 @@ struct Registro_irasymo_argumentai {
     std::string DS_isipareigojimai_t;
     std::string Pasirasymo_data_d;
     std::string Antras_egz_gautas_d;
+    // An edit: the row-version mark the entry was read under (data/row_versions.h);
+    // -1 checks nothing (a new record, the import).
+    std::int32_t Versija_l = -1;
 };
 
+// An edit refused because the entry was written, or deleted, by someone else
+// since its window read it: nothing was written.
+inline constexpr std::int32_t kIrasas_pakeistas_kito = -1;
+inline constexpr std::int32_t kIrasas_istrintas_kito = -2;
+
 // Writes the entry and answers the ID under which it is stored; 0 when the
-// call failed.
-std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a);
+// call failed, kIrasas_pakeistas_kito or kIrasas_istrintas_kito for a refused
+// edit. `Versija` receives the written entry's row version (the mark to edit
+// it again under).
+std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a, std::int32_t* Versija = nullptr);
 
 }  // namespace velmora

@@ -13,8 +13,13 @@
 namespace velmora {
 
 // Deletes an entry, or with `DS_tf` the employment contract of that entry:
-// two characters mean done (answer_means_done).
-std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, bool DS_tf = false);
+// two characters mean done (answer_means_done). An entry's `Versija_l` (0 or
+// more) is the row-version mark it was read under (data/row_versions.h): an
+// entry written since stays, answered kIrasas_pakeistas.
+std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, bool DS_tf = false,
+                              std::int32_t Versija_l = -1);
+inline constexpr const char* kIrasas_pakeistas = "PAKEISTA";
+inline constexpr const char* kIrasas_nerastas = "NERASTA";
 
 // Removes every written entry of the register; the answer is not read.
 std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,

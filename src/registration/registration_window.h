@@ -523,11 +523,36 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::vector<std::string> Bylu_pavadinimai;
     std::vector<std::int32_t> Bylu_skaiciai;
 
+    // Two clerks, one record (records/row_conflicts.cpp). The store's row-version
+    // mark read before the listing's rows: every row of the listing is at
+    // most that old, except those this window wrote since (their own version).
+    void Versiju_zymos_skaitymas();
+    std::int32_t Skaitymo_versija(std::int32_t ID_l) const;
+    std::int32_t Versiju_zyma_l = 0;
+    std::map<std::int32_t, std::int32_t> Irasytos_versijos;
+    std::int32_t Redaguojamo_versija_l = -1;  // the edited record's, read at "Redaguoti"
+    // A save or delete the store refused because another clerk wrote or deleted
+    // the record (`Atsakymas_l`: kIrasas_pakeistas_kito, kIrasas_istrintas_kito):
+    // the clerk is told who and when, and what to do.
+    enum class Veiksmas { Issaugoti, Trinti };
+    void Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Veiksmas_l, std::int32_t Atsakymas_l);
+    // Before an edit's save checks and writes anything (an item typed into a
+    // list, an attachment, a number given back): false, with the clerk told,
+    // when another clerk wrote or deleted the record since it was read. The
+    // write checks once more.
+    bool Redaguojamas_nepakeistas();
+    // A refused save leaves the typed values in edit mode; "Baigti" then shows
+    // the stored record (listing read again), or none when it was deleted.
+    bool Pasenes_irasas_tf = false;
+    void Saugomo_iraso_rodymas(std::int32_t ID_l);
+
     // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
     void m_Issaugoti_Click();
     void m_Trinti_Click();
     std::int32_t Eilute_pagal_ID();
-    // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on failure.
+    // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on
+    // failure, kIrasas_pakeistas_kito or kIrasas_istrintas_kito (the clerk
+    // told) when another clerk wrote or deleted the record since it was read.
     std::int32_t Irasoma(bool Importas_tf = false) override;
     // The number Irasoma would file the values array under (its text without
     // the register prefix) and the entries that already hold it; none without

@@ -17,7 +17,7 @@ struct DemoRows : RegistrationWindow {
         if (rows.rows.empty()) return out;
         for (std::size_t c = 0; c < rows.columns.size(); ++c) {
             const std::string& name = rows.columns[c];
-            if (name == "modified_by" || name == "modified_at") continue;
+            if (name == "modified_by" || name == "modified_at" || name == "row_version") continue;
             const Variant& v = rows.rows[0][c];
             out[name] = v.is_null() ? "NULL" : v.to_string();
         }

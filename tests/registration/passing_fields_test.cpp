@@ -40,7 +40,7 @@ struct PassingFields : RegistrationWindow {
         for (int c = 0; c < s.column_count(); ++c) {
             const std::string name = s.column_name(c);
             if (name == "modified_by" || name == "modified_at" || name == "created_at" ||
-                name == "reserved_at")
+                name == "reserved_at" || name == "row_version")
                 continue;
             const Variant v = s.column(c);
             out[name] = v.is_null() || v.is_empty() ? std::string() : v.to_string();

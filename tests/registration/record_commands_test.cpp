@@ -431,15 +431,17 @@ TEST_F(ShownRecord, DeleteAsksAndDeletesOnlyOnYes) {
     EXPECT_FALSE(w.Redagavimas_tf) << "the delete ends edit mode";
 }
 
-TEST_F(ShownRecord, ADeleteTheDatabaseRefusesKeepsEditMode) {
+TEST_F(ShownRecord, ADeleteOfARecordAnotherUserDeletedSaysSoAndListsTheYearAgain) {
     frm_reg_Registras& w = shown();
     user.click(w.m_Redaguoti);
     execute("DELETE FROM entries WHERE id = $1", {id});  // another user was first: the answer is "NERASTA"
     user.answer(ui::Answer::Yes);
     user.click(w.m_Trinti);
     ASSERT_EQ(user.boxes().size(), 2u);
-    EXPECT_EQ(user.boxes()[1].request.text, "Ištrinti nepavyko !!!");
-    EXPECT_TRUE(w.Redagavimas_tf);
+    EXPECT_EQ(user.boxes()[1].request.text, "Įrašą jau ištrynė kitas naudotojas.");
+    EXPECT_FALSE(w.Redagavimas_tf);
+    registration_values().mRegistro_ID = id;
+    EXPECT_EQ(w.Eilute_pagal_ID(), 0) << "the deleted record is listed no more";
 }
 
 TEST_F(ShownRecord, CancelLeavesEditModeAndWritesNothing) {

@@ -118,7 +118,7 @@ struct EditedNumber : RegistrationWindow {
             auto& entry = out[row[0].to_long()];
             for (std::size_t c = 0; c < rows.columns.size(); ++c) {
                 const std::string& name = rows.columns[c];
-                if (name == "modified_by" || name == "modified_at") continue;
+                if (name == "modified_by" || name == "modified_at" || name == "row_version") continue;
                 entry[name] = row[c].is_null() ? "NULL" : row[c].to_string();
             }
         }

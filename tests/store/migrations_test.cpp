@@ -62,6 +62,23 @@ TEST_F(Migrations, AnExistingFileIsNeverCreatedAnew) {
     EXPECT_EQ(open_database(path).scalar("SELECT COUNT(*) FROM companies"), Variant(1));
 }
 
+// A store of the version before row versions: its entries get the counter's
+// first value, so that a window's first mark covers them.
+TEST_F(Migrations, EntriesOfAnOlderStoreGetAVersion) {
+    create_demo_database(path, 2024);
+    {
+        Database db = open_database(path);
+        db.execute("ALTER TABLE entries DROP COLUMN row_version");
+        db.execute("DROP TABLE row_versions");
+        db.execute("DELETE FROM store_migrations WHERE version = 5");
+    }
+    Database db = open_database(path);
+    EXPECT_EQ(schema_version(db), 5);
+    EXPECT_GT(db.scalar("SELECT COUNT(*) FROM entries").to_long(), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE row_version <> 1").to_long(), 0);
+    EXPECT_EQ(db.scalar("SELECT last_version FROM row_versions").to_long(), 1);
+}
+
 TEST_F(Migrations, UniqueKeysGuardNumbersAndItems) {
     create_demo_database(path, 2024);
     Database db = open_database(path);

@@ -56,6 +56,7 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
     if (from && to) {
         a.Data_nuo_t12 = *from;
         a.Data_iki_t12 = *to;
+        Versiju_zymos_skaitymas();
         rows = Registro_paieska(a);
     }
     const auto& result = data_values().mRinkinys;

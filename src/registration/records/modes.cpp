@@ -2,6 +2,7 @@
 // "Sąrašo  papildymas".
 
 #include <string>
+#include <utility>
 
 #include "common/date_texts.h"
 #include "common/message_numbers.h"
@@ -74,6 +75,8 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     auto& m = module_values();
     auto& r = registration_values();
     const std::int32_t k = m.mRegistro_tipas;
+    // After a save another clerk's write refused, the stored record is shown.
+    const std::int32_t pasenes = std::exchange(Pasenes_irasas_tf, false) ? Redaguojamo_ID_l : 0;
     Baigiama_tf = true;
     Neissaugotu_priedu_salinimas();
     m.mBlokuoti_ivykius = true;
@@ -114,6 +117,7 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     I.Caption(std::to_string(k));
     Baigiama_tf = false;
     run_step("m_Atsaukti_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
+    if (pasenes > 0) Saugomo_iraso_rodymas(pasenes);
 }
 
 void frm_reg_Registras::m_Redaguoti_Click() {
@@ -136,6 +140,7 @@ void frm_reg_Registras::m_Redaguoti_Click() {
     if (r.mRegistro_ID > 0)
         Registro_rezervacija(r.mRegistro_ID, Saraso_ID_l, m.mModifikatorius, m.mImones_ID, "", false);
     Redaguojamo_ID_l = r.mRegistro_ID;
+    Redaguojamo_versija_l = Skaitymo_versija(Redaguojamo_ID_l);
 
     // An unnumbered record takes the next number; it keeps its own ID.
     if (t_Iraso_numeris.Text().empty() && k != registration::kTiekimo_sutartys) {

@@ -6,6 +6,7 @@
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
+#include "data/entry_write.h"
 #include "data/executors.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
@@ -38,6 +39,7 @@ bool Taip(int Pranesimo_nr_l) {
 // and lists nothing.
 void frm_reg_Registras::m_Issaugoti_Click() {
     auto& r = registration_values();
+    if (!Redaguojamas_nepakeistas()) return;
     if (Redagavimas_tf)
         Darbine_eilute_l = r.mPasirinkta_eilute;
     else if (Naujas_irasas_tf)
@@ -64,6 +66,8 @@ void frm_reg_Registras::m_Issaugoti_Click() {
 
     if (!Numeris_neuzimtas()) return;
     const std::int32_t id = Irasoma(false);
+    // Another clerk's write or delete refused it: told, the typed values stay.
+    if (id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) return;
     if (id <= 0) {
         // The store's own failure was told already, with what to do about it.
         if (store_failure_told()) return;
@@ -108,8 +112,22 @@ void frm_reg_Registras::m_Trinti_Click() {
     auto& m = module_values();
     auto& r = registration_values();
     if (!Taip(kAr_isitikines)) return;
-    if (r.mRegistro_ID <= 0 ||
-        !answer_means_done(Registro_trinimas(r.mRegistro_ID, m.mModifikatorius, false))) {
+    const std::int32_t id = r.mRegistro_ID;
+    const std::string atsakymas =
+        id > 0 ? Registro_trinimas(id, m.mModifikatorius, false,
+                                   Redagavimas_tf ? Redaguojamo_versija_l : Skaitymo_versija(id))
+               : std::string();
+    if (atsakymas == kIrasas_pakeistas || atsakymas == kIrasas_nerastas) {
+        // Another clerk changed the record (it stays, shown as stored) or deleted it.
+        Kito_pakeitimo_pranesimas(
+            id, Veiksmas::Trinti,
+            atsakymas == kIrasas_pakeistas ? kIrasas_pakeistas_kito : kIrasas_istrintas_kito);
+        Pasenes_irasas_tf = false;
+        if (Redagavimas_tf) m_Atsaukti_Click();
+        Saugomo_iraso_rodymas(id);
+        return;
+    }
+    if (!answer_means_done(atsakymas)) {
         Klaidos_pranesimas(kIstrinti_nepavyko);
         return;
     }

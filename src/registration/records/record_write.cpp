@@ -290,14 +290,26 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     a.Modifikatoriaus_ID_l = m.mModifikatorius;
     a.Imones_ID_l = m.mImones_ID;
     a.Tiekimo_sutartis_tf = Tiekimo_registras_tf;
+    // A written record is rewritten only as it was read: not over another
+    // clerk's write or delete made since.
+    if (!mode.import && !mode.new_record && target > 0)
+        a.Versija_l = mode.editing ? Redaguojamo_versija_l : Skaitymo_versija(target);
 
-    raise_popularity(kind, *items, item_ids, gavejas_imone);
     give_back_renumbered_reservation(mode, target);
 
-    const std::int32_t id = Registro_irasymas_su_ID(a);
+    std::int32_t version = 0;
+    const std::int32_t id = Registro_irasymas_su_ID(a, &version);
+    // A refused edit writes nothing more: no vacationer line, attachment or popularity.
+    if (id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) {
+        Pasenes_irasas_tf = mode.editing;
+        Kito_pakeitimo_pranesimas(target, Veiksmas::Issaugoti, id);
+        return id;
+    }
     // A failed write leaves the reservation held and writes no vacationer
     // line, so that the save can be tried again as it stands.
     if (id <= 0) return 0;
+    Irasytos_versijos[id] = version;
+    raise_popularity(kind, *items, item_ids, gavejas_imone);
 
     if (kind == registration::kAtostogu_isakymai)
         run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });

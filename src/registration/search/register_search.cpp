@@ -330,6 +330,7 @@ void frm_reg_Registras::m_Paieska_Click() {
     if (from && to) {
         a.Data_nuo_t12 = *from;
         a.Data_iki_t12 = *to;
+        Versiju_zymos_skaitymas();
         rows = Registro_paieska(a);
     }
     const std::shared_ptr<ado::Recordset> found = rows ? result : nullptr;

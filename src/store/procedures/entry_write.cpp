@@ -12,6 +12,11 @@
 // never fails on a number and never stores one twice. It does refuse an ID
 // whose entry or reservation is of another register than the one sent: the
 // record would leave the register it was numbered in.
+//
+// An edit sends, as its 30th value, the row-version mark its window read the
+// entry under (store/row_versions.h). When the entry was written or deleted
+// since, nothing is written and the answer says which: kChanged or kGone.
+// Without the value (or with a negative one) nothing is checked.
 
 #include <initializer_list>
 #include <iterator>
@@ -22,6 +27,7 @@
 #include "store/numbering.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/row_versions.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -34,6 +40,10 @@ constexpr int kVacationKind = 4;
 // filed in the numbering (kind 32 files its running number unless imported).
 constexpr int kFreeForm = 1;
 constexpr int kImportedAsIs = 4;
+// Answers of a refused edit; no entry has an ID below 1.
+constexpr int kChanged = -1;
+constexpr int kGone = -2;
+constexpr std::size_t kSeenVersion = 30;
 
 enum class Kind { Integer, Flag, Text, Date };
 
@@ -72,9 +82,9 @@ constexpr Field kFields[] = {
 };
 
 // The columns every write sets before the generic slots, and the one after them.
-constexpr const char* kHeadColumns[] = {"company_id",        "register_id", "state",
-                                        "registration_date", "number_year", "number_main",
-                                        "number_sub",        "modified_by", "modified_at"};
+constexpr const char* kHeadColumns[] = {"company_id",  "register_id", "state",      "registration_date",
+                                        "number_year", "number_main", "number_sub", "modified_by",
+                                        "modified_at", "row_version"};
 constexpr const char* kNumberTextColumn = "number_text";
 
 constexpr std::size_t field_index(std::string_view column) {
@@ -188,7 +198,14 @@ void prune_vacationers(Database& db, int order, const std::string& vacationers) 
 }
 
 std::optional<ado::Rowset> write_entry(Call& call) {
-    const auto answer = [](int id) { return single_value("ID", id); };
+    // The ID, and the written entry's row version for the window to edit it
+    // again under.
+    const auto answer = [](int id, int version = 0) {
+        ado::Rowset rows;
+        rows.columns = {"ID", "Versija"};
+        rows.rows.push_back({id, version});
+        return rows;
+    };
     const int register_id = call.integer(2);
     const std::optional<LiveRegister> live = live_register(call.db, register_id);
     const std::optional<std::string> date = canonical_date(call.value(3));
@@ -198,6 +215,17 @@ std::optional<ado::Rowset> write_entry(Call& call) {
 
     const int self = call.integer(1);
     require_entry_register(call.db, self, register_id);
+    if (self > 0) {
+        const int seen = call.count() >= kSeenVersion ? call.integer(kSeenVersion) : -1;
+        switch (check_row_version(call.db, "entries", self, seen)) {
+            case RowCheck::Unchanged:
+                break;
+            case RowCheck::Changed:
+                return answer(kChanged);
+            case RowCheck::Gone:
+                return answer(kGone);
+        }
+    }
     const int flags = call.integer(17);
     const bool supply = call.integer(22) != 0 || kind == kSupplyKind;
     std::string number_text = call.text(4);
@@ -223,12 +251,13 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     if (self > 0 && !held && self > call.db.highest_id_given("entries")) return answer(0);
     const EntryNumber number = settle_number(call, register_id, self, wanted, held);
 
+    const int version = next_row_version(call.db);
     std::vector<Variant> values;
     values.reserve(std::size(kHeadColumns) + std::size(kFields) + 5);
     if (held) values.emplace_back(self);
     const std::size_t first_field = values.size() + std::size(kHeadColumns);
     values.insert(values.end(), {call.integer(21), register_id, 1, *date, number.year, number.main,
-                                 number.sub, call.integer(16), moment_text(call.now)});
+                                 number.sub, call.integer(16), moment_text(call.now), version});
     for (const Field& f : kFields) values.push_back(field_value(call, f));
     if (number != wanted) {
         if (supply)
@@ -246,13 +275,13 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     const int id = call.db.scalar(sql, values).to_long();
 
     if (kind == kVacationKind && held) prune_vacationers(call.db, id, call.text(14));
-    return answer(id);
+    return answer(id, version);
 }
 
 }  // namespace
 
 void add_entry_write_procedure(Registry& registry) {
-    registry.add("prdok_Registro_irasymas_su_ID", Access::Write, 29, write_entry);
+    registry.add("prdok_Registro_irasymas_su_ID", Access::Write, 30, write_entry, 1);
 }
 
 }  // namespace velmora::store

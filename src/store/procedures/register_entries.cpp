@@ -17,6 +17,7 @@
 #include "store/numbering.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/row_versions.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -30,6 +31,7 @@ constexpr const char* kDone = "OK";
 constexpr int kFreeForm = 1;
 constexpr int kImportedAsIs = 4;
 constexpr const char* kNotFound = "NERASTA";  // never two characters
+constexpr const char* kChanged = "PAKEISTA";  // nor this
 
 // The written number of an entry of the register, when it has one in the
 // numbering (free-form numbers have none).
@@ -246,13 +248,37 @@ std::optional<ado::Rowset> held_number(Call& call) {
     return single_value("Numeris", text.is_empty() || text.is_null() ? std::string() : text.to_string());
 }
 
-// prdok_Registro_trinimas (@ID_l, @Modifikatoriaus_ID_l): deletes the entry
-// with its vacationer lines. Its registered files and a kind-60 contract stay
-// (the contract editor deletes its contract itself). "OK", or "NERASTA" when
-// there was no such entry.
+// prdok_Registro_trinimas (@ID_l, @Modifikatoriaus_ID_l[, @Versija_l]):
+// deletes the entry with its vacationer lines. Its registered files and a
+// kind-60 contract stay (the contract editor deletes its contract itself).
+// "OK", or "NERASTA" when there was no such entry. With the row-version mark
+// the client read the entry under (store/row_versions.h), an entry written
+// since stays, answered "PAKEISTA": the delete would undo that write unseen.
 std::optional<ado::Rowset> delete_entry(Call& call) {
-    const int deleted = call.db.execute("DELETE FROM entries WHERE id = $1", {call.integer(1)});
+    const int id = call.integer(1);
+    const int seen = call.count() >= 3 ? call.integer(3) : -1;
+    if (check_row_version(call.db, "entries", id, seen) == RowCheck::Changed)
+        return single_value("Atsakymas", kChanged);
+    const int deleted = call.db.execute("DELETE FROM entries WHERE id = $1", {id});
     return single_value("Atsakymas", deleted > 0 ? kDone : kNotFound);
+}
+
+// prdok_Irasu_versiju_zyma: the row-version mark a client notes before it
+// reads the rows it will let a clerk edit or delete.
+std::optional<ado::Rowset> version_mark(Call& call) {
+    return single_value("Versija", last_row_version(call.db));
+}
+
+// prdok_Registro_keitimas (@ID_l): who last wrote the written entry and when:
+// the writer's ID, name ("" for no employee of that ID), moment and the row
+// version. No row when there is no such written entry.
+std::optional<ado::Rowset> last_change(Call& call) {
+    ado::Rowset rows =
+        call.db.query("SELECT modified_by, " + employee_text_sql("e.modified_by") +
+                          ", modified_at, row_version FROM entries e WHERE e.id = $1 AND e.state = 1",
+                      {call.integer(1)});
+    rows.columns = {"Keitejo_ID", "Keitejas", "Keista", "Versija"};
+    return rows;
 }
 
 // prdok_DS_trinimas (@ID_l, @Modifikatoriaus_ID_l): deletes the employment
@@ -262,9 +288,9 @@ std::optional<ado::Rowset> delete_contract(Call& call) {
     const int entry = call.integer(1);
     const int deleted = call.db.execute("DELETE FROM contracts WHERE entry_id = $1", {entry});
     call.db.execute(
-        "UPDATE entries SET gavejo_id = 0 WHERE id = $1"
+        "UPDATE entries SET gavejo_id = 0, row_version = $3 WHERE id = $1 AND gavejo_id <> 0"
         " AND register_id IN (SELECT id FROM registers WHERE kind = $2)",
-        {entry, kContractKind});
+        {entry, kContractKind, next_row_version(call.db)});
     return single_value("Atsakymas", deleted > 0 ? kDone : kNotFound);
 }
 
@@ -305,7 +331,9 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
     registry.add("prdok_Registro_rezervacijos_numeris", Access::Read, 1, held_number);
     registry.add("prdok_Registro_numerio_irasai", Access::Read, 5, number_holders);
-    registry.add("prdok_Registro_trinimas", Access::Write, 2, delete_entry);
+    registry.add("prdok_Registro_trinimas", Access::Write, 3, delete_entry, 1);
+    registry.add("prdok_Irasu_versiju_zyma", Access::Read, 0, version_mark);
+    registry.add("prdok_Registro_keitimas", Access::Read, 1, last_change);
     registry.add("prdok_DS_trinimas", Access::Write, 2, delete_contract);
     registry.add("prdok_Registro_valymas", Access::Write, 3, clear_register);
     registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);

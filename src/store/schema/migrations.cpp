@@ -13,15 +13,17 @@ extern const char* const kSchemaV2;
 extern const char* const kSchemaV3;
 extern const char* const kSchemaV4Sqlite;
 extern const char* const kSchemaV4Postgres;
+extern const char* const kSchemaV5;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 4> kMigrations{{
+const std::array<Migration, 5> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
     {4, "trigram index of entry titles", "", schema::kSchemaV4Sqlite, schema::kSchemaV4Postgres},
+    {5, "row versions of entries", schema::kSchemaV5},
 }};
 
 constexpr std::string_view kLedger =

@@ -1,0 +1,96 @@
+// Two clerks, one record. The window notes the store's row-version mark before
+// it reads its listing; an edit's save and a delete send the mark the record
+// was read under, and the store refuses to undo another clerk's write or
+// delete (data/row_versions.h). A refused save leaves the typed values in edit
+// mode; the clerk is told who changed the record and when, and "Baigti" shows
+// the stored record. Nothing is brought back that another clerk deleted.
+
+#include <string>
+
+#include "data/entry_write.h"
+#include "data/executors.h"
+#include "data/procedure_call.h"
+#include "data/registration_values.h"
+#include "data/row_versions.h"
+#include "platform/ui/message_box.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+std::string kas_ir_kada(const Registro_keitimas& k) {
+    const std::string kas =
+        k.Keitejas_t.empty() ? "naudotojas Nr. " + std::to_string(k.Keitejo_ID_l) : k.Keitejas_t;
+    return kas + ", " + k.Keista_t;
+}
+
+}  // namespace
+
+void frm_reg_Registras::Versiju_zymos_skaitymas() {
+    Irasytos_versijos.clear();
+    Versiju_zyma_l = Irasu_versiju_zyma();
+}
+
+std::int32_t frm_reg_Registras::Skaitymo_versija(std::int32_t ID_l) const {
+    const auto own = Irasytos_versijos.find(ID_l);
+    return own != Irasytos_versijos.end() ? own->second : Versiju_zyma_l;
+}
+
+void frm_reg_Registras::Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Veiksmas_l,
+                                                  std::int32_t Atsakymas_l) {
+    // The number as the listing shows it, read before anything is listed again.
+    std::string numeris;
+    for (std::size_t row = 1; row < Saraso_eilutes.size() && numeris.empty(); ++row)
+        if (leading_number(value_to_text(Saraso_eilutes[row][1])) == ID_l)
+            numeris = value_to_text(Saraso_eilutes[row][3]);
+    const std::string irasas = "Įrašą" + (numeris.empty() ? std::string() : " " + numeris);
+    const bool redaguojant = Veiksmas_l == Veiksmas::Issaugoti;
+    const std::string kol = redaguojant ? ", kol jį redagavote, " : ", kol jį peržiūrėjote, ";
+
+    const std::optional<Registro_keitimas> keitimas =
+        Atsakymas_l == kIrasas_pakeistas_kito ? Registro_keitejas(ID_l) : std::nullopt;
+    std::string tekstas;
+    if (!keitimas) {
+        tekstas = redaguojant
+                      ? irasas + kol +
+                            "ištrynė kitas naudotojas. Jūsų pakeitimai neišsaugoti, įrašas "
+                            "nesugrąžintas. Įvestos reikšmės liko lange: jei įrašo reikia, "
+                            "užregistruokite jį kaip naują. Paspaudus „Baigti“, įrašas dings iš sąrašo."
+                      : irasas + " jau ištrynė kitas naudotojas.";
+    } else {
+        tekstas = irasas + kol + "pakeitė kitas naudotojas: " + kas_ir_kada(*keitimas) + ". " +
+                  (redaguojant ? "Jūsų pakeitimai neišsaugoti, jie liko lange. Paspaudę „Baigti“, "
+                                 "pamatysite išsaugotą įrašą ir galėsite jį taisyti iš naujo."
+                               : "Įrašas neištrintas. Dabar rodomas išsaugotas įrašas: peržiūrėkite jį ir, "
+                                 "jei jo tikrai nereikia, ištrinkite iš naujo.");
+    }
+    ui::MsgBox(tekstas, ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
+bool frm_reg_Registras::Redaguojamas_nepakeistas() {
+    if (!Redagavimas_tf || Naujas_irasas_tf || Redaguojamo_ID_l <= 0) return true;
+    const std::optional<Registro_keitimas> keitimas = Registro_keitejas(Redaguojamo_ID_l);
+    // A failed call is left to the write, which says what failed.
+    if (keitimas && keitimas->Versija_l <= Redaguojamo_versija_l) return true;
+    if (!keitimas && store_failure_told()) return true;
+    Pasenes_irasas_tf = true;
+    Kito_pakeitimo_pranesimas(Redaguojamo_ID_l, Veiksmas::Issaugoti,
+                              keitimas ? kIrasas_pakeistas_kito : kIrasas_istrintas_kito);
+    return false;
+}
+
+void frm_reg_Registras::Saugomo_iraso_rodymas(std::int32_t ID_l) {
+    auto& r = registration_values();
+    Metu_irasu_skaitymas();
+    r.mRegistro_ID = ID_l;
+    const std::int32_t row = Eilute_pagal_ID();
+    r.mRegistro_ID = -1;
+    if (row <= 0) return;
+    run_step("Saugomo_iraso_rodymas", [&] {
+        if (show_saved_in_order(row, true)) lv_Sarasas_Click();
+    });
+}
+
+}  // namespace velmora

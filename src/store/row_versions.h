@@ -1,0 +1,24 @@
+#pragma once
+// Row versions: no write silently undoes another client's. Every write of a
+// versioned row (entries) stamps it with the next number of one store-wide
+// counter; as writes are serialised, the numbers rise in commit order. A
+// client notes the counter's last number before it reads its rows; a row whose
+// stamp is at most that mark is still the row the client read.
+
+#include <string_view>
+
+#include "store/sql/database.h"
+
+namespace velmora::store {
+
+// The number for a row written now; inside a write transaction.
+int next_row_version(Database& db);
+// The last number given out: the mark a client notes before reading rows.
+int last_row_version(Database& db);
+
+// What became of row `id` of `table` since a client read it with mark `seen`.
+// A negative mark asks nothing (a new record): the row counts as unchanged.
+enum class RowCheck { Unchanged, Changed, Gone };
+RowCheck check_row_version(Database& db, std::string_view table, int id, int seen);
+
+}  // namespace velmora::store

@@ -1,0 +1,135 @@
+// Row versions on the demo store: an edit's write and a delete carry the mark
+// their client read the entry under, and neither undoes a write or delete
+// made since. The vacation order (kind 4) shows that a refused write leaves its
+// vacationer lines too.
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "entry_procedure_store.h"
+
+namespace velmora::store::testing {
+namespace {
+
+class RowVersions : public EntryProcedureStore {
+  protected:
+    void SetUp() override {
+        EntryProcedureStore::SetUp();
+        orders = register_of(1);
+        order =
+            scalar("SELECT id FROM entries WHERE register_id = $1 AND number_main = 2", {orders}).to_long();
+    }
+
+    int mark() { return first("prdok_Irasu_versiju_zyma", {}).to_long(); }
+
+    // The write of entry `id` of register `register_id` as an edit read under
+    // `seen` (none: a new record's write), its title `title`, by user `user`.
+    ado::Rowset write(int id, int register_id, const std::string& title, std::optional<int> seen,
+                      int user = 3, std::map<int, Variant> slots = {}) {
+        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
+        std::vector<Variant> values;
+        for (int p = 1; p <= 29; ++p)
+            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
+        values[0] = id;
+        values[1] = register_id;
+        values[2] = day(1, 5);
+        values[3] = scalar("SELECT number_text FROM entries WHERE id = $1", {id}).to_string();
+        values[15] = user;
+        values[19] = title;
+        values[20] = kDemoCompanyId;
+        for (auto& [p, v] : slots) values[p - 1] = v;
+        if (seen) values.push_back(*seen);
+        return run("prdok_Registro_irasymas_su_ID", values);
+    }
+    static int id_of(const ado::Rowset& answer) { return answer.rows.at(0).at(0).to_long(); }
+    std::string title_of(int id) {
+        const Variant v = scalar("SELECT antraste FROM entries WHERE id = $1", {id});
+        return v.is_empty() ? "(none)" : v.to_string();
+    }
+
+    int orders = 0;
+    int order = 0;
+};
+
+TEST_F(RowVersions, EveryWriteTakesTheNextVersionAndAnEditUnderItsMarkIsWritten) {
+    const int read = mark();
+    const ado::Rowset first_save = write(order, orders, "Pirmas", read);
+    ASSERT_EQ(id_of(first_save), order);
+    const int version = first_save.rows[0].at(1).to_long();
+    EXPECT_GT(version, read);
+    EXPECT_EQ(scalar("SELECT row_version FROM entries WHERE id = $1", {order}).to_long(), version);
+    EXPECT_EQ(mark(), version);
+    // The writer edits again under the version its save answered.
+    EXPECT_EQ(id_of(write(order, orders, "Antras", version)), order);
+    EXPECT_EQ(title_of(order), "Antras");
+    // A write without a mark (the import, an older client) checks nothing.
+    EXPECT_EQ(id_of(write(order, orders, "Trečias", std::nullopt)), order);
+}
+
+TEST_F(RowVersions, AnEditReadBeforeAnotherWriteOrDeleteWritesNothing) {
+    const int read_by_a = mark();
+    ASSERT_EQ(id_of(write(order, orders, "B pakeitė", mark(), 5)), order);
+    const std::string after_b =
+        scalar("SELECT modified_at || row_version FROM entries WHERE id = $1", {order}).to_string();
+
+    EXPECT_EQ(id_of(write(order, orders, "A senas", read_by_a)), -1) << "changed by another";
+    EXPECT_EQ(title_of(order), "B pakeitė");
+    EXPECT_EQ(scalar("SELECT modified_at || row_version FROM entries WHERE id = $1", {order}).to_string(),
+              after_b);
+    const ado::Rowset who = run("prdok_Registro_keitimas", {order});
+    ASSERT_EQ(who.rows.size(), 1u);
+    EXPECT_EQ(who.rows[0][0].to_long(), 5);
+    EXPECT_EQ(who.rows[0][1].to_string(),
+              scalar("SELECT first_name || ' ' || surname FROM employees WHERE id = 5").to_string());
+    EXPECT_EQ(who.rows[0][2].to_string(),
+              scalar("SELECT modified_at FROM entries WHERE id = $1", {order}).to_string());
+    EXPECT_FALSE(who.rows[0][2].to_string().empty());
+
+    // B deletes it: A's write under its old mark brings nothing back.
+    ASSERT_EQ(first("prdok_Registro_trinimas", {order, 5, mark()}).to_string(), "OK");
+    const int entries = scalar("SELECT COUNT(*) FROM entries").to_long();
+    EXPECT_EQ(id_of(write(order, orders, "A senas", read_by_a)), -2) << "deleted by another";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries").to_long(), entries);
+    EXPECT_EQ(title_of(order), "(none)");
+    EXPECT_TRUE(run("prdok_Registro_keitimas", {order}).rows.empty());
+}
+
+TEST_F(RowVersions, ADeleteReadBeforeAnotherWriteLeavesTheEntry) {
+    const int read_by_a = mark();
+    ASSERT_EQ(id_of(write(order, orders, "B pakeitė", mark(), 5)), order);
+    EXPECT_EQ(first("prdok_Registro_trinimas", {order, 3, read_by_a}).to_string(), "PAKEISTA");
+    EXPECT_EQ(title_of(order), "B pakeitė");
+    // Read again, the delete goes through; without a mark it always did.
+    EXPECT_EQ(first("prdok_Registro_trinimas", {order, 3, mark()}).to_string(), "OK");
+    EXPECT_EQ(first("prdok_Registro_trinimas", {order, 3, mark()}).to_string(), "NERASTA");
+}
+
+TEST_F(RowVersions, ARefusedVacationOrderKeepsItsVacationerLines) {
+    const int vacations = register_of(4);
+    const int vacation_order = scalar("SELECT id FROM entries WHERE register_id = $1", {vacations}).to_long();
+    const auto lines = [&] {
+        std::string out;
+        for (const auto& row :
+             open_store()
+                 .query("SELECT * FROM vacationers WHERE order_entry_id = $1 ORDER BY id", {vacation_order})
+                 .rows)
+            for (const Variant& v : row) out += v.to_string() + "|";
+        return out;
+    };
+    const int read_by_a = mark();
+    const std::string before = lines();
+    ASSERT_FALSE(before.empty());
+    // B saves the order with its one vacationer; A's write without any
+    // vacationer (which would drop the line) is refused.
+    const std::string vacationer =
+        scalar("SELECT nedarbingumo_numeris FROM entries WHERE id = $1", {vacation_order}).to_string();
+    ASSERT_EQ(id_of(write(vacation_order, vacations, "", mark(), 5, {{14, vacationer}})), vacation_order);
+    EXPECT_EQ(id_of(write(vacation_order, vacations, "", read_by_a, 3, {{14, std::string()}})), -1);
+    EXPECT_EQ(lines(), before);
+}
+
+}  // namespace
+}  // namespace velmora::store::testing
