@@ -42,8 +42,12 @@ int kind_of(const std::string& identifier) {
     return std::stoi(s);
 }
 
+long document_count(Database& db, int register_id) {
+    return db.scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_id}).to_long();
+}
+
 bool has_documents(Database& db, int register_id) {
-    return db.scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_id}).to_long() > 0;
+    return document_count(db, register_id) > 0;
 }
 
 // Written entries and reservations of the year, by their numbering year or
@@ -94,6 +98,13 @@ std::optional<ado::Rowset> save_entry(Call& call) {
     } else if (!found) {
         if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now))
             id = *replaced;
+    } else if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now);
+               replaced && *replaced != id.to_long() && has_documents(db, id.to_long())) {
+        // A renumbering onto a register that holds documents would hand them
+        // to another register: the renumbered one comes back as it was.
+        revive(db, kRegisterYears, *replaced);
+        drop_pending(db, kRegisterYears, company, user);
+        return single_value("ID", 0);
     }
 
     const std::vector<Variant> fields{number,
@@ -185,6 +196,13 @@ std::optional<ado::Rowset> delete_entry(Call& call) {
     return single_value("Atsakymas", kOk);
 }
 
+// prdok_Saraso_iraso_dokumentai (@ID_l): how many documents and reservations
+// the register holds, in every year; asked before its number is given to
+// another register.
+std::optional<ado::Rowset> count_documents(Call& call) {
+    return single_value("Kiekis", static_cast<int>(document_count(call.db, call.integer(1))));
+}
+
 // prdok_Saraso_iraso_populiarinimas (@Saraso_ID_l): one use of the register,
 // counted in one statement. Execute only.
 std::optional<ado::Rowset> count_use(Call& call) {
@@ -259,6 +277,7 @@ void add_register_list_procedures(Registry& registry) {
     registry.add("prdok_Saraso_iraso_irasymas", Access::Write, 11, save_entry);
     registry.add("prdok_Saraso_skaitymas", Access::Read, 2, read_list);
     registry.add("prdok_Saraso_iraso_trinimas", Access::Write, 2, delete_entry);
+    registry.add("prdok_Saraso_iraso_dokumentai", Access::Read, 1, count_documents);
     registry.add("prdok_Saraso_iraso_populiarinimas", Access::Write, 1, count_use);
     registry.add("prdok_Registru_metu_sarasas", Access::Read, 2, list_years);
     registry.add("prdok_Saraso_nauji_metai", Access::Write, 3, new_year);
