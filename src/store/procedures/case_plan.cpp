@@ -258,12 +258,14 @@ std::optional<ado::Rowset> save_node(Call& call) {
     if (index.empty()) throw ado::Error(kProcedureFailed, "Tuščias indekso laukelis");
 
     Variant id;
+    bool added = false;
     if (kind == kGroup) {
         const std::vector<std::string> parts = split_index(index);
         if (parts.size() != 1 || !digits(parts[0]) || parts[0].size() > 2 || parts[0] == "0")
             throw ado::Error(kProcedureFailed, "Netinkamas grupės numeris „" + call.text(1) + "“");
         const int existing = group_by_number(db, company, index);
         if (existing == 0) {
+            added = true;
             id = db.scalar(
                 "INSERT INTO plan_nodes (company_id, node_kind, number, index_text, title, sort_key,"
                 " created_by, created_at, modified_by, modified_at)"
@@ -305,6 +307,7 @@ std::optional<ado::Rowset> save_node(Call& call) {
             kind, group, index, title, call.integer(8), call.integer(9), call.integer(10), sort_key(index),
             user, at};
         if (none(id)) {
+            added = true;
             std::vector<Variant> values{company};
             values.insert(values.end(), fields.begin(), fields.end());
             id = db.scalar(
@@ -324,6 +327,7 @@ std::optional<ado::Rowset> save_node(Call& call) {
         }
     }
     set_year_active(db, kPlanYears, id.to_long(), *year, true);
+    if (added) join_formed_years(db, kPlanYears, id.to_long(), company, *year, call.now.year);
     drop_pending(db, kPlanYears, company, user);
     return single_value("ID", id.to_long());
 }

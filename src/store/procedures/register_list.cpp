@@ -24,6 +24,7 @@ constexpr const char* kOk = "OK";
 constexpr const char* kHasDocuments = "Registre yra dokumentų";
 constexpr const char* kHasDocumentsOfYear = "Registre yra šių metų dokumentų";
 constexpr const char* kNotFound = "Registras nerastas";
+constexpr int kLastYear = 9999;
 
 ado::Rowset no_rows(std::string column) {
     return ado::Rowset{{std::move(column)}, {}};
@@ -89,11 +90,12 @@ std::optional<ado::Rowset> save_entry(Call& call) {
             {company, number, year});
     const bool found = !(id.is_empty() || id.is_null());
     if (!found && number <= 0) {
-        // Switched-off entries keep their numbers too: a new one never repeats them.
+        // Switched-off entries keep their numbers too: a new one never repeats
+        // them, nor a number of a later year it will join.
         const Variant highest = db.scalar(
             "SELECT MAX(r.number) FROM registers r JOIN register_years y ON y.register_id = r.id"
-            " WHERE r.company_id = $1 AND r.deleted_at = '' AND y.year = $2",
-            {company, year});
+            " WHERE r.company_id = $1 AND r.deleted_at = '' AND y.year BETWEEN $2 AND $3",
+            {company, year, year == call.now.year ? kLastYear : year});
         number = (highest.is_null() || highest.is_empty() ? 0 : highest.to_long()) + 1;
     } else if (!found) {
         if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now))
@@ -118,7 +120,8 @@ std::optional<ado::Rowset> save_entry(Call& call) {
                                       call.integer(4),
                                       user,
                                       at};
-    if (id.is_empty() || id.is_null()) {
+    const bool added = id.is_empty() || id.is_null();
+    if (added) {
         std::vector<Variant> values{company};
         values.insert(values.end(), fields.begin(), fields.end());
         id = db.scalar(
@@ -137,6 +140,7 @@ std::optional<ado::Rowset> save_entry(Call& call) {
         if (!found) revive(db, kRegisterYears, id.to_long());
     }
     if (!found) set_year_active(db, kRegisterYears, id.to_long(), year, true);
+    if (added) join_formed_years(db, kRegisterYears, id.to_long(), company, year, call.now.year);
     drop_pending(db, kRegisterYears, company, user);
     return single_value("ID", id.to_long());
 }
