@@ -44,11 +44,11 @@ std::int32_t Pagalbines_registracija_VB(const std::string& Tekstas_t, std::int32
     return call.first_long();
 }
 
-void Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t) {
+std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t) {
     ProcedureCall call("prdok_Pagalbines_redagavimas");
     call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
     call.add_var_char("@Tekstas_t255", 255, Tekstas_t);
-    call.execute_only();
+    return call.first_text();
 }
 
 std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l) {

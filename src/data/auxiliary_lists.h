@@ -24,8 +24,9 @@ std::int32_t Pagalbines_registracija_VB(const std::string& Tekstas_t, std::int32
                                         std::int32_t Pogrupis_l, std::int32_t Imones_ID_l,
                                         std::int32_t Alternatyvus_ID_l, bool Leisti_tuscia_tf);
 
-// Gives an item a new text.
-void Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t);
+// Gives an item a new text: two characters mean done (answer_means_done),
+// anything else refused because another item of the list holds the text.
+std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t);
 
 // Deletes an item: two characters mean deleted (answer_means_done), anything
 // else refused because the item is in use.

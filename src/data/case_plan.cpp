@@ -78,6 +78,13 @@ std::string Bylos_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l)
     return call.first_text();
 }
 
+bool Bylos_naudojimas(const std::string& Indeksas_t, std::int32_t Imones_ID_l) {
+    ProcedureCall call("prdok_Bylos_naudojimas");
+    call.add_var_char("@Indeksas_t10", 10, Indeksas_t);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    return call.has_rows();
+}
+
 bool Bylu_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf) {
     ProcedureCall call("prdok_Bylu_metu_sarasas");
     call.add_integer("@Imones_ID_l", Imones_ID_l);

@@ -38,6 +38,11 @@ std::int32_t Bylos_irasymas(const std::string& Indeksas_t, const std::string& Pa
 // Deletes a case file: a two-character answer means done.
 std::string Bylos_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l);
 
+// The live case file with that index and its use in every year, rows in
+// mRinkinys: 0 ID, 1 registers linking to it, 2 entries filed under it; no
+// row when no case file has the index.
+bool Bylos_naudojimas(const std::string& Indeksas_t, std::int32_t Imones_ID_l);
+
 // The years of the company's plan, rows of one column "yyyy,yyyy".
 bool Bylu_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf);
 

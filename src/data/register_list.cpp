@@ -44,6 +44,13 @@ std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriau
     return call.first_text();
 }
 
+std::int32_t Saraso_iraso_dokumentai(std::int32_t ID_l) {
+    ProcedureCall call("prdok_Saraso_iraso_dokumentai");
+    call.add_integer("@ID_l", ID_l);
+    const std::string answer = call.first_text();
+    return answer.empty() ? -1 : value_to_long(Variant(answer));
+}
+
 void Saraso_iraso_populiarinimas(std::int32_t Saraso_ID_l) {
     ProcedureCall call("prdok_Saraso_iraso_populiarinimas");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);

@@ -23,6 +23,10 @@ bool Saraso_skaitymas(std::int32_t Imones_ID_l, const std::string& Metu_filtras_
 // Deletes an entry: a two-character answer means done.
 std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l);
 
+// How many documents the register holds in every year; -1 when the store did
+// not answer.
+std::int32_t Saraso_iraso_dokumentai(std::int32_t ID_l);
+
 // Counts one use of a register.
 void Saraso_iraso_populiarinimas(std::int32_t Saraso_ID_l);
 

@@ -210,6 +210,10 @@ class frm_reg_bylos : public ui::Form {
     void Antraste_su_imone(int Pranesimo_nr_l);
     void Grupes_saugojimas();
     void Bylos_saugojimas();
+    // Whether a save may take an index another live case file holds: never
+    // while that file is used (shown in an error box), else the person's
+    // answer to question 156 under `title`. True when no other file holds it.
+    bool Indekso_uzemimas(const std::string& index, std::int32_t own, int title);
     std::string Eilutes_tekstas(std::int32_t Eilute_l, int Stulpelis_l) const;
     void Eilute_is_naujo();
 };

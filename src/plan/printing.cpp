@@ -79,13 +79,16 @@ IndexKey index_key(const std::vector<std::string>& parts) {
     return {group, key};
 }
 
-// The group's number and title as the group list shows them ("3. Title");
-// "?" for both when the list does not hold the group.
+// The group's number and title as the group list shows them ("3. Title"),
+// split at the first point only: a title may hold points of its own ("ŪKIO IR
+// APSK. REIKALAI"). "?" for both when the list does not hold the group.
 std::vector<std::string> group_parts(ui::ComboBox& groups, std::int32_t group) {
-    for (int k = 0; k < groups.ListCount(); ++k)
-        if (plan::group_number_of_row(groups.List(k)) == group &&
-            groups.List(k).find('.') != std::string::npos)
-            return text::split(groups.List(k), ".");
+    for (int k = 0; k < groups.ListCount(); ++k) {
+        const std::string row = groups.List(k);
+        const auto dot = row.find('.');
+        if (plan::group_number_of_row(row) == group && dot != std::string::npos)
+            return {row.substr(0, dot), row.substr(dot + 1)};
+    }
     return {"?", "?"};
 }
 

@@ -5,6 +5,7 @@
 #include "common/error_box.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
+#include "data/data_values.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
@@ -21,6 +22,10 @@ namespace {
 
 constexpr std::int32_t kGrupe = 1, kSu_indeksu = 0, kBe_indekso = -1;
 
+// Why an index in use cannot be taken: "Bylos „1.1“ perrašyti negalima: ...".
+constexpr const char* kUzimta_byla = "“ perrašyti negalima: ji figuruoja registruose (pririštų registrų: ";
+constexpr const char* kUzimtos_bylos_dokumentai = ", dokumentų: ";
+
 std::string listed(std::string index) {
     if (index.empty() || index.back() != '.') index += ".";
     return index;
@@ -33,6 +38,11 @@ bool question(int text, int title) {
 
 void information(int text, int title) {
     ui::MsgBox(Pranesimas(text), ui::Buttons::Ok, ui::Icon::None, Pranesimas(title));
+}
+
+bool overwrite_question(int title) {
+    return ui::MsgBox(Pranesimas(156), ui::Buttons::YesNo, ui::Icon::Critical, Pranesimas(title), 2) ==
+           ui::Answer::Yes;
 }
 
 std::int32_t chosen(std::int32_t list) {
@@ -114,9 +124,7 @@ void frm_reg_bylos::Bylos_saugojimas() {
 
     if (!Redagavimas_tf) {
         const bool existed = Indeksas_sarase(listed(index));
-        if (existed && ui::MsgBox(Pranesimas(156), ui::Buttons::YesNo, ui::Icon::Critical, Pranesimas(153),
-                                  2) != ui::Answer::Yes)
-            return;
+        if (existed && !(be_indekso ? overwrite_question(153) : Indekso_uzemimas(index, 0, 153))) return;
         std::int32_t group = 0;
         plan::step("Bylos_saugojimas: group", [&] {
             const int row = b_Grupe.ListIndex();
@@ -152,6 +160,7 @@ void frm_reg_bylos::Bylos_saugojimas() {
             }
         });
     } else if (change == kIndeksas_ar_grupe) {
+        if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, 41)) return;
         if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
             Klaidos_pranesimas(4);
             if (!question(40, 41)) return;
@@ -163,6 +172,26 @@ void frm_reg_bylos::Bylos_saugojimas() {
     Redagavimas_tf = false;
     Valdikliu_busenos();
     Eilute_is_naujo();
+}
+
+bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own, int title) {
+    std::int32_t holder = 0, links = 0, entries = 0;
+    plan::step("Bylos_naudojimas", [&] {
+        if (!Bylos_naudojimas(index, module_values().mImones_ID)) return;
+        const auto& rows = data_values().mRinkinys;
+        holder = whole_number_of(rows->field(0));
+        links = whole_number_of(rows->field(1));
+        entries = whole_number_of(rows->field(2));
+        rows->close();
+    });
+    if (holder <= 0 || holder == own) return true;
+    if (links > 0 || entries > 0) {
+        ui::MsgBox("Bylos „" + index + kUzimta_byla + std::to_string(links) + kUzimtos_bylos_dokumentai +
+                       std::to_string(entries) + ")",
+                   ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
+        return false;
+    }
+    return overwrite_question(title);
 }
 
 void frm_reg_bylos::m_Trinti_Click() {

@@ -2,6 +2,7 @@
 // page display and the phrase filter.
 
 #include "registers/aux_list_editor.h"
+#include "registers/list_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,8 +90,15 @@ frm_reg_Pagalbines::frm_reg_Pagalbines() : Form(kLangas) {
 
     lv_Sarasas.Click = [this] { lv_Sarasas_Click(); };
     lv_Sarasas.ColumnClick = [this](ui::ColumnHeader& h) { lv_Sarasas_ColumnClick(h); };
-    // Keys never move the current item.
-    lv_Sarasas.KeyDown = Tik_Tab_klavisas;
+    // In browse mode the arrows, Home, End and the page keys move the
+    // highlight, and the highlighted row becomes the current item once it has
+    // moved; in new and edit mode only Tab passes, so that the item being
+    // edited stays the highlighted one.
+    lv_Sarasas.KeyDown = [this](int& KeyCode, int Shift) {
+        if (!(Nauja_tf || Redaguojama_tf) && moves_selection(KeyCode)) return;
+        Tik_Tab_klavisas(KeyCode, Shift);
+    };
+    lv_Sarasas.KeyUp = [this](int&, int) { lv_Sarasas_Click(); };
     lv_Sarasas.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     m_Pirmas.Click = [this] { Puslapio_parinkimas(0); };
     m_Atgal.Click = [this] { Puslapio_parinkimas(Puslapis_l - 1); };

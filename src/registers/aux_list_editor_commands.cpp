@@ -27,6 +27,9 @@ const char* box_owner(std::int32_t n) {
     return nullptr;
 }
 
+// A rename onto a text that another item of the list holds.
+constexpr const char* kTekstas_jau_yra = "Sąraše jau yra tekstas „";
+
 }  // namespace
 
 void frm_reg_Pagalbines::m_Nauja_Click() {
@@ -52,12 +55,20 @@ void frm_reg_Pagalbines::m_Issaugoti_Click() {
     const std::string tekstas = Pirma_didzioji(t_Tekstas.Text(), false);
     t_Tekstas.Text(tekstas);
     if (Redaguojama_tf) {
-        Redaguojama_tf = false;
         if (tekstas == Atsimintas_tekstas_t) {
+            Redaguojama_tf = false;
             Puslapio_rodymas(true);
             return;
         }
-        step("Pagalbines_redagavimas", [&] { Pagalbines_redagavimas(r.mGrazintas_ID, tekstas); });
+        std::string atsakymas;
+        step("Pagalbines_redagavimas", [&] { atsakymas = Pagalbines_redagavimas(r.mGrazintas_ID, tekstas); });
+        if (!answer_means_done(atsakymas)) {
+            // Edit mode stays with the typed text, so that it can be corrected.
+            ui::MsgBox(kTekstas_jau_yra + tekstas + "“", ui::Buttons::Ok, ui::Icon::Critical,
+                       Pranesimas(kKlaida));
+            return;
+        }
+        Redaguojama_tf = false;
     } else {
         std::int32_t id = 0;
         step("Pagalbines_registracija_VB", [&] {

@@ -45,6 +45,11 @@ bool question(int text, int default_button, std::optional<std::string> title = s
                       default_button) == ui::Answer::Yes;
 }
 
+// The store's answer when a renumbering would take the row of a register
+// that holds documents.
+constexpr const char* kPerrasyti_negalima = "“ perrašyti negalima: jame yra dokumentų: ";
+constexpr const char* kPerrasyti_nezinoma = "“ perrašyti negalima: nepavyko sužinoti, ar jame yra dokumentų";
+
 std::int32_t number_of(const std::string& text) {
     return static_cast<std::int32_t>(std::lround(Null_pakeitimas(0, Variant(text)).to_double()));
 }
@@ -120,7 +125,7 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         if (!question(kNegalima_priristi, 1)) return;
         run_list_step("m_Issaugoti: v_Priristas", [&] { v_Priristas.Value(ui::vbUnchecked); });
     }
-    std::int32_t byla = 0;
+    std::int32_t byla = kept_link(kind);
     if (v_Priristas.Value() == ui::vbChecked)
         run_list_step("m_Issaugoti: b_Bylos_numeris", [&] {
             if (b_Bylos_numeris.ListIndex() < 0)
@@ -168,6 +173,7 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         Mygtuku_busena();
         const std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
         Saraso_ID_l = saved;
+        Priristu_bylu_ID[saved] = byla;
         if (change == 2) {
             Rodyti_pirma_tf = false;
             Saraso_inicializacija();
@@ -183,6 +189,7 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         }
     } else if (Naujas_tf) {
         Saraso_ID_l = write(0);
+        Priristu_bylu_ID[Saraso_ID_l] = byla;
         ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
         Eilutes_atnaujinimas(0);
         // A cancel returns to the entry saved last, wherever the order put it.
@@ -198,6 +205,29 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
     });
 }
 
+std::int32_t frm_reg_Registru_sarasas::kept_link(bool kind) const {
+    if (!Redagavimas_tf || !kind || v_Priristas.Value() == ui::vbChecked) return 0;
+    const ui::ListItem* item = lv_Sarasas.SelectedItem();
+    if (!item || !item->SubItems(kPriristas_BI).empty()) return 0;  // shown, so unticked on purpose
+    const auto link = Priristu_bylu_ID.find(Redaguojamas_ID_l);
+    return link == Priristu_bylu_ID.end() ? 0 : link->second;
+}
+
+bool frm_reg_Registru_sarasas::may_overwrite(std::int32_t Eilute_l) {
+    const ui::ListItem& item = lv_Sarasas.ListItems().Item(Eilute_l);
+    const std::int32_t id = whole_number_of(Variant(item.SubItems(kID)));
+    if (id == Redaguojamas_ID_l) return true;
+    std::int32_t count = -1;
+    run_list_step("Saraso_iraso_dokumentai", [&] { count = Saraso_iraso_dokumentai(id); });
+    if (count == 0) return true;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d. ", number_of(item.Text()));
+    const std::string text = "Registro „" + std::string(number) + item.SubItems(kPavadinimas) +
+                             (count > 0 ? kPerrasyti_negalima + std::to_string(count) : kPerrasyti_nezinoma);
+    ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(kKlaida));
+    return false;
+}
+
 std::int32_t frm_reg_Registru_sarasas::ID_eilute(std::int32_t ID_l) {
     const auto& items = lv_Sarasas.ListItems();
     const std::string id = std::to_string(ID_l);
@@ -210,7 +240,8 @@ std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
     const ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return 0;
     const bool renumbered = item->Text() != t_Eilutes_numeris.Text();
-    if (renumbered && Numerio_eilute(t_Eilutes_numeris.Text()) > 0 && !question(kNumeris_jau_yra, 2))
+    if (const std::int32_t taken = renumbered ? Numerio_eilute(t_Eilutes_numeris.Text()) : 0;
+        taken > 0 && (!may_overwrite(taken) || !question(kNumeris_jau_yra, 2)))
         return -1;
     const bool differs[] = {
         item->SubItems(kPavadinimas) != t_Pavadinimas.Text(),

@@ -12,6 +12,7 @@
 #include "data/register_list.h"
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
+#include "registers/list_keys.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {
@@ -71,6 +72,7 @@ void frm_reg_Registru_sarasas::Saraso_perkrovimas(std::int32_t Irasu_kiekis_l) {
 void frm_reg_Registru_sarasas::Saraso_pildymas() {
     Saraso_ID_l = -1;
     Didziausias_numeris_l = 0;
+    Priristu_bylu_ID.clear();
     auto& items = lv_Sarasas.ListItems();
     run_list_step("Saraso_pildymas: Clear", [&] { items.Clear(); });
     const auto rows = Saraso_rinkinys;
@@ -93,6 +95,7 @@ void frm_reg_Registru_sarasas::Saraso_pildymas() {
             ui::ListItem& item = items.Add(std::to_string(numeris));
             for (int k = kPavadinimas; k <= kAtsakingas; ++k) item.SubItems(k, text_of(rows->field(k + 1)));
             const std::int32_t byla = whole_number_of(rows->field(9));
+            Priristu_bylu_ID[whole_number_of(rows->field(0))] = byla;
             item.SubItems(kPriristas_BI,
                           byla > 0 ? Parinkti_pagal_ID(b_Bylos_numeris, byla, false, true) : "");
             item.SubItems(kElektroninis, Null_pakeitimas(2, rows->field(7)).to_bool() ? "+" : "");
@@ -246,10 +249,14 @@ void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
     Eilutes_rodymas();
 }
 
-// A key goes down before the selection moves, so it would show the row
-// already selected: while an entry is typed that would put the stored name
-// and notes back over the clerk's (a Tab passing through the list, too).
-void frm_reg_Registru_sarasas::lv_Sarasas_KeyDown(int&, int) {
+// While an entry is typed the highlight stays on its row: the change check
+// and the row's rewrite read that row. In browse mode the key is let through
+// and the fields follow it on KeyUp, once the selection has moved.
+void frm_reg_Registru_sarasas::lv_Sarasas_KeyDown(int& KeyCode, int) {
+    if ((Naujas_tf || Redagavimas_tf) && moves_selection(KeyCode)) KeyCode = 0;
+}
+
+void frm_reg_Registru_sarasas::lv_Sarasas_KeyUp(int&, int) {
     if (Naujas_tf || Redagavimas_tf) return;
     lv_Sarasas_Click();
 }

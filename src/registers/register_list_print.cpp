@@ -15,6 +15,7 @@
 #include "platform/log/log.h"
 #include "platform/office/output.h"
 #include "platform/office/workbook.h"
+#include "platform/text/text.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {
@@ -37,6 +38,13 @@ void print_step(std::string_view what, Step&& step) {
     }
 }
 
+// A cell of the pasted text: a line break or tab typed into a name or a note
+// would start a new sheet row or cell, so each becomes a space.
+std::string cell(std::string text) {
+    for (const char* separator : {"\r\n", "\r", "\n", "\t"}) text = text::replace_all(text, separator, " ");
+    return text;
+}
+
 }  // namespace
 
 std::string frm_reg_Registru_sarasas::Spausdinimo_tekstas() const {
@@ -46,9 +54,10 @@ std::string frm_reg_Registru_sarasas::Spausdinimo_tekstas() const {
         const ui::ListItem& item = items.Item(i);
         char padded[16];
         std::snprintf(padded, sizeof padded, "%03d", std::atoi(item.Text().c_str()));
-        out += item.Text() + "." + "\t" + item.SubItems(kPavadinimas) + "\t" +
-               item.SubItems(kIdentifikatorius) + "\t" + item.SubItems(kLaikotarpis) + "\t" +
-               item.SubItems(kAtsakingas) + "\t" + item.SubItems(kPastabos) + "\t" + padded + "\r\n";
+        out += item.Text() + "." + "\t" + cell(item.SubItems(kPavadinimas)) + "\t" +
+               cell(item.SubItems(kIdentifikatorius)) + "\t" + cell(item.SubItems(kLaikotarpis)) + "\t" +
+               cell(item.SubItems(kAtsakingas)) + "\t" + cell(item.SubItems(kPastabos)) + "\t" + padded +
+               "\r\n";
     }
     return out;
 }

@@ -166,6 +166,7 @@ void frm_reg_Registru_sarasas::connect_events() {
 
     lv_Sarasas.Click = [this] { lv_Sarasas_Click(); };
     lv_Sarasas.KeyDown = [this](int& k, int s) { lv_Sarasas_KeyDown(k, s); };
+    lv_Sarasas.KeyUp = [this](int& k, int s) { lv_Sarasas_KeyUp(k, s); };
     lv_Sarasas.ColumnClick = [this](ui::ColumnHeader& h) { lv_Sarasas_ColumnClick(h); };
     k_Eilutes_numeris.UpClick = [this] { k_Eilutes_numeris_UpClick(); };
     k_Eilutes_numeris.DownClick = [this] { k_Eilutes_numeris_DownClick(); };

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,10 @@ class frm_reg_Registru_sarasas : public ui::Form {
     std::vector<std::string> Metu_masyvas;            // years offered in b_Metai, oldest first
     std::vector<std::string> Pasalintu_metu_sarasai;  // per item of b_Pasalinta: its years switched off
     std::int32_t Pasalintas_ID_l = 0;
+    // Each listed register's linked case file as stored: the list shows a link
+    // only while the current year's plan has that case file, and a save keeps
+    // a link it could not show.
+    std::map<std::int32_t, std::int32_t> Priristu_bylu_ID;
 
     // List columns of lv_Sarasas (0-based; column k is sub-item k).
     enum Stulpelis : int {
@@ -151,6 +156,7 @@ class frm_reg_Registru_sarasas : public ui::Form {
     std::int32_t Numerio_eilute(const std::string& Numeris_t);
     void lv_Sarasas_Click();
     void lv_Sarasas_KeyDown(int& KeyCode, int Shift);
+    void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
     void k_Eilutes_numeris_UpClick();
     void k_Eilutes_numeris_DownClick();
@@ -214,6 +220,11 @@ class frm_reg_Registru_sarasas : public ui::Form {
     void number_entered();  // Enter, Tab or leaving the number box
     // Selects the row with Eilutes_parinkimas; a failure keeps the previous row.
     std::int32_t select_row(std::int32_t Eilute_l);
+    // False, with the reason shown, when the register of that row holds
+    // documents: another register must not take its number and row.
+    bool may_overwrite(std::int32_t Eilute_l);
+    // The case file an edit saves while the link box is clear.
+    std::int32_t kept_link(bool kind) const;
     std::int32_t current_year() const;
 };
 

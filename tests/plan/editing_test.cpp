@@ -51,6 +51,8 @@ TEST_F(Editing, ANewCaseFileTakesTheProposedIndexAndNewModeGoesOn) {
 }
 
 TEST_F(Editing, AListedIndexAsksBeforeItIsOverwritten) {
+    // Case file 3.2 unused: no register files into it any more.
+    execute("UPDATE registers SET linked_case_file_id = 0 WHERE linked_case_file_id = $1", {node_id("3.2")});
     user.choose(w.b_Grupe, 3);
     user.click(w.v_Nauja);
     set(w.t_Indeksas, "2");
@@ -133,6 +135,53 @@ TEST_F(Editing, ChangingTheIndexOfACaseFileInUseAsksBeforeWritingANewOne) {
     EXPECT_GT(node_id("1.1"), 0) << "the old case file stays";
     EXPECT_FALSE(w.Redagavimas_tf);
     EXPECT_THAT(listed(w), ::testing::Contains("1.9."));
+}
+
+// Case file 1.1 is the one register 01 files its orders into: no other case
+// file may take its index; an unused index is asked about, in an edit as for
+// a new case file.
+TEST_F(Editing, AnIndexInUseIsNeverTakenAndAnUnusedOneIsAskedAbout) {
+    add_case_file("1.7", 1, "Kita byla");
+    add_case_file("1.8", 1, "Nenaudojama byla");
+    reactivate();
+    const std::int32_t file_1_1 = node_id("1.1"), file_1_7 = node_id("1.7"), file_1_8 = node_id("1.8");
+    const auto title = [&](std::int32_t id) {
+        return sql("SELECT title FROM plan_nodes WHERE id = $1 AND deleted_at = ''", {id}).to_string();
+    };
+    const std::string refused =
+        "Bylos „1.1“ perrašyti negalima: ji figuruoja registruose (pririštų registrų: 1, dokumentų: 0)";
+
+    user.choose(w.b_Grupe, 1);
+    ASSERT_TRUE(user.choose_row(w.lv_Bylu_sarasas, "1.7."));
+    user.click(w.m_Redaguoti);
+    set(w.t_Indeksas, "1");
+    user.click(w.m_Issaugoti);
+    EXPECT_THAT(box_texts(), ElementsAre(refused)) << "refused before any question";
+    EXPECT_EQ(user.boxes()[0].request.title, "KLAIDA");
+    EXPECT_EQ(title(file_1_1), "Įsakymai veiklos klausimais");
+    EXPECT_EQ(title(file_1_7), "Kita byla");
+    EXPECT_EQ(node_id("1.1"), file_1_1);
+    EXPECT_TRUE(w.Redagavimas_tf) << "the index can be corrected";
+
+    // An unused index: question 156 under the edit's title; No changes nothing.
+    set(w.t_Indeksas, "8");
+    user.answer(ui::Answer::No);
+    user.click(w.m_Issaugoti);
+    ASSERT_EQ(user.boxes().size(), 2U);
+    EXPECT_EQ(user.boxes()[1].request.text, "Byla su tokiu indeksu jau egzistuoja. PERRAŠYTI?");
+    EXPECT_EQ(user.boxes()[1].request.title, "REDAGAVIMAS");
+    EXPECT_EQ(title(file_1_8), "Nenaudojama byla");
+    EXPECT_EQ(title(file_1_7), "Kita byla");
+    user.click(w.m_Atsaukti);
+
+    // A new case file under a used index is refused the same way.
+    user.click(w.v_Nauja);
+    set(w.t_Indeksas, "1");
+    user.type(w.t_Antraste, "Perrašanti byla");
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(user.boxes().back().request.text, refused);
+    EXPECT_EQ(title(file_1_1), "Įsakymai veiklos klausimais");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM plan_nodes WHERE title = 'Perrašanti byla'").to_long(), 0);
 }
 
 TEST_F(Editing, BeIndeksoGivesTheProposedNumberBackAndTakesItAgain) {

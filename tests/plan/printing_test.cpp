@@ -80,6 +80,28 @@ TEST_F(Printing, TheWorkbookLeftForTheUserHoldsGroupHeadersAndCaseFiles) {
     EXPECT_NE(csv.find("\"3.2.\",\"Automobilių naudojimo dokumentai\",\"5 m.\""), std::string::npos) << csv;
 }
 
+// A group title with a point of its own prints whole.
+TEST_F(Printing, AGroupTitleWithAPointPrintsWhole) {
+    user.click(w.v_Darbas_su_grupem);
+    ASSERT_TRUE(user.choose(w.b_Grupes_antraste, 2)) << user.refusal();
+    ASSERT_TRUE(user.type(w.b_Grupes_antraste, "Ūkio ir apsk. reikalai")) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
+    ASSERT_EQ(sql("SELECT title FROM plan_nodes WHERE node_kind = 1 AND index_text = '3'").to_string(),
+              "ŪKIO IR APSK. REIKALAI");
+    user.click(w.v_Darbas_su_grupem);
+    ASSERT_TRUE(user.choose(w.b_Grupe, 3)) << user.refusal();
+
+    user.answer(ui::Answer::No);
+    ASSERT_TRUE(user.click(w.m_Spausdinti)) << user.refusal();
+    ASSERT_EQ(desktop.desktop().opened.size(), 1u);
+    office::Workbook book = office::Workbook::open(desktop.desktop().opened[0]);
+    const auto numbers = column(book, 'A');
+    const auto titles = column(book, 'B');
+    const auto group = std::find(numbers.begin(), numbers.end(), "3.");
+    ASSERT_NE(group, numbers.end()) << ::testing::PrintToString(numbers);
+    EXPECT_EQ(titles[static_cast<std::size_t>(group - numbers.begin())], "ŪKIO IR APSK. REIKALAI");
+}
+
 // The demo's own template, as the host installs it.
 TEST_F(Printing, TheShippedTemplatePrintsAndReadsBack) {
     std::filesystem::remove(folder / "Bylu_sarasas.xltx");

@@ -126,6 +126,29 @@ TEST_F(YearMode, NaujiMetaiFormsTheNextYearsPlanAfterAQuestion) {
     EXPECT_EQ(listed(w).size(), 6u);
 }
 
+// Next year's plan formed in December does not freeze it: a case file added
+// to this year's plan afterwards is in next year's plan too.
+TEST_F(YearMode, ACaseFileAddedAfterNextYearWasFormedReachesIt) {
+    user.click(w.v_Darbas_su_metais);
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    user.click(w.v_Darbas_su_metais);
+
+    user.choose(w.b_Grupe, 3);
+    user.click(w.v_Nauja);
+    user.type(w.t_Antraste, "Draudimo dokumentai");
+    user.click(w.m_Issaugoti);
+    const std::int32_t id = node_id("3.3");
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(in_plan(id, kYear + 1));
+    user.click(w.v_Nauja);
+
+    user.click(w.v_Darbas_su_metais);
+    ASSERT_TRUE(user.choose(w.b_Metai, "2025")) << user.refusal();
+    ASSERT_TRUE(user.choose(w.b_Grupe_metuose, 3)) << user.refusal();
+    EXPECT_THAT(listed(w), ElementsAre("3.1.", "3.2.", "3.3."));
+}
+
 // Plans formed ahead stay offered: forming 2025, then 2026 from 2025, leaves
 // every formed year in the box, also after the window is shown again, and
 // each can be chosen and read before its January.

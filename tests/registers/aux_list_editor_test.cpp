@@ -175,6 +175,57 @@ TEST_F(AuxListEditor, EditSavesChangedTextOnlyAndCancelReturnsToTheRememberedIte
     EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE text = 'Neįrašomas'").to_long(), 0);
 }
 
+// A rename onto a text another item holds is refused with a word, and the
+// typed text stays in edit mode to be corrected; a text of its own passes.
+TEST_F(AuxListEditor, ARenameOntoATextTheListHoldsIsRefusedAloud) {
+    const auto ids = fill(3);
+    auto& e = editor(kModifikatoriai, ids[0]);
+    ASSERT_TRUE(user.click(e.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(e.t_Tekstas, "elementas 002")) << user.refusal();
+    ASSERT_TRUE(user.click(e.m_Issaugoti)) << user.refusal();
+    EXPECT_EQ(last_box(), "Sąraše jau yra tekstas „Elementas 002“");
+    EXPECT_EQ(user.boxes().back().request.title, "KLAIDA");
+    EXPECT_TRUE(e.Redaguojama_tf);
+    EXPECT_EQ(e.t_Tekstas.Text(), "Elementas 002");
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[0]}).to_string(), "Elementas 001");
+
+    ASSERT_TRUE(user.type(e.t_Tekstas, "Elementas 004")) << user.refusal();
+    ASSERT_TRUE(user.click(e.m_Issaugoti)) << user.refusal();
+    EXPECT_FALSE(e.Redaguojama_tf);
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[0]}).to_string(), "Elementas 004");
+}
+
+// The arrows, Home and End choose the current item from the keyboard: an edit
+// or a delete acts on the row the keys highlighted. While editing they are
+// dropped, so the item being edited stays highlighted.
+TEST_F(AuxListEditor, TheKeysChooseTheItemToEditOrDelete) {
+    const auto ids = fill(3);
+    auto& e = editor(kModifikatoriai, ids[0]);
+    ASSERT_EQ(selected(e), "Elementas 001");
+    ASSERT_TRUE(user.key(e.lv_Sarasas, ui::vbKeyDown)) << user.refusal();
+    EXPECT_EQ(selected(e), "Elementas 002");
+    EXPECT_EQ(e.t_Tekstas.Text(), "Elementas 002");
+    EXPECT_EQ(registration_values().mGrazintas_ID, ids[1]);
+    ASSERT_TRUE(user.key(e.lv_Sarasas, ui::vbKeyEnd)) << user.refusal();
+    EXPECT_EQ(registration_values().mGrazintas_ID, ids[2]);
+    ASSERT_TRUE(user.key(e.lv_Sarasas, ui::vbKeyUp)) << user.refusal();
+    EXPECT_EQ(registration_values().mGrazintas_ID, ids[1]);
+
+    ASSERT_TRUE(user.click(e.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.key(e.lv_Sarasas, ui::vbKeyDown)) << user.refusal();
+    EXPECT_EQ(selected(e), "Elementas 002");
+    ASSERT_TRUE(user.type(e.t_Tekstas, "Antras")) << user.refusal();
+    ASSERT_TRUE(user.click(e.m_Issaugoti)) << user.refusal();
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[1]}).to_string(), "Antras");
+    EXPECT_EQ(sql("SELECT text FROM aux_items WHERE id = $1", {ids[2]}).to_string(), "Elementas 003");
+
+    ASSERT_TRUE(user.key(e.lv_Sarasas, ui::vbKeyHome)) << user.refusal();
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(e.m_Trinti)) << user.refusal();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE id = $1", {ids[0]}).to_long(), 0);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE list_no = $1", {kModifikatoriai}).to_long(), 2);
+}
+
 // A row clicked while a text is typed in new or edit mode keeps the typed
 // text: the save writes it into the item being edited, or as the new item.
 TEST_F(AuxListEditor, ARowClickedWhileTypingKeepsTheTypedText) {

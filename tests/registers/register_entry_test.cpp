@@ -121,6 +121,76 @@ TEST_F(RegisterEntry, RenumberingARegisterWithDocuments) {
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 14);
 }
 
+// Register 01 holds orders: no other register may take its number and row,
+// so that its documents never change register; a refusal names it.
+TEST_F(RegisterEntry, ARenumberingNeverOverwritesARegisterThatHoldsDocuments) {
+    W& w = open();
+    const int first = stored("id", 1).to_long();
+    const auto register_1 = [&](const std::string& column) {
+        return sql("SELECT " + column + " FROM registers WHERE id = $1 AND deleted_at = ''", {first});
+    };
+    const Variant link = register_1("linked_case_file_id");
+    const long documents = sql("SELECT COUNT(*) FROM entries WHERE register_id = $1", {first}).to_long();
+    ASSERT_GT(documents, 0);
+    user.click(w.v_Nauja);
+    user.type(w.t_Pavadinimas, "Prašymai");
+    user.type(w.t_Identifikatorius, "9.9");
+    user.click(w.m_Issaugoti);
+    user.click(w.m_Atsaukti);
+    const int id = stored("id", 14).to_long();
+    const auto boxes = user.boxes().size();
+
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, w.Numerio_eilute("14")));
+    user.click(w.m_Redaguoti);
+    user.type(w.t_Eilutes_numeris, "1");
+    user.click(w.m_Issaugoti);
+    ASSERT_EQ(user.boxes().size(), boxes + 1) << "refused before the overwrite question";
+    EXPECT_EQ(last_box(),
+              "Registro „01. Įsakymai veiklos klausimais“ perrašyti negalima: jame yra dokumentų: " +
+                  std::to_string(documents));
+    EXPECT_EQ(user.boxes().back().request.title, "KLAIDA");
+    EXPECT_TRUE(w.Redagavimas_tf) << "the number can be corrected";
+
+    EXPECT_EQ(stored("id", 1).to_long(), first);
+    EXPECT_EQ(register_1("name").to_string(), "Įsakymai veiklos klausimais");
+    EXPECT_EQ(register_1("electronic").to_long(), 1);
+    EXPECT_EQ(register_1("linked_case_file_id"), link);
+    EXPECT_EQ(stored("id", 14).to_long(), id) << "the renumbered register stays as it was";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1", {first}).to_long(), documents);
+}
+
+// In January, before the new year's plan is formed, the list cannot show the
+// case files the registers are linked to; an edit of a note keeps the link,
+// which last year's list shares.
+TEST_F(RegisterEntry, AnEditKeepsTheCaseFileLinkTheYearCannotShow) {
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 10, 9, 0, 0});
+    W& w = open();
+    ASSERT_EQ(w.Metai_t, "2025");
+    const int first = stored("id", 1).to_long();
+    const auto register_1 = [&](const std::string& column) {
+        return sql("SELECT " + column + " FROM registers WHERE id = $1", {first});
+    };
+    const long link = register_1("linked_case_file_id").to_long();
+    ASSERT_GT(link, 0);
+    ASSERT_EQ(w.Numerio_eilute("1"), 1);
+    EXPECT_EQ(column(W::kPriristas_BI)[0], "") << "2025 has no plan yet";
+
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    user.click(w.m_Redaguoti);
+    user.type(w.t_Pastabos, "Nauja pastaba");
+    user.click(w.m_Issaugoti);
+    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_EQ(register_1("notes").to_string(), "Nauja pastaba");
+    EXPECT_EQ(register_1("linked_case_file_id").to_long(), link);
+
+    // A second edit after the save keeps it too.
+    user.click(w.m_Redaguoti);
+    user.type(w.t_Pastabos, "Kita pastaba");
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(register_1("notes").to_string(), "Kita pastaba");
+    EXPECT_EQ(register_1("linked_case_file_id").to_long(), link);
+}
+
 TEST_F(RegisterEntry, ElectronicEntryKeepsNumberAndIdentifierClosed) {
     W& w = open();
     user.click(w.m_Redaguoti);

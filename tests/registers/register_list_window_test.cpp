@@ -110,6 +110,51 @@ TEST_F(RegisterList, BrowsingByClickSpinnerAndNumberBox) {
     }
 }
 
+// However the highlight moves, the fields show its row and Redaguoti edits
+// that register; while an entry is edited the keys leave the highlight on it.
+TEST_F(RegisterList, TheFieldsFollowTheHighlightWhicheverKeyMovedIt) {
+    W& w = open();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    const auto shows_highlighted = [&] {
+        const ui::ListItem* item = w.lv_Sarasas.SelectedItem();
+        if (!item) return ::testing::AssertionFailure() << "no row highlighted";
+        if (w.t_Eilutes_numeris.Text() != item->Text() ||
+            w.t_Pavadinimas.Text() != item->SubItems(W::kPavadinimas) ||
+            w.Saraso_ID_l != std::stoi(item->SubItems(W::kID)))
+            return ::testing::AssertionFailure()
+                   << "row " << item->Index() << " highlighted, fields show " << w.t_Eilutes_numeris.Text()
+                   << " " << w.t_Pavadinimas.Text();
+        return ::testing::AssertionSuccess();
+    };
+    const struct {
+        const char* key;
+        int row;  // 0: wherever the page key takes it
+    } steps[] = {{"Down", 2}, {"Down", 3},     {"Up", 2},    {"End", 13},
+                 {"Home", 1}, {"PageDown", 0}, {"PageUp", 1}};
+    for (const auto& step : steps) {
+        int code = 0, shift = 0;
+        ASSERT_TRUE(ui::parse_key(step.key, code, shift)) << step.key;
+        ASSERT_TRUE(user.key(w.lv_Sarasas, code, shift)) << step.key;
+        if (step.row > 0) EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), step.row) << step.key;
+        EXPECT_TRUE(shows_highlighted()) << step.key;
+    }
+
+    user.key(w.lv_Sarasas, ui::vbKeyDown);
+    const int second = sql("SELECT id FROM registers WHERE number = 2").to_long();
+    ASSERT_EQ(w.Saraso_ID_l, second);
+    const auto boxes = user.boxes().size();
+    user.click(w.m_Redaguoti);
+    user.key(w.lv_Sarasas, ui::vbKeyDown);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), 2) << "the edited row stays highlighted";
+    user.type(w.t_Pastabos, "Antro registro pastaba");
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(user.boxes().size(), boxes) << "no overwrite question";
+    EXPECT_EQ(sql("SELECT notes FROM registers WHERE id = $1", {second}).to_string(),
+              "Antro registro pastaba");
+    EXPECT_EQ(sql("SELECT number FROM registers WHERE id = $1", {second}).to_long(), 2);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM registers WHERE notes <> ''").to_long(), 1);
+}
+
 TEST_F(RegisterList, HeaderClicksCycleDescendingThirdStateAscending) {
     W& w = open();
     user.choose_row(w.lv_Sarasas, 2);

@@ -90,6 +90,30 @@ TEST_F(RegisterPrint, KeptOpenWorkbookHoldsTheListAsShown) {
         << csv;
 }
 
+// A name and a note typed over two lines print in one sheet row each, every
+// cell in its column.
+TEST_F(RegisterPrint, ALineBreakInANameOrNoteKeepsTheRowWhole) {
+    W& w = open();
+    user.click(w.v_Nauja);
+    user.type(w.t_Pavadinimas, "Vidaus\nraštai");
+    user.type(w.t_Identifikatorius, "9.9");
+    user.type(w.t_Pastabos, "Pirma eilutė\nantra eilutė");
+    user.click(w.m_Issaugoti);
+    user.click(w.m_Atsaukti);
+    ASSERT_NE(sql("SELECT name FROM registers WHERE number = 14").to_string().find('\n'), std::string::npos)
+        << "the line break is the register's own";
+
+    user.answer(ui::Answer::No);
+    ASSERT_TRUE(user.click(w.m_Spausdinti));
+    office::Workbook book = opened();
+    EXPECT_EQ(book.text(1, parse_cell("A25")), "14.");
+    EXPECT_EQ(book.text(1, parse_cell("B25")), "Vidaus raštai");
+    EXPECT_EQ(book.text(1, parse_cell("C25")), "9.9");
+    EXPECT_EQ(book.text(1, parse_cell("F25")), "Pirma eilutė antra eilutė");
+    EXPECT_EQ(book.text(1, parse_cell("A26")), "") << "one sheet row a register";
+    EXPECT_EQ(book.text(1, parse_cell("A27")), "");
+}
+
 // The demo's own template, as the host installs it.
 TEST_F(RegisterPrint, TheShippedTemplatePrintsAndReadsBack) {
     std::filesystem::remove(template_folder / "Registru_sarasas.xltx");

@@ -179,6 +179,33 @@ TEST_F(RegisterYears, NextYearsList) {
     EXPECT_TRUE(w.v_Nauji_metai.Visible()) << "the newest year is chosen";
 }
 
+// Next year's list formed in December does not freeze it: a register added
+// to this year afterwards is in next year's list too, under a number that
+// list does not hold yet.
+TEST_F(RegisterYears, ARegisterAddedAfterNextYearWasFormedReachesIt) {
+    W& w = open();
+    user.click(w.v_Darbas_su_metais);
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    user.click(w.v_Darbas_su_metais);
+
+    user.click(w.v_Nauja);
+    user.type(w.t_Pavadinimas, "Skundai");
+    user.type(w.t_Identifikatorius, "9.9");
+    user.click(w.m_Issaugoti);
+    user.click(w.m_Atsaukti);
+    const int id = sql("SELECT id FROM registers WHERE name = 'Skundai'").to_long();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(sql("SELECT active FROM register_years WHERE register_id = $1 AND year = 2025", {id}).to_long(),
+              1);
+
+    user.click(w.v_Darbas_su_metais);
+    ASSERT_TRUE(user.choose(w.b_Metai, "2025")) << user.refusal();
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 14);
+    EXPECT_EQ(column(W::kPavadinimas).back(), "Skundai");
+    EXPECT_EQ(column(0).back(), "14");
+}
+
 // Every year the store holds a list for stays offered: the window shown again
 // offers 2025 beside this year (chosen), and the list of 2026 is formed from
 // 2025's and offered too, also after the next showing.

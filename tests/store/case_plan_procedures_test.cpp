@@ -191,6 +191,33 @@ TEST_F(CasePlan, ChangingAnIndexContinuesTheDeletedCaseFile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM plan_nodes WHERE node_kind = -1"), 1);
 }
 
+// Case file 1.1 is linked by register 1: its use is answered by index, and
+// a change of index onto it is refused, the changed case file coming back.
+TEST_F(CasePlan, AnIndexChangeOntoACaseFileInUseIsRefusedAndTheFileComesBack) {
+    const auto usage = call("prdok_Bylos_naudojimas", {txt("1.1.", 10), num(kDemoCompanyId)});
+    ASSERT_TRUE(usage);
+    ASSERT_EQ(usage->rows.size(), 1u);
+    EXPECT_EQ(usage->rows[0][0].to_long(), node("1.1"));
+    EXPECT_EQ(usage->rows[0][1].to_long(), 1);
+    EXPECT_TRUE(call("prdok_Bylos_naudojimas", {txt("1.9", 10), num(kDemoCompanyId)})->rows.empty());
+
+    const int changed = node("2.5");
+    unlink(changed);
+    ASSERT_EQ(remove(changed), "OK");
+    EXPECT_EQ(save("1.1", "Nedarbingumo pažymėjimų registras"), 0);
+    EXPECT_EQ(sql("SELECT title FROM plan_nodes WHERE id = $1", {node("1.1")}).to_string(),
+              "Įsakymai veiklos klausimais");
+    EXPECT_EQ(node("2.5"), changed);
+}
+
+TEST_F(CasePlan, ACaseFileNewThisYearJoinsTheLaterPlansFormedBeforeIt) {
+    ASSERT_EQ(new_year("2025"), "2025");
+    const int added = save("3.3", "Draudimo dokumentai");
+    EXPECT_EQ(count("SELECT active FROM plan_years WHERE node_id = $1 AND year = 2025", {added}), 1);
+    const int past = save("3.4", "Seni dokumentai", 0, 0, "2023");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM plan_years WHERE node_id = $1", {past}), 1);
+}
+
 TEST_F(CasePlan, ANewYearsPlanIsMadeFromTheYearBeforeOnce) {
     const int removed = node("3.2");
     unlink(removed);

@@ -202,6 +202,42 @@ TEST_F(RegisterList, AnOverwriteConfirmedByTheUserReplacesTheOtherEntry) {
     EXPECT_EQ(list("%2024%")->rows.size(), 12u);
 }
 
+// Entry 1 holds documents: a renumbering onto its number (another user's
+// documents written between the window's check and the save) is refused, and
+// the renumbered entry comes back as it was.
+TEST_F(RegisterList, ARenumberingOntoAnEntryWithDocumentsIsRefusedAndTheEntryComesBack) {
+    const int with_documents = id_of_number(1);
+    const int documents = count("SELECT COUNT(*) FROM entries WHERE register_id = $1", {with_documents});
+    ASSERT_GT(documents, 0);
+    EXPECT_EQ(first("prdok_Saraso_iraso_dokumentai", {num(with_documents)}).to_long(), documents);
+    EXPECT_EQ(first("prdok_Saraso_iraso_dokumentai", {num(id_of_number(3))}).to_long(), 0);
+
+    const int renumbered = id_of_number(3);
+    ASSERT_EQ(remove(renumbered), "OK");
+    EXPECT_EQ(save(1, "Įsakymai dėl komandiruočių"), 0);
+    EXPECT_EQ(sql("SELECT name FROM registers WHERE id = $1", {with_documents}).to_string(),
+              "Įsakymai veiklos klausimais");
+    EXPECT_EQ(id_of_number(3), renumbered);
+    EXPECT_EQ(list("%2024%")->rows.size(), 13u);
+    EXPECT_NE(save(40, "Kitas"), renumbered) << "nothing is left pending";
+}
+
+// A register new in this year joins next year's list formed before it; one
+// added to a past year stays in that year.
+TEST_F(RegisterList, AnEntryNewThisYearJoinsTheLaterYearsFormedBeforeIt) {
+    ASSERT_EQ(new_year("2025"), "2025");
+    const int next_years = save(0, "Tik 2025 metų", "2025");
+    ASSERT_EQ(count("SELECT number FROM registers WHERE id = $1", {next_years}), 14);
+    const int added = save(0, "Skundai");
+    EXPECT_EQ(count("SELECT number FROM registers WHERE id = $1", {added}), 15)
+        << "a number the later year does not hold";
+    EXPECT_EQ(count("SELECT active FROM register_years WHERE register_id = $1 AND year = 2025", {added}), 1);
+
+    const int past = save(0, "Senas", "2023");
+    EXPECT_EQ(count("SELECT number FROM registers WHERE id = $1", {past}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM register_years WHERE register_id = $1", {past}), 1);
+}
+
 TEST_F(RegisterList, TheUseCountGrowsByOneAndAnswersNoResult) {
     const int id = id_of_number(2);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(call("prdok_Saraso_iraso_populiarinimas", {num(id)}));

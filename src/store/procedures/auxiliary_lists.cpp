@@ -104,10 +104,9 @@ std::optional<ado::Rowset> register_item(Call& call) {
 }
 
 // prdok_Pagalbines_redagavimas (@Pagalbines_ID_l, @Tekstas_t255): gives the
-// item a new text. A text that another item of the same list already holds is
-// not taken (the list would show it twice, and find-or-add could no longer
-// tell them apart); the editor's next read shows the item unchanged. Execute
-// only: no answer.
+// item a new text and answers "OK". A text that another item of the same list
+// already holds is not taken (the list would show it twice, and find-or-add
+// could no longer tell them apart): the answer is then the refusal's text.
 std::optional<ado::Rowset> rename_item(Call& call) {
     const int id = call.integer(1);
     const std::string item_text = call.text(2);
@@ -117,10 +116,10 @@ std::optional<ado::Rowset> rename_item(Call& call) {
         " AND i.list_no = o.list_no AND i.register_id = o.register_id"
         " WHERE i.id = $1 AND o.id <> i.id AND o.text_key = $2",
         {id, key});
-    if (clash.is_empty())
-        call.db.execute("UPDATE aux_items SET text = $2, text_key = $3, modified_at = $4 WHERE id = $1",
-                        {id, item_text, key, moment_text(call.now)});
-    return std::nullopt;
+    if (!clash.is_empty()) return single_value("Atsakymas", "Toks tekstas sąraše jau yra");
+    call.db.execute("UPDATE aux_items SET text = $2, text_key = $3, modified_at = $4 WHERE id = $1",
+                    {id, item_text, key, moment_text(call.now)});
+    return single_value("Atsakymas", "OK");
 }
 
 // Where the items of a list are referenced. $1 is the item ID, or, for an ID

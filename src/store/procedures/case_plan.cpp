@@ -89,25 +89,33 @@ bool is_live_group(Database& db, int company, int id) {
                .to_long() > 0;
 }
 
-// Whether the case file is used: a live register links to it, or an entry's
-// number ends with "-" and its index (with or without a final point); with a
-// year, only entries of that year count and links do not.
-bool case_file_in_use(Database& db, int node, std::optional<int> year) {
+// How a case file is used: the live registers that link to it, and the
+// entries whose number ends with "-" and its index (with or without a final
+// point); with a year, only entries of that year count and only the links of
+// registers on in that year.
+struct CaseFileUse {
+    long links = 0;
+    long entries = 0;
+};
+
+CaseFileUse case_file_use(Database& db, int node, std::optional<int> year) {
+    CaseFileUse use;
     const ado::Rowset node_row =
         db.query("SELECT company_id, index_text FROM plan_nodes WHERE id = $1", {node});
-    if (node_row.rows.empty()) return false;
+    if (node_row.rows.empty()) return use;
     const int company = node_row.rows[0][0].to_long();
     const std::string key = node_row.rows[0][1].to_string();
     // A register of the list files its documents into the case file: in
     // every year, or in the year asked about when the register is on in it.
-    const Variant linked =
-        year ? db.scalar(
+    use.links =
+        (year
+             ? db.scalar(
                    "SELECT COUNT(*) FROM registers r JOIN register_years y ON y.register_id = r.id"
                    " WHERE r.linked_case_file_id = $1 AND r.deleted_at = '' AND y.year = $2 AND y.active = 1",
                    {node, *year})
              : db.scalar("SELECT COUNT(*) FROM registers WHERE linked_case_file_id = $1 AND deleted_at = ''",
-                         {node});
-    if (linked.to_long() > 0) return true;
+                         {node}))
+            .to_long();
     std::string sql = "SELECT number_text FROM entries WHERE company_id = $1 AND number_text LIKE '%-%'";
     std::vector<Variant> values{company};
     if (year) {
@@ -117,9 +125,14 @@ bool case_file_in_use(Database& db, int node, std::optional<int> year) {
     }
     for (const auto& row : db.query(sql, values).rows) {
         const std::string number = row[0].to_string();
-        if (index_key(number.substr(number.rfind('-') + 1)) == key) return true;
+        if (index_key(number.substr(number.rfind('-') + 1)) == key) ++use.entries;
     }
-    return false;
+    return use;
+}
+
+bool case_file_in_use(Database& db, int node, std::optional<int> year) {
+    const CaseFileUse use = case_file_use(db, node, year);
+    return use.links > 0 || use.entries > 0;
 }
 
 // The rows of prdok_Bylu_skaitymas and prdok_Bylu_paieska: the case files of
@@ -245,12 +258,14 @@ std::optional<ado::Rowset> save_node(Call& call) {
     if (index.empty()) throw ado::Error(kProcedureFailed, "Tuščias indekso laukelis");
 
     Variant id;
+    bool added = false;
     if (kind == kGroup) {
         const std::vector<std::string> parts = split_index(index);
         if (parts.size() != 1 || !digits(parts[0]) || parts[0].size() > 2 || parts[0] == "0")
             throw ado::Error(kProcedureFailed, "Netinkamas grupės numeris „" + call.text(1) + "“");
         const int existing = group_by_number(db, company, index);
         if (existing == 0) {
+            added = true;
             id = db.scalar(
                 "INSERT INTO plan_nodes (company_id, node_kind, number, index_text, title, sort_key,"
                 " created_by, created_at, modified_by, modified_at)"
@@ -276,14 +291,23 @@ std::optional<ado::Rowset> save_node(Call& call) {
                 {company, index});
             live = !none(id);
         }
-        if (!live)
-            if (const auto replaced = pending_replacement(db, kPlanYears, company, user, call.now))
-                id = *replaced;
+        const auto replaced = pending_replacement(db, kPlanYears, company, user, call.now);
+        if (!live && replaced) id = *replaced;
+        if (live && replaced && *replaced != id.to_long() &&
+            case_file_in_use(db, id.to_long(), std::nullopt)) {
+            // A change of index onto a case file in use would hand its
+            // registers and documents to another file: the changed one comes
+            // back as it was.
+            revive(db, kPlanYears, *replaced);
+            drop_pending(db, kPlanYears, company, user);
+            return single_value("ID", 0);
+        }
 
         const std::vector<Variant> fields{
             kind, group, index, title, call.integer(8), call.integer(9), call.integer(10), sort_key(index),
             user, at};
         if (none(id)) {
+            added = true;
             std::vector<Variant> values{company};
             values.insert(values.end(), fields.begin(), fields.end());
             id = db.scalar(
@@ -303,6 +327,7 @@ std::optional<ado::Rowset> save_node(Call& call) {
         }
     }
     set_year_active(db, kPlanYears, id.to_long(), *year, true);
+    if (added) join_formed_years(db, kPlanYears, id.to_long(), company, *year, call.now.year);
     drop_pending(db, kPlanYears, company, user);
     return single_value("ID", id.to_long());
 }
@@ -325,6 +350,24 @@ std::optional<ado::Rowset> delete_case_file(Call& call) {
     }
     bury(db, kPlanYears, id, user, call.now, true);
     return single_value("Atsakymas", kOk);
+}
+
+// prdok_Bylos_naudojimas (@Indeksas_t10, @Imones_ID_l): the live case file of
+// the company with that index, and how it is used in every year: 0 ID,
+// 1 registers linking to it, 2 entries filed under it; no row when no case
+// file has the index. Asked before another case file takes the index.
+std::optional<ado::Rowset> case_file_usage(Call& call) {
+    ado::Rowset out{{"ID", "Registrai", "Dokumentai"}, {}};
+    const std::string index = index_key(call.text(1));
+    if (index.empty()) return out;
+    const Variant id = call.db.scalar(
+        "SELECT id FROM plan_nodes WHERE company_id = $1 AND node_kind = 0 AND index_text = $2"
+        " AND deleted_at = ''",
+        {call.integer(2), index});
+    if (none(id)) return out;
+    const CaseFileUse use = case_file_use(call.db, id.to_long(), std::nullopt);
+    out.rows.push_back({id, static_cast<int>(use.links), static_cast<int>(use.entries)});
+    return out;
 }
 
 // prdok_Bylu_metu_sarasas (@Imones_ID_l, @Priverstinis_tf): one row, every
@@ -405,6 +448,7 @@ void add_case_plan_procedures(Registry& registry) {
     registry.add("prdok_Bylu_paieska", Access::Read, 8, search_case_files);
     registry.add("prdok_Bylos_irasymas", Access::Write, 11, save_node);
     registry.add("prdok_Bylos_trinimas", Access::Write, 2, delete_case_file);
+    registry.add("prdok_Bylos_naudojimas", Access::Read, 2, case_file_usage);
     registry.add("prdok_Bylu_metu_sarasas", Access::Read, 2, list_years);
     registry.add("prdok_Bylu_nauji_metai", Access::Write, 3, new_year);
     registry.add("prdok_Bylu_neaktyviu_skaitymas", Access::Read, 3, read_removed);

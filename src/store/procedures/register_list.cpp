@@ -24,6 +24,7 @@ constexpr const char* kOk = "OK";
 constexpr const char* kHasDocuments = "Registre yra dokumentų";
 constexpr const char* kHasDocumentsOfYear = "Registre yra šių metų dokumentų";
 constexpr const char* kNotFound = "Registras nerastas";
+constexpr int kLastYear = 9999;
 
 ado::Rowset no_rows(std::string column) {
     return ado::Rowset{{std::move(column)}, {}};
@@ -42,8 +43,12 @@ int kind_of(const std::string& identifier) {
     return std::stoi(s);
 }
 
+long document_count(Database& db, int register_id) {
+    return db.scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_id}).to_long();
+}
+
 bool has_documents(Database& db, int register_id) {
-    return db.scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_id}).to_long() > 0;
+    return document_count(db, register_id) > 0;
 }
 
 // Written entries and reservations of the year, by their numbering year or
@@ -85,15 +90,23 @@ std::optional<ado::Rowset> save_entry(Call& call) {
             {company, number, year});
     const bool found = !(id.is_empty() || id.is_null());
     if (!found && number <= 0) {
-        // Switched-off entries keep their numbers too: a new one never repeats them.
+        // Switched-off entries keep their numbers too: a new one never repeats
+        // them, nor a number of a later year it will join.
         const Variant highest = db.scalar(
             "SELECT MAX(r.number) FROM registers r JOIN register_years y ON y.register_id = r.id"
-            " WHERE r.company_id = $1 AND r.deleted_at = '' AND y.year = $2",
-            {company, year});
+            " WHERE r.company_id = $1 AND r.deleted_at = '' AND y.year BETWEEN $2 AND $3",
+            {company, year, year == call.now.year ? kLastYear : year});
         number = (highest.is_null() || highest.is_empty() ? 0 : highest.to_long()) + 1;
     } else if (!found) {
         if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now))
             id = *replaced;
+    } else if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now);
+               replaced && *replaced != id.to_long() && has_documents(db, id.to_long())) {
+        // A renumbering onto a register that holds documents would hand them
+        // to another register: the renumbered one comes back as it was.
+        revive(db, kRegisterYears, *replaced);
+        drop_pending(db, kRegisterYears, company, user);
+        return single_value("ID", 0);
     }
 
     const std::vector<Variant> fields{number,
@@ -107,7 +120,8 @@ std::optional<ado::Rowset> save_entry(Call& call) {
                                       call.integer(4),
                                       user,
                                       at};
-    if (id.is_empty() || id.is_null()) {
+    const bool added = id.is_empty() || id.is_null();
+    if (added) {
         std::vector<Variant> values{company};
         values.insert(values.end(), fields.begin(), fields.end());
         id = db.scalar(
@@ -126,6 +140,7 @@ std::optional<ado::Rowset> save_entry(Call& call) {
         if (!found) revive(db, kRegisterYears, id.to_long());
     }
     if (!found) set_year_active(db, kRegisterYears, id.to_long(), year, true);
+    if (added) join_formed_years(db, kRegisterYears, id.to_long(), company, year, call.now.year);
     drop_pending(db, kRegisterYears, company, user);
     return single_value("ID", id.to_long());
 }
@@ -183,6 +198,13 @@ std::optional<ado::Rowset> delete_entry(Call& call) {
     }
     bury(db, kRegisterYears, id, user, call.now, true);
     return single_value("Atsakymas", kOk);
+}
+
+// prdok_Saraso_iraso_dokumentai (@ID_l): how many documents and reservations
+// the register holds, in every year; asked before its number is given to
+// another register.
+std::optional<ado::Rowset> count_documents(Call& call) {
+    return single_value("Kiekis", static_cast<int>(document_count(call.db, call.integer(1))));
 }
 
 // prdok_Saraso_iraso_populiarinimas (@Saraso_ID_l): one use of the register,
@@ -259,6 +281,7 @@ void add_register_list_procedures(Registry& registry) {
     registry.add("prdok_Saraso_iraso_irasymas", Access::Write, 11, save_entry);
     registry.add("prdok_Saraso_skaitymas", Access::Read, 2, read_list);
     registry.add("prdok_Saraso_iraso_trinimas", Access::Write, 2, delete_entry);
+    registry.add("prdok_Saraso_iraso_dokumentai", Access::Read, 1, count_documents);
     registry.add("prdok_Saraso_iraso_populiarinimas", Access::Write, 1, count_use);
     registry.add("prdok_Registru_metu_sarasas", Access::Read, 2, list_years);
     registry.add("prdok_Saraso_nauji_metai", Access::Write, 3, new_year);

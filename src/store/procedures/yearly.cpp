@@ -104,6 +104,14 @@ void set_year_active(Database& db, const YearlyTables& t, int row, int year, boo
         {row, year, on ? 1 : 0});
 }
 
+void join_formed_years(Database& db, const YearlyTables& t, int row, int company, int year,
+                       int current_year) {
+    if (year != current_year) return;
+    const ado::Rowset later = db.query(
+        sql({"SELECT DISTINCT y.year", live_years_of_company(t), " AND y.year > $2"}), {company, year});
+    for (const auto& y : later.rows) set_year_active(db, t, row, y[0].to_long(), true);
+}
+
 std::optional<int> live_row_company(Database& db, const YearlyTables& t, int row) {
     const Variant company =
         db.scalar(sql({"SELECT company_id FROM ", t.rows, " WHERE id = $1 AND deleted_at = ''"}), {row});

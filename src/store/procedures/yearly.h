@@ -56,6 +56,11 @@ std::string open_new_year(Database& db, const YearlyTables& t, int company, std:
 // Puts a row on or off in a year.
 void set_year_active(Database& db, const YearlyTables& t, int row, int year, bool on);
 
+// A row new in the current year joins the lists of the later years already
+// formed (next year's, made in December), as it would have had it been there
+// when they were formed. A row added to another year stays in that year.
+void join_formed_years(Database& db, const YearlyTables& t, int row, int company, int year, int current_year);
+
 // The company of a live row; nullopt when there is none (or it is deleted).
 std::optional<int> live_row_company(Database& db, const YearlyTables& t, int row);
 
