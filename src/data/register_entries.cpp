@@ -21,12 +21,23 @@ std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID
 }
 
 std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
-                             std::int32_t Imones_ID_l) {
+                             std::int32_t Imones_ID_l, std::int32_t Metai_l) {
     ProcedureCall call("prdok_Registro_valymas");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);
+    call.add_integer("@Metai_l", Metai_l);
     return call.first_text();
+}
+
+std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l,
+                                        std::int32_t Metai_l) {
+    ProcedureCall call("prdok_Registro_metu_irasu_kiekis");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_integer("@Imones_ID_l", Imones_ID_l);
+    call.add_integer("@Metai_l", Metai_l);
+    const Variant answer = call.first_value();
+    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
 }
 
 std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saraso_ID_l,
@@ -115,7 +126,8 @@ std::vector<Numerio_irasas> Registro_numerio_irasai(std::int32_t Saraso_ID_l, co
     auto& rows = data_values().mRinkinys;
     for (; any && rows && !rows->eof(); rows->move_next())
         out.push_back({value_to_long(rows->field(0)), value_to_long(rows->field(1)) == 1,
-                       value_to_long(rows->field(2)) == 1});
+                       value_to_long(rows->field(2)) == 1, value_to_text(rows->field(3)),
+                       value_to_text(rows->field(4)), value_to_text(rows->field(5))});
     rows.reset();
     return out;
 }

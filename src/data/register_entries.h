@@ -21,9 +21,16 @@ std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID
 inline constexpr const char* kIrasas_pakeistas = "PAKEISTA";
 inline constexpr const char* kIrasas_nerastas = "NERASTA";
 
-// Removes every written entry of the register; the answer is not read.
+// Removes the written entries of the register registered in the year
+// `Metai_l`, with their vacationer lines and file registrations; the answer is
+// not read.
 std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
-                             std::int32_t Imones_ID_l);
+                             std::int32_t Imones_ID_l, std::int32_t Metai_l);
+
+// How many written entries of the register the year `Metai_l` holds; -1 when
+// the call failed.
+std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l,
+                                        std::int32_t Metai_l);
 
 // Reserves an entry ID for a new entry numbered `Indeksas_t` (the number
 // without the register prefix) and answers it. While mRezervuoti_tik_naujus an
@@ -65,11 +72,16 @@ std::int32_t Registro_indeksiuko_max(std::int32_t Saraso_ID_l, const DateTime& D
                                      std::int32_t Iraso_numeris_l, std::int32_t Registro_ID_l);
 
 // An entry that holds a number: its ID, whether it is written (else a live
-// reservation) and whether it is dated the date asked about.
+// reservation), whether it is dated the date asked about, and the stored
+// texts that tell its document from another: the title, the certificate (or
+// plate) number column and the number text.
 struct Numerio_irasas {
     std::int32_t ID_l = 0;
     bool Irasytas_tf = false;
     bool Ta_pati_data_tf = false;
+    std::string Antraste_t;
+    std::string Nedarbingumo_numeris_t;
+    std::string Numeris_t;
 };
 
 // The entries of a register that hold the number an entry dated `Data_d`

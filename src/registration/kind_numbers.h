@@ -21,6 +21,7 @@ inline constexpr std::int32_t kSiunciami_dokumentai = 8;     // the recipient: a
 inline constexpr std::int32_t kIgaliojimai = 10;             // holders may be free names, not employees
 inline constexpr std::int32_t kTiekimo_sutartys = 32;        // Tiekimo_registras_tf; a running number
 inline constexpr std::int32_t kAutomobiliu_naudojimas = 39;  // the car's number and owner; a fixed form
+inline constexpr std::int32_t kNedarbingumo_isakymai = 40;   // no title: the certificate's number
 inline constexpr std::int32_t kDarbo_sutartys = 60;          // the contract's own checks and dates
 
 }  // namespace velmora::registration

@@ -555,13 +555,16 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // told) when another clerk wrote or deleted the record since it was read.
     std::int32_t Irasoma(bool Importas_tf = false) override;
     // The number Irasoma would file the values array under (its text without
-    // the register prefix) and the entries that already hold it; none without
-    // a date or a number.
+    // the register prefix; kind 32: its running number, "12.") and the entries
+    // that already hold it; none without a date or a number.
     struct Irasomas_numeris {
         std::string Numeris_t;
         std::vector<Numerio_irasas> Irasai;
     };
     Irasomas_numeris Irasomo_numerio_irasai();
+    // Whether an entry holding that number and date is the document of the
+    // values array: it has the same title (or what stands for one).
+    bool Tas_pats_dokumentas(const Numerio_irasas& Kitas);
     // False, with the clerk told, when another record holds the number the
     // save would file the record under.
     bool Numeris_neuzimtas();

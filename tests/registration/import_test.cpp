@@ -262,12 +262,18 @@ struct NumberCase {
     std::vector<Row> earlier;          // a workbook the clerk imported before
     std::vector<Row> rows;             // the workbook imported now, from A1
     std::vector<Answer> date_answers;  // to its date prompts, in turn
-    std::vector<std::string> landed;   // "number|date|title" of each entry it adds
+    // "number|main|date|title" of each entry it adds: main is the number the
+    // entry holds in the register's numbering (0 outside it).
+    std::vector<std::string> landed;
     std::string message;
 };
 
 Row order(Variant date, const std::string& number, const std::string& title) {
     return {std::move(date), number, title, "Nėra", "", "", ""};
+}
+// A supply contract: running number, supplier, registration number, date.
+Row contract(const std::string& running, const std::string& registration, const std::string& date) {
+    return {running, "UAB Tiekėjas", registration, date, "", "", ""};
 }
 
 std::string closing(const std::string& header, int stored, int skipped, int refused,
@@ -278,8 +284,11 @@ std::string closing(const std::string& header, int stored, int skipped, int refu
            (refused_rows.empty() ? "" : "\n\n" + refused_rows);
 }
 
+const std::string kNotAll = "Ne visos eilutės importuotos";
+const std::string kNbsp = "\u00a0";
+
 TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
-    const std::string not_all = "Ne visos eilutės importuotos";
+    const std::string not_all = kNotAll;
     const std::vector<NumberCase> cases = {
         {"a number repeated in the workbook",
          1,
@@ -287,14 +296,14 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-040", "Antras"),
           order(kMarch5, "1-041", "Trečias")},
          {},
-         {"040|2024-03-05|Pirmas", "041|2024-03-05|Trečias"},
+         {"040|40|2024-03-05|Pirmas", "041|41|2024-03-05|Trečias"},
          closing(not_all, 2, 0, 1, "Eilutė 2, Nr. 1-040: numeris byloje kartojasi")},
         {"a number another document of the register holds",
          1,
          {order("2024-03-01", "1-050", "Senas")},
          {order(kMarch5, "1-050", "Naujas"), order(kMarch5, "1-051", "Kitas")},
          {},
-         {"051|2024-03-05|Kitas"},
+         {"051|51|2024-03-05|Kitas"},
          closing(not_all, 1, 0, 1, "Eilutė 1, Nr. 1-050: numeris registre jau užimtas")},
         {"the same workbook again",
          1,
@@ -309,7 +318,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {order(kMarch5, "1-065", "Pirmas"), order(kMarch5, "1-065", "Pirmas"),
           order(kMarch5, "1-066", "Antras")},
          {},
-         {"066|2024-03-05|Antras"},
+         {"066|66|2024-03-05|Antras"},
          closing(not_all, 1, 1, 1, "Eilutė 2, Nr. 1-065: numeris byloje kartojasi")},
         {"a bad date, the import ended there",
          1,
@@ -317,29 +326,113 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {order(kMarch5, "1-070", "Pirmas"), order("2024-13-45", "1-071", "Antras"),
           order(kMarch5, "1-072", "Trečias")},
          {Answer::Cancel},
-         {"070|2024-03-05|Pirmas"},
+         {"070|70|2024-03-05|Pirmas"},
          closing("Importas nutrauktas", 1, 0, 0)},
         {"the workbook again with its date corrected",
          1,
          {order(kMarch5, "1-075", "Pirmas")},
          {order(kMarch5, "1-075", "Pirmas"), order("2024-03-06", "1-076", "Antras")},
          {},
-         {"076|2024-03-06|Antras"},
+         {"076|76|2024-03-06|Antras"},
          closing(kSuccess, 1, 1, 0)},
         {"an empty row in the middle ends the data",
          1,
          {},
          {order(kMarch5, "1-080", "Pirmas"), Row{}, order(kMarch5, "1-081", "Antras")},
          {},
-         {"080|2024-03-05|Pirmas"},
+         {"080|80|2024-03-05|Pirmas"},
          closing(kSuccess, 1, 0, 0)},
         {"a number kept as written, imported again",
          39,
          {{kMarch5, "P-9", "audi", "", ""}},
          {{kMarch5, "P-9", "audi", "", ""}, {kMarch5, "P-10", "bmw", "", ""}},
          {},
-         {"P-10|2024-03-05|"},
+         {"P-10|0|2024-03-05|"},
          closing(kSuccess, 1, 1, 0)},
+        // Numbers padded by blanks and no-break spaces are the numbers they pad.
+        {"numbers with blanks and no-break spaces around them",
+         1,
+         {order(kMarch5, "1-100", "Pirmas")},
+         {order(kMarch5, "1-100 ", "Pirmas"), order(kMarch5, " 1-101" + kNbsp, "Antras"),
+          order(kMarch5, "1-101", "Antras"), order(kMarch5, kNbsp + "1-102\t", "Trečias")},
+         {},
+         {"101|101|2024-03-05|Antras", "102|102|2024-03-05|Trečias"},
+         closing(not_all, 2, 1, 1, "Eilutė 3, Nr. 1-101: numeris byloje kartojasi")},
+        {"a number kept as written, padded",
+         8,
+         {{"8-21-3", kMarch5, "Alfa", "Laiškas", "", ""}},
+         {{"8-21-3" + kNbsp, kMarch5, "Alfa", "Laiškas", "", ""}},
+         {},
+         {},
+         closing(kSuccess, 0, 1, 0)},
+        // Rows without a number are refused, whenever the workbook comes.
+        {"rows without a number",
+         1,
+         {},
+         {order(kMarch5, "1-", "Be numerio"), order(kMarch5, "", "Tuščias"), order(kMarch5, " ", "Tarpas"),
+          order(kMarch5, "1-110", "Su numeriu")},
+         {},
+         {"110|110|2024-03-05|Su numeriu"},
+         closing(not_all, 1, 0, 3,
+                 "Eilutė 1, Nr. 1-: eilutėje nėra numerio\nEilutė 2: eilutėje nėra numerio\n"
+                 "Eilutė 3: eilutėje nėra numerio")},
+        {"rows without a number, the workbook again",
+         1,
+         {order(kMarch5, "1-", "Be numerio"), order(kMarch5, "1-115", "Su numeriu")},
+         {order(kMarch5, "1-", "Be numerio"), order(kMarch5, "1-115", "Su numeriu")},
+         {},
+         {},
+         closing(not_all, 0, 1, 1, "Eilutė 1, Nr. 1-: eilutėje nėra numerio")},
+        // A stored number and date with other content is another document.
+        {"the number and date of a registered document with another title",
+         1,
+         {order(kMarch5, "1-120", "Pirmas")},
+         {order(kMarch5, "1-120", "Visai kitas"), order(kMarch5, "1-121", "Antras")},
+         {},
+         {"121|121|2024-03-05|Antras"},
+         closing(not_all, 1, 0, 1,
+                 "Eilutė 1, Nr. 1-120: šiuo numeriu ir data registre yra kitas dokumentas")},
+        {"an incoming letter's number and date with another title",
+         7,
+         {{"130", kMarch5, "VMI", "", "", "Dėl deklaracijų"}},
+         {{"130 ", kMarch5, "VMI", "", "", "Dėl deklaracijų"}, {"130", kMarch5, "VMI", "", "", "Dėl baudos"}},
+         {},
+         {},
+         closing(not_all, 0, 1, 1, "Eilutė 2, Nr. 130: numeris byloje kartojasi")},
+        {"an incoming letter's number and date with another title, alone",
+         7,
+         {},
+         {{"130", kMarch5, "VMI", "", "", "Dėl baudos"}},
+         {},
+         {},
+         closing(not_all, 0, 0, 1, "Eilutė 1, Nr. 130: šiuo numeriu ir data registre yra kitas dokumentas")},
+        // Supply contracts are numbered by their running numbers.
+        {"supply contracts",
+         32,
+         {},
+         {contract("1.", "S-1", "2024-04-01"), contract(" 2. ", "", "2024-04-02"),
+          contract("3" + kNbsp, "S-3 ", "2024-04-03")},
+         {},
+         {"S-1|1|2024-04-01|", "|2|2024-04-02|", "S-3|3|2024-04-03|"},
+         closing(kSuccess, 3, 0, 0)},
+        {"supply contracts again, one without a registration number",
+         32,
+         {},
+         {contract("1.", "S-1", "2024-04-01"), contract("2.", "", "2024-04-02"),
+          contract("4.", "S-4", "2024-04-04")},
+         {},
+         {"S-4|4|2024-04-04|"},
+         closing(kSuccess, 1, 2, 0)},
+        {"a running number another contract holds",
+         32,
+         {},
+         {contract("3.", "S-33", "2024-04-03"), contract("1.", "S-1", "2024-05-01"),
+          contract("x", "S-9", "2024-04-09")},
+         {},
+         {},
+         closing(not_all, 0, 0, 3,
+                 "Eilutė 1, Nr. 3.: šiuo numeriu ir data registre yra kitas dokumentas\n"
+                 "Eilutė 2, Nr. 1.: numeris registre jau užimtas\nEilutė 3: eilutėje nėra numerio")},
     };
     open();
     for (const NumberCase& c : cases) {
@@ -360,15 +453,44 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
             << "an entry that was there changed";
         std::vector<std::string> landed;
         store::Database db = store::open_database(path);
-        for (const auto& row : db.query("SELECT number_text, registration_date, antraste, register_id"
-                                        " FROM entries WHERE id > $1 ORDER BY id",
-                                        {last_id})
-                                   .rows) {
-            EXPECT_EQ(row[3].to_long(), register_id(c.kind));
-            landed.push_back(row[0].to_string() + "|" + row[1].to_string() + "|" + row[2].to_string());
+        for (const auto& row :
+             db.query("SELECT number_text, number_main, registration_date, antraste, register_id"
+                      " FROM entries WHERE id > $1 ORDER BY id",
+                      {last_id})
+                 .rows) {
+            EXPECT_EQ(row[4].to_long(), register_id(c.kind));
+            landed.push_back(row[0].to_string() + "|" + row[1].to_string() + "|" + row[2].to_string() + "|" +
+                             row[3].to_string());
         }
         EXPECT_EQ(landed, c.landed);
     }
+}
+
+// Imported numbers take part in the numbering: the next record typed in the
+// window follows them.
+TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
+    open_kind(1);
+    import(workbook({order(kMarch5, "1-020" + kNbsp, "Pirmas"), order(kMarch5, "1-021 ", "Antras")}, {1, 1},
+                    "orders.xlsx"));
+    ASSERT_EQ(closing_header(), kSuccess);
+    switch_to(32);
+    import(workbook({contract("7.", "S-7", "2024-04-01"), contract("8 ", "S-8", "2024-04-02")}, {1, 1},
+                    "contracts.xlsx"));
+    ASSERT_EQ(closing_header(), kSuccess);
+
+    // The window shows the next number and the store holds it for the record.
+    const auto held_main = [&] {
+        return sql("SELECT number_main FROM entries WHERE id = $1 AND state = 0",
+                   {registration_values().mRezervuotas_ID})
+            .to_long();
+    };
+    frm_reg_Registras& w = new_record(1);
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), "022");
+    EXPECT_EQ(held_main(), 22);
+    ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+    new_record(32);
+    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "9.");
+    EXPECT_EQ(held_main(), 9);
 }
 
 // ---- Kind 8: number form, recipients and sending methods ----
@@ -490,6 +612,82 @@ TEST_F(VacationImport, CompaniesSetUpForDateFirstWorkbooksReadTheSameOrders) {
     import(workbook(orders(true)));
     check_orders();
     settings::set_config_folder(previous);
+}
+
+// January of the next year: a clearing takes the documents of the year the
+// window shows, with their vacationer lines and file registrations, and its
+// question says which year and how many documents go.
+TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
+    settings::set_fixed_clock(DateTime{2025, 1, 10, 9, 0, 0});
+    frm_reg_Registras& w = open_kind(4);
+    const auto order_of = [](const std::string& number, const std::string& date) {
+        return Row{number, date,         "Ona Onaitė", "Buhalterė", "Kasmetinės atostogos",
+                   "",     "2025-02-01", "2025-02-05", 5.0,         4.0};
+    };
+    import(workbook(orders(false), {1, 1}, "2024.xlsx"));
+    import(workbook({order_of("1", "2025-01-08")}, {1, 1}, "2025.xlsx"));
+    const std::int32_t orders_2024 = sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1"
+                                         " AND registration_date LIKE '2024-%'",
+                                         {register_id(4)})
+                                         .to_long();
+    ASSERT_EQ(orders_2024, 3);  // the demo's and the two imported
+    const std::int32_t old_2025 = newest(4, "id").to_long(), old_2024 = newest(4, "id", 1).to_long();
+    for (const std::int32_t order : {old_2024, old_2025})
+        execute("INSERT INTO file_registrations (stored_name, entry_id) VALUES ($1, $2)",
+                {"byla" + std::to_string(order) + ".pdf", order});
+    const auto year_entries = [&](const std::string& year) {
+        return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1"
+                   " AND registration_date LIKE $2",
+                   {register_id(4), year + "-%"})
+            .to_long();
+    };
+    const auto lines_of = [&](std::int32_t order) {
+        return sql("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long();
+    };
+    const auto files_of = [&](std::int32_t order) {
+        return sql("SELECT COUNT(*) FROM file_registrations WHERE entry_id = $1", {order}).to_long();
+    };
+    const auto orphans = [&] {
+        return sql("SELECT (SELECT COUNT(*) FROM vacationers WHERE order_entry_id NOT IN (SELECT id FROM "
+                   "entries))"
+                   " + (SELECT COUNT(*) FROM file_registrations WHERE entry_id NOT IN (SELECT id FROM "
+                   "entries))")
+            .to_long();
+    };
+    const std::int32_t lines_2024 = lines_of(old_2024);
+    ASSERT_GT(lines_2024, 0);
+
+    // The window shows 2025: the 2024 orders stay.
+    ASSERT_EQ(w.b_Metai.Text(), "2025");
+    opening(true);
+    import(workbook({order_of("2", "2025-01-09")}, {1, 1}, "2025b.xlsx"));
+    EXPECT_EQ(last_box("Išvalyti registrą?").request.text,
+              "Išvalyti registrą?\n\n2025 m. dokumentai bus ištrinti: 1");
+    EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 1, 0, 0));
+    EXPECT_EQ(year_entries("2025"), 1);
+    EXPECT_EQ(newest(4, "number_text").to_string(), "002");
+    EXPECT_EQ(year_entries("2024"), orders_2024);
+    EXPECT_EQ(lines_of(old_2024), lines_2024);
+    EXPECT_EQ(files_of(old_2024), 1);
+    EXPECT_EQ(lines_of(old_2025), 0);
+    EXPECT_EQ(files_of(old_2025), 0);
+    EXPECT_EQ(orphans(), 0);
+
+    // 2024 chosen as a person chooses it: its orders go, 2025's stay.
+    int row_2024 = -1;
+    for (int i = 0; i < w.b_Metai.ListCount(); ++i)
+        if (w.b_Metai.List(i) == "2024") row_2024 = i;
+    ASSERT_TRUE(user.choose(w.b_Metai, row_2024)) << user.refusal();
+    opening(true);
+    import(workbook({order_of("13", "2024-12-30")}, {1, 1}, "2024b.xlsx"));
+    EXPECT_EQ(last_box("Išvalyti registrą?").request.text,
+              "Išvalyti registrą?\n\n2024 m. dokumentai bus ištrinti: 3");
+    EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 1, 0, 0));
+    EXPECT_EQ(year_entries("2024"), 1);
+    EXPECT_EQ(newest(4, "number_text").to_string(), "013");
+    EXPECT_EQ(year_entries("2025"), 1);
+    EXPECT_EQ(files_of(old_2024), 0);
+    EXPECT_EQ(orphans(), 0);
 }
 
 // ---- Name matching ----
@@ -866,7 +1064,7 @@ TEST_F(Import, RowsThatCannotBeWrittenAreReported) {
     EXPECT_EQ(entries(32), before + 2);
     EXPECT_EQ(user.boxes().back().request.text,
               "Ne visos eilutės importuotos\n\nĮrašyta eilučių: 2\nPraleista eilučių (jau yra registre): 0\n"
-              "Atmesta eilučių: 1\n\nEilutė 3, Nr. S-2: eilutės įrašyti nepavyko");
+              "Atmesta eilučių: 1\n\nEilutė 3, Nr. 2.: eilutės įrašyti nepavyko");
     EXPECT_EQ(user.boxes().back().request.icon, ui::Icon::Exclamation);
 }
 

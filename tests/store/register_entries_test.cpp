@@ -187,6 +187,16 @@ TEST_F(RegisterEntries, TheSupplyRegisterCountsItsRunningNumberAcrossYears) {
         scalar("SELECT number_year || '/' || number_main FROM entries WHERE id = $1", {held}).to_string(),
         "0/3");
     EXPECT_EQ(number_max(supply, {year, 6, 1}), "3");
+
+    // An imported contract (number taken as it stands) keeps its running number
+    // in the numbering too, and the next contract follows it.
+    const int imported = write(0, supply, day(2, 1), "S-9", {{7, 9}, {17, 4}});
+    EXPECT_EQ(
+        scalar("SELECT number_year || '/' || number_main || '/' || number_text FROM entries WHERE id = $1",
+               {imported})
+            .to_string(),
+        "0/9/S-9");
+    EXPECT_EQ(number_max(supply, {year, 6, 1}), "9");
 }
 
 TEST_F(RegisterEntries, AReservationHoldsItsNumberAndStaysOutOfListsAndYears) {
@@ -344,6 +354,30 @@ TEST_F(RegisterEntries, TheEntriesHoldingANumberAreThoseTheWriteWouldFindThere) 
     const int free_form = write(0, orders, day(1, 5), "A-5", {{17, 1}});
     EXPECT_EQ(holders(day(1, 5), "A-5", 1), V{std::to_string(free_form) + "/1/1"});
     EXPECT_EQ(holders(day(1, 5), "A-6", 1), V{});
+
+    // Each holder comes with what tells its document: title, certificate
+    // column, number text.
+    const int titled = write(0, orders, day(1, 7), "020", {{14, "N-1"}, {20, "Dėl tvarkos"}});
+    const auto rows = run("prdok_Registro_numerio_irasai", {orders, day(1, 7), "020", 0, 0}).rows;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].to_long(), titled);
+    EXPECT_EQ(rows[0][3].to_string() + "|" + rows[0][4].to_string() + "|" + rows[0][5].to_string(),
+              "Dėl tvarkos|N-1|020");
+
+    // Supply contracts by their running number across years, whatever the
+    // number flags or the date's year.
+    const int supply = register_of(32);
+    const int contract = write(0, supply, day(2, 1), "S-1", {{7, 4}, {17, 4}});
+    const auto contracts = [&](const std::string& date, const std::string& running) {
+        std::vector<std::string> out;
+        for (const auto& row : run("prdok_Registro_numerio_irasai", {supply, date, running, 4, 1}).rows)
+            out.push_back(row[0].to_string() + "/" + row[2].to_string() + "/" + row[5].to_string());
+        return out;
+    };
+    EXPECT_EQ(contracts(day(2, 1), "4."), V{std::to_string(contract) + "/1/S-1"});
+    EXPECT_EQ(contracts(std::to_string(year + 1) + "-02-01", "4"), V{std::to_string(contract) + "/0/S-1"});
+    EXPECT_EQ(contracts(day(2, 1), "5."), V{});
+    EXPECT_EQ(contracts(day(2, 1), "S-1"), V{}) << "a running number is a whole number";
 }
 
 TEST_F(RegisterEntries, AReservationThatExpiredIsWrittenUnderItsOwnId) {
@@ -394,18 +428,47 @@ TEST_F(RegisterEntries, DeletesAnswerTwoCharactersOnlyWhenDone) {
     EXPECT_EQ(first("prdok_DS_trinimas", {hiring, 3}).to_string(), "NERASTA");
 }
 
-TEST_F(RegisterEntries, ClearingARegisterKeepsReservations) {
+// A clearing takes one year of the register with its entries' vacationer
+// lines and file registrations; other years, reservations and other
+// companies' entries stay. The count tells beforehand how many go.
+TEST_F(RegisterEntries, ClearingARegisterTakesOneYearWithWhatBelongsToItsEntries) {
     const int held = reserve(orders, "004");
-    write(0, orders, date_text(DateTime{year - 3, 5, 5}), "001");
+    const int last_year = write(0, orders, date_text(DateTime{year - 1, 5, 5}), "001");
     const int other_company = add_entry(orders, kDemoCompanyId + 1, 1, day(3, 3));
-    EXPECT_EQ(first("prdok_Registro_valymas", {orders, 3, kDemoCompanyId}).to_string(), "OK");
+    const int vacations = register_of(4);
+    const int order = scalar("SELECT id FROM entries WHERE register_id = $1", {vacations}).to_long();
+    const int first_order = scalar(
+                                "SELECT id FROM entries WHERE register_id = $1 AND number_main = 1 AND"
+                                " number_year = $2",
+                                {orders, year})
+                                .to_long();
+    for (const int entry : {first_order, last_year, order})
+        execute("INSERT INTO file_registrations (stored_name, entry_id) VALUES ($1, $2)",
+                {"f" + std::to_string(entry), entry});
+    const auto files_of = [&](int entry) {
+        return scalar("SELECT COUNT(*) FROM file_registrations WHERE entry_id = $1", {entry}).to_long();
+    };
+    const auto count = [&](int register_id, int y) {
+        return first("prdok_Registro_metu_irasu_kiekis", {register_id, kDemoCompanyId, y}).to_long();
+    };
+    EXPECT_EQ(count(orders, year), 3);
+    EXPECT_EQ(count(orders, year - 1), 1);
+    EXPECT_EQ(count(orders, year + 1), 0);
+
+    EXPECT_EQ(first("prdok_Registro_valymas", {orders, 3, kDemoCompanyId, year}).to_string(), "OK");
+    EXPECT_EQ(count(orders, year), 0);
+    EXPECT_EQ(files_of(first_order), 0);
+    EXPECT_EQ(state_of(last_year), 1) << "another year stays";
+    EXPECT_EQ(files_of(last_year), 1);
     EXPECT_EQ(state_of(other_company), 1) << "another company's entry stays";
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND company_id = $2",
-                     {orders, kDemoCompanyId})
-                  .to_long(),
-              0);
     EXPECT_EQ(state_of(held), 0);
     EXPECT_GT(scalar("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_of(7)}).to_long(), 0);
+
+    ASSERT_GT(scalar("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long(), 0);
+    EXPECT_EQ(first("prdok_Registro_valymas", {vacations, 3, kDemoCompanyId, year}).to_string(), "OK");
+    EXPECT_EQ(state_of(order), -1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long(), 0);
+    EXPECT_EQ(files_of(order), 0);
 }
 
 // The period holds its first and last day; reservations and other companies'

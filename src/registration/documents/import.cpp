@@ -10,10 +10,12 @@
 // clearing and the rows are then stored in one transaction.
 //
 // A row lands under the number the workbook gives it or not at all: a row
-// whose number an entry of the same date already holds is skipped (a repeated
-// import stores nothing twice), and a row whose number an earlier row of the
-// workbook or another document of the register holds is refused and named in
-// the closing message, which counts the rows stored, skipped and refused.
+// that matches an entry of the register (the same number, date and title) is
+// skipped (a repeated import stores nothing twice); a row without a number,
+// a row whose number an earlier row of the workbook holds, and a row whose
+// number another document of the register holds are refused and named in the
+// closing message, which counts the rows stored, skipped and refused.
+// Clearing takes the year the window shows, never the register's other years.
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,7 @@
 #include "data/store_transaction.h"
 #include "platform/log/log.h"
 #include "platform/office/error.h"
+#include "platform/settings/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
@@ -66,8 +69,20 @@ struct ReadRow {
     std::int32_t vacationers_top;
 };
 
-// What became of a row; a refused row's reason is its catalogue text.
-enum class Outcome { Stored, Skipped, Repeated = 273, Taken = 274, Failed = 275 };
+// What became of a row; a refused row's reason is its catalogue text, or its
+// own text where the catalogue has none.
+enum class Outcome { Stored, Skipped, NoNumber, Repeated = 273, Taken = 274, Failed = 275, Other };
+
+std::string reason(Outcome o) {
+    switch (o) {
+        case Outcome::NoNumber:
+            return ": eilutėje nėra numerio";
+        case Outcome::Other:
+            return ": šiuo numeriu ir data registre yra kitas dokumentas";
+        default:
+            return Pranesimas(static_cast<int>(o));
+    }
+}
 
 struct RowOutcome {
     int sheet_row;
@@ -75,21 +90,27 @@ struct RowOutcome {
     Outcome outcome;
 };
 
-// Writes the row in the values array unless its number is held already: by
-// an entry an earlier row wrote or matched (the workbook repeats the number),
-// by an entry of the same date (the row is registered), or by another.
+// Writes the row in the values array unless it has no number or its number
+// is held already: by an entry an earlier row wrote or matched (the workbook
+// repeats the number), by the row's own document (the row is registered), or
+// by another document.
 RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int32_t>& this_run) {
     const auto found = w.Irasomo_numerio_irasai();
     const std::string& number = found.Numeris_t;
     const auto& holders = found.Irasai;
     RowOutcome out{row.sheet_row, row.number.empty() ? number : row.number, Outcome::Stored};
     const auto held = [&](auto which) { return std::find_if(holders.begin(), holders.end(), which); };
-    const auto same = held([](const Numerio_irasas& h) { return h.Irasytas_tf && h.Ta_pati_data_tf; });
-    if (held([&](const Numerio_irasas& h) { return this_run.count(h.ID_l) > 0; }) != holders.end()) {
+    const auto dated = [](const Numerio_irasas& h) { return h.Irasytas_tf && h.Ta_pati_data_tf; };
+    const auto same = held([&](const Numerio_irasas& h) { return dated(h) && w.Tas_pats_dokumentas(h); });
+    if (number.empty()) {
+        out.outcome = Outcome::NoNumber;
+    } else if (held([&](const Numerio_irasas& h) { return this_run.count(h.ID_l) > 0; }) != holders.end()) {
         out.outcome = Outcome::Repeated;
     } else if (same != holders.end()) {
         this_run.insert(same->ID_l);
         out.outcome = Outcome::Skipped;
+    } else if (held(dated) != holders.end()) {
+        out.outcome = Outcome::Other;
     } else if (!holders.empty()) {
         out.outcome = Outcome::Taken;
     } else {
@@ -130,7 +151,7 @@ std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcom
         }
         text += (named == 1 ? "\n\n" : "\n") + Pranesimas(kEilute) + std::to_string(o.sheet_row);
         if (!o.number.empty()) text += Pranesimas(kNr) + o.number;
-        text += Pranesimas(static_cast<int>(o.outcome));
+        text += reason(o.outcome);
     }
     return text;
 }
@@ -141,10 +162,25 @@ bool readable_extension(const std::filesystem::path& file) {
     return ext == ".xlsx" || ext == ".xlsm";
 }
 
-// Whether the register is cleared first; none when the user stops at the
-// second question.
-std::optional<bool> clear_answer() {
-    if (ui::MsgBox(Pranesimas(kIsvalyti_registra), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) !=
+// The year whose documents a clearing deletes: the one the window shows.
+std::int32_t shown_year(const frm_reg_Registras& w) {
+    const std::int32_t year = leading_number(w.Pasirinkti_metai_t);
+    return year > 0 ? year : settings::today().year;
+}
+
+// Text 140, then which year's documents go and how many.
+std::string clear_question(const frm_reg_Registras& w, std::int32_t year) {
+    std::string text =
+        Pranesimas(kIsvalyti_registra) + "\n\n" + std::to_string(year) + " m. dokumentai bus ištrinti";
+    const std::int32_t count = Registro_metu_irasu_kiekis(w.Saraso_ID_l, module_values().mImones_ID, year);
+    if (count >= 0) text += ": " + std::to_string(count);
+    return text;
+}
+
+// Whether the register's shown year is cleared first; none when the user
+// stops at the second question.
+std::optional<bool> clear_answer(const frm_reg_Registras& w, std::int32_t year) {
+    if (ui::MsgBox(clear_question(w, year), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) !=
         ui::Answer::Yes)
         return false;
     if (ui::MsgBox(Pranesimas(kTesti), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
@@ -230,18 +266,23 @@ void show_progress(frm_reg_Registras& w, int rows) {
 }
 
 // One data row (an order's group of rows) read into the values array and
-// kept; a number the import rewrites keeps its form as the workbook gives it.
+// kept; the number as the clerk means it, and in the form the import gives
+// it when it rewrites it (the workbook's form is kept to name the row).
 ReadRow read_row(frm_reg_Registras& w, const import::Layout& layout, import::RowContext& row) {
     const int first_row = row.sheet.row(row.r);
     row.number_flag = 0;
     w.Irasomos_reiksmes.fill(Variant{});
     layout.read(row);
-    const Variant& number = w.Irasomos_reiksmes[3];
-    std::string given = number.is_empty() || number.is_null() ? "" : number.to_string();
-    if (row.number_flag == 0 && !given.empty())
-        w.Irasomos_reiksmes[3] = import::normalised_number(given);
-    else
+    Variant& number = w.Irasomos_reiksmes[3];
+    std::string given = number.is_empty() || number.is_null() ? "" : import::clerk_number(number.to_string());
+    if (given.empty()) {
+        number = Variant{};
+    } else if (row.number_flag == 0) {
+        number = import::normalised_number(given);
+    } else {
+        number = given;
         given.clear();  // written as read: the write's own number text names it
+    }
     return {first_row, given, w.Irasomos_reiksmes, w.Atostogaujantys, w.Atostogaujanciu_virsus_l};
 }
 
@@ -275,11 +316,13 @@ ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::I
 // connection on the way leaves the register as it was. The transaction
 // holds the store's write lock, so no other user takes a number between
 // a row's check and its write.
-std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read, bool clear) {
+// `clear_year`: the year whose documents go first, 0 for none.
+std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read,
+                                   std::int32_t clear_year) {
     auto& m = module_values();
     std::vector<RowOutcome> outcomes;
     StoreTransaction together;
-    if (clear) Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID);
+    if (clear_year > 0) Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
     for (const ReadRow& one : read) {
         w.Irasomos_reiksmes = one.values;
@@ -302,7 +345,8 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         ui::MsgBox(kNeimportuojama, ui::Buttons::Ok, ui::Icon::Information);
         return;
     }
-    const std::optional<bool> clear = clear_answer();
+    const std::int32_t year = shown_year(*this);
+    const std::optional<bool> clear = clear_answer(*this, year);
     if (!clear) return;
     ui::MsgBox(kUzverskite);
 
@@ -339,7 +383,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         end_import(*this, sheet, false, std::nullopt);
         throw;
     }
-    end_import(*this, sheet, !read.cancelled, write_rows(*this, read.rows, *clear));
+    end_import(*this, sheet, !read.cancelled, write_rows(*this, read.rows, *clear ? year : 0));
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/combo_list_helpers.h"
@@ -160,7 +161,7 @@ std::string joined_items(const std::vector<std::string>& texts, std::int32_t lis
 }
 
 void read_kind8(RowContext& c) {
-    const std::string number = text_of(c, 0);
+    const std::string number = clerk_number(text_of(c, 0));
     const auto number_parts = text::split(number, "-");
     c.number_flag = number_parts.size() >= 3 && text::length(number_parts[1]) == 3 ? 0 : kImportuotas;
     slot(c, 12) = c.number_flag;
@@ -223,7 +224,7 @@ void read_kind10(RowContext& c) {
 void read_kind32(RowContext& c) {
     plain(c, 0, 3);
     slot(c, 4) = list_item(c, text_of(c, 1), kTiekejai);
-    plain(c, 2, 5);
+    slot(c, 5) = clerk_number(text_of(c, 2));  // the contract's registration number
     slot(c, 2) = date_cell(c, 3, DateRule::Optional);
     plain(c, 4, 6);
     plain(c, 5, 7);
@@ -362,6 +363,21 @@ const Layout* layout_of(std::int32_t kind) {
     for (const auto& l : kLayouts)
         if (l.kind == kind) return &l;
     return nullptr;
+}
+
+std::string clerk_number(const std::string& cell) {
+    // A spreadsheet pads numbers with no-break spaces as readily as with blanks.
+    static constexpr std::string_view kBlanks[] = {" ",        "\t",           "\n",          "\r",
+                                                   "\xC2\xA0", "\xE2\x80\x87", "\xE2\x80\xAF"};
+    std::string_view t = cell;
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view blank : kBlanks) {
+            for (; t.starts_with(blank); trimmed = true) t.remove_prefix(blank.size());
+            for (; t.ends_with(blank); trimmed = true) t.remove_suffix(blank.size());
+        }
+    }
+    return std::string(t);
 }
 
 std::string normalised_number(const std::string& number) {

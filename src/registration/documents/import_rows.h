@@ -33,6 +33,10 @@ struct Layout {
 // None for a kind without an import layout.
 const Layout* layout_of(std::int32_t kind);
 
+// A number cell as the clerk means it: the blanks, tabs, line breaks and
+// no-break spaces around it dropped ("1-001\u00a0" is "1-001").
+std::string clerk_number(const std::string& cell);
+
 // The record number without the register prefix, the main number with at
 // least three digits: "1-15/2-01.02" gives "015/2-01.02", "Nr.12" gives "012".
 std::string normalised_number(const std::string& number);

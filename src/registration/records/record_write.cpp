@@ -15,6 +15,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/kind_numbers.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -59,6 +60,29 @@ const WriteLayout* write_layout(std::int32_t kind) {
     for (const auto& l : kLayouts)
         if (l.kind == kind) return &l;
     return nullptr;
+}
+
+// What tells two documents of one number and date apart: the title, or for a
+// kind without one the column that stands for it (a vacation order's
+// vacationers, a power's holders, a vehicle's plate, a certificate's number,
+// a supply contract's registration number).
+enum class Turinys { Antraste, Nedarbingumo_numeris, Numeris };
+struct KindTitle {
+    std::int32_t kind;
+    Turinys column;
+};
+constexpr KindTitle kTitles[] = {
+    {registration::kAtostogu_isakymai, Turinys::Nedarbingumo_numeris},
+    {registration::kIgaliojimai, Turinys::Nedarbingumo_numeris},
+    {registration::kTiekimo_sutartys, Turinys::Numeris},
+    {registration::kAutomobiliu_naudojimas, Turinys::Nedarbingumo_numeris},
+    {registration::kNedarbingumo_isakymai, Turinys::Nedarbingumo_numeris},
+};
+
+Turinys title_of(std::int32_t kind) {
+    for (const auto& t : kTitles)
+        if (t.kind == kind) return t.column;
+    return Turinys::Antraste;
 }
 
 // The five item parameters, in the order of the procedure.
@@ -230,6 +254,11 @@ frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() 
     if (!l) return {};
     const auto text = [&](int slot) { return slot_text(Irasomos_reiksmes, slot); };
     Irasomas_numeris out{text(l->Indeksas), {}};
+    // A supply contract is numbered by its running number alone.
+    if (Tiekimo_registras_tf) {
+        const std::int32_t running = leading_number(text(l->Rengejo));
+        out.Numeris_t = running > 0 ? registration::with_closing_point(std::to_string(running)) : "";
+    }
     DateTime date;
     try {
         date = Variant(text(2)).to_date();
@@ -240,6 +269,22 @@ frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() 
         out.Irasai = Registro_numerio_irasai(Saraso_ID_l, date, out.Numeris_t, leading_number(text(l->z)),
                                              Tiekimo_registras_tf);
     return out;
+}
+
+bool frm_reg_Registras::Tas_pats_dokumentas(const Numerio_irasas& Kitas) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    const WriteLayout* l = write_layout(kind);
+    if (!l) return false;
+    const auto text = [&](int slot) { return text::trim(slot_text(Irasomos_reiksmes, slot)); };
+    switch (title_of(kind)) {
+        case Turinys::Antraste:
+            return text(l->Antraste) == text::trim(Kitas.Antraste_t);
+        case Turinys::Nedarbingumo_numeris:
+            return text(l->Nedarbingumo_numeris) == text::trim(Kitas.Nedarbingumo_numeris_t);
+        case Turinys::Numeris:
+            return text(l->Indeksas) == text::trim(Kitas.Numeris_t);
+    }
+    return false;
 }
 
 // The write would file a record whose number another record holds under the

@@ -37,7 +37,9 @@ namespace {
 constexpr int kSupplyKind = 32;
 constexpr int kVacationKind = 4;
 // Number flags: 1 a free-form number, 4 imported as it stands. Neither is
-// filed in the numbering (kind 32 files its running number unless imported).
+// filed in the numbering, except by kind 32, which files its running number
+// whatever form its number text has: an imported contract's running number
+// is one the next contract must not take again.
 constexpr int kFreeForm = 1;
 constexpr int kImportedAsIs = 4;
 // Answers of a refused edit; no entry has an ID below 1.
@@ -232,7 +234,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
 
     EntryNumber wanted;
     if (supply) {
-        wanted.main = (flags & kImportedAsIs) ? 0 : call.integer(7);
+        wanted.main = call.integer(7);
     } else {
         if (!(flags & (kFreeForm | kImportedAsIs))) wanted = parse_number_text(number_text);
         wanted.year = date_year(*date);

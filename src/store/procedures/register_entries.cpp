@@ -1,6 +1,6 @@
 // The procedures that look after register entries apart from their write and
 // their search: the next number, reserving and releasing a number, deleting an
-// entry or its contract, clearing a register, the years of a register.
+// entry or its contract, clearing a register's year, the years of a register.
 //
 // Numbering: kind 32 (supply contracts) numbers across years by its running
 // number; every other kind numbers per year of the registration date. A
@@ -190,16 +190,18 @@ std::optional<ado::Rowset> reserve(Call& call) {
 // prdok_Registro_numerio_irasai (@Saraso_ID_l, @Data_d, @Indeksas_t100,
 // @Laisva_forma_tf, @Tiekimas_tf): the entries of the register that hold the
 // number an entry of that date, number text and number flags would be filed
-// under, written ones and live reservations: ID, state, and 1 when it is dated
-// that date (else 0).
+// under, written ones and live reservations: ID, state, 1 when it is dated
+// that date (else 0), and what tells its document from another: its title,
+// its certificate or plate number column and its number text.
 // A number of the numbering is matched by its numeric form in the date's year;
-// a number outside it (free form, imported as it stands, kind 32) by its text.
+// kind 32 by its running number ("12.") across years; a number outside the
+// numbering (free form, imported as it stands) by its text.
 // No rows without a date or a number. Lets an import tell a row already
 // registered from one whose number another document holds, before the write
 // would file it under the next free number.
 std::optional<ado::Rowset> number_holders(Call& call) {
     ado::Rowset holders;
-    holders.columns = {"ID", "Busena", "Ta_pati_data"};
+    holders.columns = {"ID", "Busena", "Ta_pati_data", "Antraste", "Nedarbingumo_numeris", "Numeris"};
     const int register_id = call.integer(1);
     const std::optional<int> kind = register_kind(call.db, register_id);
     const std::optional<std::string> date = canonical_date(call.value(2));
@@ -207,26 +209,28 @@ std::optional<ado::Rowset> number_holders(Call& call) {
     if (!kind || !date || date->empty() || text.empty()) return holders;
     const bool supply = call.integer(5) != 0 || *kind == kSupplyKind;
     EntryNumber number;
-    if (!supply && !(call.integer(4) & (kFreeForm | kImportedAsIs))) number = parse_number_text(text);
+    if (supply || !(call.integer(4) & (kFreeForm | kImportedAsIs))) number = parse_number_text(text);
     number.year = supply ? 0 : date_year(*date);
+    if (supply && number.main == 0) return holders;  // a running number is a whole number
 
     const std::string live = moment_text(add_seconds(call.now, -reservation_lifetime()));
     std::vector<Variant> values{register_id, number.year, live};
     std::string which;
     if (number.main > 0) {
-        which = "number_main = $4 AND number_sub = $5";
-        values.insert(values.end(), {number.main, number.sub});
+        which = supply ? "number_main = $4" : "number_main = $4 AND number_sub = $5";
+        values.push_back(number.main);
+        if (!supply) values.push_back(number.sub);
     } else {
         which = "number_main = 0 AND number_text = $4";
         values.push_back(text);
     }
     const ado::Rowset found = call.db.query(
-        "SELECT id, state, registration_date FROM entries WHERE register_id = $1"
-        " AND number_year = $2 AND (state = 1 OR reserved_at >= $3) AND " +
+        "SELECT id, state, registration_date, antraste, nedarbingumo_numeris, number_text FROM entries"
+        " WHERE register_id = $1 AND number_year = $2 AND (state = 1 OR reserved_at >= $3) AND " +
             which + " ORDER BY id",
         values);
     for (const auto& row : found.rows)
-        holders.rows.push_back({row[0], row[1], row[2].to_string() == *date ? 1 : 0});
+        holders.rows.push_back({row[0], row[1], row[2].to_string() == *date ? 1 : 0, row[3], row[4], row[5]});
     return holders;
 }
 
@@ -294,13 +298,36 @@ std::optional<ado::Rowset> delete_contract(Call& call) {
     return single_value("Atsakymas", deleted > 0 ? kDone : kNotFound);
 }
 
-// prdok_Registro_valymas (@Saraso_ID_l, @Modifikatoriaus_ID_l, @Imones_ID_l):
-// deletes every written entry of the register and company, of every year, with
-// their vacationer lines. Reservations held by other users stay. "OK".
+// The written entries of a register and company registered in one year.
+constexpr const char* kYearEntries =
+    "SELECT id FROM entries WHERE register_id = $1 AND company_id = $2 AND state = 1"
+    " AND registration_date >= $3 AND registration_date <= $4";
+
+std::vector<Variant> year_entries_key(int register_id, int company_id, int year) {
+    return {register_id, company_id, std::to_string(year) + "-01-01", std::to_string(year) + "-12-31"};
+}
+
+// prdok_Registro_valymas (@Saraso_ID_l, @Modifikatoriaus_ID_l, @Imones_ID_l,
+// @Metai_l): deletes the written entries of the register and company
+// registered in the year @Metai_l, the year the window shows, with their
+// vacationer lines and the registrations of their files (the files stay on
+// the server). Other years and reservations held by other users stay. "OK".
 std::optional<ado::Rowset> clear_register(Call& call) {
-    call.db.execute("DELETE FROM entries WHERE register_id = $1 AND company_id = $2 AND state = 1",
-                    {call.integer(1), call.integer(3)});
+    const std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(3), call.integer(4));
+    const std::string cleared = std::string(" IN (") + kYearEntries + ")";
+    call.db.execute("DELETE FROM vacationers WHERE order_entry_id" + cleared, key);
+    call.db.execute("DELETE FROM file_registrations WHERE entry_id" + cleared, key);
+    call.db.execute("DELETE FROM entries WHERE id" + cleared, key);
     return single_value("Atsakymas", kDone);
+}
+
+// prdok_Registro_metu_irasu_kiekis (@Saraso_ID_l, @Imones_ID_l, @Metai_l): how
+// many written entries of the register and company the year holds, the
+// entries a clearing of that year deletes.
+std::optional<ado::Rowset> year_entry_count(Call& call) {
+    const std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(2), call.integer(3));
+    return single_value(
+        "Kiekis", whole(call.db.scalar(std::string("SELECT COUNT(*) FROM (") + kYearEntries + ") y", key)));
 }
 
 // prdok_Dokumentu_metu_sarasas (@Saraso_ID_l): one row, the years of the
@@ -335,7 +362,8 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Irasu_versiju_zyma", Access::Read, 0, version_mark);
     registry.add("prdok_Registro_keitimas", Access::Read, 1, last_change);
     registry.add("prdok_DS_trinimas", Access::Write, 2, delete_contract);
-    registry.add("prdok_Registro_valymas", Access::Write, 3, clear_register);
+    registry.add("prdok_Registro_valymas", Access::Write, 4, clear_register);
+    registry.add("prdok_Registro_metu_irasu_kiekis", Access::Read, 3, year_entry_count);
     registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);
 }
 
