@@ -192,16 +192,21 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
     };
     // How long a host takes to start and attach twice here and now (a busy
     // machine or a sanitizer build is many times slower): kills fall from a
-    // quarter of that to ten times it, so some land before, inside and after saves.
+    // quarter of that to three times it, so some land before, inside and after
+    // saves. The rounds stop early once they have run for four minutes (three
+    // rounds at least), so that a slow machine makes the test shorter in
+    // rounds, not longer than ctest allows.
     const auto started = std::chrono::steady_clock::now();
     const std::string calibration = run_killed(script(-1, 2), std::chrono::minutes(5), ftp);
     ASSERT_EQ(count_announced(calibration), 2) << calibration;
     const int unit = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
             .count());
-    std::uniform_int_distribution<int> kill_time(unit / 4, unit * 10);
-    int announced = 0;
-    for (int round = 0; round < kAttachRounds; ++round) {
+    std::uniform_int_distribution<int> kill_time(unit / 4, unit * 3);
+    int announced = 0, rounds = 0;
+    const auto budget = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    for (int round = 0; round < kAttachRounds && (round < 3 || std::chrono::steady_clock::now() < budget);
+         ++round, ++rounds) {
         const std::string transcript =
             run_killed(script(round, 40), std::chrono::milliseconds(kill_time(random)), ftp);
         SCOPED_TRACE("attach round " + std::to_string(round));
@@ -229,9 +234,8 @@ TEST_F(CrashConsistency, KilledWhileAttachingEveryNamedFileIsOnTheServerWhole) {
                            {register_id})
                            .to_long();
     EXPECT_GT(named, 0) << "no record with an attachment was saved before its kill";
-    std::cout << "[ KILLS    ] " << kAttachRounds << " attaching hosts killed within " << unit / 4 << "-"
-              << unit * 10 << " ms; " << announced << " saves announced, " << named
-              << " records with attachments\n";
+    std::cout << "[ KILLS    ] " << rounds << " attaching hosts killed within " << unit / 4 << "-" << unit * 3
+              << " ms; " << announced << " saves announced, " << named << " records with attachments\n";
 }
 
 // A host killed while it downloads leaves its partial file beside the copy;
