@@ -72,6 +72,9 @@ enum Oid : unsigned {
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+// A database whose encoding the store cannot work in (SQLite's SQLITE_MISMATCH).
+constexpr long kWrongEncoding = 20;
+
 std::string trimmed_message(const char* message) {
     std::string m = message ? message : "";
     while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
@@ -284,8 +287,12 @@ class PostgresDriver : public Driver {
         add("user", address.user);
         add("password", address.password);
         add("passfile", address.password_file);
-        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name", nullptr});
-        values.insert(values.end(), {"10", "UTF8", "velmora", nullptr});
+        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
+        values.insert(values.end(), {"10", "UTF8", "velmora"});
+        // Given after the defaults: a keyword given twice takes its later value.
+        for (const auto& [key, value] : address.options) add(key.c_str(), value);
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
         conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
         if (PQstatus(conn_) != CONNECTION_OK) {
             const std::string message = trimmed_message(PQerrorMessage(conn_));
@@ -293,6 +300,7 @@ class PostgresDriver : public Driver {
             conn_ = nullptr;
             throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label_ + ": " + message, "08001");
         }
+        require_utf8();
         PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
         execute_script("SET lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'");
@@ -359,6 +367,14 @@ class PostgresDriver : public Driver {
         execute_script(kFindInSet);
     }
 
+    bool may_write() override {
+        auto statement = prepare(
+            "SELECT NOT pg_is_in_recovery() AND has_table_privilege('entries', 'INSERT')"
+            " AND has_table_privilege('entries', 'UPDATE') AND has_table_privilege('entries', 'DELETE')",
+            true);
+        return statement->step() && statement->column(0).to_long() == 1;
+    }
+
     long long highest_id_given(std::string_view table) override {
         auto statement = prepare(
             "SELECT COALESCE(pg_sequence_last_value(pg_get_serial_sequence($1, 'id')::regclass), 0)", true);
@@ -382,6 +398,23 @@ $body$)sql");
     }
 
   private:
+    // Texts are kept in UTF-8 and searched with their Lithuanian letters
+    // folded: a database in another encoding cannot hold every text a clerk
+    // types (WIN1257, LATIN7), or stores bytes the server cannot compare as
+    // letters (SQL_ASCII). It is refused before anything is written to it.
+    void require_utf8() {
+        const char* encoding = PQparameterStatus(conn_, "server_encoding");
+        const std::string name = encoding ? encoding : "";
+        if (name == "UTF8") return;
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw SqlError(
+            kWrongEncoding,
+            "Duomenų bazė " + label_ + " yra koduotės " + name +
+                ", o reikia UTF8: sukurkite ją su ENCODING 'UTF8' (createdb -E UTF8 -T template0).",
+            "22021");
+    }
+
     // The server parses and plans a text once per connection, and a text it
     // cannot read fails here, as the embedded engine's prepare fails. Beyond
     // kMostPrepared texts (plain SQL texts built on the fly), a text is sent
