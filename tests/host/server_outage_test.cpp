@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "host_fixture.h"
 #include "host_process.h"
@@ -127,6 +130,42 @@ TEST_F(ServerOutage, ARecordBegunWithoutTheServerSavesUnderANumberOnceItIsBack) 
         "SELECT number_main FROM entries WHERE antraste IN ('Be serverio', 'Po jo') ORDER BY number_main");
     ASSERT_EQ(numbers.rows.size(), 2u);
     EXPECT_EQ(numbers.rows[1][0].to_long(), numbers.rows[0][0].to_long() + 1) << "no hole";
+    EXPECT_EQ(reserved(), 0);
+}
+
+// The server hangs under the save: the host's backends are stopped, their
+// connections up, and nothing comes back. The save waits a bounded time, then
+// takes the connection as lost, reconnects and saves, while the old backends
+// are still stopped.
+TEST_F(ServerOutage, ASaveOnAHangingServerEndsWithinTheWaitAndSaves) {
+    const pid_t host = start(
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+        "type frm_reg_Registras.t_Antraste \"Užstrigęs\"\n"
+        "show frm_reg_Registras t_Iraso_numeris\n" +
+        busy() + "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
+        << testing::file_text(out);
+    std::vector<pid_t> backends;
+    testing::with_host_stopped(host, [&] {
+        store::Database admin = store::connect_server(server);
+        const auto rows = admin.query(
+            "SELECT pid FROM pg_stat_activity WHERE datname = $1 AND application_name = 'velmora'"
+            " AND pid <> pg_backend_pid()",
+            {server.database});
+        for (const auto& row : rows.rows) backends.push_back(static_cast<pid_t>(row[0].to_long()));
+        for (const pid_t backend : backends) ::kill(backend, SIGSTOP);
+    });
+    ASSERT_FALSE(backends.empty());
+    const std::size_t click = testing::wait_for(out, "> click frm_reg_Registras.m_Issaugoti");
+    const auto clicked = std::chrono::steady_clock::now();
+    const std::size_t saved_at = testing::wait_for(out, "Naujas įrašas užregistruotas", click);
+    const auto waited = std::chrono::steady_clock::now() - clicked;
+    for (const pid_t backend : backends) ::kill(backend, SIGCONT);
+    ASSERT_NE(saved_at, std::string::npos) << "the save still hangs\n"
+                                           << testing::file_text(out).substr(0, 4000);
+    EXPECT_LT(waited, std::chrono::seconds(60));
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+    EXPECT_EQ(saved("Užstrigęs"), 1);
     EXPECT_EQ(reserved(), 0);
 }
 
