@@ -28,6 +28,8 @@ BEGIN {
     may["apps"] = "platform store component apps"
     # Single headers beside the rule: the host makes the demo, its templates too.
     beside["apps registration/documents/demo_templates.h"] = 1
+    # A right the server refuses at the start is told in the words of the windows.
+    beside["apps data/executors.h"] = 1
 }
 match($0, /^[ \t]*#[ \t]*include[ \t]*"[^"]*"/) {
     target = $0

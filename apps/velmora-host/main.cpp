@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "data/executors.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/errors.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/registry.h"
 #include "platform/files/private_files.h"
@@ -503,6 +505,13 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;
         return 2;
+    } catch (const ado::Error& e) {
+        // A right refused at the start (a role given none on the store) is
+        // told as the windows tell it.
+        std::cerr << "velmora-host: "
+                  << (e.number == ado::kPermissionDenied ? refused_right_text(e.description()) : e.what())
+                  << "\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "velmora-host: " << e.what() << "\n";
         return 1;

@@ -59,6 +59,7 @@ std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogru
 }
 
 void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l) {
+    if (Tik_skaitymas()) return;
     ProcedureCall call("prdok_Pagalbines_populiarinimas");
     call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
     call.execute_only();

@@ -19,6 +19,10 @@ std::shared_ptr<ado::Connection> ensure_mJungtis() {
     return values.mJungtis;
 }
 
+bool Tik_skaitymas() {
+    return values.mJungtis && values.mJungtis->read_only();
+}
+
 void clear_mPakeista() {
     values.mPakeista = false;
 }

@@ -37,6 +37,10 @@ void reset_data_values();
 // in its place, so that calls fail and retry instead of finding nothing.
 std::shared_ptr<ado::Connection> ensure_mJungtis();
 
+// The database lets the user of mJungtis read only (an auditor's role): the
+// windows offer no writing command, and a use of a list item is not counted.
+bool Tik_skaitymas();
+
 // What the plan's save does after its call, whatever its outcome.
 void clear_mPakeista();
 

@@ -86,7 +86,9 @@ std::string_view clerk_word(const std::array<Word, N>& words, std::string_view s
     return words.back().clerk;
 }
 
-std::string refused_right(std::string_view said) {
+}  // namespace
+
+std::string refused_right_text(std::string_view said) {
     std::string object;
     for (const Word& w : kObjects) {
         const std::size_t at = w.server.empty() ? std::string_view::npos : said.find(w.server);
@@ -100,13 +102,15 @@ std::string refused_right(std::string_view said) {
            ". Kreipkitės į duomenų bazės administratorių, kad suteiktų šią teisę.";
 }
 
+namespace {
+
 // A refused right does not come back on a retry: it is shown once for the
 // session, not once per attempt and call.
 void show_refused_right(const std::string& description) {
     static thread_local std::set<std::string> shown;
     if (!shown.insert(description).second) return;
     ui::MessageBoxRequest box;
-    box.text = refused_right(description);
+    box.text = refused_right_text(description);
     box.buttons = ui::Buttons::Ok;
     box.title = "KLAIDA";
     ui::message_box(box);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/com/variant.h"
 
@@ -39,6 +40,10 @@ enum class StoreFailure {
 using StoreFailureTexts = std::function<std::string(StoreFailure)>;
 bool set_store_failure_texts(StoreFailureTexts text);
 const StoreFailureTexts& store_failure_texts();
+
+// A right the database refused (its message, "permission denied for table
+// companies (UPDATE)") in the clerk's words, naming the right and the object.
+std::string refused_right_text(std::string_view said);
 
 // A failure was told during the person's current action: whoever gave up
 // because of it adds no message of its own.

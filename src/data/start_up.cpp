@@ -1,5 +1,6 @@
 #include "data/start_up.h"
 
+#include "data/data_values.h"
 #include "data/procedure_call.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ bool Elektroninio_saraso_skaitymas(std::int32_t Imones_ID_l, std::int32_t Metai_
 }
 
 void Importo_populiarinimas(std::int32_t Pogrupis_l, std::int32_t Pagalbines_ID_l) {
+    if (Tik_skaitymas()) return;
     ProcedureCall call("prdok_Importo_populiarinimas");
     call.add_integer("@Pogrupis_l", Pogrupis_l);
     call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);

@@ -19,6 +19,7 @@
 #include "data/text_helpers.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr int kPirmas_periodas = 31, kPeriodu_kiekis = 9;
 constexpr int kPerkelti_zemyn = 200;
+// The catalogue has no text for it.
+constexpr const char* kTik_skaitymas =
+    "Duomenų bazė leidžia jūsų naudotojui tik skaityti: naujų įrašų registruoti, keisti ar importuoti "
+    "negalima.";
 constexpr int kMin_plotis = 14000, kMin_aukstis = 6600;
 constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
 constexpr ui::Color kBalta = 0xFFFFFF;
@@ -126,6 +131,8 @@ void frm_reg_Registras::Form_Load() {
 
     Registru_saraso_uzpildymas();
     m.mForma_atidaryta = true;
+    // Said once, at the opening: the writing commands stay off (Komandu_busenos).
+    if (Tik_skaitymas()) ui::MsgBox(kTik_skaitymas, ui::Buttons::Ok, ui::Icon::Information);
 }
 
 void frm_reg_Registras::Form_Activate() {

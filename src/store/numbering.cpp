@@ -1,6 +1,7 @@
 #include "store/numbering.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 #include "store/errors.h"
@@ -9,11 +10,6 @@
 namespace velmora::store {
 
 namespace {
-
-// Placeholders reserved before this moment no longer count.
-std::string cutoff(const DateTime& now) {
-    return moment_text(add_seconds(now, -reservation_lifetime()));
-}
 
 long long lifetime_from_environment() {
     const char* text = std::getenv("VELMORA_RESERVATION_LIFETIME");
@@ -42,6 +38,20 @@ int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNum
 }
 
 }  // namespace
+
+DateTime reservation_clock(Database& db, const DateTime& now) {
+    if (db.engine() != Engine::Postgres) return now;
+    const std::string text = db.scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY MM DD HH24 MI SS')").to_string();
+    DateTime t;
+    if (std::sscanf(text.c_str(), "%d %d %d %d %d %d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                    &t.second) != 6)
+        throw ado::Error(kProcedureFailed, "the server's time reads \"" + text + "\"");
+    return t;
+}
+
+std::string live_since(const DateTime& clock) {
+    return moment_text(add_seconds(clock, -reservation_lifetime()));
+}
 
 long long reservation_lifetime() {
     static const long long seconds = lifetime_from_environment();
@@ -106,7 +116,7 @@ int highest_number(Database& db, int register_id, int year, const DateTime& now)
         db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
                   " AND number_main > 0 AND (state = 1 OR reserved_at >= $3)"
                   " ORDER BY number_main DESC LIMIT 1",
-                  {register_id, year, cutoff(now)}));
+                  {register_id, year, live_since(now)}));
 }
 
 int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now,
@@ -116,7 +126,7 @@ int highest_sub_number(Database& db, int register_id, int year, int main, const 
                   " AND number_main > 0 AND number_main >= $3 AND number_main <= $3"
                   " AND (state = 1 OR reserved_at >= $4) AND id <> $5 ORDER BY number_main DESC, number_sub "
                   "DESC LIMIT 1",
-                  {register_id, year, main, cutoff(now), leave_out}));
+                  {register_id, year, main, live_since(now), leave_out}));
 }
 
 Reservation reserve_number(Database& db, const ReservationRequest& request, const DateTime& now) {
@@ -165,7 +175,7 @@ bool release_reservation(Database& db, int entry_id) {
 
 int expire_reservations(Database& db, int register_id, const DateTime& now) {
     return db.execute("DELETE FROM entries WHERE register_id = $1 AND state = 0 AND reserved_at < $2",
-                      {register_id, cutoff(now)});
+                      {register_id, live_since(now)});
 }
 
 }  // namespace velmora::store

@@ -54,6 +54,13 @@ EntryNumber parse_number_text(std::string_view text);
 // A text outside the numbering comes back unchanged.
 std::string number_text_with(std::string_view text, const EntryNumber& number);
 
+// The moment reservations are stamped and judged by: on a server its own
+// clock (the clerks' clocks disagree, and a clock ahead would expire the
+// others' live reservations), in an embedded store `now`.
+DateTime reservation_clock(Database& db, const DateTime& now);
+// The stamp of the oldest reservation that still counts at `clock`.
+std::string live_since(const DateTime& clock);
+
 // The highest main number given out in a register's year, written entries
 // and live reservations alike; 0 when none.
 int highest_number(Database& db, int register_id, int year, const DateTime& now);

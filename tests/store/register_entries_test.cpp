@@ -382,11 +382,32 @@ TEST_F(RegisterEntries, TheEntriesHoldingANumberAreThoseTheWriteWouldFindThere) 
 
 TEST_F(RegisterEntries, AReservationThatExpiredIsWrittenUnderItsOwnId) {
     const int held = reserve(orders, "004");
-    settings::set_fixed_clock(DateTime{year, 6, 3, 12, 0, 0});
+    // Made two days ago by the store's clock (on a server, the server's).
+    scalar("UPDATE entries SET reserved_at = '2000-01-01 00:00:00' WHERE id = $1", {held});
     reserve(orders, "009");  // drops the expired placeholder
     EXPECT_EQ(state_of(held), -1);
     EXPECT_EQ(write(held, orders, day(6, 3), "004"), held);
     EXPECT_EQ(number_of(held), "004");
+}
+
+// Clerks' clocks disagree: one whose clock runs days ahead takes a number.
+// On a server the server's clock judges the reservations, so the other
+// clerk's live one stays and is saved under its number; an embedded store
+// has no other clock than its machine's.
+TEST_F(RegisterEntries, AClerksClockAheadExpiresNoLiveReservationOnAServer) {
+    const int held = reserve(orders, "004");
+    settings::set_fixed_clock(DateTime{year, 6, 20, 12, 0, 0});
+    const int ahead = reserve(orders, "004");
+    const std::string taken = scalar("SELECT number_text FROM entries WHERE id = $1", {ahead}).to_string();
+    if (on_server) {
+        EXPECT_EQ(state_of(held), 0) << "still held";
+        EXPECT_EQ(taken, "005") << "the number held is not taken twice";
+        EXPECT_EQ(write(held, orders, day(6, 15), "004"), held);
+        EXPECT_EQ(number_of(held), "004");
+    } else {
+        EXPECT_EQ(state_of(held), -1);
+        EXPECT_EQ(taken, "004");
+    }
 }
 
 TEST_F(RegisterEntries, AnIdTheStoreNeverGaveOutIsRefusedAndTakesNoKey) {

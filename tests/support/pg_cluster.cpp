@@ -140,7 +140,7 @@ PgCluster::~PgCluster() {
 }
 
 store::ServerAddress PgCluster::address(const std::string& database) const {
-    return {"127.0.0.1", port_, database, kUser, "", ""};
+    return {"127.0.0.1", port_, database, kUser, "", "", {}};
 }
 
 namespace {

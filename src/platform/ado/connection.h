@@ -28,6 +28,8 @@ class Connection : public Object {
     void close();
     ObjectState state() const { return session_ ? ObjectState::Open : ObjectState::Closed; }
     bool is_open() const { return session_ != nullptr; }
+    // The open session's database lets this user read only.
+    bool read_only() const { return session_ && session_->read_only(); }
 
     // Runs a procedure on the open session; std::nullopt when it returns no
     // result set. A provider's failure that is not an Error arrives as one.

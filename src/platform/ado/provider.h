@@ -75,6 +75,9 @@ class Session {
     virtual void begin_transaction();
     virtual void commit_transaction();
     virtual void rollback_transaction();
+    // The database lets this user read and not write (an auditor's role):
+    // ADO's Connection.Mode adModeRead.
+    virtual bool read_only() const { return false; }
 };
 
 class Provider {

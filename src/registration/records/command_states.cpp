@@ -7,6 +7,7 @@
 
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
+#include "data/data_values.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/log/log.h"
@@ -60,12 +61,14 @@ void frm_reg_Registras::Komandu_busenos() {
     const bool entering = N || E, any = N || E || F;
     const registration::KindLayout& kind = registration::kind_row(k);
     const bool grupe = entering && !kind.no_group_frame;
+    // A user the store lets read only neither enters, edits nor imports.
+    const bool W = !Tik_skaitymas();
 
     Remeliu_prieinamumas(any);
     const State states[] = {
         {lv_Sarasas, Property::Enabled, R && !E && !(N && kind.list_locked_when_new)},
-        {v_Nauja, Property::Enabled, !(E || F)},
-        {m_Redaguoti, Property::Enabled, R && !E && !F},
+        {v_Nauja, Property::Enabled, W && !(E || F)},
+        {m_Redaguoti, Property::Enabled, W && R && !E && !F},
         {m_Issaugoti, Property::Visible, entering},
         {m_Atsaukti, Property::Visible, entering},
         {m_Trinti, Property::Visible, E},
@@ -78,7 +81,7 @@ void frm_reg_Registras::Komandu_busenos() {
         {v_Filtras, Property::Enabled, !entering},
         {m_Visi_irasai, Property::Enabled, !entering},
         {m_Importas_is_xls, Property::Visible, filter::import_shown(Paieskos_rezultatas_tf)},
-        {m_Importas_is_xls, Property::Enabled, !any},
+        {m_Importas_is_xls, Property::Enabled, W && !any},
         {f_Metai, Property::Enabled, !any},
         {m_DS_issamiau, Property::Enabled, !F},
         {t_Iraso_numeris, Property::Enabled, E || F},

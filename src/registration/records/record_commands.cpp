@@ -49,6 +49,13 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         if (!Taip(kIgnoruoti_priedu_pakeitimus)) return;
         Priedu_patikra(false, true);
     }
+    // A new record whose number the store could not give (the server was away
+    // when the window took it) takes one now: the clerk cannot type it, and
+    // the checks would only find the number box empty.
+    if (Naujas_irasas_tf && !Laisvas_numeris_tf && !(r.mRezervacija_galioja && r.mRezervuotas_ID > 0) &&
+        (Tiekimo_registras_tf ? t_Laisvas_indeksas : t_Iraso_numeris).Text().empty() &&
+        !Numerio_nustatymas(false, 0))
+        return;
     if (!Laukeliu_patikra()) return;
 
     if (Naujas_irasas_tf && !Laisvas_numeris_tf) {

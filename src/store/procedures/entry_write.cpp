@@ -170,7 +170,7 @@ int holder_of(Database& db, int register_id, const EntryNumber& number, int self
 // The number the entry is filed under: the wanted one when it is free, else
 // the one the entry holds already in that year (its reservation moved), else
 // the next free one.
-EntryNumber settle_number(Call& call, int register_id, int self, EntryNumber wanted,
+EntryNumber settle_number(Call& call, const DateTime& clock, int register_id, int self, EntryNumber wanted,
                           const std::optional<EntryNumber>& held) {
     if (wanted.main <= 0) return EntryNumber{wanted.year, 0, 0};
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -180,9 +180,9 @@ EntryNumber settle_number(Call& call, int register_id, int self, EntryNumber wan
             continue;
         }
         if (wanted.sub == 0)
-            wanted.main = highest_number(call.db, register_id, wanted.year, call.now) + 1;
+            wanted.main = highest_number(call.db, register_id, wanted.year, clock) + 1;
         else
-            wanted.sub = highest_sub_number(call.db, register_id, wanted.year, wanted.main, call.now) + 1;
+            wanted.sub = highest_sub_number(call.db, register_id, wanted.year, wanted.main, clock) + 1;
     }
     throw ado::Error(kProcedureFailed, "no free number in register " + std::to_string(register_id));
 }
@@ -240,7 +240,8 @@ std::optional<ado::Rowset> write_entry(Call& call) {
         wanted.year = date_year(*date);
     }
 
-    expire_reservations(call.db, register_id, call.now);
+    const DateTime clock = reservation_clock(call.db, call.now);
+    expire_reservations(call.db, register_id, clock);
     std::optional<EntryNumber> held;
     if (self > 0) {
         const ado::Rowset row =
@@ -251,7 +252,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     // An ID this store never gave out names no record: written under it, it
     // would take the key the counter gives the next new record.
     if (self > 0 && !held && self > call.db.highest_id_given("entries")) return answer(0);
-    const EntryNumber number = settle_number(call, register_id, self, wanted, held);
+    const EntryNumber number = settle_number(call, clock, register_id, self, wanted, held);
 
     const int version = next_row_version(call.db);
     std::vector<Variant> values;

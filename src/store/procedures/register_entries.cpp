@@ -99,9 +99,10 @@ std::optional<ado::Rowset> number_max(Call& call) {
     const int entry_id = std::max(call.integer(6), 0);
     const int edited = entry_id > 0 ? 0 : call.integer(5);
     const auto answer = [](const std::string& text) { return single_value("Numeris", text); };
+    const DateTime clock = reservation_clock(call.db, call.now);
 
     if (register_kind(call.db, register_id) == kSupplyKind)
-        return answer(std::to_string(highest_number(call.db, register_id, 0, call.now)));
+        return answer(std::to_string(highest_number(call.db, register_id, 0, clock)));
 
     const int year = date_year(date);
     if (entry_id > 0) {
@@ -110,7 +111,7 @@ std::optional<ado::Rowset> number_max(Call& call) {
             return answer(answer_giving(*own));
     }
     const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
-    const std::string live = moment_text(add_seconds(call.now, -reservation_lifetime()));
+    const std::string live = live_since(clock);
     // Each query walks an index and stops at its first row that counts.
     const auto highest = [&] {
         return std::to_string(whole(call.db.scalar(
@@ -132,7 +133,7 @@ std::optional<ado::Rowset> number_max(Call& call) {
         " AND id <> $6 ORDER BY registration_date DESC, number_main DESC LIMIT 1",
         {register_id, date, first_day, year, edited, entry_id}));
     if (before == 0) return answer(entry_id > 0 ? highest() : "0");
-    const int sub = highest_sub_number(call.db, register_id, year, before, call.now, entry_id);
+    const int sub = highest_sub_number(call.db, register_id, year, before, clock, entry_id);
     return answer("-" + std::to_string(before) + (sub > 0 ? "/" + std::to_string(sub) : ""));
 }
 
@@ -147,7 +148,8 @@ std::optional<ado::Rowset> sub_number_max(Call& call) {
     const int main = call.integer(3);
     if (main <= 0) return single_value("Indeksiukas", 0);
     return single_value("Indeksiukas",
-                        highest_sub_number(call.db, register_id, year, main, call.now, call.integer(4)));
+                        highest_sub_number(call.db, register_id, year, main,
+                                           reservation_clock(call.db, call.now), call.integer(4)));
 }
 
 // prdok_Registro_rezervacija (@Registro_ID_l, @Saraso_ID_l, @Indeksas_t100,
@@ -180,7 +182,7 @@ std::optional<ado::Rowset> reserve(Call& call) {
     const std::optional<std::string> date = canonical_date(call.value(7));
     request.number.year = request.supply ? 0 : date && !date->empty() ? date_year(*date) : call.now.year;
 
-    const Reservation held = reserve_number(call.db, request, call.now);
+    const Reservation held = reserve_number(call.db, request, reservation_clock(call.db, call.now));
     if (held.moved)
         call.db.execute("UPDATE entries SET number_text = $2 WHERE id = $1",
                         {held.entry_id, number_text_with(request.number_text, held.number)});
@@ -213,7 +215,7 @@ std::optional<ado::Rowset> number_holders(Call& call) {
     number.year = supply ? 0 : date_year(*date);
     if (supply && number.main == 0) return holders;  // a running number is a whole number
 
-    const std::string live = moment_text(add_seconds(call.now, -reservation_lifetime()));
+    const std::string live = live_since(reservation_clock(call.db, call.now));
     std::vector<Variant> values{register_id, number.year, live};
     std::string which;
     if (number.main > 0) {

@@ -1,8 +1,11 @@
 #include "store/provider/postgres_provider.h"
 
+#include <libpq-fe.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string_view>
 
 #include "platform/ado/errors.h"
@@ -31,9 +34,28 @@ namespace {
 constexpr std::array<std::string_view, 7> kKeys{"provider", "host",     "port",         "database",
                                                 "user",     "password", "password file"};
 
+// libpq's own keywords pass through as they are (failover's
+// target_session_attrs, sslmode, a service file's service, keepalives...),
+// save those the provider names itself or must fix: the address and the
+// user by its own keys, a password only by its own key (never a key's
+// passphrase in the string), the client encoding UTF8.
+bool libpq_keyword(const std::string& key) {
+    static const std::set<std::string> keywords = [] {
+        std::set<std::string> all;
+        PQconninfoOption* options = PQconndefaults();
+        for (const PQconninfoOption* o = options; o && o->keyword; ++o) all.insert(o->keyword);
+        PQconninfoFree(options);
+        for (const char* own :
+             {"host", "port", "dbname", "user", "password", "sslpassword", "client_encoding", "replication"})
+            all.erase(own);
+        return all;
+    }();
+    return keywords.contains(key);
+}
+
 void check_keys(const ado::ConnectionString& settings) {
     for (const auto& [key, value] : settings.settings)
-        if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end())
+        if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end() && !libpq_keyword(key))
             throw ado::Error(kWrongParameters, "the connection string has the key \"" + key +
                                                    "\", which this provider does not know");
 }
@@ -48,6 +70,14 @@ void check_password_file(const ServerAddress& address) {
 }
 }  // namespace
 
+namespace {
+std::string passed_through(const ServerAddress& a) {
+    std::string text;
+    for (const auto& [key, value] : a.options) text += setting(key, value);
+    return text;
+}
+}  // namespace
+
 ServerAddress server_address(const ado::ConnectionString& settings) {
     ServerAddress a;
     a.host = settings.get("host");
@@ -56,13 +86,15 @@ ServerAddress server_address(const ado::ConnectionString& settings) {
     a.user = settings.get("user");
     a.password = settings.get("password");
     a.password_file = settings.get("password file");
+    for (const auto& [key, value] : settings.settings)
+        if (libpq_keyword(key)) a.options.emplace_back(key, value);
     return a;
 }
 
 std::string postgres_connection_string(const ServerAddress& a) {
     return std::string("Provider=") + kPostgresProviderName + setting("Host", a.host) +
            setting("Port", a.port) + setting("Database", a.database) + setting("User", a.user) +
-           setting("Password", a.password) + setting("Password File", a.password_file);
+           setting("Password", a.password) + setting("Password File", a.password_file) + passed_through(a);
 }
 
 Database open_server_database(const ServerAddress& address) {
@@ -74,7 +106,8 @@ Database open_server_database(const ServerAddress& address) {
 std::unique_ptr<ado::Session> PostgresProvider::open(const ado::ConnectionString& settings) {
     check_keys(settings);
     const ServerAddress address = server_address(settings);
-    if (address.database.empty())
+    // A service names its database in the service file.
+    if (address.database.empty() && settings.get("service").empty())
         throw ado::Error(kWrongParameters, "the connection string names no Database");
     check_password_file(address);
     return make_store_session(open_server_database(address), registry_);

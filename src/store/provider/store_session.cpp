@@ -34,7 +34,10 @@ class StoreSession : public ado::Session {
     StoreSession(Database db, const Registry& registry)
         : db_(std::move(db)), path_(db_->path()), registry_(registry) {
         if (db_->engine() == Engine::Sqlite) add_mysql_functions(*db_);
+        read_only_ = !db_->driver().may_write();
     }
+
+    bool read_only() const override { return read_only_; }
 
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
@@ -106,6 +109,7 @@ class StoreSession : public ado::Session {
     std::optional<Database> db_;
     std::string path_;
     const Registry& registry_;
+    bool read_only_ = false;
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 // trigram index finds the few candidate rows (the search still checks each
 // with the same LIKE, so the rows are the same). PostgreSQL: pg_trgm's index
 // of the same expression, which the planner uses for that LIKE by itself; a
-// server without pg_trgm (or a user not allowed to add it) keeps the scan.
+// server without usable pg_trgm (or a user not allowed to add it) keeps the
+// scan.
 
 #include "store/schema/migrations.h"
 
@@ -27,12 +28,19 @@ CREATE TRIGGER entry_titles_delete AFTER DELETE ON entries BEGIN
 END;
 )sql";
 
+// The extension may live in another schema than the store (installed in
+// `public` from template1, the store's schema alone on the search path): its
+// operator class is named by that schema.
 extern const char* const kSchemaV4Postgres = R"sql(
 DO $body$
+DECLARE trgm name;
 BEGIN
     CREATE EXTENSION IF NOT EXISTS pg_trgm;
-    CREATE INDEX entries_title_trigram ON entries USING gin (fold_case(antraste) gin_trgm_ops);
-EXCEPTION WHEN insufficient_privilege OR undefined_file OR feature_not_supported THEN
+    SELECT n.nspname INTO trgm FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
+    WHERE e.extname = 'pg_trgm';
+    EXECUTE format('CREATE INDEX entries_title_trigram ON entries USING gin (fold_case(antraste) %I.gin_trgm_ops)',
+                   trgm);
+EXCEPTION WHEN insufficient_privilege OR undefined_file OR feature_not_supported OR undefined_object THEN
     RAISE NOTICE 'pg_trgm is not available: the title search reads every title';
 END
 $body$;

@@ -75,6 +75,9 @@ class Driver {
     // After rows were written with IDs of their own (the demo's company): the
     // next identity key given out stays above every key in use.
     virtual void settle_identities() {}
+    // Whether this connection's user may write the store's entries (a role
+    // given reading alone, or a server in recovery, may not).
+    virtual bool may_write() { return true; }
     // The highest identity key the table ever gave out (0 when none), whether
     // or not its row is still there.
     virtual long long highest_id_given(std::string_view table) = 0;

@@ -2,7 +2,12 @@
 
 #include <libpq-fe.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +76,56 @@ enum Oid : unsigned {
 };
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+// How long a statement waits for the server's answer. A server that hangs
+// (stuck storage, backends stopped, a link that drops packets) keeps the
+// connection up while nothing comes back; past this the connection is closed
+// and counts as lost, so the clerk is told and the client reconnects.
+constexpr std::chrono::milliseconds kAnswerWait{30000};
+
+// Waits until the server's answer can be read without blocking. When none
+// came within kAnswerWait the connection is shut, and the answer read then is
+// the lost connection's failure.
+void wait_for_answer(PGconn* conn) {
+    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+    while (PQisBusy(conn)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            ::shutdown(PQsocket(conn), SHUT_RDWR);
+            PQconsumeInput(conn);
+            return;
+        }
+        pollfd socket{PQsocket(conn), POLLIN, 0};
+        if (::poll(&socket, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return;
+        if (!PQconsumeInput(conn)) return;
+    }
+}
+
+// The next result of what was sent, waited for at most kAnswerWait.
+PGresult* next_result(PGconn* conn) {
+    wait_for_answer(conn);
+    return PQgetResult(conn);
+}
+
+// What PQexec answers, for a text sent: the last result, or the first failure.
+PGresult* last_result(PGconn* conn, int sent) {
+    if (!sent) return nullptr;
+    PGresult* kept = nullptr;
+    while (PGresult* next = next_result(conn)) {
+        if (kept && PQresultStatus(kept) == PGRES_FATAL_ERROR) {
+            PQclear(next);
+        } else {
+            PQclear(kept);
+            kept = next;
+        }
+        if (PQstatus(conn) == CONNECTION_BAD) break;
+    }
+    return kept;
+}
+
+// A database whose encoding the store cannot work in (SQLite's SQLITE_MISMATCH).
+constexpr long kWrongEncoding = 20;
 
 std::string trimmed_message(const char* message) {
     std::string m = message ? message : "";
@@ -284,8 +339,12 @@ class PostgresDriver : public Driver {
         add("user", address.user);
         add("password", address.password);
         add("passfile", address.password_file);
-        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name", nullptr});
-        values.insert(values.end(), {"10", "UTF8", "velmora", nullptr});
+        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
+        values.insert(values.end(), {"10", "UTF8", "velmora"});
+        // Given after the defaults: a keyword given twice takes its later value.
+        for (const auto& [key, value] : address.options) add(key.c_str(), value);
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
         conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
         if (PQstatus(conn_) != CONNECTION_OK) {
             const std::string message = trimmed_message(PQerrorMessage(conn_));
@@ -293,6 +352,7 @@ class PostgresDriver : public Driver {
             conn_ = nullptr;
             throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label_ + ": " + message, "08001");
         }
+        require_utf8();
         PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
         execute_script("SET lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'");
@@ -322,7 +382,7 @@ class PostgresDriver : public Driver {
     int changes() const override { return changes_; }
 
     void execute_script(std::string_view sql) override {
-        checked(conn_, PQexec(conn_, std::string(sql).c_str()), sql);
+        checked(conn_, last_result(conn_, PQsendQuery(conn_, std::string(sql).c_str())), sql);
     }
 
     bool in_transaction() const override {
@@ -346,7 +406,7 @@ class PostgresDriver : public Driver {
 
     void rollback(TransactionKind) noexcept override {
         if (!in_transaction()) return;
-        PQclear(PQexec(conn_, "ROLLBACK"));
+        PQclear(last_result(conn_, PQsendQuery(conn_, "ROLLBACK")));
     }
 
     std::string schema_script(std::string_view script) const override {
@@ -357,6 +417,14 @@ class PostgresDriver : public Driver {
     void prepare_schema() override {
         execute_script(server_fold_case_function());
         execute_script(kFindInSet);
+    }
+
+    bool may_write() override {
+        auto statement = prepare(
+            "SELECT NOT pg_is_in_recovery() AND has_table_privilege('entries', 'INSERT')"
+            " AND has_table_privilege('entries', 'UPDATE') AND has_table_privilege('entries', 'DELETE')",
+            true);
+        return statement->step() && statement->column(0).to_long() == 1;
     }
 
     long long highest_id_given(std::string_view table) override {
@@ -382,6 +450,23 @@ $body$)sql");
     }
 
   private:
+    // Texts are kept in UTF-8 and searched with their Lithuanian letters
+    // folded: a database in another encoding cannot hold every text a clerk
+    // types (WIN1257, LATIN7), or stores bytes the server cannot compare as
+    // letters (SQL_ASCII). It is refused before anything is written to it.
+    void require_utf8() {
+        const char* encoding = PQparameterStatus(conn_, "server_encoding");
+        const std::string name = encoding ? encoding : "";
+        if (name == "UTF8") return;
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw SqlError(
+            kWrongEncoding,
+            "Duomenų bazė " + label_ + " yra koduotės " + name +
+                ", o reikia UTF8: sukurkite ją su ENCODING 'UTF8' (createdb -E UTF8 -T template0).",
+            "22021");
+    }
+
     // The server parses and plans a text once per connection, and a text it
     // cannot read fails here, as the embedded engine's prepare fails. Beyond
     // kMostPrepared texts (plain SQL texts built on the fly), a text is sent
@@ -391,7 +476,7 @@ $body$)sql");
         if (const auto at = prepared_.find(sql); at != prepared_.end()) return at->second;
         if (prepared_.size() >= kMostPrepared) return "";
         std::string name = "s" + std::to_string(prepared_.size() + 1);
-        checked(conn_, PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+        checked(conn_, last_result(conn_, PQsendPrepare(conn_, name.c_str(), sql.c_str(), 0, nullptr)));
         prepared_.emplace(sql, name);
         return name;
     }
@@ -421,11 +506,13 @@ void PostgresStatement::run() {
     const std::vector<const char*> values = bound_values();
     PGconn* conn = driver_.conn();
     const int count = static_cast<int>(values.size());
-    result_ = checked(
-        conn,
-        name_.empty() ? PQexecParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
-                      : PQexecPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0),
-        sql_);
+    result_ =
+        checked(conn,
+                last_result(conn, name_.empty() ? PQsendQueryParams(conn, sql_.c_str(), count, nullptr,
+                                                                    values.data(), nullptr, nullptr, 0)
+                                                : PQsendQueryPrepared(conn, name_.c_str(), count,
+                                                                      values.data(), nullptr, nullptr, 0)),
+                sql_);
     count_changes();
 }
 
@@ -451,7 +538,7 @@ void PostgresStatement::send_row_by_row() {
 // connection to be free again (a failure is raised only then).
 void PostgresStatement::take_next() {
     PGconn* conn = driver_.conn();
-    Result next(PQgetResult(conn), PQclear);
+    Result next(next_result(conn), PQclear);
     if (next && PQresultStatus(next.get()) == PGRES_SINGLE_TUPLE) {
         result_ = std::move(next);
         return;
@@ -463,7 +550,10 @@ void PostgresStatement::take_next() {
 
 // Reads and drops what is left of a row-by-row run.
 void PostgresStatement::drain() {
-    while (PGresult* rest = PQgetResult(driver_.conn())) PQclear(rest);
+    while (PGresult* rest = next_result(driver_.conn())) {
+        PQclear(rest);
+        if (PQstatus(driver_.conn()) == CONNECTION_BAD) break;
+    }
     arriving_ = false;
 }
 

@@ -17,6 +17,8 @@
 // statement.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/sql/database.h"
 
@@ -30,6 +32,9 @@ struct ServerAddress {
     // Empty: libpq's own sources (PGPASSWORD, the password file).
     std::string password;
     std::string password_file;
+    // libpq's own keywords and their values (target_session_attrs, sslmode,
+    // service...), passed through as given.
+    std::vector<std::pair<std::string, std::string>> options;
     // host:port/database, for messages: never the password.
     std::string label() const;
 };

@@ -1,0 +1,173 @@
+// velmora-host on a database server that goes away and comes back at the
+// worst moments of a clerk's work: in the middle of a save, and while the
+// window takes a new record's number. Once the server is back the typed
+// record saves, once, and no reservation is left behind.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "host_fixture.h"
+#include "host_process.h"
+#include "store/provider/postgres_provider.h"
+#include "store/sql/database.h"
+#include "store/values.h"
+#include "support/pg_cluster.h"
+
+namespace velmora {
+namespace {
+
+const std::string kBusy = "show frm_reg_Registras t_Antraste\n";
+
+// Lines that keep the host busy while the test changes the server under it.
+std::string busy() {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += kBusy;
+    return text;
+}
+
+// Polls the server until a session waits for the store's write lock.
+bool wait_for_lock_waiter(const store::ServerAddress& server) {
+    store::Database watcher = store::connect_server(server);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < until) {
+        if (watcher.scalar("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")
+                .to_long() > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+struct ServerOutage : Host {
+    std::unique_ptr<testing::PgCluster> cluster = testing::PgCluster::start_private();
+    store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
+    std::string out = dir.file("outage.out");
+
+    pid_t start(const std::string& text) {
+        std::ofstream(dir / "outage.txt") << text;
+        return testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
+    }
+    // Once the transcript shows `marker` and the host is busy after it, the
+    // server is started again under the held host.
+    void restart_after(pid_t host, const std::string& marker) {
+        const std::size_t at = testing::wait_for(out, marker);
+        ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
+        testing::with_host_stopped(host, [&] { cluster->start(); });
+    }
+    // The saved records with the title, and the reservations left.
+    long saved(const std::string& title) {
+        store::Database db = store::open_server_database(server);
+        return db.scalar("SELECT COUNT(*) FROM entries WHERE antraste = $1 AND state = 1", {title}).to_long();
+    }
+    long reserved() {
+        store::Database db = store::open_server_database(server);
+        return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+    }
+};
+
+// The server stops while the save waits for the store: the save fails in
+// flight. Once the server is back, "Išsaugoti" saves the same typed record.
+TEST_F(ServerOutage, ASaveTheOutageBrokeSavesOnceTheServerIsBack) {
+    const pid_t host = start(
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+        "type frm_reg_Registras.t_Antraste \"Nutrūkęs\"\n"
+        "show frm_reg_Registras t_Iraso_numeris\n" +
+        busy() + "click frm_reg_Registras.m_Issaugoti\nshow frmRysysOff\n" + busy() +
+        "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
+        << testing::file_text(out);
+    // The test holds the store's write lock: the save waits on the server
+    // until the server stops under it.
+    std::optional<store::Database> holder;
+    testing::with_host_stopped(host, [&] {
+        holder.emplace(store::connect_server(server));
+        holder->execute_script("BEGIN; SELECT pg_advisory_xact_lock(7652100001)");
+    });
+    ASSERT_TRUE(wait_for_lock_waiter(server)) << testing::file_text(out);
+    cluster->stop();
+    holder.reset();
+    restart_after(host, "> show frmRysysOff\n");
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+
+    const std::string transcript = testing::file_text(out);
+    EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu"), std::string::npos) << transcript.substr(0, 4000);
+    EXPECT_NE(transcript.find("Naujas įrašas užregistruotas"), std::string::npos)
+        << transcript.substr(0, 4000);
+    EXPECT_EQ(saved("Nutrūkęs"), 1);
+    EXPECT_EQ(reserved(), 0) << "the window closed: no number stays held";
+}
+
+// The server is away when the clerk asks for a new record: no number can be
+// taken, and the window says the connection is lost. The clerk types the
+// record; once the server is back, "Išsaugoti" takes the number and saves.
+TEST_F(ServerOutage, ARecordBegunWithoutTheServerSavesUnderANumberOnceItIsBack) {
+    const pid_t host = start("start 1 NORQ\nshow frm_reg_Registras t_Iraso_numeris\n" + busy() +
+                             "click frm_reg_Registras.v_Nauja\n"
+                             "type frm_reg_Registras.t_Antraste \"Be serverio\"\nshow frmRysysOff\n" +
+                             busy() +
+                             "click frm_reg_Registras.m_Issaugoti\n"
+                             "type frm_reg_Registras.t_Antraste \"Po jo\"\n"
+                             "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text"), std::string::npos) << testing::file_text(out);
+    testing::with_host_stopped(host, [&] { cluster->stop(); });
+    restart_after(host, "> show frmRysysOff\n");
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+
+    const std::string transcript = testing::file_text(out);
+    EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu"), std::string::npos) << transcript.substr(0, 4000);
+    EXPECT_EQ(transcript.find("Tuščias numerio laukelis"), std::string::npos) << transcript.substr(0, 4000);
+    EXPECT_EQ(saved("Be serverio"), 1) << transcript.substr(0, 4000);
+    EXPECT_EQ(saved("Po jo"), 1) << "the next record is numbered as ever";
+    store::Database db = store::open_server_database(server);
+    const auto numbers = db.query(
+        "SELECT number_main FROM entries WHERE antraste IN ('Be serverio', 'Po jo') ORDER BY number_main");
+    ASSERT_EQ(numbers.rows.size(), 2u);
+    EXPECT_EQ(numbers.rows[1][0].to_long(), numbers.rows[0][0].to_long() + 1) << "no hole";
+    EXPECT_EQ(reserved(), 0);
+}
+
+// The server hangs under the save: the host's backends are stopped, their
+// connections up, and nothing comes back. The save waits a bounded time, then
+// takes the connection as lost, reconnects and saves, while the old backends
+// are still stopped.
+TEST_F(ServerOutage, ASaveOnAHangingServerEndsWithinTheWaitAndSaves) {
+    const pid_t host = start(
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+        "type frm_reg_Registras.t_Antraste \"Užstrigęs\"\n"
+        "show frm_reg_Registras t_Iraso_numeris\n" +
+        busy() + "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
+        << testing::file_text(out);
+    std::vector<pid_t> backends;
+    testing::with_host_stopped(host, [&] {
+        store::Database admin = store::connect_server(server);
+        const auto rows = admin.query(
+            "SELECT pid FROM pg_stat_activity WHERE datname = $1 AND application_name = 'velmora'"
+            " AND pid <> pg_backend_pid()",
+            {server.database});
+        for (const auto& row : rows.rows) backends.push_back(static_cast<pid_t>(row[0].to_long()));
+        for (const pid_t backend : backends) ::kill(backend, SIGSTOP);
+    });
+    ASSERT_FALSE(backends.empty());
+    const std::size_t click = testing::wait_for(out, "> click frm_reg_Registras.m_Issaugoti");
+    const auto clicked = std::chrono::steady_clock::now();
+    const std::size_t saved_at = testing::wait_for(out, "Naujas įrašas užregistruotas", click);
+    const auto waited = std::chrono::steady_clock::now() - clicked;
+    for (const pid_t backend : backends) ::kill(backend, SIGCONT);
+    ASSERT_NE(saved_at, std::string::npos) << "the save still hangs\n"
+                                           << testing::file_text(out).substr(0, 4000);
+    EXPECT_LT(waited, std::chrono::seconds(60));
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+    EXPECT_EQ(saved("Užstrigęs"), 1);
+    EXPECT_EQ(reserved(), 0);
+}
+
+}  // namespace
+}  // namespace velmora
