@@ -1,0 +1,94 @@
+// An employment contract names one employee and one representative, each
+// chosen by the clerk, and its document prints them the same way whichever
+// window builds it: a personnel clerk's roads through the contract register
+// and the contract editor, read back from the store and the filled .docx.
+
+#include <filesystem>
+
+#include "contract_fixture.h"
+#include "platform/office/document.h"
+#include "platform/settings/store.h"
+#include "platform/text/text.h"
+#include "registration/documents/demo_templates.h"
+#include "support/office_fixtures.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OnePersonContract : ContractFixture {
+    testing::TempFolder base;
+    testing::TempFolder config;
+    testing::DesktopScope desktop;
+    fs::path previous_config;
+
+    OnePersonContract() {
+        previous_config = settings::set_config_folder(config.path());
+        module_values().mREG_AppName = "Velmora";
+        module_values().mAppPath_Dir = base.path().string();
+        registration::install_demo_templates(base.path());
+    }
+    ~OnePersonContract() override {
+        for (const auto& file : desktop.desktop().opened) {
+            std::error_code ec;
+            fs::remove_all(file.parent_path(), ec);
+        }
+        settings::set_config_folder(previous_config);
+    }
+
+    // The contract register with its demo record 13-001 shown.
+    frm_reg_Registras& listed_contract() {
+        frm_reg_Registras& w = open();
+        switch_to(60);
+        EXPECT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+        EXPECT_EQ(w.t_DS_ID.Text(), std::to_string(contract_id()));
+        return w;
+    }
+
+    // The document a click on "Šablonas" made, as text; each line of the
+    // shipped template reads "key: value".
+    std::string document_of(ui::CommandButton& sablonas) {
+        const std::size_t opened = desktop.desktop().opened.size();
+        EXPECT_TRUE(user.click(sablonas)) << user.refusal();
+        if (desktop.desktop().opened.size() != opened + 1) {
+            ADD_FAILURE() << "no document: " << last_box();
+            return "";
+        }
+        return "\n" + office::Document::from_template(desktop.desktop().opened.back()).text() + "\n";
+    }
+    static std::string line(const std::string& text, const std::string& key) {
+        const auto at = text.find("\n" + key + ": ");
+        if (at == std::string::npos) return "<no " + key + ">";
+        const auto from = at + key.size() + 3;
+        return text.substr(from, text.find('\n', from) - from);
+    }
+};
+
+// The stored representative prints the same from the registration window and
+// from the contract editor; a contract without one prints nobody on either.
+TEST_F(OnePersonContract, BothRoadsPrintTheSameRepresentative) {
+    frm_reg_Registras& w = listed_contract();
+    std::string text = document_of(w.m_Sablonas);
+    EXPECT_EQ(line(text, "atst_PVP"), "Direktorius Jonas Jonaitis") << text;
+
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    EXPECT_EQ(e.b_Darbuotojas(0).Text(), "Jonas Jonaitis");
+    text = document_of(e.m_Sablonas);
+    EXPECT_EQ(line(text, "atst_PVP"), "Direktorius Jonas Jonaitis") << text;
+    EXPECT_EQ(line(text, "darb_VP"), "Tomas Žukauskas") << text;
+    user.click(e.m_Uzdaryti);
+
+    // A stored contract whose representative is nobody.
+    execute("UPDATE contracts SET representative_id = 0");
+    text = document_of(w.m_Sablonas);
+    EXPECT_EQ(text::trim(line(text, "atst_PVP")), "") << text;
+    user.click(w.m_DS_issamiau);
+    text = document_of(e.m_Sablonas);
+    EXPECT_EQ(text::trim(line(text, "atst_PVP")), "") << text;
+}
+
+}  // namespace
+}  // namespace velmora
