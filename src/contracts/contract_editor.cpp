@@ -160,9 +160,7 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
     if (DS_laukas_l(0) <= 0) {
         restore();
         // The store's own failure was told already, with what to do about it.
-        if (store_failure_told()) return;
-        for (int i = 0; i < 3; ++i) ui::beep();
-        ui::MsgBox("Įrašyti nepavyko !!!", ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
+        if (!store_failure_told()) Klaidos_tekstas("Įrašyti nepavyko");
         return;
     }
     m_Atsaukti_Click();
@@ -307,8 +305,7 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     address(0, 5);
     text(t_Telefonai(0), 6);
     step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, 7); });
-    step("Laukeliu_pildymas: representative",
-         [&] { Parinkti_pagal_ID(b_Darbuotojas(0), DS_laukas_l(18), true, true); });
+    step("Laukeliu_pildymas: representative", [&] { Atstovo_rodymas(); });
     step("Laukeliu_pildymas: employee", [&] {
         if (DS_laukas_l(10) > 0) {
             Parinkti_pagal_ID(b_Darbuotojas(1), DS_laukas_l(10), true, true);
@@ -345,6 +342,19 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     text(t_DS_pabaigos_data, 41);
     list_text(b_DS_nutraukimo_pagrindas, 42);
     Rodytos_reiksmes = Ekrano_reiksmes();
+}
+
+void frm_reg_Darbo_sutartis::Atstovo_rodymas() {
+    // Nobody is put in for the clerk: a contract without a stored
+    // representative shows none until one is chosen.
+    ui::ComboBox& atstovas = b_Darbuotojas(0);
+    Parinkti_pagal_ID(atstovas, DS_laukas_l(18), true, false);
+    if (atstovas.ListIndex() >= 0) {
+        Atstovo_pareigos();
+        return;
+    }
+    atstovas.Text("");
+    t_Atstovo_pareigos.Text("");
 }
 
 void frm_reg_Darbo_sutartis::Redagavimo_busena() {

@@ -176,6 +176,9 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void b_Darbuotojas_LostFocus(int Index);
     // The representative's position into t_Atstovo_pareigos.
     void Atstovo_pareigos();
+    // The stored representative (slot 18) chosen with his position; nobody
+    // when none is stored or he is not in the list.
+    void Atstovo_rodymas();
     // Opens the auxiliary-list editor for a list; Indeksas_i >= 0 for the
     // city and mail-server openers.
     void Saraso_redagavimas(std::int32_t Pogrupis_l, int Indeksas_i = -1);

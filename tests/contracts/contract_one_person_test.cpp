@@ -65,6 +65,50 @@ struct OnePersonContract : ContractFixture {
     }
 };
 
+// A new contract starts with nobody as the employer's representative; the
+// save asks for one and never takes the employee himself.
+TEST_F(OnePersonContract, TheRepresentativeIsWhomTheClerkChose) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    user.click(w.v_Nauja);
+    user.choose(w.b_Darbuotojas(2), "Giedrius Šimkus");
+    user.choose(w.b_Pastabos, "Neterminuota darbo sutartis");
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    EXPECT_EQ(e.b_Darbuotojas(0).Text(), "") << "nobody chose a representative";
+    EXPECT_EQ(e.t_Atstovo_pareigos.Text(), "");
+
+    user.click(e.m_Redaguoti);
+    EXPECT_EQ(e.b_Darbuotojas(0).Text(), "");
+    user.type(e.t_Dokumento_numeris, "LT5555555");
+    user.type(e.t_DS_darbuotojo_funkcijos, "Vairuoja");
+    user.type(e.t_DS_atlygis, "1500 Eur");
+    user.type(e.t_Susitarimo_salygos, "3 mėnesiai");
+    const auto contracts = rows_of("contracts");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Nenurodytas darbdavio atstovas !!!");
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(rows_of("contracts"), contracts);
+
+    user.choose(e.b_Darbuotojas(0), "Giedrius Šimkus");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Darbuotojas negali būti savo darbdavio atstovas !!!");
+    EXPECT_EQ(rows_of("contracts"), contracts);
+
+    user.choose(e.b_Darbuotojas(0), "Jonas Jonaitis");
+    EXPECT_EQ(e.t_Atstovo_pareigos.Text(), "Direktorius");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    const std::string saved = "id <> " + std::to_string(contract_id());
+    EXPECT_EQ(sql("SELECT representative_id FROM contracts WHERE " + saved).to_long(), employee("Jonas"));
+    EXPECT_EQ(sql("SELECT employee_id FROM contracts WHERE " + saved).to_long(), employee("Giedrius"));
+
+    const std::string text = document_of(e.m_Sablonas);
+    EXPECT_EQ(line(text, "atst_PVP"), "Direktorius Jonas Jonaitis") << text;
+    EXPECT_EQ(line(text, "darb_VP"), "Giedrius Šimkus") << text;
+}
+
 // The stored representative prints the same from the registration window and
 // from the contract editor; a contract without one prints nobody on either.
 TEST_F(OnePersonContract, BothRoadsPrintTheSameRepresentative) {
@@ -86,6 +130,7 @@ TEST_F(OnePersonContract, BothRoadsPrintTheSameRepresentative) {
     text = document_of(w.m_Sablonas);
     EXPECT_EQ(text::trim(line(text, "atst_PVP")), "") << text;
     user.click(w.m_DS_issamiau);
+    EXPECT_EQ(e.b_Darbuotojas(0).Text(), "");
     text = document_of(e.m_Sablonas);
     EXPECT_EQ(text::trim(line(text, "atst_PVP")), "") << text;
 }
