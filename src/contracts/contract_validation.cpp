@@ -4,6 +4,8 @@
 #include <array>
 
 #include "common/combo_list_helpers.h"
+#include "common/contract_texts.h"
+#include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
 #include "contracts/contract_editor.h"
@@ -172,6 +174,8 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     }
     if (!date(t_DS_pabaigos_data)) return false;
     if (!required(t_DS_pabaigos_data.Text(), 41, 258)) return false;
+    if (earlier_date(DS_laukas_t(41), DS_laukas_t(34))) return fail_text(kDS_pabaiga_pries_pradzia);
+    if (earlier_date(DS_laukas_t(41), DS_laukas_t(1))) return fail_text(kDS_pabaiga_pries_sutarti);
     return required(b_DS_nutraukimo_pagrindas.Text(), 42, 259);
 }
 

@@ -63,6 +63,13 @@ struct OnePersonContract : ContractFixture {
         const auto from = at + key.size() + 3;
         return text.substr(from, text.find('\n', from) - from);
     }
+
+    // The fields the demo contract leaves empty, typed in.
+    void complete_demo_contract(frm_reg_Darbo_sutartis& e) {
+        user.type(e.t_Adresas(2), "Gedimino pr. 1");
+        user.type(e.b_Miestas(2), "Vilnius");
+        user.type(e.t_Dokumento_numeris, "LT1234567");
+    }
 };
 
 // A new contract starts with nobody as the employer's representative; the
@@ -133,6 +140,48 @@ TEST_F(OnePersonContract, BothRoadsPrintTheSameRepresentative) {
     EXPECT_EQ(e.b_Darbuotojas(0).Text(), "");
     text = document_of(e.m_Sablonas);
     EXPECT_EQ(text::trim(line(text, "atst_PVP")), "") << text;
+}
+
+// The end of an ended contract is never before its work start or its date.
+TEST_F(OnePersonContract, AnEndBeforeTheStartIsRefused) {
+    frm_reg_Registras& w = listed_contract();
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    user.click(e.m_Redaguoti);
+    complete_demo_contract(e);
+    user.click(e.v_DS_pasibaige);
+    ASSERT_TRUE(e.t_DS_pabaigos_data.Visible());
+    user.type(e.b_DS_nutraukimo_pagrindas, "Šalių susitarimu");
+    const auto contracts = rows_of("contracts");
+    struct Case {
+        const char *start, *end, *message;
+    } const cases[] = {
+        {"2024-03-01", "2024-02-01", "Darbo sutarties pabaigos data ankstesnė už darbo pradžios datą !!!"},
+        {"2023-12-01", "2023-12-31", "Darbo sutarties pabaigos data ankstesnė už sutarties datą !!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        user.type(e.t_Darbo_pradzios_data, c.start);
+        user.type(e.t_DS_pabaigos_data, c.end);
+        user.click(e.m_Issaugoti);
+        EXPECT_EQ(last_box(), c.message);
+        EXPECT_TRUE(contract_values().mDS_redaguojama);
+        EXPECT_EQ(rows_of("contracts"), contracts);
+    }
+    user.type(e.t_Darbo_pradzios_data, "2024-01-02");
+    user.type(e.t_DS_pabaigos_data, "2024-01-02");
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(contract_column("end_date"), "2024-01-02");
+
+    // The record's own end date keeps the same order at its save.
+    user.click(e.m_Uzdaryti);
+    const auto entries = rows_of("entries");
+    user.click(w.m_Redaguoti);
+    user.type(w.t_Data_iki(60), "2023-12-31");
+    save(w);
+    EXPECT_EQ(last_box(), "Darbo sutarties pabaigos data ankstesnė už darbo pradžios datą !!!");
+    EXPECT_EQ(rows_of("entries"), entries);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "common/contract_texts.h"
+#include "common/date_arithmetic.h"
+#include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "platform/log/log.h"
@@ -85,6 +88,11 @@ bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
     Laukelio_kopija(w, 19, w.t_Data(60).Text());
     Laukelio_kopija(w, 27, w.t_Data_nuo(60).Text());
     Laukelio_kopija(w, 24, w.t_Data_iki(60).Text());
+    // A contract never ends before its work starts.
+    if (tikrinti && earlier_date(w.t_Data_iki(60).Text(), w.t_Data(60).Text())) {
+        Klaidos_tekstas(kDS_pabaiga_pries_pradzia);
+        return false;
+    }
     if (!Saraso_pasirinkimo_kopija(w, w.b_Pagrindas, kNutraukimo_pagrindai, 25, false, Issamiau_tf))
         return false;
     Laukelio_kopija(w, 13, w.t_AK_GD.Text());
