@@ -18,6 +18,7 @@
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
 #include "data/text_helpers.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace velmora {
@@ -109,6 +110,8 @@ void frm_reg_Darbo_sutartis::Form_Activate() {
     r.mAtnaujinti_sarasus = false;
     if (!contract_values().mDS_grizimas) {
         DS_ikelimas(DS_laukas_l(0));
+        Sutarties_darbuotojo_nustatymas();
+        Darbuotojas_pakeistas = false;
         Laukeliu_pildymas();
         Redagavimo_busena();
     }
@@ -152,7 +155,7 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
         registration_values().mDS_laukai = laukai;
         c.mDS_be_darbuotojo = be_darbuotojo;
     };
-    if (!Sutarties_patikra()) {
+    if (!Sutarties_patikra() || !Darbuotojo_keitimas_leidziamas()) {
         restore();
         return;
     }
@@ -163,9 +166,50 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
         if (!store_failure_told()) Klaidos_tekstas("Įrašyti nepavyko");
         return;
     }
+    const Asmuo issaugotas{DS_laukas_l(10), b_Darbuotojas(1).Text()};
+    if (!(issaugotas == Sutarties_darbuotojas)) Darbuotojas_pakeistas = true;
+    Sutarties_darbuotojas = issaugotas;
     m_Atsaukti_Click();
     c.mDS_issaugota = true;
     c.mDS_istrinta = false;
+}
+
+bool frm_reg_Darbo_sutartis::Asmuo::operator==(const Asmuo& kitas) const {
+    if (ID_l > 0 || kitas.ID_l > 0) return ID_l == kitas.ID_l;
+    return text::equal_nocase(Vardas_t, kitas.Vardas_t);
+}
+
+frm_reg_Darbo_sutartis::Asmuo frm_reg_Darbo_sutartis::Rodomas_darbuotojas() const {
+    // Either view of the employee may hold the choice; the other shows its text.
+    for (int i : {1, 2}) {
+        const ui::ComboBox& combo = b_Darbuotojas(i);
+        if (combo.ListIndex() >= 0) return {combo.ItemData(combo.ListIndex()), combo.Text()};
+    }
+    return {0, b_Darbuotojas(1).Text()};
+}
+
+void frm_reg_Darbo_sutartis::Sutarties_darbuotojo_nustatymas() {
+    Asmuo asmuo{DS_laukas_l(10), DS_laukas_t(11)};
+    step("Sutarties_darbuotojas", [&] {
+        DS_sutarties_darbuotojas(DS_laukas_l(0), asmuo.ID_l, asmuo.Vardas_t);
+        if (asmuo.ID_l > 0 && asmuo.Vardas_t.empty()) asmuo.Vardas_t = Darbuotojo_vardas(asmuo.ID_l);
+    });
+    Sutarties_darbuotojas = asmuo;
+}
+
+std::string frm_reg_Darbo_sutartis::Darbuotojo_vardas(std::int32_t ID_l) const {
+    const ui::ComboBox& list = b_Darbuotojas(2);
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.ItemData(i) == ID_l) return list.List(i);
+    return "";
+}
+
+bool frm_reg_Darbo_sutartis::Darbuotojo_keitimas_leidziamas() {
+    const Asmuo naujas{DS_laukas_l(10), b_Darbuotojas(1).Text()};
+    if (DS_laukas_l(0) <= 0 || naujas == Sutarties_darbuotojas) return true;
+    const std::string klausimas = "Darbo sutartis sudaryta su darbuotoju „" + Sutarties_darbuotojas.Vardas_t +
+                                  "“. Ar pakeisti sutarties darbuotoją į „" + naujas.Vardas_t + "“?";
+    return ui::MsgBox(klausimas, ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) == ui::Answer::Yes;
 }
 
 void frm_reg_Darbo_sutartis::m_Trinti_Click() {
@@ -185,6 +229,7 @@ void frm_reg_Darbo_sutartis::m_Trinti_Click() {
         if (!is_entry_slot(static_cast<int>(n))) laukai[n] = Variant();
     contract_values().mDS_istrinta = true;
     DS_ikelimas(0);
+    Sutarties_darbuotojo_nustatymas();
     m_Atsaukti_Click();
 }
 
@@ -304,7 +349,7 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     text(t_DS_imones_pavadinimas, 4);
     address(0, 5);
     text(t_Telefonai(0), 6);
-    step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, 7); });
+    step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, DS_laukas_t(7)); });
     step("Laukeliu_pildymas: representative", [&] { Atstovo_rodymas(); });
     step("Laukeliu_pildymas: employee", [&] {
         if (DS_laukas_l(10) > 0) {

@@ -110,6 +110,16 @@ void DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
     c.mDS_be_darbuotojo = false;
 }
 
+bool DS_sutarties_darbuotojas(std::int32_t DS_ID_l, std::int32_t& Darbuotojo_ID_l, std::string& Vardas_t) {
+    if (DS_ID_l <= 0 || !DS_skaitymas(DS_ID_l)) return false;
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    if (!rows) return false;
+    Darbuotojo_ID_l = value_to_long(id_column(*rows, 10));
+    Vardas_t = value_to_text(text_column(*rows, 11));
+    rows->close();
+    return true;
+}
+
 void DS_atstovo_ikelimas() {
     slot(8) = std::string();
     slot(9) = std::string();

@@ -125,7 +125,8 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
         slot(10) = 0;
         slot(11) = b_Darbuotojas(1).Text();
     } else {
-        step("Sutarties_patikra: employee", [&] { chosen_data(b_Darbuotojas(1), 10); });
+        // The person chosen in either view of the employee.
+        if (const std::int32_t chosen = Rodomas_darbuotojas().ID_l; chosen > 0) slot(10) = chosen;
         slot(11) = std::string();
     }
     if (!required(b_Dokumento_tipas.Text(), 12, 241)) return false;

@@ -142,6 +142,75 @@ TEST_F(OnePersonContract, BothRoadsPrintTheSameRepresentative) {
     EXPECT_EQ(text::trim(line(text, "atst_PVP")), "") << text;
 }
 
+// The record's employee changes only with its contract: the registration
+// window refuses another person on a record with a contract; the editor asks
+// before it gives the stored contract another person, and then holds only
+// that person's data, as does the record it hands back.
+TEST_F(OnePersonContract, ChangingTheEmployeeNeverMakesAContractOfTwo) {
+    frm_reg_Registras& w = listed_contract();
+    const auto entries = rows_of("entries");
+    const auto contracts = rows_of("contracts");
+    user.click(w.m_Redaguoti);
+    user.choose(w.b_Darbuotojas(2), "Ona Onaitė");
+    save(w);
+    EXPECT_EQ(last_box(),
+              "Įrašo darbo sutartis sudaryta su darbuotoju „Tomas Žukauskas“. Darbuotoją keiskite darbo "
+              "sutartyje („DS išsamiau“) !!!");
+    EXPECT_EQ(rows_of("entries"), entries);
+    EXPECT_EQ(rows_of("contracts"), contracts);
+
+    // The contract, opened on Ona, shows her data and nothing of Tomas's.
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    ASSERT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Ona Onaitė");
+    EXPECT_EQ(e.t_AK_GD.Text(), "48203150022");
+    EXPECT_EQ(e.t_Dokumento_numeris.Text(), "") << "Tomas's identity document";
+    user.type(e.t_Adresas(2), "Gedimino pr. 1");
+    user.type(e.b_Miestas(2), "Vilnius");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Trūksta dokumento numerio !!!");
+
+    user.type(e.t_Dokumento_numeris, "LT7654321");
+    user.answer(ui::Answer::No);
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(),
+              "Darbo sutartis sudaryta su darbuotoju „Tomas Žukauskas“. Ar pakeisti sutarties darbuotoją į "
+              "„Ona Onaitė“?");
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(rows_of("contracts"), contracts);
+
+    user.answer(ui::Answer::Yes);
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(contract_column("employee_id"), std::to_string(employee("Ona")));
+    EXPECT_EQ(contract_column("id_doc_number"), "LT7654321");
+    EXPECT_EQ(contract_column("personal_code_or_birth"), "48203150022");
+    EXPECT_EQ(contract_column("employee_email"), "ona@pavyzdys.lt");
+    std::string text = document_of(e.m_Sablonas);
+    EXPECT_EQ(line(text, "darb_VP"), "Ona Onaitė") << text;
+    EXPECT_EQ(line(text, "darb_AK_GD"), "48203150022") << text;
+    EXPECT_EQ(line(text, "darb_asm_dokumentai"), "asmens tapatybės kortelė Nr.: LT7654321") << text;
+    EXPECT_EQ(line(text, "darb_e_pastas"), "ona@pavyzdys.lt") << text;
+
+    // Handed back, the record takes Ona's code and drops Tomas's
+    // social-insurance number; its own save now goes through.
+    user.click(e.m_Uzdaryti);
+    EXPECT_EQ(w.b_Darbuotojas(2).Text(), "Ona Onaitė");
+    EXPECT_EQ(w.t_AK_GD.Text(), "48203150022");
+    EXPECT_EQ(w.t_Sodra.Text(), "");
+    save(w);
+    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    const std::string entry = "id = " + std::to_string(entry_id());
+    EXPECT_EQ(sql("SELECT pastabos_id FROM entries WHERE " + entry).to_long(), employee("Ona"));
+    EXPECT_EQ(sql("SELECT laisvas_irasas FROM entries WHERE " + entry).to_string(), "48203150022");
+    EXPECT_EQ(sql("SELECT tik_vardas FROM entries WHERE " + entry).to_string(), "");
+    text = document_of(w.m_Sablonas);
+    EXPECT_EQ(line(text, "darb_VP"), "Ona Onaitė") << text;
+    EXPECT_EQ(line(text, "darb_asm_dokumentai"), "asmens tapatybės kortelė Nr.: LT7654321") << text;
+}
+
 // The end of an ended contract is never before its work start or its date.
 TEST_F(OnePersonContract, AnEndBeforeTheStartIsRefused) {
     frm_reg_Registras& w = listed_contract();
