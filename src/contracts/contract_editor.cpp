@@ -12,6 +12,7 @@
 #include "contracts/contract_fields.h"
 #include "contracts/editor_helpers.h"
 #include "data/contract_values.h"
+#include "data/contracts.h"
 #include "data/executors.h"
 #include "data/list_filler.h"
 #include "data/module_values.h"
@@ -174,8 +175,10 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
     c.mDS_istrinta = false;
 }
 
+// Two employee records are two people; a person without a record (or whose
+// shown data no longer match his record) is known by his name.
 bool frm_reg_Darbo_sutartis::Asmuo::operator==(const Asmuo& kitas) const {
-    if (ID_l > 0 || kitas.ID_l > 0) return ID_l == kitas.ID_l;
+    if (ID_l > 0 && kitas.ID_l > 0) return ID_l == kitas.ID_l;
     return text::equal_nocase(Vardas_t, kitas.Vardas_t);
 }
 
@@ -192,7 +195,8 @@ void frm_reg_Darbo_sutartis::Sutarties_darbuotojo_nustatymas() {
     Asmuo asmuo{DS_laukas_l(10), DS_laukas_t(11)};
     step("Sutarties_darbuotojas", [&] {
         DS_sutarties_darbuotojas(DS_laukas_l(0), asmuo.ID_l, asmuo.Vardas_t);
-        if (asmuo.ID_l > 0 && asmuo.Vardas_t.empty()) asmuo.Vardas_t = Darbuotojo_vardas(asmuo.ID_l);
+        if (const std::string irasas = DS_darbuotojo_vardas(asmuo.ID_l); !irasas.empty())
+            asmuo.Vardas_t = irasas;
     });
     Sutarties_darbuotojas = asmuo;
 }

@@ -39,13 +39,13 @@ bool Sutarties_darbuotojas_tas_pats(frm_reg_Registras& w, std::int32_t darbuotoj
     const std::int32_t savo_id = whole_number_of(Null_pakeitimas(0, rows->field(10)));
     std::string vardas = value_to_text(Null_pakeitimas(1, rows->field(11)));
     rows->close();
-    const bool tas_pats = savo_id > 0 || darbuotojo_id > 0
+    // Two employee records are two people; otherwise (no record, or one no
+    // longer listed) the name tells.
+    if (const std::string irasas = DS_darbuotojo_vardas(savo_id); !irasas.empty()) vardas = irasas;
+    const bool tas_pats = savo_id > 0 && darbuotojo_id > 0
                               ? savo_id == darbuotojo_id
                               : text::equal_nocase(vardas, w.b_Darbuotojas(2).Text());
     if (tas_pats) return true;
-    if (savo_id > 0)
-        for (int i = 0; i < w.b_Darbuotojas(2).ListCount(); ++i)
-            if (w.b_Darbuotojas(2).ItemData(i) == savo_id) vardas = w.b_Darbuotojas(2).List(i);
     Klaidos_tekstas("Įrašo darbo sutartis sudaryta su darbuotoju „" + vardas +
                     "“. Darbuotoją keiskite darbo sutartyje („DS išsamiau“)");
     return false;
