@@ -76,4 +76,10 @@ std::optional<DateTime> date_of_text(const std::string& text) {
     return read_date_text(text::trim(Datos_teksto_valymas(text::trim(text), false)), kTypedDateText);
 }
 
+bool earlier_date(const std::string& a, const std::string& b) {
+    const auto first = date_of_text(a);
+    const auto second = date_of_text(b);
+    return first && second && *first < *second;
+}
+
 }  // namespace velmora

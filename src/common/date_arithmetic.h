@@ -29,5 +29,7 @@ bool is_holdable_date(const DateTime& date);
 // the rules of kTypedDateText (platform/com/date_text.h). None for an
 // unreadable text.
 std::optional<DateTime> date_of_text(const std::string& text);
+// a is an earlier day than b; false when either is no date.
+bool earlier_date(const std::string& a, const std::string& b);
 
 }  // namespace velmora

@@ -6,14 +6,23 @@
 
 namespace velmora {
 
-namespace {}  // namespace
+namespace {
+
+void error_box(const std::string& ivadas, const std::string& tekstas) {
+    for (int i = 0; i < 3; ++i) ui::beep();
+    if (tekstas.empty()) return;  // nothing to show
+    ui::message_box({ivadas + tekstas + " !!!", ui::Buttons::Ok, ui::Icon::Critical, 1, Pranesimas(kKlaida)});
+}
+
+}  // namespace
 
 void Klaidos_pranesimas(int Pranesimo_nr_l, const std::string& Papildomas_t) {
     const std::string ivadas = Papildomas_t.empty() ? "" : Pranesimas(kIvadas) + Papildomas_t + "\n\n";
-    for (int i = 0; i < 3; ++i) ui::beep();
-    const std::string tekstas = Pranesimas(Pranesimo_nr_l);
-    if (tekstas.empty()) return;  // nothing to show
-    ui::message_box({ivadas + tekstas + " !!!", ui::Buttons::Ok, ui::Icon::Critical, 1, Pranesimas(kKlaida)});
+    error_box(ivadas, Pranesimas(Pranesimo_nr_l));
+}
+
+void Klaidos_tekstas(const std::string& Tekstas_t) {
+    error_box("", Tekstas_t);
 }
 
 }  // namespace velmora

@@ -10,5 +10,7 @@
 namespace velmora {
 
 void Klaidos_pranesimas(int Pranesimo_nr_l, const std::string& Papildomas_t = "");
+// The same box for a text that is not in the catalogue.
+void Klaidos_tekstas(const std::string& Tekstas_t);
 
 }  // namespace velmora

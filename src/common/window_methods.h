@@ -50,6 +50,8 @@ struct ContractFieldLoaders {
     std::function<void(std::int32_t DS_ID_l)> DS_ikelimas;
     // The employee's record into the slots of the employee.
     std::function<void(std::int32_t Darbuotojo_ID_l)> DS_darbuotojo_ikelimas;
+    // The representative's name and position (slots 8 and 9) from slot 18.
+    std::function<void()> DS_atstovo_ikelimas;
 };
 // Answers true, so that a file may set them while its library loads.
 bool set_contract_field_loaders(ContractFieldLoaders loaders);

@@ -12,12 +12,14 @@
 #include "contracts/contract_fields.h"
 #include "contracts/editor_helpers.h"
 #include "data/contract_values.h"
+#include "data/contracts.h"
 #include "data/executors.h"
 #include "data/list_filler.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
 #include "data/text_helpers.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace velmora {
@@ -109,6 +111,8 @@ void frm_reg_Darbo_sutartis::Form_Activate() {
     r.mAtnaujinti_sarasus = false;
     if (!contract_values().mDS_grizimas) {
         DS_ikelimas(DS_laukas_l(0));
+        Sutarties_darbuotojo_nustatymas();
+        Darbuotojas_pakeistas = false;
         Laukeliu_pildymas();
         Redagavimo_busena();
     }
@@ -152,7 +156,7 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
         registration_values().mDS_laukai = laukai;
         c.mDS_be_darbuotojo = be_darbuotojo;
     };
-    if (!Sutarties_patikra()) {
+    if (!Sutarties_patikra() || !Darbuotojo_keitimas_leidziamas()) {
         restore();
         return;
     }
@@ -160,14 +164,56 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
     if (DS_laukas_l(0) <= 0) {
         restore();
         // The store's own failure was told already, with what to do about it.
-        if (store_failure_told()) return;
-        for (int i = 0; i < 3; ++i) ui::beep();
-        ui::MsgBox("Įrašyti nepavyko !!!", ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
+        if (!store_failure_told()) Klaidos_tekstas("Įrašyti nepavyko");
         return;
     }
+    const Asmuo issaugotas{DS_laukas_l(10), b_Darbuotojas(1).Text()};
+    if (!(issaugotas == Sutarties_darbuotojas)) Darbuotojas_pakeistas = true;
+    Sutarties_darbuotojas = issaugotas;
     m_Atsaukti_Click();
     c.mDS_issaugota = true;
     c.mDS_istrinta = false;
+}
+
+// Two employee records are two people; a person without a record (or whose
+// shown data no longer match his record) is known by his name.
+bool frm_reg_Darbo_sutartis::Asmuo::operator==(const Asmuo& kitas) const {
+    if (ID_l > 0 && kitas.ID_l > 0) return ID_l == kitas.ID_l;
+    return text::equal_nocase(Vardas_t, kitas.Vardas_t);
+}
+
+frm_reg_Darbo_sutartis::Asmuo frm_reg_Darbo_sutartis::Rodomas_darbuotojas() const {
+    // Either view of the employee may hold the choice; the other shows its text.
+    for (int i : {1, 2}) {
+        const ui::ComboBox& combo = b_Darbuotojas(i);
+        if (combo.ListIndex() >= 0) return {combo.ItemData(combo.ListIndex()), combo.Text()};
+    }
+    return {0, b_Darbuotojas(1).Text()};
+}
+
+void frm_reg_Darbo_sutartis::Sutarties_darbuotojo_nustatymas() {
+    Asmuo asmuo{DS_laukas_l(10), DS_laukas_t(11)};
+    step("Sutarties_darbuotojas", [&] {
+        DS_sutarties_darbuotojas(DS_laukas_l(0), asmuo.ID_l, asmuo.Vardas_t);
+        if (const std::string irasas = DS_darbuotojo_vardas(asmuo.ID_l); !irasas.empty())
+            asmuo.Vardas_t = irasas;
+    });
+    Sutarties_darbuotojas = asmuo;
+}
+
+std::string frm_reg_Darbo_sutartis::Darbuotojo_vardas(std::int32_t ID_l) const {
+    const ui::ComboBox& list = b_Darbuotojas(2);
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.ItemData(i) == ID_l) return list.List(i);
+    return "";
+}
+
+bool frm_reg_Darbo_sutartis::Darbuotojo_keitimas_leidziamas() {
+    const Asmuo naujas{DS_laukas_l(10), b_Darbuotojas(1).Text()};
+    if (DS_laukas_l(0) <= 0 || naujas == Sutarties_darbuotojas) return true;
+    const std::string klausimas = "Darbo sutartis sudaryta su darbuotoju „" + Sutarties_darbuotojas.Vardas_t +
+                                  "“. Ar pakeisti sutarties darbuotoją į „" + naujas.Vardas_t + "“?";
+    return ui::MsgBox(klausimas, ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) == ui::Answer::Yes;
 }
 
 void frm_reg_Darbo_sutartis::m_Trinti_Click() {
@@ -187,6 +233,7 @@ void frm_reg_Darbo_sutartis::m_Trinti_Click() {
         if (!is_entry_slot(static_cast<int>(n))) laukai[n] = Variant();
     contract_values().mDS_istrinta = true;
     DS_ikelimas(0);
+    Sutarties_darbuotojo_nustatymas();
     m_Atsaukti_Click();
 }
 
@@ -306,9 +353,8 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     text(t_DS_imones_pavadinimas, 4);
     address(0, 5);
     text(t_Telefonai(0), 6);
-    step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, 7); });
-    step("Laukeliu_pildymas: representative",
-         [&] { Parinkti_pagal_ID(b_Darbuotojas(0), DS_laukas_l(18), true, true); });
+    step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, DS_laukas_t(7)); });
+    step("Laukeliu_pildymas: representative", [&] { Atstovo_rodymas(); });
     step("Laukeliu_pildymas: employee", [&] {
         if (DS_laukas_l(10) > 0) {
             Parinkti_pagal_ID(b_Darbuotojas(1), DS_laukas_l(10), true, true);
@@ -345,6 +391,19 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     text(t_DS_pabaigos_data, 41);
     list_text(b_DS_nutraukimo_pagrindas, 42);
     Rodytos_reiksmes = Ekrano_reiksmes();
+}
+
+void frm_reg_Darbo_sutartis::Atstovo_rodymas() {
+    // Nobody is put in for the clerk: a contract without a stored
+    // representative shows none until one is chosen.
+    ui::ComboBox& atstovas = b_Darbuotojas(0);
+    Parinkti_pagal_ID(atstovas, DS_laukas_l(18), true, false);
+    if (atstovas.ListIndex() >= 0) {
+        Atstovo_pareigos();
+        return;
+    }
+    atstovas.Text("");
+    t_Atstovo_pareigos.Text("");
 }
 
 void frm_reg_Darbo_sutartis::Redagavimo_busena() {

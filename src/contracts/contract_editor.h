@@ -121,6 +121,27 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     // What the controls showed when the array was last shown: a close in
     // edit mode asks only when the screen differs from it.
     std::vector<std::string> Rodytos_reiksmes;
+    // A person of the contract: his employee ID (0 without a record) and name.
+    struct Asmuo {
+        std::int32_t ID_l = 0;
+        std::string Vardas_t;
+        bool operator==(const Asmuo& kitas) const;
+    };
+    // The person the stored contract was made with (a new contract: the one
+    // the registration window handed over). The document and personal data
+    // the array holds are his alone: another person never shows them.
+    Asmuo Sutarties_darbuotojas;
+    // A save since the contract was loaded gave it another person: the
+    // hand-back drops the entry's social-insurance number, his predecessor's.
+    bool Darbuotojas_pakeistas = false;
+    // The person the employee combo shows now.
+    Asmuo Rodomas_darbuotojas() const;
+    // The stored contract's person read again (after a load or a delete).
+    void Sutarties_darbuotojo_nustatymas();
+    // The name of the employee with that ID in the employee list ("" for none).
+    std::string Darbuotojo_vardas(std::int32_t ID_l) const;
+    // A save that gives a stored contract another person asks first; true to go on.
+    bool Darbuotojo_keitimas_leidziamas();
 
     // ---- Life and buttons (contract_editor.cpp) ----
     void Form_Load() override;
@@ -176,6 +197,9 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void b_Darbuotojas_LostFocus(int Index);
     // The representative's position into t_Atstovo_pareigos.
     void Atstovo_pareigos();
+    // The stored representative (slot 18) chosen with his position; nobody
+    // when none is stored or he is not in the list.
+    void Atstovo_rodymas();
     // Opens the auxiliary-list editor for a list; Indeksas_i >= 0 for the
     // city and mail-server openers.
     void Saraso_redagavimas(std::int32_t Pogrupis_l, int Indeksas_i = -1);
@@ -202,8 +226,8 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void v_Papildomu_nera_Click();
     // The employee's fields from mDS_laukai.
     void Darbuotojo_laukeliu_pildymas();
-    // An e-mail slot into its user box and server combo, as stored.
-    void Pasto_rodymas(int Index, int Nr_l);
+    // An e-mail address into its user box and server combo, as stored.
+    void Pasto_rodymas(int Index, const std::string& Pastas_t);
 
   private:
     void design();

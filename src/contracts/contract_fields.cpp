@@ -110,6 +110,32 @@ void DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
     c.mDS_be_darbuotojo = false;
 }
 
+bool DS_sutarties_darbuotojas(std::int32_t DS_ID_l, std::int32_t& Darbuotojo_ID_l, std::string& Vardas_t) {
+    if (DS_ID_l <= 0 || !DS_skaitymas(DS_ID_l)) return false;
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    if (!rows) return false;
+    Darbuotojo_ID_l = value_to_long(id_column(*rows, 10));
+    Vardas_t = value_to_text(text_column(*rows, 11));
+    rows->close();
+    return true;
+}
+
+void DS_atstovo_ikelimas() {
+    slot(8) = std::string();
+    slot(9) = std::string();
+    const std::int32_t atstovas = DS_laukas_l(18);
+    if (atstovas <= 0 || !DS_darbuotojo_duomenu_skaitymas(atstovas, module_values().mVartotojo_imones_ID))
+        return;
+    if (const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys) {
+        const ado::Recordset& r = *rows;
+        step("atstovas", [&] {
+            slot(8) = Sujungimas(value_to_text(text_column(r, 0)), value_to_text(text_column(r, 1)), " ");
+            slot(9) = text_column(r, 8);
+        });
+        step("close", [&] { rows->close(); });
+    }
+}
+
 std::string Pirmoji_reiksme(ui::ComboBox& Laukelis, const std::string& Numatytasis_t) {
     const std::string text = Laukelis.ListCount() > 0 ? Laukelis.List(0) : Numatytasis_t;
     Laukelis.Text(text);
@@ -154,7 +180,8 @@ void DS_numatytosios_reiksmes() {
 namespace {
 
 // The registration window reaches these through common/window_methods.h.
-const bool registered = set_contract_field_loaders({DS_ikelimas, DS_darbuotojo_ikelimas});
+const bool registered =
+    set_contract_field_loaders({DS_ikelimas, DS_darbuotojo_ikelimas, DS_atstovo_ikelimas});
 
 }  // namespace
 

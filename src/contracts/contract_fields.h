@@ -27,6 +27,12 @@ void DS_ikelimas(std::int32_t DS_ID_l);
 // The employee's record into slots 11 and 14 to 17 and mDS_be_darbuotojo
 // false; no such employee: slot 10 := 0 and mDS_be_darbuotojo true.
 void DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
+// The representative of slot 18 as the document prints him: slot 8 his name,
+// slot 9 his position, read from his employee record; both "" for nobody.
+void DS_atstovo_ikelimas();
+// The employee the stored contract with that ID was made with: his ID (0
+// without a record) and his name as stored; false when there is no such contract.
+bool DS_sutarties_darbuotojas(std::int32_t DS_ID_l, std::int32_t& Darbuotojo_ID_l, std::string& Vardas_t);
 // The defaults of a new contract; the editor's list combos are loaded (without
 // showing the window) to give the first item of each list.
 void DS_numatytosios_reiksmes();

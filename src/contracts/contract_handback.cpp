@@ -50,18 +50,13 @@ void frm_reg_Darbo_sutartis::Uzdarymas() {
             field<ui::TextBox>(*w, "t_DS_ID").Text(DS_laukas_l(0) > 0 ? DS_laukas_t(0) : std::string());
         });
         step("Uzdarymas: b_Darbuotojas", [&] {
-            std::string name = DS_laukas_t(11);
-            if (DS_laukas_l(10) > 0) {
-                name.clear();
-                ui::ComboBox& own = b_Darbuotojas(2);
-                for (int i = 0; i < own.ListCount(); ++i)
-                    if (own.ItemData(i) == DS_laukas_l(10)) {
-                        name = own.List(i);
-                        break;
-                    }
-            }
+            const std::string name =
+                DS_laukas_l(10) > 0 ? Darbuotojo_vardas(DS_laukas_l(10)) : DS_laukas_t(11);
             field<ui::ComboBox>(*w, "b_Darbuotojas", 2).Text(name);
         });
+        // The social-insurance number is the entry's former person's.
+        if (Darbuotojas_pakeistas)
+            step("Uzdarymas: t_Sodra", [&] { field<ui::TextBox>(*w, "t_Sodra").Text(""); });
         step("Uzdarymas: t_AK_GD", [&] { field<ui::TextBox>(*w, "t_AK_GD").Text(DS_laukas_t(14)); });
         step("Uzdarymas: b_Pastabos", [&] { field<ui::ComboBox>(*w, "b_Pastabos").Text(DS_laukas_t(25)); });
         step("Uzdarymas: t_Data", [&] { field<ui::TextBox>(*w, "t_Data", 60).Text(DS_laukas_t(34)); });

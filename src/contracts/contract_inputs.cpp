@@ -150,20 +150,30 @@ void frm_reg_Darbo_sutartis::Darbuotojo_laukeliu_pildymas() {
         if (b_Darbuotojas(2).Text() != b_Darbuotojas(1).Text())
             b_Darbuotojas(2).Text(b_Darbuotojas(1).Text());
     });
-    step("Darbuotojo_laukeliu_pildymas: document", [&] { t_Dokumento_numeris.Text(DS_laukas_t(13)); });
-    step("Darbuotojo_laukeliu_pildymas: code", [&] { t_AK_GD.Text(DS_laukas_t(14)); });
+    // The document and the personal data in the array belong to the
+    // contract's own person: another person chosen from the list shows his
+    // record (the employee loader has put it into the array) and no document
+    // yet; another person typed shows nothing of anybody, to be filled in.
+    const Asmuo rodomas = Rodomas_darbuotojas();
+    const bool savas = rodomas == Sutarties_darbuotojas;
+    const bool is_saraso = rodomas.ID_l > 0;
+    const auto asmens = [&](int n) {
+        return savas || (is_saraso && n != 13) ? DS_laukas_t(n) : std::string();
+    };
+    step("Darbuotojo_laukeliu_pildymas: document", [&] { t_Dokumento_numeris.Text(asmens(13)); });
+    step("Darbuotojo_laukeliu_pildymas: code", [&] { t_AK_GD.Text(asmens(14)); });
     // Shown as stored: the city and the server join their lists at a save.
     step("Darbuotojo_laukeliu_pildymas: address", [&] {
-        t_Adresas(1).Text(Zodzio_atskyrimas(DS_laukas_t(15), ",", false, true));
+        t_Adresas(1).Text(Zodzio_atskyrimas(asmens(15), ",", false, true));
         b_Miestas(1).Text(module_values().mLikusi_dalis);
     });
-    step("Darbuotojo_laukeliu_pildymas: phones", [&] { t_Telefonai(1).Text(DS_laukas_t(16)); });
-    step("Darbuotojo_laukeliu_pildymas: mail", [&] { Pasto_rodymas(1, 17); });
+    step("Darbuotojo_laukeliu_pildymas: phones", [&] { t_Telefonai(1).Text(asmens(16)); });
+    step("Darbuotojo_laukeliu_pildymas: mail", [&] { Pasto_rodymas(1, asmens(17)); });
 }
 
 // An e-mail address keeps its letters' case: its user part may depend on it.
-void frm_reg_Darbo_sutartis::Pasto_rodymas(int Index, int Nr_l) {
-    t_Pastas(Index).Text(Zodzio_atskyrimas(DS_laukas_t(Nr_l), "@", false, false));
+void frm_reg_Darbo_sutartis::Pasto_rodymas(int Index, const std::string& Pastas_t) {
+    t_Pastas(Index).Text(Zodzio_atskyrimas(Pastas_t, "@", false, false));
     b_Pasto_serveris(Index).Text(module_values().mLikusi_dalis);
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "common/combo_list_helpers.h"
+#include "common/contract_texts.h"
+#include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
 #include "contracts/contract_editor.h"
@@ -45,6 +47,9 @@ void chosen_data(ui::ComboBox& combo, int n) {
     if (combo.ListIndex() >= 0) slot(n) = combo.ItemData(combo.ListIndex());
 }
 
+constexpr const char* kNera_atstovo = "Nenurodytas darbdavio atstovas";
+constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti savo darbdavio atstovas";
+
 }  // namespace
 
 void frm_reg_Darbo_sutartis::Darbuotojo_pakeitimu_patikra() {
@@ -75,6 +80,10 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     auto& c = contract_values();
     const auto fail = [](int message) {
         Klaidos_pranesimas(message);
+        return false;
+    };
+    const auto fail_text = [](const char* message) {
+        Klaidos_tekstas(message);
         return false;
     };
     // A date box completed in place; false when the date routine refused it
@@ -116,7 +125,8 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
         slot(10) = 0;
         slot(11) = b_Darbuotojas(1).Text();
     } else {
-        step("Sutarties_patikra: employee", [&] { chosen_data(b_Darbuotojas(1), 10); });
+        // The person chosen in either view of the employee.
+        if (const std::int32_t chosen = Rodomas_darbuotojas().ID_l; chosen > 0) slot(10) = chosen;
         slot(11) = std::string();
     }
     if (!required(b_Dokumento_tipas.Text(), 12, 241)) return false;
@@ -127,7 +137,10 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     if (E && empty(t_Telefonai(1).Text())) return fail(245);
     slot(16) = t_Telefonai(1).Text();
     if (!joined(t_Pastas(1).Text(), b_Pasto_serveris(1).Text(), "@", 17, E, 246)) return false;
+    // The representative is only whom the clerk chose, and never the employee himself.
+    if (b_Darbuotojas(0).ListIndex() < 0) return fail_text(kNera_atstovo);
     step("Sutarties_patikra: representative", [&] { chosen_data(b_Darbuotojas(0), 18); });
+    if (DS_laukas_l(10) > 0 && DS_laukas_l(10) == DS_laukas_l(18)) return fail_text(kAtstovas_darbuotojas);
     slot(9) = t_Atstovo_pareigos.Text();
     if (!required(t_DS_darbovietes_pavadinimas.Text(), 21, 247)) return false;
     if (!joined(t_Adresas(2).Text(), b_Miestas(2).Text(), ", ", 22, true, 248)) return false;
@@ -162,6 +175,8 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     }
     if (!date(t_DS_pabaigos_data)) return false;
     if (!required(t_DS_pabaigos_data.Text(), 41, 258)) return false;
+    if (earlier_date(DS_laukas_t(41), DS_laukas_t(34))) return fail_text(kDS_pabaiga_pries_pradzia);
+    if (earlier_date(DS_laukas_t(41), DS_laukas_t(1))) return fail_text(kDS_pabaiga_pries_sutarti);
     return required(b_DS_nutraukimo_pagrindas.Text(), 42, 259);
 }
 
@@ -198,7 +213,7 @@ void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
         {2, &b_DS_indeksas, true, true, true},         {5, &b_Miestas(0), true, true, false},
         {7, &b_Pasto_serveris(0), true, true, false},  {10, &b_Darbuotojas(1), false, false, true},
         {12, &b_Dokumento_tipas, true, true, true},    {15, &b_Miestas(1), true, true, false},
-        {17, &b_Pasto_serveris(1), true, true, false}, {18, &b_Darbuotojas(0), true, false, true},
+        {17, &b_Pasto_serveris(1), true, true, false}, {18, &b_Darbuotojas(0), false, false, true},
         {22, &b_Miestas(2), true, true, false},        {25, &b_DS_tipas, true, true, true},
         {26, &b_Termino_tipas, true, true, true},      {28, &b_Darbo_laiko_norma, true, true, true},
         {29, &b_Sutarimas_del, true, true, true},      {42, &b_DS_nutraukimo_pagrindas, true, true, true}};

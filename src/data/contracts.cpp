@@ -4,6 +4,8 @@
 #include "data/date_forms.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
+#include "data/text_helpers.h"
+#include "platform/ado/recordset.h"
 
 namespace velmora {
 
@@ -89,6 +91,16 @@ bool DS_darbuotojo_duomenu_skaitymas(std::int32_t DS_darbuotojo_ID_l, std::int32
     call.add_integer("@DS_darbuotojo_ID_l", DS_darbuotojo_ID_l);
     call.add_integer("@DS_imones_ID_l", DS_imones_ID_l);
     return call.has_rows();
+}
+
+std::string DS_darbuotojo_vardas(std::int32_t DS_darbuotojo_ID_l) {
+    if (DS_darbuotojo_ID_l <= 0 || !DS_darbuotojo_duomenu_skaitymas(DS_darbuotojo_ID_l, 0)) return "";
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    if (!rows) return "";
+    const std::string name = Sujungimas(value_to_text(Null_pakeitimas(1, rows->field(0))),
+                                        value_to_text(Null_pakeitimas(1, rows->field(1))), " ");
+    rows->close();
+    return name;
 }
 
 std::int32_t DS_numerio_max() {

@@ -37,8 +37,12 @@ bool DS_skaitymas(std::int32_t DS_ID_l);
 bool DS_imones_duomenu_skaitymas(std::int32_t DS_imones_ID_l);
 
 // An employee's data: 0 and 1 name parts, 2 birth date, 3 e-mail, 4 and 5
-// phones, 6 personal code, 7 address.
+// phones, 6 personal code, 7 address, 8 position.
 bool DS_darbuotojo_duomenu_skaitymas(std::int32_t DS_darbuotojo_ID_l, std::int32_t DS_imones_ID_l);
+
+// The employee's name ("first surname") by his ID, whether or not he still
+// works here; "" when there is no such employee.
+std::string DS_darbuotojo_vardas(std::int32_t DS_darbuotojo_ID_l);
 
 // The highest contract number so far; 0 when there is none.
 std::int32_t DS_numerio_max();

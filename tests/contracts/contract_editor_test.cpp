@@ -193,11 +193,9 @@ TEST_F(ContractEditor, TheTemplateHandOverLoadsTheContractWithItsRepresentative)
     EXPECT_EQ(text(8), "Jonas Jonaitis");
     EXPECT_EQ(text(9), "Direktorius");
     EXPECT_EQ(text(24), "2000 Eur");
-    EXPECT_EQ(w.b_Darbuotojas(0).Text(), "Jonas Jonaitis");
 
     // A representative whose position matches no item: no position.
     execute("UPDATE employees SET position_id = 999 WHERE first_name = 'Jonas'");
-    w.Form_Load();  // the employee list again, with the new position IDs
     contract_entry();
     w.DS_issamiau(true);
     EXPECT_EQ(text(8), "Jonas Jonaitis");

@@ -32,6 +32,7 @@ TEST_F(ContractOfItsEntry, ANewRecordsContractIsANewRowAndTheShownOneStaysAsItWa
     EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Ona Onaitė");
     EXPECT_EQ(e.t_DS_atlygis.Text(), "") << "nothing of the other person's contract";
     user.click(e.m_Redaguoti);
+    user.choose(e.b_Darbuotojas(0), "Jonas Jonaitis");
     user.type(e.t_Dokumento_numeris, "LT7654321");
     user.type(e.t_DS_darbuotojo_funkcijos, "Buhalterinė apskaita");
     user.type(e.t_DS_atlygis, "1800 Eur");
@@ -78,6 +79,7 @@ TEST_F(ContractOfItsEntry, ANewContractWithoutAdditionalConditionsKeepsNone) {
     ASSERT_TRUE(e.Visible());
     ASSERT_NE(e.b_Sutarimas_del.Text(), "") << "a new contract proposes the first agreement";
     user.click(e.m_Redaguoti);
+    user.choose(e.b_Darbuotojas(0), "Jonas Jonaitis");
     user.type(e.t_Dokumento_numeris, "LT7654321");
     user.type(e.t_DS_darbuotojo_funkcijos, "Buhalterinė apskaita");
     user.type(e.t_DS_atlygis, "1800 Eur");

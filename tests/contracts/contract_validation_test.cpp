@@ -238,6 +238,7 @@ TEST_F(ContractValidation, AnEmploymentContractIsSavedAndItsEntryRowWritten) {
     e.t_Susitarimo_salygos.Text("Dirbti ir savaitgaliais");
     e.t_Dokumento_numeris.Text("LT7654321");
     e.t_Darbo_pradzios_data.Text("2024-07-01");
+    user.choose(e.b_Darbuotojas(0), "Jonas Jonaitis");
     user.click(e.m_Issaugoti);
     ASSERT_EQ(sql("SELECT COUNT(*) FROM contracts").to_long(), 1)
         << (user.boxes().empty() ? "" : user.boxes().back().request.text);
@@ -260,8 +261,7 @@ TEST_F(ContractValidation, AnEmploymentContractIsSavedAndItsEntryRowWritten) {
               sql("SELECT id FROM aux_items WHERE list_no = 39 AND text = 'Darbo funkcijų'").to_string());
     EXPECT_EQ(contract_column("employee_id"), std::to_string(employee("Tomas")));
     EXPECT_EQ(contract_column("employee_name"), "");
-    // No representative stored: the list's first employee.
-    EXPECT_EQ(contract_column("representative_id"), std::to_string(e.b_Darbuotojas(0).ItemData(0)));
+    EXPECT_EQ(contract_column("representative_id"), std::to_string(employee("Jonas")));
     EXPECT_EQ(contract_column("pay"), "2500 Eur");
     EXPECT_EQ(contract_column("conditions_text"), "Dirbti ir savaitgaliais");
     EXPECT_EQ(contract_column("work_start_date"), "2024-07-01");

@@ -602,8 +602,7 @@ TEST_F(Templates, AnEmploymentContractTakesTheContractFields) {
     s[2] = std::string("DS-");
     s[3] = 7;
     s[4] = std::string("UAB „Pavyzdys“, 302000001");
-    s[8] = std::string("Jonas Jonaitis");
-    s[9] = std::string("Direktorius");
+    s[18] = employee("Jonas");  // the representative, printed from his record
     s[11] = std::string("Tomas Tomaitis");
     s[12] = std::string("Asmens tapatybės kortelė");
     s[13] = std::string("LT1234567");

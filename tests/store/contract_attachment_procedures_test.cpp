@@ -136,7 +136,7 @@ TEST_F(Contracts, EmployerAndEmployeeData) {
     const int tomas = count("SELECT id FROM employees WHERE first_name = 'Tomas'");
     EXPECT_EQ(call("prdok_DS_darbuotojo_duomenu_skaitymas", {num(tomas), num(0)})->rows.at(0),
               (std::vector<Variant>{"Tomas", "Žukauskas", "1991-11-05", "tomas@pavyzdys.lt", "+370 600 10004",
-                                    "", "39111050044", "Vilnius"}));
+                                    "", "39111050044", "Vilnius", "Vadybininkas"}));
     EXPECT_TRUE(call("prdok_DS_darbuotojo_duomenu_skaitymas", {num(999), num(0)})->rows.empty());
 }
 

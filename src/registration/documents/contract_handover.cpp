@@ -46,21 +46,10 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
     } else {
         if (const auto& load = contract_field_loaders().DS_ikelimas)
             load(value_to_long(Null_pakeitimas(0, laukai[0])));
-        auto& m = module_values();
-        const bool guard = m.mBlokuoti_ivykius;
-        m.mBlokuoti_ivykius = true;
-        run_step("DS_issamiau: representative", [&] {
-            ui::ComboBox& representative = b_Darbuotojas(0);
-            Parinkti_pagal_ID(representative, value_to_long(Null_pakeitimas(0, laukai[18])), true, false);
-            laukai[8] = representative.Text();
-            const int row = representative.ListIndex();
-            if (row < 0) return;
-            const auto& positions = r.mDarbuotoju_pareigos;
-            const std::int32_t position =
-                static_cast<std::size_t>(row) < positions.size() ? positions[row] : 0;
-            laukai[9] = Parinkti_pagal_ID(b_Pareigos, position, false, false);
-        });
-        m.mBlokuoti_ivykius = guard;
+        // The representative from his own record, as the editor's document
+        // takes him: the employee combos here may hold another list.
+        if (const auto& load = contract_field_loaders().DS_atstovo_ikelimas)
+            run_step("DS_issamiau: representative", [&] { load(); });
     }
     c.mDS_issaugota = false;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/message_numbers.h"
+#include "common/window_methods.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
@@ -187,8 +188,11 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
 
     if (kind == kDarbo_sutartis) {
         if (DS_issamiau_tf)
-            run_step("Sablono_formavimas contract",
-                     [&] { contract_values(values, registration_values().mDS_laukai); });
+            run_step("Sablono_formavimas contract", [&] {
+                // The representative as the stored contract names him, as on the other road.
+                if (const auto& load = contract_field_loaders().DS_atstovo_ikelimas) load();
+                contract_values(values, registration_values().mDS_laukai);
+            });
         else
             DS_sablono_duomenys();
     } else {

@@ -5,8 +5,15 @@
 #include <exception>
 #include <string>
 
+#include "common/contract_texts.h"
+#include "common/date_arithmetic.h"
+#include "common/error_box.h"
 #include "common/message_numbers.h"
+#include "data/contracts.h"
+#include "data/data_values.h"
 #include "data/module_values.h"
+#include "data/text_helpers.h"
+#include "platform/ado/recordset.h"
 #include "platform/log/log.h"
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"
@@ -21,6 +28,28 @@ namespace {
 using namespace registration;
 
 constexpr std::int32_t kDS_tipai = 31, kNutraukimo_pagrindai = 33;
+
+// The entry's contract is made with one person: the entry takes another only
+// through its contract, whose editor asks first and takes the new person's data.
+bool Sutarties_darbuotojas_tas_pats(frm_reg_Registras& w, std::int32_t darbuotojo_id) {
+    const std::int32_t sutarties_id = leading_number(text::trim(w.t_DS_ID.Text()));
+    if (sutarties_id <= 0 || !DS_skaitymas(sutarties_id)) return true;
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    if (!rows) return true;
+    const std::int32_t savo_id = whole_number_of(Null_pakeitimas(0, rows->field(10)));
+    std::string vardas = value_to_text(Null_pakeitimas(1, rows->field(11)));
+    rows->close();
+    // Two employee records are two people; otherwise (no record, or one no
+    // longer listed) the name tells.
+    if (const std::string irasas = DS_darbuotojo_vardas(savo_id); !irasas.empty()) vardas = irasas;
+    const bool tas_pats = savo_id > 0 && darbuotojo_id > 0
+                              ? savo_id == darbuotojo_id
+                              : text::equal_nocase(vardas, w.b_Darbuotojas(2).Text());
+    if (tas_pats) return true;
+    Klaidos_tekstas("Įrašo darbo sutartis sudaryta su darbuotoju „" + vardas +
+                    "“. Darbuotoją keiskite darbo sutartyje („DS išsamiau“)");
+    return false;
+}
 
 // The shared copies write into the working row: for the routine's run that
 // row is the one it was given.
@@ -58,6 +87,7 @@ bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
     w.Saraso_lauko_irasymas(darbuotojas, 18, w.Darbine_eilute_l, false, Issamiau_tf, false);
     column(18) = darbuotojas.Text();
     const std::int32_t darbuotojo_id = leading_number(cell_text(slot(18)));
+    if (tikrinti && !Sutarties_darbuotojas_tas_pats(w, darbuotojo_id)) return false;
     slot(18) = darbuotojo_id;
     slot(14) = darbuotojo_id == 0 ? cell_text(column(18)) : std::string();
     column(14) = slot(14);
@@ -85,6 +115,11 @@ bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
     Laukelio_kopija(w, 19, w.t_Data(60).Text());
     Laukelio_kopija(w, 27, w.t_Data_nuo(60).Text());
     Laukelio_kopija(w, 24, w.t_Data_iki(60).Text());
+    // A contract never ends before its work starts.
+    if (tikrinti && earlier_date(w.t_Data_iki(60).Text(), w.t_Data(60).Text())) {
+        Klaidos_tekstas(kDS_pabaiga_pries_pradzia);
+        return false;
+    }
     if (!Saraso_pasirinkimo_kopija(w, w.b_Pagrindas, kNutraukimo_pagrindai, 25, false, Issamiau_tf))
         return false;
     Laukelio_kopija(w, 13, w.t_AK_GD.Text());

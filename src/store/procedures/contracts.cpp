@@ -155,12 +155,13 @@ std::optional<ado::Rowset> read_employer(Call& call) {
 
 // prdok_DS_darbuotojo_duomenu_skaitymas (@DS_darbuotojo_ID_l, @DS_imones_ID_l):
 // 0 first name, 1 surname, 2 birth date, 3 e-mail, 4 and 5 phones, 6 personal
-// code, 7 address. By the employee's ID alone: the employer company sent may
-// be 0.
+// code, 7 address, 8 position ("" without one). By the employee's ID alone:
+// the employer company sent may be 0.
 std::optional<ado::Rowset> read_employee(Call& call) {
     return call.db.query(
-        "SELECT first_name, surname, birth_date, email, phone1, phone2, personal_code, address"
-        " FROM employees WHERE id = $1",
+        "SELECT e.first_name, e.surname, e.birth_date, e.email, e.phone1, e.phone2, e.personal_code,"
+        " e.address, COALESCE(p.text, '') FROM employees e LEFT JOIN positions p ON p.id = e.position_id"
+        " WHERE e.id = $1",
         {call.integer(1)});
 }
 
