@@ -32,11 +32,11 @@ bool Taip(int Pranesimo_nr_l) {
 
 }  // namespace
 
-// "Išsaugoti": checks the fields, writes the record and lists it. A new record
-// leaves the window in new mode on the next number; an edit ends edit mode. A
-// write the database refused keeps the mode, the fields and the reservation,
-// and lists nothing.
-void frm_reg_Registras::m_Issaugoti_Click() {
+// "Išsaugoti": checks the fields, writes the record and lists it; true when it
+// was written. A new record leaves the window in new mode on the next number;
+// an edit ends edit mode. A write the database refused keeps the mode, the
+// fields and the reservation, and lists nothing.
+bool frm_reg_Registras::m_Issaugoti_Click() {
     auto& r = registration_values();
     if (Redagavimas_tf)
         Darbine_eilute_l = r.mPasirinkta_eilute;
@@ -44,10 +44,10 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         Darbines_eilutes_langelis(1);
 
     if (!Priedu_patikra(true, false) && !Priedu_patikra(false, false)) {
-        if (!Taip(kIgnoruoti_priedu_pakeitimus)) return;
+        if (!Taip(kIgnoruoti_priedu_pakeitimus)) return false;
         Priedu_patikra(false, true);
     }
-    if (!Laukeliu_patikra()) return;
+    if (!Laukeliu_patikra()) return false;
 
     if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
         // The number as it stands at the moment of saving, in the row and the
@@ -62,15 +62,15 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         });
     }
 
-    if (!Numeris_neuzimtas()) return;
+    if (!Numeris_neuzimtas()) return false;
     const std::int32_t id = Irasoma(false);
     if (id <= 0) {
         // The store's own failure was told already, with what to do about it.
-        if (store_failure_told()) return;
+        if (store_failure_told()) return false;
         for (int i = 0; i < 3; ++i) ui::beep();
         ui::MsgBox(std::string(kIrasyti_nepavyko) + " !!!", ui::Buttons::Ok, ui::Icon::Critical,
                    Pranesimas(kKlaida));
-        return;
+        return false;
     }
 
     if (Naujas_irasas_tf) {
@@ -87,7 +87,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     if (!Naujas_irasas_tf) {
         if (Darbine_eilute_l > 0) show_saved_in_order(Darbine_eilute_l, false);
         if (Redagavimas_tf) m_Atsaukti_Click();
-        return;
+        return true;
     }
     Eiluciu_kiekis_l = Darbine_eilute_l;
     Puslapiu_skaiciaus_atnaujinimas();
@@ -100,6 +100,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
+    return true;
 }
 
 // "Trinti": asks, deletes the record being edited, lists the year again and
