@@ -158,12 +158,7 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
         case QEvent::Resize: {
             if (!w->isVisible() || w->isMaximized()) return false;
             settle(f, w);
-            const QSize size = w->size();
-            if (size == QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))) return false;
-            const auto& m = metrics();
-            const int width = twips_x(size.width() + 2 * m.border_width_px());
-            const int height = twips_y(size.height() + 2 * m.border_width_px() + m.caption_height_px());
-            route(w, [&] { input::resize_window(f, width, height); });
+            report_size(f, w);
             return false;
         }
         case QEvent::Move: {
