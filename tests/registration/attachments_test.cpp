@@ -217,7 +217,7 @@ TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
         EXPECT_EQ(server_files(), std::vector<std::string>{});
         EXPECT_EQ(entries(), written);
     }
-    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Išsaugoti pakeitimus?"}) << "only the close asks";
 }
 
 // A saved record keeps on the server exactly the files it names: a file
