@@ -97,7 +97,9 @@ void Tik_Tab_klavisas(int& KeyCode, int) {
 }
 
 void Tik_parinkimo_klavisai(int& KeyCode, int) {
-    if (KeyCode != ui::vbKeyTab && KeyCode != ui::vbKeyUp && KeyCode != ui::vbKeyDown) KeyCode = 0;
+    if (KeyCode != ui::vbKeyTab && KeyCode != ui::vbKeyUp && KeyCode != ui::vbKeyDown &&
+        KeyCode != ui::vbKeyF4)
+        KeyCode = 0;
 }
 
 }  // namespace velmora

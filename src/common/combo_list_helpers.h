@@ -58,8 +58,8 @@ void Tik_Tab_klavisas(int& KeyCode, int Shift);
 
 // KeyDown of a combo that is picked from its list only: Tab moves on, Up and
 // Down choose the item before or after (its Click, as a pick with the mouse
-// raises), Alt with either opens the list, where Enter picks and Escape
-// closes; every other key is dropped, so nothing is typed into it.
+// raises), F4 or Alt with either opens the list, where Enter picks and
+// Escape closes; every other key is dropped, so nothing is typed into it.
 void Tik_parinkimo_klavisai(int& KeyCode, int Shift);
 
 }  // namespace velmora

@@ -181,7 +181,7 @@ void frm_reg_Darbo_sutartis::b_Darbuotojas_KeyDown(int Index, int& KeyCode) {
     if (KeyCode == kEnter)
         b_Darbuotojas_LostFocus(Index);
     else if (Index == 0)
-        KeyCode = 0;
+        Tik_parinkimo_klavisai(KeyCode, 0);  // the representative is picked, never typed
 }
 
 void frm_reg_Darbo_sutartis::b_Darbuotojas_LostFocus(int Index) {

@@ -169,7 +169,8 @@ class frm_reg_bylos : public ui::Form {
     void v_Nauja_Click();
     void v_Be_indekso_Click();
     void m_Redaguoti_Click();
-    void m_Issaugoti_Click();
+    // Whether the case file or group was written.
+    bool m_Issaugoti_Click();
     void m_Trinti_Click();
     void b_Grupes_antraste_Click();
 
@@ -208,8 +209,8 @@ class frm_reg_bylos : public ui::Form {
     void Saraso_combo_Click(ui::ComboBox& Laukelis, std::int32_t Sarasas_l);
     void Saraso_combo_LostFocus(ui::ComboBox& Laukelis, std::int32_t Sarasas_l);
     void Antraste_su_imone(int Pranesimo_nr_l);
-    void Grupes_saugojimas();
-    void Bylos_saugojimas();
+    bool Grupes_saugojimas();
+    bool Bylos_saugojimas();
     // Whether a save may take an index another live case file holds: never
     // while that file is used (shown in an error box), else the person's
     // answer to question 156 under `title`. True when no other file holds it.

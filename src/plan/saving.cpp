@@ -51,25 +51,23 @@ std::int32_t chosen(std::int32_t list) {
 
 }  // namespace
 
-void frm_reg_bylos::m_Issaugoti_Click() {
-    if (Darbas_su_grupem_tf)
-        Grupes_saugojimas();
-    else
-        Bylos_saugojimas();
+bool frm_reg_bylos::m_Issaugoti_Click() {
+    return Darbas_su_grupem_tf ? Grupes_saugojimas() : Bylos_saugojimas();
 }
 
-void frm_reg_bylos::Grupes_saugojimas() {
+bool frm_reg_bylos::Grupes_saugojimas() {
     auto& m = module_values();
     auto& p = plan_values();
     const std::string title = text::upper(text::trim(b_Grupes_antraste.Text()));
     plan::step("Grupes_saugojimas: title", [&] { b_Grupes_antraste.Text(title); });
     if (title.empty()) {
         Klaidos_pranesimas(0);
-        return;
+        return false;
     }
+    bool written = true;  // a write the store refused makes it false
     auto save = [&] {
-        Bylos_irasymas(t_Grupes_indeksas.Text(), title, 0, m.mModifikatorius, Metai_t, m.mImones_ID, 0, 0, 0,
-                       Metai_t, kGrupe);
+        written = Bylos_irasymas(t_Grupes_indeksas.Text(), title, 0, m.mModifikatorius, Metai_t, m.mImones_ID,
+                                 0, 0, 0, Metai_t, kGrupe) > 0;
     };
     if (Redagavimas_tf) {
         plan::step("Grupes_saugojimas: edit", [&] {
@@ -81,7 +79,7 @@ void frm_reg_bylos::Grupes_saugojimas() {
         p.mGrupes_ID = -2;
         b_Grupes_antraste_Click();
         Valdikliu_busenos();
-        return;
+        return written;
     }
     save();
     information(97, 154);
@@ -92,9 +90,10 @@ void frm_reg_bylos::Grupes_saugojimas() {
         plan::step("Grupes_saugojimas: last group", [&] { b_Grupes_antraste.ListIndex(Grupes_eilute_l); });
         v_Nauja.Value(ui::vbUnchecked);
     }
+    return written;
 }
 
-void frm_reg_bylos::Bylos_saugojimas() {
+bool frm_reg_bylos::Bylos_saugojimas() {
     auto& m = module_values();
     auto& p = plan_values();
     const bool be_indekso = v_Be_indekso.Value() == ui::vbChecked;
@@ -108,23 +107,24 @@ void frm_reg_bylos::Bylos_saugojimas() {
     }
     if (t_Antraste.Text().empty()) {
         Klaidos_pranesimas(0);
-        return;
+        return false;
     }
     plan::step("Bylos_saugojimas: title", [&] { Laukelio_pirma_didzioji(t_Antraste); });
     if (t_Indeksas.Text().empty() && !be_indekso) {
         Klaidos_pranesimas(1);
-        return;
+        return false;
     }
     const std::string index = Bylos_indeksas_t;
+    bool written = true;  // a write the store refused makes it false
     auto save = [&](std::int32_t group, std::int32_t kind) {
-        Bylos_irasymas(index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
-                       chosen(plan::kTerminai), chosen(plan::kTeises_aktai), chosen(plan::kAtsakingi),
-                       Metai_t, kind);
+        written = Bylos_irasymas(index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
+                                 chosen(plan::kTerminai), chosen(plan::kTeises_aktai),
+                                 chosen(plan::kAtsakingi), Metai_t, kind) > 0;
     };
 
     if (!Redagavimas_tf) {
         const bool existed = Indeksas_sarase(listed(index));
-        if (existed && !(be_indekso ? overwrite_question(153) : Indekso_uzemimas(index, 0, 153))) return;
+        if (existed && !(be_indekso ? overwrite_question(153) : Indekso_uzemimas(index, 0, 153))) return false;
         std::int32_t group = 0;
         plan::step("Bylos_saugojimas: group", [&] {
             const int row = b_Grupe.ListIndex();
@@ -141,7 +141,7 @@ void frm_reg_bylos::Bylos_saugojimas() {
             Pasirinkta_eilute_l = lv_Bylu_sarasas.ListItems().Count();
         });
         Eilute_is_naujo();
-        return;
+        return written;
     }
 
     // The change kind composes the index anew; the save sends the one above.
@@ -160,10 +160,10 @@ void frm_reg_bylos::Bylos_saugojimas() {
             }
         });
     } else if (change == kIndeksas_ar_grupe) {
-        if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, 41)) return;
+        if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, 41)) return false;
         if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
             Klaidos_pranesimas(4);
-            if (!question(40, 41)) return;
+            if (!question(40, 41)) return false;
         }
         save(p.mGrupes_ID, kSu_indeksu);
         p.mGrupes_ID = -2;
@@ -172,6 +172,7 @@ void frm_reg_bylos::Bylos_saugojimas() {
     Redagavimas_tf = false;
     Valdikliu_busenos();
     Eilute_is_naujo();
+    return written;
 }
 
 bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own, int title) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/close_question.h"
 #include "common/combo_list_helpers.h"
 #include "common/list_editor.h"
 #include "common/module_version.h"
@@ -130,9 +131,19 @@ void frm_reg_bylos::Form_Resize() {
     });
 }
 
-// The plan stays loaded: closing only hides it.
-void frm_reg_bylos::Form_QueryUnload(int& Cancel, int) {
+// The plan stays loaded: closing only hides it. A person's close of a case
+// file or group being typed or edited asks first.
+void frm_reg_bylos::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
+    if (UnloadMode == ui::vbFormControlMenu && (Naujas_tf || Redagavimas_tf) &&
+        !Uzdarymo_klausimas(
+            [this] {
+                if (!m_Issaugoti_Click()) return false;
+                if (Naujas_tf || Redagavimas_tf) m_Atsaukti_Click();  // new mode goes on after a save
+                return true;
+            },
+            [this] { m_Atsaukti_Click(); }))
+        return;
     m_Uzdaryti_Click();
 }
 

@@ -104,25 +104,25 @@ void frm_reg_Registru_sarasas::cancel_entry() {
     Atsaukimas_tf = false;
 }
 
-void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
+bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
     auto& m = module_values();
     auto& r = registration_values();
     run_list_step("m_Issaugoti: t_Pavadinimas", [&] { Laukelio_pirma_didzioji(t_Pavadinimas); });
     if (t_Pavadinimas.Text().empty()) {
         Klaidos_pranesimas(kTuscias_pavadinimas);
-        return;
+        return false;
     }
     if (t_Identifikatorius.Text().empty()) {
         Klaidos_pranesimas(kTuscias_identifikatorius);
-        return;
+        return false;
     }
     const bool kind = is_register_kind(t_Identifikatorius.Text());
     if (v_Elektroninis.Value() == ui::vbChecked && !kind) {
-        if (!question(kNegali_buti_elektroniniu, 1)) return;
+        if (!question(kNegali_buti_elektroniniu, 1)) return false;
         run_list_step("m_Issaugoti: v_Elektroninis", [&] { v_Elektroninis.Value(ui::vbUnchecked); });
     }
     if (v_Priristas.Value() == ui::vbChecked && !kind) {
-        if (!question(kNegalima_priristi, 1)) return;
+        if (!question(kNegalima_priristi, 1)) return false;
         run_list_step("m_Issaugoti: v_Priristas", [&] { v_Priristas.Value(ui::vbUnchecked); });
     }
     std::int32_t byla = kept_link(kind);
@@ -140,6 +140,7 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         identifier = text::left(identifier, kIdentifikatoriaus_ilgis);
         run_list_step("m_Issaugoti: t_Identifikatorius", [&] { t_Identifikatorius.Text(identifier); });
     }
+    std::int32_t written = 0;
     const auto write = [&](std::int32_t number) {
         std::int32_t id = 0;
         run_list_step("Saraso_iraso_irasymas", [&] {
@@ -148,6 +149,7 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
                                        t_Pastabos.Text(), v_Elektroninis.Value() == ui::vbChecked,
                                        m.mModifikatorius, m.mImones_ID, Metai_t);
         });
+        written = id;
         return id;
     };
 
@@ -161,13 +163,13 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
                 Klaidos_pranesimas(kIndekso_keisti_negalima);
                 if (!question(kKurti_nauja, 2, Pranesimas(kRedagavimas))) {
                     Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
-                    return;
+                    return false;
                 }
             }
         }
         if (change <= 0) {
             Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
-            return;
+            return false;
         }
         Redagavimas_tf = Elektroninis_tf = false;
         Mygtuku_busena();
@@ -197,12 +199,13 @@ void frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         Laukeliu_valymas();
         Naujas_numeris();
     } else {
-        return;
+        return false;
     }
     run_list_step("Pagalbines_populiarinimas", [&] {
         Pagalbines_populiarinimas(r.mPagalbines_ID[kLaikotarpiai]);
         Pagalbines_populiarinimas(r.mPagalbines_ID[kAtsakingi]);
     });
+    return written > 0;
 }
 
 std::int32_t frm_reg_Registru_sarasas::kept_link(bool kind) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/close_question.h"
 #include "common/list_editor.h"
 #include "common/module_version.h"
 #include "common/window_registry.h"
@@ -258,14 +259,25 @@ void frm_reg_Registru_sarasas::Form_Resize() {
     });
 }
 
-// The window is never unloaded: a close request cancels an entry being typed,
-// or closes the window as its close button does.
-void frm_reg_Registru_sarasas::Form_QueryUnload(int& Cancel, int) {
+// The window is never unloaded: a close request from code cancels an entry
+// being typed, or closes the window as its close button does. A person's
+// close of an entry being typed asks first; a saved or dropped entry ends its
+// mode and the window closes.
+void frm_reg_Registru_sarasas::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
-    if (Naujas_tf || Redagavimas_tf)
-        cancel_entry();
-    else
+    if (!Naujas_tf && !Redagavimas_tf) {
         close_window();
+    } else if (UnloadMode != ui::vbFormControlMenu) {
+        cancel_entry();
+    } else if (Uzdarymo_klausimas(
+                   [this] {
+                       if (!m_Issaugoti_Click()) return false;
+                       if (Naujas_tf || Redagavimas_tf) cancel_entry();  // new mode goes on after a save
+                       return true;
+                   },
+                   [this] { cancel_entry(); })) {
+        close_window();
+    }
 }
 
 void frm_reg_Registru_sarasas::m_Uzdaryti_Click() {

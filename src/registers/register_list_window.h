@@ -169,7 +169,8 @@ class frm_reg_Registru_sarasas : public ui::Form {
     void v_Nauja_Click();
     void m_Redaguoti_Click();
     void m_Atsaukti_Click();
-    void m_Issaugoti_Click();
+    // Whether the entry was written.
+    bool m_Issaugoti_Click();
     void m_Trinti_Click();
     // -1 the overwrite was refused, 0 nothing changed, 1 a field but not the
     // number changed, 2 the number changed.

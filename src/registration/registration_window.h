@@ -74,6 +74,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Form_Activate() override;
     // Keeps the minimum size and stretches the two lists.
     void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
     // The years of the current register up to this year; the last is chosen.
@@ -547,7 +548,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Saugomo_iraso_rodymas(std::int32_t ID_l);
 
     // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
-    void m_Issaugoti_Click();
+    // Whether the record was written.
+    bool m_Issaugoti_Click();
     void m_Trinti_Click();
     std::int32_t Eilute_pagal_ID();
     // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/close_question.h"
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
@@ -182,6 +183,13 @@ void frm_reg_Registras::Form_Resize() {
     });
     // Selecting the row gives the side pick list the focus.
     run_step("Resize: lv_Isklotine", [&] { Eilutes_parinkimas(lv_Isklotine, 1); });
+}
+
+// A person's close of a record being typed or edited asks first; the close
+// goes on only when the record was saved or dropped.
+void frm_reg_Registras::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (UnloadMode != ui::vbFormControlMenu || !(Naujas_irasas_tf || Redagavimas_tf)) return;
+    if (!Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {})) Cancel = 1;
 }
 
 void frm_reg_Registras::Form_Unload(int&) {

@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -40,6 +41,9 @@ struct OnX : RegistrationWindow {
     // The modal window last seen: a box being answered, or a dialog handed over.
     QPointer<QWidget> answered;
     bool answer_boxes = true;  // off while a test answers them itself
+    // The captions of the buttons that answer the next boxes, in order; with
+    // none left, "Gerai" or "Taip".
+    std::deque<std::string> replies;
     // Called once with each other modal dialog that shows (a file dialog),
     // which it must close as a person does.
     std::function<void(QWidget*)> on_dialog;
@@ -138,6 +142,7 @@ struct OnX : RegistrationWindow {
 
     QTimer answering;
     QElapsedTimer box_shown_for, clicked;
+    std::string reply;  // the caption that answers the box shown now
 
     void answer_modal() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -156,11 +161,12 @@ struct OnX : RegistrationWindow {
         answered = &box;
         box_shown_for.start();
         clicked.invalidate();
+        reply = answer_boxes ? next_reply() : "";
         std::string line = box.text().toStdString() + " [";
         for (QAbstractButton* b : box.buttons()) line += " " + b->text().toStdString();
         boxes.push_back(line + " ]");
     }
-    // "Gerai" or "Taip" clicked, once more when the first click missed (the
+    // The reply's button, else "Gerai" or "Taip", clicked once more when the first click missed (the
     // desktop may still have been placing the box).
     void press_yes(QMessageBox& box) {
         if (box_shown_for.elapsed() > kStuckMs) {
@@ -171,11 +177,18 @@ struct OnX : RegistrationWindow {
         }
         if (clicked.isValid() && clicked.elapsed() < kClickAgainMs) return;
         for (QAbstractButton* b : box.buttons())
-            if (std::find(kYes.begin(), kYes.end(), b->text()) != kYes.end()) {
+            if (reply.empty() ? std::find(kYes.begin(), kYes.end(), b->text()) != kYes.end()
+                              : b->text().toStdString() == reply) {
                 click(b->mapToGlobal(b->rect().center()));
                 clicked.start();
                 return;
             }
+    }
+    std::string next_reply() {
+        if (replies.empty()) return "";
+        std::string r = replies.front();
+        replies.pop_front();
+        return r;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -18,8 +19,13 @@ class OnXvfb : public ::testing::Environment {
   public:
     void SetUp() override {
         XDisplay& d = x_display();
+        // A screen of another size when asked for (the fitting test runs
+        // this program again for each laptop screen).
+        int width = 1280, height = 1024;
+        if (const char* size = std::getenv("VELMORA_TEST_SCREEN"))
+            std::sscanf(size, "%dx%d", &width, &height);
         try {
-            d.server = std::make_unique<XServer>();
+            d.server = std::make_unique<XServer>(width, height);
         } catch (const std::exception& e) {
             d.failure = e.what();
             return;

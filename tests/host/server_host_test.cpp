@@ -221,7 +221,7 @@ TEST_F(Host, AnOutageIsOneMessageAndTheTypedRecordSavesOnceTheServerIsBack) {
         "type frm_reg_Registras.t_Antraste \"Antras\"\nclick frm_reg_Registras.m_Issaugoti\n"
         "show frmRysysOff\n";
     for (int i = 0; i < 20000; ++i) text += busy;
-    text += "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n";
+    text += "click frm_reg_Registras.m_Issaugoti\nanswer no\nclose frm_reg_Registras\n";
     std::ofstream(dir / "outage.txt") << text;
     const std::string out = dir.file("outage.out");
     const pid_t host =

@@ -53,7 +53,7 @@ TEST_P(StoreFileTakenAway, IsToldOncePerActionAndNothingIsSavedAnywhere) {
     for (int i = 0; i < 20000; ++i) script += busy;
     script +=
         "click frm_reg_Registras.m_Issaugoti\nclick frm_reg_Registras.m_Issaugoti\n"
-        "show frm_reg_Registras t_Antraste\nclose frm_reg_Registras\n";
+        "show frm_reg_Registras t_Antraste\nanswer no\nclose frm_reg_Registras\n";
     std::ofstream(dir / "script.txt") << script;
     const std::string out = dir.file("out.txt");
     const pid_t host = testing::start_host(store::sqlite_connection_string(db), dir.file("script.txt"), out);
@@ -75,7 +75,13 @@ TEST_P(StoreFileTakenAway, IsToldOncePerActionAndNothingIsSavedAnywhere) {
     ASSERT_NE(saves, std::string::npos) << transcript;
     const std::string box =
         "BOX \"KLAIDA\" \"" + std::string(savi_pranesimai::kDuomenu_bazes_failas_dingo) + "\"";
-    const auto boxes = lines_from(transcript, saves, "BOX ");
+    auto boxes = lines_from(transcript, saves, "BOX ");
+    // The close asks about the typed record first; "Ne" drops it.
+    ASSERT_EQ(
+        std::erase_if(
+            boxes, [](const std::string& b) { return b.find("Išsaugoti pakeitimus?") != std::string::npos; }),
+        1u)
+        << transcript.substr(saves);
     ASSERT_EQ(boxes.size(), 3u) << transcript.substr(saves);
     for (const std::string& line : boxes) EXPECT_EQ(line.rfind(box, 0), 0u) << line;
     EXPECT_NE(transcript.find("t_Antraste: text \"Dėl dingusio failo\"", saves), std::string::npos)

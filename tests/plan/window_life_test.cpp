@@ -52,14 +52,23 @@ TEST_F(PlanWindow, ViewModeRules) {
 namespace velmora {
 namespace {
 
-TEST_F(PlanWindow, TheCloseBoxHidesTheWindowAndKeepsItsMode) {
+// The close box on a case file being entered asks first: Atšaukti keeps the
+// window, Ne drops the entry and hides the window (never unloaded).
+TEST_F(PlanWindow, TheCloseBoxAsksAboutAnEntryAndHidesTheWindow) {
     frm_reg_bylos& w = open();
     user.click(w.v_Nauja);
     ASSERT_TRUE(w.Naujas_tf);
+    user.answer(ui::Answer::Cancel);
+    EXPECT_TRUE(user.close(w) || w.Visible());
+    ASSERT_FALSE(user.boxes().empty());
+    EXPECT_EQ(user.boxes().back().request.text, "Išsaugoti pakeitimus?");
+    EXPECT_TRUE(w.Visible());
+    EXPECT_TRUE(w.Naujas_tf);
+    user.answer(ui::Answer::No);
     EXPECT_TRUE(user.close(w) || !w.Visible());
     EXPECT_TRUE(w.Loaded());
     EXPECT_FALSE(w.Visible());
-    EXPECT_TRUE(w.Naujas_tf);
+    EXPECT_FALSE(w.Naujas_tf);
     w.Show();
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.lv_Bylu_sarasas.ListItems().Count(), 13) << "activation reloads the lists";

@@ -177,13 +177,29 @@ TEST_F(RegisterList, ClosingHidesAndHandsTheRegisterBack) {
     user.choose_row(w.lv_Sarasas, 4);
     const int id = window().Saraso_ID_l;
 
-    // The close box in new-entry mode cancels the entry and keeps the window.
+    // The close box in new-entry mode asks first: Atšaukti keeps the entry
+    // and the window, Ne drops the entry and closes the window.
     user.click(w.v_Nauja);
     ASSERT_TRUE(w.Naujas_tf);
+    user.answer(ui::Answer::Cancel);
+    user.close(w);
+    EXPECT_EQ(user.boxes().back().request.text, "Išsaugoti pakeitimus?");
+    EXPECT_TRUE(w.Naujas_tf);
+    EXPECT_TRUE(w.Visible());
+    user.answer(ui::Answer::No);
     user.close(w);
     EXPECT_FALSE(w.Naujas_tf);
-    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(w.Visible());
     EXPECT_EQ(w.Didziausias_numeris_l, 13) << "the proposed number is taken back";
+    // A request to close from code (the dispatcher's) cancels the entry and keeps the window.
+    w.Show();
+    user.click(w.v_Nauja);
+    const std::size_t boxes = user.boxes().size();
+    EXPECT_FALSE(w.Unload());
+    EXPECT_EQ(user.boxes().size(), boxes);
+    EXPECT_FALSE(w.Naujas_tf);
+    EXPECT_TRUE(w.Visible());
+    module_values().mAtidarytos_formos[2] = true;
 
     user.close(w);
     EXPECT_FALSE(w.Visible());

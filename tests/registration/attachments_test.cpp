@@ -200,7 +200,10 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
 TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
     const auto baigti = [&](frm_reg_Registras& w) { return user.click(w.m_Atsaukti); };
     const auto naujas = [&](frm_reg_Registras& w) { return user.click(w.v_Nauja); };
-    const auto close = [&](frm_reg_Registras& w) { return user.close(w); };
+    const auto close = [&](frm_reg_Registras& w) {
+        user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
+        return user.close(w);
+    };
     const std::vector<std::function<bool(frm_reg_Registras&)>> ends{baigti, naujas, close};
     const std::int32_t written = entries();
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -214,7 +217,7 @@ TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
         EXPECT_EQ(server_files(), std::vector<std::string>{});
         EXPECT_EQ(entries(), written);
     }
-    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Išsaugoti pakeitimus?"}) << "only the close asks";
 }
 
 // A saved record keeps on the server exactly the files it names: a file

@@ -107,8 +107,14 @@ TEST_F(RegistrationWindow, PeriodPresetsAroundToday) {
         w.b_Registro_periodas_Click();
         EXPECT_EQ(w.t_Data_nuo(0).Text(), before);
         EXPECT_EQ(w.v_Iki.Value(), ui::vbChecked);
-        // Keys are dropped: the period is picked with the mouse.
-        int code = 40, ascii = 'a';
+        // The period is picked, never typed: the keys that pick pass (Down,
+        // F4, Tab), a letter is dropped.
+        for (int pass : {ui::vbKeyDown, ui::vbKeyF4, ui::vbKeyTab}) {
+            int code = pass;
+            w.b_Registro_periodas_KeyDown(code, 0);
+            EXPECT_EQ(code, pass);
+        }
+        int code = 'A', ascii = 'a';
         w.b_Registro_periodas_KeyDown(code, 0);
         w.b_Registro_periodas_KeyPress(ascii);
         EXPECT_EQ(code, 0);

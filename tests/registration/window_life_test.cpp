@@ -349,6 +349,7 @@ TEST_F(RegistrationWindow, ClosingGivesBackTheNumberHeldForANewRecord) {
     ASSERT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {r.mRezervuotas_ID}).to_long(), 1);
     w.Naujas_irasas_tf = true;
 
+    user.answer(ui::Answer::No);  // the close asks first: the record is dropped
     ASSERT_TRUE(user.close(w));
     EXPECT_FALSE(w.Loaded());
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {r.mRezervuotas_ID}).to_long(), 0);
@@ -418,6 +419,7 @@ TEST_F(RegistrationWindow, ClosingWhileEnteringLeavesTheNextOpeningInViewMode) {
         SCOPED_TRACE(editing ? "edit mode" : "new mode");
         ASSERT_TRUE(user.click(editing ? static_cast<ui::Control&>(w.m_Redaguoti) : w.v_Nauja));
         ASSERT_TRUE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+        user.answer(ui::Answer::No);
         ASSERT_TRUE(user.close(w));
         ASSERT_FALSE(w.Loaded());
 
@@ -433,6 +435,47 @@ TEST_F(RegistrationWindow, ClosingWhileEnteringLeavesTheNextOpeningInViewMode) {
         EXPECT_TRUE(w.f_Metai.Enabled());
         EXPECT_FALSE(module_values().mBlokuoti_ivykius);
     }
+}
+
+// The close box on a record being typed asks "Išsaugoti pakeitimus?": Taip
+// saves it and the window goes, Ne drops it, Atšaukti keeps the window as it
+// was. An unload from code (the host ending) does not ask.
+TEST_F(RegistrationWindow, ClosingATypedRecordAsksWhatBecomesOfIt) {
+    struct Case {
+        ui::Answer answer;
+        bool stored, stays;
+    };
+    const std::vector<Case> cases = {
+        {ui::Answer::Cancel, false, true}, {ui::Answer::Yes, true, false}, {ui::Answer::No, false, false}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        frm_reg_Registras& w = open();
+        if (!w.Naujas_irasas_tf) ASSERT_TRUE(user.click(w.v_Nauja));
+        const std::string title = "Dėl uždarymo " + std::to_string(i);
+        ASSERT_TRUE(user.type(w.t_Antraste, title));
+        const std::size_t boxes = user.boxes().size();
+        user.answer(c.answer);
+        if (c.answer == ui::Answer::Yes) user.answer(ui::Answer::Ok);  // "registered"
+        ASSERT_TRUE(user.close(w));
+        ASSERT_GT(user.boxes().size(), boxes);
+        EXPECT_EQ(user.boxes()[boxes].request.text, "Išsaugoti pakeitimus?");
+        EXPECT_EQ(user.boxes()[boxes].request.buttons, ui::Buttons::YesNoCancel);
+        EXPECT_EQ(w.Loaded(), c.stays);
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste = $1 AND state = 1", {title}).to_long(),
+                  c.stored ? 1 : 0);
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), c.stays ? 1 : 0)
+            << "a closed window holds no number";
+        if (c.stays) EXPECT_EQ(w.t_Antraste.Text(), title);
+    }
+
+    frm_reg_Registras& w = open();
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl programos pabaigos"));
+    const std::size_t boxes = user.boxes().size();
+    EXPECT_TRUE(w.Unload());
+    EXPECT_EQ(user.boxes().size(), boxes) << "an unload from code asks nothing";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(), 0);
 }
 
 TEST_F(RegistrationWindow, AScenarioDrivesTheWindow) {

@@ -167,6 +167,11 @@ void key_action(Control& c, int key_code, int shift) {
         return;
     }
     if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+        // F4 or Alt with an arrow opens the list, as on the desktop.
+        if (key_code == vbKeyF4 && (shift & (vbAltMask | vbCtrlMask)) == 0) {
+            list_to_open = combo;
+            return;
+        }
         if (key_code == vbKeyDown || key_code == vbKeyUp) {
             if (shift & vbAltMask) {
                 list_to_open = combo;

@@ -324,8 +324,13 @@ void frm_reg_Registras::lv_Isklotine_KeyPress(int& KeyAscii) {
         Pazymetu_asmenu_surinkimas(*active, true);
 }
 
-void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int) {
-    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) lv_Isklotine_Click();
+// Enter or F4 does what a double click does: the register list, or the
+// editor of the list shown.
+void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int Shift) {
+    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown)
+        lv_Isklotine_Click();
+    else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
+        lv_Isklotine_DblClick();
 }
 
 void frm_reg_Registras::lv_Isklotine_LostFocus() {

@@ -1,6 +1,7 @@
 // The period presets of filter mode: nine ready-made periods around today
 // written into the two date boxes. Weeks start on Monday.
 
+#include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "data/module_values.h"
@@ -84,9 +85,10 @@ void frm_reg_Registras::b_Registro_periodas_Click() {
     v_Iki.Value(ui::vbChecked);
 }
 
-// The period is picked with the mouse only.
-void frm_reg_Registras::b_Registro_periodas_KeyDown(int& KeyCode, int) {
-    KeyCode = 0;
+// The period is picked, never typed: the keys that move between the periods,
+// open the list and leave the box still work.
+void frm_reg_Registras::b_Registro_periodas_KeyDown(int& KeyCode, int Shift) {
+    Tik_parinkimo_klavisai(KeyCode, Shift);
 }
 
 void frm_reg_Registras::b_Registro_periodas_KeyPress(int& KeyAscii) {

@@ -33,20 +33,20 @@ bool Taip(int Pranesimo_nr_l) {
 
 }  // namespace
 
-// "Išsaugoti": checks the fields, writes the record and lists it. A new record
-// leaves the window in new mode on the next number; an edit ends edit mode. A
-// write the database refused keeps the mode, the fields and the reservation,
-// and lists nothing.
-void frm_reg_Registras::m_Issaugoti_Click() {
+// "Išsaugoti": checks the fields, writes the record and lists it; true when it
+// was written. A new record leaves the window in new mode on the next number;
+// an edit ends edit mode. A write the database refused keeps the mode, the
+// fields and the reservation, and lists nothing.
+bool frm_reg_Registras::m_Issaugoti_Click() {
     auto& r = registration_values();
-    if (!Redaguojamas_nepakeistas()) return;
+    if (!Redaguojamas_nepakeistas()) return false;
     if (Redagavimas_tf)
         Darbine_eilute_l = r.mPasirinkta_eilute;
     else if (Naujas_irasas_tf)
         Darbines_eilutes_langelis(1);
 
     if (!Priedu_patikra(true, false) && !Priedu_patikra(false, false)) {
-        if (!Taip(kIgnoruoti_priedu_pakeitimus)) return;
+        if (!Taip(kIgnoruoti_priedu_pakeitimus)) return false;
         Priedu_patikra(false, true);
     }
     // A new record whose number the store could not give (the server was away
@@ -55,8 +55,8 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     if (Naujas_irasas_tf && !Laisvas_numeris_tf && !(r.mRezervacija_galioja && r.mRezervuotas_ID > 0) &&
         (Tiekimo_registras_tf ? t_Laisvas_indeksas : t_Iraso_numeris).Text().empty() &&
         !Numerio_nustatymas(false, 0))
-        return;
-    if (!Laukeliu_patikra()) return;
+        return false;
+    if (!Laukeliu_patikra()) return false;
 
     if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
         // The number as it stands at the moment of saving, in the row and the
@@ -71,17 +71,17 @@ void frm_reg_Registras::m_Issaugoti_Click() {
         });
     }
 
-    if (!Numeris_neuzimtas()) return;
+    if (!Numeris_neuzimtas()) return false;
     const std::int32_t id = Irasoma(false);
     // Another clerk's write or delete refused it: told, the typed values stay.
-    if (id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) return;
+    if (id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) return false;
     if (id <= 0) {
         // The store's own failure was told already, with what to do about it.
-        if (store_failure_told()) return;
+        if (store_failure_told()) return false;
         for (int i = 0; i < 3; ++i) ui::beep();
         ui::MsgBox(std::string(kIrasyti_nepavyko) + " !!!", ui::Buttons::Ok, ui::Icon::Critical,
                    Pranesimas(kKlaida));
-        return;
+        return false;
     }
 
     if (Naujas_irasas_tf) {
@@ -98,7 +98,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     if (!Naujas_irasas_tf) {
         if (Darbine_eilute_l > 0) show_saved_in_order(Darbine_eilute_l, false);
         if (Redagavimas_tf) m_Atsaukti_Click();
-        return;
+        return true;
     }
     Eiluciu_kiekis_l = Darbine_eilute_l;
     Puslapiu_skaiciaus_atnaujinimas();
@@ -111,6 +111,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
+    return true;
 }
 
 // "Trinti": asks, deletes the record being edited, lists the year again and

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
@@ -152,6 +153,8 @@ void Renderer::Impl::sync() {
         if (dirty_windows.count(f)) sync_window(*f, done);
     for (Control* c : dirty_controls)
         if (!done.count(c) && controls_.count(c)) apply(*c);
+    for (Form* f : std::exchange(refit_, {}))
+        if (auto it = windows_.find(f); it != windows_.end()) fit_content(*f, it->second);
     syncing_ = false;
     arm();
     check_quit();
@@ -169,6 +172,20 @@ void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& do
         own(w, &f, nullptr);
         it = windows_.emplace(&f, WindowEntry{}).first;
         it->second.widget = w;
+        auto* area = new QScrollArea(w);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        area->viewport()->setAutoFillBackground(false);  // the window's colour shows through
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("content"));
+        area->setWidget(content);
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);  // the window's size is the model's
+        layout->addWidget(area);
+        it->second.scroll = area;
+        it->second.content = content;
     }
     WindowEntry& e = it->second;
     if (!e.widget) return;
@@ -183,6 +200,7 @@ void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& do
     }
     if (want && (e.restack || e.stacked != f.stacking())) restack(f, e);
     apply_window(f, e, first_show);
+    refit_.insert(&f);
     e.loaded = f.Loaded();
     if (want && !e.shown) {
         e.settle_until = real_.elapsed() + kSettle_ms;
@@ -198,7 +216,7 @@ void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& do
 QWidget* Renderer::Impl::container_widget(Control& c) {
     if (Control* up = c.container().as_control()) return ensure_widget(*up);
     auto it = windows_.find(&c.Parent());
-    return it == windows_.end() ? nullptr : it->second.widget.data();
+    return it == windows_.end() ? nullptr : it->second.content.data();
 }
 
 QWidget* Renderer::Impl::ensure_widget(Control& c) {
@@ -241,6 +259,7 @@ void Renderer::Impl::apply(Control& c) {
     QWidget* parent = container_widget(c);
     if (parent && w->parentWidget() != parent) w->setParent(parent);
     apply_control(c, w, it->second);
+    if (!c.container().as_control()) refit_.insert(&c.Parent());
 }
 
 void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
@@ -279,10 +298,11 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
     // widget (a size the person gave stays until the model sets another).
     const auto& m = metrics();
     const int inner_w = px_x(f.ScaleWidth()), inner_h = px_y(f.ScaleHeight());
+    // A window the screen cannot hold is made to fit it; its content scrolls.
+    const QSize fitted = offscreen() ? QSize(inner_w, inner_h) : QSize(inner_w, inner_h).boundedTo(room(w));
     const bool fixed = border == vbFixedSingle || border == vbFixedDialog || border == vbFixedToolWindow;
     if (fixed) {
-        if (w->minimumSize() != QSize(inner_w, inner_h) || w->maximumSize() != QSize(inner_w, inner_h))
-            w->setFixedSize(inner_w, inner_h);
+        if (w->minimumSize() != fitted || w->maximumSize() != fitted) w->setFixedSize(fitted);
     } else if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -299,7 +319,20 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
             w->setWindowState(Qt::WindowNoState);
     }
     if (!maximised && (first_show || e.width != f.Width() || e.height != f.Height())) {
-        if (w->size() != QSize(inner_w, inner_h)) w->resize(inner_w, inner_h);
+        if (w->size() != fitted) w->resize(fitted);
+        // The model lays its lists out to the size the window has (once per
+        // size: a model that keeps a larger minimum keeps it, and scrolls).
+        if (fitted != QSize(inner_w, inner_h) && fitted != e.reported) {
+            e.reported = fitted;
+            QMetaObject::invokeMethod(
+                this,
+                [this, form = &f] {
+                    auto it = windows_.find(form);
+                    QWidget* shown = it != windows_.end() ? it->second.widget.data() : nullptr;
+                    if (shown && shown->isVisible() && !shown->isMaximized()) report_size(*form, shown);
+                },
+                Qt::QueuedConnection);
+        }
     }
     e.width = f.Width();
     e.height = f.Height();
@@ -308,7 +341,8 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         e.placed = true;
         // Where the window starts: its own place, the screen's middle, or the
         // middle of the window it opens over.
-        const int outer_w = px_x(f.Width()), outer_h = px_y(f.Height());
+        const int outer_w = fitted.width() + px_x(f.Width()) - inner_w;
+        const int outer_h = fitted.height() + px_y(f.Height()) - inner_h;
         QRect area(0, 0, m.screen_width_px(), m.screen_height_px());
         if (!offscreen())
             if (const QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
@@ -343,7 +377,8 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
         e.widget->activateWindow();
     }
     Control* active = f.ActiveControl();
-    if (e.focused != active) {
+    const bool moved = e.focused != active;
+    if (moved) {
         for (Control* c : {e.focused, active})
             if (c && controls_.count(c)) apply(*c);
         e.focused = active;
@@ -360,6 +395,11 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     QWidget* now = QApplication::focusWidget();
     if (now != target && !target->isAncestorOf(now)) target->setFocus(Qt::OtherFocusReason);
     mark_focus(target);
+    // The control the focus went to is scrolled into view.
+    if (moved && e.scroll && e.content && e.content->isAncestorOf(target)) {
+        fit_content(f, e);
+        e.scroll->ensureWidgetVisible(target, 8, 8);
+    }
 }
 
 void Renderer::Impl::mark_focus(QWidget* target) {
@@ -388,11 +428,48 @@ bool Renderer::Impl::settle(Form& f, QWidget* w) {
     return it != windows_.end() && real_.elapsed() < it->second.settle_until && keep_on_screen(f, w);
 }
 
+QSize Renderer::Impl::room(QWidget* w) const {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry(), inside = w->geometry();
+    // Before the desktop framed the window, a frame of the model's measures.
+    const auto& m = metrics();
+    const bool framed = w->isVisible() && frame != inside;
+    const int across = framed ? frame.width() - inside.width() : 2 * m.border_width_px();
+    const int down =
+        framed ? frame.height() - inside.height() : 2 * m.border_width_px() + m.caption_height_px();
+    return QSize(std::max(1, area.width() - across), std::max(1, area.height() - down));
+}
+
+void Renderer::Impl::fit_content(Form& f, WindowEntry& e) {
+    if (!e.content) return;
+    const QRect used = e.content->childrenRect();
+    const QSize want = QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))
+                           .expandedTo(QSize(used.right() + 1, used.bottom() + 1));
+    if (e.content->size() != want) e.content->resize(want);
+}
+
+void Renderer::Impl::report_size(Form& f, QWidget* w) {
+    const QSize size = w->size();
+    if (size == QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))) return;
+    const auto& m = metrics();
+    const int width = twips_x(size.width() + 2 * m.border_width_px());
+    const int height = twips_y(size.height() + 2 * m.border_width_px() + m.caption_height_px());
+    route(w, [&] { input::resize_window(f, width, height); });
+}
+
 bool Renderer::Impl::keep_on_screen(Form& f, QWidget* w) {
     if (offscreen() || !w->isVisible() || w->isMaximized() || w->isMinimized()) return false;
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen) return false;
     const QRect area = screen->availableGeometry();
+    // Too large for the screen (its frame now known): made to fit.
+    if (const QSize most = room(w); w->width() > most.width() || w->height() > most.height()) {
+        const QSize fitted = w->size().boundedTo(most);
+        if (w->minimumSize() == w->maximumSize()) w->setFixedSize(fitted);
+        w->resize(fitted);
+    }
     const QRect frame = w->frameGeometry();
     const int left = std::clamp(frame.left(), area.left(),
                                 std::max(area.left(), area.left() + area.width() - frame.width()));

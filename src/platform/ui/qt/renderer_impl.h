@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -37,6 +38,12 @@ inline constexpr std::int64_t kSettle_ms = 2000;
 
 struct WindowEntry {
     QPointer<QWidget> widget;
+    // The window's controls lie on `content`, in a scroll area that fills the
+    // window: where the screen cannot hold the window whole, the window is
+    // made to fit and every control stays within reach.
+    QPointer<QScrollArea> scroll;
+    QPointer<QWidget> content;
+    QSize reported;  // the fitted size last told to the model
     bool loaded = false, shown = false, placed = false;
     // The model's place and size last put on the widget, in twips, so that a
     // change the person made is not undone and one the model made is applied.
@@ -109,6 +116,13 @@ class Renderer::Impl : public QObject, public ModelObserver {
     // screen's available area (the whole window where it fits); true when it
     // moved it.
     bool keep_on_screen(Form& f, QWidget* w);
+    // The most room the screen's available area leaves the window's inside,
+    // its frame taken off.
+    QSize room(QWidget* w) const;
+    // The content as large as the window's inside and every control on it.
+    void fit_content(Form& f, WindowEntry& e);
+    // Tells the model the size the person or the desktop gave the window.
+    void report_size(Form& f, QWidget* w);
     // The same while the desktop is still placing a window it showed or
     // restored (WindowEntry::settle_until).
     bool settle(Form& f, QWidget* w);
@@ -150,6 +164,7 @@ class Renderer::Impl : public QObject, public ModelObserver {
     std::unordered_map<const QObject*, Owner> owners_;
     std::unordered_set<Form*> dirty_windows_;
     std::unordered_set<Control*> dirty_controls_;
+    std::unordered_set<Form*> refit_;  // windows whose content may have to grow
     bool scheduled_ = false, syncing_ = false;
     Form* activated_ = nullptr;  // the window last brought to the front
     QPointer<QWidget> focus_mark_;

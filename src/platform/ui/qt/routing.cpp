@@ -158,12 +158,7 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
         case QEvent::Resize: {
             if (!w->isVisible() || w->isMaximized()) return false;
             settle(f, w);
-            const QSize size = w->size();
-            if (size == QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))) return false;
-            const auto& m = metrics();
-            const int width = twips_x(size.width() + 2 * m.border_width_px());
-            const int height = twips_y(size.height() + 2 * m.border_width_px() + m.caption_height_px());
-            route(w, [&] { input::resize_window(f, width, height); });
+            report_size(f, w);
             return false;
         }
         case QEvent::Move: {
@@ -229,9 +224,11 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
                 Control* target = control_of(o);
                 if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
                 open = input::take_list_to_open();
-                // Space presses a button, as the original's buttons took it.
-                if (k.key_code == vbKeySpace && k.shift == 0 && (target = control_of(o)) &&
-                    is_button(*target))
+                // Space presses a button, as the original's buttons took it;
+                // Enter presses a command button that has the focus.
+                if (k.shift == 0 && (target = control_of(o)) &&
+                    ((k.key_code == vbKeySpace && is_button(*target)) ||
+                     (k.key_code == vbKeyReturn && target->kind() == Kind::CommandButton)))
                     input::click(*target);
             });
             // Qt's own list takes the keys from here; a pick from it is activated.

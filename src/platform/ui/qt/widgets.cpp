@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -136,12 +137,31 @@ QTreeView* new_list(QWidget* parent, std::vector<QObject*>& parts, const ListVie
     return t;
 }
 
-void set_role(QWidget* w, QPalette::ColorRole role, Color c) {
+// How a text is drawn where its control cannot be used (itself disabled, or
+// in a disabled frame). A background keeps what it inherits.
+enum class WhenDisabled {
+    Inherited,
+    Grey,      // a command or a choice: the desktop's disabled look says it
+               // cannot be used (set, so that a readable frame around it does
+               // not pass its colour on)
+    Readable,  // a value the clerk reads (a record in browse mode): its text
+               // keeps its colour, on the read-only background
+};
+
+void set_role(QWidget* w, QPalette::ColorRole role, Color c,
+              WhenDisabled disabled = WhenDisabled::Inherited) {
     QPalette p = w->palette();
     const QColor q = to_qcolor(c);
-    if (p.color(QPalette::Active, role) == q && p.color(QPalette::Inactive, role) == q) return;
+    const QColor off = disabled == WhenDisabled::Readable ? q
+                       : disabled == WhenDisabled::Grey
+                           ? QApplication::palette().color(QPalette::Disabled, role)
+                           : p.color(QPalette::Disabled, role);
+    if (p.color(QPalette::Active, role) == q && p.color(QPalette::Inactive, role) == q &&
+        p.color(QPalette::Disabled, role) == off)
+        return;
     p.setColor(QPalette::Active, role, q);
     p.setColor(QPalette::Inactive, role, q);
+    if (disabled != WhenDisabled::Inherited) p.setColor(QPalette::Disabled, role, off);
     w->setPalette(p);
 }
 
@@ -179,12 +199,12 @@ void apply_label(Label& l, QLabel* w) {
     w->setFrameShape(l.BorderStyle() == 1 ? QFrame::Box : QFrame::NoFrame);
     w->setAutoFillBackground(l.BackStyle() == 1);
     set_role(w, QPalette::Window, l.BackColor());
-    set_role(w, QPalette::WindowText, l.ForeColor());
+    set_role(w, QPalette::WindowText, l.ForeColor(), WhenDisabled::Readable);
 }
 
 void apply_text_box(TextBox& t, QWidget* w) {
     set_role(w, QPalette::Base, t.BackColor());
-    set_role(w, QPalette::Text, t.ForeColor());
+    set_role(w, QPalette::Text, t.ForeColor(), WhenDisabled::Readable);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setReadOnly(t.Locked());
         e->setEchoMode(t.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -249,7 +269,8 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     if (auto* e = w->lineEdit()) set_text(e, c);
     tip_cut_face(w);
     set_role(w, QPalette::Base, c.BackColor());
-    set_role(w, QPalette::Text, c.ForeColor());
+    set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Readable);
+    set_role(w, QPalette::ButtonText, c.ForeColor(), WhenDisabled::Readable);  // a list-only face
 }
 
 void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
@@ -287,7 +308,7 @@ void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
         e.scroll_px = lv.scroll_position_px();
     }
     set_role(t, QPalette::Base, lv.BackColor());
-    set_role(t, QPalette::Text, lv.ForeColor());
+    set_role(t, QPalette::Text, lv.ForeColor(), WhenDisabled::Grey);
 }
 
 void apply_tabs(QTabBar* bar, const std::vector<QString>& captions, int current) {
@@ -454,11 +475,11 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                 if (q->checkState() != state) q->setCheckState(state);
                 q->setAutoFillBackground(true);
                 set_role(q, QPalette::Window, box.BackColor());
-                set_role(q, QPalette::WindowText, box.ForeColor());
+                set_role(q, QPalette::WindowText, box.ForeColor(), WhenDisabled::Grey);
             } else {
                 if (b->isChecked() != (box.Value() == vbChecked)) b->setChecked(box.Value() == vbChecked);
                 set_role(b, QPalette::Button, box.BackColor());
-                set_role(b, QPalette::ButtonText, box.ForeColor());
+                set_role(b, QPalette::ButtonText, box.ForeColor(), WhenDisabled::Grey);
             }
             break;
         }
@@ -470,7 +491,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             if (q->isChecked() != option.Value()) q->setChecked(option.Value());
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, option.BackColor());
-            set_role(q, QPalette::WindowText, option.ForeColor());
+            set_role(q, QPalette::WindowText, option.ForeColor(), WhenDisabled::Grey);
             break;
         }
         case Kind::CommandButton: {
@@ -492,7 +513,8 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             if (q->styleSheet() != sheet) q->setStyleSheet(sheet);
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, frame.BackColor());
-            set_role(q, QPalette::WindowText, frame.ForeColor());
+            // A frame's caption names the fields in it.
+            set_role(q, QPalette::WindowText, frame.ForeColor(), WhenDisabled::Readable);
             break;
         }
         case Kind::ListView:
@@ -500,7 +522,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             break;
         case Kind::TreeView:
             set_role(w, QPalette::Base, c.BackColor());
-            set_role(w, QPalette::Text, c.ForeColor());
+            set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Grey);
             break;
         case Kind::UpDown: {
             const int h = place.height() / 2;

@@ -1,0 +1,91 @@
+// The record a clerk reads all day in browse mode, on a real X display: its
+// fields are drawn readable (WCAG's 4.5:1 at least), not in the grey of a
+// control that cannot be used; they still take no typing. What cannot be used
+// keeps its disabled look.
+
+#include <QImage>
+#include <QTreeView>
+#include <cmath>
+#include <map>
+
+#include "on_x.h"
+
+namespace velmora {
+namespace {
+
+double luminance(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn inside the widget as the screen shows it: its
+// commonest colour inside the frame is the background, the colour farthest
+// from it the text.
+double text_contrast(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most) most = n, background = colour;
+    double best = 1;
+    for (const auto& [colour, n] : counts) best = std::max(best, contrast(colour, background));
+    return best;
+}
+
+using Browsing = OnX;
+
+TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    auto* list = static_cast<QTreeView*>(renderer->widget(w.lv_Sarasas));
+    ASSERT_TRUE(wait_until([&] { return list->model()->rowCount() > 0; }));
+    click(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center()));
+    ASSERT_TRUE(
+        wait_until([&] { return registration_values().mRegistro_ID > 0 && !w.t_Antraste.Text().empty(); }));
+    ASSERT_FALSE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+    renderer->sync();
+    QTest::qWait(300);
+    picture("registration-browse-mode");
+
+    const std::vector<const ui::Control*> fields = {&w.t_Antraste, &w.t_Data_nuo(0), &w.b_Pastabos};
+    for (const ui::Control* c : fields) {
+        QWidget* field = on_screen(*c);
+        ASSERT_TRUE(field && field->isVisible()) << c->control_key();
+        const double ratio = text_contrast(field);
+        std::cout << "[ contrast ] " << c->control_key() << " in browse mode: " << ratio << ":1" << std::endl;
+        EXPECT_GE(ratio, 4.5) << c->control_key() << " is drawn too faint to read";
+    }
+    // Read-only still: a key typed there changes nothing.
+    const std::string title = w.t_Antraste.Text();
+    click(w.t_Antraste);
+    type("xyz");
+    QTest::qWait(300);
+    EXPECT_EQ(w.t_Antraste.Text(), title);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste LIKE '%xyz%'").to_long(), 0);
+
+    // A command that cannot be used keeps the disabled look.
+    const ui::Control* off = nullptr;
+    for (const ui::Control* c : w.Controls())
+        if (c->kind() == ui::Kind::CommandButton && c->effective_visible() && !c->effective_enabled()) {
+            if (QWidget* b = on_screen(*c); b && b->isVisible()) off = c;
+            if (off) break;
+        }
+    ASSERT_NE(off, nullptr) << "no disabled command is shown";
+    const double faint = text_contrast(on_screen(*off));
+    std::cout << "[ contrast ] " << off->control_key() << " (cannot be used): " << faint << ":1" << std::endl;
+    EXPECT_LT(faint, 4.5) << off->control_key() << " looks usable";
+}
+
+}  // namespace
+}  // namespace velmora

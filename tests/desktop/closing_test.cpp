@@ -1,0 +1,210 @@
+// A person's close of a window that holds typed work, on a real X display:
+// the window manager's close button and Alt+F4 ask "Išsaugoti pakeitimus?",
+// and the answer decides what is stored and whether the window goes.
+
+#include <QTreeView>
+
+#include "on_x.h"
+#include "plan/plan_window.h"
+#include "registers/register_list_window.h"
+
+namespace velmora {
+namespace {
+
+struct Closing : OnX {
+    // The window manager's close: the close button at the title bar's right end.
+    void close_button(const ui::Form& f) {
+        QWidget* win = renderer->widget(f);
+        ASSERT_TRUE(win && win->isVisible()) << f.Name();
+        const QRect frame = win->frameGeometry();
+        const int bar = win->geometry().top() - frame.top();
+        ASSERT_GT(bar, 8) << "the window manager gave the window no title bar";
+        click(QPoint(frame.right() - bar / 2 - 2, frame.top() + bar / 2));
+    }
+    void alt_f4(const ui::Form& f) {
+        QWidget* win = renderer->widget(f);
+        ASSERT_TRUE(win && win->isActiveWindow()) << f.Name() << " is not the active window";
+        key("alt+F4");
+    }
+    void close_as(const std::string& how, const ui::Form& f) {
+        if (how == "alt+F4")
+            alt_f4(f);
+        else
+            close_button(f);
+    }
+    // The question with its three answers, in the order the desktop puts them.
+    static bool question(const std::string& box) {
+        return box.starts_with("Išsaugoti pakeitimus? [") && box.find(" Taip") != std::string::npos &&
+               box.find(" Ne") != std::string::npos && box.find(" Atšaukti") != std::string::npos &&
+               std::count(box.begin(), box.end(), ' ') == 6;
+    }
+    bool asked(std::size_t times) {
+        return std::count_if(boxes.begin(), boxes.end(), question) == static_cast<long>(times);
+    }
+    long held() { return sql("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(); }
+    bool window_gone(const ui::Form& f) { return !f.Loaded() || !f.Visible(); }
+};
+
+TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    const std::string title = "Dėl uždaromo lango";
+
+    // New mode, a title typed: Atšaukti keeps the window, the title and the number.
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    click(w.t_Antraste);
+    type(title);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; })) << w.t_Antraste.Text();
+    replies = {"Atšaukti"};
+    close_button(w);
+    ASSERT_TRUE(wait_until([&] { return asked(1) && !QApplication::activeModalWidget(); }))
+        << ::testing::PrintToString(boxes);
+    QTest::qWait(300);
+    EXPECT_TRUE(w.Loaded() && w.Visible() && w.Naujas_irasas_tf);
+    EXPECT_EQ(w.t_Antraste.Text(), title);
+    EXPECT_EQ(held(), 1) << "the number stays reserved";
+    EXPECT_EQ(title_of(id), "");
+    picture("registration-close-cancelled");
+
+    // Taip saves the record, then the window goes and gives its next number back.
+    replies = {"Taip"};
+    alt_f4(w);
+    ASSERT_TRUE(wait_until([&] { return !w.Loaded(); })) << ::testing::PrintToString(boxes);
+    EXPECT_TRUE(asked(2));
+    EXPECT_EQ(title_of(id), title);
+    EXPECT_EQ(held(), 0);
+
+    // An edit, then Ne: the store keeps the record as it was.
+    open();
+    ASSERT_NE(shown(w), nullptr);
+    auto* list = static_cast<QTreeView*>(renderer->widget(w.lv_Sarasas));
+    QModelIndex row;
+    ASSERT_TRUE(wait_until([&] {
+        for (int r = 0; r < list->model()->rowCount() && !row.isValid(); ++r)
+            for (int c = 0; c < list->model()->columnCount(); ++c)
+                if (list->model()->index(r, c).data().toString() == QString::fromStdString(title))
+                    row = list->model()->index(r, 0);
+        return row.isValid();
+    }));
+    click(list->viewport()->mapToGlobal(list->visualRect(row).center()));
+    ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
+    click(w.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    click(w.t_Antraste);
+    key("ctrl+a");
+    type("Pakeista, bet neišsaugota");
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == "Pakeista, bet neišsaugota"; }));
+    replies = {"Ne"};
+    close_button(w);
+    ASSERT_TRUE(wait_until([&] { return !w.Loaded(); })) << ::testing::PrintToString(boxes);
+    EXPECT_TRUE(asked(3));
+    EXPECT_EQ(title_of(id), title);
+    EXPECT_EQ(held(), 0);
+}
+
+// Taip on a record the checks refuse: the window stays with what was typed.
+TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    const long saved = sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long();
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    replies = {"Taip"};  // then the refusal's "Gerai"
+    close_button(w);
+    ASSERT_TRUE(wait_until([&] { return boxes.size() >= 2 && !QApplication::activeModalWidget(); }))
+        << ::testing::PrintToString(boxes);
+    QTest::qWait(300);
+    EXPECT_TRUE(question(boxes.front())) << boxes.front();
+    EXPECT_TRUE(w.Loaded() && w.Visible() && w.Naujas_irasas_tf);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), saved);
+    EXPECT_EQ(held(), 1);
+    // Browse mode holds nothing typed: the close does not ask.
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+    const std::size_t before = boxes.size();
+    close_button(w);
+    ASSERT_TRUE(wait_until([&] { return !w.Loaded(); }));
+    EXPECT_EQ(boxes.size(), before);
+    EXPECT_EQ(held(), 0);
+}
+
+TEST_F(Closing, TheRegisterListAndThePlanAskBeforeTheirEntryIsLost) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> replies;
+        bool stored, shown;
+    };
+    const std::vector<Case> cases = {{"close button", {"Atšaukti"}, false, true},
+                                     {"alt+F4", {"Ne"}, false, false},
+                                     {"close button", {"Taip"}, true, false}};
+
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    const auto registers = [&](const std::string& name) {
+        return sql("SELECT COUNT(*) FROM registers WHERE name = $1", {name}).to_long();
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string("register list, ") + c.how + ", " + c.replies.front());
+        list.Show();
+        ASSERT_NE(shown(list), nullptr);
+        if (!list.Naujas_tf) {
+            click(list.v_Nauja);
+            ASSERT_TRUE(wait_until([&] { return list.Naujas_tf; }));
+        }
+        const std::string name = "Naujas registras " + std::to_string(i + 1);
+        click(list.t_Pavadinimas);
+        key("ctrl+a");
+        type(name);
+        click(list.t_Identifikatorius);
+        key("ctrl+a");
+        type("R" + std::to_string(i + 1));
+        ASSERT_TRUE(wait_until([&] { return list.t_Pavadinimas.Text() == name; }));
+        replies.assign(c.replies.begin(), c.replies.end());
+        replies.push_back("Gerai");  // "registered" after a save
+        const std::size_t before = boxes.size();
+        close_as(c.how, list);
+        ASSERT_TRUE(wait_until([&] { return boxes.size() > before && !QApplication::activeModalWidget(); }));
+        QTest::qWait(300);
+        EXPECT_TRUE(question(boxes[before])) << boxes[before];
+        EXPECT_EQ(registers(name), c.stored ? 1 : 0);
+        EXPECT_EQ(list.Visible(), c.shown);
+        EXPECT_EQ(list.Naujas_tf, c.shown) << "a saved or dropped entry ends new mode";
+        if (c.shown) picture("register-list-close-cancelled");
+        replies.clear();
+    }
+
+    auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
+    const auto files = [&](const std::string& title) {
+        return sql("SELECT COUNT(*) FROM plan_nodes WHERE title = $1", {title}).to_long();
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string("plan, ") + c.how + ", " + c.replies.front());
+        plan.Show();
+        ASSERT_NE(shown(plan), nullptr);
+        if (!plan.Naujas_tf) {
+            click(plan.v_Nauja);
+            ASSERT_TRUE(wait_until([&] { return plan.Naujas_tf; }));
+        }
+        const std::string title = "Byla " + std::to_string(i + 1);
+        click(plan.t_Antraste);
+        key("ctrl+a");
+        type(title);
+        ASSERT_TRUE(wait_until([&] { return plan.t_Antraste.Text() == title; }));
+        replies.assign(c.replies.begin(), c.replies.end());
+        replies.push_back("Gerai");
+        const std::size_t before = boxes.size();
+        close_as(c.how, plan);
+        ASSERT_TRUE(wait_until([&] { return boxes.size() > before && !QApplication::activeModalWidget(); }));
+        QTest::qWait(300);
+        EXPECT_TRUE(question(boxes[before])) << boxes[before];
+        EXPECT_EQ(files(title), c.stored ? 1 : 0);
+        EXPECT_EQ(plan.Visible(), c.shown);
+        replies.clear();
+    }
+}
+
+}  // namespace
+}  // namespace velmora

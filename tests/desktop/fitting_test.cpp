@@ -1,0 +1,129 @@
+// Every window fits a laptop's screen, with larger text too: the window lies
+// inside the screen's available area and every control in it can be brought
+// into view (a scroll area where the layout cannot shrink). The screen's size
+// and the text's size are the X server's and Qt's at start-up, so this
+// program runs itself again once for each laptop screen.
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
+#include <filesystem>
+
+#include "contracts/contract_editor.h"
+#include "data/contract_values.h"
+#include "on_x.h"
+#include "plan/plan_window.h"
+#include "platform/shell/process.h"
+#include "platform/text/text.h"
+#include "registers/register_list_window.h"
+
+namespace velmora {
+namespace {
+
+struct Fitting : OnX {
+    // The screen as the X server has it and the text's size, e.g. "1366x768-150pc":
+    // larger text makes Qt draw each pixel of a window larger.
+    std::string screen_name() {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const double scale = s->devicePixelRatio();
+        // The X server's size as asked for: Qt's scaled size is rounded.
+        const QSize x = s->geometry().size() * scale;
+        const char* asked = std::getenv("VELMORA_TEST_SCREEN");
+        return (asked ? std::string(asked) : std::to_string(x.width()) + "x" + std::to_string(x.height())) +
+               "-" + std::to_string(static_cast<int>(scale * 100 + 0.5)) + "pc";
+    }
+    // A size in the screen's own pixels.
+    static std::string on_screen_px(QSize size, const QWidget* w) {
+        const double scale = w->devicePixelRatioF();
+        return std::to_string(static_cast<int>(size.width() * scale + 0.5)) + "x" +
+               std::to_string(static_cast<int>(size.height() * scale + 0.5));
+    }
+    // Why the window does not fit the screen, or "".
+    std::string misfit(const ui::Form& f, const std::string& state) {
+        QWidget* win = renderer->widget(f);
+        if (!win || !win->isVisible()) return "not shown";
+        QTest::qWait(500);  // the window manager places it
+        renderer->sync();
+        const QRect area = win->screen()->availableGeometry();
+        const QRect frame = win->frameGeometry();
+        std::cout << "[ size     ] " << screen_name() << " " << f.Name() << " (" << state
+                  << "): " << on_screen_px(win->size(), win) << " screen pixels, frame "
+                  << on_screen_px(frame.size(), win) << std::endl;
+        std::string out;
+        if (!area.contains(frame))
+            out += "frame " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + " at " +
+                   std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " leaves the screen; ";
+        // Each shown control lies where the window shows it, or where its
+        // scroll area reaches.
+        const auto* area_widget = win->findChild<QScrollArea*>();
+        for (const ui::Control* c : f.Controls()) {
+            QWidget* w = renderer->widget(*c);
+            if (!w || !w->isVisible() || !c->effective_visible() || c->container().as_control()) continue;
+            QRect reach = win->rect();
+            QPoint at = w->mapTo(win, QPoint(0, 0));
+            if (area_widget && area_widget->widget()) {
+                const QWidget* content = area_widget->widget();
+                reach = QRect(QPoint(0, 0), content->size());
+                at = w->mapTo(content, QPoint(0, 0));
+                // The scroll bars reach all of the content beyond the view.
+                const QSize view = area_widget->viewport()->size();
+                if (area_widget->horizontalScrollBar()->maximum() < content->width() - view.width() ||
+                    area_widget->verticalScrollBar()->maximum() < content->height() - view.height())
+                    return out + "the scroll bars do not reach the whole content";
+            }
+            if (!reach.contains(QRect(at, w->size()))) out += c->control_key() + " out of reach; ";
+        }
+        return out;
+    }
+};
+
+TEST_F(Fitting, EveryWindowFitsTheScreen) {
+    const std::string name = screen_name();
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    EXPECT_EQ(misfit(w, "opened"), "");
+    picture(name + "-registration");
+    if (w.WindowState() == ui::vbMaximized) {
+        ASSERT_NE(restored(w), nullptr);
+        EXPECT_EQ(misfit(w, "restored"), "");
+        picture(name + "-registration-restored");
+    }
+    w.Unload();
+
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
+    auto& editor = window_named<frm_reg_Darbo_sutartis>("frm_reg_Darbo_sutartis");
+    for (ui::Form* f : std::vector<ui::Form*>{&list, &plan, &editor}) {
+        SCOPED_TRACE(f->Name());
+        f->Show(ui::vbModeless);
+        ASSERT_NE(shown(*f), nullptr);
+        EXPECT_EQ(misfit(*f, "opened"), "");
+        picture(name + "-" + f->Name());
+        f->Hide();
+    }
+}
+
+// The laptops' screens: 1366x768 with text at 100, 125 and 150 %, and 1024x768.
+TEST(FittingLaptops, EveryWindowFitsEveryLaptopScreen) {
+    struct Screen {
+        const char* size;
+        int dpi;
+    };
+    const Screen screens[] = {{"1366x768", 96}, {"1366x768", 120}, {"1366x768", 144}, {"1024x768", 96}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(std::string(s.size) + " at " + std::to_string(s.dpi) + " dpi");
+        shell::ProcessOptions o;
+        o.timeout = std::chrono::seconds(600);
+        const auto r = shell::run(
+            {"env", std::string("VELMORA_TEST_SCREEN=") + s.size, "QT_FONT_DPI=" + std::to_string(s.dpi),
+             std::filesystem::read_symlink("/proc/self/exe").string(),
+             "--gtest_filter=Fitting.EveryWindowFitsTheScreen"},
+            o);
+        for (const std::string& line : text::split(r.output, "\n"))
+            if (line.starts_with("[ size") || line.starts_with("[ picture")) std::cout << line << "\n";
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

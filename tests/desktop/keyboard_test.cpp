@@ -1,0 +1,134 @@
+// Every command a mouse reaches, a key reaches, on a real X display: no combo
+// traps the focus, F4 opens a combo's list, Enter presses the focused button
+// and a key opens the register list from the side pick list.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include "contracts/contract_editor.h"
+#include "data/contract_values.h"
+#include "on_x.h"
+#include "registers/register_list_window.h"
+
+namespace velmora {
+namespace {
+
+struct Keyboard : OnX {
+    QComboBox* combo(const ui::Control& c) { return qobject_cast<QComboBox*>(on_screen(c)); }
+    bool list_open(const ui::Control& c) {
+        QComboBox* q = combo(c);
+        return q && q->view()->isVisible();
+    }
+    // The combo given the focus by a click; the list a click opens is closed
+    // again with Escape.
+    void focus_combo(ui::Form& f, ui::ComboBox& c) {
+        click(c);
+        ASSERT_TRUE(wait_until([&] { return f.ActiveControl() == &c; }))
+            << c.control_key() << " took no focus; "
+            << (f.ActiveControl() ? f.ActiveControl()->control_key() : "") << " has it";
+        QTest::qWait(300);
+        if (list_open(c)) key("Escape");
+        ASSERT_TRUE(wait_until([&] { return !list_open(c); }));
+    }
+    // A combo that is picked from its list: Down picks the next item (twice), F4
+    // opens the list, Tab moves on (and, where typing is dropped, typed
+    // letters change nothing).
+    void walk_picked_combo(ui::Form& f, ui::ComboBox& c, bool typing_dropped) {
+        SCOPED_TRACE(c.control_key());
+        ASSERT_NO_FATAL_FAILURE(focus_combo(f, c));
+        ASSERT_GT(c.ListCount(), c.ListIndex() + 2);
+        const int before = c.ListIndex();
+        for (int step = 1; step <= 2; ++step) {
+            key("Down");
+            EXPECT_TRUE(wait_until([&] { return c.ListIndex() == before + step; })) << c.ListIndex();
+        }
+        if (typing_dropped) {
+            const std::string chosen = c.Text();
+            type("xyz");
+            QTest::qWait(300);
+            EXPECT_EQ(c.Text(), chosen) << "a typed key is dropped";
+        }
+        key("F4");
+        EXPECT_TRUE(wait_until([&] { return list_open(c); })) << "F4 opens the list";
+        picture("f4-" + f.Name() + "-" + c.control_key());
+        key("Escape");
+        ASSERT_TRUE(wait_until([&] { return !list_open(c); }));
+        key("Tab");
+        EXPECT_TRUE(wait_until([&] { return f.ActiveControl() != &c; })) << "Tab is trapped";
+    }
+};
+
+TEST_F(Keyboard, TheSearchPeriodComboPassesItsKeys) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Filtras);
+    ASSERT_TRUE(wait_until([&] { return registration_values().mFiltras && seen(w.v_Viskas(0)); }));
+    click(w.v_Viskas(0));  // "Visos" unticked: the dates are searched by
+    ASSERT_TRUE(wait_until([&] { return seen(w.v_Iki); }));
+    if (!seen(w.b_Registro_periodas)) {
+        click(w.v_Iki);
+        ASSERT_TRUE(wait_until([&] { return seen(w.b_Registro_periodas); })) << picture("filter-mode");
+    }
+    walk_picked_combo(w, w.b_Registro_periodas, true);
+    EXPECT_EQ(w.b_Registro_periodas.Text(), "Vakar ir šiandien");
+    EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-06-14") << "the period picked by key sets its dates";
+    EXPECT_EQ(w.t_Data_iki(0).Text(), "2024-06-15");
+}
+
+TEST_F(Keyboard, TheContractEditorsRepresentativeComboPassesItsKeys) {
+    auto& editor = window_named<frm_reg_Darbo_sutartis>("frm_reg_Darbo_sutartis");
+    editor.Show(ui::vbModeless);
+    ASSERT_NE(shown(editor), nullptr);
+    click(editor.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return contract_values().mDS_redaguojama; }));
+    walk_picked_combo(editor, editor.b_Darbuotojas(0), false);
+    contract_values().mDS_redaguojama = false;  // lets the editor go at the end
+}
+
+TEST_F(Keyboard, EnterPressesTheFocusedButton) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    const std::string title = "Dėl klavišų";
+    click(w.t_Antraste);
+    type(title);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; }));
+    for (int i = 0; i < 30 && w.ActiveControl() != &w.m_Issaugoti; ++i) {
+        ui::Control* before = w.ActiveControl();
+        key("Tab");
+        ASSERT_TRUE(wait_until([&] { return w.ActiveControl() != before; }));
+    }
+    ASSERT_EQ(w.ActiveControl(), &w.m_Issaugoti);
+    key("Return");
+    EXPECT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
+}
+
+TEST_F(Keyboard, EnterOnTheSideListOpensTheRegisterList) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    ASSERT_TRUE(wait_until([&] { return w.lv_Isklotine.ListItems().Count() > 0; }));
+    const std::int32_t shown_register = w.Saraso_ID_l;
+    // Opening leaves the focus in the side list; else the person clicks its chosen row.
+    if (!wait_until([&] { return w.ActiveControl() == &w.lv_Isklotine; }, 3000)) {
+        auto* side = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Isklotine));
+        ASSERT_TRUE(side && side->currentIndex().isValid());
+        click(side->viewport()->mapToGlobal(side->visualRect(side->currentIndex()).center()));
+        ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.lv_Isklotine; }));
+    }
+    key("Return");
+    ui::Form* list = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        list = ui::find_window("frm_reg_Registru_sarasas");
+        return list && list->Visible() && !w.Visible();
+    })) << "the register list did not open";
+    picture("register-list-opened-by-enter");
+    auto& registers = static_cast<frm_reg_Registru_sarasas&>(*list);
+    click(registers.m_Uzdaryti);
+    EXPECT_TRUE(wait_until([&] { return w.Visible() && !registers.Visible(); }));
+    EXPECT_EQ(w.Saraso_ID_l, shown_register);
+}
+
+}  // namespace
+}  // namespace velmora
