@@ -540,6 +540,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // False, with the clerk told, when another record holds the number the
     // save would file the record under.
     bool Numeris_neuzimtas();
+    bool Numeris_irasytas();
     // Kind 40: false, with the clerk told, while the incapacity's last day is
     // before its first.
     bool Nedarbingumo_datu_tvarka();

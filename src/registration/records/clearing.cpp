@@ -256,7 +256,11 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
     // A new record's number and reservation; the supply register's running
     // number too, but only for a new record: outside new mode a reservation
     // would be held for nothing, and the shown record would become it.
-    if (Naujas_irasas_tf) Numerio_rezervacijos_atnaujinimas(0);
+    // The number box opens again only for a date ahead, as when the date is left.
+    if (Naujas_irasas_tf) {
+        run_step("Laukeliu_isvalymas: number box", [&] { t_Iraso_numeris.Enabled(false); });
+        Numerio_rezervacijos_atnaujinimas(0);
+    }
 
     for (const ClearStep& step : clearing_of(k))
         run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });

@@ -49,7 +49,7 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     }
     if (!Laukeliu_patikra()) return;
 
-    if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
+    if (Naujas_irasas_tf && !Laisvas_numeris_tf && !Numeris_irasytas()) {
         // The number as it stands at the moment of saving, in the row and the
         // values the write sends. The record's own reservation holds the
         // number shown: it does not count as taken.
@@ -126,6 +126,15 @@ void frm_reg_Registras::m_Uzdaryti_Click() {
     Unload();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
+}
+
+// A new document dated ahead opens the number box: the number the clerk typed
+// there is the record's, as in edit mode (a taken one is refused), not the one
+// its reservation holds.
+bool frm_reg_Registras::Numeris_irasytas() {
+    const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
+    const std::int32_t typed = leading_number(t_Iraso_numeris.Text());
+    return t_Iraso_numeris.Enabled() && typed > 0 && typed != held.main;
 }
 
 // The first buffer row whose record ID is mRegistro_ID; 0 when none.

@@ -1,0 +1,77 @@
+// A clerk's series of new records, one saved after another in new mode: each
+// record starts from what the clerk enters for it, never from the record
+// saved before it or from a row the clerk did not click.
+
+#include <string>
+
+#include "registration/records/number_text.h"
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct SeriesOfRecords : RegistrationWindow {
+    // The side list's row that shows `text`; 0 when none.
+    static int side_row(frm_reg_Registras& w, const std::string& text) {
+        auto& rows = w.lv_Isklotine.ListItems();
+        for (int i = 1; i <= rows.Count(); ++i)
+            if (rows(i).Text() == text) return i;
+        return 0;
+    }
+    // The side list's ticked rows, by their texts.
+    static std::vector<std::string> ticked(frm_reg_Registras& w) {
+        std::vector<std::string> out;
+        auto& rows = w.lv_Isklotine.ListItems();
+        for (int i = 1; i <= rows.Count(); ++i)
+            if (w.lv_Isklotine.Checkboxes() && rows(i).Checked()) out.push_back(rows(i).Text());
+        return out;
+    }
+    Variant entry(const std::string& title, const std::string& column) {
+        return sql("SELECT " + column + " FROM entries WHERE antraste = $1 AND state = 1", {title});
+    }
+    std::int32_t entries(std::int32_t kind) {
+        return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id(kind)})
+            .to_long();
+    }
+};
+
+// A document dated ahead: leaving its date opens the number box, and the
+// number typed there is the one saved; a number another record holds is
+// refused, as in edit mode.
+TEST_F(SeriesOfRecords, TheNumberTypedForADocumentDatedAheadIsSavedOrRefusedWhenTaken) {
+    frm_reg_Registras& w = new_record(1);
+    const std::int32_t taken =
+        sql("SELECT MIN(number_main) FROM entries WHERE register_id = $1 AND number_year = $2 AND state = 1",
+            {register_id(1), kYear})
+            .to_long();
+    ASSERT_GT(taken, 0);
+
+    ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-07-01"));
+    ASSERT_TRUE(user.key(w.t_Data_nuo(0), ui::vbKeyTab));
+    ASSERT_TRUE(w.t_Iraso_numeris.Enabled()) << "the number box opens for a date ahead";
+    ASSERT_TRUE(user.type(w.t_Iraso_numeris, registration::three_digits(taken))) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Užimtas numeris"));
+    const std::int32_t before = entries(1);
+    save(w);
+    EXPECT_THAT(last_box(), ::testing::HasSubstr("jau užimtas"));
+    EXPECT_EQ(entries(1), before) << "nothing saved under another record's number";
+
+    ASSERT_TRUE(user.type(w.t_Iraso_numeris, "010")) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Ateities įsakymas"));
+    save(w);
+    EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(entry("Ateities įsakymas", "number_main").to_long(), 10);
+    EXPECT_EQ(entry("Ateities įsakymas", "registration_date").to_string(), "2024-07-01");
+    EXPECT_EQ(entry("Ateities įsakymas", "number_text").to_string().substr(0, 3), "010");
+
+    // The next record, dated today, takes the next number as usual.
+    EXPECT_FALSE(w.t_Iraso_numeris.Enabled());
+    ASSERT_TRUE(user.type(w.t_Antraste, "Šiandienos įsakymas"));
+    const std::string shown = w.t_Iraso_numeris.Text();
+    save(w);
+    EXPECT_EQ(entry("Šiandienos įsakymas", "number_main").to_long(), leading_number(shown));
+    EXPECT_NE(leading_number(shown), 10);
+}
+
+}  // namespace
+}  // namespace velmora
