@@ -73,5 +73,42 @@ TEST_F(SeriesOfRecords, TheNumberTypedForADocumentDatedAheadIsSavedOrRefusedWhen
     EXPECT_NE(leading_number(shown), 10);
 }
 
+// Two vacation orders in a row: the second starts with nobody ticked and
+// holds only its own vacationer, with the dates typed for her.
+TEST_F(SeriesOfRecords, TheSecondVacationOrderHoldsOnlyItsOwnVacationer) {
+    frm_reg_Registras& w = new_record(4);
+    const auto order = [&](const std::string& who, const char* from, const char* to) -> std::int32_t {
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        EXPECT_THAT(ticked(w), ::testing::IsEmpty()) << "a new order starts with nobody ticked";
+        const int row = side_row(w, who);
+        EXPECT_GT(row, 0) << who;
+        EXPECT_TRUE(user.tick_row(w.lv_Isklotine, row)) << user.refusal();
+        for (auto [box, date] :
+             {std::pair{&w.t_Data(4), "2024-06-10"}, {&w.t_Data_nuo(4), from}, {&w.t_Data_iki(4), to}}) {
+            EXPECT_TRUE(user.type(*box, date)) << user.refusal();
+            EXPECT_TRUE(user.key(*box, ui::vbKeyTab));
+        }
+        save(w);
+        EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
+        return reserved;
+    };
+    const std::int32_t first = order("Jonas Jonaitis", "2024-07-01", "2024-07-05");
+    const std::int32_t second = order("Ona Onaitė", "2024-08-01", "2024-08-05");
+
+    store::Database db = store::open_database(path);
+    const auto lines = [&](std::int32_t id) {
+        std::vector<std::string> out;
+        for (const auto& row : db.query("SELECT employee_id, date_from, date_to FROM vacationers"
+                                        " WHERE order_entry_id = $1 ORDER BY id",
+                                        {id})
+                                   .rows)
+            out.push_back(row[0].to_string() + " " + row[1].to_string() + " " + row[2].to_string());
+        return out;
+    };
+    const std::string jonas = std::to_string(employee("Jonas")), ona = std::to_string(employee("Ona"));
+    EXPECT_THAT(lines(first), ::testing::ElementsAre(jonas + " 2024-07-01 2024-07-05"));
+    EXPECT_THAT(lines(second), ::testing::ElementsAre(ona + " 2024-08-01 2024-08-05"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -210,6 +210,8 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     Pasirinkimas.assign(1, Asmuo{});
     Asmenys_1 = Asmenys_2 = Issiuntimo_budai = Pasirinkimas;
+    // A new vacation order holds only the vacationers ticked for it.
+    if (Naujas_irasas_tf && k == registration::kAtostogu_isakymai) Nauju_atostogaujanciu_lentele();
     Prisegimo_katalogas_t = Katalogo_pavadinimas_pagal_ID(0);
     Prisegto_failo_vardas_t.clear();
 
