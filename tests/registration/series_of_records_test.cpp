@@ -110,5 +110,27 @@ TEST_F(SeriesOfRecords, TheSecondVacationOrderHoldsOnlyItsOwnVacationer) {
     EXPECT_THAT(lines(second), ::testing::ElementsAre(ona + " 2024-08-01 2024-08-05"));
 }
 
+// After a save the recipient picker shows nobody ticked, as the emptied
+// recipient field does: the clerk's tick picks the next record's recipient.
+TEST_F(SeriesOfRecords, TheRecipientPickerStartsTheNextRecordWithNobodyTicked) {
+    frm_reg_Registras& w = new_record(1);
+    ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
+    ASSERT_GT(side_row(w, "Jonas Jonaitis"), 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, side_row(w, "Jonas Jonaitis")));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Pirmas"));
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    const std::string jonas = std::to_string(employee("Jonas"));
+    EXPECT_EQ(entry("Pirmas", "laisvas_irasas").to_string(), jonas);
+
+    EXPECT_EQ(w.m_Gavejas.Caption(), "");
+    EXPECT_THAT(ticked(w), ::testing::IsEmpty());
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, side_row(w, "Jonas Jonaitis")));
+    EXPECT_THAT(ticked(w), ::testing::ElementsAre("Jonas Jonaitis"));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Antras"));
+    save(w);
+    EXPECT_EQ(entry("Antras", "laisvas_irasas").to_string(), jonas);
+}
+
 }  // namespace
 }  // namespace velmora

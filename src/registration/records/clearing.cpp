@@ -210,6 +210,13 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     Pasirinkimas.assign(1, Asmuo{});
     Asmenys_1 = Asmenys_2 = Issiuntimo_budai = Pasirinkimas;
+    // A picker left open shows the emptied people: a tick left from the
+    // record before would be taken off by the clerk's next click.
+    run_step("Laukeliu_isvalymas: picker", [&] {
+        if (!lv_Isklotine.Checkboxes()) return;
+        auto& rows = lv_Isklotine.ListItems();
+        for (int n = 1; n <= rows.Count(); ++n) rows(n).Checked(false);
+    });
     // A new vacation order holds only the vacationers ticked for it.
     if (Naujas_irasas_tf && k == registration::kAtostogu_isakymai) Nauju_atostogaujanciu_lentele();
     Prisegimo_katalogas_t = Katalogo_pavadinimas_pagal_ID(0);
