@@ -218,6 +218,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    bool Eilute_spragtelta_tf = false;  // the click under way hit a listed row
 
     // Builds the display order by list column Stulpelis_l (0: the kind's
     // default column) and shows the current page in it; false when the kind

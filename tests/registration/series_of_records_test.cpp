@@ -132,5 +132,25 @@ TEST_F(SeriesOfRecords, TheRecipientPickerStartsTheNextRecordWithNobodyTicked) {
     EXPECT_EQ(entry("Antras", "laisvas_irasas").to_string(), jonas);
 }
 
+// In new mode only a click on a listed row copies that row into the new
+// record; a click on the empty area below the rows leaves what was typed.
+TEST_F(SeriesOfRecords, AClickBelowTheListedRowsCopiesNothingIntoTheNewRecord) {
+    frm_reg_Registras& w = open();
+    switch_to(1);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    const std::string listed = w.t_Antraste.Text();
+    ASSERT_FALSE(listed.empty());
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Mano įvestas"));
+    ASSERT_TRUE(user.click(w.lv_Sarasas)) << user.refusal();
+    EXPECT_EQ(w.t_Antraste.Text(), "Mano įvestas");
+    save(w);
+    EXPECT_EQ(entry("Mano įvestas", "COUNT(*)").to_long(), 1);
+
+    ASSERT_TRUE(user.type(w.t_Antraste, "Kitas"));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    EXPECT_NE(w.t_Antraste.Text(), "Kitas") << "a click on a row copies it";
+}
+
 }  // namespace
 }  // namespace velmora
