@@ -78,6 +78,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // The years of the current register up to this year; the last is chosen.
     void Metu_saraso_uzpildymas();
+    // New mode, and `Metai_l` is this year while the year box does not offer
+    // it yet: the New Year passed with the window open.
+    bool Naujieji_metai(std::int32_t Metai_l);
     // Tab order of the entry fields of kinds 4, 7 and 8.
     void Tab_prioritetai();
     void b_Metai_Click();

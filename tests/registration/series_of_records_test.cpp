@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/settings/clock.h"
 #include "registration/records/number_text.h"
 #include "registration_fixture.h"
 
@@ -150,6 +151,39 @@ TEST_F(SeriesOfRecords, AClickBelowTheListedRowsCopiesNothingIntoTheNewRecord) {
     ASSERT_TRUE(user.type(w.t_Antraste, "Kitas"));
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     EXPECT_NE(w.t_Antraste.Text(), "Kitas") << "a click on a row copies it";
+}
+
+// A series over midnight: the record of 31 December is saved in the old
+// year, and the next one, dated on New Year's Day, is saved into the new
+// year, which the year box then offers and lists.
+TEST_F(SeriesOfRecords, ASeriesOverMidnightGoesOnIntoTheNewYear) {
+    settings::set_fixed_clock(DateTime{kYear, 12, 31, 23, 50, 0});
+    frm_reg_Registras& w = new_record(1);
+    ASSERT_EQ(w.b_Metai.Text(), std::to_string(kYear));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Gruodžio paskutinis"));
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(entry("Gruodžio paskutinis", "number_year").to_long(), kYear);
+
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 1, 0, 10, 0});
+    const std::string new_year = std::to_string(kYear + 1) + "-01-01";
+    ASSERT_TRUE(user.type(w.t_Data_nuo(0), new_year));
+    ASSERT_TRUE(user.key(w.t_Data_nuo(0), ui::vbKeyTab));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Sausio pirmas"));
+    save(w);
+    EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(entry("Sausio pirmas", "registration_date").to_string(), new_year);
+    EXPECT_EQ(entry("Sausio pirmas", "number_year").to_long(), kYear + 1);
+    EXPECT_EQ(entry("Sausio pirmas", "number_main").to_long(), 1) << "the new year numbers from 1";
+    EXPECT_EQ(w.b_Metai.Text(), std::to_string(kYear + 1)) << "the year box lists the new year";
+    EXPECT_TRUE(w.Naujas_irasas_tf) << "the series goes on";
+    EXPECT_EQ(w.t_Data_nuo(0).Text(), new_year);
+    EXPECT_EQ(w.t_Antraste.Text(), "");
+
+    ASSERT_TRUE(user.type(w.t_Antraste, "Sausio antras"));
+    save(w);
+    EXPECT_EQ(entry("Sausio antras", "number_main").to_long(), 2);
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 2) << "the new year's records are listed";
 }
 
 }  // namespace

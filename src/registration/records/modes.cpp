@@ -69,6 +69,10 @@ void frm_reg_Registras::v_Nauja_Click() {
     I.Caption(std::to_string(k));
 }
 
+bool frm_reg_Registras::Naujieji_metai(std::int32_t Metai_l) {
+    return Naujas_irasas_tf && Metai_l == settings::today().year && !offers_year(b_Metai, Metai_l);
+}
+
 void frm_reg_Registras::m_Atsaukti_Click() {
     auto& m = module_values();
     auto& r = registration_values();

@@ -1,8 +1,10 @@
 // The record commands: save, delete, close, and the buffer row of the record.
 
+#include <optional>
 #include <string>
 
 #include "common/combo_list_helpers.h"
+#include "common/date_arithmetic.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -94,6 +96,10 @@ void frm_reg_Registras::m_Issaugoti_Click() {
     const bool placed = show_saved_in_order(Eiluciu_kiekis_l, true);
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
+    // The first record of a New Year that began with the window open: the
+    // year box offers that year and lists it, as "Naujas" would.
+    const std::optional<DateTime> data = date_of_text(t_Data_nuo(0).Text());
+    if (data && Naujieji_metai(data->year)) run_step("Save: New Year", [&] { Metu_saraso_uzpildymas(); });
     r.mPasirinkta_eilute = 1;
     Darbine_eilute_l = Eiluciu_kiekis_l + 1;
     Darbines_eilutes_langelis(1);
