@@ -378,6 +378,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::array<std::string, 2> Galiojimo_tekstai;
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
+    // The company's former employees (name, ID): the records that name them
+    // keep them, while the lists offer them for no new choice.
+    Asmenu_lentele Buve_darbuotojai;
+    // A former employee's name; "" for anyone else.
+    std::string Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const;
     // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
     // when the group was last left, by person ID.
     std::array<std::map<std::int32_t, std::int32_t>, 2> Grupiu_busenos;

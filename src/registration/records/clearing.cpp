@@ -9,6 +9,7 @@
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
+#include "registration/records/display_steps.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -273,6 +274,9 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     for (const ClearStep& step : clearing_of(k))
         run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
+    if (k == registration::kDarbo_sutartys)
+        run_step("Laukeliu_isvalymas: former employees",
+                 [&] { registration::Buvusiu_darbuotoju_salinimas(*this); });
 
     run_step("Laukeliu_isvalymas: active field", [&] {
         if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
