@@ -67,10 +67,11 @@ TEST_F(Migrations, UniqueKeysGuardNumbersAndItems) {
     Database db = open_database(path);
     const Variant reg = db.scalar("SELECT id FROM registers WHERE kind = 1");
     // Demo document 001 of 2024 holds (register, 2024, 1, 0).
-    EXPECT_THROW(db.execute("INSERT INTO entries (company_id, register_id, number_year, number_main)"
-                            " VALUES (1, $1, 2024, 1)",
-                            {reg}),
-                 SqlError);
+    EXPECT_THROW(
+        db.execute("INSERT INTO entries (company_id, register_id, number_text, number_year, number_main)"
+                   " VALUES (1, $1, '001', 2024, 1)",
+                   {reg}),
+        SqlError);
     // Numbers outside the numbering (main 0) are not guarded.
     for (int i = 0; i < 2; ++i)
         db.execute(
