@@ -1,8 +1,11 @@
 #include "common/date_texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "common/error_box.h"
@@ -14,7 +17,9 @@
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
+#include "platform/settings/store.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 
 namespace velmora {
 
@@ -224,14 +229,45 @@ bool Datos_skirtuko_nustatymas() {
     return m.mDatos_formatas_tinka;
 }
 
+namespace {
+
+// The catalogue has no text for a settings file that cannot be read.
+constexpr const char* kNustatymu_failas = "Nustatymų failo „";
+constexpr const char* kNeperskaitomas = "“ perskaityti nepavyko: ";
+constexpr const char* kNera_teises = "nėra teisės jo skaityti";
+constexpr const char* kNeskaitomas = "jo skaityti negalima";
+constexpr const char* kNe_tekstas = "jame yra baitų, kurie nėra nei UTF-8, nei 1257 kodų lentelės tekstas";
+constexpr const char* kNumatytasis = ". Naudojamas numatytasis datos formatas YYYY-MM-DD.";
+constexpr const char* kNumatytasis_formatas = "yyyy-MM-dd";
+
+// What keeps the settings file from being read, as the clerk can mend it.
+std::string settings_fault(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return errno == EACCES ? kNera_teises : kNeskaitomas;
+    in.peek();
+    if (in.bad()) return kNeskaitomas;
+    return kNe_tekstas;
+}
+
+}  // namespace
+
+// A settings file that cannot be read is no fault of the computer's date
+// format: the clerk is told which file and why, and the default format, the
+// one used when nothing is set, serves meanwhile.
 std::string Trumpos_datos_formatas() {
     try {
         return settings::short_date_format();
     } catch (const std::exception& e) {
-        // Unreadable counts as unusable; the box names the date format, the
-        // log the file that could not be read.
         log::warning(std::string("Trumpos_datos_formatas: ") + e.what());
-        return "";
+        std::filesystem::path file;
+        try {
+            file = settings::settings_file("velmora");
+        } catch (const std::exception&) {
+            return kNumatytasis_formatas;  // no settings folder: nothing was set
+        }
+        ui::MsgBox(kNustatymu_failas + file.string() + kNeperskaitomas + settings_fault(file) + kNumatytasis,
+                   ui::Buttons::Ok, ui::Icon::Exclamation);
+        return kNumatytasis_formatas;
     }
 }
 

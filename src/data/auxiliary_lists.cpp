@@ -73,4 +73,10 @@ bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_gr
     return call.has_rows();
 }
 
+bool Buvusiu_darbuotoju_skaitymas() {
+    ProcedureCall call("prdok_Buvusiu_darbuotoju_skaitymas", ProcedureCall::Connection::OwnConnection);
+    call.add_integer("@Imones_ID_l", module_values().mImones_ID);
+    return call.has_rows();
+}
+
 }  // namespace velmora

@@ -79,6 +79,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // The years of the current register up to this year; the last is chosen.
     void Metu_saraso_uzpildymas();
+    // New mode, and `Metai_l` is this year while the year box does not offer
+    // it yet: the New Year passed with the window open.
+    bool Naujieji_metai(std::int32_t Metai_l);
     // Tab order of the entry fields of kinds 4, 7 and 8.
     void Tab_prioritetai();
     void b_Metai_Click();
@@ -219,6 +222,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    bool Eilute_spragtelta_tf = false;  // the click under way hit a listed row
 
     // Builds the display order by list column Stulpelis_l (0: the kind's
     // default column) and shows the current page in it; false when the kind
@@ -375,6 +379,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::array<std::string, 2> Galiojimo_tekstai;
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
+    // The company's former employees (name, ID): the records that name them
+    // keep them, while the lists offer them for no new choice.
+    Asmenu_lentele Buve_darbuotojai;
+    // A former employee's name; "" for anyone else.
+    std::string Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const;
     // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
     // when the group was last left, by person ID.
     std::array<std::map<std::int32_t, std::int32_t>, 2> Grupiu_busenos;
@@ -570,6 +579,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // False, with the clerk told, when another record holds the number the
     // save would file the record under.
     bool Numeris_neuzimtas();
+    bool Numeris_irasytas();
     // Kind 40: false, with the clerk told, while the incapacity's last day is
     // before its first.
     bool Nedarbingumo_datu_tvarka();

@@ -25,6 +25,13 @@ void require_write_transaction(Database& db) {
         throw ado::Error(kStoreMisuse, "a reservation must run inside a write transaction");
 }
 
+// The text of a placeholder names the number it holds: the one asked for by
+// number alone, or a later one held in place of the one taken meanwhile.
+std::string placeholder_text(const ReservationRequest& r, const EntryNumber& n) {
+    if (r.number_text.empty() && n.main > 0) return std::to_string(n.main);
+    return number_text_with(r.number_text, n);
+}
+
 // Inserts the placeholder; 0 when the number's key is taken.
 int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNumber& n, const DateTime& now) {
     const std::string at = moment_text(now);
@@ -33,7 +40,8 @@ int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNum
         " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at)"
         " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $9)"
         " ON CONFLICT DO NOTHING RETURNING id",
-        {r.company_id, r.register_id, r.number_text, n.year, n.main, n.sub, r.supply ? 1 : 0, r.user_id, at});
+        {r.company_id, r.register_id, placeholder_text(r, n), n.year, n.main, n.sub, r.supply ? 1 : 0,
+         r.user_id, at});
     return whole(id);
 }
 

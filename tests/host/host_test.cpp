@@ -290,21 +290,25 @@ TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
             "velmora-host: no display answers at " + c.why + ": the windows are printed as text\n";
         const std::size_t at = r.output.find(line);
         EXPECT_NE(at, std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("no display answers", at + line.size()), std::string::npos) << "one line: " << r.output;
+        EXPECT_EQ(r.output.find("no display answers", at + line.size()), std::string::npos)
+            << "one line: " << r.output;
     }
 }
 
 // A settings file that another program saved with a byte neither UTF-8 nor
-// code page 1257 knows leaves the date format unknown: the window does not
-// open, and the log names the file that could not be read, not only the
-// computer's date format that the box names.
+// code page 1257 knows: the box and the log name the file that could not be
+// read, not the computer's date format, and the window opens on the default.
 TEST_F(Host, AnUnreadableSettingsFileIsNamedInTheLog) {
     const auto folder = dir / "config" / "velmora" / "settings";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "velmora.ini", std::ios::binary) << "[SABLONAI]\r\nMiestas=Kaunas \x81\r\n";
     const auto r = run({"--text", "--script", script("start 1 NORQ\n")});
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("Kompiuterio datos formatas neatitinka"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Kompiuterio datos formatas neatitinka"), std::string::npos) << r.output;
+    EXPECT_NE(
+        r.output.find("Nustatymų failo „" + (folder / "velmora.ini").string() + "“ perskaityti nepavyko"),
+        std::string::npos)
+        << r.output;
     const std::size_t note = r.output.find("NOTE ");
     ASSERT_NE(note, std::string::npos) << r.output;
     EXPECT_NE(r.output.find((folder / "velmora.ini").string(), note), std::string::npos) << r.output;

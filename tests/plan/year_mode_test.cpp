@@ -79,8 +79,9 @@ TEST_F(YearMode, ACaseFileARegisterFilesIntoOrWithEntriesOfTheYearStaysInThePlan
 
     unlink(id);
     execute(
-        "UPDATE entries SET number_text = 'G-001-1.2', number_year = 2024 WHERE id = (SELECT MIN(id) FROM "
-        "entries)");
+        "UPDATE entries SET number_text = 'G-001-1.2', number_main = 0, number_year = 2024 WHERE id = "
+        "(SELECT "
+        "MIN(id) FROM entries)");
     user.choose_row(w.lv_Bylu_sarasas, "1.2.");
     user.click(w.m_Pasalinti);
     EXPECT_THAT(box_texts(),

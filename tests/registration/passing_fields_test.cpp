@@ -563,10 +563,10 @@ TEST_F(PassingFields, ARecordOfEveryKindTabbedThroughInEditKeepsItsRow) {
 }
 
 // People who left: another client switched Rūta off and deleted Tomas, the
-// recipients of order 1-003 and, with Ona, of 1-001. No list offers them, so
-// the clerk cannot have taken them off: an edit of the title keeps them on
-// the record (and shows no marker in their stead), and a recipient ticked on
-// 1-001 joins them.
+// recipients of order 1-003 and, with Ona, of 1-001. Rūta is still named on
+// her records; Tomas no list names, so the clerk cannot have taken him off.
+// An edit of the title keeps both on the record (and shows no marker in
+// Tomas's stead), and a recipient ticked on 1-001 joins them.
 TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     const std::int32_t ruta = employee("Rūta"), tomas = employee("Tomas");
     const std::int32_t ona = employee("Ona"), jonas = employee("Jonas");
@@ -591,7 +591,7 @@ TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     ASSERT_EQ(third["laisvas_irasas"], list({ruta, tomas}));
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(3)))) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
-    EXPECT_EQ(w.m_Gavejas.Caption(), "") << "nobody the lists know";
+    EXPECT_EQ(w.m_Gavejas.Caption(), "Rūta Petraitienė") << "a former employee is named";
     ASSERT_TRUE(user.type(w.t_Antraste, "Dėl atsakingų asmenų paskyrimo (pakeista)"));
     new_boxes();
     save(w);
@@ -604,7 +604,7 @@ TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     ASSERT_EQ(first["laisvas_irasas"], list({ona, ruta}));
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(1)))) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
-    EXPECT_EQ(w.m_Gavejas.Caption(), "Ona Onaitė");
+    EXPECT_THAT(w.m_Gavejas.Caption(), ::testing::StartsWith("Ona Onaitė")) << "and Rūta after her";
     ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
     int jonas_row = 0;
     for (int i = 1; i <= w.lv_Isklotine.ListItems().Count(); ++i)
@@ -613,12 +613,12 @@ TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, jonas_row)) << user.refusal();
     save(w);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{});
-    first["laisvas_irasas"] = list({ona, ruta, jonas});
+    first["laisvas_irasas"] = list({jonas, ona, ruta});  // in the picker's order, Rūta listed there
     EXPECT_EQ(row(order(1)), first);
 }
 
-// Kind 7: the letter's only responsible person left, so the window shows
-// "Nėra" ticked; an edit of the title keeps her on the letter.
+// Kind 7: the letter's only responsible person left; the window still names
+// her, and an edit of the title keeps her on the letter.
 TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     const std::int32_t ona = employee("Ona");
     execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
@@ -632,7 +632,7 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     switch_to(7);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
-    EXPECT_EQ(w.v_Nera(0).Value(), ui::vbChecked) << "nobody the lists know";
+    EXPECT_EQ(w.v_Nera(0).Value(), ui::vbUnchecked) << "she is named";
     ASSERT_TRUE(user.type(w.t_Antraste, "Dėl metinių deklaracijų"));
     new_boxes();
     save(w);
@@ -676,10 +676,10 @@ TEST_F(PassingFields, UntickingNoneOnALetterWithoutPeopleNamesNobody) {
     EXPECT_EQ(other_rows(letter), others);
 }
 
-// Kind 4: the order's only vacationer left. The window names nobody as the
-// vacationer (the template takes that caption into the order), and a save,
-// which wants a vacationer, is refused without changing the order.
-TEST_F(PassingFields, AnOrderWhoseVacationerLeftNamesNobody) {
+// Kind 4: the order's only vacationer left. The window still names her as
+// the vacationer (the template takes that caption into the order), and the
+// order saved as it stands keeps its row.
+TEST_F(PassingFields, AnOrderWhoseVacationerLeftStillNamesHer) {
     const std::int32_t ona = employee("Ona");
     execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
     const auto order = static_cast<std::int32_t>(
@@ -692,10 +692,10 @@ TEST_F(PassingFields, AnOrderWhoseVacationerLeftNamesNobody) {
     switch_to(4);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order))) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
-    EXPECT_EQ(w.z_Atostogaujantis.Caption(), "");
+    EXPECT_THAT(w.z_Atostogaujantis.Caption(), ::testing::HasSubstr("Ona Onaitė"));
     new_boxes();
     save(w);
-    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Nenurodyta kas atostogaus !!!"});
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
     EXPECT_EQ(row(order), before);
     EXPECT_EQ(other_rows(order), others);
 }

@@ -68,12 +68,15 @@ TEST_F(Migrations, EntriesOfAnOlderStoreGetAVersion) {
     create_demo_database(path, 2024);
     {
         Database db = open_database(path);
+        // The versions after it are undone too, as a store of that time lacks them.
+        db.execute("DROP TRIGGER entries_forms_insert");
+        db.execute("DROP TRIGGER entries_forms_update");
         db.execute("ALTER TABLE entries DROP COLUMN row_version");
         db.execute("DROP TABLE row_versions");
-        db.execute("DELETE FROM store_migrations WHERE version = 5");
+        db.execute("DELETE FROM store_migrations WHERE version >= 5");
     }
     Database db = open_database(path);
-    EXPECT_EQ(schema_version(db), 5);
+    EXPECT_EQ(schema_version(db), migrations().back().version);
     EXPECT_GT(db.scalar("SELECT COUNT(*) FROM entries").to_long(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE row_version <> 1").to_long(), 0);
     EXPECT_EQ(db.scalar("SELECT last_version FROM row_versions").to_long(), 1);
@@ -84,10 +87,11 @@ TEST_F(Migrations, UniqueKeysGuardNumbersAndItems) {
     Database db = open_database(path);
     const Variant reg = db.scalar("SELECT id FROM registers WHERE kind = 1");
     // Demo document 001 of 2024 holds (register, 2024, 1, 0).
-    EXPECT_THROW(db.execute("INSERT INTO entries (company_id, register_id, number_year, number_main)"
-                            " VALUES (1, $1, 2024, 1)",
-                            {reg}),
-                 SqlError);
+    EXPECT_THROW(
+        db.execute("INSERT INTO entries (company_id, register_id, number_text, number_year, number_main)"
+                   " VALUES (1, $1, '001', 2024, 1)",
+                   {reg}),
+        SqlError);
     // Numbers outside the numbering (main 0) are not guarded.
     for (int i = 0; i < 2; ++i)
         db.execute(

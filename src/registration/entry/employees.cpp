@@ -1,5 +1,6 @@
 // The employee table, the employee combos and the employee groups.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,8 +37,41 @@ std::vector<std::pair<std::string, std::int32_t>> free_holders(ui::ComboBox& com
 
 }  // namespace
 
+namespace {
+
+using Darbuotojo_eilute = std::array<Variant, 6>;
+
+// The former employees as rows of the employee table (ID, name, no
+// popularity, position ID, no text, no group): the records that name them
+// keep their names and positions.
+std::vector<Darbuotojo_eilute> former_employees() {
+    std::vector<Darbuotojo_eilute> former;
+    if (!Buvusiu_darbuotoju_skaitymas()) return former;
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    run_step("Buvusiu_darbuotoju_skaitymas", [&] {
+        for (rows->move_first(); !rows->eof(); rows->move_next())
+            former.push_back({Null_pakeitimas(0, rows->field(0)), Null_pakeitimas(1, rows->field(1)),
+                              std::int32_t{0}, Null_pakeitimas(0, rows->field(2)), std::string(),
+                              std::int32_t{0}});
+    });
+    rows->close();
+    return former;
+}
+
+}  // namespace
+
+std::string frm_reg_Registras::Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const {
+    for (const Asmuo& former : Buve_darbuotojai)
+        if (Darbuotojo_ID_l > 0 && leading_number(former.ID) == Darbuotojo_ID_l) return former.Vardas;
+    return "";
+}
+
 bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t) {
     auto& r = registration_values();
+    const std::vector<Darbuotojo_eilute> former = former_employees();
+    Buve_darbuotojai.clear();
+    for (const Darbuotojo_eilute& row : former)
+        Buve_darbuotojai.push_back({value_to_text(row[1]), std::to_string(whole_number_of(row[0]))});
     Darbuotoju_duomenys.assign(1, {});
     if (!Importo_skaitymas(kDarbuotoju_sarasas, Grupe_t)) return false;
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
@@ -66,6 +100,8 @@ bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t)
             r.mPopuliarumai[kDarbuotoju_sarasas][at] = whole_number_of(row[2]);
             r.mDarbuotoju_pareigos[at] = whole_number_of(row[3]);
         }
+        // After the present ones, so that their rows keep the combos' places.
+        Darbuotoju_duomenys.insert(Darbuotoju_duomenys.end(), former.begin(), former.end());
     });
     rows->close();
     return members;
@@ -104,6 +140,7 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
             for (const auto& row : Darbuotoju_duomenys) {
                 const std::int32_t id = whole_number_of(row[0]);
                 if (!(group == 0 || (group == 1 && whole_number_of(row[5]) == 1))) continue;
+                if (!Buvusio_darbuotojo_vardas(id).empty()) continue;  // offered for no new choice
                 const std::string name = value_to_text(row[1]);
                 Sarasas_ob.AddItem(name);
                 Sarasas_ob.ItemData(Sarasas_ob.NewIndex(), id);

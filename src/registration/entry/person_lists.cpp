@@ -10,6 +10,7 @@
 // name is written with "\" before it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,17 @@ int item_of(const ui::ComboBox& combo, std::int32_t id) {
     return -1;
 }
 
+// The person of `id` as the combo names him: an employee combo offers the
+// present employees only, and a record keeps naming the former ones it names.
+std::optional<Asmuo> person_of(const frm_reg_Registras& w, const ui::ComboBox& combo, std::int32_t id) {
+    const int item = item_of(combo, id);
+    if (item >= 0) return Asmuo{combo.List(item), std::to_string(id)};
+    if (combo.Name() != "b_Darbuotojas") return std::nullopt;
+    const std::string former = w.Buvusio_darbuotojo_vardas(id);
+    if (former.empty()) return std::nullopt;
+    return Asmuo{former, std::to_string(id)};
+}
+
 // Kind 10: the free holders from their names text, as "[name]" rows with
 // placeholder IDs, added to the combo when asked (its old ones taken out
 // first). True while row 0 is still the "tuscia" row.
@@ -168,9 +180,9 @@ IdsRead read_ids(frm_reg_Registras& w, ui::ComboBox& combo, const std::vector<st
             read.single = read.not_ids = true;
             continue;
         }
-        const int item = item_of(combo, id);
-        if (item < 0) continue;
-        const Asmuo found{combo.List(item), std::to_string(id)};
+        const std::optional<Asmuo> person = person_of(w, combo, id);
+        if (!person) continue;
+        const Asmuo& found = *person;
         if (marker) {
             w.Pasirinkimas[0] = found;
             marker = false;
@@ -261,20 +273,21 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
         if (Pasirinktu_virsus_l == 0 && kind != kAtostogu_isakymai) lv_Isklotine.SelectedItem(&row);
         const auto size = static_cast<std::size_t>(Pasirinktu_virsus_l) + 1;
         Pasirinkimas.resize(size);
-        const int item = item_of(Laukelis_ob, leading_number(row.SubItems(kSaraso_ID_stulpelis)));
-        const std::int32_t id = item >= 0 ? Laukelis_ob.ItemData(item) : 0;
-        Pasirinkimas[size - 1] = item >= 0 ? Asmuo{Laukelis_ob.List(item), std::to_string(id)} : Asmuo{};
+        const std::optional<Asmuo> person =
+            person_of(*this, Laukelis_ob, leading_number(row.SubItems(kSaraso_ID_stulpelis)));
+        const std::int32_t id = person ? leading_number(person->ID) : 0;
+        Pasirinkimas[size - 1] = person.value_or(Asmuo{});
         if (kind == kAtostogu_isakymai) {
             Atostogaujanciu_pareigos.resize(size);
-            const std::int32_t position = item >= 0 ? Darbuotojo_pareigos(id) : 0;
+            const std::int32_t position = person ? Darbuotojo_pareigos(id) : 0;
             Atostogaujanciu_pareigos[size - 1] =
                 position >= 1
                     ? Asmuo{Parinkti_pagal_ID(b_Pareigos, position, false, false), std::to_string(position)}
                     : Asmuo{"", "0"};
-            if (item >= 0) Atostogaujancio_indeksas_l = Numeris_masyve(id);
+            if (person) Atostogaujancio_indeksas_l = Numeris_masyve(id);
         }
         // Filter mode takes one person.
-        if (r.mFiltras && item >= 0) break;
+        if (r.mFiltras && person) break;
     }
 
     const auto copy_to = [&](Asmenu_lentele& slot) { slot = Pasirinkimas; };

@@ -113,6 +113,22 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
             if (list == registration::kDarbuotojai)
                 row.SubItems(3, std::to_string(Darbuotojo_grupes_zyme(id)));
         }
+        // A former employee the record names stays listed, to be kept or
+        // taken off; no one else is offered him.
+        if (list == registration::kDarbuotojai)
+            for (const Asmuo& person : Pasirinkimas) {
+                const std::int32_t id = leading_number(person.ID);
+                const std::string former = Buvusio_darbuotojo_vardas(id);
+                bool listed = false;
+                for (int i = 0; i < combo->ListCount() && !listed; ++i) listed = combo->ItemData(i) == id;
+                for (int i = 1; i <= rows.Count() && !listed; ++i)
+                    listed = leading_number(rows(i).SubItems(1)) == id;
+                if (former.empty() || listed) continue;
+                ui::ListItem& row = rows.Add(former);
+                row.SubItems(1, registration::format_00(id));
+                row.SubItems(2, "000");
+                row.SubItems(3, "0");
+            }
         lv_Isklotine.Checkboxes(false);
     });
 

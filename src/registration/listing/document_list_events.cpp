@@ -2,6 +2,7 @@
 // document, a header click sorts, the pointer shows a cut-off cell.
 
 #include <string>
+#include <utility>
 
 #include "common/tooltips.h"
 #include "data/module_values.h"
@@ -13,7 +14,13 @@
 namespace velmora {
 
 void frm_reg_Registras::connect_document_list_events() {
-    lv_Sarasas.Click = [this] { lv_Sarasas_Click(); };
+    // In new mode a click copies the row clicked into the new record; a click
+    // below the rows (to scroll, or by mistake) hits no row and copies nothing.
+    lv_Sarasas.ItemClick = [this](ui::ListItem&) { Eilute_spragtelta_tf = true; };
+    lv_Sarasas.Click = [this] {
+        const bool row = std::exchange(Eilute_spragtelta_tf, false);
+        if (row || !Naujas_irasas_tf) lv_Sarasas_Click();
+    };
     lv_Sarasas.KeyUp = [this](int& KeyCode, int Shift) { lv_Sarasas_KeyUp(KeyCode, Shift); };
     lv_Sarasas.MouseMove = [this](int Button, int Shift, float X, float Y) {
         lv_Sarasas_MouseMove(Button, Shift, X, Y);

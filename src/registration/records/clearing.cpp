@@ -9,6 +9,7 @@
 #include "data/registration_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
+#include "registration/records/display_steps.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -210,6 +211,15 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     Pasirinkimas.assign(1, Asmuo{});
     Asmenys_1 = Asmenys_2 = Issiuntimo_budai = Pasirinkimas;
+    // A picker left open shows the emptied people: a tick left from the
+    // record before would be taken off by the clerk's next click.
+    run_step("Laukeliu_isvalymas: picker", [&] {
+        if (!lv_Isklotine.Checkboxes()) return;
+        auto& rows = lv_Isklotine.ListItems();
+        for (int n = 1; n <= rows.Count(); ++n) rows(n).Checked(false);
+    });
+    // A new vacation order holds only the vacationers ticked for it.
+    if (Naujas_irasas_tf && k == registration::kAtostogu_isakymai) Nauju_atostogaujanciu_lentele();
     Prisegimo_katalogas_t = Katalogo_pavadinimas_pagal_ID(0);
     Prisegto_failo_vardas_t.clear();
 
@@ -256,10 +266,17 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
     // A new record's number and reservation; the supply register's running
     // number too, but only for a new record: outside new mode a reservation
     // would be held for nothing, and the shown record would become it.
-    if (Naujas_irasas_tf) Numerio_rezervacijos_atnaujinimas(0);
+    // The number box opens again only for a date ahead, as when the date is left.
+    if (Naujas_irasas_tf) {
+        run_step("Laukeliu_isvalymas: number box", [&] { t_Iraso_numeris.Enabled(false); });
+        Numerio_rezervacijos_atnaujinimas(0);
+    }
 
     for (const ClearStep& step : clearing_of(k))
         run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
+    if (k == registration::kDarbo_sutartys)
+        run_step("Laukeliu_isvalymas: former employees",
+                 [&] { registration::Buvusiu_darbuotoju_salinimas(*this); });
 
     run_step("Laukeliu_isvalymas: active field", [&] {
         if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);

@@ -114,10 +114,22 @@ void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     w.t_Trukme(40).Text(trukme);
 }
 
+void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w) {
+    ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
+    for (int i = darbuotojas.ListCount() - 1; i >= 0; --i)
+        if (!w.Buvusio_darbuotojo_vardas(darbuotojas.ItemData(i)).empty()) darbuotojas.RemoveItem(i);
+}
+
 void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
     const std::int32_t id = leading_number(column(w, Eilute_l, 18));
+    Buvusiu_darbuotoju_salinimas(w);
     if (id > 0) {
+        const std::string buves = w.Buvusio_darbuotojo_vardas(id);
+        if (!buves.empty()) {
+            darbuotojas.AddItem(buves);
+            darbuotojas.ItemData(darbuotojas.NewIndex(), id);
+        }
         // An employee no longer listed is not replaced by the first one: the
         // combo then shows no employee, and a save asks for one.
         Parinkti_pagal_ID(darbuotojas, id, true, false);

@@ -22,6 +22,9 @@ void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 // Kind 60: the employee, by ID or by the stored name.
 void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Takes the former employees out of the contract's employee combo: one is
+// listed there only while his own contract is shown.
+void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w);
 // Kind 60: the record's contract, outside new mode.
 void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 

@@ -94,7 +94,10 @@ bool Registracijos_datos_patikra(frm_reg_Registras& w, bool Be_metu_tf, bool Tik
     const std::string metai = text::trim(w.b_Metai.Text());
     if (!(Be_metu_tf && metai.empty())) {
         double year = 0;
-        if (!parse_number(metai, year) || leading_number(text::left(data, 4)) != year)
+        // A series over midnight goes on into the New Year: its first save
+        // lists that year.
+        const std::int32_t datos_metai = leading_number(text::left(data, 4));
+        if ((!parse_number(metai, year) || datos_metai != year) && !w.Naujieji_metai(datos_metai))
             return Klaida(kKiti_metai);
     }
     Laukelio_kopija(w, 2, data);

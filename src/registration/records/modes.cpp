@@ -45,7 +45,6 @@ void frm_reg_Registras::v_Nauja_Click() {
             if (!offers_year(b_Metai, settings::today().year)) Metu_saraso_uzpildymas();
             Naujas_irasas_tf = true;
             Redagavimas_tf = false;
-            if (k == kAtostogos) Nauju_atostogaujanciu_lentele();
             // The working row follows the listed rows; the count grows at the save.
             Darbine_eilute_l = Eiluciu_kiekis_l + 1;
             if (Saraso_eilutes.size() <= static_cast<std::size_t>(Darbine_eilute_l))
@@ -69,6 +68,10 @@ void frm_reg_Registras::v_Nauja_Click() {
         }
     }
     I.Caption(std::to_string(k));
+}
+
+bool frm_reg_Registras::Naujieji_metai(std::int32_t Metai_l) {
+    return Naujas_irasas_tf && Metai_l == settings::today().year && !offers_year(b_Metai, Metai_l);
 }
 
 void frm_reg_Registras::m_Atsaukti_Click() {

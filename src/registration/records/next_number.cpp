@@ -123,7 +123,9 @@ bool reserve_shown_number(frm_reg_Registras& w, bool supply, bool dated, const D
     // Nor a date outside the year chosen in b_Metai: the save refuses such a
     // date, and a number held in its year would only become a hole there.
     const std::int32_t metai_pasirinkti = leading_number(w.Pasirinkti_metai_t);
-    if (!supply && dated && metai_pasirinkti > 0 && metai_pasirinkti != date.year) return true;
+    if (!supply && dated && metai_pasirinkti > 0 && metai_pasirinkti != date.year &&
+        !w.Naujieji_metai(date.year))
+        return true;
     const std::string numeris = w.Numerio_formavimas(false);
     const std::optional<DateTime> metai = supply || !dated ? std::nullopt : std::optional<DateTime>(date);
     r.mRezervuotas_ID =

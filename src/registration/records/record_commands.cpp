@@ -1,8 +1,10 @@
 // The record commands: save, delete, close, and the buffer row of the record.
 
+#include <optional>
 #include <string>
 
 #include "common/combo_list_helpers.h"
+#include "common/date_arithmetic.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -58,7 +60,7 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
         return false;
     if (!Laukeliu_patikra()) return false;
 
-    if (Naujas_irasas_tf && !Laisvas_numeris_tf) {
+    if (Naujas_irasas_tf && !Laisvas_numeris_tf && !Numeris_irasytas()) {
         // The number as it stands at the moment of saving, in the row and the
         // values the write sends. The record's own reservation holds the
         // number shown: it does not count as taken.
@@ -105,6 +107,10 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     const bool placed = show_saved_in_order(Eiluciu_kiekis_l, true);
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
+    // The first record of a New Year that began with the window open: the
+    // year box offers that year and lists it, as "Naujas" would.
+    const std::optional<DateTime> data = date_of_text(t_Data_nuo(0).Text());
+    if (data && Naujieji_metai(data->year)) run_step("Save: New Year", [&] { Metu_saraso_uzpildymas(); });
     r.mPasirinkta_eilute = 1;
     Darbine_eilute_l = Eiluciu_kiekis_l + 1;
     Darbines_eilutes_langelis(1);
@@ -152,6 +158,15 @@ void frm_reg_Registras::m_Uzdaryti_Click() {
     Unload();
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
+}
+
+// A new document dated ahead opens the number box: the number the clerk typed
+// there is the record's, as in edit mode (a taken one is refused), not the one
+// its reservation holds.
+bool frm_reg_Registras::Numeris_irasytas() {
+    const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
+    const std::int32_t typed = leading_number(t_Iraso_numeris.Text());
+    return t_Iraso_numeris.Enabled() && typed > 0 && typed != held.main;
 }
 
 // The first buffer row whose record ID is mRegistro_ID; 0 when none.

@@ -224,6 +224,17 @@ std::optional<ado::Rowset> read_import_list(Call& call) {
     return ado::Rowset{{"id", "text", "popularity"}, {}};
 }
 
+// prdok_Buvusiu_darbuotoju_skaitymas (@Imones_ID_l): the company's former
+// employees (switched off when they left): 0 ID, 1 name, 2 position ID (list
+// 19), in the order of their IDs. The records that name them still show them.
+std::optional<ado::Rowset> read_former_employees(Call& call) {
+    return call.db.query(
+        "SELECT m.id, " + employee_name_sql("m") +
+            " AS name, m.position_id FROM employees m WHERE m.company_id = $1 AND m.active = 0"
+            " ORDER BY m.id",
+        {call.integer(1)});
+}
+
 }  // namespace
 
 void add_auxiliary_list_procedures(Registry& registry) {
@@ -234,6 +245,7 @@ void add_auxiliary_list_procedures(Registry& registry) {
     registry.add("prdok_Pagalbines_trinimas", Access::Write, 2, delete_item);
     registry.add("prdok_Pagalbines_populiarinimas", Access::Write, 1, count_item_use);
     registry.add("prdok_Importo_skaitymas", Access::Read, 3, read_import_list);
+    registry.add("prdok_Buvusiu_darbuotoju_skaitymas", Access::Read, 1, read_former_employees);
 }
 
 }  // namespace velmora::store

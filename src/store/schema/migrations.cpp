@@ -14,16 +14,21 @@ extern const char* const kSchemaV3;
 extern const char* const kSchemaV4Sqlite;
 extern const char* const kSchemaV4Postgres;
 extern const char* const kSchemaV5;
+extern const char* const kSchemaV6Sqlite;
+extern const char* const kSchemaV6Postgres;
+void report_v6(Database& db);
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 5> kMigrations{{
+const std::array<Migration, 6> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
     {4, "trigram index of entry titles", "", schema::kSchemaV4Sqlite, schema::kSchemaV4Postgres},
     {5, "row versions of entries", schema::kSchemaV5},
+    {6, "one form of registration dates and numbers", "", schema::kSchemaV6Sqlite, schema::kSchemaV6Postgres,
+     schema::report_v6},
 }};
 
 constexpr std::string_view kLedger =
@@ -75,6 +80,7 @@ int apply_migrations(Database& db) {
         const std::string_view own = db.engine() == Engine::Sqlite ? m.sqlite_script : m.postgres_script;
         for (const std::string_view script : {m.script, own})
             if (!script.empty()) db.execute_script(db.driver().schema_script(script));
+        if (m.report) m.report(db);
         db.execute("INSERT INTO store_migrations (version, name, applied_at) VALUES ($1, $2, $3)",
                    {m.version, std::string(m.name), moment_text(local_now())});
         ++applied;

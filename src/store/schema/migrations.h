@@ -22,6 +22,8 @@ struct Migration {
     // Statements of one engine's own (its kinds of index), run after script.
     std::string_view sqlite_script = {};
     std::string_view postgres_script = {};
+    // Run after the scripts: tells of rows the new rules find broken.
+    void (*report)(Database& db) = nullptr;
 };
 
 std::span<const Migration> migrations();
