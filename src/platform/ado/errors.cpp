@@ -51,6 +51,10 @@ std::optional<Rowset> Session::execute_text(const std::string&, const std::vecto
     raise(kNotSupported);
 }
 
+bool Session::changes_every_row(const std::string&) {
+    raise(kNotSupported);
+}
+
 void Session::begin_transaction() {
     raise(kNotSupported);
 }

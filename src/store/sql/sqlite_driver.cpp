@@ -324,6 +324,10 @@ class SqliteDriver : public Driver {
   private:
     void set_up() {
         sqlite3_extended_result_codes(db_, 1);
+        // No statement may edit the schema table or the file's pages
+        // directly: writable_schema and the like are refused.
+        if (const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK)
+            raise(db_, rc);
         sqlite3_busy_timeout(db_, Database::kBusyTimeoutMs);
         // WAL lets readers go on while one writer writes; NORMAL sync is safe with it.
         if (!switch_to_wal()) throw SqlError(SQLITE_ERROR, "cannot switch " + path_ + " to WAL mode");
