@@ -42,7 +42,13 @@ class StoreSession : public ado::Session {
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();
-        auto rows = registry_.call(*db_, name, parameters, local_now());
+        std::optional<ado::Rowset> rows;
+        try {
+            rows = registry_.call(*db_, name, parameters, local_now());
+        } catch (const ado::Error& e) {
+            if (e.number == ado::kStoreDamaged) log_integrity_verdict();
+            throw;
+        }
         ensure_file_in_place();
         return rows;
     }
@@ -85,6 +91,21 @@ class StoreSession : public ado::Session {
     }
 
   private:
+    // A damaged file: what SQLite's integrity check finds goes to the log,
+    // once a session, for whoever restores the store.
+    void log_integrity_verdict() {
+        if (integrity_logged_ || !db_ || db_->engine() != Engine::Sqlite) return;
+        integrity_logged_ = true;
+        std::string verdict;
+        try {
+            for (const auto& row : db_->query("PRAGMA integrity_check(20)").rows)
+                verdict += "\n" + row.at(0).to_string();
+        } catch (const std::exception& e) {
+            verdict = std::string(" failed: ") + e.what();
+        }
+        log::error("database: the store file " + path_ + " is damaged; integrity check:" + verdict);
+    }
+
     // The statement under the authorizer from its preparing to its last row.
     std::optional<ado::Rowset> run_text(const std::string& sql,
                                         const std::vector<ado::Parameter>& parameters) {
@@ -129,6 +150,7 @@ class StoreSession : public ado::Session {
     std::string path_;
     Engine engine_;
     const Registry& registry_;
+    bool integrity_logged_ = false;
 };
 
 }  // namespace

@@ -33,10 +33,21 @@ void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
-// SQLite's extended result code; a full disk as the layer above numbers it,
-// so that it is told as such whichever engine ran out of room.
+// SQLite's extended result code; a full disk, a file that may not be written
+// and a damaged file as the layer above numbers them, so that each is told as
+// what it is whichever engine met it.
 long error_number(int code) {
-    return (code & 0xff) == SQLITE_FULL ? ado::kStoreFull : code;
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return ado::kStoreFull;
+        case SQLITE_READONLY:
+            return ado::kStoreReadOnly;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return ado::kStoreDamaged;
+        default:
+            return code;
+    }
 }
 
 [[noreturn]] void raise(sqlite3* db, int code) {
