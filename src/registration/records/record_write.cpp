@@ -296,19 +296,22 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     raise_popularity(kind, *items, item_ids, gavejas_imone);
     give_back_renumbered_reservation(mode, target);
 
-    // The record, its vacationer lines and the release of its reservation are
-    // stored together or not at all: a failure or a crash between them leaves
+    // A vacation order, its vacationer lines and the release of its reservation
+    // are stored together or not at all: a failure or a crash between them leaves
     // the store as it was, the reservation held, so that the save can be
     // tried again as it stands. (An import's rows are inside its own.)
-    StoreTransaction together;
+    // (Other kinds write one row: their own call is their transaction, and
+    // a full disk is told by the call that met it.)
+    std::optional<StoreTransaction> together;
+    if (kind == registration::kAtostogu_isakymai) together.emplace();
     const std::int32_t id = Registro_irasymas_su_ID(a);
     if (id <= 0) return 0;
     bool lines_written = kind != registration::kAtostogu_isakymai;
     if (!lines_written)
         run_step("Irasoma: vacationers", [&] { lines_written = Atostogaujanciu_irasymas(id, Importas_tf); });
-    if (!lines_written || !together.intact()) return 0;
+    if (!lines_written || (together && !together->intact())) return 0;
     if (!Importas_tf) Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
-    if (!together.commit()) return 0;
+    if (together && !together->commit()) return 0;
     // The server's files once the store names what the record keeps.
     if (!Importas_tf) Priedu_tvarkymas_po_irasymo(id);
     return id;
