@@ -27,6 +27,7 @@
 #include "platform/files/private_files.h"
 #include "platform/log/log.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scenario.h"
 #include "platform/ui/toolkit.h"
@@ -498,6 +499,7 @@ int main(int argc, char** argv) {
         if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
     });
     close_windows_on_ending_signals();
+    ui::set_ending_check(ending_asked);
     try {
         Options options = parse(argc, argv);
         if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;

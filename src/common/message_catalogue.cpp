@@ -16,6 +16,10 @@ std::string store_failure_text(StoreFailure failure) {
             return savi_pranesimai::kDuomenu_baze_pilna;
         case StoreFailure::Lost:
             return savi_pranesimai::kDuomenu_bazes_failas_dingo;
+        case StoreFailure::ReadOnly:
+            return savi_pranesimai::kDuomenu_baze_tik_skaitoma;
+        case StoreFailure::Damaged:
+            return savi_pranesimai::kDuomenu_baze_sugadinta;
         case StoreFailure::Other:
             break;
     }

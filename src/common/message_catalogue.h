@@ -21,6 +21,15 @@ inline constexpr const char* kDuomenu_baze_pilna =
 inline constexpr const char* kDuomenu_bazes_failas_dingo =
     "Duomenų bazės failas ištrintas arba pakeistas kitu, kol programa dirbo, todėl niekas neišsaugota "
     "ir nebus saugoma. Uždarykite programą ir kreipkitės į administratorių, kad atkurtų duomenų bazę.";
+// The store may not be written (a read-only file or folder).
+inline constexpr const char* kDuomenu_baze_tik_skaitoma =
+    "Į duomenų bazę negalima rašyti: jos failas ar aplankas tik skaitomas, todėl niekas neišsaugota. "
+    "Tai, ką įvedėte, liko lange. Kreipkitės į administratorių, kad leistų rašyti, ir bandykite dar kartą.";
+// A page of the store file does not read: the file is damaged.
+inline constexpr const char* kDuomenu_baze_sugadinta =
+    "Duomenų bazės failas sugadintas, todėl veiksmas neatliktas. Tai, ką įvedėte, liko lange. "
+    "Kreipkitės į administratorių, kad atkurtų duomenų bazę iš atsarginės kopijos; patikros rezultatas "
+    "įrašytas į programos žurnalą.";
 // Any other failure of the store; its full text is in the log.
 inline constexpr const char* kDuomenu_bazes_klaida =
     "Duomenų bazė nepriėmė veiksmo, todėl jis neatliktas. Bandykite dar kartą; jei nepavyks, "

@@ -9,6 +9,7 @@
 #include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/toolkit.h"
 
@@ -249,7 +250,8 @@ Variant Progreso_busena(std::uint8_t Kas_b) {
         case 1:
             return langas->cmdCancel.Visible();
         case 2:
-            return module_values().mProgresas_nutrauktas;
+            // A program told to end stops the step as Cancel would.
+            return module_values().mProgresas_nutrauktas || ui::ending_requested();
         case 3:
             return langas->lblSituacija.Caption();
         case 4:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ void tell(StoreFailure kind) {
     if (!box.text.empty()) ui::message_box(box);
 }
 
+// The last failure that gave a call up for good, for tell_last_store_failure.
+std::optional<StoreFailure>& last_unmendable() {
+    static thread_local std::optional<StoreFailure> last;
+    return last;
+}
+
 // Failures that a reconnect and a second run cannot mend: the disk stays
 // full and a lost store file stays lost.
 struct Unmendable {
@@ -52,7 +59,9 @@ struct Unmendable {
     StoreFailure told;
 };
 constexpr Unmendable kUnmendable[] = {{ado::kStoreFull, StoreFailure::Full},
-                                      {ado::kStoreLost, StoreFailure::Lost}};
+                                      {ado::kStoreLost, StoreFailure::Lost},
+                                      {ado::kStoreReadOnly, StoreFailure::ReadOnly},
+                                      {ado::kStoreDamaged, StoreFailure::Damaged}};
 
 const Unmendable* unmendable(const std::exception& failure) {
     const auto* error = dynamic_cast<const ado::Error*>(&failure);
@@ -140,6 +149,7 @@ bool retry_after(const std::exception& failure) {
         return false;
     }
     if (const Unmendable* u = unmendable(failure)) {
+        last_unmendable() = u->told;
         tell(u->told);
         return false;
     }
@@ -164,6 +174,13 @@ bool retry_after(const std::exception& failure) {
 
 bool store_failure_told() {
     return data_values().told_failure_round == ui::event_round();
+}
+
+bool tell_last_store_failure() {
+    const auto last = last_unmendable();
+    if (!last) return false;
+    tell(*last);
+    return true;
 }
 
 namespace {

@@ -31,8 +31,10 @@ void Rysio_atnaujinimas();
 // What a failed call tells the clerk. A lost server connection has the
 // connection-loss window and a refused right a message of its own.
 enum class StoreFailure {
-    Full,  // no room left for the store's files
-    Lost,  // the store file was removed or replaced while open
+    Full,      // no room left for the store's files
+    Lost,      // the store file was removed or replaced while open
+    ReadOnly,  // the store may not be written
+    Damaged,   // a page of the store file does not read
     Other
 };
 // The message of each failure, set by the window services when their library
@@ -48,5 +50,11 @@ std::string refused_right_text(std::string_view said);
 // A failure was told during the person's current action: whoever gave up
 // because of it adds no message of its own.
 bool store_failure_told();
+
+// Tells again (once per action) the last failure that no retry mends (a
+// full disk, a lost, read-only or damaged store): for a step that finds a
+// value missing because of it (the number a reservation did not give), so
+// that the failure is told as what it is. False when there was none.
+bool tell_last_store_failure();
 
 }  // namespace velmora

@@ -9,6 +9,8 @@ StoreTransaction::StoreTransaction() {
     try {
         auto connection = ensure_mJungtis();
         if (!connection->is_open()) connection->open();
+        // Inside another's transaction (an import's rows): that one commits.
+        if (connection->in_transaction()) return;
         connection->begin_trans();
         connection_ = std::move(connection);
     } catch (const std::exception& e) {

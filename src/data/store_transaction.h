@@ -2,7 +2,8 @@
 // Several procedure calls on mJungtis that are stored together or not at all
 // (the import clears a register and writes its rows in one). A crash or a lost
 // connection before commit() leaves the store as it was before the first
-// call. A provider without transactions runs the calls one by one.
+// call. A provider without transactions runs the calls one by one; inside a
+// transaction already open on mJungtis the calls are that one's.
 
 #include <memory>
 

@@ -468,6 +468,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::string Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                     std::int32_t Numerio_pozymiai_l);
     void Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas_l);
+    // The empty number box's message: the store's failure that emptied it, or
+    // "Tuščias numerio laukelis"; false.
+    bool Tuscias_numeris();
     std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).
     std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
@@ -516,6 +519,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::string Rodytas_numeris_t;
     std::int32_t Rodyti_pozymiai_l = 0;
     std::string Maksimalus_numeris_t;  // the last answer of the number query
+    // The number box was emptied because the store failed to give a number:
+    // a save then tells that failure, not an empty number.
+    bool Numeris_neduotas_tf = false;
     // The number text the store holds for the reservation mRezervuotas_ID,
     // and the year of the numbering it is held in (0 across years).
     std::string Rezervuotas_numeris_t;
@@ -592,8 +598,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::array<Variant, 31> Irasomos_reiksmes{};
     // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
     Variant& Darbines_eilutes_langelis(int Stulpelis_l);
-    // The vacationer lines of a vacation order, after its write.
-    void Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf);
+    // The vacationer lines of a vacation order, after its write; false when
+    // one was not written.
+    bool Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf);
     // The display's steps: the kind's filling of buffer row Eilute_l.
     void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
     void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);

@@ -142,6 +142,24 @@ TEST_F(HostEnd, AHostEndedBySignalGivesBackTheNumberItsWindowHeld) {
     }
 }
 
+// SIGTERM while one long step runs (a title typed key by key for minutes):
+// the step ends at once, and the window closes as a person's close would,
+// giving its number back, within seconds rather than at the step's end.
+TEST_F(HostEnd, ASignalEndsTheStepInProgress) {
+    const std::string title(300000, 'a');
+    const pid_t host = start("typing", kNew + "type frm_reg_Registras.t_Antraste \"" + title + "\"\n");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (shown(transcript("typing")) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GT(shown(transcript("typing")), 0) << transcript("typing");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the typing
+    const auto signalled = std::chrono::steady_clock::now();
+    ::kill(host, SIGTERM);
+    EXPECT_EQ(testing::wait_host(host), 128 + SIGTERM);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(30));
+    EXPECT_EQ(held(), 0) << "the window closed gave its number back";
+}
+
 // A host on a display of its own whose window holds a new record's number,
 // ended by SIGTERM, SIGHUP or the loss of its display (the X server killed):
 // the window closes as a person's close would and gives the number back, on

@@ -228,6 +228,47 @@ TEST_F(ExecSql, AnyOtherErrorIsStillReportedAndLogged) {
     EXPECT_TRUE(warned("UNIQUE constraint failed"));
 }
 
+// What could leave the store unreadable, write it elsewhere or end a
+// transaction past the connection is refused, each statement alone; reading
+// pragmas still answer.
+TEST_F(ExecSql, StatementsThatDamageOrCopyTheStoreAreRefused) {
+    const std::string copy = dir.file("copy.db");
+    const std::string other = dir.file("other.db");
+    const std::string refused[] = {
+        "PRAGMA writable_schema = 1",
+        "UPDATE sqlite_master SET sql = 'CREATE TABLE t (x)' WHERE name = 't'",
+        "VACUUM INTO '" + copy + "'",
+        "VACUUM",
+        "ATTACH DATABASE '" + other + "' AS o",
+        "PRAGMA journal_mode = DELETE",
+        "PRAGMA schema_version = 1",
+        "BEGIN",
+        "SELECT load_extension('x')",
+    };
+    for (const std::string& sql : refused) {
+        recorder->boxes.clear();
+        EXPECT_EQ(execute(sql), -1) << sql;
+        EXPECT_EQ(boxes().size(), 1u) << sql;
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ(count("1=1"), 3) << "the store reads as before";
+    auto rs = recordset_on(0);
+    ObjectRef object = rs;
+    EXPECT_EQ(run("PRAGMA table_info(t)", object), 1);
+    EXPECT_EQ(Irasu_skaicius(rs), 3);
+    EXPECT_EQ(execute("insert into t (id, name) values (4, 'Po')"), 1) << "the connection works on";
+}
+
+// Past the facility too, no statement edits the schema table directly.
+TEST_F(ExecSql, TheStoreRefusesAWritableSchemaOnEveryConnection) {
+    auto db = store::open_database(db_path);
+    db.execute_script("PRAGMA writable_schema = 1");
+    EXPECT_THROW(db.execute("UPDATE sqlite_master SET sql = 'CREATE TABLE t (x)' WHERE name = 't'"),
+                 store::SqlError);
+    EXPECT_EQ(count("1=1"), 3);
+}
+
 // The store file deleted under an open connection: an insert is a lost
 // connection (reopening finds no file), never a success.
 TEST_F(ExecSql, AStoreFileRemovedUnderTheClientIsALostConnection) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -145,6 +146,33 @@ TEST_F(SettingsStore, SavesFromManyThreadsAreAllKept) {
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(get_setting("App", "s", "k" + std::to_string(t) + "_" + std::to_string(i)),
                       std::to_string(i));
+}
+
+// A large file is read once: further lookups cost next to nothing, however
+// loaded the machine; a change made to the file by anyone is read at once.
+TEST_F(SettingsStore, ALargeFileIsReadOnceAndAgainWhenItChanges) {
+    save_setting("Didelis", "PARAMETRAI", "Raktas", "pirmas");
+    const auto file = settings::settings_file("Didelis");
+    {
+        std::ofstream out(file, std::ios::app);
+        out << "[KITA]\n";
+        for (int i = 0; i < 150000; ++i) out << "raktas" << i << "=reiksme " << i << "\n";
+    }
+    using clock = std::chrono::steady_clock;
+    const auto started = clock::now();
+    EXPECT_EQ(get_setting("Didelis", "PARAMETRAI", "Raktas", ""), "pirmas");
+    const auto first = clock::now() - started;
+    const auto again = clock::now();
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(get_setting("Didelis", "KITA", "raktas7", ""), "reiksme 7");
+    EXPECT_LT(clock::now() - again, first * 20) << "100 lookups cost less than 20 readings";
+
+    // Changed in place by another program, the size kept.
+    std::string text = read_bytes(file);
+    text.replace(text.find("pirmas"), 6, "antras");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    EXPECT_EQ(get_setting("Didelis", "PARAMETRAI", "Raktas", ""), "antras");
+    save_setting("Didelis", "PARAMETRAI", "Raktas", "trecias");
+    EXPECT_EQ(get_setting("Didelis", "PARAMETRAI", "Raktas", ""), "trecias");
 }
 
 TEST(SettingsFolder, FollowsTheBaseDirectoryRules) {

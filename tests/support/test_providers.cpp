@@ -88,6 +88,8 @@ class FaultySession : public ado::Session {
         return inner_->execute_text(sql, parameters);
     }
 
+    bool changes_every_row(const std::string& sql) override { return inner_->changes_every_row(sql); }
+
     void begin_transaction() override { inner_->begin_transaction(); }
     void commit_transaction() override { inner_->commit_transaction(); }
     void rollback_transaction() override { inner_->rollback_transaction(); }

@@ -45,66 +45,6 @@ std::string placeholder(std::size_t n) {
     return "$" + std::to_string(n);
 }
 
-bool word_byte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_' || c == '$' || u >= 0x80;
-}
-
-// Where the text goes on after the literal, quoted name or comment that starts
-// at `i`; `i` itself when none starts there, npos when it runs to the end. The
-// comments are those the store's MySQL reading takes as comments.
-std::size_t past_quoted_or_comment(std::string_view sql, std::size_t i) {
-    const auto through = [&](std::string_view end, std::size_t from) {
-        const std::size_t at = sql.find(end, from);
-        return at == std::string_view::npos ? at : at + end.size();
-    };
-    const char c = sql[i];
-    if (c == '\'' || c == '"') {
-        const auto literal = ado::read_mysql_literal(sql, i);
-        return literal ? literal->end : std::string_view::npos;
-    }
-    if (c == '`') return through("`", i + 1);
-    if (c == '#') return through("\n", i + 1);
-    if (sql.substr(i, 2) == "--" &&
-        (i + 2 >= sql.size() || std::isspace(static_cast<unsigned char>(sql[i + 2]))))
-        return through("\n", i + 2);
-    if (sql.substr(i, 2) == "/*") return through("*/", i + 2);
-    return i;
-}
-
-// Whether WHERE stands in the text as a word of the statement: a value, a
-// quoted name or a comment that holds it does not make the statement a
-// limited one.
-bool has_where(std::string_view sql) {
-    std::size_t i = 0;
-    while (i < sql.size()) {
-        const std::size_t past = past_quoted_or_comment(sql, i);
-        if (past == std::string_view::npos) return false;
-        if (past != i) {
-            i = past;
-            continue;
-        }
-        if (!word_byte(sql[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < sql.size() && word_byte(sql[end])) ++end;
-        if (end - i == 5 && find_ascii_nocase(sql.substr(i, 5), "where") == 0) return true;
-        i = end;
-    }
-    return false;
-}
-
-// An UPDATE or DELETE without a WHERE. Leading line breaks and tabs are
-// passed over too, so that they cannot slip a statement past.
-bool lacks_where(const std::string& sql) {
-    const std::size_t first = sql.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos) return false;
-    const std::string head = text::lower(text::left(std::string_view(sql).substr(first), 6));
-    return (head == "update" || head == "delete") && !has_where(sql);
-}
-
 std::vector<ado::Parameter> parameters_of(const std::vector<Variant>& values) {
     std::vector<ado::Parameter> parameters;
     parameters.reserve(values.size());
@@ -251,7 +191,21 @@ struct Statement {
     const std::string& shown;
     std::vector<ado::Parameter> parameters;
     std::string begin;  // the log's line before the run
+    bool guard;         // an UPDATE or DELETE of every row is refused
 };
+
+constexpr const char* kNoWhere = "WHERE clause not found in update/delete SQL query";
+
+// An UPDATE or DELETE of every row, as the engine behind the statement's
+// connection reads it (a comment, a WITH or a subquery's WHERE cannot hide
+// that). Asked just before the run, so that a reopened connection is asked
+// too; its failure is the run's.
+bool changes_every_row(const Statement& s) {
+    auto connection = std::dynamic_pointer_cast<ado::Connection>(s.object);
+    if (const auto recordset = std::dynamic_pointer_cast<ado::Recordset>(s.object))
+        connection = recordset->active_connection();
+    return connection && connection->changes_every_row(s.sql);
+}
 
 // Runs the statement; a failure resumes at the step that failed, on the
 // object the error analysis hands back. 1 when it ran, 0 or -1 as ExecSQL.
@@ -282,6 +236,10 @@ std::int16_t run_statement(Statement& s, CallLog& log) {
                     step = Step::Run;
                     break;
                 case Step::Run:
+                    if (s.guard && changes_every_row(s)) {
+                        SQL_klaidos_pranesimas(s.n, 0, kNoWhere, s.tell, s.shown);
+                        return -1;
+                    }
                     if (recordset)
                         recordset->open(s.sql, nullptr, s.parameters);
                     else
@@ -349,11 +307,6 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
     const std::string sql = with_find_in_set_rewritten(Uzklausa_t, values);
     const std::string shown = shown_text(sql, values);
 
-    if (Apsauga_tf && lacks_where(sql)) {
-        SQL_klaidos_pranesimas(n, 0, "WHERE clause not found in update/delete SQL query", Pranesti_tf, shown);
-        return -1;
-    }
-
     m.mSQL_bandymas = 1;
     if (!std::dynamic_pointer_cast<ado::Recordset>(Objektas_ob) &&
         !std::dynamic_pointer_cast<ado::Connection>(Objektas_ob)) {
@@ -361,7 +314,7 @@ std::int16_t ExecSQL(const std::string& Uzklausa_t, ObjectRef& Objektas_ob, bool
         return -1;
     }
     Statement statement{Objektas_ob, n,     Pranesti_tf,           Laukti_sek_i, Trukme_l,
-                        sql,         shown, parameters_of(values), begin};
+                        sql,         shown, parameters_of(values), begin,        Apsauga_tf};
     return run_statement(statement, log);
 }
 

@@ -20,7 +20,8 @@ namespace velmora {
 // ado::Recordset (opened on its active connection), which belongs to
 // connection `Jungtis_b` (0..2, any other number counts as 0); after a
 // reconnection `Objektas_ob` holds the object handed back. `Reiksmes` are bound
-// to $1, $2... With `Apsauga_tf` an UPDATE or DELETE without WHERE is refused.
+// to $1, $2... With `Apsauga_tf` an UPDATE or DELETE without a WHERE of its
+// own, as the store's engine reads the statement, is refused.
 // `Trukme_l` -1: no timing; otherwise it receives the milliseconds of the run.
 // Answers 1 on success; -1 when refused or when the error was reported (the
 // SQL error block, and a message box with `Pranesti_tf`); 0 for an empty text.

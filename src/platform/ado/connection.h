@@ -37,6 +37,9 @@ class Connection : public Object {
     // Runs one SQL statement, its values bound to $1, $2...; std::nullopt when
     // it returns no result set.
     std::optional<Rowset> execute(const std::string& sql, const std::vector<Parameter>& parameters = {});
+    // Whether the statement would change every row of its table (an UPDATE
+    // or DELETE without a WHERE of its own), as the provider's engine reads it.
+    bool changes_every_row(const std::string& sql) const;
 
     // A transaction over the calls that follow (the original's BeginTrans,
     // CommitTrans, RollbackTrans). Closing the connection rolls it back; every

@@ -40,6 +40,12 @@ const char* description_of(ErrorNumber number) {
             return "There is not enough space on the disk.";
         case kStoreLost:
             return "The database file was removed or replaced.";
+        case kStoreRefused:
+            return "The file is not a database this program may open.";
+        case kStoreReadOnly:
+            return "The database may not be written.";
+        case kStoreDamaged:
+            return "The database file is damaged.";
         case kUnspecifiedError:
             break;
     }
@@ -48,6 +54,10 @@ const char* description_of(ErrorNumber number) {
 }  // namespace
 
 std::optional<Rowset> Session::execute_text(const std::string&, const std::vector<Parameter>&) {
+    raise(kNotSupported);
+}
+
+bool Session::changes_every_row(const std::string&) {
     raise(kNotSupported);
 }
 

@@ -24,6 +24,9 @@ enum ErrorNumber : long {
     kPermissionDenied = -2147217911,  // the database refused the user a right on an object
     kStoreFull = -2147024784,         // no room left for the database's files (disk full)
     kStoreLost = -2147024894,         // the database's file was removed or replaced while open
+    kStoreRefused = -2147024885,      // the file named is not a store this program may open
+    kStoreReadOnly = -2147024891,     // the database may not be written (a read-only file)
+    kStoreDamaged = -2147023504,      // the database's file is damaged (a page that does not read)
 };
 
 // Throws the layer's own failure with its standard description.

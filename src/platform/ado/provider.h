@@ -69,6 +69,11 @@ class Session {
     // fails with number 3251 (not supported).
     virtual std::optional<Rowset> execute_text(const std::string& sql,
                                                const std::vector<Parameter>& parameters);
+    // Whether the statement, read as the provider's engine reads it, is an
+    // UPDATE or DELETE without a WHERE of its own (a WHERE in a subquery or
+    // a comment limits nothing). Asks nothing of the database. A provider
+    // without SQL texts fails with number 3251 (not supported).
+    virtual bool changes_every_row(const std::string& sql);
     // One transaction over the calls that follow, until it is committed or
     // rolled back; each call in it still succeeds or fails whole. A provider
     // without transactions fails with number 3251 (not supported).

@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/files/private_files.h"
@@ -148,9 +152,61 @@ IniDocument IniStore::load() const {
     return doc;
 }
 
+namespace {
+
+// A file as stat(2) tells it: a write in place changes its times, a rewrite
+// (each of ours is a rename over it) its inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> identity_of(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// Each file's content as last read, kept while the file stays the same: a
+// lookup reads and parses a large file once, not once per setting.
+struct ReadFile {
+    FileIdentity identity;
+    std::shared_ptr<const IniDocument> doc;
+};
+std::mutex read_files_mutex;
+std::map<std::filesystem::path, ReadFile>& read_files() {
+    static std::map<std::filesystem::path, ReadFile> files;
+    return files;
+}
+
+}  // namespace
+
 std::optional<std::string> IniStore::get(std::string_view section, std::string_view key) const {
-    const IniDocument doc = load();
-    const std::string* v = doc.value(section, key);
+    std::shared_ptr<const IniDocument> doc;
+    const auto before = identity_of(file_);
+    if (before) {
+        const std::lock_guard lock(read_files_mutex);
+        const auto found = read_files().find(file_);
+        if (found != read_files().end() && found->second.identity == *before) doc = found->second.doc;
+    }
+    if (!doc) {
+        doc = std::make_shared<const IniDocument>(load());
+        // Kept only when the file did not change while it was read.
+        if (before && identity_of(file_) == before) {
+            const std::lock_guard lock(read_files_mutex);
+            read_files()[file_] = ReadFile{*before, doc};
+        }
+    }
+    const std::string* v = doc->value(section, key);
     return v ? std::optional<std::string>(*v) : std::nullopt;
 }
 

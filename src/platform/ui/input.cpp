@@ -10,10 +10,12 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/small_controls.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/toolkit.h"
 #include "platform/ui/toolkit_state.h"
 
 namespace velmora::ui::input {
@@ -230,7 +232,8 @@ void press(Control& c, int key_code, int shift, int ch) {
 // A control that another one lies over would hold the focus unseen: Tab
 // passes it by.
 bool tab_reaches(const Control& c) {
-    return c.TabStop() && c.takes_focus() && c.effective_visible() && c.effective_enabled() && !c.covered_by();
+    return c.TabStop() && c.takes_focus() && c.effective_visible() && c.effective_enabled() &&
+           !c.covered_by();
 }
 
 const std::string& last_refusal() {
@@ -346,6 +349,7 @@ bool type(Control& c, std::string_view text) {
     take_focus(c);
     edit->select_all();
     for (char32_t ch : text::decode(text)) {
+        if (ending_requested()) break;  // the person's typing ends with the program
         switch (ch) {
             case U'\t':
                 press(c, vbKeyTab, 0, 0);

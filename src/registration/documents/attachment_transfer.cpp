@@ -9,6 +9,7 @@
 #include "data/module_values.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/toolkit.h"
 #include "registration/documents/attachment_ftp.h"
 
@@ -77,7 +78,8 @@ FTP_perdavimas::FTP_perdavimas(ftp::Client& FTP, ui::Form& Langas, const std::st
     Progreso_langas(Tekstas_t, 1, 100, true, true, true, 0, "");
     FTP_.progress([](std::uint64_t) {
         ui::DoEvents();
-        return !(Progreso_busena(2) == Variant(true));
+        // Cancel, or the program told to end: the transfer stops.
+        return !(Progreso_busena(2) == Variant(true)) && !ui::ending_requested();
     });
 }
 

@@ -106,7 +106,7 @@ bool Registracijos_datos_patikra(frm_reg_Registras& w, bool Be_metu_tf, bool Tik
 
 bool Numerio_patikra(frm_reg_Registras& w) {
     if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.t_Iraso_numeris.Text())) == 0)
-        return Klaida(kTuscias_numeris);
+        return w.Tuscias_numeris();
     const std::string numeris = w.Numerio_formavimas(true);
     w.Darbines_eilutes_langelis(3) = numeris;
     w.Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(numeris);

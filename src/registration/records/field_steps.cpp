@@ -115,7 +115,7 @@ bool Galiojimas(frm_reg_Registras& w) {
 bool Paskolos_numeris(frm_reg_Registras& w) {
     const bool laisvas = w.v_Laisva_forma.Value() != 0;
     const std::string numeris = laisvas ? w.t_Laisvas_indeksas.Text() : w.t_Iraso_numeris.Text();
-    if (numeris.empty()) return Klaida(kTuscias_numeris);
+    if (numeris.empty()) return w.Tuscias_numeris();
     const std::string tekstas = w.Numerio_formavimas(true);
     w.Darbines_eilutes_langelis(3) = tekstas;
     w.Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(tekstas);

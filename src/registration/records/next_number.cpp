@@ -56,7 +56,8 @@ bool number_failed(frm_reg_Registras& w, bool supply, int message) {
     });
     // A number the store failed to give is no fault of the clerk's:
     // the store's failure was told already.
-    if (message > 0 && !store_failure_told()) Klaidos_pranesimas(message);
+    w.Numeris_neduotas_tf = store_failure_told();
+    if (message > 0 && !w.Numeris_neduotas_tf) Klaidos_pranesimas(message);
     return false;
 }
 
@@ -236,10 +237,7 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
         Indeksiukas_l = savas.sub;
         return true;
     }
-    if (numeris <= 0) {
-        Klaidos_pranesimas(kTuscias_numeris);
-        return false;
-    }
+    if (numeris <= 0) return Tuscias_numeris();
     DateTime date;
     if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date)) {
         Klaidos_pranesimas(kTuscia_data);
@@ -248,7 +246,7 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
     const std::int32_t kitas = Naujas_irasas_tf ? registration_values().mRezervuotas_ID : Redaguojamo_ID_l;
     const std::int32_t didziausias = Registro_indeksiuko_max(Saraso_ID_l, date, numeris, kitas);
     if (didziausias < 0) {
-        Klaidos_pranesimas(kTuscias_numeris);
+        if (!store_failure_told()) Klaidos_pranesimas(kTuscias_numeris);
         return false;
     }
     if (didziausias >= kDidziausias_indeksiukas) {

@@ -1,5 +1,8 @@
 // The record number text and the number controls of f_Indeksas.
 
+#include "common/error_box.h"
+#include "common/message_numbers.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
@@ -94,7 +97,13 @@ std::string frm_reg_Registras::Numerio_isskaidymas(const std::string& Numeris_t,
     return "";
 }
 
+bool frm_reg_Registras::Tuscias_numeris() {
+    if (!Numeris_neduotas_tf || !tell_last_store_failure()) Klaidos_pranesimas(kTuscias_numeris);
+    return false;
+}
+
 void frm_reg_Registras::Numerio_rodymas(std::int32_t Numeris_l, std::int32_t Indeksiukas) {
+    Numeris_neduotas_tf = false;
     run_step("Numerio_rodymas", [&] {
         if (module_values().mRegistro_tipas == registration::kTiekimo_sutartys) {
             t_Laisvas_indeksas.Text(std::to_string(Numeris_l) + ".");

@@ -1,6 +1,7 @@
 // The record write: the values array mapped per register kind onto the 29
 // generic values of the entry write, the popularity of the chosen items, the
-// vacationer lines of a vacation order and the release of the reservation.
+// vacationer lines of a vacation order and the release of the reservation,
+// stored in one transaction.
 
 #include <cstdlib>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
+#include "data/store_transaction.h"
 #include "data/vacationers.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
@@ -342,33 +344,42 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
 
     give_back_renumbered_reservation(mode, target);
 
+    // A vacation order, its vacationer lines and the release of its reservation
+    // are stored together or not at all: a failure or a crash between them leaves
+    // the store as it was, the reservation held, so that the save can be
+    // tried again as it stands. (An import's rows are inside its own.)
+    // (Other kinds write one row: their own call is their transaction, and
+    // a full disk is told by the call that met it.)
+    std::optional<StoreTransaction> together;
+    if (kind == registration::kAtostogu_isakymai) together.emplace();
     std::int32_t version = 0;
     const std::int32_t id = Registro_irasymas_su_ID(a, &version);
     // A refused edit writes nothing more: no vacationer line, attachment or popularity.
     if (id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) {
+        together.reset();
         Pasenes_irasas_tf = mode.editing;
         Kito_pakeitimo_pranesimas(target, Veiksmas::Issaugoti, id);
         return id;
     }
-    // A failed write leaves the reservation held and writes no vacationer
-    // line, so that the save can be tried again as it stands.
     if (id <= 0) return 0;
+    bool lines_written = kind != registration::kAtostogu_isakymai;
+    if (!lines_written)
+        run_step("Irasoma: vacationers", [&] { lines_written = Atostogaujanciu_irasymas(id, Importas_tf); });
+    if (!lines_written || (together && !together->intact())) return 0;
+    if (!Importas_tf) Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
+    if (together && !together->commit()) return 0;
     Irasytos_versijos[id] = version;
     raise_popularity(kind, *items, item_ids, gavejas_imone);
-
-    if (kind == registration::kAtostogu_isakymai)
-        run_step("Irasoma: vacationers", [&] { Atostogaujanciu_irasymas(id, Importas_tf); });
-    if (!Importas_tf) {
-        Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
-        Priedu_tvarkymas_po_irasymo(id);
-    }
+    // The server's files once the store names what the record keeps.
+    if (!Importas_tf) Priedu_tvarkymas_po_irasymo(id);
     return id;
 }
 
 // The vacationer lines of order `Isakymo_ID_l`. Outside the import a line taken
 // off the order hands its database line to the first added vacationer; the
-// store drops the lines of vacationers no longer on the order.
-void frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf) {
+// store drops the lines of vacationers no longer on the order. False when a
+// line of the person's order was not written.
+bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf) {
     auto& m = module_values();
     const auto cell = [&](std::size_t row, std::size_t col) -> std::string {
         const Variant& v = Atostogaujantys[row][col];
@@ -378,13 +389,15 @@ void frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool
     const std::size_t rows =
         std::min<std::size_t>(Atostogaujantys.size(), static_cast<std::size_t>(Atostogaujanciu_virsus_l + 1));
 
+    // The import writes what its rows name, as they come.
     if (Importas_tf) {
         for (std::size_t i = 0; i < rows; ++i)
             Atostogaujancio_irasymas(0, Isakymo_ID_l, value(i, 0), cell(i, 10), cell(i, 2), cell(i, 3),
                                      cell(i, 4), value(i, 5), value(i, 6), 0, m.mModifikatorius,
                                      m.mImones_ID);
-        return;
+        return true;
     }
+    bool written = true;
     for (std::size_t i = 0; i < rows; ++i) {
         if (value(i, 0) <= 0 || value(i, 1) != -1) continue;
         std::size_t to = rows;
@@ -398,10 +411,13 @@ void frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool
     for (std::size_t i = 0; i < rows; ++i) {
         if (cell(i, 1).empty() || value(i, 1) <= -1) continue;
         const std::int32_t dienos = value(i, 5);
-        Atostogaujancio_irasymas(Naujas_irasas_tf ? 0 : value(i, 0), Isakymo_ID_l, value(i, 1), "",
-                                 cell(i, 2), cell(i, 3), cell(i, 4), rankiniu_budu ? -dienos : dienos,
-                                 value(i, 6), 0, m.mModifikatorius, m.mImones_ID);
+        written =
+            Atostogaujancio_irasymas(Naujas_irasas_tf ? 0 : value(i, 0), Isakymo_ID_l, value(i, 1), "",
+                                     cell(i, 2), cell(i, 3), cell(i, 4), rankiniu_budu ? -dienos : dienos,
+                                     value(i, 6), 0, m.mModifikatorius, m.mImones_ID) > 0 &&
+            written;
     }
+    return written;
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "store/procedures/registry.h"
 
+#include "store/procedures/failpoint.h"
+
 #include <stdexcept>
 
 namespace velmora::store {
@@ -39,6 +41,7 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
                 Call call(db, parameters, now);
                 std::optional<ado::Rowset> result = entry->run(call);
                 db.execute_script("RELEASE procedure_call");
+                failpoint(name);
                 return result;
             } catch (...) {
                 if (db.in_transaction())
@@ -51,6 +54,7 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
         Call call(db, parameters, now);
         std::optional<ado::Rowset> result = entry->run(call);
         tx.commit();
+        failpoint(name);
         return result;
     } catch (const ado::Error&) {
         throw;

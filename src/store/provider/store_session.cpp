@@ -6,7 +6,10 @@
 
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
+#include "store/procedures/failpoint.h"
 #include "store/provider/mysql_dialect.h"
+#include "store/provider/plain_sql_authorizer.h"
+#include "store/provider/statement_shape.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -32,7 +35,7 @@ void mark_lost(const std::string& path) {
 class StoreSession : public ado::Session {
   public:
     StoreSession(Database db, const Registry& registry)
-        : db_(std::move(db)), path_(db_->path()), registry_(registry) {
+        : db_(std::move(db)), path_(db_->path()), engine_(db_->engine()), registry_(registry) {
         if (db_->engine() == Engine::Sqlite) add_mysql_functions(*db_);
         read_only_ = !db_->driver().may_write();
     }
@@ -42,19 +45,77 @@ class StoreSession : public ado::Session {
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();
-        auto rows = registry_.call(*db_, name, parameters, local_now());
+        std::optional<ado::Rowset> rows;
+        try {
+            rows = registry_.call(*db_, name, parameters, local_now());
+        } catch (const ado::Error& e) {
+            if (e.number == ado::kStoreDamaged) log_integrity_verdict();
+            throw;
+        }
         ensure_file_in_place();
         return rows;
     }
 
     // The text is read in MySQL's dialect (mysql_dialect.h). A text that cannot
-    // be prepared fails as a server's "errors in the command" does.
+    // be prepared, or that the authorizer refuses, fails as a server's "errors
+    // in the command" does.
     std::optional<ado::Rowset> execute_text(const std::string& sql,
                                             const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();
+        std::optional<ado::Rowset> rows = run_text(sql, parameters);
+        ensure_file_in_place();
+        return rows;
+    }
+
+    // A text the engine will not take (a NUL on the server) changes nothing.
+    bool changes_every_row(const std::string& sql) override {
+        try {
+            return store::changes_every_row(from_mysql_dialect(sql, engine_), engine_);
+        } catch (const SqlError&) {
+            return false;
+        }
+    }
+
+    // A write transaction, its lock taken at once as every write procedure
+    // takes its own; the procedures run inside it each in a savepoint of their
+    // own (Registry::call).
+    void begin_transaction() override {
+        ensure_file_in_place();
+        db_->driver().begin(TransactionKind::Write);
+    }
+    void commit_transaction() override {
+        ensure_file_in_place();
+        db_->driver().commit(TransactionKind::Write);
+        failpoint("commit");
+        ensure_file_in_place();
+    }
+    void rollback_transaction() override {
+        if (db_) db_->driver().rollback(TransactionKind::Write);
+    }
+
+  private:
+    // A damaged file: what SQLite's integrity check finds goes to the log,
+    // once a session, for whoever restores the store.
+    void log_integrity_verdict() {
+        if (integrity_logged_ || !db_ || db_->engine() != Engine::Sqlite) return;
+        integrity_logged_ = true;
+        std::string verdict;
+        try {
+            for (const auto& row : db_->query("PRAGMA integrity_check(20)").rows)
+                verdict += "\n" + row.at(0).to_string();
+        } catch (const std::exception& e) {
+            verdict = std::string(" failed: ") + e.what();
+        }
+        log::error("database: the store file " + path_ + " is damaged; integrity check:" + verdict);
+    }
+
+    // The statement under the authorizer from its preparing to its last row.
+    std::optional<ado::Rowset> run_text(const std::string& sql,
+                                        const std::vector<ado::Parameter>& parameters) {
+        const PlainSqlAuthorizer authorizer(*db_);
         std::optional<Statement> statement;
         try {
-            statement.emplace(db_->prepare_single(from_mysql_dialect(sql, db_->engine())));
+            statement.emplace(db_->prepare_single(from_mysql_dialect(sql, engine_)));
         } catch (const SqlError& e) {
             throw ado::Error(ado::kErrorsInCommand, e.description());
         }
@@ -71,28 +132,10 @@ class StoreSession : public ado::Session {
             for (int i = 0; i < columns; ++i) row.push_back(statement->column(i));
             rows.rows.push_back(std::move(row));
         }
-        ensure_file_in_place();
         if (columns == 0) return std::nullopt;
         return rows;
     }
 
-    // A write transaction, its lock taken at once as every write procedure
-    // takes its own; the procedures run inside it each in a savepoint of their
-    // own (Registry::call).
-    void begin_transaction() override {
-        ensure_file_in_place();
-        db_->driver().begin(TransactionKind::Write);
-    }
-    void commit_transaction() override {
-        ensure_file_in_place();
-        db_->driver().commit(TransactionKind::Write);
-        ensure_file_in_place();
-    }
-    void rollback_transaction() override {
-        if (db_) db_->driver().rollback(TransactionKind::Write);
-    }
-
-  private:
     // A store file removed or replaced under the session: what the call
     // wrote went with the file, and nothing more is written anywhere. The
     // connection is closed once, its log emptied into the file it belongs to.
@@ -108,8 +151,10 @@ class StoreSession : public ado::Session {
 
     std::optional<Database> db_;
     std::string path_;
+    Engine engine_;
     const Registry& registry_;
     bool read_only_ = false;
+    bool integrity_logged_ = false;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "store/schema/store_file_check.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -97,6 +98,7 @@ Database create_database(const std::string& path) {
 }
 
 Database open_database(const std::string& path, Database::Open mode) {
+    if (mode == Database::Open::Existing) check_store_file(path);
     Database db(path, mode);
     apply_migrations(db);
     return db;

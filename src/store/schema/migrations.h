@@ -36,7 +36,9 @@ int apply_migrations(Database& db);
 
 // Creates a new store file with the newest schema; fails when the file exists.
 Database create_database(const std::string& path);
-// Opens a store file and brings its schema up to date.
+// Opens a store file and brings its schema up to date; an existing file that
+// is not a store this program may write is refused untouched
+// (store_file_check.h).
 Database open_database(const std::string& path, Database::Open mode = Database::Open::Existing);
 
 }  // namespace velmora::store

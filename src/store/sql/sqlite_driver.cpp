@@ -33,10 +33,21 @@ void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
-// SQLite's extended result code; a full disk as the layer above numbers it,
-// so that it is told as such whichever engine ran out of room.
+// SQLite's extended result code; a full disk, a file that may not be written
+// and a damaged file as the layer above numbers them, so that each is told as
+// what it is whichever engine met it.
 long error_number(int code) {
-    return (code & 0xff) == SQLITE_FULL ? ado::kStoreFull : code;
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return ado::kStoreFull;
+        case SQLITE_READONLY:
+            return ado::kStoreReadOnly;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return ado::kStoreDamaged;
+        default:
+            return code;
+    }
 }
 
 [[noreturn]] void raise(sqlite3* db, int code) {
@@ -324,6 +335,10 @@ class SqliteDriver : public Driver {
   private:
     void set_up() {
         sqlite3_extended_result_codes(db_, 1);
+        // No statement may edit the schema table or the file's pages
+        // directly: writable_schema and the like are refused.
+        if (const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK)
+            raise(db_, rc);
         sqlite3_busy_timeout(db_, Database::kBusyTimeoutMs);
         // WAL lets readers go on while one writer writes; NORMAL sync is safe with it.
         if (!switch_to_wal()) throw SqlError(SQLITE_ERROR, "cannot switch " + path_ + " to WAL mode");

@@ -1,0 +1,143 @@
+// Files that are not a store this program may use, given to the host as its
+// store: each is refused with its own Lithuanian message naming it, and the
+// file (and a write-ahead log beside it) is byte for byte as it was.
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "host_fixture.h"
+#include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct StoreFileRefusal : Host {
+    std::string db = dir.file("velmora.db");
+
+    // A database of another program, in WAL mode as SQLite leaves many.
+    void foreign_database(const std::string& path) {
+        store::Database other(path, store::Database::Open::Create);
+        other.execute("CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL)");
+        other.execute("INSERT INTO invoices (total) VALUES (12.5)");
+    }
+
+    // A store with its log emptied, and another database's log beside it.
+    void store_with_foreign_log() {
+        store::create_demo_database(db, 2024);
+        const std::string other = dir.file("kita.db");
+        store::Database writer(other, store::Database::Open::Create);
+        writer.execute("CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL)");
+        writer.execute("INSERT INTO invoices (total) VALUES (12.5)");
+        // Its log copied while it is open, before a close empties it.
+        fs::copy_file(other + "-wal", db + "-wal");
+    }
+};
+
+TEST_F(StoreFileRefusal, EachFileIsRefusedWithItsMessageAndLeftAsItWas) {
+    struct Case {
+        std::string name;
+        std::function<void(StoreFileRefusal&)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"another program's database", [](StoreFileRefusal& t) { t.foreign_database(t.db); },
+         "yra kitos programos duomenų bazė"},
+        {"an empty file", [](StoreFileRefusal& t) { std::ofstream(t.db).close(); }, "tuščias"},
+        {"a file that is no database", [](StoreFileRefusal& t) { std::ofstream(t.db) << "Sveiki\n"; },
+         "nėra šios programos duomenų bazė"},
+        {"a store with another database's log", [](StoreFileRefusal& t) { t.store_with_foreign_log(); },
+         "lentelės dingo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db + suffix);
+        c.make(*this);
+        const std::string before = bytes_of(db), log_before = bytes_of(db + "-wal");
+        const auto r = run({"--text", "--connection", store::sqlite_connection_string(db), "--script",
+                            script("start 1 NORQ\n")});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(db), std::string::npos) << "the file is named: " << r.output;
+        EXPECT_EQ(r.output.find("Registrų sąraše"), std::string::npos) << r.output;
+        EXPECT_TRUE(bytes_of(db) == before) << "the file is as it was";
+        EXPECT_TRUE(bytes_of(db + "-wal") == log_before) << "the log beside it is as it was";
+    }
+}
+
+// A store the user may not write (a folder mounted read-only; for another
+// user than root, a file and folder without write permission).
+TEST_F(StoreFileRefusal, AStoreThatCannotBeWrittenIsRefused) {
+    const fs::path folder = dir / "ro";
+    fs::create_directory(folder);
+    const std::string file = (folder / "velmora.db").string();
+    store::create_demo_database(file, 2024);
+    std::string path = file;
+    const fs::path view = dir / "ro-view";
+    if (geteuid() == 0) {
+        fs::create_directory(view);
+        ASSERT_EQ(mount(folder.c_str(), view.c_str(), nullptr, MS_BIND, nullptr), 0);
+        ASSERT_EQ(mount(nullptr, view.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        path = (view / "velmora.db").string();
+    } else {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const std::string before = bytes_of(file);
+    const auto r = run({"--text", "--connection", store::sqlite_connection_string(path), "--script",
+                        script("start 1 NORQ\n")});
+    if (geteuid() == 0) {
+        umount(view.c_str());
+    } else {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    }
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("negalima rašyti"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(path), std::string::npos) << r.output;
+    EXPECT_TRUE(bytes_of(file) == before);
+}
+
+// A page of the records damaged: the store is refused as damaged, SQLite's
+// check of its pages in the log, and the file stays as it was.
+TEST_F(StoreFileRefusal, ADamagedPageIsRefusedAsADamagedStore) {
+    store::create_demo_database(db, 2024);
+    {
+        store::Database d = store::open_database(db);
+        const long root = d.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'entries'").to_long();
+        const long page = d.scalar("PRAGMA page_size").to_long();
+        d.execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((root - 1) * page);
+        const std::string junk(static_cast<std::size_t>(page), '\x5a');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(db + suffix);
+    const std::string before = bytes_of(db);
+    const auto r = run({"--text", "--connection", store::sqlite_connection_string(db), "--script",
+                        script("start 1 NORQ\n")});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("sugadintas"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(db), std::string::npos) << r.output;
+    const std::string log = testing::file_text((dir / "state/velmora/velmora.log").string());
+    // The verdict goes to the component's log (and the host's NOTE lines).
+    EXPECT_NE((log + r.output).find("is damaged; quick check:"), std::string::npos) << log << r.output;
+    EXPECT_TRUE(bytes_of(db) == before);
+}
+
+}  // namespace
+}  // namespace velmora
