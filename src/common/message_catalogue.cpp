@@ -16,6 +16,8 @@ std::string store_failure_text(StoreFailure failure) {
             return savi_pranesimai::kDuomenu_baze_pilna;
         case StoreFailure::Lost:
             return savi_pranesimai::kDuomenu_bazes_failas_dingo;
+        case StoreFailure::KeyClash:
+            return savi_pranesimai::kRaktas_uzimtas;
         case StoreFailure::Other:
             break;
     }

@@ -30,8 +30,9 @@ void Rysio_atnaujinimas();
 // What a failed call tells the clerk. A lost server connection has the
 // connection-loss window and a refused right a message of its own.
 enum class StoreFailure {
-    Full,  // no room left for the store's files
-    Lost,  // the store file was removed or replaced while open
+    Full,      // no room left for the store's files
+    Lost,      // the store file was removed or replaced while open
+    KeyClash,  // a new row's key is taken: an identity behind the copied IDs
     Other
 };
 // The message of each failure, set by the window services when their library
