@@ -35,6 +35,7 @@
 #include "store/demo/demo_database.h"
 #include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/sql/sqlite_backup.h"
 #include "store/values.h"
 
 #ifdef VELMORA_HOST_QT
@@ -99,6 +100,10 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --register             registers the component for other hosts (its
                          DllRegisterServer writes the per-user class registry)
                          and exits; --unregister removes it again
+  --backup FILE          copies the embedded store (--connection's, else the
+                         demo database) to the new file FILE while it may be
+                         in use, and exits; FILE must not exist yet (a server
+                         database is backed up with pg_dump)
   --version              prints the program's version and exits
   --help
 An option's value may also follow it after "=" (--window=2).
@@ -109,6 +114,7 @@ with --text, prints their text picture.
 
 struct Options {
     std::string connection;
+    std::string backup;
     std::string connection_file;
     std::string user = "1";
     std::string window = "1";
@@ -177,6 +183,7 @@ Options parse(int argc, char** argv) {
         {"--ftp-address", &o.ftp_address},
         {"--ftp-password-file", &o.ftp_password_file},
         {"--connection-file", &o.connection_file},
+        {"--backup", &o.backup},
     };
     const std::vector<std::pair<std::string, bool*>> flags = {
         {"--text", &o.text},
@@ -411,8 +418,23 @@ int register_component(const Options& o) {
     return 0;
 }
 
+// A copy of the embedded store taken while clerks may be writing to it.
+int backup_store(const Options& o) {
+    fs::path from = demo_database_path();
+    if (!o.connection.empty()) {
+        const auto settings = ado::ConnectionString::parse(o.connection);
+        if (settings.provider() != store::kSqliteProviderName)
+            throw UsageError("--backup copies an embedded store; back a server database up with pg_dump");
+        from = settings.get("data source");
+    }
+    store::backup_sqlite_store(from, o.backup);
+    std::cout << "velmora-host: copied " << from.string() << " to " << o.backup << "\n";
+    return 0;
+}
+
 int run(const Options& o, int& argc, char** argv) {
     if (o.register_server || o.unregister_server) return register_component(o);
+    if (!o.backup.empty()) return backup_store(o);
     store::register_sqlite_provider();
     store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;

@@ -20,6 +20,8 @@ std::string store_failure_text(StoreFailure failure) {
             return savi_pranesimai::kDuomenu_baze_tik_skaitoma;
         case StoreFailure::Damaged:
             return savi_pranesimai::kDuomenu_baze_sugadinta;
+        case StoreFailure::KeyClash:
+            return savi_pranesimai::kRaktas_uzimtas;
         case StoreFailure::Other:
             break;
     }

@@ -30,6 +30,12 @@ inline constexpr const char* kDuomenu_baze_sugadinta =
     "Duomenų bazės failas sugadintas, todėl veiksmas neatliktas. Tai, ką įvedėte, liko lange. "
     "Kreipkitės į administratorių, kad atkurtų duomenų bazę iš atsarginės kopijos; patikros rezultatas "
     "įrašytas į programos žurnalą.";
+// A new row's key is taken by another row: after a hand copy of the store the
+// server's identity sequence hands out IDs it already holds.
+inline constexpr const char* kRaktas_uzimtas =
+    "Duomenų bazė neišsaugojo naujo įrašo: jo raktas (ID) jau užimtas kito įrašo, todėl niekas "
+    "neišsaugota. Kreipkitės į administratorių, kad sutvarkytų duomenų bazės ID sekas. Išsamus klaidos "
+    "aprašas su laiku įrašytas į programos žurnalą.";
 // Any other failure of the store; its full text is in the log.
 inline constexpr const char* kDuomenu_bazes_klaida =
     "Duomenų bazė nepriėmė veiksmo, todėl jis neatliktas. Bandykite dar kartą; jei nepavyks, "

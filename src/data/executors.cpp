@@ -53,15 +53,20 @@ std::optional<StoreFailure>& last_unmendable() {
 }
 
 // Failures that a reconnect and a second run cannot mend: the disk stays
-// full and a lost store file stays lost.
+// full, a lost store file stays lost, a taken key stays taken.
 struct Unmendable {
     long number;
     StoreFailure told;
 };
+// A retry of a key clash would only walk an identity sequence up past IDs it
+// keeps handing out again; the store numbers the clash with SQLite's extended
+// codes (unique 2067, primary key 1555) on either engine.
 constexpr Unmendable kUnmendable[] = {{ado::kStoreFull, StoreFailure::Full},
                                       {ado::kStoreLost, StoreFailure::Lost},
                                       {ado::kStoreReadOnly, StoreFailure::ReadOnly},
-                                      {ado::kStoreDamaged, StoreFailure::Damaged}};
+                                      {ado::kStoreDamaged, StoreFailure::Damaged},
+                                      {2067, StoreFailure::KeyClash},
+                                      {1555, StoreFailure::KeyClash}};
 
 const Unmendable* unmendable(const std::exception& failure) {
     const auto* error = dynamic_cast<const ado::Error*>(&failure);

@@ -35,6 +35,7 @@ enum class StoreFailure {
     Lost,      // the store file was removed or replaced while open
     ReadOnly,  // the store may not be written
     Damaged,   // a page of the store file does not read
+    KeyClash,  // a new row's key is taken: an identity behind the copied IDs
     Other
 };
 // The message of each failure, set by the window services when their library

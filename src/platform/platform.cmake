@@ -6,3 +6,7 @@ target_link_libraries(velmora_platform PRIVATE PkgConfig::VELMORA_OFFICE_DEPS)
 # libcurl for the FTP client.
 pkg_check_modules(VELMORA_FTP_DEPS REQUIRED IMPORTED_TARGET libcurl)
 target_link_libraries(velmora_platform PRIVATE PkgConfig::VELMORA_FTP_DEPS)
+
+# The log names the program's version on every line.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/log/log.cpp
+    PROPERTIES COMPILE_DEFINITIONS VELMORA_VERSION="${PROJECT_VERSION}")

@@ -32,14 +32,16 @@ std::string placeholder_text(const ReservationRequest& r, const EntryNumber& n) 
     return number_text_with(r.number_text, n);
 }
 
-// Inserts the placeholder; 0 when the number's key is taken.
+// Inserts the placeholder; 0 when the number's key is taken. Only that key:
+// a clash of the ID is an error, not a taken number.
 int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNumber& n, const DateTime& now) {
     const std::string at = moment_text(now);
     const Variant id = db.scalar(
         "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
         " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at)"
         " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $9)"
-        " ON CONFLICT DO NOTHING RETURNING id",
+        " ON CONFLICT (register_id, number_year, number_main, number_sub) WHERE number_main > 0"
+        " DO NOTHING RETURNING id",
         {r.company_id, r.register_id, placeholder_text(r, n), n.year, n.main, n.sub, r.supply ? 1 : 0,
          r.user_id, at});
     return whole(id);

@@ -99,6 +99,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         "--demo-data",                               // Host.TheDemoDataGoIntoAnEmptyServerDatabase
         "--connection-file",                         // Host.TheServerPasswordIsNeverAnArgumentNorShown
         "--version",                                 // Host.TellsItsVersionAndTakesEveryOptionInBothForms
+        "--backup",                                  // Host.BackupCopiesTheStoreInUseAndNeverOverwrites
     };
     for (const std::string& o : documented) {
         bool ran = run_elsewhere.count(o) > 0;

@@ -1,11 +1,17 @@
-// The project's log: secrets never leave it, and its file stays bounded.
+// The project's log: secrets never leave it, every entry is one line naming
+// its origin, and its file stays bounded.
 
 #include "platform/log/log.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -59,6 +65,40 @@ TEST(Log, TheFileTakesEveryLineFromInfoUpAndTurnsOverAtItsSize) {
         EXPECT_EQ(text.find("not kept"), std::string::npos) << suffix;
     }
     EXPECT_NE(text_of(path).find("warning: eilutė 39 Password=***\n"), std::string::npos) << text_of(path);
+}
+
+// Logs of many hosts gathered in one place: every entry one line that says
+// when, which process, which version and whose, an engine's several lines
+// folded into it.
+TEST(Log, EveryEntryIsOneLineNamingTimeProcessVersionAndUser) {
+    testing::TempDir dir;
+    const auto path = dir / "velmora.log";
+    const log::Sink previous = log::set_sink([](log::Level, std::string_view) {});
+    log::set_file(path);
+    log::error(
+        "database: ERROR:  duplicate key value violates unique constraint \"aux_items_pkey\"\n"
+        "DETAIL:  Key (id)=(2) already exists.\r\n");
+    log::info("pirmas\n\nantras");
+    log::set_file({});
+    log::set_sink(previous);
+
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string user = getpwuid(geteuid())->pw_name;
+    const std::string origin =
+        " [" + std::to_string(getpid()) + "] velmora " VELMORA_TEST_VERSION " " + user + " ";
+    const std::regex time(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
+    const std::vector<std::string> said{
+        "error: database: ERROR:  duplicate key value violates unique constraint \"aux_items_pkey\" | "
+        "DETAIL:  Key "
+        "(id)=(2) already exists.",
+        "info: pirmas | antras"};
+    ASSERT_EQ(lines.size(), said.size()) << "one line per entry";
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(lines[i].substr(0, 19), time)) << lines[i];
+        EXPECT_EQ(lines[i].substr(19), origin + said[i]);
+    }
 }
 
 }  // namespace

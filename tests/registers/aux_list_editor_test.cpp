@@ -3,9 +3,11 @@
 
 #include "registers/aux_list_editor.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/list_editor.h"
+#include "common/message_catalogue.h"
 #include "data/auxiliary_lists.h"
 #include "registers/list_editor_values.h"
 #include "registration/registration_fixture.h"
@@ -148,6 +150,31 @@ TEST_F(AuxListEditor, NewItemIsTrimmedCapitalisedAndCloseHandsBackTheCallersItem
     user.click(e.m_Uzdaryti);
     EXPECT_FALSE(e.Visible());
     EXPECT_EQ(registration_values().mGrazintas_ID, ids[2]);
+}
+
+// A new item whose key another row holds (after a hand copy of the store, the
+// identity behind the copied IDs; here a second unique key stands in, as
+// SQLite's AUTOINCREMENT never hands out an ID it holds) is told once in
+// Lithuanian and logged, never kept silently as nothing.
+TEST_F(AuxListEditor, ANewItemWhoseKeyIsTakenIsToldAndLogged) {
+    fill(1);
+    execute(
+        "CREATE UNIQUE INDEX aux_items_clash ON aux_items (list_no)"
+        " WHERE text_key IN ('elementas 001', 'naujas elementas')");
+    auto& e = editor();
+    log.clear();
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "Naujas elementas");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{savi_pranesimai::kRaktas_uzimtas});
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items WHERE text = 'Naujas elementas'").to_long(), 0);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.find("UNIQUE constraint failed") != std::string::npos;
+                            }),
+              1)
+        << "logged once: a clash is not tried again";
+    EXPECT_EQ(texts(e), std::vector<std::string>{"Elementas 001"});
 }
 
 TEST_F(AuxListEditor, EditSavesChangedTextOnlyAndCancelReturnsToTheRememberedItem) {

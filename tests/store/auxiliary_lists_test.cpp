@@ -119,6 +119,30 @@ TEST_F(AuxiliaryLists, TwoUsersAddingTheSameTextsAtOnceAddEachOnce) {
         40);
 }
 
+// A store copied by hand leaves the server's identity sequence behind the
+// copied IDs. The new item's ID clash is an error, not "the text is there":
+// nothing is answered as added and no row is half made. SQLite's
+// AUTOINCREMENT never hands out an ID it holds, so a second unique key
+// stands in for the clash there.
+TEST_F(AuxiliaryLists, AnIdClashIsAnErrorNotATextFoundAgain) {
+    const int skoda = item(10, "Škoda");
+    const long long items = scalar("SELECT COUNT(*) FROM aux_items").to_long();
+    if (on_server)
+        execute("SELECT setval(pg_get_serial_sequence('aux_items', 'id'), 1)");
+    else
+        execute(
+            "CREATE UNIQUE INDEX aux_items_clash ON aux_items (list_no)"
+            " WHERE text_key IN ('škoda', 'naujas tekstas')");
+    try {
+        add("Naujas tekstas", 0, 10);
+        ADD_FAILURE() << "the clash was read as a text found";
+    } catch (const ado::Error& e) {
+        EXPECT_TRUE(e.number == 2067 || e.number == 1555) << e.number << " " << e.what();
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM aux_items").to_long(), items);
+    EXPECT_EQ(add("ŠKODA", 0, 10), skoda) << "a text already held is still found";
+}
+
 TEST_F(AuxiliaryLists, ARenameToAnotherItemsTextIsNotTaken) {
     const int first = item(7, "Vykdyti"), second = item(7, "Susipažinti");
     run("prdok_Pagalbines_redagavimas", {second, "VYKDYTI"});

@@ -1,6 +1,7 @@
 #include "platform/log/log.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -54,6 +55,43 @@ std::string now_text() {
     return buf;
 }
 
+// The account the process runs as: twenty clerks' logs gathered in one place
+// still say whose each line is.
+std::string user_name() {
+    passwd entry{};
+    passwd* found = nullptr;
+    char buf[1024];
+    if (getpwuid_r(geteuid(), &entry, buf, sizeof buf, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return "uid " + std::to_string(geteuid());
+}
+
+// What a line starts with after its time: the process, the program's version
+// and the user, so that lines of several hosts and versions can be told apart.
+std::string origin() {
+    static const std::string user = user_name();
+    return "[" + std::to_string(getpid()) + "] velmora " VELMORA_VERSION " " + user + " ";
+}
+
+// An engine's text may run over several lines; in the file every entry is
+// one line, its line breaks written as " | ".
+std::string one_line(std::string_view message) {
+    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back())))
+        message.remove_suffix(1);
+    std::string out;
+    bool broken = false;
+    for (const char c : message) {
+        if (c == '\n' || c == '\r') {
+            broken = true;
+            continue;
+        }
+        if (broken) out += " | ";
+        broken = false;
+        out += c;
+    }
+    return out;
+}
+
 // FILE.keep goes, FILE.n becomes FILE.n+1, FILE becomes FILE.1.
 void rotate(const File& f) {
     std::error_code ec;
@@ -72,7 +110,7 @@ void rotate(const File& f) {
 // of the caller's: the line is dropped.
 void append(const File& f, Level level, std::string_view message) {
     if (f.path.empty() || level < Level::Info) return;
-    const std::string line = now_text() + " " + name(level) + ": " + std::string(message) + "\n";
+    const std::string line = now_text() + " " + origin() + name(level) + ": " + one_line(message) + "\n";
     std::error_code ec;
     const auto size = std::filesystem::file_size(f.path, ec);
     if (!ec && size + line.size() > f.max_bytes) rotate(f);

@@ -94,10 +94,11 @@ std::optional<ado::Rowset> register_item(Call& call) {
         id = call.db.scalar(
             "INSERT INTO aux_items (company_id, list_no, register_id, text, text_key, alternative_id,"
             " created_at, modified_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $7)"
-            " ON CONFLICT DO NOTHING RETURNING id",
+            " ON CONFLICT (company_id, list_no, register_id, text_key) DO NOTHING RETURNING id",
             {key[0], key[1], key[2], item_text, key[3], call.integer(5), at});
         // Another writer added the same text meanwhile (a server database
-        // without serialised writers): its item is the answer.
+        // without serialised writers): its item is the answer. Any other
+        // clash (an identity left behind the copied IDs) stays an error.
         if (id.is_empty()) id = call.db.scalar(find, key);
     }
     return single_value("ID", id);

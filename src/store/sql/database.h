@@ -9,7 +9,10 @@
 // - parameters are written $1, $2, ... and bound by their number;
 // - no AUTOINCREMENT, INSERT OR IGNORE, group_concat, date functions or
 //   LIKE-is-case-insensitive assumptions in procedures: use
-//   INSERT ... ON CONFLICT DO NOTHING, RETURNING, and fold text in C++;
+//   INSERT ... ON CONFLICT (its key's columns) DO NOTHING, RETURNING, and
+//   fold text in C++; the conflict target is always named, so that a clash
+//   of another key (an ID the identity sequence hands out again) is an error
+//   and not a silent drop;
 // - fold_case(text) is there on every connection: the text with its letter
 //   case folded as platform/text folds it (Lithuanian letters too).
 //   Case-insensitive matching is fold_case(column) LIKE <a pattern folded in

@@ -1,0 +1,81 @@
+#include "store/sql/sqlite_backup.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace velmora::store {
+
+namespace {
+
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+// Pages copied per step: between steps the writers get the store back.
+constexpr int kPagesPerStep = 256;
+// How long one step waits for a writer before it gives up on the copy.
+constexpr int kBusyMilliseconds = 30000;
+
+Connection open(const std::filesystem::path& path, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    Connection db(raw, sqlite3_close);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path.string() + ": " +
+                                 (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
+    return db;
+}
+
+// Made here, not by SQLite, so that no file already there is ever taken
+// over, even one that appears between a check and the copy.
+void create_new(const std::filesystem::path& to) {
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            throw std::runtime_error(to.string() + " is there already: it is not overwritten");
+        throw std::runtime_error("cannot make " + to.string() + ": " + std::strerror(errno));
+    }
+    ::close(fd);
+}
+
+void copy(sqlite3* source, sqlite3* target) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) throw std::runtime_error(std::string("cannot start the copy: ") + sqlite3_errmsg(target));
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, kPagesPerStep);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("the copy failed: ") + sqlite3_errstr(rc));
+}
+
+}  // namespace
+
+void backup_sqlite_store(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Without SQLITE_OPEN_CREATE: a mistyped store name is refused, never made
+    // empty. Read-write, as a store in WAL mode needs its shared-memory file.
+    Connection source = open(from, SQLITE_OPEN_READWRITE);
+    create_new(to);
+    try {
+        Connection target = open(to, SQLITE_OPEN_READWRITE);
+        copy(source.get(), target.get());
+        // The copy stands alone: one file, without a write-ahead log beside it.
+        sqlite3_exec(target.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(to, ec);
+        throw;
+    }
+}
+
+}  // namespace velmora::store
