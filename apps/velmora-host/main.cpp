@@ -469,13 +469,14 @@ int run(const Options& o, int& argc, char** argv) {
 
     const std::string start = "start " + o.window + " " + quoted_argument(o.company) + " " + o.employer_id +
                               " " + quoted_argument(o.employer_name);
+    // Only a scenario's transcript echoes its commands: a person who starts
+    // the program sees its windows (or their text picture), not the command
+    // that opened them, and a desktop's start would leave it in the session log.
+    scenario.echo_commands(!o.script.empty());
     int result = 0;
     if (!o.script.empty()) {
         result = scenario.run_file(o.script);
     } else if (!o.screenshot.empty() || (!o.text && on_display())) {
-        // A person who starts the program sees its windows, not the command
-        // that opened them.
-        scenario.echo_commands(false);
         result = show_on_desktop(o, argc, argv, [&] { return scenario.run(start); });
     } else {
         result = scenario.run(start);

@@ -59,11 +59,22 @@ TEST_F(Host, OpensTheRegistrationWindowOfAGivenDatabase) {
     EXPECT_NE(r.output.find("  b_Metai: combo \""), std::string::npos) << r.output;
 }
 
-TEST_F(Host, WithoutAScriptItPrintsTheOpenWindows) {
-    const auto r = run({"--window", "3", "--company", "NORQ", "--user", "5", "--text"});
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("> start 3 \"NORQ\" 0 \"\"\nNo window is open.\n"), std::string::npos)
-        << r.output;
+// Without a script, a plain start where no display is named and a --text
+// start print the open windows, never the command that opened them.
+TEST_F(Host, WithoutAScriptItPrintsTheOpenWindowsButNotTheCommand) {
+    ScopedEnv no_x{"DISPLAY", ""};
+    ScopedEnv no_wayland{"WAYLAND_DISPLAY", ""};
+    const std::pair<std::vector<std::string>, const char*> starts[] = {
+        {{"--window", "3", "--company", "NORQ", "--user", "5"}, "No window is open.\n"},
+        {{"--window", "3", "--user", "5", "--text"}, "No window is open.\n"},
+        {{"--text"}, "frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"},
+    };
+    for (const auto& [args, picture] : starts) {
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find(picture), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("> start"), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(Host, WritesAPictureOfTheRegistrationWindow) {
