@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Runs `apt-get update` once,
+# Installs the Debian packages the project needs. Runs `apt-get update` once,
 # and only when something is missing.
+# Usage: scripts/install-deps.sh [--build]
+#   (default)  everything: the build's packages and the tests' (test
+#              frameworks, the PostgreSQL server, Xvfb and a window manager,
+#              LibreOffice, the FTP server, clang's sanitizers, ccache)
+#   --build    only what building the program and its package needs (the
+#              configure step finds the test frameworks too, whose headers
+#              are all they install: no server, no display)
 set -euo pipefail
-packages=(
-    g++ cmake ninja-build pkg-config
+build=(
+    g++ cmake ninja-build pkg-config dpkg-dev
+    clang ccache
     libgtest-dev libgmock-dev
-    libsqlite3-dev libpq-dev postgresql
-    libbenchmark-dev
+    libsqlite3-dev libpq-dev
     libzip-dev libpugixml-dev
-    libcurl4-openssl-dev python3-pyftpdlib
-    libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
-    xvfb xdotool openbox x11-utils x11-xkb-utils
-    clang libclang-rt-14-dev ccache
+    libcurl4-openssl-dev
+    qt6-base-dev
 )
+tests=(
+    postgresql
+    libbenchmark-dev
+    python3-pyftpdlib
+    libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
+    qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+    xvfb xdotool openbox x11-utils x11-xkb-utils
+    libclang-rt-14-dev
+)
+case "${1:-}" in
+    "") packages=("${build[@]}" "${tests[@]}") ;;
+    --build) packages=("${build[@]}") ;;
+    *)
+        echo "usage: $0 [--build]" >&2
+        exit 2
+        ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-release"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --build
 source "$root/scripts/build-env.sh"
 configure_release "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target velmora-host velmora

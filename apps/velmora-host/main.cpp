@@ -248,6 +248,15 @@ std::string taken_from_environment(const char* variable, bool wanted) {
     return secret;
 }
 
+// A secret file that the group or others may read is still taken, but the
+// person is told so once, as ssh and libpq tell of a key or a password file.
+void warn_when_open_to_others(const std::string& file) {
+    if (file.empty() || !files::open_to_others(file)) return;
+    if (log::file().empty()) log::set_file(log::default_file());
+    log::warning("Failą su slaptažodžiu \"" + file +
+                 "\" gali skaityti ir kiti naudotojai: palikite jį tik sau (chmod 600)");
+}
+
 // The connection string that may hold a password: the first line of the file
 // named, else the environment variable.
 std::string secret_connection(const Options& o) {
@@ -494,13 +503,14 @@ int run(const Options& o, int& argc, char** argv) {
 
     const std::string start = "start " + o.window + " " + quoted_argument(o.company) + " " + o.employer_id +
                               " " + quoted_argument(o.employer_name);
+    // Only a scenario's transcript echoes its commands: a person who starts
+    // the program sees its windows (or their text picture), not the command
+    // that opened them, and a desktop's start would leave it in the session log.
+    scenario.echo_commands(!o.script.empty());
     int result = 0;
     if (!o.script.empty()) {
         result = scenario.run_file(o.script);
     } else if (!o.screenshot.empty() || (!o.text && on_display())) {
-        // A person who starts the program sees its windows, not the command
-        // that opened them.
-        scenario.echo_commands(false);
         result = show_on_desktop(o, argc, argv, [&] { return scenario.run(start); });
     } else {
         result = scenario.run(start);
@@ -515,15 +525,19 @@ int run(const Options& o, int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // What the component reports in its log (a window this build does not
-    // hold, a routine not built yet) goes into the transcript.
-    log::set_sink([](log::Level level, std::string_view message) {
-        if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
-    });
     close_windows_on_ending_signals();
     ui::set_ending_check(ending_asked);
     try {
         Options options = parse(argc, argv);
+        // Before the transcript takes the log's sink: these warnings go to
+        // the errors (and the log), not into a transcript.
+        for (const std::string* file : {&options.connection_file, &options.ftp_password_file})
+            warn_when_open_to_others(*file);
+        // What the component reports in its log (a window this build does not
+        // hold, a routine not built yet) goes into the transcript.
+        log::set_sink([](log::Level level, std::string_view message) {
+            if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
+        });
         if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;
         return run(options, argc, argv);
     } catch (const UsageError& e) {

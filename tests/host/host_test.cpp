@@ -59,11 +59,22 @@ TEST_F(Host, OpensTheRegistrationWindowOfAGivenDatabase) {
     EXPECT_NE(r.output.find("  b_Metai: combo \""), std::string::npos) << r.output;
 }
 
-TEST_F(Host, WithoutAScriptItPrintsTheOpenWindows) {
-    const auto r = run({"--window", "3", "--company", "NORQ", "--user", "5", "--text"});
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("> start 3 \"NORQ\" 0 \"\"\nNo window is open.\n"), std::string::npos)
-        << r.output;
+// Without a script, a plain start where no display is named and a --text
+// start print the open windows, never the command that opened them.
+TEST_F(Host, WithoutAScriptItPrintsTheOpenWindowsButNotTheCommand) {
+    ScopedEnv no_x{"DISPLAY", ""};
+    ScopedEnv no_wayland{"WAYLAND_DISPLAY", ""};
+    const std::pair<std::vector<std::string>, const char*> starts[] = {
+        {{"--window", "3", "--company", "NORQ", "--user", "5"}, "No window is open.\n"},
+        {{"--window", "3", "--user", "5", "--text"}, "No window is open.\n"},
+        {{"--text"}, "frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"},
+    };
+    for (const auto& [args, picture] : starts) {
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find(picture), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("> start"), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(Host, WritesAPictureOfTheRegistrationWindow) {
@@ -312,6 +323,45 @@ TEST_F(Host, AnUnreadableSettingsFileIsNamedInTheLog) {
     const std::size_t note = r.output.find("NOTE ");
     ASSERT_NE(note, std::string::npos) << r.output;
     EXPECT_NE(r.output.find((folder / "velmora.ini").string(), note), std::string::npos) << r.output;
+}
+
+// A connection file or an FTP password file that the group or others may read
+// is still taken, but each is named once in the errors and in the log; one
+// that is the owner's alone passes in silence.
+TEST_F(Host, ASecretFileOthersMayReadIsTakenWithAWarning) {
+    store::register_sqlite_provider();
+    store::create_demo_database(dir.file("kita.db"));
+    using std::filesystem::perms;
+    const auto write_secret = [&](const std::string& name, const std::string& text, perms mode) {
+        std::ofstream(dir / name) << text << "\n";
+        std::filesystem::permissions(dir / name, mode);
+        return dir.file(name);
+    };
+    const auto warning = [](const std::string& file) {
+        return "Failą su slaptažodžiu \"" + file + "\" gali skaityti ir kiti naudotojai: palikite jį tik sau";
+    };
+    const auto owner = perms::owner_read | perms::owner_write;
+    const std::pair<perms, perms> modes[] = {{owner | perms::others_read, owner | perms::group_read},
+                                             {owner, owner}};
+    for (const auto& [connection_mode, password_mode] : modes) {
+        const std::string connection =
+            write_secret("jungtis", store::sqlite_connection_string(dir.file("kita.db")), connection_mode);
+        const std::string password = write_secret("ftp-slaptazodis", "slaptas", password_mode);
+        const bool open = connection_mode != owner;
+        const auto r = run({"--connection-file", connection, "--ftp-password-file", password, "--text"});
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find("frm_reg_Registras \"Dokumentų registravimas"), std::string::npos)
+            << r.output;
+        const std::string log = testing::read_file(dir / "state" / "velmora" / "velmora.log");
+        for (const std::string& file : {connection, password}) {
+            const std::size_t at = r.output.find(warning(file));
+            EXPECT_EQ(at != std::string::npos, open) << r.output;
+            if (open)
+                EXPECT_EQ(r.output.find(warning(file), at + 1), std::string::npos) << "once: " << r.output;
+            EXPECT_EQ(log.find(warning(file)) != std::string::npos, open) << log;
+        }
+        std::filesystem::remove(dir / "state" / "velmora" / "velmora.log");
+    }
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ const char* const kInstalled[] = {
     "share/icons/hicolor/128x128/apps/velmora.png",
     "share/icons/hicolor/scalable/apps/velmora.svg",
     "share/velmora/scenarios/start.txt",
+    "share/metainfo/example.velmora.Velmora.metainfo.xml",
+    "share/man/man1/velmora-host.1.gz",
+    "share/doc/velmora/copyright",
+    "share/doc/velmora/changelog.Debian.gz",
 };
 
 TEST_F(Host, InstalledIntoAPrefixItRunsFromACopyOfThatPrefixAlone) {
@@ -157,24 +161,48 @@ TEST_F(Host, TheDebianPackageHoldsTheProgramAndNamesWhatItNeedsToRun) {
         EXPECT_NE(contents.output.find("./usr/" + std::string(file) + "\n"), std::string::npos) << file;
     EXPECT_EQ(contents.output.find("test_"), std::string::npos) << "no test program is packaged";
 
-    const auto info = run_program({"dpkg-deb", "-f", debs[0].string(), "Package", "Version", "Depends"});
+    const auto info =
+        run_program({"dpkg-deb", "-f", debs[0].string(), "Package", "Version", "Depends", "Recommends"});
     ASSERT_EQ(info.exit_code, 0) << info.output;
     EXPECT_NE(info.output.find("Package: velmora\n"), std::string::npos) << info.output;
-    EXPECT_NE(info.output.find("Version: " VELMORA_VERSION "\n"), std::string::npos) << info.output;
-    const auto depends_at = info.output.find("Depends: ");
-    ASSERT_NE(depends_at, std::string::npos) << info.output;
+    // The package's own revision follows the program's version.
+    EXPECT_NE(info.output.find("Version: " VELMORA_VERSION "-1\n"), std::string::npos) << info.output;
+    // The first name of each alternative in a field's line, and whether every
+    // library's is versioned ("libc6 (>= 2.34)").
+    const auto field = [&](const std::string& name) {
+        const auto at = info.output.find("\n" + name + ": ");
+        EXPECT_NE(at, std::string::npos) << info.output;
+        std::map<std::string, std::string> entries;
+        if (at == std::string::npos) return entries;
+        const auto begin = at + name.size() + 3;
+        std::istringstream list(info.output.substr(begin, info.output.find('\n', begin) - begin));
+        for (std::string alternative; std::getline(list, alternative, ',');) {
+            std::istringstream words(alternative);
+            std::string first, version;
+            words >> first;
+            std::getline(words, version, '|');
+            entries[first] = version;
+        }
+        return entries;
+    };
+    const auto depends_versions = field("Depends");
     std::set<std::string> depends;
-    std::istringstream list(info.output.substr(depends_at + 9));
-    for (std::string alternative; std::getline(list, alternative, ',');) {
-        std::istringstream names(alternative);
-        std::string name;
-        names >> name;
+    for (const auto& [name, version] : depends_versions) {
         depends.insert(name);
-    }
-    for (const char* runtime : {"qt6-qpa-plugins", "xdg-utils", "libreoffice-calc-nogui", "cups-client"})
-        EXPECT_TRUE(depends.count(runtime)) << runtime;
-    for (const std::string& name : depends)
         EXPECT_FALSE(name.ends_with("-dev")) << name << ": a build package";
+    }
+    for (const char* runtime :
+         {"qt6-qpa-plugins", "qt6-translations-l10n", "xdg-utils", "libreoffice-writer-nogui", "cups-client",
+          "fonts-dejavu-core", "libqt6widgets6", "libc6"})
+        EXPECT_TRUE(depends.count(runtime)) << runtime;
+    // Libraries whose symbols Debian tracks are versioned from what the programs use.
+    for (const char* library : {"libc6", "libstdc++6", "libqt6core6", "libsqlite3-0", "libpq5"}) {
+        const auto entry = depends_versions.find(library);
+        EXPECT_TRUE(entry != depends_versions.end() && entry->second.find("(>= ") != std::string::npos)
+            << library << ": " << info.output;
+    }
+    EXPECT_FALSE(depends.count("libreoffice-calc-nogui")) << "the spreadsheet is only recommended";
+    EXPECT_TRUE(field("Recommends").count("libreoffice-calc-nogui")) << info.output;
 
     // Every library the packaged programs link comes from a package it depends on.
     const auto extracted = run_program({"dpkg-deb", "-x", debs[0].string(), dir.file("turinys")});

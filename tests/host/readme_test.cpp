@@ -128,5 +128,18 @@ TEST_F(Host, TheDemoDataGoIntoAnEmptyServerDatabase) {
         << r.output;
 }
 
+// The manual page the package installs names each option --help names, and
+// no other.
+TEST_F(Host, TheManualPageNamesEveryOptionTheHostKnows) {
+    std::string page = file_text(std::string(VELMORA_SOURCE_DIR) + "/packaging/velmora-host.1");
+    ASSERT_FALSE(page.empty());
+    // roff writes a minus as "\-".
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+        page.erase(at, 1);
+    const auto help = run({"--help"});
+    ASSERT_EQ(help.exit_code, 0) << help.output;
+    EXPECT_EQ(options_in(page), options_in(help.output));
+}
+
 }  // namespace
 }  // namespace velmora

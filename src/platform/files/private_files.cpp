@@ -51,4 +51,9 @@ void create_private_folders(const std::filesystem::path& folder, std::error_code
     }
 }
 
+bool open_to_others(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0;
+}
+
 }  // namespace velmora::files

@@ -20,4 +20,8 @@ bool create_private_folder(const std::filesystem::path& folder, std::error_code&
 // folders that are there are left as they are.
 void create_private_folders(const std::filesystem::path& folder, std::error_code& ec);
 
+// Whether the group or others have any access to `file` (what libpq and ssh
+// warn about for a secret); false when it cannot be told.
+bool open_to_others(const std::filesystem::path& file);
+
 }  // namespace velmora::files
