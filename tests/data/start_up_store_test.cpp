@@ -105,12 +105,14 @@ struct StoreRights : ::testing::Test {
     }
 };
 
-// A role that may read but not change: the start's popularity update is
+// A role that may write the entries but only read the companies (a read-only
+// role counts no popularity at all): the start's popularity update is
 // refused. The clerk is told once, in Lithuanian, which right is missing on
 // which table, however often the refusal comes; the log has every refusal.
 TEST_F(StoreRights, ARefusedRightIsShownOnceInLithuanianAndEveryRefusalLogged) {
     const store::ServerAddress reader = role_on(
-        admin, {"GRANT USAGE ON SCHEMA public TO %I", "GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I"});
+        admin, {"GRANT USAGE ON SCHEMA public TO %I", "GRANT SELECT ON ALL TABLES IN SCHEMA public TO %I",
+                "GRANT INSERT, UPDATE, DELETE ON entries TO %I"});
     data_values().mJungtis = std::make_shared<ado::Connection>(store::postgres_connection_string(reader));
     data_values().mJungtis->open();
     const int before = popularity();

@@ -97,6 +97,9 @@ constexpr std::size_t field_index(std::string_view column) {
 // A supply contract's running number is kept in this slot too.
 constexpr std::size_t kRunningNumberField = field_index("rengejo_id");
 static_assert(kRunningNumberField < std::size(kFields));
+// Whether the row's number is a running number kept apart from its text.
+constexpr std::size_t kSupplyFlagField = field_index("supply_flag");
+static_assert(kSupplyFlagField < std::size(kFields));
 
 // The written columns in the order of the write's values: the head, the
 // generic slots, the number text, then `extra`.
@@ -262,6 +265,9 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     values.insert(values.end(), {call.integer(21), register_id, 1, *date, number.year, number.main,
                                  number.sub, call.integer(16), moment_text(call.now), version});
     for (const Field& f : kFields) values.push_back(field_value(call, f));
+    // Every contract of the supply register files a running number apart from
+    // its text, an imported one too: the row says so.
+    if (supply) values[first_field + kSupplyFlagField] = 1;
     if (number != wanted) {
         if (supply)
             values[first_field + kRunningNumberField] = number.main;
