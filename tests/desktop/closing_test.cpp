@@ -79,16 +79,7 @@ TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
     // An edit, then Ne: the store keeps the record as it was.
     open();
     ASSERT_NE(shown(w), nullptr);
-    auto* list = static_cast<QTreeView*>(renderer->widget(w.lv_Sarasas));
-    QModelIndex row;
-    ASSERT_TRUE(wait_until([&] {
-        for (int r = 0; r < list->model()->rowCount() && !row.isValid(); ++r)
-            for (int c = 0; c < list->model()->columnCount(); ++c)
-                if (list->model()->index(r, c).data().toString() == QString::fromStdString(title))
-                    row = list->model()->index(r, 0);
-        return row.isValid();
-    }));
-    click(list->viewport()->mapToGlobal(list->visualRect(row).center()));
+    ASSERT_TRUE(click_row_showing(w.lv_Sarasas, title));
     ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
     click(w.m_Redaguoti);
     ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));

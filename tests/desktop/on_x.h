@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -95,6 +96,21 @@ struct OnX : RegistrationWindow {
         QWidget* w = on_screen(c);
         ASSERT_TRUE(w && w->isVisible()) << c.control_key();
         click(w->mapToGlobal(w->rect().center()));
+    }
+    // A click on the list's row that shows `text` in any column, once it is
+    // drawn; false when no row shows it in time.
+    bool click_row_showing(const ui::Control& list_control, const std::string& text) {
+        auto* list = static_cast<QTreeView*>(on_screen(list_control));
+        QModelIndex row;
+        const bool found = wait_until([&] {
+            for (int r = 0; r < list->model()->rowCount() && !row.isValid(); ++r)
+                for (int c = 0; c < list->model()->columnCount(); ++c)
+                    if (list->model()->index(r, c).data().toString() == QString::fromStdString(text))
+                        row = list->model()->index(r, 0);
+            return row.isValid();
+        });
+        if (found) click(list->viewport()->mapToGlobal(list->visualRect(row).center()));
+        return found;
     }
     // The window shown maximised, as it opens, then restored by the person
     // with a double click on its title bar; null when either fails.
