@@ -10,6 +10,7 @@
 #include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora::stand_in {
 

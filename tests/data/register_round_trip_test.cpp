@@ -9,6 +9,7 @@
 #include "data/entry_write.h"
 #include "data/register_search.h"
 #include "entry_store_fixture.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
@@ -348,7 +349,7 @@ TEST_F(RoundTrip, EveryKindListsWhatItsWriteSent) {
         const std::vector<std::string> row = listed(a.Saraso_ID_l, id);
         ASSERT_EQ(row.size(), 30u);
         EXPECT_EQ(row[1], day(2, 10));
-        EXPECT_EQ(row[2], c.kind == 32 ? "1" : number_text);
+        EXPECT_EQ(row[2], c.kind == registration::kTiekimo_sutartys ? "1" : number_text);
         for (int r = 3; r < 30; ++r) {
             const auto it = c.columns.find(r);
             EXPECT_EQ(row[static_cast<std::size_t>(r)], it == c.columns.end() ? "" : it->second)
@@ -410,8 +411,8 @@ TEST_F(RoundTrip, EachEntryIsListedOnceWithItsOwnLookedUpTexts) {
         a.Saraso_ID_l = register_id;
         a.Data_d = DateTime{year, 2, 10};
         a.Imones_ID_l = store::kDemoCompanyId;
-        (kind == 40 ? a.Antrastes_ID_l : a.Priedo_ID_l) = first;
-        (kind == 40 ? a.Priedo_ID_l : a.Pastabos_ID_l) = second;
+        (kind == registration::kNedarbingumo_isakymai ? a.Antrastes_ID_l : a.Priedo_ID_l) = first;
+        (kind == registration::kNedarbingumo_isakymai ? a.Priedo_ID_l : a.Pastabos_ID_l) = second;
         return Registro_irasymas_su_ID(a);
     };
 

@@ -261,8 +261,11 @@ TEST_F(NewMode, VacationAndIncapacityRegistersLockTheListInNewMode) {
         w.lv_Sarasas.ListItems().Add("1");
         w.Naujas_irasas_tf = true;
         w.Komandu_busenos();
-        EXPECT_EQ(w.lv_Sarasas.Enabled(), kind != 4 && kind != 40) << kind;
-        EXPECT_EQ(w.f_Grupe.Visible(), kind == 40) << "no employee group for kinds 4, 7, 38: " << kind;
+        EXPECT_EQ(w.lv_Sarasas.Enabled(),
+                  kind != registration::kAtostogu_isakymai && kind != registration::kNedarbingumo_isakymai)
+            << kind;
+        EXPECT_EQ(w.f_Grupe.Visible(), kind == registration::kNedarbingumo_isakymai)
+            << "no employee group for kinds 4, 7, 38: " << kind;
         w.Naujas_irasas_tf = false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -93,7 +94,9 @@ TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
         const int listed = w.lv_Sarasas.ListItems().Count();
         std::set<int> expected = k.boxes;
         expected.insert(0);
-        if (w.Be_bylos_tf && k.kind != 32 && k.kind != 39) expected.insert(45);
+        if (w.Be_bylos_tf && k.kind != registration::kTiekimo_sutartys &&
+            k.kind != registration::kAutomobiliu_naudojimas)
+            expected.insert(45);
 
         toggle_filter();
         EXPECT_TRUE(r.mFiltras);
@@ -112,7 +115,7 @@ TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
         EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "");
         EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-06-15");
         EXPECT_EQ(w.f_Data_nuo(0).Caption(), "");
-        if (k.kind == 7) {
+        if (k.kind == registration::kGaunami_dokumentai) {
             EXPECT_EQ(w.t_Data(7).Text(), "2024-06-15");
             EXPECT_FALSE(w.v_Nera(0).Visible());
             EXPECT_FALSE(w.v_Nera(7).Visible());

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -20,7 +21,7 @@ struct ListingSort : RegistrationWindow {
     frm_reg_Registras& listing(std::int32_t kind, const std::vector<Row>& rows) {
         frm_reg_Registras& w = open();
         module_values().mRegistro_tipas = kind;
-        w.Tiekimo_registras_tf = kind == 32;
+        w.Tiekimo_registras_tf = kind == registration::kTiekimo_sutartys;
         w.Saraso_stulpeliu_formavimas(kind);
         w.Saraso_eilutes.assign(rows.size() + 1, {});
         for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -347,11 +348,11 @@ TEST_F(RecordKinds, LongTextsAreKeptWhole) {
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         round_trip(kind).type(*this, w);
         user.type(w.t_Antraste, title);
-        if (kind == 7) user.type(w.t_Numeris(7), number);
+        if (kind == registration::kGaunami_dokumentai) user.type(w.t_Numeris(7), number);
         save(w);
         ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
         EXPECT_EQ(column(reserved, "antraste").to_string(), title);
-        if (kind == 7) {
+        if (kind == registration::kGaunami_dokumentai) {
             EXPECT_EQ(column(reserved, "nedarbingumo_numeris").to_string(), number);
         }
         show(w, reserved);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "data/register_entries.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/test_providers.h"
 
@@ -153,7 +154,7 @@ struct RecordWrite : RegistrationWindow {
         module_values().mRegistro_tipas = kind;
         w.Saraso_ID_l = register_id(kind);
         registration_values().mSaraso_ID = w.Saraso_ID_l;
-        w.Tiekimo_registras_tf = kind == 32;
+        w.Tiekimo_registras_tf = kind == registration::kTiekimo_sutartys;
         return w;
     }
     // A new record with its reservation held, as "Naujas" leaves it.
@@ -178,7 +179,7 @@ TEST_F(RecordWrite, EveryKindWritesItsSlotsIntoTheReservedEntry) {
         ASSERT_GT(reserved, 0);
         w.Irasomos_reiksmes = {};
         w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-        if (k.kind == 32) w.Irasomos_reiksmes[3] = std::string("12.");
+        if (k.kind == registration::kTiekimo_sutartys) w.Irasomos_reiksmes[3] = std::string("12.");
         for (const Column& c : k.columns) {
             auto& slot = w.Irasomos_reiksmes[static_cast<std::size_t>(c.slot)];
             if (c.as == As::Number) slot = std::to_string(200 + c.slot);
@@ -198,10 +199,11 @@ TEST_F(RecordWrite, EveryKindWritesItsSlotsIntoTheReservedEntry) {
             else
                 EXPECT_EQ(stored.to_string(), sent.to_string()) << c.name;
         }
-        if (k.kind == 32) {
+        if (k.kind == registration::kTiekimo_sutartys) {
             EXPECT_EQ(column(reserved, "rengejo_id").to_long(), 12) << "the running number";
         }
-        EXPECT_EQ(column(reserved, "supply_flag").to_long(), k.kind == 32 ? 1 : 0);
+        EXPECT_EQ(column(reserved, "supply_flag").to_long(),
+                  k.kind == registration::kTiekimo_sutartys ? 1 : 0);
     }
 }
 

@@ -125,7 +125,8 @@ TEST_P(KindSwitch, LaysTheWindowOutAsTheKindsRowSays) {
     const KindLayout& k = *registration::layout_of(kind);
     frm_reg_Registras& w = open();
     // From the busiest layout of another kind, so that what it showed must go.
-    switch_to(kind == 7 ? 60 : 7);
+    switch_to(kind == registration::kGaunami_dokumentai ? registration::kDarbo_sutartys
+                                                        : registration::kGaunami_dokumentai);
     switch_to(kind);
     ASSERT_EQ(module_values().mRegistro_tipas, kind);
     EXPECT_EQ(registration_values().mSaraso_ID, register_id(kind));
@@ -266,7 +267,8 @@ TEST_P(KindSwitch, LaysTheWindowOutAsTheKindsRowSays) {
                 " number_year, number_main) VALUES (1, $1, 1, '2024-06-01', $2, 2024, $3) RETURNING id",
                 {register_id(kind), std::to_string(n), n})
                 .to_long()));
-    switch_to(kind == 7 ? 60 : 7);
+    switch_to(kind == registration::kGaunami_dokumentai ? registration::kDarbo_sutartys
+                                                        : registration::kGaunami_dokumentai);
     switch_to(kind);
     const auto& items = w.lv_Sarasas.ListItems();
     std::set<std::string> ids;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration/listing/sort_key_block.h"
 
 namespace velmora::registration {
@@ -57,7 +58,7 @@ TEST(SortKeys, EveryKindsDefaultColumnIsTheDateSaveTheSupplyListsRowPosition) {
     for (const std::int32_t kind : kKinds) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         const SortKeySpec spec = sort_key_of(kind, default_sort_column(kind));
-        if (kind == 32) {
+        if (kind == kTiekimo_sutartys) {
             EXPECT_EQ(spec.key, SortKey::Position);
             continue;
         }

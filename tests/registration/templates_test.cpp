@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "registration/documents/demo_templates.h"
 #include "registration/documents/template_keys.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/office_fixtures.h"
 
@@ -708,7 +709,7 @@ TEST_F(ShippedTemplates, EveryKindFillsAndReadsBackInLibreOffice) {
         // Kind 32 has no title: its template has no "DĖL" line (a test of its own below).
         for (const auto& [name, value] : c.expected) {
             const bool title = std::string_view(name) == "doc_antraste";
-            if (title && c.kind == 32) continue;
+            if (title && c.kind == registration::kTiekimo_sutartys) continue;
             EXPECT_EQ(line(text, title ? std::string("DĖL") : std::string(name) + ": "), value)
                 << name << " in" << text;
         }
@@ -732,7 +733,7 @@ TEST_F(ShippedTemplates, KindsWithoutATitlePrintNoDel) {
         const std::string text = "\n" + result().text() + "\n";
         EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
         // The order's title as typed, the others' no "DĖL" anywhere.
-        const bool titled = kind == 1;
+        const bool titled = kind == registration::kVeiklos_isakymai;
         EXPECT_EQ(line(text, "DĖL"), titled ? " TVARKOS" : "<no DĖL>") << text;
         EXPECT_EQ(text.find("DĖL") == std::string::npos, !titled) << text;
     }
@@ -758,7 +759,7 @@ TEST_F(ShippedTemplates, SavedRecordsFillWithTheirOwnNumberAndNames) {
         v.Iraso_rodymas(false);
         text = filled_text(v);
         EXPECT_EQ(text.find("//sritis_"), std::string::npos) << text;
-        if (kind == 4) {
+        if (kind == registration::kAtostogu_isakymai) {
             EXPECT_EQ(line(text, "darb_PVP: "), "Vyriausioji buhalterė Ona Onaitė") << text;
         } else {
             EXPECT_NE(line(text, "sut_Nr.: "), "") << text;

@@ -12,6 +12,7 @@
 #include "layout_check.h"
 #include "on_the_qt_face.h"
 #include "registers/aux_list_editor.h"
+#include "registration/kind_numbers.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
@@ -45,7 +46,7 @@ TEST_F(Layout, RegistrationWindowInEveryKindAndMode) {
             ASSERT_TRUE(user.click(w.m_Redaguoti));
             look_at(w, k + "edit");
             ASSERT_TRUE(user.click(w.m_Atsaukti));
-            if (kind == 4) {
+            if (kind == registration::kAtostogu_isakymai) {
                 ASSERT_TRUE(user.click(w.v_Atostogaujantis));
                 look_at(w, k + "vacationers");
                 ASSERT_TRUE(user.click(w.v_Atostogaujantis));

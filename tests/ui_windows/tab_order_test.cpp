@@ -9,6 +9,7 @@
 
 #include "on_the_qt_face.h"
 #include "platform/ui/input.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(OnTheQtFace, TabReachesEveryInputOfTheModeInEveryKind) {
                 EXPECT_TRUE(reached.count(c)) << c->control_key() << " is never reached";
             }
         // The structured number's box is an input here.
-        if (kind != 7 && kind != 8 && kind != 32) {
+        if (kind != registration::kGaunami_dokumentai && kind != registration::kSiunciami_dokumentai &&
+            kind != registration::kTiekimo_sutartys) {
             EXPECT_TRUE(before.count(&w.t_Iraso_numeris));
         }
         ASSERT_TRUE(user.click(w.m_Atsaukti));

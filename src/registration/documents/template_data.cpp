@@ -15,14 +15,13 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr std::int32_t kDarbo_sutartis = 60;
 
 // The fixed texts of the signed documents are settings of the application,
 // "SABLONAI" section, with the values the templates were made with.
@@ -186,7 +185,7 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
         return "";
     };
 
-    if (kind == kDarbo_sutartis) {
+    if (kind == registration::kDarbo_sutartys) {
         if (DS_issamiau_tf)
             run_step("Sablono_formavimas contract", [&] {
                 // The representative as the stored contract names him, as on the other road.
@@ -215,7 +214,7 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
                          [&] { values[rule.element] = value_of(rule); });
     }
 
-    bool title_rule = kind != kDarbo_sutartis;
+    bool title_rule = kind != registration::kDarbo_sutartys;
     bool made = false;
     run_step("Sablono_formavimas fill", [&] { made = Sablono_uzpildymas(0, true, "", false, title_rule); });
     if (made) ui::MsgBox(Pranesimas(kSablonas_sukurtas));

@@ -24,6 +24,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
 #include "registration/documents/template_keys.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -34,7 +35,6 @@ namespace {
 using registration::KeyBlock;
 using registration::TemplateChoice;
 
-constexpr std::int32_t kAtostogos = 4;  // vacation orders
 constexpr int kAsmens_langeliai = 5;    // cells of a vacationer's row
 constexpr int kLangeliu_zingsniai = 5;  // progress steps per chosen person
 
@@ -134,7 +134,7 @@ void fill_keys(frm_reg_Registras& w, office::Document& document, const TemplateC
     const std::int32_t kind = module_values().mRegistro_tipas;
     w.pr_Progress.Min(0);
     w.pr_Progress.Value(0);
-    w.pr_Progress.Max(kind == kAtostogos && w.Pasirinktu_virsus_l > 0
+    w.pr_Progress.Max(kind == registration::kAtostogu_isakymai && w.Pasirinktu_virsus_l > 0
                           ? choice.steps + kLangeliu_zingsniai * (w.Pasirinktu_virsus_l + 1)
                           : choice.steps + 1);
     w.pr_Progress.Visible(true);

@@ -25,7 +25,6 @@ namespace velmora {
 namespace {
 
 constexpr std::int32_t kDarbuotoju_sarasas = registration::kDarbuotojai;
-constexpr std::int32_t kIgaliojimai = 10;
 
 // The free holders among a combo's items: their IDs are placeholders below 1.
 std::vector<std::pair<std::string, std::int32_t>> free_holders(ui::ComboBox& combo) {
@@ -172,8 +171,9 @@ void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool 
     const auto fill = [&](int slot) {
         if (!b_Darbuotojas.exists(slot)) return;
         ui::ComboBox& combo = b_Darbuotojas(slot);
-        const auto held = Tipas_l == kIgaliojimai ? free_holders(combo)
-                                                  : std::vector<std::pair<std::string, std::int32_t>>{};
+        const auto held = Tipas_l == registration::kIgaliojimai
+                              ? free_holders(combo)
+                              : std::vector<std::pair<std::string, std::int32_t>>{};
         Darbuotoju_saraso_uzpildymas(combo);
         run_step("Darbuotoju_sarasu_uzpildymas: free holders", [&] {
             for (const auto& [name, id] : held) {

@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kPrasymas = 2, kPradzia = 3, kPabaiga = 4, kKalendorines = 5, kDarbo = 6;
 // The kinds' own date controls carry their kind's number as index.
-constexpr int kAtostogos = registration::kAtostogu_isakymai, kNedarbingumas = 40;
+constexpr int kAtostogos = registration::kAtostogu_isakymai,
+              kNedarbingumas = registration::kNedarbingumo_isakymai;
 // The catalogue has no text for it.
 constexpr const char* kPabaiga_pries_pradzia = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
 
@@ -251,13 +252,13 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             m.mBlokuoti_ivykius = false;
             break;
         }
-        case 10:
+        case registration::kIgaliojimai:
             // A term nobody typed stays empty, for the save to refuse.
             if (box.Text().empty()) return;
             if (length == 4) box.Text(box.Text() + "-12-31");
             complete(box, true);
             break;
-        case 32:
+        case registration::kTiekimo_sutartys:
             if (v_Data.Value() > 0) {
                 if (length == 0) return;
                 if (length >= 1 && length <= 4) box.Text(box.Text() + "-12-31");
@@ -277,7 +278,7 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             m.mBlokuoti_ivykius = false;
             break;
         }
-        case 60:
+        case registration::kDarbo_sutartys:
             if (!box.Text().empty()) complete(box, true);
             break;
         default:

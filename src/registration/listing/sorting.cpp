@@ -18,6 +18,7 @@
 #include "data/registration_values.h"
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 #include "registration/listing/sort_key_block.h"
 #include "registration/listing/sort_keys.h"
 #include "registration/registration_window.h"
@@ -42,13 +43,13 @@ bool has_key(std::int32_t kind, std::int32_t column) {
 // The row's number is free-form text: its flag column read as a number is not 0.
 int free_form_column(std::int32_t kind) {
     switch (kind) {
-        case 7:
-        case 39:
+        case registration::kGaunami_dokumentai:
+        case registration::kAutomobiliu_naudojimas:
             return 13;
-        case 8:
-        case 32:
+        case registration::kSiunciami_dokumentai:
+        case registration::kTiekimo_sutartys:
             return 12;
-        case 60:
+        case registration::kDarbo_sutartys:
             return 9;
         default:
             return 0;

@@ -20,8 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::int32_t kIgaliojimai = 10;
-
 // The entry frames that accept input while a record is entered, edited or searched.
 struct KindFrames {
     std::int32_t kind;
@@ -95,7 +93,7 @@ void frm_reg_Registras::Komandu_busenos() {
         {z_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {b_Dokumento_tipas, Property::Enabled, any},
         // A holder who is no employee is entered wherever holders are.
-        {v_Laisvas_irasas, Property::Visible, entering && k == kIgaliojimai},
+        {v_Laisvas_irasas, Property::Visible, entering && k == registration::kIgaliojimai},
     };
     for (const State& s : states)
         run_step("Komandu_busenos", [&] {

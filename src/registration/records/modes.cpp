@@ -18,7 +18,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::int32_t kAtostogos = 4, kGaunami = 7;
 constexpr ui::Color kBalta = 0xFFFFFF;
 
 bool ticked(const ui::CheckBox& box) {
@@ -60,8 +59,9 @@ void frm_reg_Registras::v_Nauja_Click() {
             Laukeliu_isvalymas();
             Komandu_busenos();
             run_step("v_Nauja_Click: kind", [&] {
-                if (k == kGaunami) t_Data(7).Text(short_date_text(settings::today()));
-                if (k == kAtostogos) v_Atostogaujantis_Click();
+                if (k == registration::kGaunami_dokumentai)
+                    t_Data(7).Text(short_date_text(settings::today()));
+                if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
             });
         } else {
             m_Atsaukti_Click();
@@ -97,7 +97,7 @@ void frm_reg_Registras::m_Atsaukti_Click() {
         Naujas_irasas_tf = false;
         r.mRegistro_ID = -1;
         Iraso_rodymas(false);
-    } else if (k == kAtostogos) {
+    } else if (k == registration::kAtostogu_isakymai) {
         run_step("m_Atsaukti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
     }
 
@@ -152,7 +152,7 @@ void frm_reg_Registras::m_Redaguoti_Click() {
         Numerio_rezervacijos_atnaujinimas(0);
     }
 
-    if (k == kAtostogos && perziura) {
+    if (k == registration::kAtostogu_isakymai && perziura) {
         run_step("m_Redaguoti_Click: vacationer again", [&] { v_Atostogaujantis.Value(ui::vbChecked); });
         Atostogaujancio_pazymejimas(Atostogaujancio_eilute_l);
     }

@@ -168,8 +168,6 @@ bool import_shown(bool Paieskos_rezultatas_tf) {
 
 namespace {
 
-constexpr std::int32_t kGaunami = 7, kIsiunciami = 8, kTiekimo = 32, kPanaudos = 39, kDarbo_sutartys = 60;
-
 // One click of box `index`, as its steps see it.
 struct BoxClick {
     frm_reg_Registras& w;
@@ -275,7 +273,8 @@ void people_notes_box(const BoxClick& c) {
     }
     // Only the search of incoming documents reads free names.
     run_step(c.step + ": Tik vardai", [&] {
-        w.v_Tik_vardai.Visible(w.m_Pastabos.Visible() && c.filter && c.kind == kGaunami);
+        w.v_Tik_vardai.Visible(w.m_Pastabos.Visible() && c.filter &&
+                               c.kind == registration::kGaunami_dokumentai);
         w.v_Tik_vardai.Value(ui::vbUnchecked);
     });
     acquainted_hidden(c);
@@ -339,13 +338,13 @@ void incoming_employee_box(const BoxClick& c) {
 // Only while searching: leaving filter mode unticks it too.
 void outgoing_company_box(const BoxClick& c) {
     if (c.on || !c.filter) return;
-    c.w.Pagalbinio_lauko_Click(c.w.b_Imone(kIsiunciami));
-    nobody_picked(c, c.w.b_Imone(kIsiunciami));  // the companies offered, none chosen
+    c.w.Pagalbinio_lauko_Click(c.w.b_Imone(registration::kSiunciami_dokumentai));
+    nobody_picked(c, c.w.b_Imone(registration::kSiunciami_dokumentai));  // the companies offered, none chosen
 }
 
 void outgoing_employee_box(const BoxClick& c) {
-    picker(c, c.w.m_Darbuotojas(kIsiunciami), c.w.b_Darbuotojas(0),
-           [&] { c.w.m_Darbuotojas_Click(kIsiunciami); });
+    picker(c, c.w.m_Darbuotojas(registration::kSiunciami_dokumentai), c.w.b_Darbuotojas(0),
+           [&] { c.w.m_Darbuotojas_Click(registration::kSiunciami_dokumentai); });
 }
 
 // The holders' picker works on this year's employees only.
@@ -378,16 +377,16 @@ struct BoxStep {
 
 constexpr BoxStep kBox_steps[] = {
     {0, 0, date_box},
-    {1, kTiekimo, free_index_box},
-    {1, kPanaudos, free_index_box},
+    {1, registration::kTiekimo_sutartys, free_index_box},
+    {1, registration::kAutomobiliu_naudojimas, free_index_box},
     {1, 0, number_box},
     {3, 0, title_box},
     {7, 2, people_notes_box},
     {7, 3, people_notes_box},
-    {7, kGaunami, people_notes_box},
-    {7, kDarbo_sutartys, contract_notes_box},
+    {7, registration::kGaunami_dokumentai, people_notes_box},
+    {7, registration::kDarbo_sutartys, contract_notes_box},
     {7, 0, notes_box},
-    {8, kDarbo_sutartys, contract_employee_box},
+    {8, registration::kDarbo_sutartys, contract_employee_box},
     {8, 0, incoming_number_box},
     {10, 0, preparer_box},
     {11, 0, recipient_box},

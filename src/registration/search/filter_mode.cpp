@@ -10,17 +10,14 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
 #include "registration/search/filter_boxes.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
 
-namespace {
-
-constexpr std::int32_t kAtostogos = 4, kGaunami = 7;
-
-}  // namespace
+namespace {}  // namespace
 
 void frm_reg_Registras::v_Filtras_Click() {
     auto& m = module_values();
@@ -29,7 +26,7 @@ void frm_reg_Registras::v_Filtras_Click() {
     r.mFiltras = v_Filtras.Value() == ui::vbChecked;
     const bool F = r.mFiltras;
     run_step("v_Filtras_Click: t_Supazindinti", [&] { t_Supazindinti.Text(""); });
-    if (k == kAtostogos)
+    if (k == registration::kAtostogu_isakymai)
         run_step("v_Filtras_Click: vacationer", [&] {
             m_Atostogaujantis.Visible(F);
             v_Atostogaujantis.Visible(!F);
@@ -55,7 +52,8 @@ void frm_reg_Registras::v_Filtras_Click() {
             });
             run_step("v_Filtras_Click: to", [&] { t_Data_iki(0).Text(today); });
             Laukeliu_isvalymas();
-            if (k == kGaunami) run_step("v_Filtras_Click: t_Data(7)", [&] { t_Data(7).Text(today); });
+            if (k == registration::kGaunami_dokumentai)
+                run_step("v_Filtras_Click: t_Data(7)", [&] { t_Data(7).Text(today); });
             run_step("v_Filtras_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
             Puslapiavimo_paruosimas(false);
             run_step("v_Filtras_Click: m_Paieska", [&] { m_Paieska.Visible(true); });
@@ -99,7 +97,7 @@ void frm_reg_Registras::v_Filtras_Click() {
             if (F && filter::box_shown(i, k, Be_bylos_tf)) box.Visible(true);
         });
     }
-    if (k == kGaunami)
+    if (k == registration::kGaunami_dokumentai)
         run_step("v_Filtras_Click: Nėra", [&] {
             v_Nera(0).Visible(!F);
             v_Nera(7).Visible(!F);
@@ -167,7 +165,7 @@ void frm_reg_Registras::v_Nera_Click(int Index) {
     }
     run_step("v_Nera_Click: notes", [&] {
         m_Pastabos.Visible(!none);
-        b_Pastabos.Visible(!none && module_values().mRegistro_tipas != kGaunami);
+        b_Pastabos.Visible(!none && module_values().mRegistro_tipas != registration::kGaunami_dokumentai);
         t_Supazindinti.Visible(!none);
     });
     const bool entering = Naujas_irasas_tf || Redagavimas_tf;

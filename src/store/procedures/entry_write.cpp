@@ -25,6 +25,7 @@
 
 #include "store/errors.h"
 #include "store/numbering.h"
+#include "store/procedures/entry_kinds.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
 #include "store/row_versions.h"
@@ -34,14 +35,6 @@ namespace velmora::store {
 
 namespace {
 
-constexpr int kSupplyKind = 32;
-constexpr int kVacationKind = 4;
-// Number flags: 1 a free-form number, 4 imported as it stands. Neither is
-// filed in the numbering, except by kind 32, which files its running number
-// whatever form its number text has: an imported contract's running number
-// is one the next contract must not take again.
-constexpr int kFreeForm = 1;
-constexpr int kImportedAsIs = 4;
 // Answers of a refused edit; no entry has an ID below 1.
 constexpr int kChanged = -1;
 constexpr int kGone = -2;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "store/numbering.h"
+#include "store/procedures/entry_kinds.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
 #include "store/row_versions.h"
@@ -24,12 +25,7 @@ namespace velmora::store {
 
 namespace {
 
-constexpr int kSupplyKind = 32;
-constexpr int kContractKind = 60;
 constexpr const char* kDone = "OK";
-// Number flags: a free-form number, a number imported as it stands.
-constexpr int kFreeForm = 1;
-constexpr int kImportedAsIs = 4;
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 constexpr const char* kChanged = "PAKEISTA";  // nor this
 
