@@ -40,6 +40,25 @@ inline constexpr const char* kRaktas_uzimtas =
 inline constexpr const char* kDuomenu_bazes_klaida =
     "Duomenų bazė nepriėmė veiksmo, todėl jis neatliktas. Bandykite dar kartą; jei nepavyks, "
     "kreipkitės į administratorių. Išsamus klaidos aprašas su laiku įrašytas į programos žurnalą.";
+// The register list and the list editor.
+inline constexpr const char* kTekstas_jau_yra = "Sąraše jau yra tekstas „";
+inline constexpr const char* kPerrasyti_negalima = "“ perrašyti negalima: jame yra dokumentų: ";
+inline constexpr const char* kPerrasyti_nezinoma =
+    "“ perrašyti negalima: nepavyko sužinoti, ar jame yra dokumentų";
+// The documentation plan.
+inline constexpr const char* kUzimta_byla =
+    "“ perrašyti negalima: ji figuruoja registruose (pririštų registrų: ";
+inline constexpr const char* kUzimtos_bylos_dokumentai = ", dokumentų: ";
+// The employment-contract editor.
+inline constexpr const char* kNera_atstovo = "Nenurodytas darbdavio atstovas";
+inline constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti savo darbdavio atstovas";
+// The import and the attachments.
+inline constexpr const char* kByla = "Byla „";
+inline constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
+inline constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
+inline constexpr const char* kPrograma =
+    "Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip programa, o ne parodytas kaip "
+    "dokumentas";
 }  // namespace savi_pranesimai
 
 }  // namespace velmora

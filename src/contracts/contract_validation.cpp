@@ -8,6 +8,8 @@
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
+#include "common/message_numbers.h"
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
 #include "contracts/editor_helpers.h"
@@ -47,8 +49,8 @@ void chosen_data(ui::ComboBox& combo, int n) {
     if (combo.ListIndex() >= 0) slot(n) = combo.ItemData(combo.ListIndex());
 }
 
-constexpr const char* kNera_atstovo = "Nenurodytas darbdavio atstovas";
-constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti savo darbdavio atstovas";
+using savi_pranesimai::kAtstovas_darbuotojas;
+using savi_pranesimai::kNera_atstovo;
 
 }  // namespace
 
@@ -110,18 +112,20 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     };
 
     if (!date(t_DS_data)) return false;
-    if (!required(t_DS_data.Text(), 1, 10)) return false;
-    if (!required(b_DS_indeksas.Text(), 2, 231)) return false;
-    if (!required(t_DS_numeris.Text(), 3, 232)) return false;
-    if (!required(t_DS_imones_pavadinimas.Text(), 4, 233)) return false;
-    if (!joined(t_Adresas(0).Text(), b_Miestas(0).Text(), ", ", 5, true, 243)) return false;
-    if (!required(t_Telefonai(0).Text(), 6, 234)) return false;
-    if (!joined(t_Pastas(0).Text(), b_Pasto_serveris(0).Text(), "@", 7, true, 235)) return false;
+    if (!required(t_DS_data.Text(), 1, kTuscia_data)) return false;
+    if (!required(b_DS_indeksas.Text(), 2, kTruksta_DS_indekso)) return false;
+    if (!required(t_DS_numeris.Text(), 3, kTruksta_DS_numerio)) return false;
+    if (!required(t_DS_imones_pavadinimas.Text(), 4, kTruksta_imones)) return false;
+    if (!joined(t_Adresas(0).Text(), b_Miestas(0).Text(), ", ", 5, true, kTruksta_imones_adreso))
+        return false;
+    if (!required(t_Telefonai(0).Text(), 6, kTruksta_imones_telefono)) return false;
+    if (!joined(t_Pastas(0).Text(), b_Pasto_serveris(0).Text(), "@", 7, true, kTruksta_imones_pasto))
+        return false;
 
     Darbuotojo_pakeitimu_patikra();
     const bool E = c.mDS_be_darbuotojo;
     if (E) {
-        if (empty(b_Darbuotojas(1).Text())) return fail(239);
+        if (empty(b_Darbuotojas(1).Text())) return fail(kTruksta_darbuotojo_vardo);
         slot(10) = 0;
         slot(11) = b_Darbuotojas(1).Text();
     } else {
@@ -129,55 +133,58 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
         if (const std::int32_t chosen = Rodomas_darbuotojas().ID_l; chosen > 0) slot(10) = chosen;
         slot(11) = std::string();
     }
-    if (!required(b_Dokumento_tipas.Text(), 12, 241)) return false;
-    if (!required(t_Dokumento_numeris.Text(), 13, 260)) return false;
-    if (E && empty(t_AK_GD.Text())) return fail(242);
+    if (!required(b_Dokumento_tipas.Text(), 12, kNenurodytas_dokumento_tipas)) return false;
+    if (!required(t_Dokumento_numeris.Text(), 13, kTruksta_dokumento_numerio)) return false;
+    if (E && empty(t_AK_GD.Text())) return fail(kTruksta_asmens_kodo);
     slot(14) = t_AK_GD.Text();
-    if (!joined(t_Adresas(1).Text(), b_Miestas(1).Text(), ", ", 15, E, 244)) return false;
-    if (E && empty(t_Telefonai(1).Text())) return fail(245);
+    if (!joined(t_Adresas(1).Text(), b_Miestas(1).Text(), ", ", 15, E, kTruksta_darbuotojo_adreso))
+        return false;
+    if (E && empty(t_Telefonai(1).Text())) return fail(kTruksta_darbuotojo_telefono);
     slot(16) = t_Telefonai(1).Text();
-    if (!joined(t_Pastas(1).Text(), b_Pasto_serveris(1).Text(), "@", 17, E, 246)) return false;
+    if (!joined(t_Pastas(1).Text(), b_Pasto_serveris(1).Text(), "@", 17, E, kTruksta_darbuotojo_pasto))
+        return false;
     // The representative is only whom the clerk chose, and never the employee himself.
     if (b_Darbuotojas(0).ListIndex() < 0) return fail_text(kNera_atstovo);
     step("Sutarties_patikra: representative", [&] { chosen_data(b_Darbuotojas(0), 18); });
     if (DS_laukas_l(10) > 0 && DS_laukas_l(10) == DS_laukas_l(18)) return fail_text(kAtstovas_darbuotojas);
     slot(9) = t_Atstovo_pareigos.Text();
-    if (!required(t_DS_darbovietes_pavadinimas.Text(), 21, 247)) return false;
-    if (!joined(t_Adresas(2).Text(), b_Miestas(2).Text(), ", ", 22, true, 248)) return false;
-    if (!required(t_DS_darbuotojo_funkcijos.Text(), 23, 249)) return false;
-    if (!required(t_DS_atlygis.Text(), 24, 250)) return false;
-    if (!required(b_DS_tipas.Text(), 25, 251)) return false;
-    if (!required(b_Termino_tipas.Text(), 26, 252)) return false;
+    if (!required(t_DS_darbovietes_pavadinimas.Text(), 21, kTruksta_darbovietes)) return false;
+    if (!joined(t_Adresas(2).Text(), b_Miestas(2).Text(), ", ", 22, true, kTruksta_darbovietes_adreso))
+        return false;
+    if (!required(t_DS_darbuotojo_funkcijos.Text(), 23, kTruksta_funkciju)) return false;
+    if (!required(t_DS_atlygis.Text(), 24, kTruksta_atlygio)) return false;
+    if (!required(b_DS_tipas.Text(), 25, kDS_tipas)) return false;
+    if (!required(b_Termino_tipas.Text(), 26, kNenurodytas_termino_tipas)) return false;
     // Only a fixed-term contract has a term end to give.
     if (Terminuota(b_Termino_tipas.Text())) {
-        if (!required(t_DS_terminas.Text(), 27, 253)) return false;
+        if (!required(t_DS_terminas.Text(), 27, kTruksta_termino_pabaigos)) return false;
     } else {
         slot(27) = t_DS_terminas.Text();
     }
-    if (!required(b_Darbo_laiko_norma.Text(), 28, 254)) return false;
+    if (!required(b_Darbo_laiko_norma.Text(), 28, kTruksta_darbo_laiko_normos)) return false;
     if (v_Papildomu_nera.Value() == ui::vbChecked) {
         slot(29) = std::string();
         slot(30) = std::string();
     } else {
-        if (!required(b_Sutarimas_del.Text(), 29, 255)) return false;
-        if (!required(t_Susitarimo_salygos.Text(), 30, 256)) return false;
+        if (!required(b_Sutarimas_del.Text(), 29, kNenurodytos_papildomos_salygos)) return false;
+        if (!required(t_Susitarimo_salygos.Text(), 30, kTruksta_papildomu_salygu)) return false;
     }
     slot(31) = t_Darbdavio_isipareigojimai.Text();
     slot(32) = t_Darbuotojo_isipareigojimai.Text();
     if (!date(t_DS_isigaliojimo_data)) return false;
-    if (!required(t_DS_isigaliojimo_data.Text(), 33, 10)) return false;
+    if (!required(t_DS_isigaliojimo_data.Text(), 33, kTuscia_data)) return false;
     if (!date(t_Darbo_pradzios_data)) return false;
-    if (!required(t_Darbo_pradzios_data.Text(), 34, 257)) return false;
+    if (!required(t_Darbo_pradzios_data.Text(), 34, kTruksta_darbo_pradzios)) return false;
     if (v_DS_pasibaige.Value() != ui::vbChecked) {
         slot(41) = std::string();
         slot(42) = std::string();
         return true;
     }
     if (!date(t_DS_pabaigos_data)) return false;
-    if (!required(t_DS_pabaigos_data.Text(), 41, 258)) return false;
+    if (!required(t_DS_pabaigos_data.Text(), 41, kTruksta_darbo_pabaigos)) return false;
     if (earlier_date(DS_laukas_t(41), DS_laukas_t(34))) return fail_text(kDS_pabaiga_pries_pradzia);
     if (earlier_date(DS_laukas_t(41), DS_laukas_t(1))) return fail_text(kDS_pabaiga_pries_sutarti);
-    return required(b_DS_nutraukimo_pagrindas.Text(), 42, 259);
+    return required(b_DS_nutraukimo_pagrindas.Text(), 42, kNenurodytas_nutraukimo_pagrindas);
 }
 
 std::int32_t frm_reg_Darbo_sutartis::Pasirinkimo_ID(ui::ComboBox& Laukelis, bool Neradus_pirmas_tf) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -113,8 +114,8 @@ void frm_reg_bylos::connect_title_events() {
             plan::step("t_Antraste", [&] { Laukelio_pirma_didzioji(t_Antraste); });
         } else if (KeyCode == ui::vbKeyReturn) {
             KeyCode = 0;
-            if (ui::MsgBox(Pranesimas(71), ui::Buttons::YesNo, ui::Icon::Information, Pranesimas(51), 2) ==
-                ui::Answer::Yes)
+            if (ui::MsgBox(Pranesimas(kIssaugoti_antraste), ui::Buttons::YesNo, ui::Icon::Information,
+                           Pranesimas(kAntrastes), 2) == ui::Answer::Yes)
                 m_Issaugoti_Click();
         }
     };
@@ -189,7 +190,7 @@ void frm_reg_bylos::connect_group_events() {
 bool frm_reg_bylos::Naujo_indekso_parinkimas(bool Indeksas_buvo_tf) {
     if (Darbas_su_grupem_tf) {
         if (Didziausias_grupes_numeris_l >= kDidziausia_grupe) {
-            Klaidos_pranesimas(158);
+            Klaidos_pranesimas(kIndeksas_per_didelis);
             return false;
         }
         Naujos_grupes_numeris_l = Didziausias_grupes_numeris_l + 1;

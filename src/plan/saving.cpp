@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
@@ -23,8 +25,8 @@ namespace {
 constexpr std::int32_t kGrupe = 1, kSu_indeksu = 0, kBe_indekso = -1;
 
 // Why an index in use cannot be taken: "Bylos „1.1“ perrašyti negalima: ...".
-constexpr const char* kUzimta_byla = "“ perrašyti negalima: ji figuruoja registruose (pririštų registrų: ";
-constexpr const char* kUzimtos_bylos_dokumentai = ", dokumentų: ";
+using savi_pranesimai::kUzimta_byla;
+using savi_pranesimai::kUzimtos_bylos_dokumentai;
 
 std::string listed(std::string index) {
     if (index.empty() || index.back() != '.') index += ".";
@@ -41,8 +43,8 @@ void information(int text, int title) {
 }
 
 bool overwrite_question(int title) {
-    return ui::MsgBox(Pranesimas(156), ui::Buttons::YesNo, ui::Icon::Critical, Pranesimas(title), 2) ==
-           ui::Answer::Yes;
+    return ui::MsgBox(Pranesimas(kByla_jau_yra), ui::Buttons::YesNo, ui::Icon::Critical, Pranesimas(title),
+                      2) == ui::Answer::Yes;
 }
 
 std::int32_t chosen(std::int32_t list) {
@@ -61,7 +63,7 @@ bool frm_reg_bylos::Grupes_saugojimas() {
     const std::string title = text::upper(text::trim(b_Grupes_antraste.Text()));
     plan::step("Grupes_saugojimas: title", [&] { b_Grupes_antraste.Text(title); });
     if (title.empty()) {
-        Klaidos_pranesimas(0);
+        Klaidos_pranesimas(kTuscia_antraste);
         return false;
     }
     bool written = true;  // a write the store refused makes it false
@@ -82,7 +84,7 @@ bool frm_reg_bylos::Grupes_saugojimas() {
         return written;
     }
     save();
-    information(97, 154);
+    information(kNaujas_irasas_uzregistruotas, kNauja_grupe);
     Grupiu_uzkrovimas();
     Grupes_eilute_l = b_Grupes_antraste.ListCount() - 1;
     Didziausias_grupes_numeris_l = std::max(Didziausias_grupes_numeris_l, Naujos_grupes_numeris_l);
@@ -106,12 +108,12 @@ bool frm_reg_bylos::Bylos_saugojimas() {
         if (!t_Indeksas1.Text().empty()) Bylos_indeksas_t += "." + t_Indeksas1.Text();
     }
     if (t_Antraste.Text().empty()) {
-        Klaidos_pranesimas(0);
+        Klaidos_pranesimas(kTuscia_antraste);
         return false;
     }
     plan::step("Bylos_saugojimas: title", [&] { Laukelio_pirma_didzioji(t_Antraste); });
     if (t_Indeksas.Text().empty() && !be_indekso) {
-        Klaidos_pranesimas(1);
+        Klaidos_pranesimas(kTuscias_indeksas);
         return false;
     }
     const std::string index = Bylos_indeksas_t;
@@ -124,14 +126,16 @@ bool frm_reg_bylos::Bylos_saugojimas() {
 
     if (!Redagavimas_tf) {
         const bool existed = Indeksas_sarase(listed(index));
-        if (existed && !(be_indekso ? overwrite_question(153) : Indekso_uzemimas(index, 0, 153))) return false;
+        if (existed &&
+            !(be_indekso ? overwrite_question(kNauja_byla) : Indekso_uzemimas(index, 0, kNauja_byla)))
+            return false;
         std::int32_t group = 0;
         plan::step("Bylos_saugojimas: group", [&] {
             const int row = b_Grupe.ListIndex();
             if (row >= 0) group = b_Grupe.ItemData(row == 0 ? 1 : row);
         });
         save(group, be_indekso ? kBe_indekso : kSu_indeksu);
-        information(97, 153);
+        information(kNaujas_irasas_uzregistruotas, kNauja_byla);
         p.mGrupes_ID = -2;
         b_Grupe_Click();
         Naujo_indekso_parinkimas(existed);
@@ -149,7 +153,7 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     Bylos_indeksas_t = index;
     if (change == kTekstai) {
         if (be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius)))
-            Klaidos_pranesimas(4);
+            Klaidos_pranesimas(kIndekso_keisti_negalima);
         save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
         plan::step("Bylos_saugojimas: row", [&] {
             if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
@@ -160,10 +164,10 @@ bool frm_reg_bylos::Bylos_saugojimas() {
             }
         });
     } else if (change == kIndeksas_ar_grupe) {
-        if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, 41)) return false;
+        if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, kRedagavimas)) return false;
         if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
-            Klaidos_pranesimas(4);
-            if (!question(40, 41)) return false;
+            Klaidos_pranesimas(kIndekso_keisti_negalima);
+            if (!question(kKurti_nauja, kRedagavimas)) return false;
         }
         save(p.mGrupes_ID, kSu_indeksu);
         p.mGrupes_ID = -2;
@@ -189,7 +193,7 @@ bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own,
     if (links > 0 || entries > 0) {
         ui::MsgBox("Bylos „" + index + kUzimta_byla + std::to_string(links) + kUzimtos_bylos_dokumentai +
                        std::to_string(entries) + ")",
-                   ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(155));
+                   ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(kKlaida));
         return false;
     }
     return overwrite_question(title);
@@ -198,10 +202,10 @@ bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own,
 void frm_reg_bylos::m_Trinti_Click() {
     auto& m = module_values();
     auto& p = plan_values();
-    if (!question(49, Darbas_su_grupem_tf ? 151 : 152)) return;
+    if (!question(kAr_isitikines, Darbas_su_grupem_tf ? kGrupes_trynimas : kBylos_trynimas)) return;
     if (Darbas_su_grupem_tf) {
         if (!answer_means_done(Grupes_trinimas(p.mGrupes_ID, m.mModifikatorius))) {
-            Klaidos_pranesimas(3);
+            Klaidos_pranesimas(kGrupeje_yra_bylu);
             return;
         }
         Grupiu_uzkrovimas();
@@ -216,7 +220,7 @@ void frm_reg_bylos::m_Trinti_Click() {
         return;
     }
     if (!answer_means_done(Bylos_trinimas(registration_values().mBylos_ID, m.mModifikatorius))) {
-        Klaidos_pranesimas(2);
+        Klaidos_pranesimas(kByla_registruose);
         return;
     }
     if (!Redagavimas_tf) {

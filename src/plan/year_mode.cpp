@@ -7,6 +7,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
@@ -188,7 +189,7 @@ void frm_reg_bylos::m_Pasalinti_Click() {
     const std::string answer = Bylos_aktyvumo_keitimas(-registration_values().mBylos_ID, m.mModifikatorius,
                                                        Metai_t, Metu_pasalinimas(years, Metai_t));
     if (answer != "OK") {
-        Klaidos_pranesimas(2);
+        Klaidos_pranesimas(kByla_registruose);
         return;
     }
     Pasalintu_bylu_sarasas(p.mGrupes_ID);
@@ -224,8 +225,8 @@ void frm_reg_bylos::m_Atstatyti_Click() {
 
 void frm_reg_bylos::v_Nauji_metai_Click() {
     if (v_Nauji_metai.Value() != ui::vbChecked) return;
-    if (ui::MsgBox(Pranesimas(157), ui::Buttons::YesNo, ui::Icon::Information, Pranesimas(51), 2) !=
-        ui::Answer::Yes)
+    if (ui::MsgBox(Pranesimas(kNauju_metu_bylos), ui::Buttons::YesNo, ui::Icon::Information,
+                   Pranesimas(kAntrastes), 2) != ui::Answer::Yes)
         return;
     // The refill offers the new year once the store holds its plan.
     Metu_saraso_formavimas(std::to_string(whole_number_of(b_Metai.Text()) + 1));

@@ -2,6 +2,7 @@
 // the close that hands the caller's item back and has the caller refill.
 
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/resume_next.h"
 #include "common/window_methods.h"
@@ -28,7 +29,7 @@ const char* box_owner(std::int32_t n) {
 }
 
 // A rename onto a text that another item of the list holds.
-constexpr const char* kTekstas_jau_yra = "Sąraše jau yra tekstas „";
+using savi_pranesimai::kTekstas_jau_yra;
 
 }  // namespace
 

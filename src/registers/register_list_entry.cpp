@@ -9,6 +9,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
@@ -47,8 +48,8 @@ bool question(int text, int default_button, std::optional<std::string> title = s
 
 // The store's answer when a renumbering would take the row of a register
 // that holds documents.
-constexpr const char* kPerrasyti_negalima = "“ perrašyti negalima: jame yra dokumentų: ";
-constexpr const char* kPerrasyti_nezinoma = "“ perrašyti negalima: nepavyko sužinoti, ar jame yra dokumentų";
+using savi_pranesimai::kPerrasyti_negalima;
+using savi_pranesimai::kPerrasyti_nezinoma;
 
 std::int32_t number_of(const std::string& text) {
     return static_cast<std::int32_t>(std::lround(Null_pakeitimas(0, Variant(text)).to_double()));

@@ -3,6 +3,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
@@ -20,9 +21,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* kFTP_isjungtas = "FTP serverio naudojimas išjungtas";
-constexpr const char* kPrograma =
-    "Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip programa, o ne parodytas kaip "
-    "dokumentas";
+using savi_pranesimai::kPrograma;
 
 }  // namespace
 

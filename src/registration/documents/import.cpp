@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
@@ -54,11 +55,11 @@ constexpr const char* kFiltras = "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*
 constexpr const char* kNetinkama_byla = "Pasirinkta netinkamo formato byla. Kartoti?";
 constexpr const char* kAtidarymo_klaida = "Atidarymo klaida";
 // A workbook beyond what an import can be (it unpacks too far, or holds too many rows or cells).
-constexpr const char* kByla = "Byla „";
-constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
+using savi_pranesimai::kByla;
+using savi_pranesimai::kPer_didele;
 constexpr const char* kPasirinkite_lapa =
     "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
-constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
+using savi_pranesimai::kNeimportuojama;
 
 // A data row as read, kept until the rows are written.
 struct ReadRow {
