@@ -13,6 +13,7 @@
 #include "data/module_values.h"
 #include "data/text_helpers.h"
 #include "platform/com/calendar.h"
+#include "platform/com/date_text.h"
 #include "platform/com/variant.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
@@ -96,13 +97,14 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
             result = Pakaitos_tf ? "____" : std::to_string(today.year);
             break;
         case 1:
-            result = (Pakaitos_tf ? "___" : "200") + year;
-            break;
         case 2:
-            result = (Pakaitos_tf ? "__" : "20") + year;
-            break;
         case 3:
-            result = (Pakaitos_tf ? "_" : "2") + year;
+            if (Pakaitos_tf)
+                result = std::string(4 - text::length(year), '_') + year;
+            else if (digits_only(year))
+                result = std::to_string(completed_year(std::stoi(year), text::length(year)));
+            else
+                result = year;  // refused below
             break;
         case 4:
             result = year;

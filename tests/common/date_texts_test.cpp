@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
+
 #include "data/module_values.h"
+#include "platform/com/date_text.h"
 #include "platform/settings/clock.h"
 #include "platform/settings/regional.h"
 
@@ -36,6 +40,8 @@ TEST_F(DateTexts, Completion) {
         {"7-3", "2024-07-03", false},
         {"24-2-29", "2024-02-29", false},
         {"1-1-1", "2001-01-01", false},
+        {"95-3-5", "2095-03-05", false},
+        {"123-1-1", "2123-01-01", false},
         {"  2024/1/5 ", "2024-01-05", false},
         {"2024.7.31", "2024-07-31", false},
         {"5-", "2024-05-14", false},
@@ -64,6 +70,19 @@ TEST_F(DateTexts, Completion) {
         module_values().mDatos_klaida = !c.failed;
         EXPECT_EQ(Datos_tikrinimas(c.in, false, false, false), c.out) << c.in;
         EXPECT_EQ(module_values().mDatos_klaida, c.failed) << c.in;
+    }
+}
+
+// The date box and the reader of typed dates complete a short year by one
+// rule: what the box writes is the date the reader takes from the typed text.
+TEST_F(DateTexts, TheBoxAndTheTypedReaderCompleteAShortYearAlike) {
+    for (const char* typed :
+         {"0-3-5", "5-3-5", "29-3-5", "30-3-5", "95-3-5", "123-3-5", "999-3-5", "1995-3-5"}) {
+        const std::optional<DateTime> read = read_date_text(typed, kTypedDateText);
+        ASSERT_TRUE(read) << typed;
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", read->year, read->month, read->day);
+        EXPECT_EQ(Datos_tikrinimas(typed, false, false, false), expected) << typed;
     }
 }
 

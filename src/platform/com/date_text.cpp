@@ -88,7 +88,7 @@ std::optional<DateTime> read_date_text(std::string_view s, const DateTextRules& 
     DateTime t{year->value, month->value, day->value, 0, 0, 0};
     if (rules.accept_time) read_time(s, at, t, rules);
     if (!rules.ignore_trailing_text && at != s.size()) return std::nullopt;
-    if (rules.accept_two_digit_year && year->digits <= 2) t.year += t.year < 30 ? 2000 : 1900;
+    if (rules.complete_short_year) t.year = completed_year(t.year, year->digits);
 
     if (t.month < 1 || t.month > 12 || t.day < 1) return std::nullopt;
     if (t.day > (rules.real_calendar_day ? days_in_month(t.year, t.month) : 31)) return std::nullopt;

@@ -5,6 +5,7 @@
 // what one accepts and another refuses is read here, side by side.
 
 #include <climits>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,8 +19,8 @@ struct DateTextRules {
     // bits). Otherwise digits only: one to four of the year, one or two of
     // the month and of the day.
     bool accept_blanks_and_signs = false;
-    // A year of one or two digits is read as 2000-2029 (00-29) or 1930-1999 (30-99).
-    bool accept_two_digit_year = false;
+    // A year of one to three digits is completed by completed_year.
+    bool complete_short_year = false;
     // Blanks and " hh:mm:ss" may follow the day, or its first parts ("hh",
     // "hh:mm"), each part a number as above and unchecked.
     bool accept_time = false;
@@ -56,7 +57,14 @@ inline constexpr DateTextRules kRegistrationDateText{.accept_blanks_and_signs = 
 // A date a person typed, once its separators are unified: digits only, a
 // short year completed, a real day of a year the system can hold.
 inline constexpr DateTextRules kTypedDateText{
-    .accept_two_digit_year = true, .real_calendar_day = true, .min_year = 100, .max_year = 9999};
+    .complete_short_year = true, .real_calendar_day = true, .min_year = 100, .max_year = 9999};
+
+// The one rule for a year typed short: it is of this century, as if "200",
+// "20" or "2" stood in front ("5" is 2005, "95" 2095, "123" 2123); a year of
+// four digits stays. The date box and the reader of typed dates both use it.
+constexpr int completed_year(int year, std::size_t digits) {
+    return digits >= 1 && digits < 4 ? 2000 + year : year;
+}
 
 // The date (and time, where the rules take one) the text gives under
 // `rules`; none when the text is not one.
