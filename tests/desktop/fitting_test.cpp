@@ -42,8 +42,7 @@ struct Fitting : OnX {
     std::string misfit(const ui::Form& f, const std::string& state) {
         QWidget* win = renderer->widget(f);
         if (!win || !win->isVisible()) return "not shown";
-        QTest::qWait(500);  // the window manager places it
-        renderer->sync();
+        if (!placed(win)) return "never placed";
         const QRect area = win->screen()->availableGeometry();
         const QRect frame = win->frameGeometry();
         std::cout << "[ size     ] " << screen_name() << " " << f.Name() << " (" << state

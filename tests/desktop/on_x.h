@@ -71,6 +71,30 @@ struct OnX : RegistrationWindow {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
+    // The window manager has placed `w`: it is exposed and its frame has stood
+    // still for a few event rounds. False when it never comes to rest.
+    bool placed(QWidget* w) {
+        QRect last;
+        QElapsedTimer still;
+        still.start();
+        return wait_until([&] {
+            renderer->sync();
+            const QRect now = w->frameGeometry();
+            const bool exposed = w->windowHandle() && w->windowHandle()->isExposed();
+            if (!exposed || now != last) {
+                last = now;
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= 150;
+        });
+    }
+    // Every window on the screen placed and painted.
+    void settled() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) EXPECT_TRUE(placed(w)) << w->metaObject()->className();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     QWidget* shown(const ui::Form& f) {
         renderer->sync();
         QWidget* w = renderer->widget(f);
@@ -136,8 +160,7 @@ struct OnX : RegistrationWindow {
     // The whole screen as the person sees it, written to the build's pictures
     // folder; the test output names the file.
     std::string picture(const std::string& name) {
-        renderer->sync();
-        QTest::qWait(200);  // the window manager and Qt paint what changed
+        settled();  // the window manager and Qt paint what changed
         const std::filesystem::path folder = std::filesystem::path(VELMORA_PICTURES_DIR) / "desktop";
         std::filesystem::create_directories(folder);
         const std::string file = (folder / (name + ".png")).string();

@@ -188,7 +188,7 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
     on_dialog = [&](QWidget* d) {
         auto* files = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(files, nullptr) << d->metaObject()->className();
-        QTest::qWait(300);  // the window manager places it at its size
+        EXPECT_TRUE(placed(files)) << "the window manager never placed the file dialog";
         seen_dialogs.push_back(look_at(files));
         picture("file-dialog-" + std::to_string(seen_dialogs.size()));
         key("Escape");
