@@ -155,16 +155,32 @@ void Workbook::Impl::load_sheet(Sheet& s) {
     if (!data)
         throw Error(Error::Kind::Format,
                     quoted(source) + " is damaged: sheet \"" + s.info.name + "\" has no cells");
+    // Rows and their cells stand in order, each cell inside its own row: the
+    // writer finds a cell by its place, the reader by its name, so a file
+    // that breaks this would lose what is written into it.
+    const auto damaged = [&](const std::string& what) {
+        return Error(Error::Kind::Format,
+                     quoted(source) + " is damaged: sheet \"" + s.info.name + "\" has " + what);
+    };
     std::map<int, pugi::xml_node> rows;
     int row_number = 0;
     for (auto row : children(data, "row")) {
+        const int previous_row = row_number;
         row_number = row.attribute("r") ? row.attribute("r").as_int() : row_number + 1;
+        if (row_number <= previous_row || row_number > 1048576)
+            throw damaged("a row out of order (" + std::to_string(row_number) + ")");
         if (!row.attribute("r")) set_attribute(row, "r", std::to_string(row_number));
         rows[row_number] = row;
         int column = 0;
         for (auto c : children(row, "c")) {
-            column = c.attribute("r") ? parse_cell(c.attribute("r").value()).column : column + 1;
-            if (!c.attribute("r")) set_attribute(c, "r", cell_name({row_number, column}));
+            const int previous_column = column;
+            CellRef at{row_number, column + 1};
+            if (c.attribute("r")) at = parse_cell(c.attribute("r").value());
+            column = at.column;
+            if (at.row != row_number || column <= previous_column)
+                throw damaged("cell " + cell_name(at) + " out of its place in row " +
+                              std::to_string(row_number));
+            if (!c.attribute("r")) set_attribute(c, "r", cell_name(at));
         }
     }
     // Kept only once the whole sheet is read: a damaged one is read again, and refused again.

@@ -221,6 +221,39 @@ TEST(WorkbookFiles, LegacyAndForeignFilesAreRefusedByName) {
     expect_error(folder / "data.csv", Error::Kind::Argument);
 }
 
+// The writer finds a cell by its place in its row, the reader by its name: a
+// sheet whose rows or cells stand out of order, or a cell named in another
+// row, would take a written text and give back nothing. Such a sheet is
+// refused as damaged when it is read, by the file's name.
+TEST(WorkbookFiles, ASheetWithCellsOutOfTheirPlaceIsRefusedAsDamaged) {
+    const struct {
+        const char* name;
+        const char* cells;
+    } cases[] = {
+        {"cell of another row", R"(<row r="2"><c r="A1"><v>1</v></c></row>)"},
+        {"cells out of order", R"(<row r="1"><c r="C1"><v>1</v></c><c r="B1"><v>2</v></c></row>)"},
+        {"a cell twice", R"(<row r="1"><c r="B1"><v>1</v></c><c r="B1"><v>2</v></c></row>)"},
+        {"rows out of order", R"(<row r="3"/><row r="2"/>)"},
+        {"a row twice", R"(<row r="2"/><row r="2"/>)"},
+        {"row zero", R"(<row r="0"/>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder / "sugadintas.xlsx";
+        testing::write_workbook_file(file, {{"Lapas", c.cells, ""}}, false);
+        try {
+            Workbook book = Workbook::open(file);
+            book.set_text(1, {2, 3}, "įrašas");
+            ADD_FAILURE() << "the sheet was read";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind, Error::Kind::Format) << e.what();
+            EXPECT_NE(std::string(e.what()).find("sugadintas.xlsx"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(WorkbookFiles, MacrosAndStaleCalculationPartsAreDroppedOnSave) {
     TempFolder folder;
     auto path = folder / "m.xlsm";
