@@ -1,5 +1,7 @@
 #include "common/combo_list_helpers.h"
 
+#include <algorithm>
+
 #include "data/module_values.h"
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
@@ -76,10 +78,15 @@ std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l) {
         Eilute_l = rows.Count();
     else if (Eilute_l == 0)
         Eilute_l = 1;
-    ui::ListItem& row = rows.Item(Eilute_l);
-    row.Selected(true);
+    rows.Item(Eilute_l).Selected(true);
     if (Sarasas.Enabled() && Sarasas.Visible() && !Sarasas.SetFocus())
         throw ui::Error(ui::errInvalidCall, Sarasas.control_key() + " cannot take the focus");
+    // Taking the focus may activate the window, whose Activate may read the
+    // list again: the row is looked up anew rather than held across it.
+    if (rows.Count() == 0) return Eilute_l;
+    Eilute_l = std::min(Eilute_l, rows.Count());
+    ui::ListItem& row = rows.Item(Eilute_l);
+    if (!row.Selected()) row.Selected(true);
     row.EnsureVisible();
     ui::DoEvents();
     return Eilute_l;

@@ -6,10 +6,13 @@
 #include <stdexcept>
 
 #include "common/colours.h"
+#include "common/error_box.h"
+#include "common/message_numbers.h"
 #include "common/resume_next.h"
 #include "data/module_values.h"
 #include "data/path_helpers.h"
 #include "platform/log/log.h"
+#include "platform/office/output.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 
@@ -17,7 +20,8 @@ namespace velmora {
 
 namespace {
 constexpr const char* kAplankas = "Ataskaitos/Dokumentai/Sarasai/";
-constexpr const char* kKlaida = "1004";  // the number the user knows for "the template cannot be opened"
+constexpr const char* kSablono_klaida =
+    "1004";  // the number the user knows for "the template cannot be opened"
 }  // namespace
 
 std::string Sarasu_sablonu_katalogas() {
@@ -34,7 +38,7 @@ std::optional<office::Workbook> Sablono_atidarymas(ui::FileDialog& d_Failas, con
         } catch (const std::exception& e) {
             log::warning(std::string("list template: ") + e.what());
         }
-        ui::MsgBox(kKlaida);
+        ui::MsgBox(kSablono_klaida);
         std::string chosen;
         resume_next("list template: d_Failas", [&] {
             d_Failas.InitDir(Sarasu_sablonu_katalogas());
@@ -58,6 +62,25 @@ std::filesystem::path Spausdinimo_katalogas(const std::string& Pavadinimas_t) {
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("no working folder for the print in " + temp.string());
     return pattern;
+}
+
+void Saraso_perdavimas(office::Workbook& book, const std::string& Pavadinimas_t, bool Spausdinti_tf,
+                       std::string_view Langas_t) {
+    std::filesystem::path folder;
+    try {
+        folder = Spausdinimo_katalogas(Pavadinimas_t);
+        if (Spausdinti_tf) {
+            book.print(folder);
+        } else {
+            const auto file = folder / (Pavadinimas_t + ".xlsx");
+            book.save(file);
+            office::open_for_user(file);
+        }
+    } catch (const std::exception& e) {
+        log::warning(std::string(Langas_t) + " print: " + e.what());
+        Klaidos_pranesimas(kFailo_nera);
+        if (!folder.empty()) ui::MsgBox(folder.string());
+    }
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/office/workbook.h"
 
@@ -26,5 +27,13 @@ std::optional<office::Workbook> Sablono_atidarymas(ui::FileDialog& d_Failas, con
 
 // A new folder under the temporary folder for one print's files.
 std::filesystem::path Spausdinimo_katalogas(const std::string& Pavadinimas_t);
+
+// The filled list handed over: printed (`Spausdinti_tf`), else saved as
+// NAME.xlsx and opened for the user, in a folder of its own. When that fails
+// (no printer and no desktop to show it) the user is told as for a filled
+// template, "Failo nėra ar atidaryti nepavyko" and the folder where the list
+// was kept; the cause goes to the log under `Langas_t`.
+void Saraso_perdavimas(office::Workbook& book, const std::string& Pavadinimas_t, bool Spausdinti_tf,
+                       std::string_view Langas_t);
 
 }  // namespace velmora

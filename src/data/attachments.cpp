@@ -17,7 +17,7 @@ namespace {
 std::string system_date_text(const DateTime& date) {
     std::string pattern = "yyyy-MM-dd";
     try {
-        pattern = settings::short_date_format();
+        pattern = settings::short_date_pattern();
     } catch (const settings::SettingsError& e) {
         log::warning(std::string("short-date format unreadable, yyyy-MM-dd used: ") + e.what());
     }

@@ -61,7 +61,7 @@ std::string format_date(const DateTime& d, std::string_view pattern) {
 std::string short_date_text(const DateTime& date) {
     const std::string& sep = module_values().mDatos_skirtukas;
     try {
-        return format_date(date, settings::short_date_format());
+        return format_date(date, settings::short_date_pattern());
     } catch (const std::exception&) {
         return format_date(date, "yyyy" + sep + "MM" + sep + "dd");
     }

@@ -15,7 +15,6 @@
 #include "plan/plan_helpers.h"
 #include "plan/plan_window.h"
 #include "platform/log/log.h"
-#include "platform/office/output.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
@@ -125,14 +124,10 @@ void write_case_file(office::Workbook& book, int r, const ui::ListItem& item, co
 void hand_over(office::Workbook& book) {
     if (ui::MsgBox(Pranesimas(kSpausdinti), ui::Buttons::YesNo, ui::Icon::None, std::nullopt, 1) ==
         ui::Answer::Yes) {
-        print_step("print", [&] { book.print(Spausdinimo_katalogas("Bylu_sarasas")); });
+        Saraso_perdavimas(book, "Bylu_sarasas", true, "frm_reg_bylos");
     } else {
         print_step("H", [&] { book.clear_contents(kLapas, office::parse_range("H1:H1048576")); });
-        print_step("open", [&] {
-            const auto file = Spausdinimo_katalogas("Bylu_sarasas") / "Bylu_sarasas.xlsx";
-            book.save(file);
-            office::open_for_user(file);
-        });
+        Saraso_perdavimas(book, "Bylu_sarasas", false, "frm_reg_bylos");
     }
 }
 

@@ -13,7 +13,6 @@
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "platform/log/log.h"
-#include "platform/office/output.h"
 #include "platform/office/workbook.h"
 #include "platform/text/text.h"
 #include "registers/register_list_window.h"
@@ -99,14 +98,10 @@ void frm_reg_Registru_sarasas::m_Spausdinti_Click() {
 
     if (ui::MsgBox(Pranesimas(kSpausdinti), ui::Buttons::YesNo, ui::Icon::None, std::nullopt, 1) ==
         ui::Answer::Yes) {
-        print_step("print", [&] { book->print(Spausdinimo_katalogas("Registru_sarasas")); });
+        Saraso_perdavimas(*book, "Registru_sarasas", true, "frm_reg_Registru_sarasas");
     } else {
         // The prepared workbook, unsaved as far as the user knows, opens for the user.
-        print_step("open", [&] {
-            const auto file = Spausdinimo_katalogas("Registru_sarasas") / "Registru_sarasas.xlsx";
-            book->save(file);
-            office::open_for_user(file);
-        });
+        Saraso_perdavimas(*book, "Registru_sarasas", false, "frm_reg_Registru_sarasas");
     }
     book.reset();
     Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);

@@ -1,7 +1,8 @@
 // The record a clerk reads all day in browse mode, on a real X display: its
 // fields are drawn readable (WCAG's 4.5:1 at least), not in the grey of a
-// control that cannot be used; they still take no typing. What cannot be used
-// keeps its disabled look.
+// control that cannot be used, under the desktop's colours and under a site's
+// dark colours file; they still take no typing. What cannot be used keeps its
+// disabled look.
 
 #include <QImage>
 #include <QTreeView>
@@ -9,6 +10,8 @@
 #include <map>
 
 #include "on_x.h"
+#include "platform/settings/store.h"
+#include "support/temp_dir.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +47,58 @@ double text_contrast(QWidget* w) {
 }
 
 using Browsing = OnX;
+
+// The fields of the record the person clicked in the list, each with its
+// contrast on the screen.
+std::vector<std::pair<std::string, double>> shown_record_contrasts(OnX& x, frm_reg_Registras& w) {
+    auto* list = static_cast<QTreeView*>(x.renderer->widget(w.lv_Sarasas));
+    if (!x.wait_until([&] { return list->model()->rowCount() > 0; })) return {};
+    x.click(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center()));
+    if (!x.wait_until([&] { return registration_values().mRegistro_ID > 0 && !w.t_Antraste.Text().empty(); }))
+        return {};
+    x.renderer->sync();
+    QTest::qWait(300);
+    std::vector<std::pair<std::string, double>> out;
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&w.t_Antraste, &w.t_Data_nuo(0), &w.b_Pastabos}) {
+        QWidget* field = x.on_screen(*c);
+        out.emplace_back(c->control_key(), field && field->isVisible() ? text_contrast(field) : 0);
+    }
+    return out;
+}
+
+// A site's colours file of light texts on dark fields, switched on for the
+// application.
+struct DarkColours : Browsing {
+    testing::ScopedConfigFolder config;
+    DarkColours() {
+        module_values().mREG_AppName = "Velmora";
+        module_values().Komponento_katalogas = dir.path();
+        settings::save_setting("Velmora", "PARAMETRAI", "APLINKASP_ON", "1");
+        testing::write_file(dir / "colors.ini",
+                            "[AllForms]\nForm_BackColor=#1E1E1E\nForm_ForeColor=#E0E0E0\n"
+                            "Frame_BackColor=#1E1E1E\nFrame_ForeColor=#E0E0E0\n"
+                            "Label_BackColor=#1E1E1E\nLabel_ForeColor=#E0E0E0\n"
+                            "TextBox_BackColor=#2D2D2D\nTextBox_ForeColor=#F0F0F0\n"
+                            "ComboBox_BackColor=#2D2D2D\nComboBox_ForeColor=#F0F0F0\n"
+                            "ListView_BackColor=#252526\nListView_ForeColor=#DDDDDD\n");
+    }
+};
+
+TEST_F(DarkColours, TheShownRecordReadsUnderADarkColoursFile) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    ASSERT_EQ(w.t_Antraste.BackColor(), 0x2D2D2D) << "the colours file is read";
+    const auto contrasts = shown_record_contrasts(*this, w);
+    ASSERT_EQ(contrasts.size(), 3u) << "a record is shown";
+    picture("registration-browse-mode-dark");
+    ASSERT_FALSE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+    for (const auto& [key, ratio] : contrasts) {
+        std::cout << "[ contrast ] " << key << " in browse mode, dark colours: " << ratio << ":1"
+                  << std::endl;
+        EXPECT_GE(ratio, 4.5) << key << " is drawn too faint to read";
+    }
+}
 
 TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
     frm_reg_Registras& w = open();

@@ -160,6 +160,30 @@ TEST_F(HostEnd, ASignalEndsTheStepInProgress) {
     EXPECT_EQ(held(), 0) << "the window closed gave its number back";
 }
 
+// SIGTERM while the list editor is up over the register list, whose entry is
+// being edited: closing the editor activates the list, which reads its rows
+// again, and the edit given up then selects a row of the list read anew. The
+// host ends by the signal, and the register keeps its stored name.
+TEST_F(HostEnd, ASignalWhileTheListEditorIsUpOverAnEditedRegisterEndsByTheSignal) {
+    std::string script =
+        "today 2024-06-15\nstart 2 NORQ\n"
+        "click frm_reg_Registru_sarasas.m_Redaguoti\n"
+        "type frm_reg_Registru_sarasas.t_Pavadinimas \"Įsakymai – pakeista\"\n"
+        "click frm_reg_Registru_sarasas.z_Atsakingas\n";
+    for (int i = 0; i < 100000; ++i) script += "show frm_reg_Pagalbines t_Tekstas\n";
+    const std::string before = sql("SELECT name FROM registers WHERE number = 1").to_string();
+    const pid_t host = start("editor", script);
+    const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
+    while (transcript("editor").find("> show frm_reg_Pagalbines") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NE(transcript("editor").find("> show frm_reg_Pagalbines"), std::string::npos)
+        << transcript("editor");
+    ::kill(host, SIGTERM);
+    EXPECT_EQ(testing::wait_host(host), 128 + SIGTERM) << transcript("editor");
+    EXPECT_EQ(sql("SELECT name FROM registers WHERE number = 1").to_string(), before);
+}
+
 // A host on a display of its own whose window holds a new record's number,
 // ended by SIGTERM, SIGHUP or the loss of its display (the X server killed):
 // the window closes as a person's close would and gives the number back, on

@@ -14,7 +14,7 @@ std::string digits(int value, int width) {
 }  // namespace
 
 std::string general_date_text(const DateTime& t) {
-    const std::string pattern = short_date_format();
+    const std::string pattern = short_date_pattern();
     std::string out;
     std::size_t i = 0;
     const auto take = [&](std::string_view token) {

@@ -29,9 +29,9 @@ std::size_t utf8_letter(std::string_view s, std::size_t i) {
 }
 
 // Names lose their meaning with "=", brackets or a leading ";"; both names and
-// values lose control characters and blanks at either end to the INI form. A
-// byte that is no UTF-8 letter is escaped too: the file stays UTF-8, and is
-// not read back in the old code page.
+// values lose control characters and blanks at either end to the INI form, and
+// values a pair of enclosing quotes. A byte that is no UTF-8 letter is escaped
+// too: the file stays UTF-8, and is not read back in the old code page.
 std::string escape(std::string_view s, bool name) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -45,6 +45,7 @@ std::string escape(std::string_view s, bool name) {
         }
         const bool at_end = i == 0 || i + 1 == s.size();
         const bool special = c < 0x20 || c >= 0x7F || c == '\\' || (c == ' ' && at_end) ||
+                             (!name && at_end && (c == '"' || c == '\'')) ||
                              (name && (c == '=' || c == '[' || c == ']' || c == ';'));
         if (!special) {
             out += static_cast<char>(c);
@@ -76,6 +77,15 @@ std::string unescape(std::string_view s) {
         }
     }
     return out;
+}
+
+// A value written by hand in quotes ("Šiauliai", 'yyyy-MM-dd') means the text
+// between them, as the profile-string reader takes it; the program's own
+// writes escape a quote at either end, so they come back as they were saved.
+std::string unquoted(const std::string& v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
 }
 
 std::string serialise(const IniDocument& doc) {
@@ -146,7 +156,7 @@ IniDocument IniStore::load() const {
         s.name = unescape(s.name);
         for (auto& e : s.entries) {
             e.key = unescape(e.key);
-            e.value = unescape(e.value);
+            e.value = unescape(unquoted(e.value));
         }
     }
     return doc;

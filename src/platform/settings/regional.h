@@ -12,6 +12,9 @@ namespace velmora::settings {
 // "Intl" of application "velmora", "yyyy-MM-dd" when it is not set. Throws
 // SettingsError when the settings cannot be read.
 std::string short_date_format();
+// The same pattern as dates are written by it: the year's, month's and day's
+// letters, in any case there, as "y", "M" and "d".
+std::string short_date_pattern();
 // Replaces the pattern (before the cut) for tests; nullopt reads the settings again.
 void set_short_date_format(std::optional<std::string> format);
 

@@ -165,6 +165,13 @@ void set_role(QWidget* w, QPalette::ColorRole role, Color c,
     w->setPalette(p);
 }
 
+// A control's own background (a colour scheme's, not the desktop's) stays
+// under its text when the control cannot be used: the two were chosen as a
+// pair, and light text on the desktop's light disabled background is lost.
+WhenDisabled field_background(Color c) {
+    return static_cast<std::uint32_t>(c) & 0x80000000u ? WhenDisabled::Inherited : WhenDisabled::Readable;
+}
+
 template <class W, class F>
 void if_changed(W* w, const F& value, F (W::*get)() const, void (W::*set)(const F&)) {
     if ((w->*get)() != value) (w->*set)(value);
@@ -203,7 +210,7 @@ void apply_label(Label& l, QLabel* w) {
 }
 
 void apply_text_box(TextBox& t, QWidget* w) {
-    set_role(w, QPalette::Base, t.BackColor());
+    set_role(w, QPalette::Base, t.BackColor(), field_background(t.BackColor()));
     set_role(w, QPalette::Text, t.ForeColor(), WhenDisabled::Readable);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setReadOnly(t.Locked());
@@ -268,7 +275,7 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     if (w->currentIndex() != c.ListIndex()) w->setCurrentIndex(c.ListIndex());
     if (auto* e = w->lineEdit()) set_text(e, c);
     tip_cut_face(w);
-    set_role(w, QPalette::Base, c.BackColor());
+    set_role(w, QPalette::Base, c.BackColor(), field_background(c.BackColor()));
     set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Readable);
     set_role(w, QPalette::ButtonText, c.ForeColor(), WhenDisabled::Readable);  // a list-only face
 }
@@ -474,7 +481,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                                                                        : Qt::Unchecked;
                 if (q->checkState() != state) q->setCheckState(state);
                 q->setAutoFillBackground(true);
-                set_role(q, QPalette::Window, box.BackColor());
+                set_role(q, QPalette::Window, box.BackColor(), field_background(box.BackColor()));
                 set_role(q, QPalette::WindowText, box.ForeColor(), WhenDisabled::Grey);
             } else {
                 if (b->isChecked() != (box.Value() == vbChecked)) b->setChecked(box.Value() == vbChecked);
@@ -490,7 +497,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                                                  &QAbstractButton::setText);
             if (q->isChecked() != option.Value()) q->setChecked(option.Value());
             q->setAutoFillBackground(true);
-            set_role(q, QPalette::Window, option.BackColor());
+            set_role(q, QPalette::Window, option.BackColor(), field_background(option.BackColor()));
             set_role(q, QPalette::WindowText, option.ForeColor(), WhenDisabled::Grey);
             break;
         }
