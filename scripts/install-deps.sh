@@ -3,7 +3,7 @@
 # and only when something is missing.
 # Usage: scripts/install-deps.sh [--build]
 #   (default)  everything: the build's packages and the tests' (test
-#              frameworks, the PostgreSQL server, Xvfb and a window manager,
+#              frameworks, the PostgreSQL server and PgBouncer, Xvfb and a window manager,
 #              LibreOffice, the FTP server, clang's sanitizers, ccache)
 #   --build    only what building the program and its package needs (the
 #              configure step finds the test frameworks too, whose headers
@@ -19,7 +19,7 @@ build=(
     qt6-base-dev
 )
 tests=(
-    postgresql
+    postgresql pgbouncer
     libbenchmark-dev
     python3-pyftpdlib
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils

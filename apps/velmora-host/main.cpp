@@ -463,8 +463,13 @@ int run(const Options& o, int& argc, char** argv) {
         com::register_class(kClass, [path = *library] { return com::create_from_library(kClass, path); });
     ObjectRef component = com::CreateObject(kClass);
 
+    // Opened to fail at once on a store that cannot be reached, then let go
+    // before the component opens a connection of its own from it: a clerk
+    // holds one server connection, never two (a pool sized for the clerks
+    // would keep the second waiting).
     auto connection = std::make_shared<ado::Connection>(connection_string);
     connection->open();
+    connection->close();
     com::set(component, "Connectionas", connection);
     com::let(component, "mmydarid", o.user);
     com::let(component, "mAppPath_Dir", app_path);

@@ -6,6 +6,7 @@
 #include "common/message_numbers.h"
 #include "component/dispatcher.h"
 #include "data/data_values.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/ado/connection.h"
@@ -165,10 +166,14 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
             m.mForma_atidaryta = forma_atidaryta;
         };
         if (!Elektroninio_saraso_skaitymas(m.mImones_ID)) {
-            // A plain box with no title of its own, read from the catalogue itself.
-            ui::MessageBoxRequest box;
-            box.text = m.mPranesimu_tekstai[kNera_elektroniniu_registru];
-            ui::message_box(box);
+            // A list the store did not give (the server lost) is told as that
+            // failure, by the connection-loss window, never as an empty list.
+            if (!store_failure_told()) {
+                // A plain box with no title of its own, read from the catalogue itself.
+                ui::MessageBoxRequest box;
+                box.text = m.mPranesimu_tekstai[kNera_elektroniniu_registru];
+                ui::message_box(box);
+            }
             if (ui::Forms().empty()) return;
             ankstesne_busena();
             return;

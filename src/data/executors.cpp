@@ -288,6 +288,19 @@ Variant Reiksmes_gavimas(bool Tik_vykdyti_tf) {
     }
 }
 
+bool Veiksmas_su_atkurimu(const std::function<void()>& step) {
+    data_values().mBandymai = 0;
+    for (;;) {
+        try {
+            step();
+            connection_back();
+            return true;
+        } catch (const std::exception& failure) {
+            if (!retry_after(failure)) return false;
+        }
+    }
+}
+
 void Rysio_atnaujinimas() {
     const auto connection = ensure_mJungtis();
     try {

@@ -24,6 +24,11 @@ bool Uzklausos_vykdymas();
 // mRinkinys is released (none) when the call succeeds.
 Variant Reiksmes_gavimas(bool Tik_vykdyti_tf);
 
+// Runs `step` (work on mJungtis that is no procedure call) as the executors
+// run a call: a failure is retried after a reconnect, and the clerk is told
+// once when it gives up. True when the step ran.
+bool Veiksmas_su_atkurimu(const std::function<void()>& step);
+
 // Closes mJungtis and opens it again with the connection string it holds;
 // failures are ignored (the retried step then fails again and is counted).
 void Rysio_atnaujinimas();

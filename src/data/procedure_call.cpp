@@ -7,10 +7,20 @@
 
 namespace velmora {
 
+namespace {
+// On a database server a connection of its own per call would be one more
+// server connection for each of them, and a pool sized for the clerks (one
+// connection each) would keep them waiting: there the call runs on mJungtis.
+bool own_connection_allowed(const ado::Connection& jungtis) {
+    return !text::equal_nocase(ado::ConnectionString::parse(jungtis.connection_string()).provider(),
+                               "VelmoraPostgreSQL");
+}
+}  // namespace
+
 ProcedureCall::ProcedureCall(const std::string& procedure, Connection connection) {
     auto& m = data_values();
     m.mKomanda = std::make_shared<ado::Command>();
-    if (connection == Connection::OwnConnection)
+    if (connection == Connection::OwnConnection && own_connection_allowed(*ensure_mJungtis()))
         m.mKomanda->set_active_connection(ensure_mJungtis()->connection_string());
     else
         m.mKomanda->set_active_connection(ensure_mJungtis());

@@ -1,20 +1,34 @@
 #include "data/store_transaction.h"
 
 #include "data/data_values.h"
+#include "data/executors.h"
+#include "platform/ado/errors.h"
 #include "platform/log/log.h"
 
 namespace velmora {
 
+// A transaction that cannot begin (the server away) is never taken for a
+// provider without transactions: the calls would then be stored one by one,
+// part of them once the server is back. The begin goes the reconnecting road
+// of every call; when it gives up, the calls are not made at all.
 StoreTransaction::StoreTransaction() {
-    try {
-        auto connection = ensure_mJungtis();
+    auto connection = ensure_mJungtis();
+    const bool ran = Veiksmas_su_atkurimu([&] {
         if (!connection->is_open()) connection->open();
         // Inside another's transaction (an import's rows): that one commits.
         if (connection->in_transaction()) return;
-        connection->begin_trans();
-        connection_ = std::move(connection);
-    } catch (const std::exception& e) {
-        log::warning(std::string("StoreTransaction: the calls run one by one: ") + e.what());
+        try {
+            connection->begin_trans();
+        } catch (const ado::Error& e) {
+            if (e.number != ado::kNotSupported) throw;
+            log::warning(std::string("StoreTransaction: the calls run one by one: ") + e.what());
+            return;
+        }
+        connection_ = connection;
+    });
+    if (!ran) {
+        not_begun_ = true;
+        log::warning("StoreTransaction: not begun: the calls are not made");
     }
 }
 
@@ -28,10 +42,11 @@ StoreTransaction::~StoreTransaction() {
 }
 
 bool StoreTransaction::intact() const {
-    return !connection_ || !connection_->transaction_lost();
+    return !not_begun_ && (!connection_ || !connection_->transaction_lost());
 }
 
 bool StoreTransaction::commit() {
+    if (not_begun_) return false;
     if (!connection_) return true;
     try {
         connection_->commit_trans();

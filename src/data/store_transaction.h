@@ -3,7 +3,9 @@
 // (the import clears a register and writes its rows in one). A crash or a lost
 // connection before commit() leaves the store as it was before the first
 // call. A provider without transactions runs the calls one by one; inside a
-// transaction already open on mJungtis the calls are that one's.
+// transaction already open on mJungtis the calls are that one's. A transaction
+// that cannot begin (the connection lost and not mended) is not intact: the
+// calls are not to be made.
 
 #include <memory>
 
@@ -21,14 +23,15 @@ class StoreTransaction {
 
     // Whether the calls are in a transaction at all.
     bool active() const { return connection_ != nullptr; }
-    // False once the connection closed under the transaction: the calls made
-    // so far were rolled back and those that follow fail.
+    // False once the connection closed under the transaction (the calls made
+    // so far were rolled back and those that follow fail), or when it never began.
     bool intact() const;
     // True when every call since the start is stored (always, without a transaction).
     bool commit();
 
   private:
     std::shared_ptr<ado::Connection> connection_;
+    bool not_begun_ = false;
 };
 
 }  // namespace velmora

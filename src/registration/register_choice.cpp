@@ -9,6 +9,7 @@
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/register_list.h"
 #include "data/registration_values.h"
@@ -45,6 +46,8 @@ void frm_reg_Registras::Registru_saraso_uzpildymas() {
 
     if (!Elektroninio_saraso_skaitymas(m.mImones_ID)) {
         m.mRegistro_tipas = registration::kNera_registru;
+        // A list the store did not give is no empty list: the failure was told as what it is.
+        if (store_failure_told()) return;
         ui::message_box({Pranesimas(kNera_elektroniniu_registru), ui::Buttons::Ok, ui::Icon::Information, 1,
                          Pranesimas(kRegistras)});
         return;

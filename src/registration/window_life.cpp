@@ -13,6 +13,7 @@
 #include "common/module_version.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
@@ -131,6 +132,13 @@ void frm_reg_Registras::Form_Load() {
     }
 
     Registru_saraso_uzpildymas();
+    if (m.mRegistro_tipas == registration::kNera_registru && store_failure_told()) {
+        // Without its registers the window could do nothing: it closes, the
+        // connection-loss window stays the message, and the next start reads
+        // the list again.
+        m_Uzdaryti_Click();
+        return;
+    }
     m.mForma_atidaryta = true;
     // Said once, at the opening: the writing commands stay off (Komandu_busenos).
     if (Tik_skaitymas()) ui::MsgBox(kTik_skaitymas, ui::Buttons::Ok, ui::Icon::Information);

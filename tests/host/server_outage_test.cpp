@@ -1,7 +1,8 @@
 // velmora-host on a database server that goes away and comes back at the
-// worst moments of a clerk's work: in the middle of a save, and while the
-// window takes a new record's number. Once the server is back the typed
-// record saves, once, and no reservation is left behind.
+// worst moments of a clerk's work: in the middle of a save, while the window
+// takes a new record's number, and in the middle of an import. Once the
+// server is back the typed record saves, once, the workbook's rows are
+// stored once each, and no reservation is left behind.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "store/provider/postgres_provider.h"
 #include "store/sql/database.h"
 #include "store/values.h"
+#include "support/office_fixtures.h"
 #include "support/pg_cluster.h"
 
 namespace velmora {
@@ -166,6 +168,140 @@ TEST_F(ServerOutage, ASaveOnAHangingServerEndsWithinTheWaitAndSaves) {
     EXPECT_LT(waited, std::chrono::seconds(60));
     ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
     EXPECT_EQ(saved("Užstrigęs"), 1);
+    EXPECT_EQ(reserved(), 0);
+}
+
+// The message boxes of a transcript, one a line.
+std::string boxes(const std::string& transcript) {
+    std::string found;
+    for (std::size_t at = transcript.find("BOX "); at != std::string::npos;
+         at = transcript.find("BOX ", at + 1))
+        found += transcript.substr(at, transcript.find('\n', at) - at) + "\n";
+    return found;
+}
+
+// A workbook of the orders register (date, number, title), one order a row.
+std::string orders_workbook(const testing::TempDir& dir, int rows) {
+    const std::string date = std::to_string(store::local_now().year) + "-01-15";
+    const auto cell = [](const std::string& ref, const std::string& text) {
+        return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    };
+    std::string data;
+    // The data begin on the third row, where an import begins unless the
+    // workbook was saved on another cell.
+    for (int r = 1; r <= rows; ++r) {
+        const std::string n = std::to_string(r + 2);
+        data += "<row r=\"" + n + "\">" + cell("A" + n, date) +
+                cell("B" + n, "1-" + std::to_string(100 + r)) +
+                cell("C" + n, "Importuotas " + std::to_string(r)) + "</row>";
+    }
+    const std::string file = dir.file("orders.xlsx");
+    testing::write_workbook_file(file, {{"Lapas1", data, ""}}, false);
+    return file;
+}
+
+// The answers an import of `workbook` asks for: no clearing, the warning,
+// the file, the sheet question.
+std::string import_lines(const std::string& workbook) {
+    return "answer no ok\nfile \"" + workbook + "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\n";
+}
+
+// Occurrences of `text` in a file.
+std::size_t occurrences(const std::string& file, const std::string& text) {
+    const std::string all = testing::file_text(file);
+    std::size_t n = 0;
+    for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+}
+
+// The server stops while an import writes its rows: nothing of it is stored.
+// The clerk imports again while the server is still away, and the server
+// comes back while that run writes: it stores nothing either, never a part.
+// Once the server is back the same workbook is imported again and every row
+// is stored, once.
+TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
+    constexpr int kRows = 3000;
+    const std::string workbook = orders_workbook(dir, kRows);
+    const std::string log_file = (dir / "state" / "velmora" / "velmora.log").string();
+    const auto imported = [&] {
+        store::Database db = store::open_server_database(server);
+        return db.scalar("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'Importuotas %' AND state = 1")
+            .to_long();
+    };
+    const long before = [&] {
+        store::Database db = store::open_server_database(server);
+        return db.highest_id_given("entries");
+    }();
+    const std::string first_done = "show frm_reg_Registras m_Uzdaryti\n";
+    const std::string second_done = "show frmRysysOff\n";
+    const pid_t host =
+        start("start 1 NORQ\n" + import_lines(workbook) + first_done + busy() + import_lines(workbook) +
+              second_done + busy() + import_lines(workbook) + "close frm_reg_Registras\n");
+    // The rows are being written once the entries' counter moves on (it is
+    // no part of the import's transaction).
+    {
+        store::Database watcher = store::connect_server(server);
+        const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(300));
+        while (watcher.highest_id_given("entries") < before + 300 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_GE(watcher.highest_id_given("entries"), before + 300) << testing::file_text(out);
+    }
+    cluster->stop();
+    // The second run meets the server away when it opens its transaction;
+    // the server is back while it goes through its rows.
+    const std::size_t first = testing::wait_for(out, "> " + first_done);
+    ASSERT_NE(first, std::string::npos) << boxes(testing::file_text(out));
+    const std::size_t opened = occurrences(log_file, "StoreTransaction");
+    ASSERT_NE(testing::wait_for(out, "> click frm_reg_Registras.m_Importas_is_xls", first),
+              std::string::npos);
+    const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(300));
+    while (occurrences(log_file, "StoreTransaction") == opened && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cluster->start();
+    const std::size_t second = testing::wait_for(out, "> " + second_done, first);
+    ASSERT_NE(second, std::string::npos) << boxes(testing::file_text(out));
+    ASSERT_NE(testing::wait_for(out, kBusy, second), std::string::npos);
+    testing::with_host_stopped(host, [&] {
+        EXPECT_EQ(imported(), 0) << "an import stores all its rows or none\n"
+                                 << boxes(testing::file_text(out));
+    });
+    ASSERT_EQ(testing::wait_host(host), 0) << boxes(testing::file_text(out));
+
+    const std::string transcript = testing::file_text(out);
+    EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu", first), std::string::npos) << boxes(transcript);
+    EXPECT_EQ(transcript.find("eilutės įrašyti nepavyko", second), std::string::npos) << boxes(transcript);
+    EXPECT_EQ(imported(), kRows) << boxes(transcript);
+    store::Database db = store::open_server_database(server);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM (SELECT number_main FROM entries WHERE antraste LIKE "
+                        "'Importuotas %' GROUP BY number_main HAVING COUNT(*) > 1) AS twice")
+                  .to_long(),
+              0)
+        << "no row stored twice";
+    EXPECT_EQ(reserved(), 0);
+}
+// The server goes away while the start waits for the store's write lock
+// (another clerk holds it). The clerk is told the connection is lost, never
+// that the register list holds no registers; the window, which could do
+// nothing without its registers, does not stay. Once the server is back the
+// next start works: a record typed then saves, once.
+TEST_F(ServerOutage, AStartThatLosesTheServerGoesOnOnceItIsBack) {
+    std::optional<store::Database> holder(store::connect_server(server));
+    holder->execute_script("BEGIN; SELECT pg_advisory_xact_lock(7652100001)");
+    const pid_t host = start("start 1 NORQ\nshow frmRysysOff\n" + busy() +
+                             "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+                             "type frm_reg_Registras.t_Antraste \"Po paleidimo\"\n"
+                             "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+    ASSERT_TRUE(wait_for_lock_waiter(server)) << testing::file_text(out);
+    cluster->stop();
+    holder.reset();
+    restart_after(host, "> show frmRysysOff\n");
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out).substr(0, 4000);
+
+    const std::string transcript = testing::file_text(out);
+    EXPECT_EQ(transcript.find("nėra elektroninių registrų"), std::string::npos) << boxes(transcript);
+    EXPECT_NE(transcript.find("Nėra ryšio su DB serveriu"), std::string::npos) << boxes(transcript);
+    EXPECT_NE(transcript.find("Naujas įrašas užregistruotas"), std::string::npos) << boxes(transcript);
+    EXPECT_EQ(saved("Po paleidimo"), 1);
     EXPECT_EQ(reserved(), 0);
 }
 

@@ -323,7 +323,8 @@ std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadR
     auto& m = module_values();
     std::vector<RowOutcome> outcomes;
     StoreTransaction together;
-    if (clear_year > 0) Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
+    if (clear_year > 0 && together.intact())
+        Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
     for (const ReadRow& one : read) {
         w.Irasomos_reiksmes = one.values;

@@ -352,6 +352,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // a full disk is told by the call that met it.)
     std::optional<StoreTransaction> together;
     if (kind == registration::kAtostogu_isakymai) together.emplace();
+    if (together && !together->intact()) return 0;
     std::int32_t version = 0;
     const std::int32_t id = Registro_irasymas_su_ID(a, &version);
     // A refused edit writes nothing more: no vacationer line, attachment or popularity.

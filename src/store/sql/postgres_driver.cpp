@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ado/errors.h"
@@ -44,10 +44,17 @@ std::string varchar_as_text(std::string_view script) {
     return out;
 }
 
-// The key of the store's write lock among the server's advisory locks.
-constexpr const char* kBeginWrite =
-    "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(7652100001)";
-constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+// The key of the store's write lock among the server's advisory locks. The
+// lock and the wait for it hold for the transaction only, never for the
+// session: through a pooler in transaction mode the next transaction may run
+// on another server connection, and this one on another client's.
+std::string begin_text(TransactionKind kind) {
+    const std::string wait =
+        "; SET LOCAL lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'";
+    return kind == TransactionKind::Write
+               ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait + "; SELECT pg_advisory_xact_lock(7652100001)"
+               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
+}
 
 // MySQL's FIND_IN_SET for plain SQL texts (provider/mysql_dialect.h): the
 // 1-based place of the value in the comma-separated list, letter case folded
@@ -243,12 +250,8 @@ class PostgresDriver;
 
 class PostgresStatement : public StatementDriver {
   public:
-    // `name`: the server's prepared statement of `sql`; empty: none.
-    PostgresStatement(PostgresDriver& driver, std::string sql, std::string name, int parameters)
-        : driver_(driver),
-          sql_(std::move(sql)),
-          name_(std::move(name)),
-          values_(static_cast<std::size_t>(parameters)) {}
+    PostgresStatement(PostgresDriver& driver, std::string sql, int parameters)
+        : driver_(driver), sql_(std::move(sql)), values_(static_cast<std::size_t>(parameters)) {}
 
     int parameter_count() const override { return static_cast<int>(values_.size()); }
 
@@ -313,7 +316,6 @@ class PostgresStatement : public StatementDriver {
 
     PostgresDriver& driver_;
     std::string sql_;
-    std::string name_;
     std::vector<std::optional<std::string>> values_;
     // The rows at hand: the whole result, or in a row-by-row run the latest
     // row (and at its end the closing result, which holds no row).
@@ -355,7 +357,6 @@ class PostgresDriver : public Driver {
         require_utf8();
         PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
-        execute_script("SET lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'");
     }
     PostgresDriver(const PostgresDriver&) = delete;
     PostgresDriver& operator=(const PostgresDriver&) = delete;
@@ -371,10 +372,11 @@ class PostgresDriver : public Driver {
         const Shape shape = shape_of(sql);
         if (single && shape.more_than_one) throw SqlError(21, "the text holds more than one statement");
         std::string text(sql);
-        return std::make_unique<PostgresStatement>(*this, text, prepared_name(text), shape.parameters);
+        check_readable(text);
+        return std::make_unique<PostgresStatement>(*this, text, shape.parameters);
     }
 
-    // Every statement is kept on the server already (prepared_name).
+    // A statement is sent whole each run (check_readable).
     std::unique_ptr<StatementDriver> prepare_kept(std::string_view sql) override {
         return prepare(sql, false);
     }
@@ -390,9 +392,7 @@ class PostgresDriver : public Driver {
         return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
     }
 
-    void begin(TransactionKind kind) override {
-        execute_script(kind == TransactionKind::Write ? kBeginWrite : kBeginRead);
-    }
+    void begin(TransactionKind kind) override { execute_script(begin_text(kind)); }
 
     void commit(TransactionKind) override {
         // The server answers COMMIT of a failed transaction with a rollback,
@@ -467,24 +467,22 @@ $body$)sql");
             "22021");
     }
 
-    // The server parses and plans a text once per connection, and a text it
-    // cannot read fails here, as the embedded engine's prepare fails. Beyond
-    // kMostPrepared texts (plain SQL texts built on the fly), a text is sent
-    // whole each time it runs.
-    std::string prepared_name(const std::string& sql) {
-        static constexpr std::size_t kMostPrepared = 1000;
-        if (const auto at = prepared_.find(sql); at != prepared_.end()) return at->second;
-        if (prepared_.size() >= kMostPrepared) return "";
-        std::string name = "s" + std::to_string(prepared_.size() + 1);
-        checked(conn_, last_result(conn_, PQsendPrepare(conn_, name.c_str(), sql.c_str(), 0, nullptr)));
-        prepared_.emplace(sql, name);
-        return name;
+    // A text the server cannot read fails here, as the embedded engine's
+    // prepare fails; a text read once is not asked about again (up to
+    // kMostChecked texts). No statement is kept on the server under a name:
+    // through a pooler in transaction mode the next transaction may run on
+    // another server connection, which holds none (or another client's).
+    void check_readable(const std::string& sql) {
+        static constexpr std::size_t kMostChecked = 1000;
+        if (readable_.contains(sql)) return;
+        checked(conn_, last_result(conn_, PQsendPrepare(conn_, "", sql.c_str(), 0, nullptr)));
+        if (readable_.size() < kMostChecked) readable_.insert(sql);
     }
 
     std::string label_;
     PGconn* conn_ = nullptr;
     int changes_ = 0;
-    std::unordered_map<std::string, std::string> prepared_;
+    std::unordered_set<std::string> readable_;
 };
 
 std::vector<const char*> PostgresStatement::bound_values() const {
@@ -506,13 +504,10 @@ void PostgresStatement::run() {
     const std::vector<const char*> values = bound_values();
     PGconn* conn = driver_.conn();
     const int count = static_cast<int>(values.size());
-    result_ =
-        checked(conn,
-                last_result(conn, name_.empty() ? PQsendQueryParams(conn, sql_.c_str(), count, nullptr,
-                                                                    values.data(), nullptr, nullptr, 0)
-                                                : PQsendQueryPrepared(conn, name_.c_str(), count,
-                                                                      values.data(), nullptr, nullptr, 0)),
-                sql_);
+    result_ = checked(conn,
+                      last_result(conn, PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(),
+                                                          nullptr, nullptr, 0)),
+                      sql_);
     count_changes();
 }
 
@@ -524,9 +519,7 @@ void PostgresStatement::send_row_by_row() {
     PGconn* conn = driver_.conn();
     const int count = static_cast<int>(values.size());
     const int sent =
-        name_.empty()
-            ? PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
-            : PQsendQueryPrepared(conn, name_.c_str(), count, values.data(), nullptr, nullptr, 0);
+        PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
     if (!sent) raise(conn, nullptr);
     arriving_ = true;
     // Refused only when it comes too late; the rows then arrive as one result.
