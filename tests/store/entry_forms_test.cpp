@@ -90,7 +90,8 @@ TEST_F(EntryForms, RowsWrittenBeforeTheRuleAreNamedInTheLog) {
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
                 " number_year, number_main) VALUES (1, $1, 1, $2, $3, 2020, $4)",
                 {reg, std::string(date), std::string(text), main});
-        db.execute("DELETE FROM store_migrations WHERE version = 6");
+        // The versions after it go too: the store is opened as one of that time.
+        db.execute("DELETE FROM store_migrations WHERE version >= 6");
     }
     std::vector<std::string> logged;
     std::mutex m;

@@ -205,26 +205,45 @@ void frm_reg_Registras::set_cell_text(std::int32_t row, int column, const std::s
 }
 
 std::int32_t frm_reg_Registras::Buferio_eilute(std::int32_t Iraso_ID_l) {
-    const auto in_buffer = [&](std::int32_t row) {
-        return row >= 1 && row <= Eiluciu_kiekis_l && static_cast<std::size_t>(row) < Saraso_eilutes.size() &&
-               value_to_long(Saraso_eilutes[row][1]) == Iraso_ID_l;
+    const auto id_at = [&](std::int32_t row) { return value_to_long(Saraso_eilutes[row][1]); };
+    const auto rebuild_row_index = [&](std::int32_t last) {
+        Eiluciu_rodykle.clear();
+        Eiluciu_rodykle.reserve(static_cast<std::size_t>(std::max(last, 0)));
+        for (std::int32_t row = 1; row <= last; ++row) Eiluciu_rodykle.emplace_back(id_at(row), row);
+        std::sort(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end());
     };
+    const auto last =
+        std::min<std::int32_t>(Eiluciu_kiekis_l, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
     const auto find = [&]() -> std::int32_t {
         const auto at = std::lower_bound(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end(),
                                          std::pair<std::int32_t, std::int32_t>{Iraso_ID_l, 0});
         return at != Eiluciu_rodykle.end() && at->first == Iraso_ID_l ? at->second : 0;
     };
+    // The index covers rows 1 to its size, one entry each. Rows are only
+    // added at the end (a saved record, a load going on): they join it as
+    // they are, so a save costs the new rows, not the year.
+    const auto covered = static_cast<std::int32_t>(Eiluciu_rodykle.size());
+    if (covered > last) {
+        rebuild_row_index(last);
+    } else if (covered < last) {
+        const auto tail = Eiluciu_rodykle.size();
+        for (std::int32_t row = covered + 1; row <= last; ++row)
+            Eiluciu_rodykle.emplace_back(id_at(row), row);
+        const auto middle = Eiluciu_rodykle.begin() + static_cast<std::ptrdiff_t>(tail);
+        std::sort(middle, Eiluciu_rodykle.end());
+        // A new record's ID is the highest: then the merge has nothing to move.
+        if (tail > 0 && *middle < Eiluciu_rodykle[tail - 1])
+            std::inplace_merge(Eiluciu_rodykle.begin(), middle, Eiluciu_rodykle.end());
+    }
     const std::int32_t found = find();
-    if (found && in_buffer(found)) return found;
-    // The buffer moved on since the index was made (a load, a saved record,
-    // an edit): make it again. Sorted by ID and row, the first row wins.
-    const auto last =
-        std::min<std::int32_t>(Eiluciu_kiekis_l, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
-    Eiluciu_rodykle.clear();
-    Eiluciu_rodykle.reserve(static_cast<std::size_t>(std::max(last, 0)));
-    for (std::int32_t row = 1; row <= last; ++row)
-        Eiluciu_rodykle.emplace_back(value_to_long(Saraso_eilutes[row][1]), row);
-    std::sort(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end());
+    if (found && id_at(found) == Iraso_ID_l) return found;
+    // A row changed its ID under the index: a miss is checked against the
+    // rows themselves (no sort), and a row found there makes the index anew.
+    // Sorted by ID and row, the first row wins.
+    bool held = false;
+    for (std::int32_t row = 1; row <= last && !held; ++row) held = id_at(row) == Iraso_ID_l;
+    if (!found && !held) return 0;
+    rebuild_row_index(last);
     return find();
 }
 

@@ -27,6 +27,7 @@
 #include "store/numbering.h"
 #include "store/procedures/entry_kinds.h"
 #include "store/procedures/entry_sql.h"
+#include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
 #include "store/row_versions.h"
 #include "store/values.h"
@@ -156,10 +157,7 @@ Variant field_value(const Call& call, const Field& f) {
 
 // The entry that holds `number` in its register, other than `self`; 0 when none.
 int holder_of(Database& db, int register_id, const EntryNumber& number, int self) {
-    const Variant id = db.scalar(
-        "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = $3"
-        " AND number_main > 0 AND number_sub = $4 AND id <> $5 LIMIT 1",  // > 0: the number key serves
-        {register_id, number.year, number.main, number.sub, self});
+    const Variant id = db.scalar(kNumberHolderSql, {register_id, number.year, number.main, number.sub, self});
     return id.is_empty() ? 0 : id.to_long();
 }
 

@@ -17,6 +17,7 @@
 #include "store/numbering.h"
 #include "store/procedures/entry_kinds.h"
 #include "store/procedures/entry_sql.h"
+#include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
 #include "store/row_versions.h"
 #include "store/values.h"
@@ -213,20 +214,15 @@ std::optional<ado::Rowset> number_holders(Call& call) {
 
     const std::string live = live_since(reservation_clock(call.db, call.now));
     std::vector<Variant> values{register_id, number.year, live};
-    std::string which;
+    NumberForm form = NumberForm::Text;
     if (number.main > 0) {
-        which = supply ? "number_main = $4" : "number_main = $4 AND number_sub = $5";
+        form = supply ? NumberForm::Running : NumberForm::Numbered;
         values.push_back(number.main);
         if (!supply) values.push_back(number.sub);
     } else {
-        which = "number_main = 0 AND number_text = $4";
         values.push_back(text);
     }
-    const ado::Rowset found = call.db.query(
-        "SELECT id, state, registration_date, antraste, nedarbingumo_numeris, number_text FROM entries"
-        " WHERE register_id = $1 AND number_year = $2 AND (state = 1 OR reserved_at >= $3) AND " +
-            which + " ORDER BY id",
-        values);
+    const ado::Rowset found = call.db.query(number_holders_sql(form), values);
     for (const auto& row : found.rows)
         holders.rows.push_back({row[0], row[1], row[2].to_string() == *date ? 1 : 0, row[3], row[4], row[5]});
     return holders;

@@ -18,11 +18,12 @@ extern const char* const kSchemaV5;
 extern const char* const kSchemaV6Sqlite;
 extern const char* const kSchemaV6Postgres;
 void report_v6(Database& db);
+extern const char* const kSchemaV8;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 6> kMigrations{{
+const std::array<Migration, 7> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -30,6 +31,7 @@ const std::array<Migration, 6> kMigrations{{
     {5, "row versions of entries", schema::kSchemaV5},
     {6, "one form of registration dates and numbers", "", schema::kSchemaV6Sqlite, schema::kSchemaV6Postgres,
      schema::report_v6},
+    {8, "the key of numbers kept as text", schema::kSchemaV8},
 }};
 
 constexpr std::string_view kLedger =

@@ -1,11 +1,15 @@
 #include "store/schema/store_file_check.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
@@ -43,7 +47,7 @@ std::string damage_of(sqlite3* db) {
 // `with_log` false reads the file alone (its write-ahead log left aside);
 // true reads it with the log, as an opening would. Nothing when the file is
 // not a database.
-std::optional<Schema> read_schema(const std::string& uri_path, bool with_log) {
+std::optional<Schema> read_schema(const std::string& uri_path, bool with_log, bool check_pages = true) {
     const std::string uri = "file:" + uri_path + (with_log ? "?mode=ro" : "?immutable=1");
     sqlite3* db = nullptr;
     Schema schema;
@@ -59,11 +63,38 @@ std::optional<Schema> read_schema(const std::string& uri_path, bool with_log) {
             read = true;
         }
         sqlite3_finalize(s);
-        if (read && with_log && schema.ledger) schema.damage = damage_of(db);
+        if (read && with_log && check_pages && schema.ledger) schema.damage = damage_of(db);
     }
     sqlite3_close_v2(db);
     if (!read) return std::nullopt;
     return schema;
+}
+
+// The files whose pages were found whole in this process, as they stood:
+// device, inode and the time of their last change. The check reads every page,
+// and a client opens a connection for many a call: a file is checked again
+// only once something wrote into it (in WAL mode that is a checkpoint), or
+// another file took its path.
+using FileState = std::tuple<dev_t, ino_t, long long, long long>;
+
+std::optional<FileState> state_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileState{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+std::mutex whole_files_lock;
+std::set<FileState> whole_files;
+
+bool found_whole(const std::optional<FileState>& state) {
+    std::lock_guard lock(whole_files_lock);
+    return state && whole_files.count(*state) > 0;
+}
+
+void remember_whole(const std::optional<FileState>& state) {
+    if (!state) return;
+    std::lock_guard lock(whole_files_lock);
+    whole_files.insert(*state);
 }
 
 [[noreturn]] void refuse(const std::string& why) {
@@ -112,7 +143,8 @@ void check_store_file(const std::string& path) {
     // locks): a store is known at once. The file alone is read only to tell
     // why another is refused.
     const std::string uri = uri_path(fs::absolute(path, ec).string());
-    const auto with_log = read_schema(uri, true);
+    const std::optional<FileState> state = state_of(path);
+    const auto with_log = read_schema(uri, true, !found_whole(state));
     if (!with_log || !with_log->ledger) {
         const auto alone = read_schema(uri, false);
         if (alone && alone->ledger)
@@ -134,6 +166,7 @@ void check_store_file(const std::string& path) {
                "žurnalą." +
                backup);
     }
+    remember_whole(state);
 }
 
 }  // namespace velmora::store

@@ -223,7 +223,17 @@ class SqliteDriver : public Driver {
     SqliteDriver& operator=(const SqliteDriver&) = delete;
     ~SqliteDriver() override {
         for (auto& kept : control_) kept.reset();
-        if (db_) sqlite3_close_v2(db_);
+        if (!db_) return;
+        // The planner's statistics brought up to date where this connection's
+        // statements found them missing or stale; a writer elsewhere makes
+        // the step give way at once rather than hold up the close. A tracer
+        // set on the handle may have gone already: it sees none of this.
+        sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+        sqlite3_busy_timeout(db_, 0);
+        // Nothing is written into a file moved away or replaced under it.
+        if (sqlite3_get_autocommit(db_) && !file_has_moved())
+            sqlite3_exec(db_, "PRAGMA analysis_limit = 400; PRAGMA optimize", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
     }
 
     sqlite3* handle() const { return db_; }
@@ -311,6 +321,7 @@ class SqliteDriver : public Driver {
     void commit(TransactionKind kind) override {
         run_control(Control::Commit);
         end(kind);
+        if (kind == TransactionKind::Write) refresh_statistics();
     }
 
     void rollback(TransactionKind kind) noexcept override {
@@ -358,6 +369,18 @@ class SqliteDriver : public Driver {
 
     void end(TransactionKind) noexcept { read_only_ = false; }
 
+    // A store that grew by many rows at once (made, imported into, a year
+    // formed) gets the planner's statistics made again, sampled so that it
+    // costs milliseconds whatever the size of its tables. A failure leaves
+    // the old statistics, which are only a hint.
+    void refresh_statistics() noexcept {
+        constexpr long long kGrowth = 1000;
+        const long long changes = sqlite3_total_changes64(db_);
+        if (changes - analysed_at_ < kGrowth) return;
+        analysed_at_ = changes;
+        sqlite3_exec(db_, "PRAGMA analysis_limit = 400; ANALYZE", nullptr, nullptr, nullptr);
+    }
+
     void run_to_end(sqlite3_stmt* stmt) {
         int rc = SQLITE_ROW;
         while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
@@ -390,6 +413,8 @@ class SqliteDriver : public Driver {
     // setting it expires every prepared statement of the connection, and
     // each read call would make the next calls prepare theirs again.
     bool read_only_ = false;
+    // The connection's count of changed rows when the statistics were last made.
+    long long analysed_at_ = 0;
     std::array<StatementHandle, static_cast<std::size_t>(Control::Count)> control_{
         StatementHandle(nullptr, sqlite3_finalize), StatementHandle(nullptr, sqlite3_finalize),
         StatementHandle(nullptr, sqlite3_finalize), StatementHandle(nullptr, sqlite3_finalize)};

@@ -1,0 +1,339 @@
+// Where a clerk works in a large year: "Naujas", "Išsaugoti" of a new and of
+// an edited record through the window (every read the window makes
+// included), the import of a 5,000-row workbook, and the first click on each
+// column after the year is listed. Each figure runs beside its reference in
+// the same round, alternating, on the same store:
+// - a save against a plain INSERT (or UPDATE) of the row plus the same
+//   keyed lookups done by hand (the number's holder, the next number), in a
+//   write transaction of its own, on a connection of its own;
+// - the import against one transaction of plain INSERTs of the same rows.
+// Main-thread CPU time is printed beside wall time; figures are medians of
+// ROUNDS rounds, the ratio of the medians and the range of the rounds' own.
+// Usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS]]] (100000, 7, 5000)
+
+#include <sqlite3.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_store.h"
+#include "common/window_registry.h"
+#include "data/module_values.h"
+#include "data/registration_values.h"
+#include "platform/office/workbook.h"
+#include "platform/text/text.h"
+#include "platform/ui/driver.h"
+#include "registration/registration_window.h"
+#include "store/demo/demo_database.h"
+#include "store/values.h"
+#include "support/office_fixtures.h"
+
+namespace {
+
+using namespace velmora;
+using Clock = std::chrono::steady_clock;
+
+struct Took {
+    double wall = 0;
+    double cpu = 0;  // the calling thread's
+};
+
+double thread_cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+Took timed(const std::function<void()>& action) {
+    const auto start = Clock::now();
+    const double cpu = thread_cpu();
+    action();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), thread_cpu() - cpu};
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::vector<double> walls(const std::vector<Took>& t) {
+    std::vector<double> out;
+    for (const Took& x : t) out.push_back(x.wall);
+    return out;
+}
+std::vector<double> cpus(const std::vector<Took>& t) {
+    std::vector<double> out;
+    for (const Took& x : t) out.push_back(x.cpu);
+    return out;
+}
+
+double load_average() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
+
+// The figure (wall and CPU) against its reference, with the rounds' ratios.
+void print_ratio(const char* what, const std::vector<Took>& t, const std::vector<Took>& reference) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i)
+        ratios.push_back(t[i].wall / reference[i].wall);
+    std::printf(
+        "| %-40s | %9.2f ms | %9.2f ms CPU | %9.2f ms | %9.2f ms CPU | %6.2f× (rounds %.2f-%.2f×) |\n", what,
+        median(walls(t)) * 1e3, median(cpus(t)) * 1e3, median(walls(reference)) * 1e3,
+        median(cpus(reference)) * 1e3, median(walls(t)) / median(walls(reference)),
+        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+}
+
+void print_alone(const char* what, const std::vector<Took>& t) {
+    if (t.empty()) return;
+    const std::vector<double> wall = walls(t);
+    std::printf("| %-40s | %9.2f ms | %9.2f ms CPU | slowest %9.2f ms |\n", what, median(walls(t)) * 1e3,
+                median(cpus(t)) * 1e3, *std::max_element(wall.begin(), wall.end()) * 1e3);
+}
+
+// A plain connection of its own to the store, for the references.
+class Plain {
+  public:
+    explicit Plain(const bench::BenchStore& s) : s_(s) {
+        sqlite3_open_v2(s.path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db_, 60000);
+        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);  // as the store's
+        // The title index's triggers fold the titles as the store does.
+        sqlite3_create_function_v2(db_, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   fold_case, nullptr, nullptr, nullptr);
+        prepare(&holder_,
+                "SELECT id FROM entries WHERE register_id = ?1 AND number_year = ?2 AND number_main = ?3"
+                " AND number_main > 0 AND number_sub = 0 LIMIT 1");
+        prepare(&next_,
+                "SELECT MAX(number_main) FROM entries WHERE register_id = ?1 AND number_year = ?2"
+                " AND number_main > 0");
+        prepare(&insert_,
+                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                " number_year, number_main, antraste, priedo_id, pastabos_id, laisvas_irasas,"
+                " laisvas_irasas2, tik_vardas, attachment_paths, ftp_file_ids)"
+                " VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6, ?7, 0, 0, '', '', '$$', '', '')");
+        prepare(&update_, "UPDATE entries SET antraste = ?2 WHERE id = ?1");
+    }
+    ~Plain() {
+        for (sqlite3_stmt* s : {holder_, next_, insert_, update_}) sqlite3_finalize(s);
+        sqlite3_close_v2(db_);
+    }
+
+    // The next number by hand, the holder of the number, the row inserted.
+    void save_new(int number, const std::string& date, const std::string& title) {
+        exec("BEGIN IMMEDIATE");
+        run(next_);
+        run(holder_, number);
+        sqlite3_bind_int(insert_, 1, store::kDemoCompanyId);
+        sqlite3_bind_int(insert_, 2, s_.register_id);
+        sqlite3_bind_text(insert_, 3, date.c_str(), -1, SQLITE_TRANSIENT);
+        const std::string text = std::to_string(number);
+        sqlite3_bind_text(insert_, 4, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert_, 5, s_.year);
+        sqlite3_bind_int(insert_, 6, number);
+        sqlite3_bind_text(insert_, 7, title.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert_);
+        sqlite3_reset(insert_);
+        exec("COMMIT");
+    }
+    // The holder of the record's number, the row updated.
+    void save_edited(int id, int number, const std::string& title) {
+        exec("BEGIN IMMEDIATE");
+        run(holder_, number);
+        sqlite3_bind_int(update_, 1, id);
+        sqlite3_bind_text(update_, 2, title.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(update_);
+        sqlite3_reset(update_);
+        exec("COMMIT");
+    }
+    // The same rows the import writes, in one transaction.
+    void insert_all(const std::vector<int>& numbers, const std::string& date) {
+        exec("BEGIN IMMEDIATE");
+        for (const int n : numbers) {
+            sqlite3_bind_int(insert_, 1, store::kDemoCompanyId);
+            sqlite3_bind_int(insert_, 2, s_.register_id);
+            sqlite3_bind_text(insert_, 3, date.c_str(), -1, SQLITE_TRANSIENT);
+            char text[16];
+            std::snprintf(text, sizeof text, "%03d", n);
+            sqlite3_bind_text(insert_, 4, text, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert_, 5, s_.year);
+            sqlite3_bind_int(insert_, 6, n);
+            const std::string title = "Importuotas Nr. " + std::to_string(n);
+            sqlite3_bind_text(insert_, 7, title.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert_);
+            sqlite3_reset(insert_);
+        }
+        exec("COMMIT");
+    }
+
+  private:
+    static void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const std::string folded = text::lower(data ? data : "");
+        sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+    }
+    void prepare(sqlite3_stmt** s, const char* sql) {
+        if (sqlite3_prepare_v2(db_, sql, -1, s, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "plain: %s\n", sqlite3_errmsg(db_));
+            std::exit(1);
+        }
+    }
+    void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    void run(sqlite3_stmt* s, int number = 0) {
+        sqlite3_bind_int(s, 1, s_.register_id);
+        sqlite3_bind_int(s, 2, s_.year);
+        if (number) sqlite3_bind_int(s, 3, number);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+    }
+
+    const bench::BenchStore& s_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* holder_ = nullptr;
+    sqlite3_stmt* next_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
+};
+
+// A workbook of kind-1 rows (date, number, title, appendix, two people,
+// notes), from A1, numbered `numbers`.
+std::filesystem::path import_workbook(const bench::BenchStore& s, const std::vector<int>& numbers,
+                                      const std::string& date, int round) {
+    const std::filesystem::path file = s.folder / ("import" + std::to_string(round) + ".xlsx");
+    testing::write_workbook_file(file, {{"Lapas1", "", ""}}, false);
+    office::Workbook book = office::Workbook::open(file);
+    int row = 1;
+    for (const int n : numbers) {
+        char number[24];
+        std::snprintf(number, sizeof number, "1-%03d", n);
+        book.set_text(1, {row, 1}, date);
+        book.set_text(1, {row, 2}, number);
+        book.set_text(1, {row, 3}, "Importuotas Nr. " + std::to_string(n));
+        book.set_text(1, {row, 4}, "Nėra");
+        ++row;
+    }
+    book.set_active_sheet(1);
+    book.set_active_cell(1, {1, 1});
+    book.save(file);
+    return file;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+    const int import_rows = argc > 3 ? std::atoi(argv[3]) : 5000;
+    if (documents <= 0 || rounds <= 0 || import_rows < 0) {
+        std::fprintf(stderr,
+                     "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS]]] (100000, 7, 5000)\n");
+        return 2;
+    }
+    std::printf("Preparing a store of %d documents in one register...\n", documents);
+    bench::BenchStore store = bench::make_bench_store(documents);
+    std::printf("\n%d documents, medians of %d rounds, load average %.1f at the start\n", documents, rounds,
+                load_average());
+    std::printf("| measure | time | CPU | reference | its CPU | ratio |\n|---|---|---|---|---|---|\n");
+
+    bench::connect_bench_store(store);
+    module_values().mDerinimas = 1;  // "Importas" is shown
+    ui::Driver user;
+    module_values().mRegistro_tipas = 1;
+    auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
+    w.Show();
+    Plain plain(store);
+    const std::string today = store::date_text(store::local_now());
+
+    // The first click on each column after a listing: the one a clerk waits for.
+    std::vector<std::vector<Took>> first_clicks(static_cast<std::size_t>(w.Rakto_stulpelis_l));
+    {
+        const int click_rounds = std::min(rounds, 3);
+        for (int r = 0; r < click_rounds; ++r)
+            for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+                w.Metu_irasu_skaitymas();
+                first_clicks[static_cast<std::size_t>(column)].push_back(
+                    timed([&] { user.click_column(w.lv_Sarasas, column); }));
+            }
+    }
+
+    // "Naujas" ticked, then a new record typed and saved, beside the plain road.
+    std::vector<Took> nauja, save_new, plain_new, save_edited, plain_edited;
+    int plain_number = 2'000'000;
+    for (int r = 0; r < rounds; ++r) {
+        if (w.Naujas_irasas_tf) user.click(w.v_Nauja);  // untick
+        nauja.push_back(timed([&] { user.click(w.v_Nauja); }));
+        for (int i = 0; i < 2; ++i) {
+            user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(r) + "-" + std::to_string(i));
+            const auto rows = w.Eiluciu_kiekis_l;
+            save_new.push_back(timed([&] { user.click(w.m_Issaugoti); }));
+            if (w.Eiluciu_kiekis_l != rows + 1) {
+                std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n",
+                             w.Eiluciu_kiekis_l, rows);
+                return 1;
+            }
+            plain_new.push_back(timed([&] { plain.save_new(plain_number++, today, "Dėl bandymo"); }));
+        }
+    }
+    user.click(w.v_Nauja);  // out of new mode
+
+    // An edited record: the second listed row chosen, "Redaguoti", a title typed, saved.
+    for (int r = 0; r < rounds; ++r) {
+        user.choose_row(w.lv_Sarasas, 2);
+        user.click(w.m_Redaguoti);
+        if (!w.Redagavimas_tf) {
+            std::fprintf(stderr, "no edit mode\n");
+            return 1;
+        }
+        const std::int32_t id = registration_values().mRegistro_ID;
+        user.type(w.t_Antraste, "Pakeista " + std::to_string(r));
+        save_edited.push_back(timed([&] { user.click(w.m_Issaugoti); }));
+        plain_edited.push_back(timed([&] { plain.save_edited(id, 5, "Pakeista"); }));
+    }
+
+    // The import: a workbook of new numbers, beside the plain transaction of the same rows.
+    std::vector<Took> import, plain_import;
+    int next_import = 3'000'000;
+    const std::string import_date = store::date_text(DateTime{store.year, 6, 15});
+    for (int r = 0; r < std::min(rounds, 3) && import_rows > 0; ++r) {
+        std::vector<int> numbers, plain_numbers;
+        for (int i = 0; i < import_rows; ++i) numbers.push_back(next_import++);
+        for (int i = 0; i < import_rows; ++i) plain_numbers.push_back(next_import++);
+        const auto file = import_workbook(store, numbers, import_date, r);
+        user.answer_file({file.string()});
+        for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
+        import.push_back(timed([&] { user.click(w.m_Importas_is_xls);
+    }));
+    plain_import.push_back(timed([&] { plain.insert_all(plain_numbers, import_date); }));
+}
+
+char what[96];
+print_alone("\"Naujas\" ticked", nauja);
+print_ratio("\"Išsaugoti\", a new record", save_new, plain_new);
+print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
+if (!import.empty()) {
+    std::snprintf(what, sizeof what, "import of %d rows", import_rows);
+    print_ratio(what, import, plain_import);
+}
+for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+    const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
+    std::snprintf(what, sizeof what, "first click, column %d (%s)", column, header.c_str());
+    print_alone(what, first_clicks[static_cast<std::size_t>(column)]);
+}
+std::printf("load average %.1f at the end\n", load_average());
+user.close(w);
+release_windows();
+std::filesystem::remove_all(store.folder);
+return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The statements that find who holds a number, shared by the write, the
+// import's check and the test of their plans: each is served by a key of the
+// number (unique per register and year) rather than by reading the register.
+// "number_main > 0" in a statement is what lets the planner take the number
+// key, a partial index, with the number given as a bound value.
+
+#include <string>
+
+namespace velmora::store {
+
+// $1 register, $2 number year, $3 main, $4 sub, $5 the entry left out: the
+// ID of an entry that holds the number.
+extern const char* const kNumberHolderSql;
+
+// How the number is matched: a number of the numbering (main and sub), a
+// supply contract's running number (main alone), a number kept as text.
+enum class NumberForm { Numbered, Running, Text };
+
+// $1 register, $2 number year, $3 live reservations since, $4 the main
+// number (the text for NumberForm::Text), $5 the sub-number (Numbered):
+// the written entries and live reservations that hold it, by ID.
+std::string number_holders_sql(NumberForm form);
+
+}  // namespace velmora::store

@@ -1,0 +1,67 @@
+// Who holds a number is found through a key of the number, on both engines:
+// the plans of the store's own statements, as the engine makes them with the
+// number given as a bound value, name the key and not the date index (which
+// reads the whole register). A plan that names no index fails the same way.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "store/procedures/number_lookups.h"
+#include "store_fixture.h"
+
+namespace velmora::store::testing {
+namespace {
+
+class NumberKeyPlan : public DemoStore {
+  protected:
+    // The plan's lines: SQLite's EXPLAIN QUERY PLAN details, the server's EXPLAIN.
+    std::string plan(Database& db, const std::string& sql, const std::vector<Variant>& values) {
+        const bool lite = db.engine() == Engine::Sqlite;
+        const ado::Rowset rows = db.query((lite ? "EXPLAIN QUERY PLAN " : "EXPLAIN ") + sql, values);
+        std::string out;
+        for (const auto& row : rows.rows) out += row.at(lite ? 3 : 0).to_string() + "\n";
+        return out;
+    }
+};
+
+TEST_F(NumberKeyPlan, EveryNumberLookupIsServedByItsKey) {
+    Database db = open_store();
+    // The server would read a demo's few rows straight from the table
+    // whatever keys it has: with that way barred, the plan shows which key
+    // the statement can use.
+    if (db.engine() == Engine::Postgres) db.execute("SET enable_seqscan = off");
+    const std::string live = "2024-06-15 09:00:00";
+    const struct {
+        const char* what;
+        std::string sql;
+        std::vector<Variant> values;
+        const char* key;
+    } cases[] = {
+        {"the holder the write checks", kNumberHolderSql, {1, 2024, 7, 0, 0}, "entries_number"},
+        {"the holders of a number",
+         number_holders_sql(NumberForm::Numbered),
+         {1, 2024, live, 7, 0},
+         "entries_number"},
+        {"the holders of a running number",
+         number_holders_sql(NumberForm::Running),
+         {1, 0, live, 7},
+         "entries_number"},
+        {"the holders of a number kept as text",
+         number_holders_sql(NumberForm::Text),
+         {1, 2024, live, "A-7"},
+         "entries_text_number"},
+    };
+    for (const auto& c : cases) {
+        const std::string p = plan(db, c.sql, c.values);
+        // The key by its whole name: entries_number is not entries_number_x.
+        const std::regex uses(std::string("\\b") + c.key + "\\b(?!_)");
+        EXPECT_TRUE(std::regex_search(p, uses)) << c.what << ":\n" << p;
+        EXPECT_EQ(p.find("entries_register_date"), std::string::npos) << c.what << ":\n" << p;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::store::testing
