@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -26,15 +27,18 @@
 #include "platform/com/registry.h"
 #include "platform/files/private_files.h"
 #include "platform/log/log.h"
+#include "platform/settings/store.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scenario.h"
 #include "platform/ui/toolkit.h"
 #include "registration/documents/demo_templates.h"
+#include "store/copy/store_copy.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
 #include "store/sql/sqlite_backup.h"
 #include "store/values.h"
 
@@ -51,7 +55,10 @@ constexpr const char* kClass = "Velmora.cMain";
 constexpr const char* kLibrary = "libvelmora.so";
 
 const char* const kUsage = R"(usage: velmora-host [options]
-  --connection STRING    connection string of the database (default: the demo
+  --connection STRING    connection string of the database (default: the first
+                         line of the user's ~/.config/velmora/connection, else
+                         of the machine's /etc/xdg/velmora/connection (under
+                         XDG_CONFIG_HOME, XDG_CONFIG_DIRS), else the demo
                          database in the user's data folder, made when missing)
                          e.g. "Provider=VelmoraPostgreSQL;Host=db;Port=5432;
                          Database=velmora;User=clerk"; the password from
@@ -104,6 +111,11 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          demo database) to the new file FILE while it may be
                          in use, and exits; FILE must not exist yet (a server
                          database is backed up with pg_dump)
+  --copy-store FROM TO   copies every row of the store FROM into the new or
+                         empty store TO and exits (each a connection string
+                         or the path of an embedded store file; either engine
+                         both ways, e.g. from the embedded file to a server
+                         database); a TO that holds data is refused
   --version              prints the program's version and exits
   --help
 An option's value may also follow it after "=" (--window=2).
@@ -115,6 +127,7 @@ with --text, prints their text picture.
 struct Options {
     std::string connection;
     std::string backup;
+    std::string copy_from, copy_to;
     std::string connection_file;
     std::string user = "1";
     std::string window = "1";
@@ -153,14 +166,14 @@ bool whole_number(const std::string& text) {
 
 // A password in an argument stays readable by every user (ps, /proc) for as
 // long as the host runs: it is blanked at once and refused.
-void refuse_secret_argument(char* value) {
+void refuse_secret_argument(const std::string& name, char* value) {
     const std::string given = value;
     if (log::without_secrets(given) == given) return;
     std::fill(value, value + given.size(), '*');
-    throw UsageError(
-        "--connection takes no password (others can read a process's arguments): give it in a password "
-        "file (\"Password File=FILE\"), in PGPASSWORD, or give the whole connection string in "
-        "--connection-file FILE or VELMORA_CONNECTION");
+    throw UsageError(name +
+                     " takes no password (others can read a process's arguments): give it in a password "
+                     "file (\"Password File=FILE\"), in PGPASSWORD, or give the whole connection string in "
+                     "--connection-file FILE or VELMORA_CONNECTION");
 }
 
 Options parse(int argc, char** argv) {
@@ -197,6 +210,15 @@ Options parse(int argc, char** argv) {
             std::cout << kUsage;
             std::exit(0);
         }
+        // The one option with two values.
+        if (arg == "--copy-store") {
+            if (i + 2 >= argc) throw UsageError("--copy-store takes two values: FROM TO");
+            for (std::string* value : {&o.copy_from, &o.copy_to}) {
+                refuse_secret_argument(arg, argv[++i]);
+                *value = argv[i];
+            }
+            continue;
+        }
         if (arg == "--version") {
             std::cout << "velmora-host " << VELMORA_VERSION << "\n";
             std::exit(0);
@@ -217,7 +239,7 @@ Options parse(int argc, char** argv) {
         if (equals == std::string::npos && i + 1 >= argc) throw UsageError(name + " takes a value");
         char* value = equals == std::string::npos ? argv[++i] : argv[i] + equals + 1;
         *option->second = value;
-        if (name == "--connection") refuse_secret_argument(value);
+        if (name == "--connection") refuse_secret_argument(name, value);
     }
     for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
                                       std::pair{"--employer-id", &o.employer_id}})
@@ -265,6 +287,38 @@ std::string secret_connection(const Options& o) {
     std::string connection = first_line(o.connection_file, "connection");
     if (connection.empty())
         throw std::runtime_error("the connection file " + o.connection_file + " is empty");
+    return connection;
+}
+
+// The organisation's connection file, for every user of the machine: the
+// first of $XDG_CONFIG_DIRS (else /etc/xdg) that holds velmora/connection.
+std::optional<fs::path> system_connection_file() {
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    std::string list = dirs && *dirs ? dirs : "/etc/xdg";
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t end = std::min(list.find(':', from), list.size());
+        const fs::path dir = list.substr(from, end - from);
+        from = end + 1;
+        // The base directory specification ignores relative paths.
+        if (!dir.is_absolute()) continue;
+        if (std::error_code ec; fs::exists(dir / "velmora" / "connection", ec))
+            return dir / "velmora" / "connection";
+    }
+    return std::nullopt;
+}
+
+// The connection named by no option nor the environment: the user's own
+// connection file ($XDG_CONFIG_HOME/velmora/connection), which is read after
+// the organisation's and so goes before it; empty: the demo database.
+std::string configured_connection() {
+    std::optional<fs::path> file = settings::config_folder() / "connection";
+    if (std::error_code ec; !fs::exists(*file, ec)) file = system_connection_file();
+    if (!file) return {};
+    std::string connection = first_line(file->string(), "connection");
+    if (connection.empty()) throw std::runtime_error("the connection file " + file->string() + " is empty");
+    // A string without a password is no secret: the organisation's file is
+    // meant for the clerks' group to read.
+    if (log::without_secrets(connection) != connection) warn_when_open_to_others(file->string());
     return connection;
 }
 
@@ -441,12 +495,68 @@ int backup_store(const Options& o) {
     return 0;
 }
 
+// A store named for the copy: a connection string of either provider, or the
+// path of a store file. A target file that is not there is made (and removed
+// again when the copy fails: `made_file`).
+store::Database open_copied_store(const std::string& named, bool target, std::string& made_file) {
+    std::string path = named;
+    if (named.find('=') != std::string::npos) {
+        const auto settings = ado::ConnectionString::parse(named);
+        if (settings.provider() == store::kPostgresProviderName)
+            return store::open_server_database(store::server_address(settings));
+        if (settings.provider() != store::kSqliteProviderName)
+            throw UsageError("--copy-store takes a store of VelmoraSQLite or VelmoraPostgreSQL, not " +
+                             named);
+        path = settings.get("data source");
+    }
+    if (!target || fs::exists(path)) return store::open_database(path);
+    store::Database made = store::create_database(path);
+    made_file = path;
+    return made;
+}
+
+std::string seconds_text(std::chrono::steady_clock::duration d) {
+    const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
+}
+
+// The store grown from one machine's file into the organisation's server (or
+// back): every row in one transaction, the target checked against the source.
+int copy_store(const Options& o) {
+    const auto began = std::chrono::steady_clock::now();
+    std::string made_file;
+    store::Database from = open_copied_store(o.copy_from, false, made_file);
+    std::optional<store::Database> to;
+    try {
+        to.emplace(open_copied_store(o.copy_to, true, made_file));
+        const auto copied = store::copy_store(from, *to, [](const store::CopyProgress& p) {
+            std::cerr << "velmora-host: kopijuojama lentelė " << p.table << ": " << p.done << " iš "
+                      << p.total << "\n";
+        });
+        std::cout << "velmora-host: nukopijuota iš " << from.path() << " į " << to->path() << ": eilučių "
+                  << copied.rows << ", lentelių " << copied.tables << ", per "
+                  << seconds_text(std::chrono::steady_clock::now() - began) << "\n";
+        return 0;
+    } catch (...) {
+        // A file made for the copy holds nothing of it: it goes again.
+        to.reset();
+        std::error_code ec;
+        if (!made_file.empty())
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(made_file + suffix, ec);
+        throw;
+    }
+}
+
 int run(const Options& o, int& argc, char** argv) {
     if (o.register_server || o.unregister_server) return register_component(o);
     if (!o.backup.empty()) return backup_store(o);
+    if (!o.copy_from.empty()) return copy_store(o);
     store::register_sqlite_provider();
     store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
+    // The clerk sees in every window's title that nothing typed there goes
+    // into the organisation's records.
+    if (o.connection.empty()) ui::set_caption_note("demonstracinė duomenų bazė");
     if (o.demo_data) load_demo_data(connection_string);
     // The demo keeps its templates in the user's data folder (beside the
     // embedded demo's database), made when missing; a server database with
@@ -534,6 +644,8 @@ int main(int argc, char** argv) {
     ui::set_ending_check(ending_asked);
     try {
         Options options = parse(argc, argv);
+        if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;
+        if (options.connection.empty()) options.connection = configured_connection();
         // Before the transcript takes the log's sink: these warnings go to
         // the errors (and the log), not into a transcript.
         for (const std::string* file : {&options.connection_file, &options.ftp_password_file})
@@ -543,7 +655,7 @@ int main(int argc, char** argv) {
         log::set_sink([](log::Level level, std::string_view message) {
             if (level >= log::Level::Warning) std::cout << "NOTE " << message << "\n";
         });
-        if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;
+
         return run(options, argc, argv);
     } catch (const UsageError& e) {
         std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;

@@ -100,6 +100,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         "--connection-file",                         // Host.TheServerPasswordIsNeverAnArgumentNorShown
         "--version",                                 // Host.TellsItsVersionAndTakesEveryOptionInBothForms
         "--backup",                                  // Host.BackupCopiesTheStoreInUseAndNeverOverwrites
+        "--copy-store",  // CopyStore.FromTheFileToTheServerAndBackEveryRowIsKeptAndAClerkWorksOnTheCopy
     };
     for (const std::string& o : documented) {
         bool ran = run_elsewhere.count(o) > 0;

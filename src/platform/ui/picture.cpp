@@ -11,6 +11,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/small_controls.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora::ui {
 
@@ -156,7 +157,7 @@ void describe(std::ostream& out, const Control& c) {
 
 std::string picture(const Form& window) {
     std::ostringstream out;
-    out << window.Name() << " " << quoted(window.Caption());
+    out << window.Name() << " " << quoted(shown_caption(window));
     if (!window.Loaded()) return out.str() + " (not loaded)";
     if (!window.Visible()) out << " (hidden)";
     if (window.is_active()) out << " [active]";

@@ -81,6 +81,23 @@ bool window_alive(const Form* window) {
     return window != nullptr && std::find(all.begin(), all.end(), window) != all.end();
 }
 
+namespace {
+// Set once by the host before any window opens, read by every thread's windows.
+std::string& caption_note() {
+    static std::string note;
+    return note;
+}
+}  // namespace
+
+void set_caption_note(std::string note) {
+    caption_note() = std::move(note);
+}
+
+std::string shown_caption(const Form& window) {
+    const std::string& note = caption_note();
+    return note.empty() ? window.Caption() : window.Caption() + " – " + note;
+}
+
 std::vector<Form*> Forms() {
     std::vector<Form*> out;
     for (Form* f : state().windows)

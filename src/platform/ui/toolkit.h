@@ -41,6 +41,13 @@ std::vector<Form*> Forms();
 Form* find_window(std::string_view name);  // by name, without regard to case
 Form* active_window();
 
+// A note the host adds to every window's caption where a person reads it (the
+// desktop's title bar, the text picture), e.g. which database is open; the
+// window's own Caption stays as the system set it. Empty: none.
+void set_caption_note(std::string note);
+// The window's caption with the note, as it is shown.
+std::string shown_caption(const Form& window);
+
 // What a modal window's loop asks for when nothing is pending and no timer is
 // due now: a script gives its next line and answers true; false means it has no
 // more. With nothing left the loop moves the clock to the next timer, and with

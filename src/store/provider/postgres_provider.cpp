@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string_view>
@@ -106,8 +107,11 @@ Database open_server_database(const ServerAddress& address) {
 std::unique_ptr<ado::Session> PostgresProvider::open(const ado::ConnectionString& settings) {
     check_keys(settings);
     const ServerAddress address = server_address(settings);
-    // A service names its database in the service file.
-    if (address.database.empty() && settings.get("service").empty())
+    // A service names its database in the service file: given here, or by
+    // libpq's PGSERVICE.
+    const char* service_of_environment = std::getenv("PGSERVICE");
+    if (address.database.empty() && settings.get("service").empty() &&
+        !(service_of_environment && *service_of_environment))
         throw ado::Error(kWrongParameters, "the connection string names no Database");
     check_password_file(address);
     return make_store_session(open_server_database(address), registry_);

@@ -75,6 +75,12 @@ class Driver {
     // After rows were written with IDs of their own (the demo's company): the
     // next identity key given out stays above every key in use.
     virtual void settle_identities() {}
+    // After rows were copied in with their IDs: the next identity key the
+    // table gives out is above `highest`.
+    virtual void continue_ids_after(std::string_view table, long long highest) = 0;
+    // After rows were copied in: the title search made again from the
+    // entries' titles (its own table, or the planner's figures of its index).
+    virtual void rebuild_search() = 0;
     // Whether this connection's user may write the store's entries (a role
     // given reading alone, or a server in recovery, may not).
     virtual bool may_write() { return true; }

@@ -5,11 +5,14 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <unordered_set>
+#include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/errors.h"
@@ -449,6 +452,17 @@ END
 $body$)sql");
     }
 
+    void continue_ids_after(std::string_view table, long long highest) override {
+        auto statement = prepare("SELECT setval(pg_get_serial_sequence($1, 'id'), $2)", true);
+        statement->bind(1, Variant(std::string(table)));
+        statement->bind(2, whole_number(highest));
+        statement->step();
+    }
+
+    // The trigram index took the titles as they came; the planner learns the
+    // tables' new sizes, so that a search uses it from the first clerk on.
+    void rebuild_search() override { execute_script("ANALYZE"); }
+
   private:
     // Texts are kept in UTF-8 and searched with their Lithuanian letters
     // folded: a database in another encoding cannot hold every text a clerk
@@ -567,6 +581,14 @@ bool PostgresStatement::step() {
 }  // namespace
 
 std::string ServerAddress::label() const {
+    // A service names the server and the database in the service file.
+    if (database.empty()) {
+        const auto service = std::find_if(options.begin(), options.end(),
+                                           [](const auto& o) { return text::lower_ascii(o.first) == "service"; });
+        const char* from_environment = std::getenv("PGSERVICE");
+        if (service != options.end()) return "service " + service->second;
+        if (from_environment && *from_environment) return "service " + std::string(from_environment);
+    }
     return (host.empty() ? "localhost" : host) + ":" + (port.empty() ? "5432" : port) + "/" + database;
 }
 

@@ -343,6 +343,26 @@ class SqliteDriver : public Driver {
         return statement->step() ? statement->column(0).to_long() : 0;
     }
 
+    void continue_ids_after(std::string_view table, long long highest) override {
+        // AUTOINCREMENT keeps the highest key given in sqlite_sequence, a row
+        // a table gets at its first insert.
+        for (const char* sql : {"UPDATE sqlite_sequence SET seq = $2 WHERE name = $1 AND seq < $2",
+                                "INSERT INTO sqlite_sequence (name, seq) SELECT $1, $2"
+                                " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = $1)"}) {
+            auto statement = prepare(sql, true);
+            statement->bind(1, Variant(std::string(table)));
+            statement->bind(2, whole_number(highest));
+            statement->step();
+        }
+    }
+
+    void rebuild_search() override {
+        execute_script(
+            "DELETE FROM entry_titles;"
+            "INSERT INTO entry_titles (rowid, title) SELECT id, fold_case(antraste) FROM entries;"
+            "INSERT INTO entry_titles (entry_titles) VALUES ('optimize');");
+    }
+
   private:
     void set_up() {
         sqlite3_extended_result_codes(db_, 1);

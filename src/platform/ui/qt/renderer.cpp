@@ -19,6 +19,7 @@
 #include "platform/ui/qt/metrics.h"
 #include "platform/ui/qt/renderer_impl.h"
 #include "platform/ui/qt/services.h"
+#include "platform/ui/toolkit.h"
 #include "platform/ui/qt/translations.h"
 #include "platform/ui/timer.h"
 
@@ -264,7 +265,7 @@ void Renderer::Impl::apply(Control& c) {
 
 void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
     QWidget* w = e.widget;
-    const QString title = to_qstring(f.Caption());
+    const QString title = to_qstring(shown_caption(f));
     if (w->windowTitle() != title) w->setWindowTitle(title);
     if (w->isEnabled() != f.Enabled()) w->setEnabled(f.Enabled());
     const QFont font = to_qfont(f.Font());

@@ -1,0 +1,115 @@
+// The organisation's configuration: the machine's connection file (in
+// $XDG_CONFIG_DIRS), then the user's own, before the demo database, whose
+// windows say they show the demo; libpq's service file names a server
+// database by its service, in the string or by PGSERVICE alone.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host_fixture.h"
+#include "store/provider/postgres_provider.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+#include "store/values.h"
+#include "support/pg_cluster.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kDemoNote = "demonstracinė duomenų bazė";
+
+struct ConnectionFiles : Host {
+    ScopedEnv config_dirs{"XDG_CONFIG_DIRS", (dir / "nera").string() + ":" + (dir / "xdg").string()};
+
+    void write_connection(const std::filesystem::path& folder, const std::string& connection) {
+        std::filesystem::create_directories(folder / "velmora");
+        std::ofstream(folder / "velmora" / "connection") << connection << "\n";
+    }
+
+    // A clerk saves a new record in the store the host finds by itself.
+    std::string saves(const std::string& title) {
+        const auto r = run({"--text", "--script",
+                            script("start 1 NORQ\n"
+                                   "show frm_reg_Registras\n"
+                                   "click frm_reg_Registras.v_Nauja\n"
+                                   "type frm_reg_Registras.t_Antraste \"" +
+                                   title +
+                                   "\"\n"
+                                   "click frm_reg_Registras.m_Issaugoti\n")});
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find("Naujas įrašas užregistruotas"), std::string::npos) << r.output;
+        return r.output;
+    }
+};
+
+// The registration window's title line of a transcript.
+std::string caption_of(const std::string& transcript) {
+    const std::size_t at = transcript.find("frm_reg_Registras \"Dokumentų registravimas");
+    return at == std::string::npos ? "" : transcript.substr(at, transcript.find('\n', at) - at);
+}
+
+long long saved(store::Database db, const std::string& title) {
+    return db.scalar("SELECT COUNT(*) FROM entries WHERE antraste = $1 AND state = 1", {title}).to_long();
+}
+
+TEST_F(ConnectionFiles, TheMachinesFileThenTheUsersOwnGoBeforeTheDemo) {
+    // Nothing configured: the demo, and its windows say so.
+    std::string shown = saves("Demonstracinis");
+    EXPECT_NE(caption_of(shown).find(" – " + std::string(kDemoNote)), std::string::npos) << shown;
+    const std::string demo = (dir / "data" / "velmora" / "demo.db").string();
+    EXPECT_EQ(saved(store::open_database(demo), "Demonstracinis"), 1);
+
+    const std::string organisation = dir.file("organizacija.db"), own = dir.file("savas.db");
+    store::create_demo_database(organisation);
+    store::create_demo_database(own);
+    write_connection(dir / "xdg", store::sqlite_connection_string(organisation));
+    shown = saves("Per organizacijos failą");
+    EXPECT_NE(caption_of(shown), "") << shown;
+    EXPECT_EQ(caption_of(shown).find(kDemoNote), std::string::npos) << shown;
+    EXPECT_EQ(saved(store::open_database(organisation), "Per organizacijos failą"), 1);
+    EXPECT_EQ(saved(store::open_database(demo), "Per organizacijos failą"), 0);
+
+    write_connection(dir / "config", store::sqlite_connection_string(own));
+    saves("Per savo failą");
+    EXPECT_EQ(saved(store::open_database(own), "Per savo failą"), 1);
+    EXPECT_EQ(saved(store::open_database(organisation), "Per savo failą"), 0);
+
+    // An option still goes before both files.
+    const auto given = run({"--connection", store::sqlite_connection_string(organisation), "--text"});
+    EXPECT_EQ(given.exit_code, 0) << given.output;
+    const auto backup = run({"--backup", dir.file("kopija.db")});
+    EXPECT_EQ(backup.exit_code, 0) << backup.output;
+    EXPECT_NE(backup.output.find("copied " + own), std::string::npos) << backup.output;
+}
+
+TEST_F(ConnectionFiles, AServiceOfLibpqsServiceFileNamesTheServerDatabase) {
+    const store::ServerAddress server =
+        testing::PgCluster::shared().create_demo_database(store::local_now().year);
+    std::ofstream(dir / "pg_service.conf")
+        << "[velmora]\nhost=" << server.host << "\nport=" << server.port << "\ndbname=" << server.database
+        << "\nuser=" << server.user << "\n";
+    ScopedEnv service_file{"PGSERVICEFILE", dir.file("pg_service.conf")};
+
+    write_connection(dir / "xdg", "Provider=VelmoraPostgreSQL;Service=velmora");
+    const std::string shown = saves("Per paslaugą");
+    EXPECT_NE(caption_of(shown), "") << shown;
+    EXPECT_EQ(caption_of(shown).find(kDemoNote), std::string::npos) << shown;
+    EXPECT_EQ(saved(store::open_server_database(server), "Per paslaugą"), 1);
+
+    write_connection(dir / "xdg", "Provider=VelmoraPostgreSQL");
+    {
+        ScopedEnv service{"PGSERVICE", "velmora"};
+        saves("Per PGSERVICE");
+    }
+    EXPECT_EQ(saved(store::open_server_database(server), "Per PGSERVICE"), 1);
+    // Without a service the string names no database.
+    const auto none = run({"--text"});
+    EXPECT_EQ(none.exit_code, 1) << none.output;
+    EXPECT_NE(none.output.find("names no Database"), std::string::npos) << none.output;
+}
+
+}  // namespace
+}  // namespace velmora

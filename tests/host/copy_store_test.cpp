@@ -1,0 +1,193 @@
+// velmora-host --copy-store: the embedded store grown into a server database
+// and a server database taken back into a file, every row of every table
+// kept, the identity keys going on past every ID the source gave out, and a
+// clerk working on the copy at once (a new record, a new list item, a search).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host_fixture.h"
+#include "store/copy/store_copy.h"
+#include "store/provider/postgres_provider.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+#include "support/pg_cluster.h"
+
+namespace velmora {
+namespace {
+
+// Every row of a table as text, column by column, in its key's order.
+std::vector<std::string> rows_of(store::Database& db, const store::CopiedTable& t) {
+    const ado::Rowset r =
+        db.query("SELECT * FROM " + std::string(t.name) + " ORDER BY " + std::string(t.key));
+    std::vector<std::string> rows;
+    for (const auto& row : r.rows) {
+        std::string text;
+        for (std::size_t c = 0; c < row.size(); ++c) text += r.columns[c] + "=" + row[c].to_string() + ";";
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+void expect_same_rows(store::Database& from, store::Database& to) {
+    for (const store::CopiedTable& t : store::copied_tables()) {
+        SCOPED_TRACE(std::string(t.name));
+        const auto rows = rows_of(from, t);
+        EXPECT_FALSE(rows.empty() && t.name == "entries");
+        EXPECT_EQ(rows_of(to, t), rows);
+    }
+}
+
+// The tables a new store has besides the ledger of its versions and the
+// search's own: the copy must know each of them.
+std::set<std::string> data_tables(store::Database& db) {
+    const ado::Rowset r = db.query(
+        db.engine() == store::Engine::Sqlite
+            ? "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'entry_titles%'"
+              " AND name NOT IN ('sqlite_sequence', 'store_migrations')"
+            : "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"
+              " AND table_type = 'BASE TABLE' AND table_name <> 'store_migrations'");
+    std::set<std::string> names;
+    for (const auto& row : r.rows) names.insert(row[0].to_string());
+    return names;
+}
+
+struct CopyStore : Host {
+    // A clerk on the copy: a new record whose remark is a new item of the
+    // list editor, then a search by a fragment of its title.
+    shell::ProcessResult clerk(const std::string& connection, const std::string& title,
+                               const std::string& item) {
+        return run({"--connection", connection, "--script",
+                    script("start 1 NORQ\n"
+                           "click frm_reg_Registras.v_Nauja\n"
+                           "type frm_reg_Registras.t_Antraste \"" +
+                           title +
+                           "\"\n"
+                           "click frm_reg_Registras.f_Pastabos\n"
+                           "click frm_reg_Pagalbines.m_Nauja\n"
+                           "type frm_reg_Pagalbines.t_Tekstas \"" +
+                           item +
+                           "\"\n"
+                           "click frm_reg_Pagalbines.m_Issaugoti\n"
+                           "click frm_reg_Pagalbines.m_Uzdaryti\n"
+                           "click frm_reg_Registras.m_Issaugoti\n"
+                           "click frm_reg_Registras.v_Nauja\n"
+                           "click frm_reg_Registras.v_Filtras\n"
+                           "click frm_reg_Registras.v_Viskas(3)\n"
+                           "type frm_reg_Registras.t_Antraste \"" +
+                           title.substr(0, 12) +
+                           "\"\n"
+                           "click frm_reg_Registras.m_Paieska\n"
+                           "show frm_reg_Registras lv_Sarasas\n")});
+    }
+
+    // The clerk's record and item are kept in the copy under new IDs past
+    // every one the source gave out, and the search lists the record.
+    void expect_clerk_kept(store::Database& copy, const std::string& title, const std::string& item,
+                           long long entries_given, long long items_given) {
+        const auto r = clerk(store_connection(copy), title, item);
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find("\"Naujas įrašas užregistruotas\""), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("KLAIDA"), std::string::npos) << r.output;
+        const std::size_t listed = r.output.find("> show frm_reg_Registras lv_Sarasas");
+        ASSERT_NE(listed, std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(title, listed), std::string::npos) << r.output;
+        EXPECT_GT(copy.scalar("SELECT id FROM entries WHERE antraste = $1 AND state = 1", {title}).to_long(),
+                  entries_given);
+        EXPECT_GT(copy.scalar("SELECT id FROM aux_items WHERE text = $1", {item}).to_long(), items_given);
+    }
+
+    std::string store_connection(store::Database& db) {
+        return db.engine() == store::Engine::Sqlite ? store::sqlite_connection_string(db.path())
+                                                    : server_string;
+    }
+    std::string server_string;
+};
+
+TEST_F(CopyStore, FromTheFileToTheServerAndBackEveryRowIsKeptAndAClerkWorksOnTheCopy) {
+    const std::string file = dir.file("velmora.db");
+    store::create_demo_database(file);
+    long long entries_given = 0, items_given = 0;
+    {
+        // IDs given out whose rows are gone: the copy must never give them again.
+        store::Database source = store::open_database(file);
+        source.execute("DELETE FROM entries WHERE id = (SELECT MAX(id) FROM entries)");
+        source.execute(
+            "INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES (1, 5, 'Išbraukta', "
+            "'išbraukta')");
+        source.execute("DELETE FROM aux_items WHERE text = 'Išbraukta'");
+        entries_given = source.highest_id_given("entries");
+        items_given = source.highest_id_given("aux_items");
+    }
+    const store::ServerAddress server = testing::PgCluster::shared().create_database();
+    server_string = store::postgres_connection_string(server);
+
+    const auto up = run({"--copy-store", file, server_string});
+    ASSERT_EQ(up.exit_code, 0) << up.output;
+    EXPECT_NE(up.output.find("velmora-host: nukopijuota iš " + file + " į "), std::string::npos) << up.output;
+    {
+        store::Database source = store::open_database(file);
+        store::Database copy = store::open_server_database(server);
+        expect_same_rows(source, copy);
+        EXPECT_EQ(data_tables(copy), data_tables(source));
+        std::set<std::string> known;
+        for (const auto& t : store::copied_tables()) known.insert(std::string(t.name));
+        EXPECT_EQ(data_tables(source), known) << "every table of the store is copied";
+        expect_clerk_kept(copy, "Dėl perkėlimo į serverį", "Perkelta į serverį", entries_given, items_given);
+        entries_given = copy.highest_id_given("entries");
+        items_given = copy.highest_id_given("aux_items");
+    }
+
+    // Back into a new file, the server's clerk's record with it.
+    const std::string back = dir.file("atgal.db");
+    const auto down = run({"--copy-store", server_string, "Provider=VelmoraSQLite;Data Source=" + back});
+    ASSERT_EQ(down.exit_code, 0) << down.output;
+    store::Database server_copy = store::open_server_database(server);
+    store::Database copy = store::open_database(back);
+    expect_same_rows(server_copy, copy);
+    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM entry_titles").to_long(),
+              copy.scalar("SELECT COUNT(*) FROM entries").to_long());
+    expect_clerk_kept(copy, "Dėl grąžinimo į failą", "Grąžinta į failą", entries_given, items_given);
+}
+
+// A target that holds data is refused whole, whichever engine; nothing is
+// made for a source that is not there; a password is never an argument.
+TEST_F(CopyStore, ATargetHoldingDataOrAMissingSourceIsRefusedAndLeftAsItWas) {
+    const std::string source = dir.file("velmora.db"), target = dir.file("kita.db");
+    store::create_demo_database(source);
+    store::create_demo_database(target);
+    store::open_database(target).execute("UPDATE companies SET name = 'Kita'");
+    const auto size = std::filesystem::file_size(target);
+
+    const auto refused = run({"--copy-store", source, target});
+    EXPECT_EQ(refused.exit_code, 1) << refused.output;
+    EXPECT_NE(refused.output.find("jau yra duomenų (lentelė companies): kopijuojama tik į tuščią"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(std::filesystem::file_size(target), size);
+    EXPECT_EQ(store::open_database(target).scalar("SELECT name FROM companies").to_string(), "Kita");
+
+    const store::ServerAddress server = testing::PgCluster::shared().create_demo_database(2026);
+    const auto to_server = run({"--copy-store", source, store::postgres_connection_string(server)});
+    EXPECT_EQ(to_server.exit_code, 1) << to_server.output;
+    EXPECT_NE(to_server.output.find("jau yra duomenų"), std::string::npos) << to_server.output;
+
+    const std::string missing = dir.file("nera.db"), made = dir.file("nauja.db");
+    const auto none = run({"--copy-store", missing, made});
+    EXPECT_EQ(none.exit_code, 1) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(std::filesystem::exists(made));
+
+    store::ServerAddress with_password = server;
+    with_password.password = "Sl4ptas";
+    const auto secret = run({"--copy-store", source, store::postgres_connection_string(with_password)});
+    EXPECT_EQ(secret.exit_code, 2) << secret.output;
+    EXPECT_EQ(secret.output.find("Sl4ptas"), std::string::npos) << secret.output;
+}
+
+}  // namespace
+}  // namespace velmora
