@@ -18,6 +18,7 @@
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"
 #include "plan/plan_window.h"
+#include "platform/text/text.h"
 
 namespace velmora {
 
@@ -132,9 +133,15 @@ void frm_reg_bylos::Form_Resize() {
 }
 
 // The plan stays loaded: closing only hides it. A person's close of a case
-// file or group being typed or edited asks first.
+// file or group being typed or edited asks first; new mode with no title typed
+// (as it goes on after a save) holds nothing to ask about.
 void frm_reg_bylos::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
+    if (UnloadMode == ui::vbFormControlMenu && Naujas_tf && text::trim(t_Antraste.Text()).empty()) {
+        m_Atsaukti_Click();
+        m_Uzdaryti_Click();
+        return;
+    }
     if (UnloadMode == ui::vbFormControlMenu && (Naujas_tf || Redagavimas_tf) &&
         !Uzdarymo_klausimas(
             [this] {

@@ -12,6 +12,7 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
+#include "platform/text/text.h"
 
 namespace velmora {
 
@@ -262,13 +263,20 @@ void frm_reg_Registru_sarasas::Form_Resize() {
 // The window is never unloaded: a close request from code cancels an entry
 // being typed, or closes the window as its close button does. A person's
 // close of an entry being typed asks first; a saved or dropped entry ends its
-// mode and the window closes.
+// mode and the window closes. New mode with nothing typed (as it goes on after
+// a save) holds nothing to ask about.
 void frm_reg_Registru_sarasas::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
+    const bool nothing_typed = Naujas_tf && text::trim(t_Pavadinimas.Text()).empty() &&
+                               text::trim(t_Identifikatorius.Text()).empty() &&
+                               text::trim(t_Pastabos.Text()).empty();
     if (!Naujas_tf && !Redagavimas_tf) {
         close_window();
     } else if (UnloadMode != ui::vbFormControlMenu) {
         cancel_entry();
+    } else if (nothing_typed) {
+        cancel_entry();
+        close_window();
     } else if (Uzdarymo_klausimas(
                    [this] {
                        if (!m_Issaugoti_Click()) return false;
