@@ -20,8 +20,8 @@ namespace velmora {
 
 namespace {
 constexpr const char* kAplankas = "Ataskaitos/Dokumentai/Sarasai/";
-constexpr const char* kSablono_klaida =
-    "1004";  // the number the user knows for "the template cannot be opened"
+// The number the user knows for "the template cannot be opened".
+constexpr const char* kSablono_klaida = "1004";
 }  // namespace
 
 std::string Sarasu_sablonu_katalogas() {

@@ -58,6 +58,7 @@ TEST_F(PlanWindow, TheCloseBoxAsksAboutAnEntryAndHidesTheWindow) {
     frm_reg_bylos& w = open();
     user.click(w.v_Nauja);
     ASSERT_TRUE(w.Naujas_tf);
+    user.type(w.t_Antraste, "Ūkio aktai");
     user.answer(ui::Answer::Cancel);
     EXPECT_TRUE(user.close(w) || w.Visible());
     ASSERT_FALSE(user.boxes().empty());

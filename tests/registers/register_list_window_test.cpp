@@ -177,10 +177,11 @@ TEST_F(RegisterList, ClosingHidesAndHandsTheRegisterBack) {
     user.choose_row(w.lv_Sarasas, 4);
     const int id = window().Saraso_ID_l;
 
-    // The close box in new-entry mode asks first: Atšaukti keeps the entry
-    // and the window, Ne drops the entry and closes the window.
+    // The close box on an entry being typed asks first: Atšaukti keeps the
+    // entry and the window, Ne drops the entry and closes the window.
     user.click(w.v_Nauja);
     ASSERT_TRUE(w.Naujas_tf);
+    user.type(w.t_Pavadinimas, "Ūkio aktai");
     user.answer(ui::Answer::Cancel);
     user.close(w);
     EXPECT_EQ(user.boxes().back().request.text, "Išsaugoti pakeitimus?");
