@@ -426,6 +426,9 @@ void close_windows_on_ending_signals() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A peer that went away (the display, the server, the FTP server) is a
+    // failed write the step reports, never a silent end of the host.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool ending_asked() {

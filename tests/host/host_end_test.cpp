@@ -264,17 +264,19 @@ struct OnScreenEnd : Host {
         return false;
     }
 
-    // The host's exit code once it ended by itself; -1 when it had to be killed.
+    // The host's exit code once it ended by itself; minus the signal's number
+    // when a signal ended it; -1000 when it had to be killed, as it did not end.
     static int ended(pid_t host) {
         const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(host, &status, WNOHANG) == host) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (waitpid(host, &status, WNOHANG) == host)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ::kill(host, SIGKILL);
         waitpid(host, &status, 0);
-        return -1;
+        return -1000;
     }
 };
 
