@@ -48,7 +48,7 @@ std::set<std::string> data_tables(store::Database& db) {
     const ado::Rowset r = db.query(
         db.engine() == store::Engine::Sqlite
             ? "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'entry_titles%'"
-              " AND name NOT IN ('sqlite_sequence', 'store_migrations')"
+              " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> 'store_migrations'"
             : "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"
               " AND table_type = 'BASE TABLE' AND table_name <> 'store_migrations'");
     std::set<std::string> names;
