@@ -125,6 +125,7 @@ TEST_P(ActionCrash, KilledAtEachWriteBoundaryTheActionIsStoredWholeOrNotAtAll) {
         const std::string found = rows(action);
         EXPECT_TRUE(found == before || found == after)
             << "half stored: " << found << "\nbefore: " << before << "\nafter: " << after;
+        std::cout << found;
         table += "  " + point + ": " + (found == after ? "whole" : found == before ? "none" : "HALF") + "\n";
     }
     std::cout << "[ KILLS    ] " << action.name << " (" << (store->on_server() ? "server" : "file") << ")\n"
@@ -236,6 +237,23 @@ std::string case_file_rows(store::Database& db) {
                        " AND deleted_at = ''");
 }
 
+// A case file without an index given a new title: the same, as such a file
+// is known by its title.
+std::string new_case_file_without_index(ActionCrash&) {
+    return "today 2024-06-15\nstart 0 NORQ\nchoose frm_reg_bylos.b_Grupe 1\ntick frm_reg_bylos.v_Nauja\n"
+           "click frm_reg_bylos.v_Be_indekso\n"
+           "type frm_reg_bylos.t_Antraste \"Archyvo perdavimo aktai\"\nclick frm_reg_bylos.m_Issaugoti\n";
+}
+std::string case_file_title(ActionCrash&) {
+    return "today 2024-06-15\nstart 0 NORQ\nchoose frm_reg_bylos.b_Grupe 1\n"
+           "choose frm_reg_bylos.lv_Bylu_sarasas 1\nclick frm_reg_bylos.m_Redaguoti\n"
+           "type frm_reg_bylos.t_Antraste \"Archyvo aktai\"\nclick frm_reg_bylos.m_Issaugoti\n";
+}
+std::string titled_rows(store::Database& db) {
+    return column_text(
+        db, "SELECT id, index_text, title FROM plan_nodes WHERE title LIKE 'Archyvo %' AND deleted_at = ''");
+}
+
 // A register given a new number in the register list: the old entry deleted
 // and the new one saved. The demo's registers are electronic, their numbers
 // closed: a register of paper documents is added first.
@@ -262,6 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Action{"RegisterListYear", nullptr, register_year, register_year_rows},
                       Action{"PlanYear", nullptr, plan_year, plan_year_rows},
                       Action{"CaseFileNewIndex", new_case_file, case_file_index, case_file_rows},
+                      Action{"CaseFileWithoutIndexNewTitle", new_case_file_without_index, case_file_title,
+                             titled_rows},
                       Action{"RegisterNewNumber", new_register, register_number, register_rows}),
     [](const auto& info) { return std::string(info.param.name); });
 
