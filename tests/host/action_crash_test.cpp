@@ -105,7 +105,7 @@ TEST_P(ActionCrash, KilledAtEachWriteBoundaryTheActionIsStoredWholeOrNotAtAll) {
     const std::string script = action.script(*this);
 
     // The action's rows before it, and after it when nothing stops it.
-    fresh(before_script);
+    ASSERT_NO_FATAL_FAILURE(fresh(before_script));
     const std::string before = rows(action);
     const std::string trace = dir.file("trace.txt");
     ASSERT_TRUE(ended_well(run(script, "VELMORA_FAILPOINT_TRACE", trace))) << transcript();
@@ -117,7 +117,7 @@ TEST_P(ActionCrash, KilledAtEachWriteBoundaryTheActionIsStoredWholeOrNotAtAll) {
     std::string table;
     for (const std::string& point : points) {
         SCOPED_TRACE(point);
-        fresh(before_script);
+        ASSERT_NO_FATAL_FAILURE(fresh(before_script));
         const int status = run(script, "VELMORA_FAILPOINT", point);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the host was not killed there:\n"
                                                                         << transcript();
@@ -125,7 +125,6 @@ TEST_P(ActionCrash, KilledAtEachWriteBoundaryTheActionIsStoredWholeOrNotAtAll) {
         const std::string found = rows(action);
         EXPECT_TRUE(found == before || found == after)
             << "half stored: " << found << "\nbefore: " << before << "\nafter: " << after;
-        std::cout << found;
         table += "  " + point + ": " + (found == after ? "whole" : found == before ? "none" : "HALF") + "\n";
     }
     std::cout << "[ KILLS    ] " << action.name << " (" << (store->on_server() ? "server" : "file") << ")\n"
