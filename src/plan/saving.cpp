@@ -1,5 +1,7 @@
 // Saving and deleting groups and case files.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/error_box.h"
@@ -11,6 +13,7 @@
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
+#include "data/store_transaction.h"
 #include "data/text_helpers.h"
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"
@@ -49,6 +52,27 @@ bool overwrite_question(int title) {
 
 std::int32_t chosen(std::int32_t list) {
     return registration_values().mPagalbines_ID[static_cast<std::size_t>(list)];
+}
+
+// An edit that names a case file anew replaces it: the old one's delete and
+// the new one's save are stored together or not at all, so that a crash or a
+// lost connection between them never leaves the plan without the case file.
+// A refused delete writes nothing; `refused` (its message, a question) is
+// asked outside the transaction, and false from it ends the save: nullopt.
+// Otherwise whether the save is stored.
+std::optional<bool> replaced(bool replace, std::int32_t id, const std::function<bool()>& refused,
+                             const std::function<bool()>& save) {
+    std::optional<StoreTransaction> together;
+    if (replace) {
+        together.emplace();
+        if (!together->intact()) return false;
+        if (!answer_means_done(Bylos_trinimas(id, module_values().mModifikatorius))) {
+            together.reset();
+            if (!refused()) return std::nullopt;
+        }
+    }
+    const bool written = save();
+    return written && (!together || together->commit());
 }
 
 }  // namespace
@@ -122,6 +146,7 @@ bool frm_reg_bylos::Bylos_saugojimas() {
         written = Bylos_irasymas(index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
                                  chosen(plan::kTerminai), chosen(plan::kTeises_aktai),
                                  chosen(plan::kAtsakingi), Metai_t, kind) > 0;
+        return written;
     };
 
     if (!Redagavimas_tf) {
@@ -152,9 +177,13 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     const std::int32_t change = Pakeitimu_tipas();
     Bylos_indeksas_t = index;
     if (change == kTekstai) {
-        if (be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius)))
+        const auto refused = [] {
             Klaidos_pranesimas(kIndekso_keisti_negalima);
-        save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
+            return true;
+        };
+        written = replaced(be_indekso, Redaguojamas_ID_l, refused, [&] {
+                      return save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
+                  }).value_or(false);
         plan::step("Bylos_saugojimas: row", [&] {
             if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
                 item->SubItems(1, t_Antraste.Text());
@@ -165,11 +194,14 @@ bool frm_reg_bylos::Bylos_saugojimas() {
         });
     } else if (change == kIndeksas_ar_grupe) {
         if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, kRedagavimas)) return false;
-        if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
+        const auto refused = [] {
             Klaidos_pranesimas(kIndekso_keisti_negalima);
-            if (!question(kKurti_nauja, kRedagavimas)) return false;
-        }
-        save(p.mGrupes_ID, kSu_indeksu);
+            return question(kKurti_nauja, kRedagavimas);
+        };
+        const auto stored = replaced(!be_indekso, Redaguojamas_ID_l, refused,
+                                     [&] { return save(p.mGrupes_ID, kSu_indeksu); });
+        if (!stored) return false;
+        written = *stored;
         p.mGrupes_ID = -2;
         b_Grupe_Click();
     }

@@ -19,6 +19,7 @@
 #include "data/procedure_call.h"
 #include "data/register_list.h"
 #include "data/registration_values.h"
+#include "data/store_transaction.h"
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "registers/register_list_window.h"
@@ -156,11 +157,20 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
 
     if (Redagavimas_tf) {
         const std::int32_t change = Pakeitimu_patikra();
+        // A new number replaces the entry: the old one's delete and the new
+        // one's save are stored together or not at all, so that a crash or a
+        // lost connection between them never leaves the list without the
+        // register. A refused delete writes nothing, and its question is
+        // asked outside the transaction.
+        std::optional<StoreTransaction> together;
         if (change == 2) {
+            together.emplace();
+            if (!together->intact()) return false;
             std::string answer;
             run_list_step("Saraso_iraso_trinimas",
                           [&] { answer = Saraso_iraso_trinimas(Redaguojamas_ID_l, m.mModifikatorius); });
             if (text::length(answer) != 2) {
+                together.reset();
                 Klaidos_pranesimas(kIndekso_keisti_negalima);
                 if (!question(kKurti_nauja, 2, Pranesimas(kRedagavimas))) {
                     Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
@@ -174,7 +184,11 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         }
         Redagavimas_tf = Elektroninis_tf = false;
         Mygtuku_busena();
-        const std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
+        std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
+        if (together && !(saved > 0 && together->commit())) {
+            together.reset();
+            saved = written = 0;
+        }
         Saraso_ID_l = saved;
         Priristu_bylu_ID[saved] = byla;
         if (change == 2) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace velmora::store {
@@ -32,6 +33,8 @@ Target read_target() {
 // The variable is read at each boundary: a test's child process sets it
 // after its parent already passed boundaries.
 void failpoint(std::string_view boundary) {
+    if (const char* trace = std::getenv("VELMORA_FAILPOINT_TRACE"))
+        std::ofstream(trace, std::ios::app) << boundary << '\n';
     const Target target = read_target();
     static std::atomic<long> reached{0};
     if (target.count <= 0 || boundary != target.name) return;

@@ -41,7 +41,7 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
                 Call call(db, parameters, now);
                 std::optional<ado::Rowset> result = entry->run(call);
                 db.execute_script("RELEASE procedure_call");
-                failpoint(name);
+                if (entry->access == Access::Write) failpoint(name);
                 return result;
             } catch (...) {
                 if (db.in_transaction())
@@ -54,7 +54,7 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
         Call call(db, parameters, now);
         std::optional<ado::Rowset> result = entry->run(call);
         tx.commit();
-        failpoint(name);
+        if (entry->access == Access::Write) failpoint(name);
         return result;
     } catch (const ado::Error&) {
         throw;
