@@ -1,0 +1,82 @@
+// The first page click after opening, through the host as a clerk starts it:
+// `velmora-host --script` opens the registration window and clicks "Pirmyn"
+// several times; the transcript echoes each command as it starts, so the
+// time between two echoes as they arrive is the first command's.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clerk_timing.h"
+#include "clerk_year.h"
+
+namespace velmora::bench {
+
+namespace {
+
+constexpr int kClicks = 8;
+
+std::filesystem::path page_click_scenario(const BenchStore& s) {
+    const std::filesystem::path path = s.folder / "page_clicks.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, "start 1\n");
+    for (int i = 0; i <= kClicks; ++i) std::fprintf(f, "click frm_reg_Registras.m_Pirmyn\n");
+    std::fclose(f);
+    return path;
+}
+
+// One host run: the times of its page clicks, the first after opening first.
+std::vector<double> host_page_clicks(const std::filesystem::path& host, const BenchStore& s,
+                                     const std::filesystem::path& scenario) {
+    int out[2];
+    if (pipe(out) != 0) std::exit(1);
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        exec_host(host, s, {"--script", scenario.string()});
+    }
+    close(out[1]);
+    FILE* transcript = fdopen(out[0], "r");
+    std::vector<std::chrono::steady_clock::time_point> echoes;
+    char line[4096];
+    while (std::fgets(line, sizeof line, transcript))
+        if (std::strncmp(line, "> click", 7) == 0) echoes.push_back(std::chrono::steady_clock::now());
+    std::fclose(transcript);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || echoes.size() < 2) {
+        std::fprintf(stderr, "the host's page clicks failed (status %d)\n", status);
+        std::exit(1);
+    }
+    std::vector<double> clicks;
+    for (std::size_t i = 0; i + 1 < echoes.size(); ++i)
+        clicks.push_back(std::chrono::duration<double>(echoes[i + 1] - echoes[i]).count());
+    return clicks;
+}
+
+}  // namespace
+
+void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds) {
+    std::filesystem::create_directories(s.folder / "home");
+    const std::filesystem::path scenario = page_click_scenario(s);
+    std::vector<double> first, later;
+    for (int r = 0; r < rounds; ++r) {
+        const std::vector<double> clicks = host_page_clicks(host, s, scenario);
+        first.push_back(clicks.front());
+        later.push_back(median(std::vector<double>(clicks.begin() + 1, clicks.end())));
+    }
+    std::printf("| %-40s | %9.2f ms | (rounds", "first page click through the host", median(first) * 1e3);
+    for (const double t : first) std::printf(" %.2f", t * 1e3);
+    std::printf(") | later clicks %.2f ms | %.2f× | load %.1f |\n", median(later) * 1e3,
+                median(first) / median(later), load_average());
+}
+
+}  // namespace velmora::bench
