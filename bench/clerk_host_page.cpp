@@ -3,6 +3,7 @@
 // several times; the transcript echoes each command as it starts, so the
 // time between two echoes as they arrive is the first command's.
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,27 @@ std::filesystem::path page_click_scenario(const BenchStore& s) {
     return path;
 }
 
+// While the host runs on this process's core(s), the benchmark waits for its
+// lines on the machine's others: on the same core an echo would wait until
+// the host lets the core go, and a click's time would move to the next one's.
+class WatchFromAnotherCore {
+  public:
+    WatchFromAnotherCore() {
+        sched_getaffinity(0, sizeof own_, &own_);
+        cpu_set_t others;
+        CPU_ZERO(&others);
+        for (int cpu = 0; cpu < CPU_SETSIZE && cpu < sysconf(_SC_NPROCESSORS_ONLN); ++cpu)
+            if (!CPU_ISSET(cpu, &own_)) CPU_SET(cpu, &others);
+        if (CPU_COUNT(&others) > 0) sched_setaffinity(0, sizeof others, &others);
+    }
+    ~WatchFromAnotherCore() { sched_setaffinity(0, sizeof own_, &own_); }
+    WatchFromAnotherCore(const WatchFromAnotherCore&) = delete;
+    WatchFromAnotherCore& operator=(const WatchFromAnotherCore&) = delete;
+
+  private:
+    cpu_set_t own_{};
+};
+
 // One host run: the times of its page clicks, the first after opening first.
 std::vector<double> host_page_clicks(const std::filesystem::path& host, const BenchStore& s,
                                      const std::filesystem::path& scenario) {
@@ -44,7 +66,9 @@ std::vector<double> host_page_clicks(const std::filesystem::path& host, const Be
         exec_host(host, s, {"--script", scenario.string()});
     }
     close(out[1]);
+    const WatchFromAnotherCore watching;
     FILE* transcript = fdopen(out[0], "r");
+    setvbuf(transcript, nullptr, _IONBF, 0);  // each line stamped as it comes, not as a block is read
     std::vector<std::chrono::steady_clock::time_point> echoes;
     char line[4096];
     while (std::fgets(line, sizeof line, transcript))

@@ -103,6 +103,15 @@ class Plain {
         sqlite3_reset(update_);
         exec("COMMIT");
     }
+    // The register's records, to check that an import wrote its rows.
+    int records() {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM entries WHERE register_id = ?1", -1, &count, nullptr);
+        sqlite3_bind_int(count, 1, s_.register_id);
+        const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        return n;
+    }
     // The same rows the import writes, in one transaction.
     void insert_all(const std::vector<int>& numbers, const std::string& date) {
         exec("BEGIN IMMEDIATE");
@@ -258,8 +267,11 @@ int main(int argc, char** argv) {
         plain_edited.push_back(timed([&] { plain.save_edited(id, 5, "Pakeista"); }));
     }
 
+    // Before the import, which adds twice IMPORT_ROWS rows to the year a round.
+    bench::time_searches(w, user, store, first_employee, host_rounds);
+
     // The import: a workbook of new numbers, beside the plain transaction of the same rows.
-    std::vector<Took> import, plain_import;
+    std::vector<Took> imports, plain_imports;
     int next_import = 3'000'000;
     const std::string import_date = store::date_text(DateTime{store.year, 6, 15});
     for (int r = 0; r < std::min(rounds, 3) && import_rows > 0; ++r) {
@@ -269,30 +281,32 @@ int main(int argc, char** argv) {
         const auto file = import_workbook(store, numbers, import_date, r);
         user.answer_file({file.string()});
         for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
-        import.push_back(timed([&] { user.click(w.m_Importas_is_xls);
-    }));
-    plain_import.push_back(timed([&] { plain.insert_all(plain_numbers, import_date); }));
-}
+        const int before = plain.records();
+        imports.push_back(timed([&] { user.click(w.m_Importas_is_xls); }));
+        if (plain.records() != before + import_rows) {
+            std::fprintf(stderr, "the import wrote %d rows of %d\n", plain.records() - before, import_rows);
+            return 1;
+        }
+        plain_imports.push_back(timed([&] { plain.insert_all(plain_numbers, import_date); }));
+    }
 
-char what[96];
-print_alone("first page click, in this process", first_pages);
-print_alone("\"Naujas\" ticked", nauja);
-print_ratio("\"Išsaugoti\", a new record", save_new, plain_new);
-print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
-if (!import.empty()) {
-    std::snprintf(what, sizeof what, "import of %d rows", import_rows);
-    print_ratio(what, import, plain_import);
-}
-for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
-    const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
-    std::snprintf(what, sizeof what, "first click, column %d (%s)", column, header.c_str());
-    print_alone(what, first_clicks[static_cast<std::size_t>(column)]);
-}
-std::fflush(stdout);
-bench::time_searches(w, user, store, first_employee, host_rounds);
-std::printf("load average %.1f at the end\n", bench::load_average());
-user.close(w);
-release_windows();
-std::filesystem::remove_all(store.folder);
-return 0;
+    char what[96];
+    print_alone("first page click, in this process", first_pages);
+    print_alone("\"Naujas\" ticked", nauja);
+    print_ratio("\"Išsaugoti\", a new record", save_new, plain_new);
+    print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
+    if (!imports.empty()) {
+        std::snprintf(what, sizeof what, "import of %d rows", import_rows);
+        print_ratio(what, imports, plain_imports);
+    }
+    for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+        const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
+        std::snprintf(what, sizeof what, "first click, column %d (%s)", column, header.c_str());
+        print_alone(what, first_clicks[static_cast<std::size_t>(column)]);
+    }
+    std::printf("load average %.1f at the end\n", bench::load_average());
+    user.close(w);
+    release_windows();
+    std::filesystem::remove_all(store.folder);
+    return 0;
 }
