@@ -32,8 +32,9 @@ std::filesystem::path page_click_scenario(const BenchStore& s) {
 }
 
 // While the host runs on this process's core(s), the benchmark waits for its
-// lines on the machine's others: on the same core an echo would wait until
-// the host lets the core go, and a click's time would move to the next one's.
+// lines on the machine's others, ahead of their ordinary work where it may
+// (a real-time priority): an echo read late would move a click's time to the
+// next one's.
 class WatchFromAnotherCore {
   public:
     WatchFromAnotherCore() {
@@ -43,18 +44,26 @@ class WatchFromAnotherCore {
         for (int cpu = 0; cpu < CPU_SETSIZE && cpu < sysconf(_SC_NPROCESSORS_ONLN); ++cpu)
             if (!CPU_ISSET(cpu, &own_)) CPU_SET(cpu, &others);
         if (CPU_COUNT(&others) > 0) sched_setaffinity(0, sizeof others, &others);
+        const sched_param first{sched_get_priority_min(SCHED_FIFO)};
+        ahead_ = sched_setscheduler(0, SCHED_FIFO, &first) == 0;
     }
-    ~WatchFromAnotherCore() { sched_setaffinity(0, sizeof own_, &own_); }
+    ~WatchFromAnotherCore() {
+        const sched_param ordinary{0};
+        if (ahead_) sched_setscheduler(0, SCHED_OTHER, &ordinary);
+        sched_setaffinity(0, sizeof own_, &own_);
+    }
     WatchFromAnotherCore(const WatchFromAnotherCore&) = delete;
     WatchFromAnotherCore& operator=(const WatchFromAnotherCore&) = delete;
+    bool ahead() const { return ahead_; }
 
   private:
     cpu_set_t own_{};
+    bool ahead_ = false;
 };
 
 // One host run: the times of its page clicks, the first after opening first.
 std::vector<double> host_page_clicks(const std::filesystem::path& host, const BenchStore& s,
-                                     const std::filesystem::path& scenario) {
+                                     const std::filesystem::path& scenario, bool& watched_ahead) {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     std::fflush(stdout);
@@ -67,6 +76,7 @@ std::vector<double> host_page_clicks(const std::filesystem::path& host, const Be
     }
     close(out[1]);
     const WatchFromAnotherCore watching;
+    watched_ahead = watching.ahead();
     FILE* transcript = fdopen(out[0], "r");
     setvbuf(transcript, nullptr, _IONBF, 0);  // each line stamped as it comes, not as a block is read
     std::vector<std::chrono::steady_clock::time_point> echoes;
@@ -92,15 +102,19 @@ void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& 
     std::filesystem::create_directories(s.folder / "home");
     const std::filesystem::path scenario = page_click_scenario(s);
     std::vector<double> first, later;
+    bool ahead = true;
     for (int r = 0; r < rounds; ++r) {
-        const std::vector<double> clicks = host_page_clicks(host, s, scenario);
+        bool watched_ahead = false;
+        const std::vector<double> clicks = host_page_clicks(host, s, scenario, watched_ahead);
+        ahead = ahead && watched_ahead;
         first.push_back(clicks.front());
         later.push_back(median(std::vector<double>(clicks.begin() + 1, clicks.end())));
     }
     std::printf("| %-40s | %9.2f ms | (rounds", "first page click through the host", median(first) * 1e3);
     for (const double t : first) std::printf(" %.2f", t * 1e3);
-    std::printf(") | later clicks %.2f ms | %.2f× | load %.1f |\n", median(later) * 1e3,
-                median(first) / median(later), load_average());
+    std::printf(") | later clicks %.2f ms | %.2f× | load %.1f |%s\n", median(later) * 1e3,
+                median(first) / median(later), load_average(),
+                ahead ? "" : " (read at an ordinary priority: a late read moves time between clicks)");
 }
 
 }  // namespace velmora::bench
