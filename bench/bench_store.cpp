@@ -145,33 +145,35 @@ const char* const kPlainYearListing =
     " AND e.registration_date >= ?3 AND e.registration_date <= ?4"
     " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC";
 
+void exec_host(const std::filesystem::path& host, const BenchStore& s, const std::vector<std::string>& args) {
+    const std::string home = (s.folder / "home").string();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const std::string connection = "Provider=VelmoraSQLite;Data Source=" + s.path;
+    std::vector<const char*> argv{host.c_str(), "--connection", connection.c_str()};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    execv(host.c_str(), const_cast<char* const*>(argv.data()));
+    _exit(127);
+}
+
 HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face,
                  const std::filesystem::path& scenario) {
-    const std::string home = (s.folder / "home").string();
+    std::filesystem::create_directories(s.folder / "home");
     const std::string picture = (s.folder / "home" / "window.png").string();
-    std::filesystem::create_directories(home);
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
-        const std::string connection = "Provider=VelmoraSQLite;Data Source=" + s.path;
-        if (!scenario.empty())
-            execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--script",
-                  scenario.c_str(), static_cast<char*>(nullptr));
-        else if (qt_face)
-            execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--screenshot",
-                  picture.c_str(), static_cast<char*>(nullptr));
-        else
-            execl(host.c_str(), host.c_str(), "--connection", connection.c_str(), "--text",
-                  static_cast<char*>(nullptr));
-        _exit(127);
+        if (!scenario.empty()) exec_host(host, s, {"--script", scenario.string()});
+        exec_host(
+            host, s,
+            qt_face ? std::vector<std::string>{"--screenshot", picture} : std::vector<std::string>{"--text"});
     }
     int status = 0;
     rusage usage{};

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/entry_write.h"
 #include "data/register_search.h"
@@ -52,6 +53,11 @@ std::size_t read_shared_result();
 // registration window (headless, or with the Qt face off screen) and ended:
 // its time and its peak memory. Exits the benchmark if the host fails. With
 // a scenario the host runs it headless instead (velmora-host --script).
+// In a child process: becomes the host on s with a home of its own and the
+// offscreen platform, `args` after its connection.
+[[noreturn]] void exec_host(const std::filesystem::path& host, const BenchStore& s,
+                            const std::vector<std::string>& args);
+
 struct HostRun {
     double seconds = 0;
     double peak_mib = 0;

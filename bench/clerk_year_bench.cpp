@@ -6,24 +6,29 @@
 // - a save against a plain INSERT (or UPDATE) of the row plus the same
 //   keyed lookups done by hand (the number's holder, the next number), in a
 //   write transaction of its own, on a connection of its own;
-// - the import against one transaction of plain INSERTs of the same rows.
+// - the import against one transaction of plain INSERTs of the same rows;
+// - the search by each criterion against a plain query of the same rows.
+// The year has EMPLOYEES employees and people of its own on every record
+// (clerk_year_data.cpp). The first page click after opening is also timed
+// through the host (clerk_host_page.cpp).
 // Main-thread CPU time is printed beside wall time; figures are medians of
-// ROUNDS rounds, the ratio of the medians and the range of the rounds' own.
-// Usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS]]] (100000, 7, 5000)
+// ROUNDS rounds, the ratio of the medians and the range of the rounds' own,
+// the load average at each line.
+// Usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]
+//        (100000, 7, 5000, 2300)
 
 #include <sqlite3.h>
-#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench_store.h"
+#include "clerk_timing.h"
+#include "clerk_year.h"
 #include "common/window_registry.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -38,69 +43,10 @@
 namespace {
 
 using namespace velmora;
-using Clock = std::chrono::steady_clock;
-
-struct Took {
-    double wall = 0;
-    double cpu = 0;  // the calling thread's
-};
-
-double thread_cpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-Took timed(const std::function<void()>& action) {
-    const auto start = Clock::now();
-    const double cpu = thread_cpu();
-    action();
-    return {std::chrono::duration<double>(Clock::now() - start).count(), thread_cpu() - cpu};
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-std::vector<double> walls(const std::vector<Took>& t) {
-    std::vector<double> out;
-    for (const Took& x : t) out.push_back(x.wall);
-    return out;
-}
-std::vector<double> cpus(const std::vector<Took>& t) {
-    std::vector<double> out;
-    for (const Took& x : t) out.push_back(x.cpu);
-    return out;
-}
-
-double load_average() {
-    double load = 0;
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
-        std::fclose(f);
-    }
-    return load;
-}
-
-// The figure (wall and CPU) against its reference, with the rounds' ratios.
-void print_ratio(const char* what, const std::vector<Took>& t, const std::vector<Took>& reference) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i)
-        ratios.push_back(t[i].wall / reference[i].wall);
-    std::printf(
-        "| %-40s | %9.2f ms | %9.2f ms CPU | %9.2f ms | %9.2f ms CPU | %6.2f× (rounds %.2f-%.2f×) |\n", what,
-        median(walls(t)) * 1e3, median(cpus(t)) * 1e3, median(walls(reference)) * 1e3,
-        median(cpus(reference)) * 1e3, median(walls(t)) / median(walls(reference)),
-        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-}
-
-void print_alone(const char* what, const std::vector<Took>& t) {
-    if (t.empty()) return;
-    const std::vector<double> wall = walls(t);
-    std::printf("| %-40s | %9.2f ms | %9.2f ms CPU | slowest %9.2f ms |\n", what, median(walls(t)) * 1e3,
-                median(cpus(t)) * 1e3, *std::max_element(wall.begin(), wall.end()) * 1e3);
-}
+using bench::print_alone;
+using bench::print_ratio;
+using bench::timed;
+using bench::Took;
 
 // A plain connection of its own to the store, for the references.
 class Plain {
@@ -156,6 +102,15 @@ class Plain {
         sqlite3_step(update_);
         sqlite3_reset(update_);
         exec("COMMIT");
+    }
+    // The register's records, to check that an import wrote its rows.
+    int records() {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM entries WHERE register_id = ?1", -1, &count, nullptr);
+        sqlite3_bind_int(count, 1, s_.register_id);
+        const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        return n;
     }
     // The same rows the import writes, in one transaction.
     void insert_all(const std::vector<int>& numbers, const std::string& date) {
@@ -236,16 +191,24 @@ int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
     const int import_rows = argc > 3 ? std::atoi(argv[3]) : 5000;
-    if (documents <= 0 || rounds <= 0 || import_rows < 0) {
+    const int employees = argc > 4 ? std::atoi(argv[4]) : 2300;
+    if (documents <= 0 || rounds <= 0 || import_rows < 0 || employees <= 0) {
         std::fprintf(stderr,
-                     "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS]]] (100000, 7, 5000)\n");
+                     "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]"
+                     " (100000, 7, 5000, 2300)\n");
         return 2;
     }
-    std::printf("Preparing a store of %d documents in one register...\n", documents);
+    const std::filesystem::path host =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "velmora-host";
+    std::printf("Preparing a store of %d documents in one register, %d employees...\n", documents, employees);
     bench::BenchStore store = bench::make_bench_store(documents);
-    std::printf("\n%d documents, medians of %d rounds, load average %.1f at the start\n", documents, rounds,
-                load_average());
-    std::printf("| measure | time | CPU | reference | its CPU | ratio |\n|---|---|---|---|---|---|\n");
+    const int first_employee = bench::give_varied_people_and_texts(store, employees);
+    std::printf("\n%d documents, %d employees, medians of %d rounds, load average %.1f at the start\n",
+                documents, employees, rounds, bench::load_average());
+    std::printf(
+        "| measure | time | CPU | reference | its CPU | ratio | load |\n|---|---|---|---|---|---|---|\n");
+    const int host_rounds = std::min(rounds, 3);
+    bench::time_host_page_clicks(host, store, host_rounds);
 
     bench::connect_bench_store(store);
     module_values().mDerinimas = 1;  // "Importas" is shown
@@ -256,16 +219,18 @@ int main(int argc, char** argv) {
     Plain plain(store);
     const std::string today = store::date_text(store::local_now());
 
-    // The first click on each column after a listing: the one a clerk waits for.
+    // The first page click after a listing, and the first click on each
+    // column after a listing: the ones a clerk waits for.
+    std::vector<Took> first_pages;
     std::vector<std::vector<Took>> first_clicks(static_cast<std::size_t>(w.Rakto_stulpelis_l));
-    {
-        const int click_rounds = std::min(rounds, 3);
-        for (int r = 0; r < click_rounds; ++r)
-            for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
-                w.Metu_irasu_skaitymas();
-                first_clicks[static_cast<std::size_t>(column)].push_back(
-                    timed([&] { user.click_column(w.lv_Sarasas, column); }));
-            }
+    for (int r = 0; r < host_rounds; ++r) {
+        w.Metu_irasu_skaitymas();
+        first_pages.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+        for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+            w.Metu_irasu_skaitymas();
+            first_clicks[static_cast<std::size_t>(column)].push_back(
+                timed([&] { user.click_column(w.lv_Sarasas, column); }));
+        }
     }
 
     // "Naujas" ticked, then a new record typed and saved, beside the plain road.
@@ -302,8 +267,11 @@ int main(int argc, char** argv) {
         plain_edited.push_back(timed([&] { plain.save_edited(id, 5, "Pakeista"); }));
     }
 
+    // Before the import, which adds twice IMPORT_ROWS rows to the year a round.
+    bench::time_searches(w, user, store, first_employee, host_rounds);
+
     // The import: a workbook of new numbers, beside the plain transaction of the same rows.
-    std::vector<Took> import, plain_import;
+    std::vector<Took> imports, plain_imports;
     int next_import = 3'000'000;
     const std::string import_date = store::date_text(DateTime{store.year, 6, 15});
     for (int r = 0; r < std::min(rounds, 3) && import_rows > 0; ++r) {
@@ -313,27 +281,32 @@ int main(int argc, char** argv) {
         const auto file = import_workbook(store, numbers, import_date, r);
         user.answer_file({file.string()});
         for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
-        import.push_back(timed([&] { user.click(w.m_Importas_is_xls);
-    }));
-    plain_import.push_back(timed([&] { plain.insert_all(plain_numbers, import_date); }));
-}
+        const int before = plain.records();
+        imports.push_back(timed([&] { user.click(w.m_Importas_is_xls); }));
+        if (plain.records() != before + import_rows) {
+            std::fprintf(stderr, "the import wrote %d rows of %d\n", plain.records() - before, import_rows);
+            return 1;
+        }
+        plain_imports.push_back(timed([&] { plain.insert_all(plain_numbers, import_date); }));
+    }
 
-char what[96];
-print_alone("\"Naujas\" ticked", nauja);
-print_ratio("\"Išsaugoti\", a new record", save_new, plain_new);
-print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
-if (!import.empty()) {
-    std::snprintf(what, sizeof what, "import of %d rows", import_rows);
-    print_ratio(what, import, plain_import);
-}
-for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
-    const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
-    std::snprintf(what, sizeof what, "first click, column %d (%s)", column, header.c_str());
-    print_alone(what, first_clicks[static_cast<std::size_t>(column)]);
-}
-std::printf("load average %.1f at the end\n", load_average());
-user.close(w);
-release_windows();
-std::filesystem::remove_all(store.folder);
-return 0;
+    char what[96];
+    print_alone("first page click, in this process", first_pages);
+    print_alone("\"Naujas\" ticked", nauja);
+    print_ratio("\"Išsaugoti\", a new record", save_new, plain_new);
+    print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
+    if (!imports.empty()) {
+        std::snprintf(what, sizeof what, "import of %d rows", import_rows);
+        print_ratio(what, imports, plain_imports);
+    }
+    for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+        const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
+        std::snprintf(what, sizeof what, "first click, column %d (%s)", column, header.c_str());
+        print_alone(what, first_clicks[static_cast<std::size_t>(column)]);
+    }
+    std::printf("load average %.1f at the end\n", bench::load_average());
+    user.close(w);
+    release_windows();
+    std::filesystem::remove_all(store.folder);
+    return 0;
 }

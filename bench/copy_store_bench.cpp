@@ -53,5 +53,6 @@ int main(int argc, char** argv) {
     const double up = run_copy(host, s.path, server);
     const double down = run_copy(host, server, back);
     std::printf("documents %d\nfile -> server %.1f s\nserver -> file %.1f s\n", documents, up, down);
+    std::filesystem::remove_all(s.folder);
     return 0;
 }

@@ -1,0 +1,122 @@
+// The search of filter mode by each criterion of kind 1, as a person gives
+// it (the criterion's "Visi" box unticked, the text typed or the item or
+// person chosen, "Ieškoti" clicked), against a plain SQLite query of the same
+// rows in the same round.
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clerk_timing.h"
+#include "clerk_year.h"
+#include "platform/ui/driver.h"
+#include "registration/registration_window.h"
+#include "store/demo/demo_database.h"
+#include "store/values.h"
+
+namespace velmora::bench {
+
+namespace {
+
+struct SearchCase {
+    const char* what;
+    int box;                      // the criterion's "Visi" box; -1: no criterion
+    std::function<bool()> give;   // the person's typing or choice
+    std::string plain_condition;  // of the plain query, its pattern ?5
+    std::string plain_pattern;
+};
+
+// The listing's plain query with one more condition, as a plain reader would write it.
+std::string plain_sql(const std::string& condition) {
+    const std::string listing = kPlainYearListing;
+    const std::size_t order = listing.find(" ORDER BY");
+    return condition.empty() ? listing
+                             : listing.substr(0, order) + " AND " + condition + listing.substr(order);
+}
+
+// The rows of the plain query, every column read as a text; answers their count.
+int plain_rows(sqlite3* db, const BenchStore& s, const SearchCase& c) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, plain_sql(c.plain_condition).c_str(), -1, &stmt, nullptr);
+    const std::string from = store::date_text(DateTime{s.year, 1, 1}),
+                      to = store::date_text(DateTime{s.year, 12, 31});
+    sqlite3_bind_int(stmt, 1, s.register_id);
+    sqlite3_bind_int(stmt, 2, store::kDemoCompanyId);
+    sqlite3_bind_text(stmt, 3, from.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 4, to.c_str(), -1, SQLITE_STATIC);
+    if (!c.plain_condition.empty()) sqlite3_bind_text(stmt, 5, c.plain_pattern.c_str(), -1, SQLITE_STATIC);
+    std::vector<std::vector<std::string>> rows;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        auto& row = rows.emplace_back();
+        for (int col = 0; col < sqlite3_column_count(stmt); ++col) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+            row.emplace_back(t ? t : "");
+        }
+    }
+    sqlite3_finalize(stmt);
+    return static_cast<int>(rows.size());
+}
+
+// A person picked as a person does: the side list's row that the box's picker filled.
+bool choose_person(frm_reg_Registras& w, ui::Driver& user, ui::ComboBox& combo, int employee_id) {
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.ItemData(i) == employee_id) return user.choose_row(w.lv_Isklotine, combo.List(i));
+    return false;
+}
+
+std::vector<SearchCase> cases(frm_reg_Registras& w, ui::Driver& user, int first_employee) {
+    const std::string preparer = std::to_string(first_employee + 5),
+                      recipient = std::to_string(first_employee + 7);
+    const std::string id_list = "(',' || REPLACE(e.laisvas_irasas, ' ', '') || ',') LIKE ?5";
+    return {
+        {"no criterion", -1, [] { return true; }, "", ""},
+        {"number", 1, [&] { return user.type(w.t_Iraso_numeris, "1234"); }, "e.number_text LIKE ?5",
+         "%1234%"},
+        {"title", 3, [&] { return user.type(w.t_Antraste, "komandiruotės Nr. 12"); }, "e.antraste LIKE ?5",
+         "%komandiruotės Nr. 12%"},
+        {"appendix", 9, [&] { return user.choose(w.b_Priedas(1), "Priedų lapai 7"); }, "p.text LIKE ?5",
+         "%Priedų lapai 7%"},
+        {"notes", 7, [&] { return user.choose(w.b_Pastabos, "Pastaba dėl vykdymo 123"); }, "n.text LIKE ?5",
+         "%Pastaba dėl vykdymo 123%"},
+        {"preparer (person of the row)", 11,
+         [&, first_employee] { return choose_person(w, user, w.b_Darbuotojas(1), first_employee + 5); },
+         id_list, "%," + preparer + ",%"},
+        {"recipient (person of the row)", 10,
+         [&, first_employee] { return choose_person(w, user, w.b_Darbuotojas(0), first_employee + 7); },
+         "(',' || REPLACE(e.laisvas_irasas2, ' ', '') || ',') LIKE ?5", "%," + recipient + ",%"},
+    };
+}
+
+}  // namespace
+
+void time_searches(frm_reg_Registras& w, ui::Driver& user, const BenchStore& s, int first_employee,
+                   int rounds) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::vector<SearchCase> all = cases(w, user, first_employee);
+    std::vector<std::vector<Took>> window(all.size()), plain(all.size());
+    std::vector<int> window_count(all.size()), plain_count(all.size());
+    for (int r = 0; r < rounds; ++r)
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const SearchCase& c = all[i];
+            if (!user.click(w.v_Filtras) || (c.box >= 0 && !user.click(w.v_Viskas(c.box))) || !c.give()) {
+                std::fprintf(stderr, "search by %s: %s\n", c.what, user.refusal().c_str());
+                std::exit(1);
+            }
+            window[i].push_back(timed([&] { user.click(w.m_Paieska); }));
+            window_count[i] = w.Eiluciu_kiekis_l;
+            plain[i].push_back(timed([&] { plain_count[i] = plain_rows(db, s, c); }));
+            user.click(w.v_Filtras);  // off: the year is listed again
+        }
+    sqlite3_close_v2(db);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        char what[96];
+        std::snprintf(what, sizeof what, "search, %s (%d / %d rows)", all[i].what, window_count[i],
+                      plain_count[i]);
+        print_ratio(what, window[i], plain[i]);
+    }
+}
+
+}  // namespace velmora::bench

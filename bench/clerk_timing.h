@@ -1,0 +1,86 @@
+#pragma once
+// Wall and main-thread CPU time of a clerk's action, medians of rounds, and
+// the table lines of bench_clerk_year: each figure beside its reference of
+// the same rounds, the load average beside them.
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace velmora::bench {
+
+struct Took {
+    double wall = 0;
+    double cpu = 0;  // the calling thread's
+};
+
+inline double thread_cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+inline Took timed(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = thread_cpu();
+    action();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            thread_cpu() - cpu};
+}
+
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+inline std::vector<double> walls(const std::vector<Took>& t) {
+    std::vector<double> out;
+    for (const Took& x : t) out.push_back(x.wall);
+    return out;
+}
+inline std::vector<double> cpus(const std::vector<Took>& t) {
+    std::vector<double> out;
+    for (const Took& x : t) out.push_back(x.cpu);
+    return out;
+}
+
+inline double load_average() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
+
+// The figure (wall and CPU) against its reference, with the rounds' ratios
+// and the load average as the line is printed.
+inline void print_ratio(const char* what, const std::vector<Took>& t, const std::vector<Took>& reference) {
+    if (t.empty() || reference.empty()) return;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i)
+        ratios.push_back(t[i].wall / reference[i].wall);
+    std::printf(
+        "| %-40s | %9.2f ms | %9.2f ms CPU | %9.2f ms | %9.2f ms CPU | %6.2f× (rounds %.2f-%.2f×), CPU %.2f× "
+        "| load "
+        "%.1f |\n",
+        what, median(walls(t)) * 1e3, median(cpus(t)) * 1e3, median(walls(reference)) * 1e3,
+        median(cpus(reference)) * 1e3, median(walls(t)) / median(walls(reference)),
+        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+        median(cpus(t)) / median(cpus(reference)), load_average());
+}
+
+inline void print_alone(const char* what, const std::vector<Took>& t) {
+    if (t.empty()) return;
+    const std::vector<double> wall = walls(t), cpu = cpus(t);
+    std::printf("| %-40s | %9.2f ms | %9.2f ms CPU | slowest %9.2f ms, %9.2f ms CPU | load %.1f |\n", what,
+                median(wall) * 1e3, median(cpu) * 1e3, *std::max_element(wall.begin(), wall.end()) * 1e3,
+                *std::max_element(cpu.begin(), cpu.end()) * 1e3, load_average());
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,36 @@
+#pragma once
+// The parts of bench_clerk_year beside its main road (clerk_year_bench.cpp):
+// the varied people and lists of its year, the search by each criterion and
+// the first page click through the host.
+
+#include <filesystem>
+
+#include "bench_store.h"
+
+namespace velmora {
+class frm_reg_Registras;
+namespace ui {
+class Driver;
+}
+}  // namespace velmora
+
+namespace velmora::bench {
+
+// The people and texts a large organisation's year holds: `employees`
+// employees of the company, every record with people of its own (two
+// preparers, one recipient), and its appendix and notes from lists of 50 and
+// 200 texts. Answers the first employee's ID (the rest follow it).
+int give_varied_people_and_texts(const BenchStore& s, int employees);
+
+// The window's search by each of its criteria of kind 1 alone and by none,
+// typed or chosen as a person does in filter mode, beside a plain query of
+// the same rows; prints a line each.
+void time_searches(frm_reg_Registras& w, ui::Driver& user, const BenchStore& s, int first_employee,
+                   int rounds);
+
+// The host started on the store with a scenario of page clicks: the first
+// page click after opening against the later ones, timed by the host's
+// transcript lines as they arrive; prints a line.
+void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds);
+
+}  // namespace velmora::bench
