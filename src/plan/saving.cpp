@@ -118,10 +118,26 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     }
     const std::string index = Bylos_indeksas_t;
     bool written = true;  // a write the store refused makes it false
+    // An edit writes the case file only as it was read: not over another
+    // clerk's write or delete made since. The answer: the saved ID.
     auto save = [&](std::int32_t group, std::int32_t kind) {
-        written = Bylos_irasymas(index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
-                                 chosen(plan::kTerminai), chosen(plan::kTeises_aktai),
-                                 chosen(plan::kAtsakingi), Metai_t, kind) > 0;
+        std::int32_t version = 0;
+        const std::int32_t id = Bylos_irasymas(
+            index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
+            chosen(plan::kTerminai), chosen(plan::kTeises_aktai), chosen(plan::kAtsakingi), Metai_t, kind,
+            Redaguojamas_ID_l, Redagavimas_tf ? Redaguojamo_versija_l : -1, &version);
+        if (id > 0) Versijos_.Irasyta(id, version);
+        written = id > 0;
+        return id;
+    };
+    // Refused for another clerk's write: told, the typed values stay in edit mode.
+    const auto refused = [&](std::int32_t answer) {
+        if (answer != kIrasas_pakeistas_kito && answer != kIrasas_istrintas_kito) return false;
+        Kito_pakeitimas(Kito_veiksmas::Issaugoti, Redaguojamas_ID_l, answer);
+        return true;
+    };
+    const auto remove = [&] {
+        return Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius, Redaguojamo_versija_l);
     };
 
     if (!Redagavimas_tf) {
@@ -152,9 +168,12 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     const std::int32_t change = Pakeitimu_tipas();
     Bylos_indeksas_t = index;
     if (change == kTekstai) {
-        if (be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius)))
-            Klaidos_pranesimas(kIndekso_keisti_negalima);
-        save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
+        if (be_indekso) {
+            const std::string answer = remove();
+            if (refused(Kito_pakeitimo_atsakymas(answer))) return false;
+            if (!answer_means_done(answer)) Klaidos_pranesimas(kIndekso_keisti_negalima);
+        }
+        if (refused(save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu))) return false;
         plan::step("Bylos_saugojimas: row", [&] {
             if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
                 item->SubItems(1, t_Antraste.Text());
@@ -165,11 +184,15 @@ bool frm_reg_bylos::Bylos_saugojimas() {
         });
     } else if (change == kIndeksas_ar_grupe) {
         if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, kRedagavimas)) return false;
-        if (!be_indekso && !answer_means_done(Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius))) {
-            Klaidos_pranesimas(kIndekso_keisti_negalima);
-            if (!question(kKurti_nauja, kRedagavimas)) return false;
+        if (!be_indekso) {
+            const std::string answer = remove();
+            if (refused(Kito_pakeitimo_atsakymas(answer))) return false;
+            if (!answer_means_done(answer)) {
+                Klaidos_pranesimas(kIndekso_keisti_negalima);
+                if (!question(kKurti_nauja, kRedagavimas)) return false;
+            }
         }
-        save(p.mGrupes_ID, kSu_indeksu);
+        if (refused(save(p.mGrupes_ID, kSu_indeksu))) return false;
         p.mGrupes_ID = -2;
         b_Grupe_Click();
     }
@@ -177,6 +200,13 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     Valdikliu_busenos();
     Eilute_is_naujo();
     return written;
+}
+
+void frm_reg_bylos::Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l) {
+    std::string vardas;
+    if (const ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) vardas = " „" + item->Text() + "“";
+    Kito_pakeitimo_pranesimas({"Bylą" + vardas, "byla", "bylos", "bylą", true, "Atšaukti", "iš sąrašo"},
+                              Veiksmas, "plan_nodes", ID_l, Atsakymas_l);
 }
 
 bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own, int title) {
@@ -219,7 +249,21 @@ void frm_reg_bylos::m_Trinti_Click() {
         Indeksu_nuskaitymas();
         return;
     }
-    if (!answer_means_done(Bylos_trinimas(registration_values().mBylos_ID, m.mModifikatorius))) {
+    const std::int32_t id = registration_values().mBylos_ID;
+    const std::string answer =
+        Bylos_trinimas(id, m.mModifikatorius, Redagavimas_tf ? Redaguojamo_versija_l : Versijos_.Versija(id));
+    if (const std::int32_t other = Kito_pakeitimo_atsakymas(answer)) {
+        // Another clerk changed the case file (it stays, shown as stored) or deleted it.
+        Kito_pakeitimas(Kito_veiksmas::Trinti, id, other);
+        if (Redagavimas_tf) {
+            m_Atsaukti_Click();
+        } else {
+            p.mGrupes_ID = -2;
+            b_Grupe_Click();
+        }
+        return;
+    }
+    if (!answer_means_done(answer)) {
         Klaidos_pranesimas(kByla_registruose);
         return;
     }
