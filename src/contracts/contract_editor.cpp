@@ -2,6 +2,9 @@
 
 #include "contracts/contract_editor.h"
 
+#include <optional>
+#include <utility>
+
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
@@ -110,8 +113,7 @@ void frm_reg_Darbo_sutartis::Form_Activate() {
     }
     r.mAtnaujinti_sarasus = false;
     if (!contract_values().mDS_grizimas) {
-        DS_ikelimas(DS_laukas_l(0));
-        Sutarties_darbuotojo_nustatymas();
+        Sutarties_skaitymas();
         Darbuotojas_pakeistas = false;
         Laukeliu_pildymas();
         Redagavimo_busena();
@@ -135,8 +137,35 @@ void frm_reg_Darbo_sutartis::m_Redaguoti_Click() {
     step("m_Redaguoti: focus", [&] { t_DS_data.SetFocus(); });
 }
 
+void frm_reg_Darbo_sutartis::Sutarties_skaitymas() {
+    Versijos_.Zymos_skaitymas();
+    DS_ikelimas(DS_laukas_l(0));
+    Sutarties_darbuotojo_nustatymas();
+}
+
+bool frm_reg_Darbo_sutartis::Sutartis_nepakeista() {
+    const std::int32_t id = DS_laukas_l(0);
+    if (!contract_values().mDS_redaguojama || id <= 0) return true;
+    const std::optional<Registro_keitimas> keitimas = Eilutes_keitejas("contracts", id);
+    // A failed call is left to the write, which says what failed.
+    if (keitimas && keitimas->Versija_l <= Versijos_.Versija(id)) return true;
+    if (!keitimas && store_failure_told()) return true;
+    Kito_pakeitimas(Kito_veiksmas::Issaugoti, keitimas ? kIrasas_pakeistas_kito : kIrasas_istrintas_kito);
+    return false;
+}
+
+void frm_reg_Darbo_sutartis::Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t Atsakymas_l) {
+    const std::string numeris = DS_laukas_t(3);
+    Pasenes_tf = Veiksmas == Kito_veiksmas::Issaugoti;
+    Kito_pakeitimo_pranesimas({"Darbo sutartį" + (numeris.empty() ? std::string() : " Nr. " + numeris),
+                               "sutartis", "sutarties", "sutartį", true, "Atšaukti", "iš lango"},
+                              Veiksmas, "contracts", DS_laukas_l(0), Atsakymas_l);
+}
+
 void frm_reg_Darbo_sutartis::m_Atsaukti_Click() {
     auto& m = module_values();
+    // After a save another clerk's write refused, the stored contract is shown.
+    if (std::exchange(Pasenes_tf, false)) Sutarties_skaitymas();
     m.mBlokuoti_ivykius = true;
     contract_values().mDS_redaguojama = false;
     Laukeliu_pildymas();
@@ -156,11 +185,18 @@ void frm_reg_Darbo_sutartis::m_Issaugoti_Click() {
         registration_values().mDS_laukai = laukai;
         c.mDS_be_darbuotojo = be_darbuotojo;
     };
-    if (!Sutarties_patikra() || !Darbuotojo_keitimas_leidziamas()) {
+    if (!Sutarties_patikra() || !Darbuotojo_keitimas_leidziamas() || !Sutartis_nepakeista()) {
         restore();
         return;
     }
     Sutarties_irasymas();
+    if (const std::int32_t id = DS_laukas_l(0);
+        id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) {
+        // Nothing written: the typed values stay in edit mode.
+        restore();
+        Kito_pakeitimas(Kito_veiksmas::Issaugoti, id);
+        return;
+    }
     if (DS_laukas_l(0) <= 0) {
         restore();
         // The store's own failure was told already, with what to do about it.
@@ -221,7 +257,16 @@ void frm_reg_Darbo_sutartis::m_Trinti_Click() {
         ui::Answer::Yes)
         return;
     const auto& m = module_values();
-    const std::string atsakymas = Registro_trinimas(contract_values().mDS_irasas, m.mModifikatorius, true);
+    const std::int32_t id = DS_laukas_l(0);
+    const std::string atsakymas = Registro_trinimas(contract_values().mDS_irasas, m.mModifikatorius, true,
+                                                    id > 0 ? Versijos_.Versija(id) : -1);
+    if (const std::int32_t kito = id > 0 ? Kito_pakeitimo_atsakymas(atsakymas) : 0) {
+        // Another clerk changed the contract (it stays, shown as stored) or deleted it.
+        Kito_pakeitimas(Kito_veiksmas::Trinti, kito);
+        Pasenes_tf = true;
+        m_Atsaukti_Click();
+        return;
+    }
     if (!answer_means_done(atsakymas)) {
         Klaidos_pranesimas(kIstrinti_nepavyko);
         return;

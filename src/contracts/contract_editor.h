@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_conflicts.h"
 #include "common/window_methods.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
@@ -142,6 +143,20 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     std::string Darbuotojo_vardas(std::int32_t ID_l) const;
     // A save that gives a stored contract another person asks first; true to go on.
     bool Darbuotojo_keitimas_leidziamas();
+
+    // Two clerks on one contract (data/row_versions.h): the mark the contract
+    // was read under (or its version after this editor's own save). A save
+    // the store refused leaves the typed values in edit mode; "Atšaukti" then
+    // reads the stored contract again.
+    Skaitymo_versijos Versijos_;
+    bool Pasenes_tf = false;
+    // The stored contract read again under a new mark.
+    void Sutarties_skaitymas();
+    // Before a save writes anything (an item typed into a list, a use counted):
+    // false, with the clerk told, when another clerk wrote or deleted the
+    // contract since it was read. The write checks once more.
+    bool Sutartis_nepakeista();
+    void Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t Atsakymas_l);
 
     // ---- Life and buttons (contract_editor.cpp) ----
     void Form_Load() override;

@@ -242,11 +242,16 @@ void frm_reg_Darbo_sutartis::Sutarties_irasymas() {
     const auto l = [&](int n) { return value_to_long(Null_pakeitimas(0, Variant(t(n)))); };
     const auto& m = module_values();
     const bool editing = contract_values().mDS_redaguojama;
-    const std::int32_t id =
-        DS_irasymas(editing ? l(0) : 0, contract_values().mDS_irasas, t(1), l(2), t(3), l(19), t(4), t(5),
-                    t(6), t(7), l(18), l(10), t(11), l(12), t(13), t(14), t(15), t(16), t(17), l(20), t(21),
-                    t(22), t(23), t(24), l(25), l(26), t(27), l(28), l(29), t(30), t(31), t(32), t(33), t(34),
-                    m.mModifikatorius, 0, t(41), l(42));
+    // A stored contract is rewritten only as it was read: not over another
+    // clerk's write or delete made since.
+    const std::int32_t stored = editing ? l(0) : 0;
+    std::int32_t version = 0;
+    const std::int32_t id = DS_irasymas(stored, contract_values().mDS_irasas, t(1), l(2), t(3), l(19), t(4),
+                                        t(5), t(6), t(7), l(18), l(10), t(11), l(12), t(13), t(14), t(15),
+                                        t(16), t(17), l(20), t(21), t(22), t(23), t(24), l(25), l(26), t(27),
+                                        l(28), l(29), t(30), t(31), t(32), t(33), t(34), m.mModifikatorius, 0,
+                                        t(41), l(42), stored > 0 ? Versijos_.Versija(stored) : -1, &version);
+    if (id > 0) Versijos_.Irasyta(id, version);
     slot(0) = id;
 }
 

@@ -44,17 +44,24 @@ std::int32_t Pagalbines_registracija_VB(const std::string& Tekstas_t, std::int32
     return call.first_long();
 }
 
-std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t) {
+std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t,
+                                   std::int32_t Versija_l, std::int32_t Modifikatoriaus_ID_l) {
     ProcedureCall call("prdok_Pagalbines_redagavimas");
     call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
     call.add_var_char("@Tekstas_t255", 255, Tekstas_t);
+    if (Versija_l >= 0) {
+        call.add_integer("@Versija_l", Versija_l);
+        call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
+    }
     return call.first_text();
 }
 
-std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l) {
+std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l,
+                                std::int32_t Versija_l) {
     ProcedureCall call("prdok_Pagalbines_trinimas");
     call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
     call.add_integer("@Pogrupio_ID_l", Pogrupis_l);
+    if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
     return call.first_text();
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/row_versions.h"
+
 namespace velmora {
 
 // The items of one list into mRinkinys: 0 ID, 1 text, 2 popularity. Runs on a
@@ -25,12 +27,18 @@ std::int32_t Pagalbines_registracija_VB(const std::string& Tekstas_t, std::int32
                                         std::int32_t Alternatyvus_ID_l, bool Leisti_tuscia_tf);
 
 // Gives an item a new text: two characters mean done (answer_means_done),
-// anything else refused because another item of the list holds the text.
-std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t);
+// anything else refused because another item of the list holds the text, or,
+// with the row-version mark the item was read under (`Versija_l`, 0 or more;
+// data/row_versions.h), because it was renamed or deleted since
+// (kIrasas_pakeistas, kIrasas_nerastas). The rename is then `Modifikatoriaus_ID_l`'s.
+std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::string& Tekstas_t,
+                                   std::int32_t Versija_l = -1, std::int32_t Modifikatoriaus_ID_l = 0);
 
 // Deletes an item: two characters mean deleted (answer_means_done), anything
-// else refused because the item is in use.
-std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l);
+// else refused because the item is in use, or, with the mark it was read
+// under, renamed or deleted since (kIrasas_pakeistas, kIrasas_nerastas).
+std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l,
+                                std::int32_t Versija_l = -1);
 
 // Counts one use of an item.
 void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l);

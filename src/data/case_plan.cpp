@@ -3,6 +3,7 @@
 #include "data/data_values.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
+#include "data/row_versions.h"
 
 namespace velmora {
 
@@ -50,7 +51,8 @@ std::int32_t Bylos_irasymas(const std::string& Indeksas_t, const std::string& Pa
                             std::int32_t Grupes_ID_l, std::int32_t Modifikatoriaus_ID_l,
                             const std::string& Metai_t, std::int32_t Imones_ID_l, std::int32_t Termino_ID_l,
                             std::int32_t Teises_akto_ID_l, std::int32_t Atsakingo_ID_l,
-                            const std::string& Metu_filtras_t, std::int32_t Grupe_l) {
+                            const std::string& Metu_filtras_t, std::int32_t Grupe_l, std::int32_t ID_l,
+                            std::int32_t Versija_l, std::int32_t* Versija) {
     std::int32_t id = 0;
     {
         ProcedureCall call("prdok_Bylos_irasymas");
@@ -65,16 +67,21 @@ std::int32_t Bylos_irasymas(const std::string& Indeksas_t, const std::string& Pa
         call.add_integer("@Teises_akto_ID_l_", Teises_akto_ID_l);
         call.add_integer("@Atsakingo_ID_l", Atsakingo_ID_l);
         call.add_var_char("@Metu_filtras_t6", 6, year_pattern(Metu_filtras_t));
-        id = call.first_long();
+        if (Versija_l >= 0) {
+            call.add_integer("@ID_l", ID_l);
+            call.add_integer("@Versija_l", Versija_l);
+        }
+        id = Irasyto_ID_skaitymas(call, Versija);
     }
     clear_mPakeista();
     return id;
 }
 
-std::string Bylos_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l) {
+std::string Bylos_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, std::int32_t Versija_l) {
     ProcedureCall call("prdok_Bylos_trinimas");
     call.add_integer("@ID_l", ID_l);
     call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
+    if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
     return call.first_text();
 }
 

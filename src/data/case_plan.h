@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/row_versions.h"
+
 namespace velmora {
 
 // The groups of a year's plan (the wrapper wraps the year in "%"), rows in
@@ -28,15 +30,21 @@ bool Bylu_paieska(std::int32_t ID_l, const std::string& Indeksas_t, const std::s
 
 // Saves a group (Grupe_l 1) or a case file (0, or -1 without an index) of a
 // year's plan; Grupe_l, the 11th argument, is the 5th parameter. Answers the
-// saved row's ID; clears mPakeista.
+// saved row's ID; clears mPakeista. An edit's save sends the edited row's
+// `ID_l` and the row-version mark it was read under (`Versija_l`, 0 or more;
+// data/row_versions.h): a row written or deleted since is not overwritten,
+// answered kIrasas_pakeistas_kito or kIrasas_istrintas_kito. `Versija`
+// receives the saved row's version.
 std::int32_t Bylos_irasymas(const std::string& Indeksas_t, const std::string& Pavadinimas_t,
                             std::int32_t Grupes_ID_l, std::int32_t Modifikatoriaus_ID_l,
                             const std::string& Metai_t, std::int32_t Imones_ID_l, std::int32_t Termino_ID_l,
                             std::int32_t Teises_akto_ID_l, std::int32_t Atsakingo_ID_l,
-                            const std::string& Metu_filtras_t, std::int32_t Grupe_l);
+                            const std::string& Metu_filtras_t, std::int32_t Grupe_l, std::int32_t ID_l = 0,
+                            std::int32_t Versija_l = -1, std::int32_t* Versija = nullptr);
 
-// Deletes a case file: a two-character answer means done.
-std::string Bylos_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l);
+// Deletes a case file: a two-character answer means done. With the mark it
+// was read under, one written since stays, answered kIrasas_pakeistas.
+std::string Bylos_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, std::int32_t Versija_l = -1);
 
 // The live case file with that index and its use in every year, rows in
 // mRinkinys: 0 ID, 1 registers linking to it, 2 entries filed under it; no

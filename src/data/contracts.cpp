@@ -4,6 +4,7 @@
 #include "data/date_forms.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
+#include "data/row_versions.h"
 #include "data/text_helpers.h"
 #include "platform/ado/recordset.h"
 
@@ -25,7 +26,7 @@ std::int32_t DS_irasymas(
     const std::string& Darbdavio_kiti_isipareigojimai_t, const std::string& Darbuotojo_kiti_isipareigojimai_t,
     const std::string& DS_pasirasymo_data_t, const std::string& Darbo_pradzia_t,
     std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l, const std::string& DS_pabaiga_t,
-    std::int32_t DS_pabaigos_pagrindo_ID_l) {
+    std::int32_t DS_pabaigos_pagrindo_ID_l, std::int32_t Versija_l, std::int32_t* Versija) {
     std::int32_t id = 0;
     {
         ProcedureCall call("prdok_DS_irasymas");
@@ -68,7 +69,8 @@ std::int32_t DS_irasymas(
         call.add_integer("@Imones_ID_l", Imones_ID_l);
         call.add_var_char("@DS_pabaiga_t10", 10, Datos_teksto_valymas(DS_pabaiga_t, false));
         call.add_integer("@DS_pabaigos_pagrindo_ID_l", DS_pabaigos_pagrindo_ID_l);
-        id = call.first_long();
+        if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
+        id = Irasyto_ID_skaitymas(call, Versija);
     }
     return id;
 }

@@ -4,12 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "data/row_versions.h"
+
 namespace velmora {
 
 // Saves a contract with its 38 values, argument k sent as parameter k; the
 // dates (arguments 3, 33, 34, 37) get the system date separator first. The
 // 7th and 8th parameters bear one name and are bound by position. Answers the
-// contract's ID (0 when the call gave up); clears mPakeista.
+// contract's ID (0 when the call gave up); clears mPakeista. An edit sends
+// the row-version mark the contract was read under (`Versija_l`, 0 or more;
+// data/row_versions.h): a contract written or deleted since is not
+// overwritten, answered kIrasas_pakeistas_kito or kIrasas_istrintas_kito.
+// `Versija` receives the saved contract's version.
 std::int32_t DS_irasymas(
     std::int32_t ID_l, std::int32_t Registro_ID_l, const std::string& DS_data_t, std::int32_t DS_indekso_ID_l,
     const std::string& DS_numeris_t, std::int32_t Darbdavio_imones_ID_l,
@@ -26,7 +32,7 @@ std::int32_t DS_irasymas(
     const std::string& Darbdavio_kiti_isipareigojimai_t, const std::string& Darbuotojo_kiti_isipareigojimai_t,
     const std::string& DS_pasirasymo_data_t, const std::string& Darbo_pradzia_t,
     std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l, const std::string& DS_pabaiga_t,
-    std::int32_t DS_pabaigos_pagrindo_ID_l);
+    std::int32_t DS_pabaigos_pagrindo_ID_l, std::int32_t Versija_l = -1, std::int32_t* Versija = nullptr);
 
 // One contract, read with mImones_ID: column 0 its ID, column k (1..31) the
 // value of the save's parameter k + 2, items of columns 2, 12, 24, 26 and 27

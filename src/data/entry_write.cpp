@@ -1,8 +1,8 @@
 #include "data/entry_write.h"
 
-#include "data/data_values.h"
 #include "data/date_forms.h"
 #include "data/procedure_call.h"
+#include "data/row_versions.h"
 
 namespace velmora {
 
@@ -44,16 +44,7 @@ std::int32_t Registro_irasymas_su_ID(const Registro_irasymo_argumentai& a, std::
     call.add_var_char("@Antras_egz_gautas_d", 10, date(a.Antras_egz_gautas_d));
     if (a.Versija_l >= 0) call.add_integer("@Versija_l", a.Versija_l);
     if (!Versija) return call.first_long();
-    const bool any = call.has_rows();
-    auto& rows = data_values().mRinkinys;
-    std::int32_t id = 0;
-    *Versija = 0;
-    if (any && rows && !rows->eof()) {
-        id = value_to_long(rows->field(0));
-        if (rows->field_count() > 1) *Versija = value_to_long(rows->field(1));
-    }
-    rows.reset();
-    return id;
+    return Irasyto_ID_skaitymas(call, Versija);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/row_versions.h"
 #include "platform/com/variant.h"
 
 namespace velmora {
@@ -45,11 +46,6 @@ struct Registro_irasymo_argumentai {
     // -1 checks nothing (a new record, the import).
     std::int32_t Versija_l = -1;
 };
-
-// An edit refused because the entry was written, or deleted, by someone else
-// since its window read it: nothing was written.
-inline constexpr std::int32_t kIrasas_pakeistas_kito = -1;
-inline constexpr std::int32_t kIrasas_istrintas_kito = -2;
 
 // Writes the entry and answers the ID under which it is stored; 0 when the
 // call failed, kIrasas_pakeistas_kito or kIrasas_istrintas_kito for a refused

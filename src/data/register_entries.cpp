@@ -16,7 +16,7 @@ std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID
     ProcedureCall call(std::string("prdok_") + (DS_tf ? "DS" : "Registro") + "_trinimas");
     call.add_integer("@ID_l", ID_l);
     call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
-    if (!DS_tf && Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
+    if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
     return call.first_text();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/row_versions.h"
 #include "platform/com/variant.h"
 
 namespace velmora {
@@ -15,11 +16,10 @@ namespace velmora {
 // Deletes an entry, or with `DS_tf` the employment contract of that entry:
 // two characters mean done (answer_means_done). An entry's `Versija_l` (0 or
 // more) is the row-version mark it was read under (data/row_versions.h): an
-// entry written since stays, answered kIrasas_pakeistas.
+// entry written since stays, answered kIrasas_pakeistas; so does a contract
+// (`DS_tf`) written since.
 std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, bool DS_tf = false,
                               std::int32_t Versija_l = -1);
-inline constexpr const char* kIrasas_pakeistas = "PAKEISTA";
-inline constexpr const char* kIrasas_nerastas = "NERASTA";
 
 // Removes the written entries of the register registered in the year
 // `Metai_l`, with their vacationer lines and file registrations; the answer is

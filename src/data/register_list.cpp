@@ -2,6 +2,7 @@
 
 #include "data/data_values.h"
 #include "data/procedure_call.h"
+#include "data/row_versions.h"
 
 namespace velmora {
 
@@ -10,7 +11,8 @@ std::int32_t Saraso_iraso_irasymas(std::int32_t Eilutes_numeris_l, const std::st
                                    std::int32_t Laikotarpio_ID_l, std::int32_t Atsakingo_ID_l,
                                    const std::string& Pastaba_t, bool Elektroninis_tf,
                                    std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
-                                   const std::string& Metai_t) {
+                                   const std::string& Metai_t, std::int32_t ID_l, std::int32_t Versija_l,
+                                   std::int32_t* Versija) {
     std::int32_t id = 0;
     {
         ProcedureCall call("prdok_Saraso_iraso_irasymas");
@@ -25,7 +27,11 @@ std::int32_t Saraso_iraso_irasymas(std::int32_t Eilutes_numeris_l, const std::st
         call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
         call.add_integer("@Imones_ID_l", Imones_ID_l);
         call.add_var_char("@Metai_t4", 4, Metai_t);
-        id = call.first_long();
+        if (Versija_l >= 0) {
+            call.add_integer("@ID_l", ID_l);
+            call.add_integer("@Versija_l", Versija_l);
+        }
+        id = Irasyto_ID_skaitymas(call, Versija);
     }
     return id;
 }
@@ -37,10 +43,12 @@ bool Saraso_skaitymas(std::int32_t Imones_ID_l, const std::string& Metu_filtras_
     return call.has_rows();
 }
 
-std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l) {
+std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l,
+                                  std::int32_t Versija_l) {
     ProcedureCall call("prdok_Saraso_iraso_trinimas");
     call.add_integer("@ID_l", ID_l);
     call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
+    if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
     return call.first_text();
 }
 

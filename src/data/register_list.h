@@ -4,24 +4,34 @@
 #include <cstdint>
 #include <string>
 
+#include "data/row_versions.h"
+
 namespace velmora {
 
 // Saves an entry of the year's list; Eilutes_numeris_l is its number, 0 for a
 // new entry. Answers the entry's ID (0 when the call gave up); clears mPakeista.
+// An edit's save sends the edited entry's `ID_l` and the row-version mark it
+// was read under (`Versija_l`, 0 or more; data/row_versions.h): an entry
+// written or deleted since is not overwritten, answered
+// kIrasas_pakeistas_kito or kIrasas_istrintas_kito. `Versija` receives the
+// saved entry's version.
 std::int32_t Saraso_iraso_irasymas(std::int32_t Eilutes_numeris_l, const std::string& Pavadinimas_t,
                                    const std::string& Identifikatorius_t, std::int32_t Priristo_BI_ID_l,
                                    std::int32_t Laikotarpio_ID_l, std::int32_t Atsakingo_ID_l,
                                    const std::string& Pastaba_t, bool Elektroninis_tf,
                                    std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
-                                   const std::string& Metai_t);
+                                   const std::string& Metai_t, std::int32_t ID_l = 0,
+                                   std::int32_t Versija_l = -1, std::int32_t* Versija = nullptr);
 
 // The list of a year (the wrapper wraps the year in "%"), rows in mRinkinys:
 // 0 ID, 1 number, 2 name, 3 identifier, 4 period, 5 responsible, 6 notes,
 // 7 electronic, 8 popularity, 9 linked case file, 10 years on, 11 years off.
 bool Saraso_skaitymas(std::int32_t Imones_ID_l, const std::string& Metu_filtras_t);
 
-// Deletes an entry: a two-character answer means done.
-std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l);
+// Deletes an entry: a two-character answer means done. With the mark it was
+// read under, one written since stays, answered kIrasas_pakeistas.
+std::string Saraso_iraso_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l,
+                                  std::int32_t Versija_l = -1);
 
 // How many documents the register holds in every year; -1 when the store did
 // not answer.

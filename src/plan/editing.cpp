@@ -100,6 +100,7 @@ void frm_reg_bylos::connect_title_events() {
         if (!guarded() && !Redagavimas_tf && r.mBylos_ID >= 0) {
             Pradinis_grupes_ID_l = plan_values().mGrupes_ID;
             Redaguojamas_ID_l = r.mBylos_ID;
+            Redaguojamo_versija_l = Versijos_.Versija(Redaguojamas_ID_l);
             if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
                 Redaguojama_eilute[0] = item->Text();
                 Redaguojama_eilute[1] = item->SubItems(1);
@@ -279,6 +280,7 @@ void frm_reg_bylos::m_Redaguoti_Click() {
     } else {
         Pradinis_grupes_ID_l = plan_values().mGrupes_ID;
         Redaguojamas_ID_l = registration_values().mBylos_ID;
+        Redaguojamo_versija_l = Versijos_.Versija(Redaguojamas_ID_l);
         if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
             Redaguojama_eilute[0] = item->Text();
             for (int j = 1; j <= 4; ++j) Redaguojama_eilute[static_cast<std::size_t>(j)] = item->SubItems(j);

@@ -176,6 +176,7 @@ void frm_reg_bylos::Grupes_parinkimas(ui::ComboBox& Sarasas, std::int32_t Eilute
                                     : visos      ? Sarasas.ItemData(1)
                                                  : Sarasas.ItemData(Eilute_l);
             if (Eilute_l >= 2 && id == p.mGrupes_ID && !Priverstinai_tf) return;
+            Versijos_.Zymos_skaitymas();
 
             if (Grupiu_rezimas_tf) {
                 p.mGrupes_ID = id;

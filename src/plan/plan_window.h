@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_conflicts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialog.h"
@@ -157,6 +158,14 @@ class frm_reg_bylos : public ui::Form {
     // --- Editing and saving (editing.cpp, saving.cpp) ---
     std::string Bylos_indeksas_t;
     std::int32_t Redaguojamas_ID_l = 0;
+    // Two clerks on one case file (data/row_versions.h): the mark the case
+    // files were read under, and the edited file's. A save the store refused
+    // leaves the typed values in edit mode; "Atšaukti" reads the files again.
+    Skaitymo_versijos Versijos_;
+    std::int32_t Redaguojamo_versija_l = -1;
+    // Another clerk wrote or deleted the case file since it was read: the
+    // clerk is told (common/row_conflicts.h).
+    void Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l);
     std::int32_t Pradinis_grupes_ID_l = 0;
     std::array<std::string, 5> Redaguojama_eilute{};
     std::string Pradinis_grupes_numeris_t;

@@ -57,22 +57,27 @@ std::int32_t chosen(std::int32_t list) {
 // An edit that names a case file anew replaces it: the old one's delete and
 // the new one's save are stored together or not at all, so that a crash or a
 // lost connection between them never leaves the plan without the case file.
-// A refused delete writes nothing; `refused` (its message, a question) is
-// asked outside the transaction, and false from it ends the save: nullopt.
-// Otherwise whether the save is stored.
-std::optional<bool> replaced(bool replace, std::int32_t id, const std::function<bool()>& refused,
-                             const std::function<bool()>& save) {
+// `remove` gives the delete's answer; one not done is handled by
+// `not_removed` outside the transaction (another clerk's change told, an
+// index that cannot go told or asked about), and false from it ends the save:
+// nullopt. `save` gives the store's answer (the saved ID or its refusal); a
+// save not stored takes the delete back with it.
+std::optional<std::int32_t> replaced(bool replace, const std::function<std::string()>& remove,
+                                     const std::function<bool(const std::string&)>& not_removed,
+                                     const std::function<std::int32_t()>& save) {
     std::optional<StoreTransaction> together;
     if (replace) {
         together.emplace();
-        if (!together->intact()) return false;
-        if (!answer_means_done(Bylos_trinimas(id, module_values().mModifikatorius))) {
+        if (!together->intact()) return 0;
+        const std::string answer = remove();
+        if (!answer_means_done(answer)) {
             together.reset();
-            if (!refused()) return std::nullopt;
+            if (!not_removed(answer)) return std::nullopt;
         }
     }
-    const bool written = save();
-    return written && (!together || together->commit());
+    const std::int32_t id = save();
+    if (together && !(id > 0 && together->commit())) return id > 0 ? 0 : id;
+    return id;
 }
 
 }  // namespace
@@ -142,11 +147,26 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     }
     const std::string index = Bylos_indeksas_t;
     bool written = true;  // a write the store refused makes it false
+    // An edit writes the case file only as it was read: not over another
+    // clerk's write or delete made since. The answer: the saved ID.
     auto save = [&](std::int32_t group, std::int32_t kind) {
-        written = Bylos_irasymas(index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
-                                 chosen(plan::kTerminai), chosen(plan::kTeises_aktai),
-                                 chosen(plan::kAtsakingi), Metai_t, kind) > 0;
-        return written;
+        std::int32_t version = 0;
+        const std::int32_t id = Bylos_irasymas(
+            index, t_Antraste.Text(), group, m.mModifikatorius, Metai_t, m.mImones_ID,
+            chosen(plan::kTerminai), chosen(plan::kTeises_aktai), chosen(plan::kAtsakingi), Metai_t, kind,
+            Redaguojamas_ID_l, Redagavimas_tf ? Redaguojamo_versija_l : -1, &version);
+        if (id > 0) Versijos_.Irasyta(id, version);
+        written = id > 0;
+        return id;
+    };
+    // Refused for another clerk's write: told, the typed values stay in edit mode.
+    const auto refused = [&](std::int32_t answer) {
+        if (answer != kIrasas_pakeistas_kito && answer != kIrasas_istrintas_kito) return false;
+        Kito_pakeitimas(Kito_veiksmas::Issaugoti, Redaguojamas_ID_l, answer);
+        return true;
+    };
+    const auto remove = [&] {
+        return Bylos_trinimas(Redaguojamas_ID_l, m.mModifikatorius, Redaguojamo_versija_l);
     };
 
     if (!Redagavimas_tf) {
@@ -176,14 +196,22 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     // The change kind composes the index anew; the save sends the one above.
     const std::int32_t change = Pakeitimu_tipas();
     Bylos_indeksas_t = index;
-    if (change == kTekstai) {
-        const auto refused = [] {
+    // A delete not done: another clerk's change is told and ends the save;
+    // otherwise the index that cannot go is told, and with `ask` the clerk
+    // decides whether a new case file is made.
+    const auto not_removed = [&](bool ask) {
+        return [&, ask](const std::string& answer) {
+            if (refused(Kito_pakeitimo_atsakymas(answer))) return false;
             Klaidos_pranesimas(kIndekso_keisti_negalima);
-            return true;
+            return !ask || question(kKurti_nauja, kRedagavimas);
         };
-        written = replaced(be_indekso, Redaguojamas_ID_l, refused, [&] {
-                      return save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
-                  }).value_or(false);
+    };
+    if (change == kTekstai) {
+        const auto stored = replaced(be_indekso, remove, not_removed(false), [&] {
+            return save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
+        });
+        if (!stored || refused(*stored)) return false;
+        written = *stored > 0;
         plan::step("Bylos_saugojimas: row", [&] {
             if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
                 item->SubItems(1, t_Antraste.Text());
@@ -194,14 +222,10 @@ bool frm_reg_bylos::Bylos_saugojimas() {
         });
     } else if (change == kIndeksas_ar_grupe) {
         if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, kRedagavimas)) return false;
-        const auto refused = [] {
-            Klaidos_pranesimas(kIndekso_keisti_negalima);
-            return question(kKurti_nauja, kRedagavimas);
-        };
-        const auto stored = replaced(!be_indekso, Redaguojamas_ID_l, refused,
-                                     [&] { return save(p.mGrupes_ID, kSu_indeksu); });
-        if (!stored) return false;
-        written = *stored;
+        const auto stored =
+            replaced(!be_indekso, remove, not_removed(true), [&] { return save(p.mGrupes_ID, kSu_indeksu); });
+        if (!stored || refused(*stored)) return false;
+        written = *stored > 0;
         p.mGrupes_ID = -2;
         b_Grupe_Click();
     }
@@ -209,6 +233,13 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     Valdikliu_busenos();
     Eilute_is_naujo();
     return written;
+}
+
+void frm_reg_bylos::Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l) {
+    std::string vardas;
+    if (const ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) vardas = " „" + item->Text() + "“";
+    Kito_pakeitimo_pranesimas({"Bylą" + vardas, "byla", "bylos", "bylą", true, "Atšaukti", "iš sąrašo"},
+                              Veiksmas, "plan_nodes", ID_l, Atsakymas_l);
 }
 
 bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own, int title) {
@@ -251,7 +282,21 @@ void frm_reg_bylos::m_Trinti_Click() {
         Indeksu_nuskaitymas();
         return;
     }
-    if (!answer_means_done(Bylos_trinimas(registration_values().mBylos_ID, m.mModifikatorius))) {
+    const std::int32_t id = registration_values().mBylos_ID;
+    const std::string answer =
+        Bylos_trinimas(id, m.mModifikatorius, Redagavimas_tf ? Redaguojamo_versija_l : Versijos_.Versija(id));
+    if (const std::int32_t other = Kito_pakeitimo_atsakymas(answer)) {
+        // Another clerk changed the case file (it stays, shown as stored) or deleted it.
+        Kito_pakeitimas(Kito_veiksmas::Trinti, id, other);
+        if (Redagavimas_tf) {
+            m_Atsaukti_Click();
+        } else {
+            p.mGrupes_ID = -2;
+            b_Grupe_Click();
+        }
+        return;
+    }
+    if (!answer_means_done(answer)) {
         Klaidos_pranesimas(kByla_registruose);
         return;
     }

@@ -154,6 +154,7 @@ void frm_reg_Pagalbines::Form_Activate() {
 void frm_reg_Pagalbines::Saraso_skaitymas() {
     auto& d = data_values();
     bool rows = false;
+    Versijos_.Zymos_skaitymas();
     step("Pagalbiniu_skaitymas", [&] {
         rows = Pagalbiniu_skaitymas(Skaitymo_saraso_ID_l, registration_values().mPogrupis,
                                     module_values().mImones_ID);
@@ -309,12 +310,17 @@ void frm_reg_Pagalbines::v_Pavadinimo_filtravimas_Click() {
     const std::string fraze =
         v_Pavadinimo_filtravimas.Value() == ui::vbChecked ? t_Tekstas.Text() + "%" : std::string();
     bool rows = false;
+    const Skaitymo_versijos ankstesnes = Versijos_;
+    Versijos_.Zymos_skaitymas();
     step("Pagalbiniu_paieska", [&] {
         rows = Pagalbiniu_paieska(Skaitymo_saraso_ID_l, registration_values().mPogrupis, fraze,
                                   module_values().mImones_ID);
     });
     // Nothing found: the list and the kept result stay as they were.
-    if (!rows || !data_values().mRinkinys) return;
+    if (!rows || !data_values().mRinkinys) {
+        Versijos_ = ankstesnes;
+        return;
+    }
     Saraso_paruosimas(data_values().mRinkinys->record_count());
     Puslapio_rodymas(true);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/resume_next.h"
+#include "common/row_conflicts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -71,6 +72,12 @@ class frm_reg_Pagalbines : public ui::Form {
     std::int32_t Atsimintas_puslapis_l = 0;
     std::int32_t Atsimintas_ID_l = 0;
     std::int32_t Zymima_eilute_l = 1;
+    // Two clerks on one item (data/row_versions.h): the mark the list was read
+    // under, and the edited item's. A rename the store refused leaves the
+    // typed text in edit mode; "Atšaukti" then reads the list again.
+    Skaitymo_versijos Versijos_;
+    std::int32_t Redaguojamo_versija_l = -1;
+    bool Pasenes_tf = false;
 
     // Browsing and paging.
     void Saraso_paruosimas(std::int32_t Eiluciu_kiekis_l);
@@ -113,6 +120,9 @@ class frm_reg_Pagalbines : public ui::Form {
     void m_Atsaukti_Click();
     void m_Trinti_Click();
     void m_Uzdaryti_Click();
+    // Another clerk renamed or deleted the item since it was read: the clerk
+    // is told (common/row_conflicts.h).
+    void Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l);
 };
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // The auxiliary-list editor's commands: new, edit, save, cancel, delete, and
 // the close that hands the caller's item back and has the caller refill.
 
+#include <utility>
+
 #include "common/error_box.h"
 #include "common/message_catalogue.h"
 #include "common/message_numbers.h"
@@ -47,6 +49,7 @@ void frm_reg_Pagalbines::m_Redaguoti_Click() {
     Atsimintas_tekstas_t = t_Tekstas.Text();
     Atsimintas_puslapis_l = Puslapis_l;
     Atsimintas_ID_l = registration_values().mGrazintas_ID;
+    Redaguojamo_versija_l = Versijos_.Versija(Atsimintas_ID_l);
     Redaguojama_tf = true;
     Puslapio_rodymas(true);
 }
@@ -62,7 +65,17 @@ void frm_reg_Pagalbines::m_Issaugoti_Click() {
             return;
         }
         std::string atsakymas;
-        step("Pagalbines_redagavimas", [&] { atsakymas = Pagalbines_redagavimas(r.mGrazintas_ID, tekstas); });
+        // Renamed only as it was read: not over another clerk's rename or delete.
+        step("Pagalbines_redagavimas", [&] {
+            atsakymas = Pagalbines_redagavimas(r.mGrazintas_ID, tekstas, Redaguojamo_versija_l,
+                                               module_values().mModifikatorius);
+        });
+        if (const std::int32_t kito = Kito_pakeitimo_atsakymas(atsakymas)) {
+            // The typed text stays in edit mode.
+            Pasenes_tf = true;
+            Kito_pakeitimas(Kito_veiksmas::Issaugoti, r.mGrazintas_ID, kito);
+            return;
+        }
         if (!answer_means_done(atsakymas)) {
             // Edit mode stays with the typed text, so that it can be corrected.
             ui::MsgBox(kTekstas_jau_yra + tekstas + "“", ui::Buttons::Ok, ui::Icon::Critical,
@@ -87,7 +100,8 @@ void frm_reg_Pagalbines::m_Issaugoti_Click() {
 }
 
 void frm_reg_Pagalbines::m_Atsaukti_Click() {
-    if (Nauja_tf) {
+    // After a rename another clerk's write refused, the stored list is shown.
+    if (Nauja_tf || std::exchange(Pasenes_tf, false)) {
         Saraso_skaitymas();
         if (!list_editor_values().mPagalbiniu_yra) Saraso_paruosimas(0);
     }
@@ -103,9 +117,24 @@ void frm_reg_Pagalbines::m_Trinti_Click() {
         ui::Answer::Yes)
         return;
     std::string atsakymas;
+    const std::int32_t id = registration_values().mGrazintas_ID;
     step("Pagalbines_trinimas", [&] {
-        atsakymas = Pagalbines_trinimas(registration_values().mGrazintas_ID, registration_values().mPogrupis);
+        atsakymas = Pagalbines_trinimas(id, registration_values().mPogrupis,
+                                        Redaguojama_tf ? Redaguojamo_versija_l : Versijos_.Versija(id));
     });
+    if (const std::int32_t kito = Kito_pakeitimo_atsakymas(atsakymas)) {
+        // Another clerk renamed the item (it stays, shown as stored) or deleted it.
+        Kito_pakeitimas(Kito_veiksmas::Trinti, id, kito);
+        Pasenes_tf = Redaguojama_tf;
+        if (Redaguojama_tf) {
+            m_Atsaukti_Click();
+            return;
+        }
+        Saraso_skaitymas();
+        if (!list_editor_values().mPagalbiniu_yra) Saraso_paruosimas(0);
+        Puslapio_rodymas(true);
+        return;
+    }
     if (!answer_means_done(atsakymas)) {
         Klaidos_pranesimas(kTeksto_trinti_negalima);
         return;
@@ -113,6 +142,14 @@ void frm_reg_Pagalbines::m_Trinti_Click() {
     Saraso_skaitymas();
     if (!list_editor_values().mPagalbiniu_yra) Saraso_paruosimas(0);
     Puslapio_rodymas(true);
+}
+
+void frm_reg_Pagalbines::Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l,
+                                         std::int32_t Atsakymas_l) {
+    const std::string tekstas = Redaguojama_tf ? Atsimintas_tekstas_t : t_Tekstas.Text();
+    Kito_pakeitimo_pranesimas(
+        {"Sąrašo įrašą „" + tekstas + "“", "įrašas", "įrašo", "įrašą", false, "Atšaukti", "iš sąrašo"},
+        Veiksmas, "aux_items", ID_l, Atsakymas_l);
 }
 
 void frm_reg_Pagalbines::m_Uzdaryti_Click() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
@@ -80,6 +81,7 @@ void frm_reg_Registru_sarasas::Naujas_numeris() {
 void frm_reg_Registru_sarasas::m_Redaguoti_Click() {
     Ankstesne_eilute_l = Pasirinkta_eilute_l;
     Redaguojamas_ID_l = Saraso_ID_l;
+    Redaguojamo_versija_l = Versijos_.Versija(Redaguojamas_ID_l);
     const ui::ListItem* item = lv_Sarasas.SelectedItem();
     Elektroninis_tf = item && item->SubItems(kElektroninis) == "+";
     Redagavimas_tf = true;
@@ -100,10 +102,36 @@ void frm_reg_Registru_sarasas::cancel_entry() {
     }
     Naujas_tf = Redagavimas_tf = Elektroninis_tf = false;
     Atsaukimas_tf = true;
-    Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
-    Eilutes_rodymas();
+    if (std::exchange(Pasenes_tf, false)) {
+        show_stored(Redaguojamas_ID_l);
+    } else {
+        Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+        Eilutes_rodymas();
+    }
     Mygtuku_busena();
     Atsaukimas_tf = false;
+}
+
+void frm_reg_Registru_sarasas::other_clerks_change(Kito_veiksmas Veiksmas, std::int32_t ID_l,
+                                                   std::int32_t Atsakymas_l) {
+    std::string vardas;
+    if (const ui::ListItem* item = lv_Sarasas.SelectedItem())
+        vardas = " „" + item->Text() + ". " + item->SubItems(kPavadinimas) + "“";
+    Kito_pakeitimo_pranesimas(
+        {"Registrą" + vardas, "registras", "registro", "registrą", false, "Atšaukti", "iš sąrašo"}, Veiksmas,
+        "registers", ID_l, Atsakymas_l);
+}
+
+void frm_reg_Registru_sarasas::show_stored(std::int32_t ID_l) {
+    Saraso_inicializacija();
+    const auto& items = lv_Sarasas.ListItems();
+    const std::string id = std::to_string(ID_l);
+    for (int i = 1; i <= items.Count(); ++i)
+        if (items.Item(i).SubItems(kID) == id) Ankstesne_eilute_l = i;
+    if (items.Count() > 0) {
+        Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
+        Eilutes_rodymas();
+    }
 }
 
 bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
@@ -143,16 +171,27 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         run_list_step("m_Issaugoti: t_Identifikatorius", [&] { t_Identifikatorius.Text(identifier); });
     }
     std::int32_t written = 0;
+    // An edit writes the register only as it was read: not over another
+    // clerk's write or delete made since.
     const auto write = [&](std::int32_t number) {
-        std::int32_t id = 0;
+        std::int32_t id = 0, version = 0;
         run_list_step("Saraso_iraso_irasymas", [&] {
             id = Saraso_iraso_irasymas(number, t_Pavadinimas.Text(), identifier, byla,
                                        r.mPagalbines_ID[kLaikotarpiai], r.mPagalbines_ID[kAtsakingi],
                                        t_Pastabos.Text(), v_Elektroninis.Value() == ui::vbChecked,
-                                       m.mModifikatorius, m.mImones_ID, Metai_t);
+                                       m.mModifikatorius, m.mImones_ID, Metai_t, Redaguojamas_ID_l,
+                                       Redagavimas_tf ? Redaguojamo_versija_l : -1, &version);
         });
+        if (id > 0) Versijos_.Irasyta(id, version);
         written = id;
         return id;
+    };
+    // Refused for another clerk's write: told, the typed values stay in edit mode.
+    const auto refused = [&](std::int32_t answer) {
+        if (answer != kIrasas_pakeistas_kito && answer != kIrasas_istrintas_kito) return false;
+        Pasenes_tf = true;
+        other_clerks_change(Kito_veiksmas::Issaugoti, Redaguojamas_ID_l, answer);
+        return true;
     };
 
     if (Redagavimas_tf) {
@@ -167,10 +206,12 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             together.emplace();
             if (!together->intact()) return false;
             std::string answer;
-            run_list_step("Saraso_iraso_trinimas",
-                          [&] { answer = Saraso_iraso_trinimas(Redaguojamas_ID_l, m.mModifikatorius); });
+            run_list_step("Saraso_iraso_trinimas", [&] {
+                answer = Saraso_iraso_trinimas(Redaguojamas_ID_l, m.mModifikatorius, Redaguojamo_versija_l);
+            });
             if (text::length(answer) != 2) {
                 together.reset();
+                if (refused(Kito_pakeitimo_atsakymas(answer))) return false;
                 Klaidos_pranesimas(kIndekso_keisti_negalima);
                 if (!question(kKurti_nauja, 2, Pranesimas(kRedagavimas))) {
                     Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
@@ -182,13 +223,15 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
             return false;
         }
-        Redagavimas_tf = Elektroninis_tf = false;
-        Mygtuku_busena();
         std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
+        // A save the store refused takes the delete back with it.
         if (together && !(saved > 0 && together->commit())) {
             together.reset();
-            saved = written = 0;
+            if (saved > 0) saved = written = 0;
         }
+        if (refused(saved)) return false;
+        Redagavimas_tf = Elektroninis_tf = false;
+        Mygtuku_busena();
         Saraso_ID_l = saved;
         Priristu_bylu_ID[saved] = byla;
         if (change == 2) {
@@ -302,8 +345,18 @@ void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {
 void frm_reg_Registru_sarasas::m_Trinti_Click() {
     if (!question(kAr_isitikines, 2)) return;
     std::string answer;
+    const std::int32_t id = Saraso_ID_l;
+    const std::int32_t version = Redagavimas_tf ? Redaguojamo_versija_l : Versijos_.Versija(id);
     run_list_step("Saraso_iraso_trinimas",
-                  [&] { answer = Saraso_iraso_trinimas(Saraso_ID_l, module_values().mModifikatorius); });
+                  [&] { answer = Saraso_iraso_trinimas(id, module_values().mModifikatorius, version); });
+    if (const std::int32_t other = Kito_pakeitimo_atsakymas(answer)) {
+        // Another clerk changed the register (it stays, shown as stored) or deleted it.
+        other_clerks_change(Kito_veiksmas::Trinti, id, other);
+        if (Redagavimas_tf) cancel_entry();
+        show_stored(id);
+        Mygtuku_busena();
+        return;
+    }
     if (text::length(answer) != 2) {
         Klaidos_pranesimas(kIstrinti_negalima);
         return;

@@ -42,6 +42,7 @@ std::int32_t frm_reg_Registru_sarasas::select_row(std::int32_t Eilute_l) {
 void frm_reg_Registru_sarasas::Saraso_inicializacija() {
     Saraso_ID_l = -1;
     bool rows = false;
+    Versijos_.Zymos_skaitymas();
     run_list_step("Saraso_skaitymas", [&] { rows = Saraso_skaitymas(module_values().mImones_ID, Metai_t); });
     const auto result = data_values().mRinkinys;
     if (rows && result) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/resume_next.h"
+#include "common/row_conflicts.h"
 #include "platform/ado/recordset.h"
 #include "platform/ui/ui.h"
 
@@ -97,6 +98,12 @@ class frm_reg_Registru_sarasas : public ui::Form {
     std::int32_t Ankstesne_eilute_l = 0;   // the row a cancel returns to
     std::shared_ptr<ado::Recordset> Saraso_rinkinys;
     std::int32_t Redaguojamas_ID_l = 0;
+    // Two clerks on one register (data/row_versions.h): the mark the list was
+    // read under, and the edited register's. A save the store refused leaves
+    // the typed values in edit mode; "Atšaukti" then reads the list again.
+    Skaitymo_versijos Versijos_;
+    std::int32_t Redaguojamo_versija_l = -1;
+    bool Pasenes_tf = false;
     // The register shown last (the row clicked in year work), -1 for none:
     // this window's own, handed to the registration window only on closing.
     std::int32_t Saraso_ID_l = -1;
@@ -227,6 +234,11 @@ class frm_reg_Registru_sarasas : public ui::Form {
     // The case file an edit saves while the link box is clear.
     std::int32_t kept_link(bool kind) const;
     std::int32_t current_year() const;
+    // Another clerk wrote or deleted the register since the list was read:
+    // the clerk is told (common/row_conflicts.h).
+    void other_clerks_change(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l);
+    // The list read again, the register's stored row selected (when it is still there).
+    void show_stored(std::int32_t ID_l);
 };
 
 // The window's error resumption.

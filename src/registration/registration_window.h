@@ -544,8 +544,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // most that old, except those this window wrote since (their own version).
     void Versiju_zymos_skaitymas();
     std::int32_t Skaitymo_versija(std::int32_t ID_l) const;
-    std::int32_t Versiju_zyma_l = 0;
-    std::map<std::int32_t, std::int32_t> Irasytos_versijos;
+    Skaitymo_versijos Skaitymo_versijos_;
     std::int32_t Redaguojamo_versija_l = -1;  // the edited record's, read at "Redaguoti"
     // A save or delete the store refused because another clerk wrote or deleted
     // the record (`Atsakymas_l`: kIrasas_pakeistas_kito, kIrasas_istrintas_kito):

@@ -1,10 +1,23 @@
 #include "store/row_versions.h"
 
+#include <array>
 #include <string>
 
 #include "store/values.h"
 
 namespace velmora::store {
+
+namespace {
+
+constexpr std::array<VersionedTable, 5> kVersioned{{
+    {"entries", ""},
+    {"registers", "deleted_at = ''"},
+    {"plan_nodes", "deleted_at = ''"},
+    {"aux_items", ""},
+    {"contracts", ""},
+}};
+
+}  // namespace
 
 int next_row_version(Database& db) {
     return whole(
@@ -16,10 +29,19 @@ int last_row_version(Database& db) {
     return whole(db.scalar("SELECT last_version FROM row_versions WHERE id = 1"));
 }
 
+const VersionedTable* versioned_table(std::string_view name) {
+    for (const VersionedTable& t : kVersioned)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
 RowCheck check_row_version(Database& db, std::string_view table, int id, int seen) {
     if (seen < 0) return RowCheck::Unchanged;
-    // `table` is one of the store's own names, never a client's text.
-    const Variant stamp = db.scalar("SELECT row_version FROM " + std::string(table) + " WHERE id = $1", {id});
+    const VersionedTable* t = versioned_table(table);
+    if (!t) throw SqlError(1, "no row versions in table " + std::string(table));
+    const std::string live = *t->live ? std::string(" AND ") + t->live : std::string();
+    const Variant stamp =
+        db.scalar("SELECT row_version FROM " + std::string(t->name) + " WHERE id = $1" + live, {id});
     if (stamp.is_empty() || stamp.is_null()) return RowCheck::Gone;
     return whole(stamp) <= seen ? RowCheck::Unchanged : RowCheck::Changed;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Row versions: no write silently undoes another client's. Every write of a
-// versioned row (entries) stamps it with the next number of one store-wide
-// counter; as writes are serialised, the numbers rise in commit order. A
-// client notes the counter's last number before it reads its rows; a row whose
-// stamp is at most that mark is still the row the client read.
+// versioned row (entries, registers, plan nodes, auxiliary list items,
+// contracts) stamps it with the next number of one store-wide counter; as
+// writes are serialised, the numbers rise in commit order. A client notes the
+// counter's last number before it reads its rows; a row whose stamp is at most
+// that mark is still the row the client read.
 
 #include <string_view>
 
@@ -15,6 +16,16 @@ namespace velmora::store {
 int next_row_version(Database& db);
 // The last number given out: the mark a client notes before reading rows.
 int last_row_version(Database& db);
+
+// A table whose rows carry row_version. `live` picks its rows that still
+// exist for a client: a deleted register or plan node stays as a tombstone.
+struct VersionedTable {
+    const char* name;
+    const char* live;  // SQL condition on the row; "" for every row
+};
+// The versioned table of that name; nullptr for any other name (a client's
+// text is never composed into SQL unless it is found here).
+const VersionedTable* versioned_table(std::string_view name);
 
 // What became of row `id` of `table` since a client read it with mark `seen`.
 // A negative mark asks nothing (a new record): the row counts as unchanged.

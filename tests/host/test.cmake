@@ -1,7 +1,7 @@
 # Hosts saving at once on the server too: four thousand saves through the
-# windows take minutes on a busy machine. So do two clerks on one record,
-# and the actions killed at each of their write boundaries.
-velmora_tests_on_server(test_host "ConcurrentNumbering.*:*TwoClerksOnOneRecord.*:Actions/ActionCrash.*" 900)
+# windows take minutes on a busy machine. So do two clerks on one record or
+# row, and the actions killed at each of their write boundaries.
+velmora_tests_on_server(test_host "ConcurrentNumbering.*:*TwoClerksOnOneRecord.*:*TwoClerksOnOneRow.*:Actions/ActionCrash.*" 900)
 # The install and package tests install this build and package it.
 target_compile_definitions(test_${name} PRIVATE VELMORA_BUILD_DIR="${CMAKE_BINARY_DIR}"
     VELMORA_CMAKE="${CMAKE_COMMAND}" VELMORA_CPACK="${CMAKE_CPACK_COMMAND}" VELMORA_VERSION="${PROJECT_VERSION}")

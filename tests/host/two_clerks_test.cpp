@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_process.h"
+#include "host/clerk_race.h"
 #include "support/temp_dir.h"
 #include "support/test_store.h"
 
@@ -124,11 +124,6 @@ struct TwoClerksOnOneRecord : ::testing::TestWithParam<Case> {
         const Variant v = store.open().scalar(record.stored, {entry});
         return v.is_empty() ? std::string("(none)") : v.to_string();
     }
-    std::string other_name() {
-        return store.open()
-            .scalar("SELECT first_name || ' ' || surname FROM employees WHERE id = $1", {kOtherUser})
-            .to_string();
-    }
     std::string modified_at() {
         return store.open().scalar("SELECT modified_at FROM entries WHERE id = $1", {entry}).to_string();
     }
@@ -137,40 +132,12 @@ struct TwoClerksOnOneRecord : ::testing::TestWithParam<Case> {
     // `other` whole, then runs `after`. The holder's transcript from `after` on.
     std::string race(const std::string& before, const std::string& other, const std::string& after,
                      std::string& other_rows) {
-        const std::string marker = "> show frm_reg_Registras t_Iraso_numeris\n";
-        std::string holder_script = before + show("t_Iraso_numeris");
-        // Busy while the test stops it: the other clerk acts in between.
-        for (int i = 0; i < 20000; ++i) holder_script += show("m_Atsaukti");
-        holder_script += "# after\n" + after;
-        std::ofstream(dir.file("holder.txt")) << holder_script;
-        std::ofstream(dir.file("other.txt")) << other;
-        const std::string holder_out = dir.file("holder.out"), other_out = dir.file("other.out");
-
-        const pid_t holder =
-            testing::start_host(store.connection_string(), dir.file("holder.txt"), holder_out);
-        EXPECT_NE(testing::wait_for(holder_out, marker), std::string::npos) << testing::file_text(holder_out);
-        testing::with_host_stopped(holder, [&] {
-            EXPECT_EQ(testing::file_text(holder_out).find(after.substr(0, after.find('\n'))),
-                      std::string::npos)
-                << "the holder acted before it was held: make it busy longer";
-            const pid_t clerk = testing::start_host(store.connection_string(), dir.file("other.txt"),
-                                                    other_out, {"--user", std::to_string(kOtherUser)});
-            EXPECT_EQ(testing::wait_host(clerk), 0) << testing::file_text(other_out);
-            other_rows = rows();
-        });
-        EXPECT_EQ(testing::wait_host(holder), 0) << testing::file_text(holder_out).substr(0, 3000);
-        const std::string transcript = testing::file_text(holder_out);
-        const std::size_t from = transcript.find(after.substr(0, after.find('\n')));
-        return from == std::string::npos ? transcript : transcript.substr(from);
+        const testing::ClerkRace race{dir, store, kOtherUser};
+        return race.run(before + show("t_Iraso_numeris"), show("m_Atsaukti"), other, after,
+                        [&] { other_rows = rows(); });
     }
-
-    static std::vector<std::string> boxes(const std::string& transcript) {
-        std::vector<std::string> out;
-        for (std::size_t at = transcript.find("BOX "); at != std::string::npos;
-             at = transcript.find("BOX ", at + 1))
-            out.push_back(transcript.substr(at, transcript.find('\n', at) - at));
-        return out;
-    }
+    std::string other_name() const { return testing::ClerkRace{dir, store, kOtherUser}.other_name(); }
+    static std::vector<std::string> boxes(const std::string& t) { return testing::ClerkRace::boxes(t); }
 };
 
 TEST_P(TwoClerksOnOneRecord, WhoActedFirstKeepsEveryValueAndTheOtherIsToldWhy) {

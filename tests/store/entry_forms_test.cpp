@@ -91,6 +91,8 @@ TEST_F(EntryForms, RowsWrittenBeforeTheRuleAreNamedInTheLog) {
                 " number_year, number_main) VALUES (1, $1, 1, $2, $3, 2020, $4)",
                 {reg, std::string(date), std::string(text), main});
         // The versions after it go too: the store is opened as one of that time.
+        for (const char* table : {"registers", "plan_nodes", "aux_items", "contracts"})
+            db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
         db.execute("DELETE FROM store_migrations WHERE version >= 6");
     }
     std::vector<std::string> logged;

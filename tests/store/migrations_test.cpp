@@ -9,6 +9,9 @@
 namespace velmora::store {
 namespace {
 
+// The tables whose rows carry a row version.
+constexpr const char* kVersionedTables[] = {"entries", "registers", "plan_nodes", "aux_items", "contracts"};
+
 // Everything the schema consists of, as SQLite keeps it.
 ado::Rowset schema_of(Database& db) {
     return db.query("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
@@ -71,7 +74,8 @@ TEST_F(Migrations, EntriesOfAnOlderStoreGetAVersion) {
         // The versions after it are undone too, as a store of that time lacks them.
         db.execute("DROP TRIGGER entries_forms_insert");
         db.execute("DROP TRIGGER entries_forms_update");
-        db.execute("ALTER TABLE entries DROP COLUMN row_version");
+        for (const char* table : kVersionedTables)
+            db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
         db.execute("DROP TABLE row_versions");
         db.execute("DELETE FROM store_migrations WHERE version >= 5");
     }
@@ -80,6 +84,28 @@ TEST_F(Migrations, EntriesOfAnOlderStoreGetAVersion) {
     EXPECT_GT(db.scalar("SELECT COUNT(*) FROM entries").to_long(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE row_version <> 1").to_long(), 0);
     EXPECT_EQ(db.scalar("SELECT last_version FROM row_versions").to_long(), 1);
+}
+
+// A store at version 8 (entries versioned, the other rows two clerks edit
+// not yet): its registers, plan nodes, list items and contracts get the
+// counter's first value, under every mark a window can have noted.
+TEST_F(Migrations, OtherRowsOfAStoreAtEightGetAVersion) {
+    create_demo_database(path, 2024);
+    {
+        Database db = open_database(path);
+        for (const char* table : kVersionedTables)
+            if (std::string(table) != "entries")
+                db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
+        db.execute("DELETE FROM store_migrations WHERE version = 9");
+    }
+    Database db = open_database(path);
+    EXPECT_EQ(schema_version(db), 9);
+    for (const char* table : kVersionedTables) {
+        EXPECT_GT(db.scalar("SELECT COUNT(*) FROM " + std::string(table)).to_long(), 0) << table;
+        EXPECT_EQ(
+            db.scalar("SELECT COUNT(*) FROM " + std::string(table) + " WHERE row_version <> 1").to_long(), 0)
+            << table;
+    }
 }
 
 TEST_F(Migrations, UniqueKeysGuardNumbersAndItems) {

@@ -131,5 +131,62 @@ TEST_F(RowVersions, ARefusedVacationOrderKeepsItsVacationerLines) {
     EXPECT_EQ(lines(), before);
 }
 
+// The other rows two clerks edit, by the procedures their windows call: an
+// edit or delete read before another clerk's write is refused and writes
+// nothing; the writer and moment come from the row.
+TEST_F(RowVersions, ARenameOrDeleteOfAListItemReadBeforeAnotherIsRefused) {
+    const int item =
+        first("prdok_Pagalbines_registracija_VB", {std::string("Ketvirtis"), 0, 12, kDemoCompanyId, 0})
+            .to_long();
+    const int read_by_a = mark();
+    ASSERT_EQ(first("prdok_Pagalbines_redagavimas", {item, std::string("Mėnuo"), mark(), 5}).to_string(),
+              "OK");
+    const std::string after_b =
+        scalar("SELECT text || row_version FROM aux_items WHERE id = $1", {item}).to_string();
+    EXPECT_EQ(
+        first("prdok_Pagalbines_redagavimas", {item, std::string("Pusmetis"), read_by_a, 3}).to_string(),
+        "PAKEISTA");
+    EXPECT_EQ(first("prdok_Pagalbines_trinimas", {item, 12, read_by_a}).to_string(), "PAKEISTA");
+    EXPECT_EQ(scalar("SELECT text || row_version FROM aux_items WHERE id = $1", {item}).to_string(), after_b);
+    const ado::Rowset who = run("prdok_Eilutes_keitimas", {std::string("aux_items"), item});
+    ASSERT_EQ(who.rows.size(), 1u);
+    EXPECT_EQ(who.rows[0][0].to_long(), 5);
+    EXPECT_FALSE(who.rows[0][1].to_string().empty());
+
+    // B deletes it: A's rename brings nothing back, A's delete is told.
+    ASSERT_EQ(first("prdok_Pagalbines_trinimas", {item, 12, mark()}).to_string(), "OK");
+    EXPECT_EQ(
+        first("prdok_Pagalbines_redagavimas", {item, std::string("Pusmetis"), read_by_a, 3}).to_string(),
+        "NERASTA");
+    EXPECT_EQ(first("prdok_Pagalbines_trinimas", {item, 12, read_by_a}).to_string(), "NERASTA");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM aux_items WHERE id = $1", {item}).to_long(), 0);
+    EXPECT_TRUE(run("prdok_Eilutes_keitimas", {std::string("aux_items"), item}).rows.empty());
+}
+
+// Only the versioned tables answer: a client's table name is never composed
+// into SQL otherwise.
+TEST_F(RowVersions, WhoChangedARowAnswersForVersionedTablesOnly) {
+    const int contract = scalar("SELECT MIN(id) FROM contracts").to_long();
+    EXPECT_EQ(run("prdok_Eilutes_keitimas", {std::string("contracts"), contract}).rows.size(), 1u);
+    for (const char* other : {"employees", "row_versions", "contracts c; DELETE FROM contracts", ""})
+        EXPECT_TRUE(run("prdok_Eilutes_keitimas", {std::string(other), contract}).rows.empty()) << other;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM contracts WHERE id = $1", {contract}).to_long(), 1);
+}
+
+// A contract another clerk saved since it was read is neither deleted nor
+// overwritten by the register's contract delete.
+TEST_F(RowVersions, AContractDeleteReadBeforeAnotherSaveLeavesTheContract) {
+    const ado::Rowset contract = open_store().query("SELECT id, entry_id FROM contracts");
+    ASSERT_FALSE(contract.rows.empty());
+    const int id = contract.rows[0][0].to_long(), entry = contract.rows[0][1].to_long();
+    const int read_by_a = mark();
+    open_store().execute("UPDATE contracts SET pay = 'B', row_version = $2 WHERE id = $1",
+                         {id, read_by_a + 1});
+    open_store().execute("UPDATE row_versions SET last_version = $1", {read_by_a + 1});
+    EXPECT_EQ(first("prdok_DS_trinimas", {entry, 3, read_by_a}).to_string(), "PAKEISTA");
+    EXPECT_EQ(scalar("SELECT pay FROM contracts WHERE id = $1", {id}).to_string(), "B");
+    EXPECT_EQ(first("prdok_DS_trinimas", {entry, 3, mark()}).to_string(), "OK");
+}
+
 }  // namespace
 }  // namespace velmora::store::testing

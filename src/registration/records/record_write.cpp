@@ -369,7 +369,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     if (!lines_written || (together && !together->intact())) return 0;
     if (!Importas_tf) Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
     if (together && !together->commit()) return 0;
-    Irasytos_versijos[id] = version;
+    Skaitymo_versijos_.Irasyta(id, version);
     // The window's own write (the contract editor's close writes the record
     // being edited) is no other clerk's: the edit goes on from it.
     if (Redagavimas_tf && id == Redaguojamo_ID_l) Redaguojamo_versija_l = version;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/row_conflicts.h"
 #include "data/entry_write.h"
 #include "data/executors.h"
 #include "data/procedure_call.h"
@@ -18,24 +19,12 @@
 
 namespace velmora {
 
-namespace {
-
-std::string kas_ir_kada(const Registro_keitimas& k) {
-    const std::string kas =
-        k.Keitejas_t.empty() ? "naudotojas Nr. " + std::to_string(k.Keitejo_ID_l) : k.Keitejas_t;
-    return kas + ", " + k.Keista_t;
-}
-
-}  // namespace
-
 void frm_reg_Registras::Versiju_zymos_skaitymas() {
-    Irasytos_versijos.clear();
-    Versiju_zyma_l = Irasu_versiju_zyma();
+    Skaitymo_versijos_.Zymos_skaitymas();
 }
 
 std::int32_t frm_reg_Registras::Skaitymo_versija(std::int32_t ID_l) const {
-    const auto own = Irasytos_versijos.find(ID_l);
-    return own != Irasytos_versijos.end() ? own->second : Versiju_zyma_l;
+    return Skaitymo_versijos_.Versija(ID_l);
 }
 
 void frm_reg_Registras::Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Veiksmas_l,
@@ -45,28 +34,20 @@ void frm_reg_Registras::Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Ve
     for (std::size_t row = 1; row < Saraso_eilutes.size() && numeris.empty(); ++row)
         if (leading_number(value_to_text(Saraso_eilutes[row][1])) == ID_l)
             numeris = value_to_text(Saraso_eilutes[row][3]);
-    const std::string irasas = "Įrašą" + (numeris.empty() ? std::string() : " " + numeris);
-    const bool redaguojant = Veiksmas_l == Veiksmas::Issaugoti;
-    const std::string kol = redaguojant ? ", kol jį redagavote, " : ", kol jį peržiūrėjote, ";
-
+    const Kito_pakeitimo_zodziai zodziai{"Įrašą" + (numeris.empty() ? std::string() : " " + numeris),
+                                         "įrašas",
+                                         "įrašo",
+                                         "įrašą",
+                                         false,
+                                         "Baigti",
+                                         "iš sąrašo"};
     const std::optional<Registro_keitimas> keitimas =
         Atsakymas_l == kIrasas_pakeistas_kito ? Registro_keitejas(ID_l) : std::nullopt;
-    std::string tekstas;
-    if (!keitimas) {
-        tekstas = redaguojant
-                      ? irasas + kol +
-                            "ištrynė kitas naudotojas. Jūsų pakeitimai neišsaugoti, įrašas "
-                            "nesugrąžintas. Įvestos reikšmės liko lange: jei įrašo reikia, "
-                            "užregistruokite jį kaip naują. Paspaudus „Baigti“, įrašas dings iš sąrašo."
-                      : irasas + " jau ištrynė kitas naudotojas.";
-    } else {
-        tekstas = irasas + kol + "pakeitė kitas naudotojas: " + kas_ir_kada(*keitimas) + ". " +
-                  (redaguojant ? "Jūsų pakeitimai neišsaugoti, jie liko lange. Paspaudę „Baigti“, "
-                                 "pamatysite išsaugotą įrašą ir galėsite jį taisyti iš naujo."
-                               : "Įrašas neištrintas. Dabar rodomas išsaugotas įrašas: peržiūrėkite jį ir, "
-                                 "jei jo tikrai nereikia, ištrinkite iš naujo.");
-    }
-    ui::MsgBox(tekstas, ui::Buttons::Ok, ui::Icon::Exclamation);
+    ui::MsgBox(
+        Kito_pakeitimo_tekstas(
+            zodziai, Veiksmas_l == Veiksmas::Issaugoti ? Kito_veiksmas::Issaugoti : Kito_veiksmas::Trinti,
+            keitimas),
+        ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 bool frm_reg_Registras::Redaguojamas_nepakeistas() {

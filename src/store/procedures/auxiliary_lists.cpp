@@ -18,6 +18,7 @@
 #include "platform/text/text.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/row_versions.h"
 #include "store/text_match.h"
 #include "store/values.h"
 
@@ -26,6 +27,9 @@ namespace velmora::store {
 namespace {
 
 constexpr int kLastList = 40;
+// A rename or delete the row-version mark refuses: never two characters.
+constexpr const char* kChanged = "PAKEISTA";
+constexpr const char* kGone = "NERASTA";
 constexpr int kLastRegisterList = 5;
 
 // Answers of the delete, which callers count as done only with two characters.
@@ -93,9 +97,9 @@ std::optional<ado::Rowset> register_item(Call& call) {
         const std::string at = moment_text(call.now);
         id = call.db.scalar(
             "INSERT INTO aux_items (company_id, list_no, register_id, text, text_key, alternative_id,"
-            " created_at, modified_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $7)"
+            " created_at, modified_at, row_version) VALUES ($1, $2, $3, $4, $5, $6, $7, $7, $8)"
             " ON CONFLICT (company_id, list_no, register_id, text_key) DO NOTHING RETURNING id",
-            {key[0], key[1], key[2], item_text, key[3], call.integer(5), at});
+            {key[0], key[1], key[2], item_text, key[3], call.integer(5), at, next_row_version(call.db)});
         // Another writer added the same text meanwhile (a server database
         // without serialised writers): its item is the answer. Any other
         // clash (an identity left behind the copied IDs) stays an error.
@@ -104,22 +108,50 @@ std::optional<ado::Rowset> register_item(Call& call) {
     return single_value("ID", id);
 }
 
-// prdok_Pagalbines_redagavimas (@Pagalbines_ID_l, @Tekstas_t255): gives the
-// item a new text and answers "OK". A text that another item of the same list
-// already holds is not taken (the list would show it twice, and find-or-add
-// could no longer tell them apart): the answer is then the refusal's text.
+// What became of item `id` since the client read it under the row-version
+// mark `seen` (store/row_versions.h): nothing for "" (or no mark sent),
+// kChanged or kGone.
+std::string refused_by_version(Call& call, int id, std::size_t position) {
+    const int seen = call.count() >= position ? call.integer(position) : -1;
+    switch (check_row_version(call.db, "aux_items", id, seen)) {
+        case RowCheck::Changed:
+            return kChanged;
+        case RowCheck::Gone:
+            return kGone;
+        case RowCheck::Unchanged:
+            break;
+    }
+    return "";
+}
+
+// prdok_Pagalbines_redagavimas (@Pagalbines_ID_l, @Tekstas_t255[, @Versija_l,
+// @Modifikatoriaus_ID_l]): gives the item a new text and answers "OK". A text
+// that another item of the same list already holds is not taken (the list
+// would show it twice, and find-or-add could no longer tell them apart): the
+// answer is then the refusal's text. With the row-version mark the editor
+// read the item under, an item renamed or deleted since stays as it is,
+// answered "PAKEISTA" or "NERASTA".
 std::optional<ado::Rowset> rename_item(Call& call) {
     const int id = call.integer(1);
     const std::string item_text = call.text(2);
     const std::string key = fold_key(item_text);
+    if (const std::string refused = refused_by_version(call, id, 3); !refused.empty())
+        return single_value("Atsakymas", refused);
     const Variant clash = call.db.scalar(
         "SELECT o.id FROM aux_items o JOIN aux_items i ON i.company_id = o.company_id"
         " AND i.list_no = o.list_no AND i.register_id = o.register_id"
         " WHERE i.id = $1 AND o.id <> i.id AND o.text_key = $2",
         {id, key});
     if (!clash.is_empty()) return single_value("Atsakymas", "Toks tekstas sąraše jau yra");
-    call.db.execute("UPDATE aux_items SET text = $2, text_key = $3, modified_at = $4 WHERE id = $1",
-                    {id, item_text, key, moment_text(call.now)});
+    // A caller that names no user leaves the last writer as it was.
+    const int user = call.count() >= 4 ? call.integer(4) : 0;
+    std::vector<Variant> values{id, item_text, key, moment_text(call.now), next_row_version(call.db)};
+    std::string sql = "UPDATE aux_items SET text = $2, text_key = $3, modified_at = $4, row_version = $5";
+    if (user > 0) {
+        sql += ", modified_by = $6";
+        values.emplace_back(user);
+    }
+    call.db.execute(sql + " WHERE id = $1", values);
     return single_value("Atsakymas", "OK");
 }
 
@@ -172,9 +204,14 @@ const std::vector<ItemUse>& item_uses() {
 // contract refers to it (deleted register-list entries and plan nodes, kept as
 // tombstones, do not). The item's own list decides what is checked. "OK"
 // when the item is gone (an item already gone counts as deleted);
-// "NAUDOJAMAS" while it is in use - never two characters.
+// "NAUDOJAMAS" while it is in use - never two characters. With the
+// row-version mark the editor read the item under (@Versija_l, third), an
+// item renamed since stays, answered "PAKEISTA", and one deleted since is
+// answered "NERASTA".
 std::optional<ado::Rowset> delete_item(Call& call) {
     const int id = call.integer(1);
+    if (const std::string refused = refused_by_version(call, id, 3); !refused.empty())
+        return single_value("Atsakymas", refused);
     const Variant list = call.db.scalar("SELECT list_no FROM aux_items WHERE id = $1", {id});
     if (list.is_empty()) return single_value("Atsakymas", kDone);
     for (const ItemUse& use : item_uses()) {
@@ -242,8 +279,8 @@ void add_auxiliary_list_procedures(Registry& registry) {
     registry.add("prdok_Pagalbiniu_skaitymas", Access::Read, 3, read_list);
     registry.add("prdok_Pagalbiniu_paieska", Access::Read, 4, search_list);
     registry.add("prdok_Pagalbines_registracija_VB", Access::Write, 5, register_item);
-    registry.add("prdok_Pagalbines_redagavimas", Access::Write, 2, rename_item);
-    registry.add("prdok_Pagalbines_trinimas", Access::Write, 2, delete_item);
+    registry.add("prdok_Pagalbines_redagavimas", Access::Write, 4, rename_item, 2);
+    registry.add("prdok_Pagalbines_trinimas", Access::Write, 3, delete_item, 1);
     registry.add("prdok_Pagalbines_populiarinimas", Access::Write, 1, count_item_use);
     registry.add("prdok_Importo_skaitymas", Access::Read, 3, read_import_list);
     registry.add("prdok_Buvusiu_darbuotoju_skaitymas", Access::Read, 1, read_former_employees);

@@ -8,6 +8,7 @@
 #include "store/errors.h"
 #include "store/procedures/registry.h"
 #include "store/procedures/yearly.h"
+#include "store/row_versions.h"
 #include "store/text_match.h"
 #include "store/values.h"
 
@@ -25,6 +26,12 @@ constexpr const char* kFileInUse = "Ši byla figuruoja registruose";
 constexpr const char* kGroupNotFound = "Grupė nerasta";
 constexpr const char* kFileNotFound = "Byla nerasta";
 constexpr const char* kBadYear = "Netinkami metai";
+// Answers to a delete sent with a row-version mark; never two characters.
+constexpr const char* kChanged = "PAKEISTA";
+constexpr const char* kGone = "NERASTA";
+// Answers of a refused edit's save; no plan node has an ID below 1.
+constexpr int kChangedId = -1;
+constexpr int kGoneId = -2;
 
 bool digits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -233,10 +240,14 @@ std::optional<ado::Rowset> search_case_files(Call& call) {
 
 // prdok_Bylos_irasymas (@Indeksas_t10, @Pavadinimas_t250, @Grupes_ID_l,
 // @Modifikatoriaus_ID_l, @Grupe_tf, @Metai_t250, @Imones_ID_l, @Termino_ID_l,
-// @Teises_akto_ID_l_, @Atsakingo_ID_l, @Metu_filtras_t6): saves a group
-// (@Grupe_tf 1, keyed by its number) or a case file (0, keyed by its index;
-// -1 without an index, always a row of its own) of a year's plan, and answers
-// its ID. The year is @Metai_t250 (the filter's year when that is not one).
+// @Teises_akto_ID_l_, @Atsakingo_ID_l, @Metu_filtras_t6[, @ID_l, @Versija_l]):
+// saves a group (@Grupe_tf 1, keyed by its number) or a case file (0, keyed
+// by its index; -1 without an index, always a row of its own) of a year's
+// plan, and answers its ID and row version. The year is @Metai_t250 (the
+// filter's year when that is not one).
+// - An edit sends the edited row's ID and the row-version mark it was read
+//   under (store/row_versions.h): when another user wrote or deleted it since,
+//   nothing is written and the ID answered is kChangedId or kGoneId.
 // - A key in use by a live row updates that row (the window's "overwrite?").
 // - A case file saved right after the same user deleted one (the window's
 //   change of an index or group) continues the deleted row: same ID, years and
@@ -256,6 +267,19 @@ std::optional<ado::Rowset> save_node(Call& call) {
     if (!year) year = parse_year(text::replace_all(call.text(11), "%", ""));
     if (!year) throw ado::Error(kProcedureFailed, std::string(kBadYear) + " „" + call.text(6) + "“");
     if (index.empty()) throw ado::Error(kProcedureFailed, "Tuščias indekso laukelis");
+    const auto answer = [](const Variant& id, int version) {
+        return ado::Rowset{{"ID", "Versija"}, {{id, version}}};
+    };
+    if (call.count() >= 13)
+        switch (edited_row_check(db, kPlanYears, call.integer(12), call.integer(13), user)) {
+            case RowCheck::Unchanged:
+                break;
+            case RowCheck::Changed:
+                return answer(kChangedId, 0);
+            case RowCheck::Gone:
+                return answer(kGoneId, 0);
+        }
+    const int version = next_row_version(db);
 
     Variant id;
     bool added = false;
@@ -268,13 +292,15 @@ std::optional<ado::Rowset> save_node(Call& call) {
             added = true;
             id = db.scalar(
                 "INSERT INTO plan_nodes (company_id, node_kind, number, index_text, title, sort_key,"
-                " created_by, created_at, modified_by, modified_at)"
-                " VALUES ($1, 1, $2, $3, $4, $5, $6, $7, $6, $7) RETURNING id",
-                {company, std::stoi(index), index, title, sort_key(index), user, at});
+                " created_by, created_at, modified_by, modified_at, row_version)"
+                " VALUES ($1, 1, $2, $3, $4, $5, $6, $7, $6, $7, $8) RETURNING id",
+                {company, std::stoi(index), index, title, sort_key(index), user, at, version});
         } else {
             id = existing;
-            db.execute("UPDATE plan_nodes SET title = $2, modified_by = $3, modified_at = $4 WHERE id = $1",
-                       {existing, title, user, at});
+            db.execute(
+                "UPDATE plan_nodes SET title = $2, modified_by = $3, modified_at = $4, row_version = $5"
+                " WHERE id = $1",
+                {existing, title, user, at, version});
         }
     } else {
         const std::vector<std::string> parts = split_index(index);
@@ -300,12 +326,12 @@ std::optional<ado::Rowset> save_node(Call& call) {
             // back as it was.
             revive(db, kPlanYears, *replaced);
             drop_pending(db, kPlanYears, company, user);
-            return single_value("ID", 0);
+            return answer(0, 0);
         }
 
         const std::vector<Variant> fields{
-            kind, group, index, title, call.integer(8), call.integer(9), call.integer(10), sort_key(index),
-            user, at};
+            kind, group, index,  title, call.integer(8), call.integer(9), call.integer(10), sort_key(index),
+            user, at,    version};
         if (none(id)) {
             added = true;
             std::vector<Variant> values{company};
@@ -313,7 +339,8 @@ std::optional<ado::Rowset> save_node(Call& call) {
             id = db.scalar(
                 "INSERT INTO plan_nodes (company_id, node_kind, group_id, index_text, title, term_item_id,"
                 " legal_act_item_id, responsible_item_id, sort_key, created_by, created_at, modified_by,"
-                " modified_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $10, $11) RETURNING id",
+                " modified_at, row_version)"
+                " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $10, $11, $12) RETURNING id",
                 values);
         } else {
             std::vector<Variant> values{id};
@@ -321,7 +348,7 @@ std::optional<ado::Rowset> save_node(Call& call) {
             db.execute(
                 "UPDATE plan_nodes SET node_kind = $2, group_id = $3, index_text = $4, title = $5,"
                 " term_item_id = $6, legal_act_item_id = $7, responsible_item_id = $8, sort_key = $9,"
-                " modified_by = $10, modified_at = $11 WHERE id = $1",
+                " modified_by = $10, modified_at = $11, row_version = $12 WHERE id = $1",
                 values);
             if (!live) revive(db, kPlanYears, id.to_long());
         }
@@ -329,12 +356,14 @@ std::optional<ado::Rowset> save_node(Call& call) {
     set_year_active(db, kPlanYears, id.to_long(), *year, true);
     if (added) join_formed_years(db, kPlanYears, id.to_long(), company, *year, call.now.year);
     drop_pending(db, kPlanYears, company, user);
-    return single_value("ID", id.to_long());
+    return answer(id.to_long(), version);
 }
 
-// prdok_Bylos_trinimas (@ID_l, @Modifikatoriaus_ID_l): "OK" when the case file
-// is deleted; refused while it is in use (case_file_in_use). The deleted file
-// is kept as a tombstone that the user's next save may continue.
+// prdok_Bylos_trinimas (@ID_l, @Modifikatoriaus_ID_l[, @Versija_l]): "OK" when
+// the case file is deleted; refused while it is in use (case_file_in_use), or,
+// with the row-version mark the client read it under, when another user wrote
+// it since ("PAKEISTA"), or deleted it ("NERASTA"). The deleted file is kept as a tombstone that the
+// user's next save may continue.
 std::optional<ado::Rowset> delete_case_file(Call& call) {
     const int id = call.integer(1);
     const int user = call.integer(2);
@@ -342,7 +371,11 @@ std::optional<ado::Rowset> delete_case_file(Call& call) {
     const auto company = live_row_company(db, kPlanYears, id);
     if (!company || db.scalar("SELECT node_kind FROM plan_nodes WHERE id = $1", {id}).to_long() == kGroup) {
         const bool repeated = buried_pending_by(db, kPlanYears, id, user);
-        return single_value("Atsakymas", repeated ? kOk : kFileNotFound);
+        return single_value("Atsakymas", repeated ? kOk : call.count() >= 3 ? kGone : kFileNotFound);
+    }
+    if (call.count() >= 3 && check_row_version(db, "plan_nodes", id, call.integer(3)) == RowCheck::Changed) {
+        drop_pending(db, kPlanYears, *company, user);
+        return single_value("Atsakymas", kChanged);
     }
     if (case_file_in_use(db, id, std::nullopt)) {
         drop_pending(db, kPlanYears, *company, user);
@@ -425,8 +458,9 @@ std::optional<ado::Rowset> switch_activity(Call& call) {
     if (id == 0 || !live_row_company(db, kPlanYears, id)) return single_value("Atsakymas", kFileNotFound);
     if (signed_id < 0 && case_file_in_use(db, id, *year)) return single_value("Atsakymas", kFileInUse);
     set_year_active(db, kPlanYears, id, *year, signed_id > 0);
-    db.execute("UPDATE plan_nodes SET modified_by = $2, modified_at = $3 WHERE id = $1",
-               {id, call.integer(4), moment_text(call.now)});
+    // A case file removed meanwhile is one an edit's save must not write as it was read.
+    db.execute("UPDATE plan_nodes SET modified_by = $2, modified_at = $3, row_version = $4 WHERE id = $1",
+               {id, call.integer(4), moment_text(call.now), next_row_version(db)});
     return single_value("Atsakymas", kOk);
 }
 
@@ -446,8 +480,8 @@ void add_case_plan_procedures(Registry& registry) {
     registry.add("prdok_Grupes_trinimas", Access::Write, 2, delete_group);
     registry.add("prdok_Bylu_skaitymas", Access::Read, 5, read_case_files);
     registry.add("prdok_Bylu_paieska", Access::Read, 8, search_case_files);
-    registry.add("prdok_Bylos_irasymas", Access::Write, 11, save_node);
-    registry.add("prdok_Bylos_trinimas", Access::Write, 2, delete_case_file);
+    registry.add("prdok_Bylos_irasymas", Access::Write, 13, save_node, 2);
+    registry.add("prdok_Bylos_trinimas", Access::Write, 3, delete_case_file, 1);
     registry.add("prdok_Bylos_naudojimas", Access::Read, 2, case_file_usage);
     registry.add("prdok_Bylu_metu_sarasas", Access::Read, 2, list_years);
     registry.add("prdok_Bylu_nauji_metai", Access::Write, 3, new_year);

@@ -6,6 +6,7 @@
 
 #include "platform/text/text.h"
 #include "store/procedures/registry.h"
+#include "store/row_versions.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -75,13 +76,35 @@ Variant contract_value(Call& call, const ContractValue& v) {
     return Variant();
 }
 
-// prdok_DS_irasymas (38 values, see kContractValues): saves a contract and
-// answers its ID. @ID_l 0, or the ID of a contract that no longer exists,
-// makes a new one. The contract's company is its entry's (the editor sends 0);
-// without an entry, the one sent.
+// Answers of a refused edit (no contract has an ID below 1), and the edit's
+// own 39th value.
+constexpr int kChanged = -1;
+constexpr int kGone = -2;
+constexpr std::size_t kSeenVersion = 39;
+
+ado::Rowset saved(const Variant& id, int version) {
+    return ado::Rowset{{"ID", "Versija"}, {{id, version}}};
+}
+
+// prdok_DS_irasymas (38 values, see kContractValues[, @Versija_l]): saves a
+// contract and answers its ID and row version. @ID_l 0, or the ID of a
+// contract that no longer exists, makes a new one. The contract's company is
+// its entry's (the editor sends 0); without an entry, the one sent. An edit
+// sends the row-version mark it read the contract under
+// (store/row_versions.h): a contract written or deleted since is not written,
+// answered kChanged or kGone.
 std::optional<ado::Rowset> save_contract(Call& call) {
     Database& db = call.db;
     const int id = call.integer(1);
+    const int seen = call.count() >= kSeenVersion ? call.integer(kSeenVersion) : -1;
+    if (id > 0) switch (check_row_version(db, "contracts", id, seen)) {
+            case RowCheck::Unchanged:
+                break;
+            case RowCheck::Changed:
+                return saved(kChanged, 0);
+            case RowCheck::Gone:
+                return saved(kGone, 0);
+        }
     const int user = call.integer(35);
     const Variant entry_company =
         db.scalar("SELECT company_id FROM entries WHERE id = $1", {call.integer(2)});
@@ -93,6 +116,7 @@ std::optional<ado::Rowset> save_contract(Call& call) {
     for (const ContractValue& v : kContractValues) values.push_back(contract_value(call, v));
     const bool exists =
         id > 0 && db.scalar("SELECT COUNT(*) FROM contracts WHERE id = $1", {id}).to_long() > 0;
+    const int version = next_row_version(db);
     std::string sql;
     if (exists) {
         sql = "UPDATE contracts SET ";
@@ -100,10 +124,11 @@ std::optional<ado::Rowset> save_contract(Call& call) {
             sql += std::string(kContractValues[i].column) + " = $" + std::to_string(i + 1) + ", ";
         const std::size_t n = values.size();
         sql += "company_id = $" + std::to_string(n + 1) + ", modified_by = $" + std::to_string(n + 2) +
-               ", modified_at = $" + std::to_string(n + 3) + " WHERE id = $" + std::to_string(n + 4);
-        values.insert(values.end(), {company, user, at, id});
+               ", modified_at = $" + std::to_string(n + 3) + ", row_version = $" + std::to_string(n + 4) +
+               " WHERE id = $" + std::to_string(n + 5);
+        values.insert(values.end(), {company, user, at, version, id});
         db.execute(sql, values);
-        return single_value("ID", id);
+        return saved(id, version);
     }
     std::string columns, places;
     for (std::size_t i = 0; i < kContractValues.size(); ++i) {
@@ -113,10 +138,11 @@ std::optional<ado::Rowset> save_contract(Call& call) {
     const std::size_t n = values.size();
     const std::string u = "$" + std::to_string(n + 2), a = "$" + std::to_string(n + 3);
     sql = "INSERT INTO contracts (" + columns +
-          "company_id, created_by, created_at, modified_by, modified_at)" + " VALUES (" + places + "$" +
-          std::to_string(n + 1) + ", " + u + ", " + a + ", " + u + ", " + a + ") RETURNING id";
-    values.insert(values.end(), {company, user, at});
-    return single_value("ID", db.scalar(sql, values));
+          "company_id, created_by, created_at, modified_by, modified_at, row_version)" + " VALUES (" +
+          places + "$" + std::to_string(n + 1) + ", " + u + ", " + a + ", " + u + ", " + a + ", $" +
+          std::to_string(n + 4) + ") RETURNING id";
+    values.insert(values.end(), {company, user, at, version});
+    return saved(db.scalar(sql, values), version);
 }
 
 // prdok_DS_skaitymas (@DS_ID_l, @Imones_ID_l): one contract. Column 0 is its
@@ -180,7 +206,7 @@ std::optional<ado::Rowset> highest_number(Call& call) {
 }  // namespace
 
 void add_contract_procedures(Registry& registry) {
-    registry.add("prdok_DS_irasymas", Access::Write, 38, save_contract);
+    registry.add("prdok_DS_irasymas", Access::Write, 39, save_contract, 1);
     registry.add("prdok_DS_skaitymas", Access::Read, 2, read_contract);
     registry.add("prdok_DS_imones_duomenu_skaitymas", Access::Read, 1, read_employer);
     registry.add("prdok_DS_darbuotojo_duomenu_skaitymas", Access::Read, 2, read_employee);

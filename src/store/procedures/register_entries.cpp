@@ -267,23 +267,46 @@ std::optional<ado::Rowset> version_mark(Call& call) {
     return single_value("Versija", last_row_version(call.db));
 }
 
-// prdok_Registro_keitimas (@ID_l): who last wrote the written entry and when:
-// the writer's ID, name ("" for no employee of that ID), moment and the row
-// version. No row when there is no such written entry.
-std::optional<ado::Rowset> last_change(Call& call) {
-    ado::Rowset rows =
-        call.db.query("SELECT modified_by, " + employee_text_sql("e.modified_by") +
-                          ", modified_at, row_version FROM entries e WHERE e.id = $1 AND e.state = 1",
-                      {call.integer(1)});
+// Who last wrote row `id` of a versioned table and when: the writer's ID,
+// name ("" for no employee of that ID), moment and the row version; no row
+// when the row is gone (`live` and the table's own rule of live rows).
+ado::Rowset change_of(Database& db, const VersionedTable& t, std::string_view live, int id) {
+    std::string where = " WHERE r.id = $1";
+    for (const std::string_view c : {live, std::string_view(t.live)})
+        if (!c.empty()) where += " AND r." + std::string(c);
+    ado::Rowset rows = db.query("SELECT r.modified_by, " + employee_text_sql("r.modified_by") +
+                                    ", r.modified_at, r.row_version FROM " + t.name + " r" + where,
+                                {id});
     rows.columns = {"Keitejo_ID", "Keitejas", "Keista", "Versija"};
     return rows;
 }
 
-// prdok_DS_trinimas (@ID_l, @Modifikatoriaus_ID_l): deletes the employment
-// contract of the entry @ID_l, and the entry's note of it. "OK", or "NERASTA"
-// when the entry had no contract.
+// prdok_Registro_keitimas (@ID_l): who last wrote the written entry and when
+// (change_of). No row when there is no such written entry.
+std::optional<ado::Rowset> last_change(Call& call) {
+    return change_of(call.db, *versioned_table("entries"), "state = 1", call.integer(1));
+}
+
+// prdok_Eilutes_keitimas (@Lentele_t30, @ID_l): the same for a row of another
+// versioned table (registers, plan_nodes, aux_items, contracts); no row for a
+// row that is gone or a table that carries no versions.
+std::optional<ado::Rowset> last_row_change(Call& call) {
+    const VersionedTable* t = versioned_table(call.text(1));
+    if (!t) return ado::Rowset{{"Keitejo_ID", "Keitejas", "Keista", "Versija"}, {}};
+    return change_of(call.db, *t, "", call.integer(2));
+}
+
+// prdok_DS_trinimas (@ID_l, @Modifikatoriaus_ID_l[, @Versija_l]): deletes the
+// employment contract of the entry @ID_l, and the entry's note of it. "OK", or
+// "NERASTA" when the entry had no contract. With the row-version mark the
+// client read the contract under, a contract written since stays, answered
+// "PAKEISTA".
 std::optional<ado::Rowset> delete_contract(Call& call) {
     const int entry = call.integer(1);
+    const int seen = call.count() >= 3 ? call.integer(3) : -1;
+    for (const auto& row : call.db.query("SELECT id FROM contracts WHERE entry_id = $1", {entry}).rows)
+        if (check_row_version(call.db, "contracts", row[0].to_long(), seen) == RowCheck::Changed)
+            return single_value("Atsakymas", kChanged);
     const int deleted = call.db.execute("DELETE FROM contracts WHERE entry_id = $1", {entry});
     call.db.execute(
         "UPDATE entries SET gavejo_id = 0, row_version = $3 WHERE id = $1 AND gavejo_id <> 0"
@@ -355,7 +378,8 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_trinimas", Access::Write, 3, delete_entry, 1);
     registry.add("prdok_Irasu_versiju_zyma", Access::Read, 0, version_mark);
     registry.add("prdok_Registro_keitimas", Access::Read, 1, last_change);
-    registry.add("prdok_DS_trinimas", Access::Write, 2, delete_contract);
+    registry.add("prdok_Eilutes_keitimas", Access::Read, 2, last_row_change);
+    registry.add("prdok_DS_trinimas", Access::Write, 3, delete_contract, 1);
     registry.add("prdok_Registro_valymas", Access::Write, 4, clear_register);
     registry.add("prdok_Registro_metu_irasu_kiekis", Access::Read, 3, year_entry_count);
     registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);

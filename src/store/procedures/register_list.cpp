@@ -13,6 +13,7 @@
 #include "store/errors.h"
 #include "store/procedures/registry.h"
 #include "store/procedures/yearly.h"
+#include "store/row_versions.h"
 #include "store/text_match.h"
 #include "store/values.h"
 
@@ -24,6 +25,12 @@ constexpr const char* kOk = "OK";
 constexpr const char* kHasDocuments = "Registre yra dokumentų";
 constexpr const char* kHasDocumentsOfYear = "Registre yra šių metų dokumentų";
 constexpr const char* kNotFound = "Registras nerastas";
+// Answers to a delete sent with a row-version mark; never two characters.
+constexpr const char* kChanged = "PAKEISTA";
+constexpr const char* kGone = "NERASTA";
+// Answers of a refused edit's save; no register has an ID below 1.
+constexpr int kChangedId = -1;
+constexpr int kGoneId = -2;
 constexpr int kLastYear = 9999;
 
 ado::Rowset no_rows(std::string column) {
@@ -65,7 +72,10 @@ bool has_documents_in(Database& db, int register_id, int year) {
 // prdok_Saraso_iraso_irasymas (@Saraso_iraso_irasymas_l, @Pavadinimas_t250,
 // @Identifikatorius_t10, @Priristo_BI_ID_l, @Laikotarpio_ID_l, @Atsakingo_ID_l,
 // @Pastaba_t255, @Elektroninis_l, @Modifikatoriaus_ID_l, @Imones_ID_l,
-// @Metai_t4): answers the entry's ID.
+// @Metai_t4[, @ID_l, @Versija_l]): answers the entry's ID and row version.
+// - An edit sends the edited entry's ID and the row-version mark it was read
+//   under (store/row_versions.h): when another user wrote or deleted it since,
+//   nothing is written and the ID answered is kChangedId or kGoneId.
 // - Number N of an entry on in the year: that entry is updated (the window's
 //   "overwrite?" has been asked).
 // - Number 0: a new entry with the year's next number.
@@ -80,6 +90,18 @@ std::optional<ado::Rowset> save_entry(Call& call) {
     const int year = year_or_refuse(call.text(11));
     Database& db = call.db;
     const std::string at = moment_text(call.now);
+    const auto answer = [](const Variant& id, int version) {
+        return ado::Rowset{{"ID", "Versija"}, {{id, version}}};
+    };
+    if (call.count() >= 13)
+        switch (edited_row_check(db, kRegisterYears, call.integer(12), call.integer(13), user)) {
+            case RowCheck::Unchanged:
+                break;
+            case RowCheck::Changed:
+                return answer(kChangedId, 0);
+            case RowCheck::Gone:
+                return answer(kGoneId, 0);
+        }
 
     Variant id;
     if (number > 0)
@@ -106,9 +128,10 @@ std::optional<ado::Rowset> save_entry(Call& call) {
         // to another register: the renumbered one comes back as it was.
         revive(db, kRegisterYears, *replaced);
         drop_pending(db, kRegisterYears, company, user);
-        return single_value("ID", 0);
+        return answer(0, 0);
     }
 
+    const int version = next_row_version(db);
     const std::vector<Variant> fields{number,
                                       call.text(2),
                                       identifier,
@@ -119,7 +142,8 @@ std::optional<ado::Rowset> save_entry(Call& call) {
                                       call.text(7),
                                       call.integer(4),
                                       user,
-                                      at};
+                                      at,
+                                      version};
     const bool added = id.is_empty() || id.is_null();
     if (added) {
         std::vector<Variant> values{company};
@@ -127,7 +151,9 @@ std::optional<ado::Rowset> save_entry(Call& call) {
         id = db.scalar(
             "INSERT INTO registers (company_id, number, name, identifier, kind, electronic, period_item_id,"
             " responsible_item_id, notes, linked_case_file_id, created_by, created_at, modified_by,"
-            " modified_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $11, $12) RETURNING id",
+            " modified_at, row_version) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $11, $12, "
+            "$13)"
+            " RETURNING id",
             values);
     } else {
         std::vector<Variant> values{id};
@@ -135,14 +161,14 @@ std::optional<ado::Rowset> save_entry(Call& call) {
         db.execute(
             "UPDATE registers SET number = $2, name = $3, identifier = $4, kind = $5, electronic = $6,"
             " period_item_id = $7, responsible_item_id = $8, notes = $9, linked_case_file_id = $10,"
-            " modified_by = $11, modified_at = $12 WHERE id = $1",
+            " modified_by = $11, modified_at = $12, row_version = $13 WHERE id = $1",
             values);
         if (!found) revive(db, kRegisterYears, id.to_long());
     }
     if (!found) set_year_active(db, kRegisterYears, id.to_long(), year, true);
     if (added) join_formed_years(db, kRegisterYears, id.to_long(), company, year, call.now.year);
     drop_pending(db, kRegisterYears, company, user);
-    return single_value("ID", id.to_long());
+    return answer(id.to_long(), version);
 }
 
 // prdok_Saraso_skaitymas (@Imones_ID_l, @Metu_filtras_t6): the entries whose
@@ -178,9 +204,11 @@ std::optional<ado::Rowset> read_list(Call& call) {
     return rows;
 }
 
-// prdok_Saraso_iraso_trinimas (@ID_l, @Modifikatoriaus_ID_l): "OK" when the
-// entry is deleted; a longer text when it is refused (the register has
-// documents or reservations in some year, or there is no such entry). The
+// prdok_Saraso_iraso_trinimas (@ID_l, @Modifikatoriaus_ID_l[, @Versija_l]):
+// "OK" when the entry is deleted; a longer text when it is refused (the
+// register has documents or reservations in some year, or there is no such
+// entry, or, with the row-version mark the client read it under, another user
+// wrote it since: "PAKEISTA", or deleted it: "NERASTA"). The
 // deleted entry is kept as a tombstone that the user's next save may continue
 // (the window deletes, then saves, to renumber an entry).
 std::optional<ado::Rowset> delete_entry(Call& call) {
@@ -190,7 +218,11 @@ std::optional<ado::Rowset> delete_entry(Call& call) {
     const auto company = live_row_company(db, kRegisterYears, id);
     if (!company) {
         const bool repeated = buried_pending_by(db, kRegisterYears, id, user);
-        return single_value("Atsakymas", repeated ? kOk : kNotFound);
+        return single_value("Atsakymas", repeated ? kOk : call.count() >= 3 ? kGone : kNotFound);
+    }
+    if (call.count() >= 3 && check_row_version(db, "registers", id, call.integer(3)) == RowCheck::Changed) {
+        drop_pending(db, kRegisterYears, *company, user);
+        return single_value("Atsakymas", kChanged);
     }
     if (has_documents(db, id)) {
         drop_pending(db, kRegisterYears, *company, user);
@@ -270,17 +302,18 @@ std::optional<ado::Rowset> switch_activity(Call& call) {
     if (signed_id < 0 && has_documents_in(db, id, *year))
         return single_value("Atsakymas", kHasDocumentsOfYear);
     set_year_active(db, kRegisterYears, id, *year, signed_id > 0);
-    db.execute("UPDATE registers SET modified_by = $2, modified_at = $3 WHERE id = $1",
-               {id, call.integer(4), moment_text(call.now)});
+    // A register switched off meanwhile is one an edit's save must not write as it was read.
+    db.execute("UPDATE registers SET modified_by = $2, modified_at = $3, row_version = $4 WHERE id = $1",
+               {id, call.integer(4), moment_text(call.now), next_row_version(db)});
     return single_value("Atsakymas", kOk);
 }
 
 }  // namespace
 
 void add_register_list_procedures(Registry& registry) {
-    registry.add("prdok_Saraso_iraso_irasymas", Access::Write, 11, save_entry);
+    registry.add("prdok_Saraso_iraso_irasymas", Access::Write, 13, save_entry, 2);
     registry.add("prdok_Saraso_skaitymas", Access::Read, 2, read_list);
-    registry.add("prdok_Saraso_iraso_trinimas", Access::Write, 2, delete_entry);
+    registry.add("prdok_Saraso_iraso_trinimas", Access::Write, 3, delete_entry, 1);
     registry.add("prdok_Saraso_iraso_dokumentai", Access::Read, 1, count_documents);
     registry.add("prdok_Saraso_iraso_populiarinimas", Access::Write, 1, count_use);
     registry.add("prdok_Registru_metu_sarasas", Access::Read, 2, list_years);

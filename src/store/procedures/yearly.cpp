@@ -160,4 +160,9 @@ bool buried_pending_by(Database& db, const YearlyTables& t, int row, int user) {
                .to_long() > 0;
 }
 
+RowCheck edited_row_check(Database& db, const YearlyTables& t, int row, int seen, int user) {
+    if (row <= 0 || seen < 0 || buried_pending_by(db, t, row, user)) return RowCheck::Unchanged;
+    return check_row_version(db, t.rows, row, seen);
+}
+
 }  // namespace velmora::store

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/com/variant.h"
+#include "store/row_versions.h"
 #include "store/sql/database.h"
 
 namespace velmora::store {
@@ -80,5 +81,11 @@ void drop_pending(Database& db, const YearlyTables& t, int company, int user);
 // True when `row` is a tombstone the same user buried for a replacing save,
 // so that a repeated delete (a retry after a lost answer) answers as the first.
 bool buried_pending_by(Database& db, const YearlyTables& t, int row, int user);
+
+// Two clerks on one row (store/row_versions.h): what became of the row a
+// client edits, read under the mark `seen`, when its save comes. The user's
+// own tombstone pending a replacing save is the edit going on (the window
+// deletes, then saves, to renumber), its delete checked already.
+RowCheck edited_row_check(Database& db, const YearlyTables& t, int row, int seen, int user);
 
 }  // namespace velmora::store

@@ -19,11 +19,12 @@ extern const char* const kSchemaV6Sqlite;
 extern const char* const kSchemaV6Postgres;
 void report_v6(Database& db);
 extern const char* const kSchemaV8;
+extern const char* const kSchemaV9;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 7> kMigrations{{
+const std::array<Migration, 8> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -32,6 +33,7 @@ const std::array<Migration, 7> kMigrations{{
     {6, "one form of registration dates and numbers", "", schema::kSchemaV6Sqlite, schema::kSchemaV6Postgres,
      schema::report_v6},
     {8, "the key of numbers kept as text", schema::kSchemaV8},
+    {9, "row versions of registers, plan nodes, list items and contracts", schema::kSchemaV9},
 }};
 
 constexpr std::string_view kLedger =
