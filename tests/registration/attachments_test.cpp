@@ -412,8 +412,11 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     write_file(stored(w.Priedu_lentele[1].FTP_vardas), "r");
     desktop->refuse = true;
     user.double_click(w.f_Failas);
-    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
     EXPECT_EQ(w.Priedu_lentele[1].Busena, "3") << "the copy is there";
+    EXPECT_EQ(new_boxes(),
+              std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!\n\nFailas išsaugotas čia: " +
+                                       w.Priedu_lentele[1].Kelias});
+    EXPECT_EQ(read_file(w.Priedu_lentele[1].Kelias), "r");
 
     w.Priedu_lentele[0].FTP_ID = "0";
     w.b_Failo_vardas.ListIndex(0);
