@@ -84,7 +84,8 @@ const char* const kUsage = R"(usage: velmora-host [options]
   --app-name NAME        mREG_AppName, the settings' application name
                          (default Velmora)
   --ftp-server HOST[:PORT]  mDD_FTP_SERV, the FTP server of attachments (port
-                         21 unless given)
+                         21 unless given); ftps://HOST[:PORT] for FTP over
+                         TLS, its certificate verified; otherwise plain FTP
   --ftp-user NAME        mDD_FTP_PAR0, the FTP user
   --ftp-folder DIR       mDD_FTP_IMG_DIR, the server's folder of attachments
                          (files go to its sub-folder "docs")

@@ -8,10 +8,11 @@ namespace velmora {
 
 namespace {
 
-void error_box(const std::string& ivadas, const std::string& tekstas) {
+void error_box(const std::string& ivadas, const std::string& tekstas, const std::string& pabaiga = "") {
     for (int i = 0; i < 3; ++i) ui::beep();
     if (tekstas.empty()) return;  // nothing to show
-    ui::message_box({ivadas + tekstas + " !!!", ui::Buttons::Ok, ui::Icon::Critical, 1, Pranesimas(kKlaida)});
+    ui::message_box({ivadas + tekstas + " !!!" + (pabaiga.empty() ? "" : "\n\n" + pabaiga), ui::Buttons::Ok,
+                     ui::Icon::Critical, 1, Pranesimas(kKlaida)});
 }
 
 }  // namespace
@@ -19,6 +20,10 @@ void error_box(const std::string& ivadas, const std::string& tekstas) {
 void Klaidos_pranesimas(int Pranesimo_nr_l, const std::string& Papildomas_t) {
     const std::string ivadas = Papildomas_t.empty() ? "" : Pranesimas(kIvadas) + Papildomas_t + "\n\n";
     error_box(ivadas, Pranesimas(Pranesimo_nr_l));
+}
+
+void Klaidos_pranesimas_ir(int Pranesimo_nr_l, const std::string& Pabaiga_t) {
+    error_box("", Pranesimas(Pranesimo_nr_l), Pabaiga_t);
 }
 
 void Klaidos_tekstas(const std::string& Tekstas_t) {

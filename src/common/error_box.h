@@ -10,6 +10,8 @@
 namespace velmora {
 
 void Klaidos_pranesimas(int Pranesimo_nr_l, const std::string& Papildomas_t = "");
+// The same box with an empty line and `Pabaiga_t` after the " !!!".
+void Klaidos_pranesimas_ir(int Pranesimo_nr_l, const std::string& Pabaiga_t);
 // The same box for a text that is not in the catalogue.
 void Klaidos_tekstas(const std::string& Tekstas_t);
 

@@ -3,9 +3,11 @@
 #include <stdlib.h>
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/colours.h"
+#include "common/desktop_failures.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/resume_next.h"
@@ -78,8 +80,10 @@ void Saraso_perdavimas(office::Workbook& book, const std::string& Pavadinimas_t,
         }
     } catch (const std::exception& e) {
         log::warning(std::string(Langas_t) + " print: " + e.what());
-        Klaidos_pranesimas(kFailo_nera);
-        if (!folder.empty()) ui::MsgBox(folder.string());
+        // The folder holds what was made (the list, its PDF) unless nothing was.
+        std::error_code ec;
+        Failas_neatidarytas(
+            !folder.empty() && !std::filesystem::is_empty(folder, ec) ? folder : std::filesystem::path());
     }
 }
 

@@ -31,8 +31,8 @@ std::filesystem::path Spausdinimo_katalogas(const std::string& Pavadinimas_t);
 // The filled list handed over: printed (`Spausdinti_tf`), else saved as
 // NAME.xlsx and opened for the user, in a folder of its own. When that fails
 // (no printer and no desktop to show it) the user is told as for a filled
-// template, "Failo nėra ar atidaryti nepavyko" and the folder where the list
-// was kept; the cause goes to the log under `Langas_t`.
+// template (Failas_neatidarytas) with the folder where the list was kept; the
+// cause goes to the log under `Langas_t`.
 void Saraso_perdavimas(office::Workbook& book, const std::string& Pavadinimas_t, bool Spausdinti_tf,
                        std::string_view Langas_t);
 

@@ -146,5 +146,7 @@ inline constexpr int kPerdavimas_nutruko = 277;    // "Failo perdavimas per FTP 
 inline constexpr int kPerdavimas_sustojo = 278;    // "Failo perdavimas sustojo: FTP serveris neatsako. ..."
 inline constexpr int kPer_didelis = 279;           // "Failas per didelis perduoti per FTP serverį. ..."
 inline constexpr int kPer_ilgai = 280;             // "Failo perdavimas užtruko per ilgai ir nutrauktas. ..."
+inline constexpr int kNepatvirtintas_serveris = 281;  // "FTP serverio tapatybė nepatvirtinta: ..."
+inline constexpr int kIssaugota_cia = 282;            // "Failas išsaugotas čia: "
 
 }  // namespace velmora

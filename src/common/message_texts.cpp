@@ -288,6 +288,9 @@ const std::array<std::string_view, kPranesimu_kiekis>& Pranesimu_katalogas() {
         "Failo perdavimas sustojo: FTP serveris neatsako. Bandykite vėliau",                      // 278
         "Failas per didelis perduoti per FTP serverį. Kreipkitės į administratorių",              // 279
         "Failo perdavimas užtruko per ilgai ir nutrauktas. Bandykite vėliau",                     // 280
+        "FTP serverio tapatybė nepatvirtinta: jo sertifikatas netikras ar nežinomas, todėl ryšys "
+        "nutrauktas ir failas neperduotas. Kreipkitės į administratorių",  // 281
+        "Failas išsaugotas čia: ",                                         // 282
     };
     return texts;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The constant tables behind the message catalogue: texts 0..280 (the rest of
+// The constant tables behind the message catalogue: texts 0..282 (the rest of
 // the catalogue up to 300 stays empty) and the listing's column headers of each
 // register kind, in column order from column 1.
 
@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-inline constexpr int kPranesimu_kiekis = 281;
+inline constexpr int kPranesimu_kiekis = 283;
 
 struct Stulpeliu_antrastes {
     int Registro_tipas;

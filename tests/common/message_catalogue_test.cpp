@@ -36,10 +36,10 @@ TEST_F(Catalogue, TextsKeepTheirBlanksLineFeedsAndLetters) {
 TEST_F(Catalogue, EmptyTexts) {
     EXPECT_EQ(text(12), "");
     EXPECT_EQ(text(187), "");
-    for (int n = 281; n <= 300; ++n) EXPECT_EQ(text(n), "") << n;
+    for (int n = 283; n <= 300; ++n) EXPECT_EQ(text(n), "") << n;
     int filled = 0;
     for (const auto& t : module_values().mPranesimu_tekstai) filled += t.empty() ? 0 : 1;
-    EXPECT_EQ(filled, 279);
+    EXPECT_EQ(filled, 281);
 }
 
 TEST_F(Catalogue, ColumnHeadersPerKindFromColumnOne) {

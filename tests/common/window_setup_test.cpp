@@ -21,7 +21,7 @@ TEST_F(WindowSetUp, OneHiddenLabelPerNonEmptyTextNoneTwice) {
     w.Load();
     Pranesimu_zymiu_kurimas(w);
     Pranesimu_zymiu_kurimas(w);
-    EXPECT_EQ(message_labels(w), 279);
+    EXPECT_EQ(message_labels(w), 281);
     for (int n : {0, 22, 155, 265, 275}) {
         auto* label = w.find<ui::Label>("lblPranesimai" + std::to_string(n));
         ASSERT_NE(label, nullptr) << n;
@@ -29,7 +29,7 @@ TEST_F(WindowSetUp, OneHiddenLabelPerNonEmptyTextNoneTwice) {
         EXPECT_FALSE(label->Visible());
         EXPECT_EQ(label_of(module_values().mPranesimai[n]), label);
     }
-    for (int n : {12, 187, 281, 299, 300}) {
+    for (int n : {12, 187, 283, 299, 300}) {
         EXPECT_EQ(w.control("lblPranesimai" + std::to_string(n)), nullptr) << n;
         EXPECT_EQ(label_of(module_values().mPranesimai[n]), nullptr) << n;
     }

@@ -213,7 +213,7 @@ struct SlowDesktop : Stranded {
     void SetUp() override {
         std::filesystem::create_directories(folder / "bin");
         std::ofstream(folder / "bin" / "xdg-open")
-            << "#!/bin/sh\nwhile [ ! -e '" << gate << "' ]; do sleep 0.05; done\nexit 4\n";
+            << "#!/bin/sh\nwhile [ ! -e '" << gate << "' ]; do sleep 0.05; done\nexit 3\n";
         std::filesystem::permissions(folder / "bin" / "xdg-open", std::filesystem::perms::owner_all);
         ::setenv("PATH", ((folder / "bin").string() + ":" + previous_path).c_str(), 1);
         registration::install_demo_templates(folder.path());
@@ -252,11 +252,22 @@ TEST_F(SlowDesktop, AFilledTemplateIsHandedOverWithoutHoldingTheWindow) {
     picture("registration-while-the-desktop-starts-its-program");
     EXPECT_FALSE(box_shown("Failo nėra"));
 
-    // The opener fails: the person hears of it then.
+    // The opener fails, as one that finds no program for the file does: the
+    // person hears of it then, in one box that says where the document is.
     std::ofstream(gate) << "";
-    EXPECT_TRUE(wait_until([&] { return box_shown("Failo nėra ar atidaryti nepavyko !!!"); }))
-        << "boxes: " << ::testing::PrintToString(boxes);
+    const std::string head = "Failo nėra ar atidaryti nepavyko !!!\n\nFailas išsaugotas čia: ";
+    ASSERT_TRUE(wait_until([&] { return box_shown(head); })) << "boxes: " << ::testing::PrintToString(boxes);
     EXPECT_TRUE(wait_until([&] { return !QApplication::activeModalWidget(); }));
+    const auto box =
+        std::find_if(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.starts_with(head); });
+    const std::filesystem::path kept = box->substr(head.size(), box->rfind(" [") - head.size());
+    EXPECT_EQ(kept.extension(), ".docx") << *box;
+    EXPECT_NE(kept.parent_path().filename().string().find("velmora-dokumentas-"), std::string::npos) << *box;
+    EXPECT_TRUE(std::filesystem::is_regular_file(kept)) << *box;
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& b) { return b.starts_with("Failo nėra"); }),
+              1);
+    std::filesystem::remove_all(kept.parent_path());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "store/provider/sqlite_provider.h"
 #include "support/ftp_server.h"
 #include "support/temp_dir.h"
+#include "support/test_ca.h"
 
 namespace velmora {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(Host, AGivenConnectionAndAScriptThatFails) {
 // file or the environment, never among the arguments.
 struct HostWithFtp : Host {
     testing::FtpServer server;
+    explicit HostWithFtp(const testing::ServerCertificate& tls = {}) : server(tls) {}
     testing::TempDir app;
     // The desktop's opener: succeeds and opens nothing.
     ScopedEnv path{"PATH", opener_folder() + ":" + std::getenv("PATH")};
@@ -159,6 +161,46 @@ TEST_F(HostWithFtp, AttachesSavesReopensAndDownloadsAByteIdenticalCopy) {
     ASSERT_EQ(copies.size(), 1u) << r.output;
     EXPECT_EQ(copies[0].filename(), "Sąskaita.pdf");
     EXPECT_EQ(testing::read_file(copies[0]), bytes);
+}
+
+// "--ftp-server ftps://..." speaks TLS to the server, which proves itself to
+// the organisation's authority that the user's settings name.
+struct HostAuthority {
+    testing::TestCa authority;
+};
+struct HostWithFtps : HostAuthority, HostWithFtp {
+    HostWithFtps() : HostWithFtp(authority.server()) {}
+    void trust(const std::filesystem::path& ca) {
+        const auto settings = dir / "config" / "velmora" / "settings";
+        std::filesystem::create_directories(settings);
+        testing::write_file(settings / "velmora.ini", "[PARAMETRAI]\nFTP_CA_failas=" + ca.string() + "\n");
+        std::filesystem::permissions(settings / "velmora.ini", std::filesystem::perms::owner_read |
+                                                                   std::filesystem::perms::owner_write);
+    }
+    std::vector<std::string> ftps_options(const std::string& script_text) {
+        std::vector<std::string> args = ftp_options(password_file(server.password()));
+        args[1] = "ftps://" + server.host();
+        args.insert(args.end(), {"--script", script(script_text)});
+        return args;
+    }
+};
+
+TEST_F(HostWithFtps, StoresAndOpensOverTlsAndRefusesAServerItCannotTrust) {
+    testing::write_file(dir / "Sutartis.txt", "slapta sutartis");
+    trust(authority.ca());
+    auto r = run(ftps_options(attach_save_and_open(dir.file("Sutartis.txt"))));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("BOX \"KLAIDA\""), std::string::npos) << r.output;
+    const auto docs = server.root() / "priedai" / "docs";
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(docs), {}), 1) << r.output;
+    EXPECT_EQ(testing::read_file(std::filesystem::directory_iterator(docs)->path()), "slapta sutartis");
+
+    trust(authority.other_ca());
+    r = run(ftps_options(attach_save_and_open(dir.file("Sutartis.txt"))));
+    EXPECT_NE(r.output.find("BOX \"KLAIDA\" \"FTP serverio tapatybė nepatvirtinta"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("NOTE FTP connect to 127.0.0.1"), std::string::npos) << r.output;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(docs), {}), 1) << "nothing more stored";
 }
 
 TEST_F(HostWithFtp, TheEnvironmentHandsThePasswordOver) {

@@ -1,6 +1,6 @@
 // The register list and the plan printed on a clerk's machine with neither a
 // printer nor a desktop to show the list: the clerk is told so in Lithuanian,
-// with the folder where the filled list was kept, and the list there holds the
+// in one box with the folder where the filled list was kept, and the list there holds the
 // rows the window showed.
 
 #include <cstdlib>
@@ -47,11 +47,11 @@ TEST_P(ListPrint, NeitherPrinterNorDesktopIsToldInLithuanianWithTheKeptList) {
     const Case c = GetParam();
     const auto r = run({"--text", "--script", script(c.script)});
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("BOX \"KLAIDA\" \"Failo nėra ar atidaryti nepavyko"), std::string::npos)
-        << r.output;
     std::smatch kept;
-    ASSERT_TRUE(std::regex_search(r.output, kept,
-                                  std::regex("BOX \"Velmora\" \"(/[^\"]*velmora-spausdinimas-[^\"]*)\"")))
+    ASSERT_TRUE(std::regex_search(
+        r.output, kept,
+        std::regex("BOX \"KLAIDA\" \"Failo nėra ar atidaryti nepavyko !!!\\\\n\\\\nFailas išsaugotas čia: "
+                   "(/[^\"]*velmora-spausdinimas-[^\"]*)\"")))
         << r.output;
     for (const char* english : {"BOX \"Velmora\" \"Cannot", "BOX \"Velmora\" \"The desktop"})
         EXPECT_EQ(r.output.find(english), std::string::npos) << r.output;

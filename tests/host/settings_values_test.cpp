@@ -67,7 +67,7 @@ TEST_F(SettingsValues, QuotedTemplateTextsReachTheDocumentWithoutTheirQuotes) {
                         script("today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.m_Sablonas\n")});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     std::smatch kept;
-    ASSERT_TRUE(std::regex_search(r.output, kept, std::regex("BOX \"Velmora\" \"(/[^\"]+\\.docx)\"")))
+    ASSERT_TRUE(std::regex_search(r.output, kept, std::regex("Failas išsaugotas čia: (/[^\"]+\\.docx)\"")))
         << r.output;
     const std::string text =
         std::regex_replace(testing::read_part(kept[1].str(), "word/document.xml"), std::regex("<[^>]*>"), "");

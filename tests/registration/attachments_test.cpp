@@ -12,12 +12,14 @@
 #include "common/progress_window.h"
 #include "common/window_registry.h"
 #include "data/procedure_call.h"
+#include "platform/log/log.h"
 #include "platform/settings/store.h"
 #include "platform/shell/desktop.h"
 #include "registration/documents/attachment_names.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
 #include "support/ftp_server.h"
+#include "support/test_ca.h"
 
 namespace velmora {
 namespace {
@@ -39,13 +41,14 @@ struct RecordingDesktop : shell::DesktopService {
 
 struct Attachments : RegistrationWindow {
     testing::FtpServer server;
+    explicit Attachments(const testing::ServerCertificate& tls = {}) : server(tls) { set_up(); }
     testing::TempDir files;  // the user's own files
     testing::TempDir app;    // the component's base folder
     std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();
     std::shared_ptr<shell::DesktopService> previous_desktop = shell::set_desktop_service(desktop);
     std::size_t seen_boxes = 0;
 
-    Attachments() {
+    void set_up() {
         auto& m = module_values();
         m.mFTP_naudojimas = 1;
         m.mDD_FTP_SERV = "ftp://" + server.host();
@@ -409,8 +412,11 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     write_file(stored(w.Priedu_lentele[1].FTP_vardas), "r");
     desktop->refuse = true;
     user.double_click(w.f_Failas);
-    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
     EXPECT_EQ(w.Priedu_lentele[1].Busena, "3") << "the copy is there";
+    EXPECT_EQ(new_boxes(),
+              std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!\n\nFailas išsaugotas čia: " +
+                                       w.Priedu_lentele[1].Kelias});
+    EXPECT_EQ(read_file(w.Priedu_lentele[1].Kelias), "r");
 
     w.Priedu_lentele[0].FTP_ID = "0";
     w.b_Failo_vardas.ListIndex(0);
@@ -425,6 +431,63 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
     EXPECT_FALSE(module_values().mProgresas_rodomas) << "the progress window is closed";
+}
+
+// The organisation's server over TLS, its certificate signed by the
+// organisation's own authority, which the per-user setting names.
+struct Authority {
+    testing::TestCa authority;
+};
+struct FtpsAttachments : Authority, Attachments {
+    testing::ScopedConfigFolder config;
+    FtpsAttachments() : Attachments(authority.server()) {
+        module_values().mDD_FTP_SERV = "ftps://" + server.host();
+        module_values().mREG_AppName = "VelmoraFtpsTest";
+    }
+    void trust(const std::filesystem::path& ca) {
+        settings::save_setting("VelmoraFtpsTest", "PARAMETRAI", "FTP_CA_failas", ca.string());
+    }
+};
+
+TEST_F(FtpsAttachments, WithTheOrganisationsAuthorityAFileIsStoredAndOpened) {
+    trust(authority.ca());
+    frm_reg_Registras& w = new_record();
+    attach(w, file("Sutartis.docx", "slapta"));
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1) << ::testing::PrintToString(new_boxes());
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(read_file(stored(w.Priedu_lentele[0].FTP_vardas)), "slapta");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1);
+
+    w.b_Failo_vardas.ListIndex(0);
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    ASSERT_EQ(desktop->opened.size(), 1u);
+    EXPECT_EQ(read_file(desktop->opened[0]), "slapta");
+}
+
+// A certificate no authority of the organisation's signed: one message, a log
+// line, and nothing stored; never plain FTP instead.
+TEST_F(FtpsAttachments, AWrongAuthorityStoresNothingAndSaysWhy) {
+    std::vector<std::string> logged;
+    const log::Sink previous = log::set_sink([&](log::Level, std::string_view m) { logged.emplace_back(m); });
+    trust(authority.other_ca());
+    frm_reg_Registras& w = new_record();
+    attach(w, file("Sutartis.docx", "slapta"));
+    log::set_sink(previous);
+    EXPECT_EQ(new_boxes(),
+              std::vector<std::string>{"FTP serverio tapatybė nepatvirtinta: jo sertifikatas netikras ar "
+                                       "nežinomas, todėl ryšys nutrauktas ir failas neperduotas. "
+                                       "Kreipkitės į administratorių !!!"});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(server.root()));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [&](const std::string& l) {
+                                return l.find("FTP connect to 127.0.0.1") != std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(logged);
+    for (const auto& line : logged) EXPECT_EQ(line.find(server.password()), std::string::npos);
 }
 
 // A server that misbehaves while a file travels: the limits come from the

@@ -400,10 +400,20 @@ TEST_F(Templates, AnUnreadableTemplateOrAFailingDesktopIsNoSuccess) {
     desktop.desktop().desktop_works = false;
     const std::size_t boxes = user.boxes().size();
     w.Sablono_formavimas(false);
-    ASSERT_GE(user.boxes().size(), boxes + 2);
-    EXPECT_EQ(user.boxes()[user.boxes().size() - 2].request.text, "Failo nėra ar atidaryti nepavyko !!!");
-    // The filled document is kept, and the next box says where.
-    const fs::path kept = user.boxes().back().request.text;
+    // One box says it and where the filled document was kept; no "Šablonas sukurtas".
+    std::vector<std::string> said_since;
+    for (std::size_t i = boxes; i < user.boxes().size(); ++i)
+        said_since.push_back(user.boxes()[i].request.text);
+    EXPECT_EQ(std::count_if(said_since.begin(), said_since.end(),
+                            [](const std::string& b) {
+                                return b.starts_with("Failo nėra") || b.starts_with("Šablonas");
+                            }),
+              1)
+        << ::testing::PrintToString(said_since);
+    const std::string said = last_box();
+    const std::string head = "Failo nėra ar atidaryti nepavyko !!!\n\nFailas išsaugotas čia: ";
+    ASSERT_EQ(said.substr(0, head.size()), head) << said;
+    const fs::path kept = said.substr(head.size());
     EXPECT_EQ(kept.filename(), "Igaliojimas.docx");
     EXPECT_TRUE(fs::is_regular_file(kept)) << kept;
     fs::remove_all(kept.parent_path());

@@ -20,7 +20,20 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
 logging.disable(logging.CRITICAL)
-root, user, password, how_file = sys.argv[1:5]
+root, user, password, how_file, certfile, keyfile = sys.argv[1:7]
+
+Base = FTPHandler
+if certfile:
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler as Base
+
+    # libcurl starts a data connection's handshake before its transfer
+    # command; pyftpdlib would close a data channel that reads that early.
+    class DTP(TLS_DTPHandler):
+        def readable(self):
+            return self._ssl_accepting or super().readable()
+
+    Base.certfile, Base.keyfile, Base.dtp_handler = certfile, keyfile, DTP
+    Base.tls_control_required = Base.tls_data_required = True
 
 class Endless:
     def more(self):
@@ -61,7 +74,7 @@ def hostility():
         return ""
 
 # A misbehaving server names no size, so that the client cannot stop at the end it announced.
-class Handler(FTPHandler):
+class Handler(Base):
     def ftp_SIZE(self, path):
         if hostility():
             self.respond("502 Command not implemented.")
@@ -95,7 +108,9 @@ std::string python() {
 
 }  // namespace
 
-FtpServer::FtpServer() {
+FtpServer::FtpServer() : FtpServer(ServerCertificate{}) {}
+
+FtpServer::FtpServer(const ServerCertificate& tls) {
     std::random_device random;
     password_ = "s" + std::to_string(random()) + "!";
     int out[2];
@@ -103,6 +118,7 @@ FtpServer::FtpServer() {
     const std::string interpreter = python();
     const std::string root = root_.path().string();
     const std::string how = (control_ / "how").string();
+    const std::string certificate = tls.certificate.string(), key = tls.key.string();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork");
     if (pid_ == 0) {
@@ -110,7 +126,7 @@ FtpServer::FtpServer() {
         close(out[0]);
         close(out[1]);
         execlp(interpreter.c_str(), interpreter.c_str(), "-c", kServer, root.c_str(), user_.c_str(),
-               password_.c_str(), how.c_str(), static_cast<char*>(nullptr));
+               password_.c_str(), how.c_str(), certificate.c_str(), key.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -121,7 +137,9 @@ FtpServer::FtpServer() {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
-        throw std::runtime_error("the FTP server (python3-pyftpdlib) did not start");
+        throw std::runtime_error(tls.certificate.empty()
+                                     ? "the FTP server (python3-pyftpdlib) did not start"
+                                     : "the FTPS server (python3-pyftpdlib, python3-openssl) did not start");
     }
 }
 

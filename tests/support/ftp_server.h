@@ -2,6 +2,9 @@
 // A real FTP server on loopback for one test: pyftpdlib in a child process,
 // on a port the system picks, serving a fresh temporary folder to one user.
 // It can be told to misbehave on downloads, as a hostile or broken server does.
+// Given a certificate it speaks explicit FTPS only (python3-openssl): TLS
+// before the login and for every transfer, as an organisation's server that
+// keeps the password and the documents off the wire.
 
 #include <filesystem>
 #include <string>
@@ -19,9 +22,15 @@ enum class Hostility {
     Dropping,  // half of the file, then the data connection closes ("426")
 };
 
+// The PEM files a TLS server proves itself with.
+struct ServerCertificate {
+    std::filesystem::path certificate, key;
+};
+
 class FtpServer {
   public:
     FtpServer();
+    explicit FtpServer(const ServerCertificate& tls);
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;

@@ -251,9 +251,17 @@ Client::Client() {
 Client::~Client() = default;
 
 void Client::host(std::string host_name) {
-    if (host_name.rfind("ftp://", 0) == 0) host_name.erase(0, 6);
+    static constexpr std::string_view kPlain = "ftp://", kTls = "ftps://";
+    tls_ = host_name.starts_with(kTls);
+    if (tls_)
+        host_name.erase(0, kTls.size());
+    else if (host_name.starts_with(kPlain))
+        host_name.erase(0, kPlain.size());
     while (!host_name.empty() && host_name.back() == '/') host_name.pop_back();
     host_ = std::move(host_name);
+}
+void Client::ca_file(std::filesystem::path file) {
+    ca_file_ = std::move(file);
 }
 void Client::user(std::string user_name) {
     user_ = std::move(user_name);
@@ -291,23 +299,16 @@ std::string Client::url(const std::string& folder, const std::string& name) cons
 
 namespace {
 
-// The options every request of a session starts from.
-void prepare(CURL* curl, char* error, const std::string& url, const std::string& user,
-             const std::string& password, std::chrono::seconds timeout) {
-    curl_easy_reset(curl);
-    error[0] = '\0';
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, discard);
+// libcurl's answers when the TLS server did not prove itself, or offered no TLS.
+bool untrusted(CURLcode rc) {
+    return rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE ||
+           rc == CURLE_SSL_ISSUER_ERROR || rc == CURLE_SSL_INVALIDCERTSTATUS || rc == CURLE_USE_SSL_FAILED;
+}
+
+// What a failed request was, where it is more than `otherwise`.
+ErrorKind kind_of(CURLcode rc, ErrorKind otherwise) {
+    if (untrusted(rc)) return ErrorKind::Certificate;
+    return reached_nothing(rc) ? ErrorKind::Connect : otherwise;
 }
 
 std::string describe(CURLcode rc, const char* error) {
@@ -323,17 +324,47 @@ void watch_stalls(CURL* curl, const Limits& limits) {
 // A transfer that the server stopped answering stalled.
 ErrorKind transfer_failure(CURLcode rc) {
     if (rc == CURLE_OPERATION_TIMEDOUT) return ErrorKind::Stalled;
-    return reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer;
+    return kind_of(rc, ErrorKind::Transfer);
 }
 
 }  // namespace
+
+// The options every request of a session starts from. Over TLS the URL stays
+// ftp://, which with the TLS demanded is explicit FTPS (AUTH TLS, then PROT P
+// for the data); libcurl's ftps:// would be the implicit kind on port 990.
+void Client::prepare(const std::string& url) const {
+    CURL* curl = session_->curl;
+    curl_easy_reset(curl);
+    session_->error[0] = '\0';
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, session_->error);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user_.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password_.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const long seconds = static_cast<long>(timeout_.count());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, seconds);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, seconds);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, discard);
+    if (!tls_) return;
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (ca_file_.empty()) return;
+    // The organisation's authority alone: the system's folder of them is not asked.
+    curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file_.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+}
 
 void Client::connect() {
     if (host_.empty()) throw Error(ErrorKind::Usage, "no FTP host given");
     disconnect();
     session_ = std::make_unique<Session>();
     folder_.clear();
-    prepare(session_->curl, session_->error, url("", ""), user_, password_, timeout_);
+    prepare(url("", ""));
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     Watch watch;
     const CURLcode rc = session_->perform(watch, progress_);
@@ -342,19 +373,20 @@ void Client::connect() {
     const std::string why = describe(rc, session_->error);
     session_.reset();
     throw_if_stopped(watch, what);
-    throw Error(rc == CURLE_LOGIN_DENIED ? ErrorKind::Login : ErrorKind::Connect, what + ": " + why);
+    throw Error(rc == CURLE_LOGIN_DENIED ? ErrorKind::Login : kind_of(rc, ErrorKind::Connect),
+                what + ": " + why);
 }
 
 void Client::change_folder(const std::string& folder) {
     if (!session_) throw Error(ErrorKind::Usage, "FTP not connected");
     const std::string target = joined(components(folder));
-    prepare(session_->curl, session_->error, url(target, ""), user_, password_, timeout_);
+    prepare(url(target, ""));
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     Watch watch;
     const CURLcode rc = session_->perform(watch, progress_);
     throw_if_stopped(watch, "FTP folder \"" + target + "\"");
     if (rc != CURLE_OK)
-        throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Folder,
+        throw Error(kind_of(rc, ErrorKind::Folder),
                     "FTP folder \"" + target + "\": " + describe(rc, session_->error));
     folder_ = target;
 }
@@ -362,7 +394,7 @@ void Client::change_folder(const std::string& folder) {
 void Client::create_folder(const std::string& folder) {
     if (!session_) throw Error(ErrorKind::Usage, "FTP not connected");
     const std::string target = joined(components(folder));
-    prepare(session_->curl, session_->error, url(target, ""), user_, password_, timeout_);
+    prepare(url(target, ""));
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(session_->curl, CURLOPT_FTP_CREATE_MISSING_DIRS,
                      static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
@@ -370,7 +402,7 @@ void Client::create_folder(const std::string& folder) {
     const CURLcode rc = session_->perform(watch, progress_);
     throw_if_stopped(watch, "FTP folder \"" + target + "\" not made");
     if (rc != CURLE_OK)
-        throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Folder,
+        throw Error(kind_of(rc, ErrorKind::Folder),
                     "FTP folder \"" + target + "\" not made: " + describe(rc, session_->error));
 }
 
@@ -385,7 +417,7 @@ void Client::upload(const std::filesystem::path& local, const std::string& remot
     if (limits_.max_bytes > 0 && size > limits_.max_bytes)
         throw Error(ErrorKind::TooLarge,
                     what + ": " + bytes_text(size) + ", above the limit of " + bytes_text(limits_.max_bytes));
-    prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
+    prepare(url(folder_, remote_name));
     curl_easy_setopt(session_->curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(session_->curl, CURLOPT_READFUNCTION, read_from_file);
     curl_easy_setopt(session_->curl, CURLOPT_READDATA, file.get());
@@ -406,7 +438,7 @@ void Client::download(const std::string& remote_name, const std::filesystem::pat
     std::filesystem::path part;
     File file = open_partial(local, part);
     const std::string what = "FTP download of " + remote_name;
-    prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
+    prepare(url(folder_, remote_name));
     Watch watch{.limits = &limits_};
     Sink sink{session_->curl, file.get(), limits_.max_bytes, &watch.stop};
     curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, write_to_sink);
@@ -434,14 +466,14 @@ void Client::download(const std::string& remote_name, const std::filesystem::pat
 bool Client::exists(const std::string& remote_name) {
     if (!session_) throw Error(ErrorKind::Usage, "FTP not connected");
     check_name(remote_name);
-    prepare(session_->curl, session_->error, url(folder_, remote_name), user_, password_, timeout_);
+    prepare(url(folder_, remote_name));
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     Watch watch;
     const CURLcode rc = session_->perform(watch, progress_);
     throw_if_stopped(watch, "FTP look-up of " + remote_name);
     if (rc == CURLE_OK) return true;
     if (rc == CURLE_REMOTE_FILE_NOT_FOUND) return false;
-    throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer,
+    throw Error(kind_of(rc, ErrorKind::Transfer),
                 "FTP look-up of " + remote_name + ": " + describe(rc, session_->error));
 }
 
@@ -452,7 +484,7 @@ void Client::remove(const std::string& remote_name) {
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
         curl_slist_append(nullptr, ("DELE " + remote_name).c_str()), curl_slist_free_all);
     if (!commands) throw Error(ErrorKind::Local, "FTP removal of " + remote_name + ": out of memory");
-    prepare(session_->curl, session_->error, url(folder_, ""), user_, password_, timeout_);
+    prepare(url(folder_, ""));
     curl_easy_setopt(session_->curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(session_->curl, CURLOPT_POSTQUOTE, commands.get());
     Watch watch;
@@ -460,7 +492,8 @@ void Client::remove(const std::string& remote_name) {
     throw_if_stopped(watch, "FTP removal of " + remote_name);
     if (rc == CURLE_OK) return;
     const std::string what = "FTP removal of " + remote_name + ": " + describe(rc, session_->error);
-    if (reached_nothing(rc)) throw Error(ErrorKind::Connect, what);
+    if (const ErrorKind kind = kind_of(rc, ErrorKind::Transfer); kind != ErrorKind::Transfer)
+        throw Error(kind, what);
     if (!exists(remote_name)) return;
     throw Error(ErrorKind::Transfer, what);
 }

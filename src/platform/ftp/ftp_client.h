@@ -10,6 +10,14 @@
 // The password only ever goes to the server: it is never logged, never put in
 // a URL and never part of an error's text.
 //
+// A host named "ftps://..." is spoken to over explicit TLS (AUTH TLS on the
+// FTP port): the login, the commands and every file travel encrypted, and the
+// server must prove itself with a certificate that the system's authorities,
+// or the CA file given, vouch for under the host's name. A certificate that
+// does not is refused (Certificate), as is a server that offers no TLS; the
+// client never falls back to plain FTP. Any other host is plain FTP, where
+// the password and the files cross the network readable.
+//
 // A request waits for the server in steps of a tenth of a second; between
 // them the progress hook runs, so that the caller's window stays responsive
 // and can stop the request.
@@ -25,17 +33,18 @@
 namespace velmora::ftp {
 
 enum class ErrorKind {
-    Connect,    // the server could not be reached
-    Login,      // the server refused the user name or password
-    Folder,     // a remote folder is missing or could not be made
-    NotFound,   // a remote file is missing
-    Transfer,   // an upload or download broke off or was refused
-    Local,      // a local file could not be read or written
-    Usage,      // a call out of order (no host, not connected) or a bad name
-    TooLarge,   // the file is larger than the size limit
-    Stalled,    // no byte moved for the stall limit
-    TimedOut,   // the transfer outlasted its time limit
-    Cancelled,  // the progress hook stopped the request
+    Connect,      // the server could not be reached
+    Login,        // the server refused the user name or password
+    Folder,       // a remote folder is missing or could not be made
+    NotFound,     // a remote file is missing
+    Transfer,     // an upload or download broke off or was refused
+    Local,        // a local file could not be read or written
+    Usage,        // a call out of order (no host, not connected) or a bad name
+    TooLarge,     // the file is larger than the size limit
+    Stalled,      // no byte moved for the stall limit
+    TimedOut,     // the transfer outlasted its time limit
+    Cancelled,    // the progress hook stopped the request
+    Certificate,  // a TLS server whose certificate is not vouched for (or the CA file unusable)
 };
 
 // What one upload or download may take; zero is no limit.
@@ -61,8 +70,13 @@ class Client {
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    // "name", "name:port" or "ftp://name[:port]"; port 21 unless given.
+    // "name", "name:port" or "ftp://name[:port]" for plain FTP;
+    // "ftps://name[:port]" for FTP over TLS; port 21 unless given.
     void host(std::string host_name);
+    // The certificate authorities (a PEM file) that vouch for a TLS server, in
+    // place of the system's; empty for the system's.
+    void ca_file(std::filesystem::path file);
+    bool tls() const { return tls_; }
     void user(std::string user_name);
     void password(std::string secret);
     // Seconds to wait for the server to answer a connect, and for a stalled transfer.
@@ -103,7 +117,10 @@ class Client {
   private:
     struct Session;
     std::string url(const std::string& folder, const std::string& name) const;
+    void prepare(const std::string& url) const;
     std::string host_, user_, password_;
+    bool tls_ = false;
+    std::filesystem::path ca_file_;
     std::chrono::seconds timeout_{30};
     Limits limits_;
     Progress progress_;

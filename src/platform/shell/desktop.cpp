@@ -9,7 +9,7 @@ namespace {
 
 struct OpenFailures {
     std::mutex lock;
-    std::vector<std::string> waiting;
+    std::vector<OpenFailure> waiting;
     std::function<void()> wake;
 };
 
@@ -38,8 +38,8 @@ class SystemDesktop : public DesktopService {
         if (late_failures_collected()) {
             // xdg-open may stay until the program it started ends: watched in
             // the background, the window goes on meanwhile.
-            start(argv, [shown = file.string()](int exit_code) {
-                if (exit_code != 0) add_open_failure(failure(shown, exit_code));
+            start(argv, [file](int exit_code) {
+                if (exit_code != 0) add_open_failure({file, failure(file.string(), exit_code)});
             });
             return;
         }
@@ -81,14 +81,14 @@ std::shared_ptr<DesktopService> set_desktop_service(std::shared_ptr<DesktopServi
     return previous;
 }
 
-void add_open_failure(std::string failure) {
+void add_open_failure(OpenFailure failure) {
     OpenFailures& f = open_failures();
     const std::lock_guard hold(f.lock);
     f.waiting.push_back(std::move(failure));
     if (f.wake) f.wake();  // under the lock: the waker's owner cannot go meanwhile
 }
 
-std::vector<std::string> take_open_failures() {
+std::vector<OpenFailure> take_open_failures() {
     OpenFailures& f = open_failures();
     const std::lock_guard hold(f.lock);
     return std::exchange(f.waiting, {});

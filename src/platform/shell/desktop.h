@@ -30,13 +30,19 @@ class DesktopService {
 DesktopService& desktop();
 std::shared_ptr<DesktopService> set_desktop_service(std::shared_ptr<DesktopService> service);
 
+// An opening that failed after open() returned: the file, and why.
+struct OpenFailure {
+    std::filesystem::path file;
+    std::string why;
+};
+
 // The failures of openings that became known after open() returned, oldest
 // first, each once. Any thread may add one; `wake` is then called on the
 // adding thread to have the user-interface thread collect them. A face that
 // collects them sets `wake`; while none is set, the system's open() waits for
 // the opener to fail, as nobody would hear of it later.
-void add_open_failure(std::string failure);
-std::vector<std::string> take_open_failures();
+void add_open_failure(OpenFailure failure);
+std::vector<OpenFailure> take_open_failures();
 // Returns the previous wake.
 std::function<void()> set_open_failure_wake(std::function<void()> wake);
 

@@ -65,9 +65,9 @@ OpenFailureReport set_open_failure_report(OpenFailureReport report) {
 }
 
 void report_open_failures() {
-    for (const std::string& failure : shell::take_open_failures()) {
-        log::warning(failure);
-        if (open_failure_report()) open_failure_report()(failure);
+    for (const shell::OpenFailure& failure : shell::take_open_failures()) {
+        log::warning(failure.why);
+        if (open_failure_report()) open_failure_report()(failure.file);
     }
 }
 

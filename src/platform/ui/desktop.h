@@ -4,6 +4,7 @@
 // clipboard lives in memory. Opening a file goes through the shell's desktop
 // service (platform/shell/desktop.h), which tests replace with a recorder.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,9 +31,9 @@ bool open_with_desktop_program(const std::string& path);
 
 // A file the desktop took and then failed to open (its program did not
 // start) is reported when that becomes known: the user-interface thread
-// collects such failures, logs each and hands it to `report`, set by whoever
-// tells the person. Returns the previous report.
-using OpenFailureReport = std::function<void(const std::string& failure)>;
+// collects such failures, logs each and hands its file to `report`, set by
+// whoever tells the person. Returns the previous report.
+using OpenFailureReport = std::function<void(const std::filesystem::path& file)>;
 OpenFailureReport set_open_failure_report(OpenFailureReport report);
 void report_open_failures();
 

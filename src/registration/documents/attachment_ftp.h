@@ -2,6 +2,7 @@
 // The FTP connection of the attachments, from the host's FTP settings, and
 // what one attachment's transfer may take and show.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/ftp/ftp_client.h"
@@ -9,11 +10,13 @@
 
 namespace velmora {
 
-// Host (mDD_FTP_SERV without "ftp://"), user and password (mDD_FTP_PAR), and
-// the limits of FTP_ribos.
+// Host (mDD_FTP_SERV without "ftp://"; "ftps://host" speaks TLS to it), user
+// and password (mDD_FTP_PAR), the limits of FTP_ribos and the CA file of
+// FTP_CA_failas.
 void FTP_nustatymai(ftp::Client& FTP);
 // FTP_nustatymai, then connects. A failure is logged, shown as message 133
-// (nothing when the user stopped it) and answered false.
+// (281 for a TLS server that did not prove itself; nothing when the user
+// stopped it) and answered false.
 bool Prisijungimas_prie_FTP(ftp::Client& FTP);
 
 // The limits of one transfer, from the per-user settings of section
@@ -21,6 +24,10 @@ bool Prisijungimas_prie_FTP(ftp::Client& FTP);
 // without a byte) and FTP_laiko_riba_s (900). A value that is not a whole
 // number above 0 gives the default.
 ftp::Limits FTP_ribos();
+// The per-user setting FTP_CA_failas of section PARAMETRAI: the certificate
+// authority (a PEM file) that vouches for an ftps:// server; empty, the
+// system's authorities.
+std::filesystem::path FTP_CA_failas();
 
 // The message of a failed transfer by what broke it, `Kitaip_i` for a failure
 // that has no message of its own; 0 when the user stopped the transfer, which

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/colours.h"
+#include "common/desktop_failures.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -25,7 +26,6 @@
 namespace velmora {
 
 namespace {
-
 
 std::filesystem::path Darbinis_katalogas() {
     const auto& m = module_values();
@@ -96,7 +96,7 @@ void frm_reg_Registras::f_Failas_DblClick() {
             shell::desktop().open(kopija);
         } catch (const shell::Error& e) {
             log::warning(e.what());
-            Klaidos_pranesimas(kFailo_nera);
+            Failas_neatidarytas(kopija);
         }
     } catch (const std::exception& e) {
         ui::MsgBox(e.what());

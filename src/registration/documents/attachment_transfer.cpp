@@ -27,7 +27,7 @@ constexpr Klaidos_tekstas kKlaidu_tekstai[] = {
     {ftp::ErrorKind::Connect, kNeprisijungta},       {ftp::ErrorKind::Login, kNeprisijungta},
     {ftp::ErrorKind::Transfer, kPerdavimas_nutruko}, {ftp::ErrorKind::Stalled, kPerdavimas_sustojo},
     {ftp::ErrorKind::TooLarge, kPer_didelis},        {ftp::ErrorKind::TimedOut, kPer_ilgai},
-    {ftp::ErrorKind::Cancelled, kBe_pranesimo},
+    {ftp::ErrorKind::Cancelled, kBe_pranesimo},      {ftp::ErrorKind::Certificate, kNepatvirtintas_serveris},
 };
 
 struct Riba {
@@ -37,16 +37,22 @@ struct Riba {
 constexpr Riba kDydis{"FTP_dydzio_riba_MB", 512};
 constexpr Riba kSustojimas{"FTP_sustojimo_riba_s", 60};
 constexpr Riba kLaikas{"FTP_laiko_riba_s", 900};
+// The organisation's own certificate authority for an ftps:// server (a PEM
+// file); empty for the system's authorities.
+constexpr const char* kCA_failas = "FTP_CA_failas";
+
+// A setting of section PARAMETRAI; `Numatyta_t` when it cannot be read.
+std::string nustatymas(const char* Raktas_t, const std::string& Numatyta_t) {
+    try {
+        return settings::get_setting(module_values().mREG_AppName, "PARAMETRAI", Raktas_t, Numatyta_t);
+    } catch (const std::exception& e) {
+        log::warning(std::string(Raktas_t) + ": " + e.what());
+        return Numatyta_t;
+    }
+}
 
 std::int64_t riba(const Riba& r) {
-    std::string text;
-    try {
-        text = settings::get_setting(module_values().mREG_AppName, "PARAMETRAI", r.Raktas,
-                                     std::to_string(r.Numatyta));
-    } catch (const std::exception& e) {
-        log::warning(std::string(r.Raktas) + ": " + e.what());
-        return r.Numatyta;
-    }
+    const std::string text = nustatymas(r.Raktas, std::to_string(r.Numatyta));
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     // A number of megabytes beyond this would overflow the byte count.
@@ -62,6 +68,10 @@ ftp::Limits FTP_ribos() {
     return {.max_bytes = static_cast<std::uint64_t>(riba(kDydis)) << 20,
             .stall = std::chrono::seconds(riba(kSustojimas)),
             .total = std::chrono::seconds(riba(kLaikas))};
+}
+
+std::filesystem::path FTP_CA_failas() {
+    return nustatymas(kCA_failas, "");
 }
 
 int FTP_klaidos_tekstas(ftp::ErrorKind Klaida, int Kitaip_i) {

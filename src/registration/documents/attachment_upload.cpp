@@ -39,6 +39,7 @@ void FTP_nustatymai(ftp::Client& FTP) {
     FTP.user(m.mDD_FTP_PAR[0]);
     FTP.password(m.mDD_FTP_PAR[1]);
     FTP.limits(FTP_ribos());
+    FTP.ca_file(FTP_CA_failas());
 }
 
 bool Prisijungimas_prie_FTP(ftp::Client& FTP) {

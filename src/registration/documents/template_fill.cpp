@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/colours.h"
+#include "common/desktop_failures.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/office_helpers.h"
@@ -119,8 +120,7 @@ bool save_and_show(office::Document& document, std::string_view template_file, b
         // written, and the box says where.
         log::warning("Sablono_uzpildymas: " + std::string(e.what()) + "; the document is kept at " +
                      file.string());
-        Klaidos_pranesimas(kFailo_nera);
-        ui::MsgBox(file.string());
+        Failas_neatidarytas(file);
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "platform/log/log.h"
 #include "support/ftp_server.h"
 #include "support/temp_dir.h"
+#include "support/test_ca.h"
 
 namespace velmora {
 namespace {
@@ -265,6 +266,87 @@ TEST_F(FtpClient, AnAbandonedPartialFileGoesWithTheNextDownloadOfItsName) {
     EXPECT_EQ(names_in(local.path()),
               (std::vector<std::string>{"a.pdf", "a.pdf.654321.part", "a.pdf.x1.part", "b.pdf.123456.part"}));
     EXPECT_EQ(read_file(local / "a.pdf"), "naujas");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// An FTPS server whose certificate the test's own authority signed.
+struct FtpsClient : ::testing::Test {
+    testing::TestCa authority;
+    testing::FtpServer server{authority.server()};
+    testing::TempDir local;
+    ftp::Client client;
+
+    void set_up(const std::string& host, const std::filesystem::path& ca) {
+        client.host(host);
+        client.ca_file(ca);
+        client.user(server.user());
+        client.password(server.password());
+    }
+};
+
+TEST_F(FtpsClient, WithTheRightAuthorityEveryRequestGoesOverTls) {
+    set_up("ftps://" + server.host(), authority.ca());
+    EXPECT_TRUE(client.tls());
+    client.connect();
+    client.create_folder("att/docs");
+    client.change_folder("att/docs");
+    write_file(local / "Sutartis.docx", "užšifruota");
+    client.upload(local / "Sutartis.docx", "Sutartis_1234.docx");
+    EXPECT_EQ(read_file(server.root() / "att" / "docs" / "Sutartis_1234.docx"), "užšifruota");
+    client.download("Sutartis_1234.docx", local / "atgal.docx");
+    EXPECT_EQ(read_file(local / "atgal.docx"), "užšifruota");
+    client.remove("Sutartis_1234.docx");
+    EXPECT_FALSE(client.exists("Sutartis_1234.docx"));
+}
+
+// A server that does not prove itself is refused before the login: nothing
+// reaches it, and the client never tries plain FTP instead.
+TEST_F(FtpsClient, AServerNoAuthorityOfOursVouchesForIsRefused) {
+    testing::FtpServer plain;
+    const struct {
+        const char* name;
+        std::string host;
+        std::filesystem::path ca;
+    } cases[] = {
+        {"another authority", "ftps://" + server.host(), authority.other_ca()},
+        {"the system's authorities", "ftps://" + server.host(), ""},
+        {"a CA file that is not there", "ftps://" + server.host(), local / "none.pem"},
+        {"a server without TLS", "ftps://" + plain.host(), authority.ca()},
+    };
+    std::vector<std::string> logged;
+    const log::Sink previous = log::set_sink([&](log::Level, std::string_view m) { logged.emplace_back(m); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up(c.host, c.ca);
+        try {
+            client.connect();
+            ADD_FAILURE() << "connected";
+        } catch (const ftp::Error& e) {
+            EXPECT_EQ(e.kind, ftp::ErrorKind::Certificate) << e.what();
+            EXPECT_EQ(std::string(e.what()).find(server.password()), std::string::npos);
+        }
+        EXPECT_FALSE(client.connected());
+    }
+    log::set_sink(previous);
+    for (const auto& line : logged) EXPECT_EQ(line.find(server.password()), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(server.root()));
+    EXPECT_TRUE(std::filesystem::is_empty(plain.root()));
+}
+
+TEST_F(FtpsClient, PlainFtpIsOnlyWhatTheHostNames) {
+    for (const char* host : {"ftp://h", "h:21", "h"}) {
+        client.host(host);
+        EXPECT_FALSE(client.tls()) << host;
+    }
+    // The TLS server refuses a plain login; the client does not retry over TLS.
+    set_up(server.host(), authority.ca());
+    EXPECT_THROW(client.connect(), ftp::Error);
+    EXPECT_FALSE(client.connected());
 }
 
 }  // namespace
