@@ -139,6 +139,10 @@ void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     }
 }
 
+void Sutarties_kodu_rodymas(frm_reg_Registras& w, std::int32_t) {
+    w.Sutarties_kodu_asmuo();
+}
+
 // A record copied into a new one leaves its contract behind: the new record
 // would otherwise be linked to it, and edit it from there.
 void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {

@@ -25,6 +25,8 @@ void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 // Takes the former employees out of the contract's employee combo: one is
 // listed there only while his own contract is shown.
 void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w);
+// Kind 60: whose code and social-insurance number the shown fields hold.
+void Sutarties_kodu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 // Kind 60: the record's contract, outside new mode.
 void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 

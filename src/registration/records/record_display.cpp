@@ -144,6 +144,7 @@ constexpr DisplayStep kKind60[] = {date_number(9),
                                    text_to("t_Data_nuo(60)", 27),
                                    text_to("t_Data_iki(60)", 24),
                                    text_to("b_Pagrindas", 25),
+                                   special(Sutarties_kodu_rodymas),
                                    special(Sutarties_ID_rodymas),
                                    attachments(7, 11)};
 
