@@ -137,6 +137,24 @@ TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) 
 
 // A clerk in new mode clicks a listed record to start from it: the new record
 // gets that record's fields, never its contract.
+// "Trinti" on a contract record takes its contract, with the person's
+// documents, along: nothing could reach that contract any more.
+TEST_F(ContractOfItsEntry, DeletingARecordDeletesItsContract) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    const std::int32_t entry = entry_id();
+    const auto others = rows_of("entries", "id <> " + std::to_string(entry));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    ASSERT_EQ(w.t_DS_ID.Text(), std::to_string(contract_id()));
+    user.click(w.m_Redaguoti);
+    user.answer(ui::Answer::Yes);
+    user.click(w.m_Trinti);
+    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_EQ(rows_of("entries", "id = " + std::to_string(entry)), std::vector<std::string>{});
+    EXPECT_EQ(rows_of("contracts"), std::vector<std::string>{});
+    EXPECT_EQ(rows_of("entries", "id <> " + std::to_string(entry)), others);
+}
+
 TEST_F(ContractOfItsEntry, ARecordCopiedIntoANewOneLeavesItsContractBehind) {
     frm_reg_Registras& w = open();
     switch_to(60);
