@@ -155,6 +155,29 @@ TEST_F(ContractOfItsEntry, DeletingARecordDeletesItsContract) {
     EXPECT_EQ(rows_of("entries", "id <> " + std::to_string(entry)), others);
 }
 
+// Another clerk deletes the record while its contract is open here: the
+// save makes no contract again for a record that is gone, and says so.
+TEST_F(ContractOfItsEntry, AContractIsNotSavedForARecordDeletedMeanwhile) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    user.click(w.m_Redaguoti);
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(contract_values().mDS_redaguojama);
+    user.type(e.t_Adresas(2), "Gedimino pr. 1");
+    user.type(e.b_Miestas(2), "Vilnius");
+    user.type(e.t_Dokumento_numeris, "LT1234567");
+    const std::string entry = std::to_string(entry_id());
+    execute("DELETE FROM contracts WHERE entry_id = " + entry);
+    execute("DELETE FROM entries WHERE id = " + entry);
+
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Įrašyti nepavyko !!!");
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(rows_of("contracts"), std::vector<std::string>{});
+}
+
 TEST_F(ContractOfItsEntry, ARecordCopiedIntoANewOneLeavesItsContractBehind) {
     frm_reg_Registras& w = open();
     switch_to(60);

@@ -78,9 +78,13 @@ Variant contract_value(Call& call, const ContractValue& v) {
 // prdok_DS_irasymas (38 values, see kContractValues): saves a contract and
 // answers its ID. @ID_l 0, or the ID of a contract that no longer exists,
 // makes a new one. The contract's company is its entry's (the editor sends 0);
-// without an entry, the one sent.
+// without an entry, the one sent. An entry deleted meanwhile (by another
+// clerk) takes no contract: nothing would reach it. The answer is then 0.
 std::optional<ado::Rowset> save_contract(Call& call) {
     Database& db = call.db;
+    const int entry = call.integer(2);
+    if (entry > 0 && db.scalar("SELECT COUNT(*) FROM entries WHERE id = $1", {entry}).to_long() == 0)
+        return single_value("ID", 0);
     const int id = call.integer(1);
     const int user = call.integer(35);
     const Variant entry_company =
