@@ -244,6 +244,25 @@ std::string frm_reg_Darbo_sutartis::Darbuotojo_vardas(std::int32_t ID_l) const {
     return "";
 }
 
+void frm_reg_Darbo_sutartis::Buvusio_darbuotojo_rodymas(std::int32_t Darbuotojo_ID_l) {
+    const auto listed = [](const ui::ComboBox& combo, std::int32_t id) {
+        for (int i = 0; i < combo.ListCount(); ++i)
+            if (combo.ItemData(i) == id) return true;
+        return false;
+    };
+    const std::string vardas = listed(b_Darbuotojas(0), Darbuotojo_ID_l) || Darbuotojo_ID_l <= 0
+                                   ? std::string()
+                                   : DS_darbuotojo_vardas(Darbuotojo_ID_l);
+    for (int i : {1, 2}) {
+        ui::ComboBox& combo = b_Darbuotojas(i);
+        for (int j = combo.ListCount() - 1; j >= 0; --j)
+            if (!listed(b_Darbuotojas(0), combo.ItemData(j))) combo.RemoveItem(j);
+        if (vardas.empty()) continue;
+        combo.AddItem(vardas);
+        combo.ItemData(combo.NewIndex(), Darbuotojo_ID_l);
+    }
+}
+
 bool frm_reg_Darbo_sutartis::Darbuotojo_keitimas_leidziamas() {
     const Asmuo naujas{DS_laukas_l(10), b_Darbuotojas(1).Text()};
     if (DS_laukas_l(0) <= 0 || naujas == Sutarties_darbuotojas) return true;
@@ -401,8 +420,10 @@ void frm_reg_Darbo_sutartis::Laukeliu_pildymas() {
     step("Laukeliu_pildymas: mail", [&] { Pasto_rodymas(0, DS_laukas_t(7)); });
     step("Laukeliu_pildymas: representative", [&] { Atstovo_rodymas(); });
     step("Laukeliu_pildymas: employee", [&] {
+        Buvusio_darbuotojo_rodymas(DS_laukas_l(10));
         if (DS_laukas_l(10) > 0) {
-            Parinkti_pagal_ID(b_Darbuotojas(1), DS_laukas_l(10), true, true);
+            // Nobody else stands in for an employee no longer on record.
+            Parinkti_pagal_ID(b_Darbuotojas(1), DS_laukas_l(10), true, false);
             DS_darbuotojo_ikelimas(DS_laukas_l(10));
         } else {
             b_Darbuotojas(1).Text(DS_laukas_t(11));

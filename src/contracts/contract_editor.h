@@ -141,6 +141,10 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void Sutarties_darbuotojo_nustatymas();
     // The name of the employee with that ID in the employee list ("" for none).
     std::string Darbuotojo_vardas(std::int32_t ID_l) const;
+    // The employee views list the contract's own former employee while his
+    // contract is shown, and offer him for no other (b_Darbuotojas(0) holds
+    // the present employees).
+    void Buvusio_darbuotojo_rodymas(std::int32_t Darbuotojo_ID_l);
     // A save that gives a stored contract another person asks first; true to go on.
     bool Darbuotojo_keitimas_leidziamas();
 

@@ -92,10 +92,7 @@ void DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
     if (rows) {
         const ado::Recordset& r = *rows;
-        step("AK_GD", [&] {
-            const Variant code = text_column(r, 6);
-            slot(14) = value_to_text(code).empty() ? text_column(r, 2) : code;
-        });
+        step("AK_GD", [&] { slot(14) = DS_asmens_kodas(text_column(r, 6), text_column(r, 2)); });
         step("vardas", [&] {
             slot(11) = Sujungimas(value_to_text(text_column(r, 0)), value_to_text(text_column(r, 1)), " ");
         });

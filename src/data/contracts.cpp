@@ -105,6 +105,20 @@ std::string DS_darbuotojo_vardas(std::int32_t DS_darbuotojo_ID_l) {
     return name;
 }
 
+Variant DS_asmens_kodas(const Variant& Kodas_v, const Variant& Gimimo_data_v) {
+    return value_to_text(Kodas_v).empty() ? Gimimo_data_v : Kodas_v;
+}
+
+std::string DS_darbuotojo_kodas(std::int32_t DS_darbuotojo_ID_l) {
+    if (DS_darbuotojo_ID_l <= 0 || !DS_darbuotojo_duomenu_skaitymas(DS_darbuotojo_ID_l, 0)) return "";
+    const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
+    if (!rows) return "";
+    const std::string code = value_to_text(
+        DS_asmens_kodas(Null_pakeitimas(1, rows->field(6)), Null_pakeitimas(1, rows->field(2))));
+    rows->close();
+    return code;
+}
+
 std::int32_t DS_numerio_max() {
     ProcedureCall call("prdok_DS_numerio_max");
     return call.first_long();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/row_versions.h"
+#include "platform/com/variant.h"
 
 namespace velmora {
 
@@ -49,6 +50,13 @@ bool DS_darbuotojo_duomenu_skaitymas(std::int32_t DS_darbuotojo_ID_l, std::int32
 // The employee's name ("first surname") by his ID, whether or not he still
 // works here; "" when there is no such employee.
 std::string DS_darbuotojo_vardas(std::int32_t DS_darbuotojo_ID_l);
+
+// An employee's personal code as a contract names him: the code, else his
+// birth date.
+Variant DS_asmens_kodas(const Variant& Kodas_v, const Variant& Gimimo_data_v);
+// That of the employee of this ID read anew; "" when he has neither or is
+// not found.
+std::string DS_darbuotojo_kodas(std::int32_t DS_darbuotojo_ID_l);
 
 // The highest contract number so far; 0 when there is none.
 std::int32_t DS_numerio_max();

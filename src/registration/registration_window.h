@@ -290,6 +290,12 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void v_Darbuotojas_Click();
     void t_Gavejas_laisvai_KeyPress(int& KeyAscii);
     void t_Gavejas_laisvai_LostFocus();
+    // Kind 60 (entry/contract_person.cpp): the employee whose personal code
+    // and social-insurance number the fields hold, remembered as the combo
+    // names him; another one chosen while the record is written takes his own.
+    void Sutarties_kodu_asmuo();
+    void Sutarties_darbuotojo_keitimas(int Index);
+    Asmuo Kodu_asmuo;
 
     // The side pick list.
     void Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,

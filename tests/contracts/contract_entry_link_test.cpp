@@ -137,6 +137,47 @@ TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) 
 
 // A clerk in new mode clicks a listed record to start from it: the new record
 // gets that record's fields, never its contract.
+// "Trinti" on a contract record takes its contract, with the person's
+// documents, along: nothing could reach that contract any more.
+TEST_F(ContractOfItsEntry, DeletingARecordDeletesItsContract) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    const std::int32_t entry = entry_id();
+    const auto others = rows_of("entries", "id <> " + std::to_string(entry));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    ASSERT_EQ(w.t_DS_ID.Text(), std::to_string(contract_id()));
+    user.click(w.m_Redaguoti);
+    user.answer(ui::Answer::Yes);
+    user.click(w.m_Trinti);
+    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_EQ(rows_of("entries", "id = " + std::to_string(entry)), std::vector<std::string>{});
+    EXPECT_EQ(rows_of("contracts"), std::vector<std::string>{});
+    EXPECT_EQ(rows_of("entries", "id <> " + std::to_string(entry)), others);
+}
+
+// Another clerk deletes the record while its contract is open here: the
+// save makes no contract again for a record that is gone, and says so.
+TEST_F(ContractOfItsEntry, AContractIsNotSavedForARecordDeletedMeanwhile) {
+    frm_reg_Registras& w = open();
+    switch_to(60);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    user.click(w.m_Redaguoti);
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(contract_values().mDS_redaguojama);
+    user.type(e.t_Adresas(2), "Gedimino pr. 1");
+    user.type(e.b_Miestas(2), "Vilnius");
+    user.type(e.t_Dokumento_numeris, "LT1234567");
+    const std::string entry = std::to_string(entry_id());
+    execute("DELETE FROM contracts WHERE entry_id = " + entry);
+    execute("DELETE FROM entries WHERE id = " + entry);
+
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Įrašyti nepavyko !!!");
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(rows_of("contracts"), std::vector<std::string>{});
+}
+
 TEST_F(ContractOfItsEntry, ARecordCopiedIntoANewOneLeavesItsContractBehind) {
     frm_reg_Registras& w = open();
     switch_to(60);

@@ -211,6 +211,50 @@ TEST_F(OnePersonContract, ChangingTheEmployeeNeverMakesAContractOfTwo) {
     EXPECT_EQ(line(text, "darb_asm_dokumentai"), "asmens tapatybės kortelė Nr.: LT7654321") << text;
 }
 
+// An employee who has left keeps his contract: the editor names him rather
+// than the first employee listed, ending his contract asks about nobody else,
+// and a new contract does not offer him.
+TEST_F(OnePersonContract, AFormerEmployeesContractIsEndedUnderHisName) {
+    execute("UPDATE employees SET active = 0 WHERE first_name = 'Tomas'");
+    frm_reg_Registras& w = listed_contract();
+    user.click(w.m_Redaguoti);
+    user.click(w.m_DS_issamiau);
+    frm_reg_Darbo_sutartis& e = editor();
+    ASSERT_TRUE(e.Visible());
+    ASSERT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Tomas Žukauskas");
+    EXPECT_EQ(e.t_AK_GD.Text(), "39111050044");
+    complete_demo_contract(e);
+    user.click(e.v_DS_pasibaige);
+    user.type(e.t_DS_pabaigos_data, "2024-11-29");
+    user.type(e.b_DS_nutraukimo_pagrindas, "Šalių susitarimu");
+    const std::size_t boxes = user.boxes().size();
+    user.click(e.m_Issaugoti);
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+    EXPECT_EQ(contract_column("employee_id"), std::to_string(employee("Tomas")));
+    EXPECT_EQ(contract_column("end_date"), "2024-11-29");
+    const std::string text = document_of(e.m_Sablonas);
+    EXPECT_EQ(line(text, "darb_VP"), "Tomas Žukauskas") << text;
+    EXPECT_EQ(line(text, "darb_AK_GD"), "39111050044") << text;
+
+    user.click(e.m_Uzdaryti);
+    EXPECT_EQ(w.b_Darbuotojas(2).Text(), "Tomas Žukauskas");
+    EXPECT_EQ(w.t_Data_iki(60).Text(), "2024-11-29");
+    save(w);
+    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    const std::string entry = "id = " + std::to_string(entry_id());
+    EXPECT_EQ(sql("SELECT pastabos_id FROM entries WHERE " + entry).to_long(), employee("Tomas"));
+
+    user.click(w.v_Nauja);
+    user.choose(w.b_Darbuotojas(2), "Ona Onaitė");
+    user.click(w.m_DS_issamiau);
+    ASSERT_TRUE(e.Visible());
+    for (int i : {1, 2})
+        for (int item = 0; item < e.b_Darbuotojas(i).ListCount(); ++item)
+            EXPECT_NE(e.b_Darbuotojas(i).ItemData(item), employee("Tomas")) << e.b_Darbuotojas(i).List(item);
+}
+
 // The end of an ended contract is never before its work start or its date.
 TEST_F(OnePersonContract, AnEndBeforeTheStartIsRefused) {
     frm_reg_Registras& w = listed_contract();

@@ -207,11 +207,13 @@ struct OnScreenEnd : Host {
 
     // Starts the host on the display, its connection string in a file or, with
     // `by_environment`, in VELMORA_CONNECTION, as the README says.
-    pid_t start_on(const testing::XServer& x, const std::string& connection, bool by_environment) {
+    pid_t start_on(const testing::XServer& x, const std::string& connection, bool by_environment,
+                   const std::vector<std::string>& options = {}) {
         std::vector<std::string> env = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
                                         "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
                                         "/tests/desktop/lsan.supp"};
         std::vector<std::string> args = {VELMORA_HOST_PATH};
+        args.insert(args.end(), options.begin(), options.end());
         if (by_environment) {
             env.push_back("VELMORA_CONNECTION=" + connection);
         } else {
@@ -325,6 +327,64 @@ TEST_F(OnScreenEnd, AHostEndedBySignalOrALostDisplayGivesBackTheNumberItsWindowH
             EXPECT_EQ(testing::file_text(out).find(kPassword), std::string::npos) << testing::file_text(out);
             EXPECT_EQ(testing::file_text(log_file).find(kPassword), std::string::npos);
         }
+    }
+}
+
+// SIGTERM while a box is up: the one the start shows a company without
+// electronic registers, and an error box over the window that holds a new
+// record's number. The box closes as its OK would, the window as a person's
+// close would, and the host ends by the signal within seconds rather than
+// waiting for somebody to answer.
+TEST_F(OnScreenEnd, ASignalWhileABoxIsUpClosesItAndEnds) {
+    const std::string db = dir.file("velmora.db");
+    store::register_sqlite_provider();
+    store::create_demo_database(db);
+    const Engine engine{"SQLite", store::sqlite_connection_string(db), [db] {
+                            store::Database d = store::open_database(db);
+                            return d.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+                        }};
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        const char* box_title;
+        bool new_record;  // "Naujas", then "Išsaugoti" beside it with no title typed
+    } const cases[] = {
+        {"at the start", {"--company", "", "--employer-name", "Kita įmonė"}, "Velmora", false},
+        {"over a new record", {}, "KLAIDA", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::XServer x;
+        const pid_t host = start_on(x, engine.connection, false, c.options);
+        ASSERT_GT(host, 0);
+        if (c.new_record) {
+            const bool reserved = press_new(x, host, engine);
+            if (!reserved) ::kill(host, SIGKILL);
+            ASSERT_TRUE(reserved) << testing::file_text(dir.file("host.out"));
+        }
+        const auto box_up = [&] {
+            try {
+                x.xdotool({"search", "--onlyvisible", "--pid", std::to_string(host), "--name", c.box_title});
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
+        while (!box_up() && std::chrono::steady_clock::now() < until) {
+            if (c.new_record)
+                x.xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(host), "--name",
+                           "registravimas", "mousemove", "--window", "%1", "104", "12", "click", "1"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        if (!box_up()) ::kill(host, SIGKILL);
+        ASSERT_TRUE(box_up()) << testing::file_text(dir.file("host.out"));
+
+        const auto signalled = std::chrono::steady_clock::now();
+        ::kill(host, SIGTERM);
+        EXPECT_EQ(ended(host), 128 + SIGTERM) << testing::file_text(dir.file("host.out"));
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, testing::patience(std::chrono::seconds(10)));
+        EXPECT_EQ(engine.held(), 0) << "the window closed gave its number back";
     }
 }
 

@@ -37,6 +37,24 @@ class ScopedEnv {
     std::optional<std::string> previous_;
 };
 
+// No display for the hosts started meanwhile: the desktop cannot take a
+// file, and the host names the folder where it kept it.
+struct NoDisplay {
+    std::optional<std::string> display, wayland;
+    NoDisplay() {
+        if (const char* d = std::getenv("DISPLAY")) display = d;
+        if (const char* w = std::getenv("WAYLAND_DISPLAY")) wayland = w;
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+    }
+    ~NoDisplay() {
+        if (display) ::setenv("DISPLAY", display->c_str(), 1);
+        if (wayland) ::setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
+    }
+    NoDisplay(const NoDisplay&) = delete;
+    NoDisplay& operator=(const NoDisplay&) = delete;
+};
+
 struct Host : ::testing::Test {
     testing::TempDir dir;
     ScopedEnv data{"XDG_DATA_HOME", (dir / "data").string()};

@@ -3,9 +3,7 @@
 // in one box with the folder where the filled list was kept, and the list there holds the
 // rows the window showed.
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <regex>
 #include <string>
 
@@ -23,21 +21,6 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
-
-// No display: the desktop cannot take a file.
-struct NoDisplay {
-    std::optional<std::string> display, wayland;
-    NoDisplay() {
-        if (const char* d = std::getenv("DISPLAY")) display = d;
-        if (const char* w = std::getenv("WAYLAND_DISPLAY")) wayland = w;
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-    }
-    ~NoDisplay() {
-        if (display) ::setenv("DISPLAY", display->c_str(), 1);
-        if (wayland) ::setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
-    }
-};
 
 struct ListPrint : Host, ::testing::WithParamInterface<Case> {
     NoDisplay no_display;

@@ -614,6 +614,41 @@ TEST_F(HostileServer, AFileAboveTheSizeLimitIsNotSent) {
     EXPECT_TRUE(w.Enabled());
 }
 
+// A limit the site wrote as no whole number ("0,5", "10 MB") stands for its
+// default, and the log says which value was not understood: a file above the
+// mistyped size is still sent.
+TEST_F(HostileServer, ALimitNotAWholeNumberFallsBackToItsDefaultAndIsLogged) {
+    const std::size_t above_one_mb = (1 << 20) + 1;
+    struct Case {
+        const char *key, *value, *logged;
+        std::size_t bytes;  // the file sent: above the size limit the site meant
+    } const cases[] = {
+        {"FTP_dydzio_riba_MB", "0,5", "FTP_dydzio_riba_MB=0,5 is not a whole number above 0; 512 is used",
+         above_one_mb},
+        {"FTP_dydzio_riba_MB", "10 MB", "FTP_dydzio_riba_MB=10 MB is not a whole number above 0; 512 is used",
+         above_one_mb},
+        {"FTP_sustojimo_riba_s", "0", "FTP_sustojimo_riba_s=0 is not a whole number above 0; 60 is used", 10},
+        {"FTP_laiko_riba_s", "-5", "FTP_laiko_riba_s=-5 is not a whole number above 0; 900 is used", 10},
+    };
+    frm_reg_Registras& w = new_record();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        settings::save_setting("VelmoraFtpTest", "PARAMETRAI", c.key, c.value);
+        log.clear();
+        ++n;
+        attach(w, file("Priedas " + std::to_string(n) + ".pdf",
+                       std::string(c.bytes, static_cast<char>('a' + n))));
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line == c.logged;
+        })) << ::testing::PrintToString(log);
+        settings::save_setting("VelmoraFtpTest", "PARAMETRAI", c.key, "1");
+    }
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 4);
+    EXPECT_EQ(server_files().size(), 4u);
+}
+
 // The check before saving, on rows opened by hand.
 struct AttachmentCheck : Attachments {
     frm_reg_Registras* w = nullptr;

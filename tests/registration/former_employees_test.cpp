@@ -142,5 +142,44 @@ TEST_F(FormerEmployees, AnEmploymentContractOfAFormerEmployeeIsSavedWithHim) {
     EXPECT_FALSE(offered) << "not offered for a new contract";
 }
 
+// An incapacity whose person and substitute have since left is edited and
+// saved with them; a new incapacity offers neither.
+TEST_F(FormerEmployees, AnIncapacityOfFormerEmployeesIsEditedWithThem) {
+    frm_reg_Registras& w = reopen(40);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    user.type(w.t_Numeris(40), "NP 123");
+    user.choose(w.b_Darbuotojas(0), "Tomas Žukauskas");
+    user.type(w.t_Data_nuo(40), std::to_string(kYear) + "-03-04");
+    user.type(w.t_Data_iki(40), std::to_string(kYear) + "-03-08");
+    user.choose(w.b_Darbuotojas(1), "Ona Onaitė");
+    save(w);
+    const std::int32_t id = value("SELECT MAX(id) FROM entries WHERE state = 1").to_long();
+    ASSERT_EQ(value("SELECT antrastes_id FROM entries WHERE id = $1", {id}).to_string(), id_of("Tomas"))
+        << last_box();
+    leaves("Tomas");
+    leaves("Ona");
+
+    frm_reg_Registras& v = reopen(40);
+    const int row = row_of_record(v, id);
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(user.choose_row(v.lv_Sarasas, row));
+    EXPECT_EQ(v.b_Darbuotojas(0).Text(), "Tomas Žukauskas");
+    ASSERT_TRUE(user.click(v.m_Redaguoti));
+    user.type(v.t_Data_iki(40), std::to_string(kYear) + "-03-11");
+    user.click(v.m_Issaugoti);
+    EXPECT_FALSE(v.Redagavimas_tf) << last_box();
+    EXPECT_EQ(value("SELECT antrastes_id FROM entries WHERE id = $1", {id}).to_string(), id_of("Tomas"));
+    EXPECT_EQ(value("SELECT priedo_id FROM entries WHERE id = $1", {id}).to_string(), id_of("Ona"));
+    EXPECT_EQ(value("SELECT data_iki FROM entries WHERE id = $1", {id}).to_string(),
+              std::to_string(kYear) + "-03-11");
+
+    ASSERT_TRUE(user.click(v.v_Nauja));
+    for (int combo : {0, 1})
+        for (int i = 0; i < v.b_Darbuotojas(combo).ListCount(); ++i)
+            for (const char* former : {"Tomas", "Ona"})
+                EXPECT_NE(std::to_string(v.b_Darbuotojas(combo).ItemData(i)), id_of(former))
+                    << "offered for a new incapacity: " << v.b_Darbuotojas(combo).List(i);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -57,8 +57,13 @@ std::int64_t riba(const Riba& r) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     // A number of megabytes beyond this would overflow the byte count.
     if (ec != std::errc() || end != text.data() + text.size() || value <= 0 ||
-        value > (std::int64_t{1} << 40))
+        value > (std::int64_t{1} << 40)) {
+        // A whole number only ("0,5" or "10 MB" is not one): the site is told
+        // which of its values the default stands in for.
+        log::warning(std::string(r.Raktas) + "=" + text + " is not a whole number above 0; " +
+                     std::to_string(r.Numatyta) + " is used");
         return r.Numatyta;
+    }
     return value;
 }
 

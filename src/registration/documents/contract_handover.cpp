@@ -46,6 +46,15 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
     } else {
         if (const auto& load = contract_field_loaders().DS_ikelimas)
             load(value_to_long(Null_pakeitimas(0, laukai[0])));
+        // A record without a contract of its own names its employee as his
+        // employee record does, with the record's own code.
+        const std::int32_t darbuotojas = value_to_long(Null_pakeitimas(0, laukai[10]));
+        if (darbuotojas > 0 && value_to_text(laukai[11]).empty())
+            run_step("DS_issamiau: employee of the record", [&] {
+                const Variant kodas = laukai[14];
+                DS_darbuotojo_ikelimas(darbuotojas);
+                laukai[14] = kodas;
+            });
         // The representative from his own record, as the editor's document
         // takes him: the employee combos here may hold another list.
         if (const auto& load = contract_field_loaders().DS_atstovo_ikelimas)

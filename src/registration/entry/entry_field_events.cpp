@@ -47,7 +47,11 @@ void frm_reg_Registras::connect_entry_field_events() {
         Pagalbiniu_formos_atidarymas();
     };
 
-    b_Darbuotojas.on(&ui::ComboBox::Click, [this](int Index) { b_Darbuotojas_Click(Index); });
+    b_Darbuotojas.on(&ui::ComboBox::Click, [this](int Index) {
+        b_Darbuotojas_Click(Index);
+        Sutarties_darbuotojo_keitimas(Index);
+    });
+    b_Darbuotojas.on(&ui::ComboBox::LostFocus, [this](int Index) { Sutarties_darbuotojo_keitimas(Index); });
     b_Darbuotojas.on(&ui::ComboBox::GotFocus, [this](int Index) { b_Darbuotojas_Click(Index); });
     b_Darbuotojas.on(&ui::ComboBox::KeyPress,
                      [this](int Index, int& KeyAscii) { b_Darbuotojas_KeyPress(Index, KeyAscii); });
@@ -77,6 +81,8 @@ void frm_reg_Registras::connect_entry_field_events() {
     for (ui::TextBox* box :
          {&t_AK_GD, &t_Antraste, &t_Iraso_numeris, &t_Registracijos_numeris, &t_Savininkas, &t_Sodra})
         box->LostFocus = [this, box] { Teksto_lauko_LostFocus(*box); };
+    // Typed, or handed back by the contract editor: the person named has them.
+    for (ui::TextBox* box : {&t_AK_GD, &t_Sodra}) box->Change = [this] { Sutarties_kodu_asmuo(); };
     v_Data.Click = [this] { v_Data_Click(); };
 
     b_Darbuotoju_grupe.Click = [this] { b_Darbuotoju_grupe_Click(); };

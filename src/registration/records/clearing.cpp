@@ -274,9 +274,9 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     for (const ClearStep& step : clearing_of(k))
         run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
-    if (k == registration::kDarbo_sutartys)
-        run_step("Laukeliu_isvalymas: former employees",
-                 [&] { registration::Buvusiu_darbuotoju_salinimas(*this); });
+    run_step("Laukeliu_isvalymas: former employees",
+             [&] { registration::Buvusiu_darbuotoju_salinimas(*this); });
+    if (k == registration::kDarbo_sutartys) Sutarties_kodu_asmuo();
 
     run_step("Laukeliu_isvalymas: active field", [&] {
         if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);

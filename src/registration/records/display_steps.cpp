@@ -114,16 +114,47 @@ void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     w.t_Trukme(40).Text(trukme);
 }
 
-void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w) {
-    ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
+namespace {
+
+void remove_former(frm_reg_Registras& w, ui::ComboBox& darbuotojas) {
     for (int i = darbuotojas.ListCount() - 1; i >= 0; --i)
         if (!w.Buvusio_darbuotojo_vardas(darbuotojas.ItemData(i)).empty()) darbuotojas.RemoveItem(i);
+}
+
+// Kind 40's person combo shows the stored name; a former employee of that
+// name is listed for it, so that the record's save finds him.
+void show_person_by_name(frm_reg_Registras& w, int combo, const std::string& vardas) {
+    ui::ComboBox& darbuotojas = w.b_Darbuotojas(combo);
+    remove_former(w, darbuotojas);
+    bool listed = false;
+    for (int i = 0; i < darbuotojas.ListCount() && !listed; ++i) listed = darbuotojas.List(i) == vardas;
+    for (const Asmuo& former : w.Buve_darbuotojai) {
+        if (listed || vardas.empty() || former.Vardas != vardas) continue;
+        darbuotojas.AddItem(vardas);
+        darbuotojas.ItemData(darbuotojas.NewIndex(), leading_number(former.ID));
+        listed = true;
+    }
+    darbuotojas.Text(vardas);
+}
+
+}  // namespace
+
+void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w) {
+    for (int combo : {0, 1, 2}) remove_former(w, w.b_Darbuotojas(combo));
+}
+
+void Nedarbingo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    show_person_by_name(w, 0, column(w, Eilute_l, 5));
+}
+
+void Pavaduojancio_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+    show_person_by_name(w, 1, column(w, Eilute_l, 8));
 }
 
 void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
     const std::int32_t id = leading_number(column(w, Eilute_l, 18));
-    Buvusiu_darbuotoju_salinimas(w);
+    remove_former(w, darbuotojas);
     if (id > 0) {
         const std::string buves = w.Buvusio_darbuotojo_vardas(id);
         if (!buves.empty()) {
@@ -137,6 +168,10 @@ void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     } else {
         darbuotojas.Text(column(w, Eilute_l, 14));
     }
+}
+
+void Sutarties_kodu_rodymas(frm_reg_Registras& w, std::int32_t) {
+    w.Sutarties_kodu_asmuo();
 }
 
 // A record copied into a new one leaves its contract behind: the new record

@@ -22,9 +22,14 @@ void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 // Kind 60: the employee, by ID or by the stored name.
 void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
-// Takes the former employees out of the contract's employee combo: one is
-// listed there only while his own contract is shown.
+// Takes the former employees out of the employee combos: one is listed
+// there only while his own record is shown.
 void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w);
+// Kind 40: the incapacitated person and the substitute by their stored names.
+void Nedarbingo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Pavaduojancio_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+// Kind 60: whose code and social-insurance number the shown fields hold.
+void Sutarties_kodu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 // Kind 60: the record's contract, outside new mode.
 void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
 

@@ -128,9 +128,9 @@ constexpr DisplayStep kKind39[] = {date_number(13),
                                    attachments(11, 14)};
 constexpr DisplayStep kKind40[] = {date_number(),
                                    text_to("t_Numeris(40)", 4),
-                                   text_to("b_Darbuotojas(0)", 5),
+                                   special(Nedarbingo_rodymas),
                                    special(Nedarbingumo_datu_rodymas),
-                                   text_to("b_Darbuotojas(1)", 8),
+                                   special(Pavaduojancio_rodymas),
                                    text_to("b_Pastabos", 9),
                                    attachments(11, 14)};
 constexpr DisplayStep kKind60[] = {date_number(9),
@@ -144,6 +144,7 @@ constexpr DisplayStep kKind60[] = {date_number(9),
                                    text_to("t_Data_nuo(60)", 27),
                                    text_to("t_Data_iki(60)", 24),
                                    text_to("b_Pagrindas", 25),
+                                   special(Sutarties_kodu_rodymas),
                                    special(Sutarties_ID_rodymas),
                                    attachments(7, 11)};
 

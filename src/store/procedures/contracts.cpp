@@ -92,9 +92,13 @@ ado::Rowset saved(const Variant& id, int version) {
 // its entry's (the editor sends 0); without an entry, the one sent. An edit
 // sends the row-version mark it read the contract under
 // (store/row_versions.h): a contract written or deleted since is not written,
-// answered kChanged or kGone.
+// answered kChanged or kGone. An entry deleted meanwhile (by another clerk)
+// takes no contract: nothing would reach it. The answer is then 0.
 std::optional<ado::Rowset> save_contract(Call& call) {
     Database& db = call.db;
+    const int entry = call.integer(2);
+    if (entry > 0 && db.scalar("SELECT COUNT(*) FROM entries WHERE id = $1", {entry}).to_long() == 0)
+        return saved(0, 0);
     const int id = call.integer(1);
     const int seen = call.count() >= kSeenVersion ? call.integer(kSeenVersion) : -1;
     if (id > 0) switch (check_row_version(db, "contracts", id, seen)) {

@@ -247,8 +247,9 @@ std::optional<ado::Rowset> held_number(Call& call) {
 }
 
 // prdok_Registro_trinimas (@ID_l, @Modifikatoriaus_ID_l[, @Versija_l]):
-// deletes the entry with its vacationer lines. Its registered files and a
-// kind-60 contract stay (the contract editor deletes its contract itself).
+// deletes the entry with its vacationer lines and its employment contract,
+// which nothing reaches but through its entry: left, it would keep the
+// person's documents where nobody sees them. Its registered files stay.
 // "OK", or "NERASTA" when there was no such entry. With the row-version mark
 // the client read the entry under (store/row_versions.h), an entry written
 // since stays, answered "PAKEISTA": the delete would undo that write unseen.
@@ -258,6 +259,7 @@ std::optional<ado::Rowset> delete_entry(Call& call) {
     if (check_row_version(call.db, "entries", id, seen) == RowCheck::Changed)
         return single_value("Atsakymas", kChanged);
     const int deleted = call.db.execute("DELETE FROM entries WHERE id = $1", {id});
+    if (deleted > 0) call.db.execute("DELETE FROM contracts WHERE entry_id = $1", {id});
     return single_value("Atsakymas", deleted > 0 ? kDone : kNotFound);
 }
 

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -195,6 +196,9 @@ void Desktop::close_windows_when(std::function<bool()> asked) {
     ending_ = std::make_unique<QTimer>();
     QObject::connect(ending_.get(), &QTimer::timeout, [this, asked = std::move(asked)] {
         if (!asked()) return;
+        // A box up is closed by the ending first (services.h): the handler
+        // waiting on it ends before its window is closed.
+        if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) return;
         ending_->stop();
         close_every_window();
     });

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/ending.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/renderer.h"
 #include "platform/ui/toolkit.h"
@@ -35,6 +36,16 @@ void open_over(QDialog& dialog, QWidget* owner) {
     dialog.setFont(owner->font());
     dialog.winId();  // makes the dialog's window, to name its owner
     if (QWindow* own = dialog.windowHandle()) own->setTransientParent(owner->windowHandle());
+}
+
+void close_when_ending(QDialog& dialog, std::function<void()> close) {
+    auto* watch = new QTimer(&dialog);
+    QObject::connect(watch, &QTimer::timeout, &dialog, [watch, close = std::move(close)] {
+        if (!ending_requested()) return;
+        watch->stop();
+        close();
+    });
+    watch->start(100);
 }
 
 namespace {
@@ -117,6 +128,11 @@ Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
         }
     }
     fit_title(box);
+    // A program ending closes the box as Escape would, else by its default button.
+    close_when_ending(box, [&box] {
+        QAbstractButton* answer = box.escapeButton() ? box.escapeButton() : box.defaultButton();
+        if (answer) answer->click();
+    });
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (Answer a : answers)
@@ -186,6 +202,7 @@ std::vector<std::string> QtFileDialogs::choose(const FileDialogRequest& r) {
     if (!r.file_name.empty()) dialog.selectFile(to_qstring(r.file_name));
     dialog.setLabelText(QFileDialog::Reject, caption(Answer::Cancel));
     QTimer::singleShot(0, &dialog, [&dialog] { fit_columns(dialog); });
+    close_when_ending(dialog, [&dialog] { dialog.reject(); });
     if (dialog.exec() != QDialog::Accepted) return {};
     std::vector<std::string> out;
     for (const QString& f : dialog.selectedFiles()) out.push_back(to_string(f));

@@ -1,9 +1,11 @@
 #pragma once
 // The desktop's services in Qt: message boxes, the open and save dialogs and
-// the clipboard. Each dialog runs Qt's nested loop until the person answers.
+// the clipboard. Each dialog runs Qt's nested loop until the person answers
+// or the program ends.
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_dialog.h"
@@ -56,5 +58,9 @@ QWidget* dialog_owner(const Renderer& r);
 // disables while the dialog is open (or just before, not yet shown so) would
 // disable a child dialog with it, leaving it unanswerable.
 void open_over(QDialog& dialog, QWidget* owner);
+// While the dialog is open, a request to end the program (ui/ending.h) runs
+// `close` on it, as a person answering it would: the program never waits on
+// a box nobody will answer.
+void close_when_ending(QDialog& dialog, std::function<void()> close);
 
 }  // namespace velmora::ui::qt
