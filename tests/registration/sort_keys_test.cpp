@@ -27,6 +27,7 @@ struct ColumnCase {
     SortKey key;
     int cell;
     int other;
+    std::int32_t part = -1;  // of the stored names text, where it counts
 };
 
 TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
@@ -44,6 +45,8 @@ TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
         {10, 3, SortKey::Names, 4, 12},         // with the free holders' names
         {8, 3, SortKey::Recipient, 0, 0},       //
         {1, 2, SortKey::NumberText, 0, 0},      // mapped to the sort number by a click
+        {1, 6, SortKey::Names, 13, 0, 0},       // part 0 of the stored names
+        {7, 5, SortKey::NonZeroCell, 6, 0},     // a 0 sorts as an empty cell
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " column " + std::to_string(c.column));
@@ -51,6 +54,7 @@ TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
         EXPECT_EQ(spec.key, c.key);
         if (c.cell) EXPECT_EQ(spec.cell, c.cell);
         if (c.other) EXPECT_EQ(spec.other, c.other);
+        if (c.part >= 0) EXPECT_EQ(spec.part, c.part);
     }
 }
 
