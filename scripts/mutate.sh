@@ -20,7 +20,7 @@ source "$root/scripts/build-env.sh"
 declare -A tests=(
     [numbering]="test_store:Numbering.*:NumberText.*:ConcurrentNumbering.UsersTaking*:ConcurrentNumbering.UsersWho*"
     [number_text]="test_registration:RecordNumberText.*"
-    [kind_table]="test_registration:KindTable.*:*KindSwitch*:RegistrationWindow.*"
+    [kind_table]="test_registration:KindTable.*:*KindSwitch*:RegistrationWindow.*:FilterMode.TheNumberBox*:NewMode.VacationAndIncapacity*"
     [dates]="test_platform:DateText.*:Calendar.*"
     [date_forms]="test_data:DateForms.*"
     [date_box]="test_common:DateTexts.*"

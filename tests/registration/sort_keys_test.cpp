@@ -123,6 +123,14 @@ TEST(SortKeyBlock, KeysThatBeginAlikeOrderByWhatFollows) {
                                            "Dėl darbo tvarkos asotis"};
     EXPECT_THAT(order_of(keys, false), ElementsAre(6, 2, 1, 0, 3, 7, 4, 5));
     EXPECT_THAT(order_of(keys, true), ElementsAre(5, 4, 7, 3, 0, 1, 2, 6));
+    // Alike but for one letter, wherever it stands.
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string low(20, 'a'), high = low;
+        high[at] = 'b';
+        EXPECT_THAT(order_of({high, low}, false), ElementsAre(1, 0)) << at;
+    }
+    // A letter of another alphabet at the end of fifteen: after the plain text.
+    EXPECT_THAT(order_of({"abcdefghijklmnó", "abcdefghijklmno"}, false), ElementsAre(1, 0));
 }
 
 TEST(SortKeyBlock, TellsWhetherItsRowsStandInOrder) {
