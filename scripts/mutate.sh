@@ -26,7 +26,7 @@ declare -A tests=(
     [date_box]="test_common:DateTexts.*"
     [sort_keys]="test_registration:SortKeys.*:SortKeyBlock.*"
     [import_numbers]="test_registration:Import.RecordNumbers*:Import.RowsLand*:Import.TheNextRecord*:Import.EveryKind*"
-    [ftp_limits]="test_platform:FtpClient.* test_registration:HostileServer.*"
+    [ftp_limits]="test_platform:FtpClient.* test_registration:HostileServer.*:FtpLimits.*"
     [store_write_checks]="test_store:RegisterEntries.*:RowVersions.*:EntryForms.*:Values.*"
     [plain_sql_guard]="test_data:PlainSqlGuard.* test_plainsql:ExecSql.UpdateAndDelete*:ExecSql.StatementsThatDamage*"
 )
