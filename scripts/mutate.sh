@@ -4,6 +4,9 @@
 # (incrementally, in the tests' build) and only the unit's tests run. A mutant
 # the tests fail on is caught; one they pass survived: a change to the rule no
 # test notices. The file is put back after each mutant, and on any exit.
+# Run it alone: another build of this checkout compiling while a mutant
+# stands takes the mutant in, and the compiler cache may keep it under the
+# file's own text (rebuild such a build with CCACHE_RECACHE=1).
 # Usage: scripts/mutate.sh [UNIT|N...]   (all when none is named; N: the
 #   table's mutant N, counted from 0 over its mutant lines)
 #   VELMORA_JOBS caps parallel jobs; VELMORA_MUTATE_DIR names the build
