@@ -4,7 +4,8 @@
 # Usage: scripts/install-deps.sh [--build]
 #   (default)  everything: the build's packages and the tests' (test
 #              frameworks, the PostgreSQL server and PgBouncer, Xvfb and a window manager,
-#              LibreOffice, the FTP server with TLS, clang's sanitizers, ccache)
+#              LibreOffice, the FTP server with TLS, clang's sanitizers and
+#              coverage tools, ccache)
 #   --build    only what building the program and its package needs (the
 #              configure step finds the test frameworks too, whose headers
 #              are all they install: no server, no display)
@@ -25,7 +26,7 @@ tests=(
     libreoffice-writer-nogui libreoffice-calc-nogui cups-client xdg-utils
     qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
     xvfb xdotool openbox x11-utils x11-xkb-utils
-    libclang-rt-14-dev
+    libclang-rt-14-dev llvm
 )
 case "${1:-}" in
     "") packages=("${build[@]}" "${tests[@]}") ;;

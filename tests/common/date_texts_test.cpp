@@ -188,6 +188,7 @@ TEST_F(DateTexts, PersonalCode) {
         {"38502300000", false},
         {"38513010000", false},
         {"30002290000", false},
+        {"40002290000", false},  // a 4 is born in the 1900s too: 1900 had no 29 February
         {"3850a010000", false},
         {"3850101000a", true},
     };

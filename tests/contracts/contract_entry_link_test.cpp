@@ -173,7 +173,8 @@ TEST_F(ContractOfItsEntry, AContractIsNotSavedForARecordDeletedMeanwhile) {
     execute("DELETE FROM entries WHERE id = " + entry);
 
     user.click(e.m_Issaugoti);
-    EXPECT_EQ(last_box(), "Įrašyti nepavyko !!!");
+    EXPECT_TRUE(last_box().starts_with("Darbo sutartį Nr. 1, kol ją redagavote, ištrynė kitas naudotojas."))
+        << last_box();
     EXPECT_TRUE(contract_values().mDS_redaguojama);
     EXPECT_EQ(rows_of("contracts"), std::vector<std::string>{});
 }

@@ -26,7 +26,7 @@ TEST_F(DateForms, ADateIsWrittenInTheUsersShortDateForm) {
     } cases[] = {
         {"yyyy-MM-dd", {2024, 3, 5}, "2024-03-05"}, {"dd.MM.yyyy", {2024, 3, 5}, "05.03.2024"},
         {"d/M/yy", {2024, 3, 5}, "5/3/24"},         {"yyyy-mm-dd", {2024, 11, 25}, "2024-11-25"},
-        {"y M d", {2009, 3, 5}, "9 3 5"},
+        {"y M d", {2009, 3, 5}, "9 3 5"},           {"y M d", {1999, 3, 5}, "99 3 5"},
     };
     for (const auto& c : cases) {
         settings::set_short_date_format(c.pattern);
@@ -46,6 +46,7 @@ TEST_F(DateForms, TypedDateCleaning) {
         {"0-5", false, "0-5"},
         {"abc", false, "abc"},
         {"2024-01-05-1", false, "2024-01-05-1"},
+        {"2024-01-05.", false, "2024-01-05."},
         {"ž5", false, "ž5"},
         {"abc", true, "___"},
         {"2024-01-05", true, "2024_01_05"},

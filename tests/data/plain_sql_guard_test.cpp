@@ -123,6 +123,7 @@ TEST_F(PlainSqlGuard, WhatEachEngineReadsItsOwnWayChangesNoRow) {
         "UPDATE t SET a = length($q$ WHERE $q$)",
         "WITH d AS (DELETE FROM t RETURNING id) SELECT id FROM d WHERE id = 1",
         "DELETE FROM t \xEF\xBB\xBFWHERE",
+        "DELETE FROM t AS [where]",
     };
     for (const std::string& sql : every_row) {
         fill();

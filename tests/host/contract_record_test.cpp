@@ -53,7 +53,7 @@ struct ContractRecord : Host {
     // paragraph; the folder it was kept in is removed.
     static std::string document_of(const std::string& transcript) {
         std::smatch kept;
-        if (!std::regex_search(transcript, kept, std::regex("BOX \"Velmora\" \"(/[^\"]+\\.docx)\""))) {
+        if (!std::regex_search(transcript, kept, std::regex("Failas išsaugotas čia: (/[^\"]+\\.docx)\""))) {
             ADD_FAILURE() << "no document: " << transcript;
             return "";
         }

@@ -257,6 +257,7 @@ TEST_F(ExecSql, StatementsThatDamageOrCopyTheStoreAreRefused) {
     ObjectRef object = rs;
     EXPECT_EQ(run("PRAGMA table_info(t)", object), 1);
     EXPECT_EQ(Irasu_skaicius(rs), 3);
+    EXPECT_EQ(run("PRAGMA foreign_key_check", object), 1);
     EXPECT_EQ(execute("insert into t (id, name) values (4, 'Po')"), 1) << "the connection works on";
 }
 

@@ -15,6 +15,7 @@
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
 #include "platform/shell/desktop.h"
+#include "registration/documents/attachment_ftp.h"
 #include "registration/documents/attachment_names.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
@@ -886,6 +887,41 @@ TEST(AttachmentNames, StoredNamesPatternsAndFolders) {
     m.mHTTP1 = "https://x.lt/";
     EXPECT_EQ(Get_Image_DirOrFile(1, "docs/", "a_1000.pdf"), "https://x.lt/att/docs/a_1000.pdf");
     EXPECT_EQ(Get_Image_DirOrFile(2, "docs/", ""), "");
+    reset_module_values();
+}
+
+// The limits a user's settings give a transfer: each the setting's whole
+// number, or its default where the setting is missing, not a number, not
+// above 0 or too large to count in bytes.
+TEST(FtpLimits, EachIsItsSettingOrItsDefault) {
+    testing::ScopedConfigFolder config;
+    reset_module_values();
+    module_values().mREG_AppName = "VelmoraFtpLimitsTest";
+    using std::chrono::seconds;
+    constexpr std::uint64_t kMB = std::uint64_t{1} << 20;
+    const struct {
+        const char* setting;  // every limit's; null: none saved
+        std::uint64_t bytes;
+        seconds stall, total;
+    } cases[] = {
+        {nullptr, 512 * kMB, seconds(60), seconds(900)},
+        {"1", kMB, seconds(1), seconds(1)},
+        {"0", 512 * kMB, seconds(60), seconds(900)},
+        {"-5", 512 * kMB, seconds(60), seconds(900)},
+        {"5 MB", 512 * kMB, seconds(60), seconds(900)},
+        {"1099511627776", std::uint64_t{1} << 60, seconds(1099511627776), seconds(1099511627776)},
+        {"1099511627777", 512 * kMB, seconds(60), seconds(900)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "none");
+        if (c.setting)
+            for (const char* key : {"FTP_dydzio_riba_MB", "FTP_sustojimo_riba_s", "FTP_laiko_riba_s"})
+                settings::save_setting("VelmoraFtpLimitsTest", "PARAMETRAI", key, c.setting);
+        const ftp::Limits limits = FTP_ribos();
+        EXPECT_EQ(limits.max_bytes, c.bytes);
+        EXPECT_EQ(limits.stall, c.stall);
+        EXPECT_EQ(limits.total, c.total);
+    }
     reset_module_values();
 }
 

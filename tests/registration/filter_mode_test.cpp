@@ -154,6 +154,21 @@ TEST_F(FilterMode, TheTitleBoxShowsTheTypedTitleTheSearchReads) {
     }
 }
 
+// Unticked, the number box shows the free-form tick beside it, save in the
+// register of activity orders, whose search leaves free-form numbers aside.
+TEST_F(FilterMode, TheNumberBoxShowsTheFreeFormTickWhereTheKindSearchesByIt) {
+    for (const std::int32_t kind :
+         {registration::kVeiklos_isakymai, registration::kAtsakingu_asmenu_isakymai}) {
+        SCOPED_TRACE(kind);
+        switch_to(kind);
+        toggle_filter();
+        ASSERT_TRUE(user.click(w.v_Viskas(1)));
+        EXPECT_TRUE(seen(w.t_Iraso_numeris));
+        EXPECT_EQ(seen(w.v_Laisva_forma), kind != registration::kVeiklos_isakymai);
+        toggle_filter();
+    }
+}
+
 TEST_F(FilterMode, HitsStayListedAfterFilterModeUntilVisiIrasai) {
     toggle_filter();
     ASSERT_TRUE(user.click(w.v_Viskas(3)));

@@ -250,6 +250,7 @@ TEST_F(Import, RecordNumbersLoseTheirRegisterPrefix) {
         {"1-A", "A"},
         {"1234", "1234"},
         {"2-5/3", "005/3"},
+        {"1-9999999999", "9999999999"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(import::normalised_number(in), out) << in;
 }
@@ -365,6 +366,15 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {},
          {},
          closing(kSuccess, 0, 1, 0)},
+        // An outgoing letter's number joins the numbering only as prefix,
+        // three digits and case index.
+        {"outgoing letters' numbers of another form, kept as written",
+         8,
+         {},
+         {{"8-021", kMarch5, "Alfa", "Laiškas", "", ""}, {"8-0211-3", kMarch5, "Alfa", "Atsakymas", "", ""}},
+         {},
+         {"8-021|0|2024-03-05|Laiškas", "8-0211-3|0|2024-03-05|Atsakymas"},
+         closing(kSuccess, 2, 0, 0)},
         // Rows without a number are refused, whenever the workbook comes.
         {"rows without a number",
          1,

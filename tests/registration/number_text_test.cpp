@@ -69,6 +69,7 @@ TEST(RecordNumberText, ComposesEveryForm) {
         {"kind 32: point added", free_form("12", true, true), "12.", 1},
         {"kind 32: one point only", free_form("12.", true, true), "12.", 1},
         {"kind 32: after the first dash", free_form("5-12", true, true), "12.", 1},
+        {"kind 32: nothing typed is the point alone", free_form("", true, true), ".", 1},
     };
     for (const Composed& c : table) {
         const registration::ComposedNumber got = registration::compose_number(c.controls);
@@ -91,6 +92,7 @@ TEST(RecordNumberText, DisplayFormsAndTextAfterTheDash) {
     EXPECT_EQ(registration::three_digits(1234), "1234");
     EXPECT_EQ(registration::three_digits(std::string("15")), "015");
     EXPECT_EQ(registration::three_digits(std::string("AB")), "AB");
+    EXPECT_EQ(registration::three_digits(std::string("9999999999")), "9999999999") << "beyond a whole number";
 }
 
 struct Answer {

@@ -426,7 +426,7 @@ TEST_F(RegistrationWindow, Kind39OfCompany2HasAFreeFormNumber) {
     w.Registro_formos_isdestymas();
     module_values().mBlokuoti_ivykius = false;
     EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
-    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), registration::layout_of(39)->company2_number);
+    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "39-PS/");
     EXPECT_TRUE(w.t_Laisvas_indeksas.effective_visible());
 }
 

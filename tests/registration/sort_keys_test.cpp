@@ -27,6 +27,7 @@ struct ColumnCase {
     SortKey key;
     int cell;
     int other;
+    std::int32_t part = -1;  // of the stored names text, where it counts
 };
 
 TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
@@ -44,6 +45,8 @@ TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
         {10, 3, SortKey::Names, 4, 12},         // with the free holders' names
         {8, 3, SortKey::Recipient, 0, 0},       //
         {1, 2, SortKey::NumberText, 0, 0},      // mapped to the sort number by a click
+        {1, 6, SortKey::Names, 13, 0, 0},       // part 0 of the stored names
+        {7, 5, SortKey::NonZeroCell, 6, 0},     // a 0 sorts as an empty cell
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " column " + std::to_string(c.column));
@@ -51,6 +54,7 @@ TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
         EXPECT_EQ(spec.key, c.key);
         if (c.cell) EXPECT_EQ(spec.cell, c.cell);
         if (c.other) EXPECT_EQ(spec.other, c.other);
+        if (c.part >= 0) EXPECT_EQ(spec.part, c.part);
     }
 }
 
@@ -119,6 +123,14 @@ TEST(SortKeyBlock, KeysThatBeginAlikeOrderByWhatFollows) {
                                            "Dėl darbo tvarkos asotis"};
     EXPECT_THAT(order_of(keys, false), ElementsAre(6, 2, 1, 0, 3, 7, 4, 5));
     EXPECT_THAT(order_of(keys, true), ElementsAre(5, 4, 7, 3, 0, 1, 2, 6));
+    // Alike but for one letter, wherever it stands.
+    for (std::size_t at = 0; at < 20; ++at) {
+        std::string low(20, 'a'), high = low;
+        high[at] = 'b';
+        EXPECT_THAT(order_of({high, low}, false), ElementsAre(1, 0)) << at;
+    }
+    // A letter of another alphabet at the end of fifteen: after the plain text.
+    EXPECT_THAT(order_of({"abcdefghijklmnó", "abcdefghijklmno"}, false), ElementsAre(1, 0));
 }
 
 TEST(SortKeyBlock, TellsWhetherItsRowsStandInOrder) {

@@ -27,8 +27,29 @@ TEST(NumberText, ItsNumericFormWithinTheNumbering) {
         {"0", {}},
         {"/3", {}},
         {"12345678901", {}},
+        {"1234567890", {}},
+        {"0/3", {}},
+        {"15/", {}},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(parse_number_text(text), number) << text;
+}
+
+// A number held in place of the one taken meanwhile is written into the text
+// the clerk typed: its digits as wide as before, the rest kept.
+TEST(NumberText, AMovedNumberKeepsTheFormOfItsText) {
+    const struct {
+        const char* text;
+        EntryNumber number;
+        const char* moved;
+    } cases[] = {
+        {"007-01.02", {0, 8, 0}, "008-01.02"},
+        {"015/2-01.02", {0, 15, 3}, "015/3-01.02"},
+        {"12", {0, 13, 0}, "13"},
+        {"12", {0, 12, 1}, "12/1"},
+        {"999", {0, 1000, 0}, "1000"},
+        {"A-5", {0, 6, 0}, "A-5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(number_text_with(c.text, c.number), c.moved) << c.text;
 }
 
 class Numbering : public DemoStore {
@@ -128,14 +149,28 @@ TEST_F(Numbering, AReservationCountsForADay) {
     const struct {
         DateTime at;
         int highest;
-    } cases[] = {{{year, 5, 2, 7, 59, 59}, 4}, {{year, 5, 2, 8, 0, 1}, 3}, {{year, 5, 2, 8, 59, 59}, 3}};
+    } cases[] = {{{year, 5, 2, 7, 59, 59}, 4},
+                 {{year, 5, 2, 8, 0, 0}, 4},
+                 {{year, 5, 2, 8, 0, 1}, 3},
+                 {{year, 5, 2, 8, 59, 59}, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(moment_text(c.at));
         EXPECT_EQ(highest_number(*db, orders, year, c.at), c.highest);
     }
     EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 7, 59, 59}), 0);
+    EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 8, 0, 0}), 0);
     EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 8, 0, 1}), 1);
     EXPECT_EQ(state_of(held.entry_id), -1);
+}
+
+// The next number follows the year's highest, the first of a year is 1.
+TEST_F(Numbering, TheNextNumberFollowsTheHighestOfItsYear) {
+    Transaction tx(*db, Transaction::Kind::Write);
+    const Reservation next = reserve_next_number(*db, orders, kDemoCompanyId, 3, year, now);
+    EXPECT_EQ(next.number, (EntryNumber{year, 4, 0}));
+    EXPECT_FALSE(next.moved);
+    EXPECT_EQ(reserve_next_number(*db, orders, kDemoCompanyId, 3, year + 1, now).number,
+              (EntryNumber{year + 1, 1, 0}));
 }
 
 TEST_F(Numbering, AReservationRunsOnlyInsideAWriteTransaction) {

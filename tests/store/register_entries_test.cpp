@@ -262,6 +262,12 @@ TEST_F(RegisterEntries, AnIdOfAnotherRegistersEntryOrReservationIsRefused) {
     EXPECT_EQ(rows(), before) << "nothing moved, nothing written";
     EXPECT_EQ(write(held, orders, day(2, 1), "004"), held) << "its own register takes it";
     EXPECT_EQ(reserve(orders, "", written), written);
+    // The store's first entry is one of a register too.
+    const Variant first_register = scalar("SELECT register_id FROM entries WHERE id = 1");
+    ASSERT_FALSE(first_register.is_empty());
+    const int other = first_register.to_long() == letters ? orders : letters;
+    EXPECT_THROW(write(1, other, day(2, 1), "004"), ado::Error);
+    EXPECT_EQ(scalar("SELECT register_id FROM entries WHERE id = 1").to_long(), first_register.to_long());
 }
 
 TEST_F(RegisterEntries, AReleaseDropsAPlaceholderAndNothingElse) {
@@ -286,6 +292,7 @@ TEST_F(RegisterEntries, TheWriteFillsItsReservationOrAddsAnEntry) {
         << "a date is stored as ISO text and files the number under its year";
 
     EXPECT_EQ(write(0, orders, "2026-13-01", "078"), 0) << "not a date: nothing written";
+    EXPECT_EQ(write(0, orders, "", "078"), 0) << "no date: nothing written";
     EXPECT_EQ(write(0, 99999, day(2, 1), "078"), 0) << "no such register";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE number_text = '078'").to_long(), 0);
 }
@@ -320,6 +327,15 @@ TEST_F(RegisterEntries, AWriteNeverStoresANumberTwice) {
                      {orders})
                   .to_long(),
               1);
+
+    // Re-dated into the next year, where its number is taken: the next free
+    // number there, filed under that year.
+    const std::string next_year = std::to_string(year + 1) + "-01-05";
+    write(0, orders, next_year, "009");
+    const int redated = write(0, orders, day(2, 4), "009");
+    EXPECT_EQ(write(redated, orders, next_year, "009"), redated);
+    EXPECT_EQ(scalar("SELECT number_year FROM entries WHERE id = $1", {redated}).to_long(), year + 1);
+    EXPECT_EQ(number_of(redated), "010");
 }
 
 // What an import asks before it writes a row: which entries hold the number
@@ -388,6 +404,11 @@ TEST_F(RegisterEntries, AReservationThatExpiredIsWrittenUnderItsOwnId) {
     EXPECT_EQ(state_of(held), -1);
     EXPECT_EQ(write(held, orders, day(6, 3), "004"), held);
     EXPECT_EQ(number_of(held), "004");
+    // The last ID given out, its placeholder dropped by the write itself.
+    const int last = reserve(orders, "010");
+    scalar("UPDATE entries SET reserved_at = '2000-01-01 00:00:00' WHERE id = $1", {last});
+    EXPECT_EQ(write(last, orders, day(6, 3), "010"), last);
+    EXPECT_EQ(number_of(last), "010");
 }
 
 // Clerks' clocks disagree: one whose clock runs days ahead takes a number.

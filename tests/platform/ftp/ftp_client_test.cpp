@@ -218,8 +218,9 @@ TEST_F(FtpClient, AHostileDownloadEndsAtItsLimitAndLeavesNoPartialFile) {
         EXPECT_EQ(read_file(local / "a.pdf"), "senas");
     }
     server.misbehave(testing::Hostility::None);
+    client.limits({.max_bytes = 100000});
     client.download("a.pdf", local / "a.pdf");
-    EXPECT_EQ(read_file(local / "a.pdf"), std::string(100000, 'a')) << "the client serves on";
+    EXPECT_EQ(read_file(local / "a.pdf"), std::string(100000, 'a')) << "the client serves on, to the limit";
 }
 
 TEST_F(FtpClient, AnUploadAboveTheSizeLimitIsRefusedBeforeAByteIsSent) {
