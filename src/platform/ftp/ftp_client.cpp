@@ -393,8 +393,35 @@ void Client::upload(const std::filesystem::path& local, const std::string& remot
     Watch watch{.limits = &limits_, .upload = true};
     watch_stalls(session_->curl, limits_);
     const CURLcode rc = session_->perform(watch, progress_);
-    throw_if_stopped(watch, what);
-    if (rc != CURLE_OK) throw Error(transfer_failure(rc), what + ": " + describe(rc, session_->error));
+    if (rc == CURLE_OK && !watch.stop.stopped) return;
+    const ErrorKind kind = watch.stop.stopped ? watch.stop.kind : transfer_failure(rc);
+    const std::string why = watch.stop.stopped ? watch.stop.why : describe(rc, session_->error);
+    const std::string removal = remove_part(remote_name);
+    throw Error(kind, what + ": " + why + removal);
+}
+
+// What a broken upload left under its name would stay there named by no one.
+std::string Client::remove_part(const std::string& remote_name) {
+    // The hook still lets the window run, but a cancelled upload cleans up.
+    const Progress hook = progress_;
+    if (hook)
+        progress_ = [hook](std::uint64_t bytes) {
+            static_cast<void>(hook(bytes));
+            return true;
+        };
+    try {
+        // On a connection of its own: the broken one may still hold the
+        // upload's last answer, or the server may still be taking it.
+        const std::string folder = folder_;
+        connect();
+        folder_ = folder;
+        remove(remote_name);
+        progress_ = hook;
+        return "";
+    } catch (const Error& e) {
+        progress_ = hook;
+        return "; the part on the server stays: " + std::string(e.what());
+    }
 }
 
 void Client::download(const std::string& remote_name, const std::filesystem::path& local) {

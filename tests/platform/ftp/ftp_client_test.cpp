@@ -232,6 +232,39 @@ TEST_F(FtpClient, AnUploadAboveTheSizeLimitIsRefusedBeforeAByteIsSent) {
     EXPECT_EQ(read_file(server.root() / "a.pdf"), std::string(2000, 'a'));
 }
 
+// An upload that a server takes too slowly, or breaks off, ends by its limit
+// or as broken, soon, and leaves no part of the file on the server: a part
+// there would stay named by no record.
+TEST_F(FtpClient, AHostileUploadEndsAtItsLimitAndLeavesNoPartOnTheServer) {
+    using namespace std::chrono_literals;
+    struct Case {
+        testing::Hostility how;
+        std::size_t size;
+        ftp::Limits limits;
+        ftp::ErrorKind kind;
+    };
+    const Case cases[] = {
+        {testing::Hostility::SlowUpload, 3000000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
+        {testing::Hostility::DroppingUpload, 3000000, {.stall = 5s, .total = 5s}, ftp::ErrorKind::Transfer},
+    };
+    log_in();
+    client.create_folder("docs");
+    client.change_folder("docs");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.how) << ", " << c.size << " bytes");
+        write_file(local / "a.pdf", std::string(c.size, 'a'));
+        server.misbehave(c.how);
+        client.limits(c.limits);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(failure_of([&] { client.upload(local / "a.pdf", "a_1234.pdf"); }), c.kind);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+        EXPECT_TRUE(names_in(server.root() / "docs").empty());
+    }
+    server.misbehave(testing::Hostility::None);
+    client.upload(local / "a.pdf", "a_1234.pdf");
+    EXPECT_EQ(read_file(server.root() / "docs" / "a_1234.pdf").size(), 3000000u) << "the client serves on";
+}
+
 // The hook runs while the client waits, and stops the request when it says so.
 TEST_F(FtpClient, TheProgressHookSeesTheBytesAndCancels) {
     server.misbehave(testing::Hostility::Trickle);
