@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -205,8 +206,31 @@ struct Client::Session {
         curl_easy_cleanup(curl);
     }
 
+    // What libcurl's own progress calls see of a request.
+    struct Waiting {
+        Session& session;
+        Watch& watch;
+        const Progress& progress;
+        Clock::time_point last_check = Clock::now();
+    };
+
+    // libcurl waits for some answers inside one call (the server's word that an
+    // upload arrived, in steps of a second), calling only its progress
+    // function meanwhile: there the watch and the hook go on, so that the
+    // limits hold and the window answers while the server is silent.
+    static int while_waiting(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        Waiting& w = *static_cast<Waiting*>(data);
+        if (Clock::now() - w.last_check < std::chrono::milliseconds(kTick_ms)) return 0;
+        w.last_check = Clock::now();
+        return w.session.still_going(w.watch, w.progress) ? 0 : 1;
+    }
+
     // Runs the prepared request to its end, or until the watch stops it.
     CURLcode perform(Watch& watch, const Progress& progress) {
+        Waiting waiting{*this, watch, progress};
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, while_waiting);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &waiting);
         if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
         struct Detach {
             Session& s;
@@ -218,10 +242,22 @@ struct Client::Session {
             if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(multi, &left))
-                if (message->msg == CURLMSG_DONE) return message->data.result;
+                if (message->msg == CURLMSG_DONE) return ended(message->data.result);
+            waiting.last_check = Clock::now();
             if (running == 0 || !still_going(watch, progress)) return CURLE_ABORTED_BY_CALLBACK;
             curl_multi_poll(multi, nullptr, 0, kTick_ms, nullptr);
         }
+    }
+
+    // A request stopped while it waited for the server's answer leaves
+    // libcurl holding the connection as sound: cut, so that no later request
+    // nor the goodbye waits for that stale answer.
+    CURLcode ended(CURLcode result) {
+        if (result != CURLE_ABORTED_BY_CALLBACK && result != CURLE_OPERATION_TIMEDOUT) return result;
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+            ::shutdown(socket, SHUT_RDWR);
+        return result;
     }
 
     bool still_going(Watch& watch, const Progress& progress) {

@@ -234,7 +234,9 @@ TEST_F(FtpClient, AnUploadAboveTheSizeLimitIsRefusedBeforeAByteIsSent) {
 
 // An upload that a server takes too slowly, or breaks off, ends by its limit
 // or as broken, soon, and leaves no part of the file on the server: a part
-// there would stay named by no record.
+// there would stay named by no record. A file small enough to be sent at once
+// leaves the client waiting for the server's word that it arrived, which the
+// limits bound too.
 TEST_F(FtpClient, AHostileUploadEndsAtItsLimitAndLeavesNoPartOnTheServer) {
     using namespace std::chrono_literals;
     struct Case {
@@ -245,6 +247,8 @@ TEST_F(FtpClient, AHostileUploadEndsAtItsLimitAndLeavesNoPartOnTheServer) {
     };
     const Case cases[] = {
         {testing::Hostility::SlowUpload, 3000000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
+        {testing::Hostility::SlowUpload, 200000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
+        {testing::Hostility::SlowUpload, 200000, {.stall = 700ms, .total = 5s}, ftp::ErrorKind::Stalled},
         {testing::Hostility::DroppingUpload, 3000000, {.stall = 5s, .total = 5s}, ftp::ErrorKind::Transfer},
     };
     log_in();
