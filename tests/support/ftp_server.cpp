@@ -81,7 +81,7 @@ class Uploads(DTPHandler):
 class Handler(FTPHandler):
     dtp_handler = Uploads
     def ftp_SIZE(self, path):
-        if hostility() in ("endless", "trickle", "silent", "dropping"):
+        if hostility() in ("endless", "trickle", "silent", "dropping", "no_size"):
             self.respond("502 Command not implemented.")
             return
         return super().ftp_SIZE(path)
@@ -151,8 +151,8 @@ FtpServer::~FtpServer() {
 }
 
 void FtpServer::misbehave(Hostility how) {
-    static constexpr const char* names[] = {"",         "endless",     "trickle",        "silent",
-                                            "dropping", "slow_upload", "dropping_upload"};
+    static constexpr const char* names[] = {"",         "endless",     "trickle",         "silent",
+                                            "dropping", "slow_upload", "dropping_upload", "no_size"};
     write_file(control_ / "how", names[static_cast<int>(how)]);
 }
 

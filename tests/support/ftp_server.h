@@ -20,6 +20,7 @@ enum class Hostility {
     Dropping,        // half of the file, then the data connection closes ("426")
     SlowUpload,      // an upload is taken a chunk a second
     DroppingUpload,  // an upload's data connection closes after its first 64 KiB
+    NoSize,          // SIZE is not a command it knows ("502"), as on some servers
 };
 
 class FtpServer {

@@ -61,6 +61,24 @@ bool reached_nothing(CURLcode rc) {
 size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
 }
+size_t append_to_text(char* data, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(data, size * count);
+    return size * count;
+}
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : text + "\n") {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) out.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return out;
+}
 size_t read_from_file(char* data, size_t size, size_t count, void* file) {
     return std::fread(data, size, count, static_cast<std::FILE*>(file));
 }
@@ -502,10 +520,35 @@ bool Client::exists(const std::string& remote_name) {
     Watch watch;
     const CURLcode rc = session_->perform(watch, progress_);
     throw_if_stopped(watch, "FTP look-up of " + remote_name);
-    if (rc == CURLE_OK) return true;
     if (rc == CURLE_REMOTE_FILE_NOT_FOUND) return false;
-    throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer,
-                "FTP look-up of " + remote_name + ": " + describe(rc, session_->error));
+    if (rc != CURLE_OK)
+        throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer,
+                    "FTP look-up of " + remote_name + ": " + describe(rc, session_->error));
+    // A server that does not answer SIZE leaves the size unknown and the
+    // look-up unanswered: its listing of the folder tells.
+    curl_off_t size = -1;
+    curl_easy_getinfo(session_->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    return size >= 0 || listed(remote_name);
+}
+
+bool Client::listed(const std::string& remote_name) {
+    prepare(session_->curl, session_->error, url(folder_, ""), user_, password_, timeout_);
+    std::string listing;
+    curl_easy_setopt(session_->curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, append_to_text);
+    curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &listing);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, "FTP listing for " + remote_name);
+    if (rc != CURLE_OK)
+        throw Error(reached_nothing(rc) ? ErrorKind::Connect : ErrorKind::Transfer,
+                    "FTP listing for " + remote_name + ": " + describe(rc, session_->error));
+    // One name a line; some servers give the folder's path before it.
+    for (const std::string& line : lines(listing)) {
+        const std::vector<std::string> parts = components(line);
+        if (!parts.empty() && parts.back() == remote_name) return true;
+    }
+    return false;
 }
 
 void Client::remove(const std::string& remote_name) {

@@ -105,6 +105,8 @@ class Client {
   private:
     struct Session;
     std::string url(const std::string& folder, const std::string& name) const;
+    // The current folder's listing names `remote_name`.
+    bool listed(const std::string& remote_name);
     // Removes a broken upload's part: "" when done, else the reason it stays.
     std::string remove_part(const std::string& remote_name);
     std::string host_, user_, password_;

@@ -61,6 +61,20 @@ TEST_F(FtpClient, UploadsIntoACreatedFolderAndDownloadsItBack) {
     EXPECT_FALSE(client.connected());
 }
 
+// Before an upload the client asks whether its name is taken: a server that
+// knows no SIZE answers by its listing, or every name would seem taken.
+TEST_F(FtpClient, ALookUpOnAServerWithoutSizeReadsItsListing) {
+    server.misbehave(testing::Hostility::NoSize);
+    write_file(local / "a.txt", "a");
+    log_in();
+    client.create_folder("docs");
+    client.change_folder("docs");
+    client.upload(local / "a.txt", "Įsakymas dėl #1_4821.txt");
+    EXPECT_TRUE(client.exists("Įsakymas dėl #1_4821.txt"));
+    EXPECT_FALSE(client.exists("Įsakymas dėl #1_4822.txt"));
+    EXPECT_FALSE(client.exists("Įsakymas"));
+}
+
 TEST_F(FtpClient, FolderNamesAreRelativeToTheLoginFolderWhateverTheirSlashes) {
     log_in();
     client.create_folder("att/docs");
