@@ -69,6 +69,7 @@ class Uploads(DTPHandler):
         if how == "slow_upload":
             time.sleep(1)
         elif how == "dropping_upload" and self.received > 65536:
+            self._resp = ("426 Connection closed; transfer aborted.", logging.debug)
             self.close()
             return
         before = self.tot_bytes_received
