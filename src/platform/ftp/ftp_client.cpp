@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -369,9 +370,15 @@ std::string describe(CURLcode rc, const char* error) {
 }
 
 // A transfer with a stall limit watches its own stalls; libcurl's speed check
-// stays for the other requests.
+// and its wait for an answer stay for the other requests. The wait for the
+// server's word that an upload arrived, while it still takes what was sent,
+// ends by the limits, not by libcurl's shorter wait for an answer.
 void watch_stalls(CURL* curl, const Limits& limits) {
-    if (limits.stall.count() > 0) curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 0L);
+    if (limits.stall.count() <= 0) return;
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 0L);
+    const auto longest = std::max(limits.stall, limits.total) + std::chrono::seconds(1);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>(std::chrono::ceil<std::chrono::seconds>(longest).count()));
 }
 
 // A transfer that the server stopped answering stalled.

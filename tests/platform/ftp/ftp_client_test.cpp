@@ -265,6 +265,8 @@ TEST_F(FtpClient, AHostileUploadEndsAtItsLimitAndLeavesNoPartOnTheServer) {
         {testing::Hostility::SlowUpload, 200000, {.stall = 700ms, .total = 5s}, ftp::ErrorKind::Stalled},
         {testing::Hostility::DroppingUpload, 3000000, {.stall = 5s, .total = 5s}, ftp::ErrorKind::Transfer},
     };
+    // Shorter than the limits: only the limits end a transfer.
+    client.timeout(1s);
     log_in();
     client.create_folder("docs");
     client.change_folder("docs");
