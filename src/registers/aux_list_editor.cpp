@@ -133,6 +133,10 @@ void frm_reg_Pagalbines::Form_Load() {
 }
 
 void frm_reg_Pagalbines::Form_Activate() {
+    // A person coming back to an item being typed or edited (from the caller,
+    // or as the caller closes) finds it as it was: a fresh read would put the
+    // selected row's text in its place, and a save would then store nothing.
+    if (Nauja_tf || Redaguojama_tf) return;
     auto& r = registration_values();
     const std::int32_t n = r.mPogrupis;
     Pranesimu_zymiu_kurimas(*this);

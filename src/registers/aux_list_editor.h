@@ -4,8 +4,9 @@
 // a phrase filter and the commands new, edit, save, cancel, delete and close.
 //
 // It is opened only through Pagalbiniu_formos_atidarymas, is loaded once and
-// afterwards only hidden and shown: every activation reads the list again and
-// shows the caller's item (mPagalbines_ID of the list) on its page. Closing
+// afterwards only hidden and shown: every activation while browsing reads the
+// list again and shows the caller's item (mPagalbines_ID of the list) on its
+// page; one amid a new item or an edit keeps the list, the text and the mode. Closing
 // hands the caller's item back in mGrazintas_ID and has the caller refill its
 // lists.
 //

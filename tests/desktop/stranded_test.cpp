@@ -14,6 +14,8 @@
 #include <fstream>
 #include <optional>
 
+#include "common/progress_window.h"
+#include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "contracts/contract_editor.h"
 #include "data/contract_values.h"
@@ -181,6 +183,34 @@ TEST_F(Stranded, EveryBoxAnswersItsButtonsEnterAndEscapeOverADisabledWindow) {
             }
         }
     }
+    w.Enabled(true);
+}
+
+// A window waits, disabled, while a file travels; a click on it brings it
+// above the progress window on this desktop. The progress window comes
+// forward again, so that its Cancel stays within reach.
+TEST_F(Stranded, AClickOnAWaitingWindowKeepsItsProgressWindowWithinReach) {
+    frm_reg_Registras& w = open();
+    QWidget* window = shown(w);
+    ASSERT_NE(window, nullptr);
+    w.Enabled(false);  // as a transfer disables it
+    Progreso_langas("Siunčiamas failas", 1, 100, true, true, true, 0, "");
+    auto* progress = dynamic_cast<frmProgres*>(existing_window("frmProgres"));
+    ASSERT_NE(progress, nullptr);
+    QWidget* waiting = shown(*progress);
+    ASSERT_TRUE(waiting && placed(waiting));
+
+    // The title bar, away from the progress window and the window's buttons.
+    const QRect frame = window->frameGeometry();
+    click(QPoint(frame.left() + 120, frame.top() + (window->geometry().top() - frame.top()) / 2));
+    ASSERT_TRUE(wait_until([&] { return window->isActiveWindow() || waiting->isActiveWindow(); }));
+    wait_until([&] { return waiting->isActiveWindow(); }, 2000);
+    settled();
+    picture("progress-window-after-a-click-on-its-waiting-window");
+    click(progress->cmdCancel);
+    EXPECT_TRUE(wait_until([&] { return Progreso_busena(2) == Variant(true); }))
+        << "the progress window's Cancel lay under the waiting window";
+    Progreso_langas("", 0, 0, false, false, false, 0, "");
     w.Enabled(true);
 }
 

@@ -379,6 +379,32 @@ TEST_F(AuxListEditor, CloseBoxKeepsTheModeAndOnlyHides) {
     editor();
     EXPECT_TRUE(e.Nauja_tf);
     EXPECT_EQ(e.z_Rezimas.Caption(), "Naujas");
+    EXPECT_EQ(e.t_Tekstas.Text(), "Pusiau");
+}
+
+// The clerk types a new item, looks into the registration window (a field of
+// another list there), comes back, and closes the registration window while
+// the item is still being typed: the typed text stays and is what the save
+// stores, in the list the editor was opened for.
+TEST_F(AuxListEditor, ComingBackToTheEditorKeepsWhatWasBeingTyped) {
+    open();
+    switch_to(7);
+    auto& e = editor(7, -1);
+    user.click(e.m_Nauja);
+    user.type(e.t_Tekstas, "Skubu – iki penktadienio");
+    user.focus(window().t_Antraste);
+    user.click(window().b_Rezoliucija);
+    user.focus(e.t_Tekstas);
+    EXPECT_EQ(e.t_Tekstas.Text(), "Skubu – iki penktadienio");
+    EXPECT_EQ(e.z_Rezimas.Caption(), "Naujas");
+
+    user.close(window());
+    EXPECT_EQ(e.t_Tekstas.Text(), "Skubu – iki penktadienio");
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE list_no = 7 AND text = 'Skubu – iki penktadienio'")
+                  .to_long(),
+              1);
+    EXPECT_EQ(selected(e), "Skubu – iki penktadienio");
 }
 
 }  // namespace

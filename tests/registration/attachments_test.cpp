@@ -328,6 +328,17 @@ TEST_F(Attachments, AnUploadWithoutAStoredNameIsRefused) {
     }
 }
 
+// Some servers know no SIZE: the file attaches there as anywhere.
+TEST_F(Attachments, AServerThatKnowsNoSizeTakesTheFile) {
+    server.misbehave(testing::Hostility::NoSize);
+    frm_reg_Registras& w = new_record();
+    attach(w, file("Sutartis.pdf", "S"));
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(w.b_Failo_vardas.ListCount(), 1);
+    EXPECT_EQ(server_files().size(), 1u);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1);
+}
+
 TEST_F(Attachments, TwoFilesOfOneNameGetTheirOwnStoredNamesAndCopies) {
     frm_reg_Registras& w = new_record();
     std::filesystem::create_directory(files / "kitas");
@@ -601,6 +612,41 @@ TEST_F(HostileServer, CancelEndsADownloadThatTrickles) {
     EXPECT_TRUE(w.Enabled());
     EXPECT_FALSE(module_values().mProgresas_rodomas);
     EXPECT_EQ(store_rows(), rows);
+}
+
+// A file attached while the server takes it too slowly or breaks it off: the
+// box says which it was, and neither the server nor the store keeps a trace.
+// The file is sent at once and the server is slow to take it, so the time
+// limit must hold while the client waits for the server's word.
+TEST_F(HostileServer, EachBrokenUploadSaysWhatHappenedAndLeavesNothingOnTheServer) {
+    settings::save_setting("VelmoraFtpTest", "PARAMETRAI", "FTP_sustojimo_riba_s", "30");
+    frm_reg_Registras& w = new_record();
+    const std::string path = file("Raštas.pdf", std::string(300000, 'r'));
+    struct Case {
+        testing::Hostility how;
+        std::string box;
+    };
+    const Case cases[] = {
+        {testing::Hostility::SlowUpload,
+         "Failo perdavimas užtruko per ilgai ir nutrauktas. Bandykite vėliau !!!"},
+        {testing::Hostility::DroppingUpload,
+         "Failo perdavimas per FTP serverį nutrūko. Bandykite dar kartą !!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        server.misbehave(c.how);
+        attach(w, path);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+        EXPECT_EQ(server_files(), std::vector<std::string>{});
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
+        EXPECT_TRUE(w.Enabled());
+        EXPECT_FALSE(module_values().mProgresas_rodomas);
+    }
+    server.misbehave(testing::Hostility::None);
+    attach(w, path);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(server_files().size(), 1u);
 }
 
 TEST_F(HostileServer, AFileAboveTheSizeLimitIsNotSent) {

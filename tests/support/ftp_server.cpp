@@ -17,12 +17,12 @@ namespace {
 constexpr const char* kServer = R"(
 import logging, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
 logging.disable(logging.CRITICAL)
 root, user, password, how_file, certfile, keyfile = sys.argv[1:7]
 
-Base = FTPHandler
+Base, Data = FTPHandler, DTPHandler
 if certfile:
     from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler as Base
 
@@ -32,7 +32,7 @@ if certfile:
         def readable(self):
             return self._ssl_accepting or super().readable()
 
-    Base.certfile, Base.keyfile, Base.dtp_handler = certfile, keyfile, DTP
+    Base.certfile, Base.keyfile, Data = certfile, keyfile, DTP
     Base.tls_control_required = Base.tls_data_required = True
 
 class Endless:
@@ -73,10 +73,29 @@ def hostility():
     except OSError:
         return ""
 
-# A misbehaving server names no size, so that the client cannot stop at the end it announced.
+# Uploads: a slow server takes a chunk a second; a dropping one closes the
+# data connection once some of the file came ("426"), keeping what came.
+class Uploads(Data):
+    received = 0
+    def handle_read(self):
+        how = hostility()
+        if how == "slow_upload":
+            time.sleep(1)
+        elif how == "dropping_upload" and self.received > 65536:
+            self._resp = ("426 Connection closed; transfer aborted.", logging.debug)
+            self.close()
+            return
+        before = self.tot_bytes_received
+        super().handle_read()
+        self.received += self.tot_bytes_received - before
+    handle_read_event = handle_read
+
+# A server misbehaving on downloads names no size, so that the client cannot
+# stop at the end it announced.
 class Handler(Base):
+    dtp_handler = Uploads
     def ftp_SIZE(self, path):
-        if hostility():
+        if hostility() in ("endless", "trickle", "silent", "dropping", "no_size"):
             self.respond("502 Command not implemented.")
             return
         return super().ftp_SIZE(path)
@@ -151,7 +170,8 @@ FtpServer::~FtpServer() {
 }
 
 void FtpServer::misbehave(Hostility how) {
-    static constexpr const char* names[] = {"", "endless", "trickle", "silent", "dropping"};
+    static constexpr const char* names[] = {"",         "endless",     "trickle",         "silent",
+                                            "dropping", "slow_upload", "dropping_upload", "no_size"};
     write_file(control_ / "how", names[static_cast<int>(how)]);
 }
 

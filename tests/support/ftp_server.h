@@ -13,13 +13,17 @@
 
 namespace velmora::testing {
 
-// How the server answers a download from then on; everything else it serves as usual.
+// How the server answers a download or an upload from then on; everything
+// else it serves as usual.
 enum class Hostility {
     None,
-    Endless,   // data without end
-    Trickle,   // two bytes a second, without end
-    Silent,    // a few bytes, then nothing while the connection stays open
-    Dropping,  // half of the file, then the data connection closes ("426")
+    Endless,         // data without end
+    Trickle,         // two bytes a second, without end
+    Silent,          // a few bytes, then nothing while the connection stays open
+    Dropping,        // half of the file, then the data connection closes ("426")
+    SlowUpload,      // an upload is taken a chunk a second
+    DroppingUpload,  // an upload's data connection closes after its first 64 KiB
+    NoSize,          // SIZE is not a command it knows ("502"), as on some servers
 };
 
 // The PEM files a TLS server proves itself with.

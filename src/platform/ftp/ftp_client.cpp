@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -59,6 +61,24 @@ bool reached_nothing(CURLcode rc) {
 // Header lines that a look-up answers with are not wanted anywhere.
 size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
+}
+size_t append_to_text(char* data, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(data, size * count);
+    return size * count;
+}
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : text + "\n") {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) out.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return out;
 }
 size_t read_from_file(char* data, size_t size, size_t count, void* file) {
     return std::fread(data, size, count, static_cast<std::FILE*>(file));
@@ -205,8 +225,31 @@ struct Client::Session {
         curl_easy_cleanup(curl);
     }
 
+    // What libcurl's own progress calls see of a request.
+    struct Waiting {
+        Session& session;
+        Watch& watch;
+        const Progress& progress;
+        Clock::time_point last_check = Clock::now();
+    };
+
+    // libcurl waits for some answers inside one call (the server's word that an
+    // upload arrived, in steps of a second), calling only its progress
+    // function meanwhile: there the watch and the hook go on, so that the
+    // limits hold and the window answers while the server is silent.
+    static int while_waiting(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        Waiting& w = *static_cast<Waiting*>(data);
+        if (Clock::now() - w.last_check < std::chrono::milliseconds(kTick_ms)) return 0;
+        w.last_check = Clock::now();
+        return w.session.still_going(w.watch, w.progress) ? 0 : 1;
+    }
+
     // Runs the prepared request to its end, or until the watch stops it.
     CURLcode perform(Watch& watch, const Progress& progress) {
+        Waiting waiting{*this, watch, progress};
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, while_waiting);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &waiting);
         if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
         struct Detach {
             Session& s;
@@ -218,10 +261,22 @@ struct Client::Session {
             if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(multi, &left))
-                if (message->msg == CURLMSG_DONE) return message->data.result;
+                if (message->msg == CURLMSG_DONE) return ended(message->data.result);
+            waiting.last_check = Clock::now();
             if (running == 0 || !still_going(watch, progress)) return CURLE_ABORTED_BY_CALLBACK;
             curl_multi_poll(multi, nullptr, 0, kTick_ms, nullptr);
         }
+    }
+
+    // A request stopped while it waited for the server's answer leaves
+    // libcurl holding the connection as sound: cut, so that no later request
+    // nor the goodbye waits for that stale answer.
+    CURLcode ended(CURLcode result) {
+        if (result != CURLE_ABORTED_BY_CALLBACK && result != CURLE_OPERATION_TIMEDOUT) return result;
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+            ::shutdown(socket, SHUT_RDWR);
+        return result;
     }
 
     bool still_going(Watch& watch, const Progress& progress) {
@@ -316,9 +371,15 @@ std::string describe(CURLcode rc, const char* error) {
 }
 
 // A transfer with a stall limit watches its own stalls; libcurl's speed check
-// stays for the other requests.
+// and its wait for an answer stay for the other requests. The wait for the
+// server's word that an upload arrived, while it still takes what was sent,
+// ends by the limits, not by libcurl's shorter wait for an answer.
 void watch_stalls(CURL* curl, const Limits& limits) {
-    if (limits.stall.count() > 0) curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 0L);
+    if (limits.stall.count() <= 0) return;
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 0L);
+    const auto longest = std::max(limits.stall, limits.total) + std::chrono::seconds(1);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>(std::chrono::ceil<std::chrono::seconds>(longest).count()));
 }
 
 // A transfer that the server stopped answering stalled.
@@ -425,8 +486,35 @@ void Client::upload(const std::filesystem::path& local, const std::string& remot
     Watch watch{.limits = &limits_, .upload = true};
     watch_stalls(session_->curl, limits_);
     const CURLcode rc = session_->perform(watch, progress_);
-    throw_if_stopped(watch, what);
-    if (rc != CURLE_OK) throw Error(transfer_failure(rc), what + ": " + describe(rc, session_->error));
+    if (rc == CURLE_OK && !watch.stop.stopped) return;
+    const ErrorKind kind = watch.stop.stopped ? watch.stop.kind : transfer_failure(rc);
+    const std::string why = watch.stop.stopped ? watch.stop.why : describe(rc, session_->error);
+    const std::string removal = remove_part(remote_name);
+    throw Error(kind, what + ": " + why + removal);
+}
+
+// What a broken upload left under its name would stay there named by no one.
+std::string Client::remove_part(const std::string& remote_name) {
+    // The hook still lets the window run, but a cancelled upload cleans up.
+    const Progress hook = progress_;
+    if (hook)
+        progress_ = [hook](std::uint64_t bytes) {
+            static_cast<void>(hook(bytes));
+            return true;
+        };
+    try {
+        // On a connection of its own: the broken one may still hold the
+        // upload's last answer, or the server may still be taking it.
+        const std::string folder = folder_;
+        connect();
+        folder_ = folder;
+        remove(remote_name);
+        progress_ = hook;
+        return "";
+    } catch (const Error& e) {
+        progress_ = hook;
+        return "; the part on the server stays: " + std::string(e.what());
+    }
 }
 
 void Client::download(const std::string& remote_name, const std::filesystem::path& local) {
@@ -471,10 +559,35 @@ bool Client::exists(const std::string& remote_name) {
     Watch watch;
     const CURLcode rc = session_->perform(watch, progress_);
     throw_if_stopped(watch, "FTP look-up of " + remote_name);
-    if (rc == CURLE_OK) return true;
     if (rc == CURLE_REMOTE_FILE_NOT_FOUND) return false;
-    throw Error(kind_of(rc, ErrorKind::Transfer),
-                "FTP look-up of " + remote_name + ": " + describe(rc, session_->error));
+    if (rc != CURLE_OK)
+        throw Error(kind_of(rc, ErrorKind::Transfer),
+                    "FTP look-up of " + remote_name + ": " + describe(rc, session_->error));
+    // A server that does not answer SIZE leaves the size unknown and the
+    // look-up unanswered: its listing of the folder tells.
+    curl_off_t size = -1;
+    curl_easy_getinfo(session_->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    return size >= 0 || listed(remote_name);
+}
+
+bool Client::listed(const std::string& remote_name) {
+    prepare(url(folder_, ""));
+    std::string listing;
+    curl_easy_setopt(session_->curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(session_->curl, CURLOPT_WRITEFUNCTION, append_to_text);
+    curl_easy_setopt(session_->curl, CURLOPT_WRITEDATA, &listing);
+    Watch watch;
+    const CURLcode rc = session_->perform(watch, progress_);
+    throw_if_stopped(watch, "FTP listing for " + remote_name);
+    if (rc != CURLE_OK)
+        throw Error(kind_of(rc, ErrorKind::Transfer),
+                    "FTP listing for " + remote_name + ": " + describe(rc, session_->error));
+    // One name a line; some servers give the folder's path before it.
+    for (const std::string& line : lines(listing)) {
+        const std::vector<std::string> parts = components(line);
+        if (!parts.empty() && parts.back() == remote_name) return true;
+    }
+    return false;
 }
 
 void Client::remove(const std::string& remote_name) {

@@ -97,7 +97,9 @@ class Client {
 
     // Stores a local file under `remote_name` in the current folder,
     // replacing a file of that name. A file above the size limit is refused
-    // before anything is sent.
+    // before anything is sent. An upload that fails once bytes may have gone
+    // removes what the server kept under that name; the error's text says
+    // when that removal failed too.
     void upload(const std::filesystem::path& local, const std::string& remote_name);
     // Fetches `remote_name` of the current folder into `local`, replacing it;
     // on failure `local` is left as it was. The bytes go to a partial file
@@ -118,6 +120,10 @@ class Client {
     struct Session;
     std::string url(const std::string& folder, const std::string& name) const;
     void prepare(const std::string& url) const;
+    // The current folder's listing names `remote_name`.
+    bool listed(const std::string& remote_name);
+    // Removes a broken upload's part: "" when done, else the reason it stays.
+    std::string remove_part(const std::string& remote_name);
     std::string host_, user_, password_;
     bool tls_ = false;
     std::filesystem::path ca_file_;

@@ -62,6 +62,20 @@ TEST_F(FtpClient, UploadsIntoACreatedFolderAndDownloadsItBack) {
     EXPECT_FALSE(client.connected());
 }
 
+// Before an upload the client asks whether its name is taken: a server that
+// knows no SIZE answers by its listing, or every name would seem taken.
+TEST_F(FtpClient, ALookUpOnAServerWithoutSizeReadsItsListing) {
+    server.misbehave(testing::Hostility::NoSize);
+    write_file(local / "a.txt", "a");
+    log_in();
+    client.create_folder("docs");
+    client.change_folder("docs");
+    client.upload(local / "a.txt", "Įsakymas dėl #1_4821.txt");
+    EXPECT_TRUE(client.exists("Įsakymas dėl #1_4821.txt"));
+    EXPECT_FALSE(client.exists("Įsakymas dėl #1_4822.txt"));
+    EXPECT_FALSE(client.exists("Įsakymas"));
+}
+
 TEST_F(FtpClient, FolderNamesAreRelativeToTheLoginFolderWhateverTheirSlashes) {
     log_in();
     client.create_folder("att/docs");
@@ -232,6 +246,45 @@ TEST_F(FtpClient, AnUploadAboveTheSizeLimitIsRefusedBeforeAByteIsSent) {
     client.limits({.max_bytes = 2000});
     client.upload(local / "a.pdf", "a.pdf");
     EXPECT_EQ(read_file(server.root() / "a.pdf"), std::string(2000, 'a'));
+}
+
+// An upload that a server takes too slowly, or breaks off, ends by its limit
+// or as broken, soon, and leaves no part of the file on the server: a part
+// there would stay named by no record. A file small enough to be sent at once
+// leaves the client waiting for the server's word that it arrived, which the
+// limits bound too.
+TEST_F(FtpClient, AHostileUploadEndsAtItsLimitAndLeavesNoPartOnTheServer) {
+    using namespace std::chrono_literals;
+    struct Case {
+        testing::Hostility how;
+        std::size_t size;
+        ftp::Limits limits;
+        ftp::ErrorKind kind;
+    };
+    const Case cases[] = {
+        {testing::Hostility::SlowUpload, 3000000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
+        {testing::Hostility::SlowUpload, 200000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
+        {testing::Hostility::SlowUpload, 200000, {.stall = 700ms, .total = 5s}, ftp::ErrorKind::Stalled},
+        {testing::Hostility::DroppingUpload, 3000000, {.stall = 5s, .total = 5s}, ftp::ErrorKind::Transfer},
+    };
+    // Shorter than the limits: only the limits end a transfer.
+    client.timeout(1s);
+    log_in();
+    client.create_folder("docs");
+    client.change_folder("docs");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.how) << ", " << c.size << " bytes");
+        write_file(local / "a.pdf", std::string(c.size, 'a'));
+        server.misbehave(c.how);
+        client.limits(c.limits);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(failure_of([&] { client.upload(local / "a.pdf", "a_1234.pdf"); }), c.kind);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+        EXPECT_TRUE(names_in(server.root() / "docs").empty());
+    }
+    server.misbehave(testing::Hostility::None);
+    client.upload(local / "a.pdf", "a_1234.pdf");
+    EXPECT_EQ(read_file(server.root() / "docs" / "a_1234.pdf").size(), 3000000u) << "the client serves on";
 }
 
 // The hook runs while the client waits, and stops the request when it says so.

@@ -137,6 +137,9 @@ class Renderer::Impl : public QObject, public ModelObserver {
 
     // Input.
     bool window_event(Form& f, QWidget* w, QEvent* e);
+    // A window that waits (disabled) came to the front: the windows that can
+    // be used come above it again.
+    void bring_usable_forward(const Form& waiting);
     bool control_event(Control& c, QObject* o, QEvent* e);
     bool mouse_event(Control& c, QObject* o, QEvent* e);
     bool list_mouse(ListView& lv, QObject* o, QEvent* e);

@@ -200,10 +200,26 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
             // Qt puts the focus back where it last was; the model's may differ.
             dirty_windows_.insert(&f);
             schedule();
+            // The desktop raises a window that is clicked even while it waits;
+            // one that cannot be used never covers one that can (its progress
+            // window's Cancel), as a disabled window never comes forward where
+            // the windows were made.
+            if (!f.Enabled()) bring_usable_forward(f);
             return false;
         default:
             return false;
     }
+}
+
+void Renderer::Impl::bring_usable_forward(const Form& waiting) {
+    QWidget* last = nullptr;
+    for (const auto& [form, entry] : windows_) {
+        QWidget* w = entry.widget;
+        if (form == &waiting || !w || !w->isVisible() || !form->Enabled() || w->isMinimized()) continue;
+        w->raise();
+        last = w;
+    }
+    if (last) last->activateWindow();
 }
 
 namespace {
