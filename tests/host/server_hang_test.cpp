@@ -1,7 +1,9 @@
 // velmora-host on a database server that hangs: its backends, or the whole
 // server, stopped (SIGSTOP) with their connections up, as with stuck storage
-// or a link that drops packets. A save waits a bounded time, then the clerk
-// goes on or is told; a signal that ends the host ends it within seconds.
+// or a link that drops packets, or a commit held up past the client's wait.
+// A save waits a bounded time, then the clerk goes on or is told, and no
+// call's work is done twice; a signal that ends the host ends it within
+// seconds.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -165,6 +168,40 @@ TEST_F(ServerOutage, ASaveOnAServerThatHangsWholeTellsTheConnectionLoss) {
     ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out).substr(0, 4000);
     EXPECT_EQ(saved("Visas užstrigęs"), 1);
     EXPECT_EQ(reserved(), 0);
+}
+
+// A server that holds a commit up past the client's wait (a synchronous
+// standby gone away, storage stuck at the commit) while "Naujas" reserves the
+// number. The client stops waiting; run again, the reservation would take the
+// next number once the held commit went through and leave the first held
+// after the window closed. The server says the held commit was stored: the
+// window shows its number, and closed without a save leaves none held.
+TEST_F(ServerOutage, AReservationWhoseCommitWasHeldUpLeavesNoNumberHeld) {
+    {
+        store::Database admin = store::connect_server(server);
+        admin.execute_script(R"sql(
+CREATE TABLE held_once (x INTEGER);
+INSERT INTO held_once VALUES (1);
+CREATE FUNCTION held_commit() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM held_once) THEN
+        DELETE FROM held_once;
+        PERFORM pg_sleep(40);
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER held_commit AFTER INSERT ON entries DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION held_commit())sql");
+    }
+    const pid_t host = start(
+        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\nshow frm_reg_Registras t_Iraso_numeris\n"
+        "answer no\nclose frm_reg_Registras\n");
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
+    const std::string transcript = testing::file_text(out);
+    EXPECT_GT(testing::shown_number(transcript), 0) << "the held reservation is the window's";
+    EXPECT_EQ(transcript.find("KLAIDA"), std::string::npos) << boxes(transcript);
+    EXPECT_EQ(reserved(), 0) << boxes(transcript)
+                             << testing::file_text((dir / "state" / "velmora" / "velmora.log").string());
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/errors.h"
@@ -56,9 +58,11 @@ std::string varchar_as_text(std::string_view script) {
 std::string begin_text(TransactionKind kind) {
     const std::string wait =
         "; SET LOCAL lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'";
-    return kind == TransactionKind::Write
-               ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait + "; SELECT pg_advisory_xact_lock(7652100001)"
-               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
+    // A write transaction's ID comes along: after a COMMIT whose answer was
+    // lost, the server says by it whether the transaction was stored.
+    return kind == TransactionKind::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait +
+                                                "; SELECT pg_advisory_xact_lock(7652100001), txid_current()"
+                                          : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
 }
 
 // MySQL's FIND_IN_SET for plain SQL texts (provider/mysql_dialect.h): the
@@ -400,36 +404,64 @@ class PostgresStatement : public StatementDriver {
     bool arriving_ = false;
 };
 
+// A new connection to the server `address` names; throws when it cannot be made.
+PGconn* open_connection(const ServerAddress& address, const std::string& label) {
+    std::vector<const char*> keys, values;
+    auto add = [&](const char* key, const std::string& value) {
+        if (value.empty()) return;
+        keys.push_back(key);
+        values.push_back(value.c_str());
+    };
+    add("host", address.host);
+    add("port", address.port);
+    add("dbname", address.database);
+    add("user", address.user);
+    add("password", address.password);
+    add("passfile", address.password_file);
+    // A connection opened as the program ends (for the windows' closing)
+    // waits for a server that does not answer no longer than a statement.
+    keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
+    values.insert(values.end(), {ui::ending_requested() ? "2" : "10", "UTF8", "velmora"});
+    // Given after the defaults: a keyword given twice takes its later value.
+    for (const auto& [key, value] : address.options) add(key.c_str(), value);
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (PQstatus(conn) == CONNECTION_OK) return conn;
+    const std::string message = trimmed_message(PQerrorMessage(conn));
+    PQfinish(conn);
+    throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label + ": " + message, "08001");
+}
+
+// Whether the write transaction `xid`, whose COMMIT lost its connection, was
+// stored after all: asked on a connection of its own, again while the server
+// still holds the commit up, for as long as a statement's answer is waited
+// for. Not known then (or not asked): false, the failure stands.
+bool stored_after_all(const ServerAddress& address, const std::string& label, long long xid) {
+    try {
+        Link side{open_connection(address, label)};
+        const std::unique_ptr<PGconn, void (*)(PGconn*)> closing(side.conn, PQfinish);
+        const std::string id = std::to_string(xid);
+        const char* values[] = {id.c_str()};
+        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+        for (;;) {
+            const Result status =
+                checked(side, last_result(side, PQsendQueryParams(side.conn, "SELECT txid_status($1)", 1,
+                                                                  nullptr, values, nullptr, nullptr, 0)));
+            const std::string said = PQgetisnull(status.get(), 0, 0) ? "" : PQgetvalue(status.get(), 0, 0);
+            if (said != "in progress" || std::chrono::steady_clock::now() >= until || ui::ending_requested())
+                return said == "committed";
+            std::this_thread::sleep_for(kEndingLookEvery);
+        }
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
 class PostgresDriver : public Driver {
   public:
-    explicit PostgresDriver(const ServerAddress& address) : label_(address.label()) {
-        std::vector<const char*> keys, values;
-        auto add = [&](const char* key, const std::string& value) {
-            if (value.empty()) return;
-            keys.push_back(key);
-            values.push_back(value.c_str());
-        };
-        add("host", address.host);
-        add("port", address.port);
-        add("dbname", address.database);
-        add("user", address.user);
-        add("password", address.password);
-        add("passfile", address.password_file);
-        // A connection opened as the program ends (for the windows' closing)
-        // waits for a server that does not answer no longer than a statement.
-        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
-        values.insert(values.end(), {ui::ending_requested() ? "2" : "10", "UTF8", "velmora"});
-        // Given after the defaults: a keyword given twice takes its later value.
-        for (const auto& [key, value] : address.options) add(key.c_str(), value);
-        keys.push_back(nullptr);
-        values.push_back(nullptr);
-        link_.conn = PQconnectdbParams(keys.data(), values.data(), 0);
-        if (PQstatus(link_.conn) != CONNECTION_OK) {
-            const std::string message = trimmed_message(PQerrorMessage(link_.conn));
-            PQfinish(link_.conn);
-            link_.conn = nullptr;
-            throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label_ + ": " + message, "08001");
-        }
+    explicit PostgresDriver(const ServerAddress& address) : label_(address.label()), address_(address) {
+        link_.conn = open_connection(address, label_);
         require_utf8();
         PQsetNoticeProcessor(
             link_.conn, [](void*, const char*) {}, nullptr);
@@ -468,7 +500,11 @@ class PostgresDriver : public Driver {
         return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
     }
 
-    void begin(TransactionKind kind) override { execute_script(begin_text(kind)); }
+    void begin(TransactionKind kind) override {
+        const Result began =
+            checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
+        xid_ = kind == TransactionKind::Write ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
+    }
 
     void commit(TransactionKind) override {
         // The server answers COMMIT of a failed transaction with a rollback,
@@ -477,10 +513,19 @@ class PostgresDriver : public Driver {
             rollback(TransactionKind::Write);
             throw SqlError(1, "the transaction failed and was rolled back", "25P02");
         }
-        execute_script("COMMIT");
+        const long long xid = std::exchange(xid_, 0);
+        try {
+            execute_script("COMMIT");
+        } catch (const SqlError& e) {
+            // Stored all the same, the work is done: a call run again would do
+            // it twice (a second number reserved, the first left held).
+            if (e.number != ado::kConnectionUnusable || xid == 0 || !stored_after_all(address_, label_, xid))
+                throw;
+        }
     }
 
     void rollback(TransactionKind) noexcept override {
+        xid_ = 0;
         if (!in_transaction()) return;
         PQclear(last_result(link_, PQsendQuery(link_.conn, "ROLLBACK")));
     }
@@ -567,7 +612,10 @@ $body$)sql");
     }
 
     std::string label_;
+    ServerAddress address_;
     Link link_;
+    // The ID of the write transaction open; 0 when none.
+    long long xid_ = 0;
     int changes_ = 0;
     std::unordered_set<std::string> readable_;
 };
