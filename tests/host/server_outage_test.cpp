@@ -161,7 +161,9 @@ std::string import_lines(const std::string& workbook) {
 // The clerk imports again while the server is still away, and the server
 // comes back while that run writes: it stores nothing either, never a part.
 // Once the server is back the same workbook is imported again and every row
-// is stored, once.
+// is stored, once. The connection-loss window stands after the first run (the
+// server still away); it goes once a call gets through again, which may be
+// before the second run ends.
 TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
     constexpr int kRows = 3000;
     const std::string workbook = orders_workbook(dir, kRows);
@@ -175,8 +177,8 @@ TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
         store::Database db = store::open_server_database(server);
         return db.highest_id_given("entries");
     }();
-    const std::string first_done = "show frm_reg_Registras m_Uzdaryti\n";
-    const std::string second_done = "show frmRysysOff\n";
+    const std::string first_done = "show frmRysysOff\n";
+    const std::string second_done = "show frm_reg_Registras m_Uzdaryti\n";
     const pid_t host =
         start("start 1 NORQ\n" + import_lines(workbook) + first_done + busy() + import_lines(workbook) +
               second_done + busy() + import_lines(workbook) + "close frm_reg_Registras\n");
