@@ -28,6 +28,9 @@ struct DataValues {
     // The person's action (ui::event_round) in which a failure of the store
     // was last told; none before the first.
     std::optional<std::uint64_t> told_failure_round;
+    // The person's action whose call the program's end cut short: the rest of
+    // that action is given up with it.
+    std::optional<std::uint64_t> cut_round;
 };
 
 DataValues& data_values();

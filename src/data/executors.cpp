@@ -1,6 +1,7 @@
 #include "data/executors.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "data/plain_sql/plain_sql_values.h"
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
 
@@ -19,6 +21,9 @@ namespace velmora {
 
 namespace {
 constexpr int kReconnects = 5;
+// A reopen that failed only after this long met a server that does not
+// answer (one that is down refuses at once).
+constexpr std::chrono::seconds kUnansweredReopen{2};
 
 // A lost connection is one message, the connection-loss window's "Nėra
 // ryšio su DB serveriu", not a box per attempt; it goes once a call gets
@@ -26,6 +31,25 @@ constexpr int kReconnects = 5;
 bool connection_lost(const std::exception& failure) {
     const auto* error = dynamic_cast<const ado::Error*>(&failure);
     return error != nullptr && error->number == ado::kConnectionUnusable;
+}
+
+// A step the program's end cut short (a signal to the host while the server
+// did not answer): it is given up, never run again, and nothing is told, as
+// the windows are closing. Its connection, closed under it, is opened again
+// for what their closing sends (a number given back).
+bool cut_by_ending(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ado::Error*>(&failure);
+    if (error == nullptr || error->number != ado::kOperationCancelled) return false;
+    data_values().told_failure_round = data_values().cut_round = ui::event_round();
+    Rysio_atnaujinimas();
+    return true;
+}
+
+// An action one of whose calls the program's end cut short runs no call
+// after it (a save's write after the look-up that was cut): the action is
+// given up whole. The windows' closing, an action of its own, still runs.
+bool action_cut() {
+    return data_values().cut_round == ui::event_round();
 }
 
 void connection_back() {
@@ -149,6 +173,7 @@ bool retry_after(const std::exception& failure) {
     auto& m = data_values();
     const std::string description = failure.what();
     log::error("database: " + description);
+    if (cut_by_ending(failure)) return false;
     if (refused_right_failure(failure)) {
         show_refused_right(description);
         return false;
@@ -158,12 +183,17 @@ bool retry_after(const std::exception& failure) {
         tell(u->told);
         return false;
     }
-    const bool lost = connection_lost(failure);
-    if (m.mBandymai < kReconnects) {
-        Rysio_atnaujinimas();
+    bool lost = connection_lost(failure);
+    // As the program ends, a server that does not answer gets one more try.
+    if (m.mBandymai < (ui::ending_requested() ? 1 : kReconnects)) {
+        const auto began = std::chrono::steady_clock::now();
+        const bool reopened = Rysio_atnaujinimas();
         if (m.mKomanda) m.mKomanda->set_active_connection(ensure_mJungtis());
         ++m.mBandymai;
-        return true;
+        if (reopened || std::chrono::steady_clock::now() - began < kUnansweredReopen) return true;
+        // The server let the reopen wait out its limit: it hangs, and each
+        // further try would hold the clerk up as long again before he is told.
+        lost = true;
     }
     if (!lost) {
         tell(StoreFailure::Other);
@@ -209,6 +239,7 @@ const StoreFailureTexts& store_failure_texts() {
 
 bool Uzklausos_vykdymas() {
     auto& m = data_values();
+    if (action_cut()) return false;
     m.mBandymai = 0;
     enum class Step { NewResult, Open, Test, CloseEmpty, Done } step = Step::NewResult;
     bool has_rows = false;
@@ -246,6 +277,7 @@ bool Uzklausos_vykdymas() {
 
 Variant Reiksmes_gavimas(bool Tik_vykdyti_tf) {
     auto& m = data_values();
+    if (action_cut()) return Variant();
     m.mBandymai = 0;
     enum class Step { NewResult, Open, Test, Take, Close, Release, Done } step = Step::NewResult;
     Variant value;
@@ -289,6 +321,7 @@ Variant Reiksmes_gavimas(bool Tik_vykdyti_tf) {
 }
 
 bool Veiksmas_su_atkurimu(const std::function<void()>& step) {
+    if (action_cut()) return false;
     data_values().mBandymai = 0;
     for (;;) {
         try {
@@ -301,7 +334,7 @@ bool Veiksmas_su_atkurimu(const std::function<void()>& step) {
     }
 }
 
-void Rysio_atnaujinimas() {
+bool Rysio_atnaujinimas() {
     const auto connection = ensure_mJungtis();
     try {
         connection->close();
@@ -310,8 +343,10 @@ void Rysio_atnaujinimas() {
     }
     try {
         connection->open();
+        return true;
     } catch (const std::exception& e) {
         log::error(std::string("database: reconnecting: ") + e.what());
+        return false;
     }
 }
 

@@ -30,8 +30,9 @@ Variant Reiksmes_gavimas(bool Tik_vykdyti_tf);
 bool Veiksmas_su_atkurimu(const std::function<void()>& step);
 
 // Closes mJungtis and opens it again with the connection string it holds;
-// failures are ignored (the retried step then fails again and is counted).
-void Rysio_atnaujinimas();
+// true when it opened. A failure is logged (the retried step then fails
+// again and is counted).
+bool Rysio_atnaujinimas();
 
 // What a failed call tells the clerk. A lost server connection has the
 // connection-loss window and a refused right a message of its own.

@@ -6,73 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <chrono>
-#include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
-#include <vector>
 
-#include "host_fixture.h"
-#include "host_process.h"
-#include "store/provider/postgres_provider.h"
-#include "store/sql/database.h"
-#include "store/values.h"
 #include "support/office_fixtures.h"
-#include "support/pg_cluster.h"
+
+#include "server_outage_fixture.h"
 
 namespace velmora {
 namespace {
-
-const std::string kBusy = "show frm_reg_Registras t_Antraste\n";
-
-// Lines that keep the host busy while the test changes the server under it.
-std::string busy() {
-    std::string text;
-    for (int i = 0; i < 20000; ++i) text += kBusy;
-    return text;
-}
-
-// Polls the server until a session waits for the store's write lock.
-bool wait_for_lock_waiter(const store::ServerAddress& server) {
-    store::Database watcher = store::connect_server(server);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < until) {
-        if (watcher.scalar("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")
-                .to_long() > 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-struct ServerOutage : Host {
-    std::unique_ptr<testing::PgCluster> cluster = testing::PgCluster::start_private();
-    store::ServerAddress server = cluster->create_demo_database(store::local_now().year);
-    std::string out = dir.file("outage.out");
-
-    pid_t start(const std::string& text) {
-        std::ofstream(dir / "outage.txt") << text;
-        return testing::start_host(store::postgres_connection_string(server), dir.file("outage.txt"), out);
-    }
-    // Once the transcript shows `marker` and the host is busy after it, the
-    // server is started again under the held host.
-    void restart_after(pid_t host, const std::string& marker) {
-        const std::size_t at = testing::wait_for(out, marker);
-        ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
-        testing::with_host_stopped(host, [&] { cluster->start(); });
-    }
-    // The saved records with the title, and the reservations left.
-    long saved(const std::string& title) {
-        store::Database db = store::open_server_database(server);
-        return db.scalar("SELECT COUNT(*) FROM entries WHERE antraste = $1 AND state = 1", {title}).to_long();
-    }
-    long reserved() {
-        store::Database db = store::open_server_database(server);
-        return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
-    }
-};
 
 // The server stops while the save waits for the store: the save fails in
 // flight. Once the server is back, "Išsaugoti" saves the same typed record.
@@ -135,49 +79,56 @@ TEST_F(ServerOutage, ARecordBegunWithoutTheServerSavesUnderANumberOnceItIsBack) 
     EXPECT_EQ(reserved(), 0);
 }
 
-// The server hangs under the save: the host's backends are stopped, their
-// connections up, and nothing comes back. The save waits a bounded time, then
-// takes the connection as lost, reconnects and saves, while the old backends
-// are still stopped.
-TEST_F(ServerOutage, ASaveOnAHangingServerEndsWithinTheWaitAndSaves) {
-    const pid_t host = start(
-        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
-        "type frm_reg_Registras.t_Antraste \"Užstrigęs\"\n"
-        "show frm_reg_Registras t_Iraso_numeris\n" +
-        busy() + "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
-    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
-        << testing::file_text(out);
-    std::vector<pid_t> backends;
-    testing::with_host_stopped(host, [&] {
-        store::Database admin = store::connect_server(server);
-        const auto rows = admin.query(
-            "SELECT pid FROM pg_stat_activity WHERE datname = $1 AND application_name = 'velmora'"
-            " AND pid <> pg_backend_pid()",
-            {server.database});
-        for (const auto& row : rows.rows) backends.push_back(static_cast<pid_t>(row[0].to_long()));
-        for (const pid_t backend : backends) ::kill(backend, SIGSTOP);
-    });
-    ASSERT_FALSE(backends.empty());
-    const std::size_t click = testing::wait_for(out, "> click frm_reg_Registras.m_Issaugoti");
-    const auto clicked = std::chrono::steady_clock::now();
-    const std::size_t saved_at = testing::wait_for(out, "Naujas įrašas užregistruotas", click);
-    const auto waited = std::chrono::steady_clock::now() - clicked;
-    for (const pid_t backend : backends) ::kill(backend, SIGCONT);
-    ASSERT_NE(saved_at, std::string::npos) << "the save still hangs\n"
-                                           << testing::file_text(out).substr(0, 4000);
-    EXPECT_LT(waited, std::chrono::seconds(60));
-    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
-    EXPECT_EQ(saved("Užstrigęs"), 1);
-    EXPECT_EQ(reserved(), 0);
-}
+// The server goes away twice while the window takes a number: first under
+// "Naujas", then under "Išsaugoti" (the record typed meanwhile has no number
+// yet), each time while the number's reservation waits for the store's write
+// lock. Once the server is back the clerk closes the window without saving:
+// no number stays held. Another window then saves the record under the
+// register's next number, so that no hole was left behind.
+TEST_F(ServerOutage, TwoOutagesWhileTheWindowTakesANumberLeaveNoNumberHeld) {
+    const std::string viewed = "show frm_reg_Registras t_Iraso_numeris\n";
+    const std::string lost = "show frmRysysOff\n";
+    const pid_t host = start("start 1 NORQ\n" + viewed + busy() + "click frm_reg_Registras.v_Nauja\n" + lost +
+                             busy() + "type frm_reg_Registras.t_Antraste \"Dvi prarastys\"\n" + viewed +
+                             busy() + "click frm_reg_Registras.m_Issaugoti\n" + lost + busy() +
+                             "answer no\nclose frm_reg_Registras\n"
+                             "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+                             "type frm_reg_Registras.t_Antraste \"Po dviejų\"\n"
+                             "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+    std::size_t at = 0;
+    for (int outage = 0; outage < 2; ++at, ++outage) {
+        SCOPED_TRACE(outage);
+        at = testing::wait_for(out, "> " + viewed, at);
+        ASSERT_NE(at, std::string::npos) << testing::file_text(out);
+        ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
+        // The test holds the store's write lock: the reservation waits on
+        // the server until the server stops under it.
+        std::optional<store::Database> holder;
+        testing::with_host_stopped(host, [&] {
+            holder.emplace(store::connect_server(server));
+            holder->execute_script("BEGIN; SELECT pg_advisory_xact_lock(7652100001)");
+        });
+        ASSERT_TRUE(wait_for_lock_waiter(server)) << testing::file_text(out);
+        cluster->stop();
+        holder.reset();
+        at = testing::wait_for(out, "> " + lost, at);
+        ASSERT_NE(at, std::string::npos) << testing::file_text(out);
+        ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
+        testing::with_host_stopped(host, [&] { cluster->start(); });
+    }
+    ASSERT_EQ(testing::wait_host(host), 0) << boxes(testing::file_text(out));
 
-// The message boxes of a transcript, one a line.
-std::string boxes(const std::string& transcript) {
-    std::string found;
-    for (std::size_t at = transcript.find("BOX "); at != std::string::npos;
-         at = transcript.find("BOX ", at + 1))
-        found += transcript.substr(at, transcript.find('\n', at) - at) + "\n";
-    return found;
+    const std::string transcript = testing::file_text(out);
+    EXPECT_EQ(occurrences(out, "Nėra ryšio su DB serveriu"), 2u) << "each outage told" << boxes(transcript);
+    EXPECT_EQ(transcript.find("Tuščias numerio laukelis"), std::string::npos) << boxes(transcript);
+    EXPECT_EQ(saved("Dvi prarastys"), 0) << "closed without saving";
+    EXPECT_EQ(reserved(), 0) << "no number stays held";
+    store::Database db = store::open_server_database(server);
+    const auto after = db.query(
+        "SELECT e.number_main, (SELECT MAX(o.number_main) FROM entries o WHERE o.register_id = e.register_id"
+        " AND o.number_year = e.number_year AND o.id <> e.id) FROM entries e WHERE e.antraste = 'Po dviejų'");
+    ASSERT_EQ(after.rows.size(), 1u);
+    EXPECT_EQ(after.rows[0][0].to_long(), after.rows[0][1].to_long() + 1) << "no hole";
 }
 
 // A workbook of the orders register (date, number, title), one order a row.
@@ -210,7 +161,9 @@ std::string import_lines(const std::string& workbook) {
 // The clerk imports again while the server is still away: that run stores
 // nothing either, never a part, and the clerk is told the connection is lost.
 // Once the server is back the same workbook is imported again and every row
-// is stored, once.
+// is stored, once. The connection-loss window stands after the first run (the
+// server still away); it goes once a call gets through again, which may be
+// before the second run ends.
 TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
     constexpr int kRows = 3000;
     const std::string workbook = orders_workbook(dir, kRows);
@@ -223,8 +176,8 @@ TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
         store::Database db = store::open_server_database(server);
         return db.highest_id_given("entries");
     }();
-    const std::string first_done = "show frm_reg_Registras m_Uzdaryti\n";
-    const std::string second_done = "show frmRysysOff\n";
+    const std::string first_done = "show frmRysysOff\n";
+    const std::string second_done = "show frm_reg_Registras m_Uzdaryti\n";
     const pid_t host =
         start("start 1 NORQ\n" + import_lines(workbook) + first_done + busy() + import_lines(workbook) +
               second_done + busy() + import_lines(workbook) + "close frm_reg_Registras\n");
@@ -264,6 +217,7 @@ TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
         << "no row stored twice";
     EXPECT_EQ(reserved(), 0);
 }
+
 // The server goes away while the start waits for the store's write lock
 // (another clerk holds it). The clerk is told the connection is lost, never
 // that the register list holds no registers; the window, which could do

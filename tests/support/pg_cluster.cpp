@@ -113,11 +113,39 @@ void PgCluster::stop_in(const fs::path& folder) {
     fs::remove_all(folder);
 }
 
-std::unique_ptr<PgCluster> PgCluster::start_private() {
+namespace {
+fs::path temporary_folder() {
     char name[] = "/tmp/velmora-pg-XXXXXX";
     if (!mkdtemp(name)) fail("no temporary folder");
-    start_in(name);
-    return std::unique_ptr<PgCluster>(new PgCluster(name, true));
+    return name;
+}
+}  // namespace
+
+std::unique_ptr<PgCluster> PgCluster::start_private() {
+    const fs::path folder = temporary_folder();
+    start_in(folder);
+    return std::unique_ptr<PgCluster>(new PgCluster(folder, true));
+}
+
+// initdb's pg_hba.conf lets local replication connections in, and the
+// server's WAL is kept at the replica level by default: a copy of the
+// running server streams from it.
+std::unique_ptr<PgCluster> PgCluster::start_standby() const {
+    const fs::path folder = temporary_folder();
+    give_to_server_user(folder);
+    run_server_program({(kBin / "pg_basebackup").string(), "-h", "127.0.0.1", "-p", port_, "-U", kUser, "-D",
+                        (folder / "data").string(), "-R", "-X", "stream", "-c", "fast", "--no-sync"},
+                       folder);
+    const std::string port = free_port();
+    write_file(folder / "port", port);
+    pg_ctl_start(folder, port);
+    return std::unique_ptr<PgCluster>(new PgCluster(folder, true));
+}
+
+void PgCluster::promote() {
+    run_server_program(
+        {(kBin / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-w", "-t", "60", "promote"},
+        folder_);
 }
 
 PgCluster& PgCluster::shared() {

@@ -42,6 +42,13 @@ class PgCluster {
     void stop();
     void start();
 
+    // A streaming standby of this server (pg_basebackup -R) on a port of its
+    // own, read-only until promoted; stopped and removed with the object.
+    std::unique_ptr<PgCluster> start_standby() const;
+    // Makes a standby a server that takes writes (pg_ctl promote), waiting
+    // until it does.
+    void promote();
+
     store::ServerAddress address(const std::string& database) const;
 
   private:

@@ -25,6 +25,8 @@ const char* description_of(ErrorNumber number) {
         case kConnectionUnusable:
             return "The connection cannot be used to perform this operation. It is either closed or invalid "
                    "in this context.";
+        case kOperationCancelled:
+            return "Operation has been cancelled by the user.";
         case kParameterImproperlyDefined:
             return "Parameter object is improperly defined. Inconsistent or incomplete information was "
                    "provided.";

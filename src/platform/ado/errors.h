@@ -18,6 +18,7 @@ enum ErrorNumber : long {
     kProviderNotFound = 3706,
     kParameterImproperlyDefined = 3708,
     kConnectionUnusable = 3709,
+    kOperationCancelled = 3712,  // given up as the program ends (a signal to its host)
     kCommandTextNotSet = -2147217908,
     kErrorsInCommand = -2147217900,  // the statement could not be prepared (syntax, unknown name)
     kNotSupported = 3251,

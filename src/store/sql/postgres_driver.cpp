@@ -10,13 +10,17 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <unordered_set>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/errors.h"
 #include "platform/text/text.h"
+#include "platform/ui/ending.h"
 
 namespace velmora::store {
 
@@ -54,9 +58,11 @@ std::string varchar_as_text(std::string_view script) {
 std::string begin_text(TransactionKind kind) {
     const std::string wait =
         "; SET LOCAL lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'";
-    return kind == TransactionKind::Write
-               ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait + "; SELECT pg_advisory_xact_lock(7652100001)"
-               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
+    // A write transaction's ID comes along: after a COMMIT whose answer was
+    // lost, the server says by it whether the transaction was stored.
+    return kind == TransactionKind::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait +
+                                                "; SELECT pg_advisory_xact_lock(7652100001), txid_current()"
+                                          : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
 }
 
 // MySQL's FIND_IN_SET for plain SQL texts (provider/mysql_dialect.h): the
@@ -92,44 +98,109 @@ using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 // connection up while nothing comes back; past this the connection is closed
 // and counts as lost, so the clerk is told and the client reconnects.
 constexpr std::chrono::milliseconds kAnswerWait{30000};
+// Once the program is asked to end (a signal to its host), a statement waits
+// this long at most: the one then waiting is cancelled, and what the windows'
+// closing sends (a number given back) still reaches a server that answers,
+// while one that hangs holds the end up no longer.
+constexpr std::chrono::milliseconds kAnswerWaitWhenEnding{2000};
+// How often a wait looks whether the program was asked to end (the signal
+// may reach another thread than the one waiting).
+constexpr std::chrono::milliseconds kEndingLookEvery{100};
+
+// A server connection as its statements use it: libpq's, and whether the
+// program's end cut a wait on it short (its failure is then that, not a lost
+// connection).
+struct Link {
+    PGconn* conn = nullptr;
+    bool cut = false;
+};
+
+// Asks the server to cancel the statement in progress, on a thread of its
+// own: libpq's cancel request opens a connection of its own and waits without
+// a limit for a server that does not answer it.
+void cancel_statement(PGconn* conn) {
+    PGcancel* cancel = PQgetCancel(conn);
+    if (!cancel) return;
+    std::thread([cancel] {
+        char why[256];
+        PQcancel(cancel, why, sizeof why);
+        PQfreeCancel(cancel);
+    }).detach();
+}
+
+// The end of a statement's wait for its answer: kAnswerWait, cut short to
+// kAnswerWaitWhenEnding once the program is asked to end, when the statement
+// then waiting is cancelled.
+class AnswerDeadline {
+  public:
+    explicit AnswerDeadline(PGconn* conn)
+        : conn_(conn),
+          ending_(ui::ending_requested()),
+          until_(Clock::now() + (ending_ ? kAnswerWaitWhenEnding : kAnswerWait)) {}
+
+    // What is left of the wait, at most kEndingLookEvery; zero once it is over.
+    std::chrono::milliseconds left() {
+        if (!ending_ && ui::ending_requested()) {
+            ending_ = cut_ = true;
+            cancel_statement(conn_);
+            until_ = std::min(until_, Clock::now() + kAnswerWaitWhenEnding);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until_ - Clock::now());
+        return std::clamp(left, std::chrono::milliseconds{0}, kEndingLookEvery);
+    }
+    // The wait was cut short by the program's end.
+    bool cut() const { return cut_; }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    PGconn* conn_;
+    bool ending_;
+    bool cut_ = false;
+    Clock::time_point until_;
+};
 
 // Waits until the server's answer can be read without blocking. When none
-// came within kAnswerWait the connection is shut, and the answer read then is
-// the lost connection's failure.
-void wait_for_answer(PGconn* conn) {
-    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+// came in time the connection is shut, and the answer read then is the lost
+// connection's failure; so is a wait the program's end cut short, which the
+// link notes (the step is then given up, never run again).
+void wait_for_answer(Link& link) {
+    PGconn* conn = link.conn;
+    AnswerDeadline deadline(conn);
     while (PQisBusy(conn)) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
+        const std::chrono::milliseconds left = deadline.left();
+        if (left.count() == 0) {
             ::shutdown(PQsocket(conn), SHUT_RDWR);
             PQconsumeInput(conn);
-            return;
+            break;
         }
         pollfd socket{PQsocket(conn), POLLIN, 0};
-        if (::poll(&socket, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return;
-        if (!PQconsumeInput(conn)) return;
+        if (::poll(&socket, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        if (!PQconsumeInput(conn)) break;
     }
+    if (!deadline.cut()) return;
+    link.cut = true;
+    ::shutdown(PQsocket(conn), SHUT_RDWR);
+    PQconsumeInput(conn);
 }
 
 // The next result of what was sent, waited for at most kAnswerWait.
-PGresult* next_result(PGconn* conn) {
-    wait_for_answer(conn);
-    return PQgetResult(conn);
+PGresult* next_result(Link& link) {
+    wait_for_answer(link);
+    return PQgetResult(link.conn);
 }
 
 // What PQexec answers, for a text sent: the last result, or the first failure.
-PGresult* last_result(PGconn* conn, int sent) {
+PGresult* last_result(Link& link, int sent) {
     if (!sent) return nullptr;
     PGresult* kept = nullptr;
-    while (PGresult* next = next_result(conn)) {
+    while (PGresult* next = next_result(link)) {
         if (kept && PQresultStatus(kept) == PGRES_FATAL_ERROR) {
             PQclear(next);
         } else {
             PQclear(kept);
             kept = next;
         }
-        if (PQstatus(conn) == CONNECTION_BAD) break;
+        if (PQstatus(link.conn) == CONNECTION_BAD) break;
     }
     return kept;
 }
@@ -157,7 +228,11 @@ std::string command_of(std::string_view sql) {
 // A failed command as SqlError: the SQLSTATE travels along, the number is the
 // embedded store's for the same failure where there is one. A refused right
 // names the command that needed it after the server's message.
-[[noreturn]] void raise(PGconn* conn, const PGresult* result, std::string_view sql = {}) {
+[[noreturn]] void raise(const Link& link, const PGresult* result, std::string_view sql = {}) {
+    PGconn* conn = link.conn;
+    if (link.cut)
+        throw SqlError(ado::kOperationCancelled, "the statement was cancelled: the program is ending",
+                       "57014");
     if (PQstatus(conn) != CONNECTION_OK)
         throw SqlError(
             ado::kConnectionUnusable,
@@ -178,10 +253,10 @@ std::string command_of(std::string_view sql) {
     throw SqlError(number, message, state);
 }
 
-Result checked(PGconn* conn, PGresult* raw, std::string_view sql = {}) {
+Result checked(const Link& link, PGresult* raw, std::string_view sql = {}) {
     Result result(raw, PQclear);
     const ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(conn, raw, sql);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(link, raw, sql);
     return result;
 }
 
@@ -329,43 +404,73 @@ class PostgresStatement : public StatementDriver {
     bool arriving_ = false;
 };
 
+// A new connection to the server `address` names; throws when it cannot be made.
+PGconn* open_connection(const ServerAddress& address, const std::string& label) {
+    std::vector<const char*> keys, values;
+    auto add = [&](const char* key, const std::string& value) {
+        if (value.empty()) return;
+        keys.push_back(key);
+        values.push_back(value.c_str());
+    };
+    add("host", address.host);
+    add("port", address.port);
+    add("dbname", address.database);
+    add("user", address.user);
+    add("password", address.password);
+    add("passfile", address.password_file);
+    // A connection opened as the program ends (for the windows' closing)
+    // waits for a server that does not answer no longer than a statement.
+    keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
+    values.insert(values.end(), {ui::ending_requested() ? "2" : "10", "UTF8", "velmora"});
+    // Given after the defaults: a keyword given twice takes its later value.
+    for (const auto& [key, value] : address.options) add(key.c_str(), value);
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (PQstatus(conn) == CONNECTION_OK) return conn;
+    const std::string message = trimmed_message(PQerrorMessage(conn));
+    PQfinish(conn);
+    throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label + ": " + message, "08001");
+}
+
+// Whether the write transaction `xid`, whose COMMIT lost its connection, was
+// stored after all: asked on a connection of its own, again while the server
+// still holds the commit up, for as long as a statement's answer is waited
+// for. Not known then (or not asked): false, the failure stands.
+bool stored_after_all(const ServerAddress& address, const std::string& label, long long xid) {
+    try {
+        Link side{open_connection(address, label)};
+        const std::unique_ptr<PGconn, void (*)(PGconn*)> closing(side.conn, PQfinish);
+        const std::string id = std::to_string(xid);
+        const char* values[] = {id.c_str()};
+        const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+        for (;;) {
+            const Result status =
+                checked(side, last_result(side, PQsendQueryParams(side.conn, "SELECT txid_status($1)", 1,
+                                                                  nullptr, values, nullptr, nullptr, 0)));
+            const std::string said = PQgetisnull(status.get(), 0, 0) ? "" : PQgetvalue(status.get(), 0, 0);
+            if (said != "in progress" || std::chrono::steady_clock::now() >= until || ui::ending_requested())
+                return said == "committed";
+            std::this_thread::sleep_for(kEndingLookEvery);
+        }
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
 class PostgresDriver : public Driver {
   public:
-    explicit PostgresDriver(const ServerAddress& address) : label_(address.label()) {
-        std::vector<const char*> keys, values;
-        auto add = [&](const char* key, const std::string& value) {
-            if (value.empty()) return;
-            keys.push_back(key);
-            values.push_back(value.c_str());
-        };
-        add("host", address.host);
-        add("port", address.port);
-        add("dbname", address.database);
-        add("user", address.user);
-        add("password", address.password);
-        add("passfile", address.password_file);
-        keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
-        values.insert(values.end(), {"10", "UTF8", "velmora"});
-        // Given after the defaults: a keyword given twice takes its later value.
-        for (const auto& [key, value] : address.options) add(key.c_str(), value);
-        keys.push_back(nullptr);
-        values.push_back(nullptr);
-        conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            const std::string message = trimmed_message(PQerrorMessage(conn_));
-            PQfinish(conn_);
-            conn_ = nullptr;
-            throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label_ + ": " + message, "08001");
-        }
+    explicit PostgresDriver(const ServerAddress& address) : label_(address.label()), address_(address) {
+        link_.conn = open_connection(address, label_);
         require_utf8();
         PQsetNoticeProcessor(
-            conn_, [](void*, const char*) {}, nullptr);
+            link_.conn, [](void*, const char*) {}, nullptr);
     }
     PostgresDriver(const PostgresDriver&) = delete;
     PostgresDriver& operator=(const PostgresDriver&) = delete;
-    ~PostgresDriver() override { PQfinish(conn_); }
+    ~PostgresDriver() override { PQfinish(link_.conn); }
 
-    PGconn* conn() const { return conn_; }
+    Link& link() { return link_; }
     void set_changes(int changes) { changes_ = changes; }
 
     Engine engine() const override { return Engine::Postgres; }
@@ -387,29 +492,42 @@ class PostgresDriver : public Driver {
     int changes() const override { return changes_; }
 
     void execute_script(std::string_view sql) override {
-        checked(conn_, last_result(conn_, PQsendQuery(conn_, std::string(sql).c_str())), sql);
+        checked(link_, last_result(link_, PQsendQuery(link_.conn, std::string(sql).c_str())), sql);
     }
 
     bool in_transaction() const override {
-        const PGTransactionStatusType status = PQtransactionStatus(conn_);
+        const PGTransactionStatusType status = PQtransactionStatus(link_.conn);
         return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
     }
 
-    void begin(TransactionKind kind) override { execute_script(begin_text(kind)); }
+    void begin(TransactionKind kind) override {
+        const Result began =
+            checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
+        xid_ = kind == TransactionKind::Write ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
+    }
 
     void commit(TransactionKind) override {
         // The server answers COMMIT of a failed transaction with a rollback,
         // not an error: that must not read as success.
-        if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        if (PQtransactionStatus(link_.conn) == PQTRANS_INERROR) {
             rollback(TransactionKind::Write);
             throw SqlError(1, "the transaction failed and was rolled back", "25P02");
         }
-        execute_script("COMMIT");
+        const long long xid = std::exchange(xid_, 0);
+        try {
+            execute_script("COMMIT");
+        } catch (const SqlError& e) {
+            // Stored all the same, the work is done: a call run again would do
+            // it twice (a second number reserved, the first left held).
+            if (e.number != ado::kConnectionUnusable || xid == 0 || !stored_after_all(address_, label_, xid))
+                throw;
+        }
     }
 
     void rollback(TransactionKind) noexcept override {
+        xid_ = 0;
         if (!in_transaction()) return;
-        PQclear(last_result(conn_, PQsendQuery(conn_, "ROLLBACK")));
+        PQclear(last_result(link_, PQsendQuery(link_.conn, "ROLLBACK")));
     }
 
     std::string schema_script(std::string_view script) const override {
@@ -469,11 +587,11 @@ $body$)sql");
     // types (WIN1257, LATIN7), or stores bytes the server cannot compare as
     // letters (SQL_ASCII). It is refused before anything is written to it.
     void require_utf8() {
-        const char* encoding = PQparameterStatus(conn_, "server_encoding");
+        const char* encoding = PQparameterStatus(link_.conn, "server_encoding");
         const std::string name = encoding ? encoding : "";
         if (name == "UTF8") return;
-        PQfinish(conn_);
-        conn_ = nullptr;
+        PQfinish(link_.conn);
+        link_.conn = nullptr;
         throw SqlError(
             kWrongEncoding,
             "Duomenų bazė " + label_ + " yra koduotės " + name +
@@ -489,12 +607,15 @@ $body$)sql");
     void check_readable(const std::string& sql) {
         static constexpr std::size_t kMostChecked = 1000;
         if (readable_.contains(sql)) return;
-        checked(conn_, last_result(conn_, PQsendPrepare(conn_, "", sql.c_str(), 0, nullptr)));
+        checked(link_, last_result(link_, PQsendPrepare(link_.conn, "", sql.c_str(), 0, nullptr)));
         if (readable_.size() < kMostChecked) readable_.insert(sql);
     }
 
     std::string label_;
-    PGconn* conn_ = nullptr;
+    ServerAddress address_;
+    Link link_;
+    // The ID of the write transaction open; 0 when none.
+    long long xid_ = 0;
     int changes_ = 0;
     std::unordered_set<std::string> readable_;
 };
@@ -516,11 +637,11 @@ void PostgresStatement::run() {
     row_ = -1;
     if (by_row_) return send_row_by_row();
     const std::vector<const char*> values = bound_values();
-    PGconn* conn = driver_.conn();
+    Link& link = driver_.link();
     const int count = static_cast<int>(values.size());
-    result_ = checked(conn,
-                      last_result(conn, PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(),
-                                                          nullptr, nullptr, 0)),
+    result_ = checked(link,
+                      last_result(link, PQsendQueryParams(link.conn, sql_.c_str(), count, nullptr,
+                                                          values.data(), nullptr, nullptr, 0)),
                       sql_);
     count_changes();
 }
@@ -530,36 +651,36 @@ void PostgresStatement::run() {
 // the whole result as well.
 void PostgresStatement::send_row_by_row() {
     const std::vector<const char*> values = bound_values();
-    PGconn* conn = driver_.conn();
+    Link& link = driver_.link();
     const int count = static_cast<int>(values.size());
     const int sent =
-        PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
-    if (!sent) raise(conn, nullptr);
+        PQsendQueryParams(link.conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
+    if (!sent) raise(link, nullptr);
     arriving_ = true;
     // Refused only when it comes too late; the rows then arrive as one result.
-    PQsetSingleRowMode(conn);
+    PQsetSingleRowMode(link.conn);
     take_next();
 }
 
 // Waits for the next row, or for the closing result and then for the
 // connection to be free again (a failure is raised only then).
 void PostgresStatement::take_next() {
-    PGconn* conn = driver_.conn();
-    Result next(next_result(conn), PQclear);
+    Link& link = driver_.link();
+    Result next(next_result(link), PQclear);
     if (next && PQresultStatus(next.get()) == PGRES_SINGLE_TUPLE) {
         result_ = std::move(next);
         return;
     }
     drain();
-    result_ = checked(conn, next.release(), sql_);
+    result_ = checked(link, next.release(), sql_);
     count_changes();
 }
 
 // Reads and drops what is left of a row-by-row run.
 void PostgresStatement::drain() {
-    while (PGresult* rest = next_result(driver_.conn())) {
+    while (PGresult* rest = next_result(driver_.link())) {
         PQclear(rest);
-        if (PQstatus(driver_.conn()) == CONNECTION_BAD) break;
+        if (PQstatus(driver_.link().conn) == CONNECTION_BAD) break;
     }
     arriving_ = false;
 }
@@ -583,8 +704,9 @@ bool PostgresStatement::step() {
 std::string ServerAddress::label() const {
     // A service names the server and the database in the service file.
     if (database.empty()) {
-        const auto service = std::find_if(options.begin(), options.end(),
-                                           [](const auto& o) { return text::lower_ascii(o.first) == "service"; });
+        const auto service = std::find_if(options.begin(), options.end(), [](const auto& o) {
+            return text::lower_ascii(o.first) == "service";
+        });
         const char* from_environment = std::getenv("PGSERVICE");
         if (service != options.end()) return "service " + service->second;
         if (from_environment && *from_environment) return "service " + std::string(from_environment);
