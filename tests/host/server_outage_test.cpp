@@ -158,8 +158,8 @@ std::string import_lines(const std::string& workbook) {
 }
 
 // The server stops while an import writes its rows: nothing of it is stored.
-// The clerk imports again while the server is still away: that run stores
-// nothing either, never a part, and the clerk is told the connection is lost.
+// The clerk imports again while the server is still away, and the server
+// comes back while that run writes: it stores nothing either, never a part.
 // Once the server is back the same workbook is imported again and every row
 // is stored, once. The connection-loss window stands after the first run (the
 // server still away); it goes once a call gets through again, which may be
@@ -167,6 +167,7 @@ std::string import_lines(const std::string& workbook) {
 TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
     constexpr int kRows = 3000;
     const std::string workbook = orders_workbook(dir, kRows);
+    const std::string log_file = (dir / "state" / "velmora" / "velmora.log").string();
     const auto imported = [&] {
         store::Database db = store::open_server_database(server);
         return db.scalar("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'Importuotas %' AND state = 1")
@@ -191,14 +192,20 @@ TEST_F(ServerOutage, AnImportStoresEveryRowOrNoneThroughAnOutage) {
         ASSERT_GE(watcher.highest_id_given("entries"), before + 300) << testing::file_text(out);
     }
     cluster->stop();
-    // The second run meets the server away when it opens its transaction,
-    // and so writes none of its rows; the connection-loss window is still up
-    // when the run has ended. The server is back for the third.
+    // The second run meets the server away when it opens its transaction;
+    // the server is back while it goes through its rows.
     const std::size_t first = testing::wait_for(out, "> " + first_done);
     ASSERT_NE(first, std::string::npos) << boxes(testing::file_text(out));
-    restart_after(host, "> " + second_done);
+    const std::size_t opened = occurrences(log_file, "StoreTransaction");
+    ASSERT_NE(testing::wait_for(out, "> click frm_reg_Registras.m_Importas_is_xls", first),
+              std::string::npos);
+    const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(300));
+    while (occurrences(log_file, "StoreTransaction") == opened && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cluster->start();
     const std::size_t second = testing::wait_for(out, "> " + second_done, first);
     ASSERT_NE(second, std::string::npos) << boxes(testing::file_text(out));
+    ASSERT_NE(testing::wait_for(out, kBusy, second), std::string::npos);
     testing::with_host_stopped(host, [&] {
         EXPECT_EQ(imported(), 0) << "an import stores all its rows or none\n"
                                  << boxes(testing::file_text(out));
