@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "store/errors.h"
 #include "store/procedures/registry.h"
+#include "store/procedures/saved_row.h"
 #include "store/procedures/yearly.h"
 #include "store/row_versions.h"
 #include "store/text_match.h"
@@ -30,8 +31,6 @@ constexpr const char* kBadYear = "Netinkami metai";
 constexpr const char* kChanged = "PAKEISTA";
 constexpr const char* kGone = "NERASTA";
 // Answers of a refused edit's save; no plan node has an ID below 1.
-constexpr int kChangedId = -1;
-constexpr int kGoneId = -2;
 
 bool digits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -267,18 +266,10 @@ std::optional<ado::Rowset> save_node(Call& call) {
     if (!year) year = parse_year(text::replace_all(call.text(11), "%", ""));
     if (!year) throw ado::Error(kProcedureFailed, std::string(kBadYear) + " „" + call.text(6) + "“");
     if (index.empty()) throw ado::Error(kProcedureFailed, "Tuščias indekso laukelis");
-    const auto answer = [](const Variant& id, int version) {
-        return ado::Rowset{{"ID", "Versija"}, {{id, version}}};
-    };
     if (call.count() >= 13)
-        switch (edited_row_check(db, kPlanYears, call.integer(12), call.integer(13), user)) {
-            case RowCheck::Unchanged:
-                break;
-            case RowCheck::Changed:
-                return answer(kChangedId, 0);
-            case RowCheck::Gone:
-                return answer(kGoneId, 0);
-        }
+        if (auto refused =
+                refused_edit(edited_row_check(db, kPlanYears, call.integer(12), call.integer(13), user)))
+            return refused;
     const int version = next_row_version(db);
 
     Variant id;
@@ -326,7 +317,7 @@ std::optional<ado::Rowset> save_node(Call& call) {
             // back as it was.
             revive(db, kPlanYears, *replaced);
             drop_pending(db, kPlanYears, company, user);
-            return answer(0, 0);
+            return saved_row(0, 0);
         }
 
         const std::vector<Variant> fields{
@@ -356,7 +347,7 @@ std::optional<ado::Rowset> save_node(Call& call) {
     set_year_active(db, kPlanYears, id.to_long(), *year, true);
     if (added) join_formed_years(db, kPlanYears, id.to_long(), company, *year, call.now.year);
     drop_pending(db, kPlanYears, company, user);
-    return answer(id.to_long(), version);
+    return saved_row(id.to_long(), version);
 }
 
 // prdok_Bylos_trinimas (@ID_l, @Modifikatoriaus_ID_l[, @Versija_l]): "OK" when

@@ -6,6 +6,7 @@
 
 #include "platform/text/text.h"
 #include "store/procedures/registry.h"
+#include "store/procedures/saved_row.h"
 #include "store/row_versions.h"
 #include "store/values.h"
 
@@ -76,15 +77,8 @@ Variant contract_value(Call& call, const ContractValue& v) {
     return Variant();
 }
 
-// Answers of a refused edit (no contract has an ID below 1), and the edit's
-// own 39th value.
-constexpr int kChanged = -1;
-constexpr int kGone = -2;
+// The edit's own 39th value: the row version it read the contract under.
 constexpr std::size_t kSeenVersion = 39;
-
-ado::Rowset saved(const Variant& id, int version) {
-    return ado::Rowset{{"ID", "Versija"}, {{id, version}}};
-}
 
 // prdok_DS_irasymas (38 values, see kContractValues[, @Versija_l]): saves a
 // contract and answers its ID and row version. @ID_l 0, or the ID of a
@@ -92,23 +86,17 @@ ado::Rowset saved(const Variant& id, int version) {
 // its entry's (the editor sends 0); without an entry, the one sent. An edit
 // sends the row-version mark it read the contract under
 // (store/row_versions.h): a contract written or deleted since is not written,
-// answered kChanged or kGone. An entry deleted meanwhile (by another clerk)
+// answered kChangedId or kGoneId. An entry deleted meanwhile (by another clerk)
 // takes no contract: nothing would reach it. The answer is then 0.
 std::optional<ado::Rowset> save_contract(Call& call) {
     Database& db = call.db;
     const int entry = call.integer(2);
     if (entry > 0 && db.scalar("SELECT COUNT(*) FROM entries WHERE id = $1", {entry}).to_long() == 0)
-        return saved(0, 0);
+        return saved_row(0, 0);
     const int id = call.integer(1);
     const int seen = call.count() >= kSeenVersion ? call.integer(kSeenVersion) : -1;
-    if (id > 0) switch (check_row_version(db, "contracts", id, seen)) {
-            case RowCheck::Unchanged:
-                break;
-            case RowCheck::Changed:
-                return saved(kChanged, 0);
-            case RowCheck::Gone:
-                return saved(kGone, 0);
-        }
+    if (id > 0)
+        if (auto refused = refused_edit(check_row_version(db, "contracts", id, seen))) return refused;
     const int user = call.integer(35);
     const Variant entry_company =
         db.scalar("SELECT company_id FROM entries WHERE id = $1", {call.integer(2)});
@@ -132,7 +120,7 @@ std::optional<ado::Rowset> save_contract(Call& call) {
                " WHERE id = $" + std::to_string(n + 5);
         values.insert(values.end(), {company, user, at, version, id});
         db.execute(sql, values);
-        return saved(id, version);
+        return saved_row(id, version);
     }
     std::string columns, places;
     for (std::size_t i = 0; i < kContractValues.size(); ++i) {
@@ -146,7 +134,7 @@ std::optional<ado::Rowset> save_contract(Call& call) {
           places + "$" + std::to_string(n + 1) + ", " + u + ", " + a + ", " + u + ", " + a + ", $" +
           std::to_string(n + 4) + ") RETURNING id";
     values.insert(values.end(), {company, user, at, version});
-    return saved(db.scalar(sql, values), version);
+    return saved_row(db.scalar(sql, values), version);
 }
 
 // prdok_DS_skaitymas (@DS_ID_l, @Imones_ID_l): one contract. Column 0 is its

@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 #include "store/errors.h"
 #include "store/procedures/registry.h"
+#include "store/procedures/saved_row.h"
 #include "store/procedures/yearly.h"
 #include "store/row_versions.h"
 #include "store/text_match.h"
@@ -29,8 +30,6 @@ constexpr const char* kNotFound = "Registras nerastas";
 constexpr const char* kChanged = "PAKEISTA";
 constexpr const char* kGone = "NERASTA";
 // Answers of a refused edit's save; no register has an ID below 1.
-constexpr int kChangedId = -1;
-constexpr int kGoneId = -2;
 constexpr int kLastYear = 9999;
 
 ado::Rowset no_rows(std::string column) {
@@ -90,18 +89,10 @@ std::optional<ado::Rowset> save_entry(Call& call) {
     const int year = year_or_refuse(call.text(11));
     Database& db = call.db;
     const std::string at = moment_text(call.now);
-    const auto answer = [](const Variant& id, int version) {
-        return ado::Rowset{{"ID", "Versija"}, {{id, version}}};
-    };
     if (call.count() >= 13)
-        switch (edited_row_check(db, kRegisterYears, call.integer(12), call.integer(13), user)) {
-            case RowCheck::Unchanged:
-                break;
-            case RowCheck::Changed:
-                return answer(kChangedId, 0);
-            case RowCheck::Gone:
-                return answer(kGoneId, 0);
-        }
+        if (auto refused =
+                refused_edit(edited_row_check(db, kRegisterYears, call.integer(12), call.integer(13), user)))
+            return refused;
 
     Variant id;
     if (number > 0)
@@ -128,7 +119,7 @@ std::optional<ado::Rowset> save_entry(Call& call) {
         // to another register: the renumbered one comes back as it was.
         revive(db, kRegisterYears, *replaced);
         drop_pending(db, kRegisterYears, company, user);
-        return answer(0, 0);
+        return saved_row(0, 0);
     }
 
     const int version = next_row_version(db);
@@ -168,7 +159,7 @@ std::optional<ado::Rowset> save_entry(Call& call) {
     if (!found) set_year_active(db, kRegisterYears, id.to_long(), year, true);
     if (added) join_formed_years(db, kRegisterYears, id.to_long(), company, year, call.now.year);
     drop_pending(db, kRegisterYears, company, user);
-    return answer(id.to_long(), version);
+    return saved_row(id.to_long(), version);
 }
 
 // prdok_Saraso_skaitymas (@Imones_ID_l, @Metu_filtras_t6): the entries whose
