@@ -12,8 +12,9 @@ constexpr std::int32_t kPathList = 6;
 constexpr std::int32_t kLastRegisterList = 5;
 }  // namespace
 
-bool Pagalbiniu_skaitymas(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, std::int32_t Imones_ID_l) {
-    ProcedureCall call("prdok_Pagalbiniu_skaitymas", ProcedureCall::Connection::OwnConnection);
+bool Pagalbiniu_skaitymas(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, std::int32_t Imones_ID_l,
+                          ProcedureCall::Connection connection) {
+    ProcedureCall call("prdok_Pagalbiniu_skaitymas", connection);
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Pogrupio_ID_l", Pogrupis_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);

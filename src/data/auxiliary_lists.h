@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "data/procedure_call.h"
 #include "data/row_versions.h"
 
 namespace velmora {
 
 // The items of one list into mRinkinys: 0 ID, 1 text, 2 popularity. Runs on a
-// connection of its own. Lists 1-5 are read per register, the others per
-// company whatever register is given.
-bool Pagalbiniu_skaitymas(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, std::int32_t Imones_ID_l);
+// connection of its own unless told to run on the shared one. Lists 1-5 are
+// read per register, the others per company whatever register is given.
+bool Pagalbiniu_skaitymas(std::int32_t Saraso_ID_l, std::int32_t Pogrupis_l, std::int32_t Imones_ID_l,
+                          ProcedureCall::Connection connection = ProcedureCall::Connection::OwnConnection);
 
 // The items whose text matches the LIKE pattern `Tekstas_t` (case folded);
 // the empty text gives the whole list. Columns as Pagalbiniu_skaitymas.

@@ -174,6 +174,27 @@ TEST_F(SavedInOrder, ANewRecordBackDatedInTheLoadsOrder) {
     EXPECT_EQ(listed, reopened({}));
 }
 
+// New records saved one after another each take their place in the order
+// the order holds after the one before: the listing is the one a window
+// opened again sorts by the same column.
+TEST_F(SavedInOrder, NewRecordsOneAfterAnotherInAColumnsOrder) {
+    switch_to(1);
+    ASSERT_TRUE(user.click_column(w.lv_Sarasas, 3));  // the title, ascending
+    const std::int32_t before = entries();
+    const auto rows = static_cast<std::size_t>(w.Eiluciu_kiekis_l);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    for (const char* title : {"Žiemos darbai", "Ąžuolų sodinimas", "dėl atostogų 7"}) {
+        ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-05-20\t")) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Antraste, title)) << user.refusal();
+        save(w);
+    }
+    ASSERT_EQ(entries(), before + 3) << last_box();
+    const auto listed = order(w);
+    ASSERT_EQ(listed.size(), rows + 3);
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+    EXPECT_EQ(listed, reopened({3}));
+}
+
 TEST_F(SavedInOrder, AnEditedRecordReDatedInAColumnsOrder) {
     switch_to(1);
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));  // the date, ascending

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/ado/provider.h"
 #include "store/demo/demo_database.h"
+#include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
 #include "store/schema/migrations.h"
 #include "store/values.h"
@@ -23,6 +25,7 @@ struct StatementWork {
     std::string sql;
     int sorts = 0;
     int scan_steps = 0;
+    int reprepares = 0;  // since the statement was first prepared
 };
 
 // Called as each statement finishes: its counters since its last run.
@@ -31,7 +34,8 @@ int record_work(unsigned type, void* context, void* statement, void*) {
     auto* s = static_cast<sqlite3_stmt*>(statement);
     static_cast<std::vector<StatementWork>*>(context)->push_back(
         {sqlite3_sql(s), sqlite3_stmt_status(s, SQLITE_STMTSTATUS_SORT, 1),
-         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1)});
+         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1),
+         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0)});
     return 0;
 }
 
@@ -93,6 +97,25 @@ TEST_F(LookupPlan, TheNextNumberSortsAndScansNothing) {
             EXPECT_EQ(w.sorts, 0) << w.sql;
             EXPECT_EQ(w.scan_steps, 0) << w.sql;
         }
+    }
+}
+
+// Who holds a number is asked once for every number a save or an import row
+// writes: each new number must not make SQLite prepare the lookup again (a
+// plan tied to the value bound), nor walk the register.
+TEST_F(LookupPlan, TheNumberLookupsStayPreparedFromNumberToNumber) {
+    const std::string live = "2024-06-15 09:00:00";
+    for (int number = 1; number <= 40; ++number) {
+        db->scalar(kNumberHolderSql, {register_id, kYear, number, 0, 0});
+        db->query(number_holders_sql(NumberForm::Numbered), {register_id, kYear, live, number, 0});
+        db->query(number_holders_sql(NumberForm::Running), {register_id, 0, live, number});
+    }
+    std::map<std::string, StatementWork> last;
+    for (const StatementWork& w : work) last[w.sql] = w;
+    ASSERT_EQ(last.size(), 3U);
+    for (const auto& [sql, w] : last) {
+        EXPECT_EQ(w.reprepares, 0) << sql;
+        EXPECT_EQ(w.scan_steps, 0) << sql;
     }
 }
 

@@ -38,10 +38,13 @@ void frm_reg_Registras::connect_attachment_events() {
 }
 
 // The attach dialog's remembered folder: an item of auxiliary list 6, the
-// first one for ID 0; "" when the list is empty or has no such item.
+// first one for ID 0; "" when the list is empty or has no such item. Read on
+// the window's connection: every clearing of the fields (each save, each
+// "Naujas") asks for it, and opening a connection would cost more than the read.
 std::string frm_reg_Registras::Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l) {
     constexpr std::int32_t kKatalogai = 6;
-    if (!Pagalbiniu_skaitymas(0, kKatalogai, module_values().mImones_ID)) return "";
+    if (!Pagalbiniu_skaitymas(0, kKatalogai, module_values().mImones_ID, ProcedureCall::Connection::Shared))
+        return "";
     const auto rs = data_values().mRinkinys;
     if (!rs) return "";
     for (rs->move_first(); !rs->eof(); rs->move_next()) {

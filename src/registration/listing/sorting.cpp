@@ -423,8 +423,10 @@ bool frm_reg_Registras::year_order_before(std::int32_t a, std::int32_t b) const 
 
 // The saved record's row taken out of the order on view and put back where
 // that order's key puts it, found by a binary search: the year is not keyed
-// and sorted again. Only while the order stands for every other row (the
-// same kind, column and names, no other row added); otherwise 0.
+// and sorted again, nor read whole. Only while the order stands for every
+// other row (the same kind, column and names, no other row added; a listing
+// of other rows drops the order); otherwise 0. Each row the search compares
+// with must still hold the record the order put there.
 std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     if (!built_order || row < 1 || row > listed_rows()) return 0;
     registration::BuiltOrder& built = *built_order;
@@ -432,13 +434,15 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     if (now.kind != built.basis.kind || now.names != built.basis.names ||
         now.name_items != built.basis.name_items)
         return 0;
-    const auto held = std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row));
+    // A new record's row follows the rows of the order, which holds rows up
+    // to the one before: it needs no search among them.
+    const auto listed_count = static_cast<std::size_t>(listed_rows());
+    const bool added = static_cast<std::size_t>(row) == listed_count && built.rows.size() + 1 == listed_count;
+    const auto held = added
+                          ? built.rows.end()
+                          : std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row));
     const bool listed = held != built.rows.end();
-    if (built.rows.size() + (listed ? 0 : 1) != static_cast<std::size_t>(listed_rows())) return 0;
-    for (std::size_t p = 0; p < built.rows.size(); ++p)
-        if (built.rows[p] >= Saraso_eilutes.size() ||
-            value_to_long(Saraso_eilutes[built.rows[p]][1]) != built.ids[p])
-            return 0;
+    if (built.rows.size() + (listed ? 0 : 1) != listed_count) return 0;
     if (listed) {
         built.ids.erase(built.ids.begin() + (held - built.rows.begin()));
         built.rows.erase(held);
@@ -450,17 +454,35 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     if (looks_up_names(registration::sort_key_of(now.kind, column))) kept.emplace(*this);
     ui::ComboBox* names = key_names_combo(column);
     const std::string key = Rusiavimo_raktas(column, row, names);
-    const auto stands_before = [&](std::uint32_t other) {
+    bool stale = false;
+    const auto stands_before = [&](std::size_t p) {
+        const std::uint32_t other = built.rows[p];
+        if (other >= Saraso_eilutes.size() || value_to_long(Saraso_eilutes[other][1]) != built.ids[p]) {
+            stale = true;
+            return false;
+        }
         const int c = text::collate(Rusiavimo_raktas(column, static_cast<std::int32_t>(other), names), key);
         if (c != 0) return descending ? c > 0 : c < 0;
         return year_order_before(static_cast<std::int32_t>(other), row);
     };
-    const auto at = std::partition_point(built.rows.begin(), built.rows.end(), stands_before);
-    const auto position = at - built.rows.begin();
-    built.rows.insert(at, static_cast<std::uint32_t>(row));
-    built.ids.insert(built.ids.begin() + position,
-                     value_to_long(Saraso_eilutes[static_cast<std::size_t>(row)][1]));
+    // The first position whose row does not stand before the saved one.
+    std::size_t position = 0;
+    for (std::size_t end = built.rows.size(); position < end && !stale;) {
+        const std::size_t middle = position + (end - position) / 2;
+        if (stands_before(middle))
+            position = middle + 1;
+        else
+            end = middle;
+    }
     kept.reset();
+    if (stale) {
+        built_order.reset();
+        return 0;
+    }
+    built.rows.insert(built.rows.begin() + static_cast<std::ptrdiff_t>(position),
+                      static_cast<std::uint32_t>(row));
+    built.ids.insert(built.ids.begin() + static_cast<std::ptrdiff_t>(position),
+                     value_to_long(Saraso_eilutes[static_cast<std::size_t>(row)][1]));
 
     now.descending = descending;
     built.basis = std::move(now);

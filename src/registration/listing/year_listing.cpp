@@ -80,6 +80,7 @@ void frm_reg_Registras::Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l) {
         r.mPuslapiu_kiekis = 0;
         Puslapiavimo_paruosimas(false);
         Saraso_eilutes.assign(2, Saraso_eilute{});
+        built_order.reset();
         Eiliu_tvarka.assign(1, 0);
         Eiluciu_rodykle.clear();
     } else {
@@ -96,6 +97,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     auto& m = module_values();
     auto& r = registration_values();
     r.mRegistro_ID = -1;
+    built_order.reset();  // an order of the rows listed before
     run_step("Irasu_ikelimas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
     const std::shared_ptr<ado::Recordset> rows = Registro_rinkinys;
     if (!rows) return;

@@ -172,14 +172,9 @@ bool frm_reg_Registras::Numeris_irasytas() {
 // The first buffer row whose record ID is mRegistro_ID; 0 when none.
 std::int32_t frm_reg_Registras::Eilute_pagal_ID() {
     const std::int32_t id = registration_values().mRegistro_ID;
-    const auto rows =
-        std::min<std::size_t>(Saraso_eilutes.size(), static_cast<std::size_t>(Eiluciu_kiekis_l) + 1);
-    for (std::size_t row = 1; row < rows; ++row) {
-        const Variant& cell = Saraso_eilutes[row][1];
-        if (!cell.is_empty() && leading_number(cell.to_string()) == id && !cell.to_string().empty())
-            return static_cast<std::int32_t>(row);
-    }
-    return 0;
+    // Through the buffer's index by ID: a saved record's row is found without
+    // a walk over the year.
+    return id > 0 ? Buferio_eilute(id) : 0;
 }
 
 }  // namespace velmora

@@ -351,6 +351,7 @@ void frm_reg_Registras::m_Paieska_Click() {
         // sort, a page). The criteria stay for the next try.
         Registro_rinkinys.reset();
         Eiluciu_kiekis_l = 0;
+        built_order.reset();
         r.mPuslapiu_kiekis = 0;
         nieko_nerasta();
     } else {

@@ -3,14 +3,15 @@
 namespace velmora::store {
 
 const char* const kNumberHolderSql =
-    "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = $3"
+    "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = CAST($3 AS INTEGER)"
     " AND number_main > 0 AND number_sub = $4 AND id <> $5 LIMIT 1";
 
 std::string number_holders_sql(NumberForm form) {
     const char* which = form == NumberForm::Numbered
-                            ? "number_main = $4 AND number_main > 0 AND number_sub = $5"
-                        : form == NumberForm::Running ? "number_main = $4 AND number_main > 0"
-                                                      : "number_main = 0 AND number_text = $4";
+                            ? "number_main = CAST($4 AS INTEGER) AND number_main > 0 AND number_sub = $5"
+                        : form == NumberForm::Running
+                            ? "number_main = CAST($4 AS INTEGER) AND number_main > 0"
+                            : "number_main = 0 AND number_text = $4";
     return std::string(
                "SELECT id, state, registration_date, antraste, nedarbingumo_numeris, number_text FROM entries"
                " WHERE register_id = $1 AND number_year = $2 AND (state = 1 OR reserved_at >= $3) AND ") +

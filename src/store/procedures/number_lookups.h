@@ -3,7 +3,12 @@
 // import's check and the test of their plans: each is served by a key of the
 // number (unique per register and year) rather than by reading the register.
 // "number_main > 0" in a statement is what lets the planner take the number
-// key, a partial index, with the number given as a bound value.
+// key, a partial index, with the number given as a bound value. The number is
+// compared as CAST($n AS INTEGER): SQLite weighs a plain `number_main = $n`
+// against the text-number index's condition (`number_main = 0`) by the value
+// bound, which ties the prepared statement to that value and prepares it again
+// for every new number; a cast it cannot weigh so keeps the statement prepared,
+// still searched through the number key.
 
 #include <string>
 
