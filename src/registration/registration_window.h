@@ -466,6 +466,13 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Empties the entry fields of the kind; in new mode (kind 32: in filter and
     // new mode) it takes a fresh number and reservation.
     void Laukeliu_isvalymas();
+    // What the clerk can have entered into a record: the entry fields' texts
+    // and ticks, the people, vacationers and attachments picked. Noted as a
+    // new record starts (Tuscias_irasas): a close that finds it unchanged has
+    // nothing typed to ask about.
+    std::vector<std::string> Iraso_vaizdas() const;
+    void Tuscio_iraso_isiminimas() { Tuscias_irasas = Iraso_vaizdas(); }
+    std::vector<std::string> Tuscias_irasas;
 
     // The record number text from the number controls; sets Numerio_pozymiai_l.
     std::string Numerio_formavimas(bool Su_registro_numeriu_tf);

@@ -95,13 +95,17 @@ TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
     EXPECT_EQ(held(), 0);
 }
 
-// Taip on a record the checks refuse: the window stays with what was typed.
+// Taip on a record the checks refuse (a note typed, no title): the window
+// stays with what was typed.
 TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     const long saved = sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long();
     click(w.v_Nauja);
     ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    click(w.b_Pastabos);
+    type("Skubu");
+    ASSERT_TRUE(wait_until([&] { return w.b_Pastabos.Text() == "Skubu"; })) << w.b_Pastabos.Text();
     replies = {"Taip"};  // then the refusal's "Gerai"
     close_button(w);
     ASSERT_TRUE(wait_until([&] { return boxes.size() >= 2 && !QApplication::activeModalWidget(); }))
@@ -109,6 +113,7 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     QTest::qWait(300);
     EXPECT_TRUE(question(boxes.front())) << boxes.front();
     EXPECT_TRUE(w.Loaded() && w.Visible() && w.Naujas_irasas_tf);
+    EXPECT_EQ(w.b_Pastabos.Text(), "Skubu");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), saved);
     EXPECT_EQ(held(), 1);
     // Browse mode holds nothing typed: the close does not ask.

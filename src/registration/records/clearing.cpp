@@ -285,3 +285,22 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+std::vector<std::string> frm_reg_Registras::Iraso_vaizdas() const {
+    std::vector<std::string> seen;
+    for (const ui::Control* c : Controls()) {
+        if (const auto* box = dynamic_cast<const ui::EditBox*>(c))
+            seen.push_back(c->Name() + "=" + box->Text());
+        else if (const auto* tick = dynamic_cast<const ui::CheckBox*>(c))
+            seen.push_back(c->Name() + "=" + std::to_string(tick->Value()));
+    }
+    for (const std::size_t n :
+         {Pasirinkimas.size(), Asmenys_1.size(), Asmenys_2.size(), Issiuntimo_budai.size(),
+          Priedu_lentele.size(), static_cast<std::size_t>(Atostogaujanciu_virsus_l + 1)})
+        seen.push_back(std::to_string(n));
+    return seen;
+}
+
+}  // namespace velmora

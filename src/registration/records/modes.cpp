@@ -63,6 +63,7 @@ void frm_reg_Registras::v_Nauja_Click() {
                     t_Data(7).Text(short_date_text(settings::today()));
                 if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
             });
+            Tuscio_iraso_isiminimas();
         } else {
             m_Atsaukti_Click();
         }

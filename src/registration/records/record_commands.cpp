@@ -117,6 +117,7 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
+    Tuscio_iraso_isiminimas();
     return true;
 }
 
