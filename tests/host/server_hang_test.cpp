@@ -29,14 +29,8 @@ namespace {
 // takes the connection as lost, reconnects and saves, while the old backends
 // are still stopped.
 TEST_F(ServerOutage, ASaveOnAHangingServerEndsWithinTheWaitAndSaves) {
-    const pid_t host = start(
-        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
-        "type frm_reg_Registras.t_Antraste \"Užstrigęs\"\n"
-        "show frm_reg_Registras t_Iraso_numeris\n" +
-        busy() + "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
-    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
-        << testing::file_text(out);
-    const std::vector<pid_t> backends = stop_backends(host);
+    std::vector<pid_t> backends;
+    const pid_t host = start_save_on_hanging_server("Užstrigęs", backends);
     ASSERT_FALSE(backends.empty());
     const std::size_t click = testing::wait_for(out, "> click frm_reg_Registras.m_Issaugoti");
     const auto clicked = std::chrono::steady_clock::now();
@@ -87,14 +81,8 @@ pid_t parent_of(pid_t process) {
 // again; the window, closed as a person's close would, gives its number back
 // on a connection of its own.
 TEST_F(ServerOutage, ASignalEndsTheHostWhileASaveWaitsOnAHangingServer) {
-    const pid_t host = start(
-        "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
-        "type frm_reg_Registras.t_Antraste \"Nutrauktas\"\n"
-        "show frm_reg_Registras t_Iraso_numeris\n" +
-        busy() + "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
-    ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
-        << testing::file_text(out);
-    const std::vector<pid_t> backends = stop_backends(host);
+    std::vector<pid_t> backends;
+    const pid_t host = start_save_on_hanging_server("Nutrauktas", backends);
     ASSERT_FALSE(backends.empty());
     const std::size_t click = testing::wait_for(out, "> click frm_reg_Registras.m_Issaugoti");
     ASSERT_NE(click, std::string::npos);

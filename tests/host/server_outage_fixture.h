@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +88,33 @@ struct ServerOutage : Host {
     long reserved() {
         store::Database db = store::open_server_database(server);
         return db.scalar("SELECT COUNT(*) FROM entries WHERE state = 0").to_long();
+    }
+    // The server stops while the host waits for the store's write lock, which
+    // the test holds (taken while the host is held, so that the host meets it).
+    void stop_while_waiting_for_lock(pid_t host) {
+        std::optional<store::Database> holder;
+        testing::with_host_stopped(host, [&] {
+            holder.emplace(store::connect_server(server));
+            holder->execute_script("BEGIN; SELECT pg_advisory_xact_lock(7652100001)");
+        });
+        ASSERT_TRUE(wait_for_lock_waiter(server)) << testing::file_text(out);
+        cluster->stop();
+    }
+    // A host that types a new record titled `title` and, after the busy
+    // lines, saves it and closes; its backends are stopped once the record's
+    // number is shown. Their process IDs.
+    pid_t start_save_on_hanging_server(const std::string& title, std::vector<pid_t>& backends) {
+        const pid_t host = start(
+            "start 1 NORQ\nclick frm_reg_Registras.v_Nauja\n"
+            "type frm_reg_Registras.t_Antraste \"" +
+            title +
+            "\"\n"
+            "show frm_reg_Registras t_Iraso_numeris\n" +
+            busy() + "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
+        EXPECT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
+            << testing::file_text(out);
+        backends = stop_backends(host);
+        return host;
     }
     // The host's server backends stopped (SIGSTOP) while the host is held:
     // their connections stay up and nothing comes back, as on a server that

@@ -29,16 +29,8 @@ TEST_F(ServerOutage, ASaveTheOutageBrokeSavesOnceTheServerIsBack) {
         "click frm_reg_Registras.m_Issaugoti\nclose frm_reg_Registras\n");
     ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
         << testing::file_text(out);
-    // The test holds the store's write lock: the save waits on the server
-    // until the server stops under it.
-    std::optional<store::Database> holder;
-    testing::with_host_stopped(host, [&] {
-        holder.emplace(store::connect_server(server));
-        holder->execute_script("BEGIN; SELECT pg_advisory_xact_lock(7652100001)");
-    });
-    ASSERT_TRUE(wait_for_lock_waiter(server)) << testing::file_text(out);
-    cluster->stop();
-    holder.reset();
+    // The save waits on the server until the server stops under it.
+    stop_while_waiting_for_lock(host);
     restart_after(host, "> show frmRysysOff\n");
     ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
 
@@ -101,16 +93,8 @@ TEST_F(ServerOutage, TwoOutagesWhileTheWindowTakesANumberLeaveNoNumberHeld) {
         at = testing::wait_for(out, "> " + viewed, at);
         ASSERT_NE(at, std::string::npos) << testing::file_text(out);
         ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
-        // The test holds the store's write lock: the reservation waits on
-        // the server until the server stops under it.
-        std::optional<store::Database> holder;
-        testing::with_host_stopped(host, [&] {
-            holder.emplace(store::connect_server(server));
-            holder->execute_script("BEGIN; SELECT pg_advisory_xact_lock(7652100001)");
-        });
-        ASSERT_TRUE(wait_for_lock_waiter(server)) << testing::file_text(out);
-        cluster->stop();
-        holder.reset();
+        // The reservation waits on the server until the server stops under it.
+        stop_while_waiting_for_lock(host);
         at = testing::wait_for(out, "> " + lost, at);
         ASSERT_NE(at, std::string::npos) << testing::file_text(out);
         ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
