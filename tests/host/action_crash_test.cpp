@@ -272,10 +272,27 @@ std::string register_rows(store::Database& db) {
     return column_text(db, "SELECT id, number FROM registers WHERE name = 'Prašymai' AND deleted_at = ''");
 }
 
+// A vacation order edited: its entry and its vacationer lines are written
+// together. The demo's order 4-001, its line's end moved.
+std::string vacation_order(ActionCrash&) {
+    return "today 2024-06-15\nstart 1 NORQ\nchoose frm_reg_Registras.lv_Isklotine 4\n"
+           "choose frm_reg_Registras.lv_Sarasas 1\nclick frm_reg_Registras.m_Redaguoti\n"
+           "type frm_reg_Registras.t_Data_iki(4) \"2024-02-25\"\nkey frm_reg_Registras.t_Data_iki(4) Tab\n"
+           "click frm_reg_Registras.m_Issaugoti\n";
+}
+std::string vacation_rows(store::Database& db) {
+    return column_text(db,
+                       "SELECT e.row_version, v.employee_id, v.date_from, v.date_to, v.calendar_days"
+                       " FROM entries e JOIN registers r ON r.id = e.register_id"
+                       " LEFT JOIN vacationers v ON v.order_entry_id = e.id"
+                       " WHERE r.kind = 4 AND e.number_main = 1 AND e.state = 1 ORDER BY v.id");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionCrash,
     ::testing::Values(Action{"RecordWithAttachments", nullptr, attaching, attached_rows},
                       Action{"WorkbookImport", nullptr, importing, imported_rows},
+                      Action{"VacationOrderEdit", nullptr, vacation_order, vacation_rows},
                       Action{"RegisterListYear", nullptr, register_year, register_year_rows},
                       Action{"PlanYear", nullptr, plan_year, plan_year_rows},
                       Action{"CaseFileNewIndex", new_case_file, case_file_index, case_file_rows},
