@@ -7,6 +7,7 @@
 #include "common/list_sort_cycle.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_list.h"
@@ -40,10 +41,21 @@ std::int32_t frm_reg_Registru_sarasas::select_row(std::int32_t Eilute_l) {
 }
 
 void frm_reg_Registru_sarasas::Saraso_inicializacija() {
-    Saraso_ID_l = -1;
     bool rows = false;
+    const Skaitymo_versijos shown = Versijos_;
     Versijos_.Zymos_skaitymas();
     run_list_step("Saraso_skaitymas", [&] { rows = Saraso_skaitymas(module_values().mImones_ID, Metai_t); });
+    if (!rows && store_failure_told()) {
+        // A read that gave up (the server away) is no empty list: the rows
+        // shown stay, under the versions they were read at, and no first
+        // entry starts. The next activation reads them again.
+        Versijos_ = shown;
+        data_values().mRinkinys.reset();
+        Eilutes_rodymas();
+        Mygtuku_busena();
+        return;
+    }
+    Saraso_ID_l = -1;
     const auto result = data_values().mRinkinys;
     if (rows && result) {
         Saraso_perkrovimas(result->record_count());

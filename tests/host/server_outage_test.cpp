@@ -235,5 +235,42 @@ TEST_F(ServerOutage, AStartThatLosesTheServerGoesOnOnceItIsBack) {
     EXPECT_EQ(reserved(), 0);
 }
 
+// The clerk keeps the register list beside the registration window. The
+// server goes away (a restart, a failover) while the clerk works in the
+// registration window, and the clerk steps back into the register list: it
+// still lists the company's registers and starts no first register of an
+// empty year. Once the server is back the clerk goes on choosing registers
+// in it, and nothing was written.
+TEST_F(ServerOutage, TheRegisterListKeepsItsRegistersThroughAnOutage) {
+    store::Database before = store::open_server_database(server);
+    const long registers = before.scalar("SELECT COUNT(*) FROM registers").to_long();
+    const pid_t host = start("start 1 NORQ\nstart 2 NORQ\nfocus frm_reg_Registras.lv_Sarasas\n" + busy() +
+                             "choose frm_reg_Registru_sarasas.lv_Sarasas 2\n"
+                             "show frm_reg_Registru_sarasas lv_Sarasas\n" +
+                             busy() +
+                             "focus frm_reg_Registras.lv_Sarasas\n"
+                             "choose frm_reg_Registru_sarasas.lv_Sarasas 3\n"
+                             "show frm_reg_Registru_sarasas\n");
+    ASSERT_NE(testing::wait_for(out, kBusy), std::string::npos) << testing::file_text(out);
+    testing::with_host_stopped(host, [&] { cluster->stop(); });
+    restart_after(host, "> show frm_reg_Registru_sarasas lv_Sarasas\n");
+    ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out).substr(0, 4000);
+
+    const std::string transcript = testing::file_text(out);
+    EXPECT_EQ(transcript.find("REFUSED"), std::string::npos) << transcript.substr(0, 4000);
+    const std::size_t away = transcript.find("> show frm_reg_Registru_sarasas lv_Sarasas");
+    ASSERT_NE(away, std::string::npos);
+    const std::string listed_away = transcript.substr(away, transcript.find("\n> ", away) - away);
+    EXPECT_NE(listed_away.find("lv_Sarasas: list, 13 rows"), std::string::npos) << listed_away;
+    const std::size_t back = transcript.find("> show frm_reg_Registru_sarasas\n");
+    ASSERT_NE(back, std::string::npos) << transcript.substr(0, 4000);
+    const std::string list = transcript.substr(back);
+    EXPECT_NE(list.find("v_Nauja: check [ ]"), std::string::npos) << list;
+    EXPECT_NE(list.find("t_Pavadinimas: text \"Įsakymai dėl komandiruočių\""), std::string::npos) << list;
+    EXPECT_NE(list.find("lv_Sarasas: list, 13 rows"), std::string::npos) << list;
+    store::Database after = store::open_server_database(server);
+    EXPECT_EQ(after.scalar("SELECT COUNT(*) FROM registers").to_long(), registers);
+}
+
 }  // namespace
 }  // namespace velmora
