@@ -15,6 +15,7 @@
 #include "registration/registration_window.h"
 #include "store/demo/demo_database.h"
 #include "store/values.h"
+#include "text_rows.h"
 
 namespace velmora::bench {
 
@@ -47,14 +48,7 @@ int plain_rows(sqlite3* db, const BenchStore& s, const SearchCase& c) {
     sqlite3_bind_text(stmt, 3, from.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt, 4, to.c_str(), -1, SQLITE_STATIC);
     if (!c.plain_condition.empty()) sqlite3_bind_text(stmt, 5, c.plain_pattern.c_str(), -1, SQLITE_STATIC);
-    std::vector<std::vector<std::string>> rows;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        auto& row = rows.emplace_back();
-        for (int col = 0; col < sqlite3_column_count(stmt); ++col) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-            row.emplace_back(t ? t : "");
-        }
-    }
+    const std::vector<std::vector<std::string>> rows = bench::text_rows(stmt);
     sqlite3_finalize(stmt);
     return static_cast<int>(rows.size());
 }

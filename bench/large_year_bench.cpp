@@ -28,6 +28,7 @@
 #include "registration/registration_window.h"
 #include "store/demo/demo_database.h"
 #include "store/values.h"
+#include "text_rows.h"
 
 namespace {
 
@@ -62,14 +63,7 @@ double plain_query(const bench::BenchStore& s) {
     sqlite3_bind_int(stmt, 2, store::kDemoCompanyId);
     sqlite3_bind_text(stmt, 3, from.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt, 4, to.c_str(), -1, SQLITE_STATIC);
-    std::vector<std::vector<std::string>> rows;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        auto& row = rows.emplace_back();
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            row.emplace_back(t ? t : "");
-        }
-    }
+    const std::vector<std::vector<std::string>> rows = bench::text_rows(stmt);
     sqlite3_finalize(stmt);
     sqlite3_close_v2(db);
     const double t = seconds_since(start);
