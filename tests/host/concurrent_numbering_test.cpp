@@ -57,7 +57,8 @@ struct ConcurrentNumbering : ::testing::Test {
         }
         std::set<int> given_back;
         for (int clerk = 0; clerk < clerks; ++clerk) {
-            EXPECT_EQ(testing::wait_host(hosts[clerk]), 0) << testing::file_text(transcripts[clerk]);
+            EXPECT_EQ(testing::wait_host(hosts[clerk]), 0)
+                << testing::file_text(transcripts[clerk]) << testing::file_text(transcripts[clerk] + ".err");
             const std::string transcript = testing::file_text(transcripts[clerk]);
             EXPECT_EQ(count(transcript, "BOX "), saves) << "a message other than the saves' shown";
             EXPECT_EQ(count(transcript, "BOX \"Velmora\" \"Naujas įrašas užregistruotas\""), saves);

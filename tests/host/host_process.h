@@ -24,16 +24,19 @@ namespace velmora::testing {
 
 // Starts `args` (the program first) with no input and this process's whole
 // environment; its output goes to `output`, and its errors too when
-// `errors_too` (else nowhere). The process, or -1.
+// `errors_too` (else into OUTPUT.err). The process, or -1.
 inline pid_t spawn_program(std::vector<std::string> args, const std::string& output, bool errors_too) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Without `errors_too` the host's standard error is kept beside its
+    // output (OUTPUT.err), for a test to show when the host ended early.
     if (errors_too)
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     else
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, (output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
