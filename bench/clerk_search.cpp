@@ -41,12 +41,8 @@ std::string plain_sql(const std::string& condition) {
 int plain_rows(sqlite3* db, const BenchStore& s, const SearchCase& c) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, plain_sql(c.plain_condition).c_str(), -1, &stmt, nullptr);
-    const std::string from = store::date_text(DateTime{s.year, 1, 1}),
-                      to = store::date_text(DateTime{s.year, 12, 31});
-    sqlite3_bind_int(stmt, 1, s.register_id);
-    sqlite3_bind_int(stmt, 2, store::kDemoCompanyId);
-    sqlite3_bind_text(stmt, 3, from.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 4, to.c_str(), -1, SQLITE_STATIC);
+    std::string from, to;
+    bench::bind_year(stmt, s, from, to);
     if (!c.plain_condition.empty()) sqlite3_bind_text(stmt, 5, c.plain_pattern.c_str(), -1, SQLITE_STATIC);
     const std::vector<std::vector<std::string>> rows = bench::text_rows(stmt);
     sqlite3_finalize(stmt);

@@ -57,12 +57,8 @@ double plain_query(const bench::BenchStore& s) {
     sqlite3_stmt* stmt = nullptr;
     const auto start = Clock::now();
     sqlite3_prepare_v2(db, bench::kPlainYearListing, -1, &stmt, nullptr);
-    const std::string from = store::date_text(DateTime{s.year, 1, 1}),
-                      to = store::date_text(DateTime{s.year, 12, 31});
-    sqlite3_bind_int(stmt, 1, s.register_id);
-    sqlite3_bind_int(stmt, 2, store::kDemoCompanyId);
-    sqlite3_bind_text(stmt, 3, from.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 4, to.c_str(), -1, SQLITE_STATIC);
+    std::string from, to;
+    bench::bind_year(stmt, s, from, to);
     const std::vector<std::vector<std::string>> rows = bench::text_rows(stmt);
     sqlite3_finalize(stmt);
     sqlite3_close_v2(db);

@@ -19,6 +19,7 @@
 
 #include "host/host_fixture.h"
 #include "host/host_process.h"
+#include "host/orders_workbook.h"
 #include "support/ftp_server.h"
 #include "support/office_fixtures.h"
 #include "support/temp_dir.h"
@@ -181,18 +182,7 @@ std::string attached_rows(store::Database& db) {
 
 // A workbook of three orders imported into the orders register.
 std::string importing(ActionCrash& t) {
-    const auto cell = [](const std::string& ref, const std::string& text) {
-        return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
-    };
-    std::string data;
-    for (int r = 1; r <= 3; ++r) {
-        const std::string n = std::to_string(r + 2);
-        data += "<row r=\"" + n + "\">" + cell("A" + n, "2024-01-15") +
-                cell("B" + n, "1-" + std::to_string(100 + r)) +
-                cell("C" + n, "Importuotas " + std::to_string(r)) + "</row>";
-    }
-    const std::string workbook = t.dir.file("orders.xlsx");
-    testing::write_workbook_file(workbook, {{"Lapas1", data, ""}}, false);
+    const std::string workbook = testing::orders_workbook(t.dir, 3, "2024-01-15", 100, "Importuotas");
     return "today 2024-06-15\nstart 1 NORQ\nanswer no ok\nfile \"" + workbook +
            "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\n";
 }

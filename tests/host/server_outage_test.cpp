@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "orders_workbook.h"
 #include "support/office_fixtures.h"
 
 #include "server_outage_fixture.h"
@@ -115,24 +116,10 @@ TEST_F(ServerOutage, TwoOutagesWhileTheWindowTakesANumberLeaveNoNumberHeld) {
     EXPECT_EQ(after.rows[0][0].to_long(), after.rows[0][1].to_long() + 1) << "no hole";
 }
 
-// A workbook of the orders register (date, number, title), one order a row.
+// A workbook of the orders register, one order a row.
 std::string orders_workbook(const testing::TempDir& dir, int rows) {
-    const std::string date = std::to_string(store::local_now().year) + "-01-15";
-    const auto cell = [](const std::string& ref, const std::string& text) {
-        return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
-    };
-    std::string data;
-    // The data begin on the third row, where an import begins unless the
-    // workbook was saved on another cell.
-    for (int r = 1; r <= rows; ++r) {
-        const std::string n = std::to_string(r + 2);
-        data += "<row r=\"" + n + "\">" + cell("A" + n, date) +
-                cell("B" + n, "1-" + std::to_string(100 + r)) +
-                cell("C" + n, "Importuotas " + std::to_string(r)) + "</row>";
-    }
-    const std::string file = dir.file("orders.xlsx");
-    testing::write_workbook_file(file, {{"Lapas1", data, ""}}, false);
-    return file;
+    return testing::orders_workbook(dir, rows, std::to_string(store::local_now().year) + "-01-15", 100,
+                                    "Importuotas");
 }
 
 // The answers an import of `workbook` asks for: no clearing, the warning,

@@ -19,6 +19,7 @@
 
 #include "host_fixture.h"
 #include "host_process.h"
+#include "orders_workbook.h"
 #include "store/provider/postgres_provider.h"
 #include "store/sql/database.h"
 #include "store/values.h"
@@ -98,23 +99,10 @@ class PgBouncer {
     int port_;
 };
 
-// A workbook of the orders register (date, number, title), from the row an
-// import begins on unless told another.
+// A workbook of the orders register, one order a row.
 std::string orders_workbook(const testing::TempDir& dir, int rows) {
-    const std::string date = std::to_string(store::local_now().year) + "-01-20";
-    const auto cell = [](const std::string& ref, const std::string& text) {
-        return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
-    };
-    std::string data;
-    for (int r = 1; r <= rows; ++r) {
-        const std::string n = std::to_string(r + 2);
-        data += "<row r=\"" + n + "\">" + cell("A" + n, date) +
-                cell("B" + n, "1-" + std::to_string(500 + r)) +
-                cell("C" + n, "Per telkinį " + std::to_string(r)) + "</row>";
-    }
-    const std::string file = dir.file("orders.xlsx");
-    testing::write_workbook_file(file, {{"Lapas1", data, ""}}, false);
-    return file;
+    return testing::orders_workbook(dir, rows, std::to_string(store::local_now().year) + "-01-20", 500,
+                                    "Per telkinį");
 }
 
 struct ServerPooler : Host, ::testing::WithParamInterface<const char*> {};
