@@ -31,7 +31,7 @@ TEST_F(ServerOutage, ASaveTheOutageBrokeSavesOnceTheServerIsBack) {
     ASSERT_NE(testing::wait_for(out, "t_Iraso_numeris: text \""), std::string::npos)
         << testing::file_text(out);
     // The save waits on the server until the server stops under it.
-    stop_while_waiting_for_lock(host);
+    ASSERT_NO_FATAL_FAILURE(stop_while_waiting_for_lock(host));
     restart_after(host, "> show frmRysysOff\n");
     ASSERT_EQ(testing::wait_host(host), 0) << testing::file_text(out);
 
@@ -95,7 +95,7 @@ TEST_F(ServerOutage, TwoOutagesWhileTheWindowTakesANumberLeaveNoNumberHeld) {
         ASSERT_NE(at, std::string::npos) << testing::file_text(out);
         ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
         // The reservation waits on the server until the server stops under it.
-        stop_while_waiting_for_lock(host);
+        ASSERT_NO_FATAL_FAILURE(stop_while_waiting_for_lock(host));
         at = testing::wait_for(out, "> " + lost, at);
         ASSERT_NE(at, std::string::npos) << testing::file_text(out);
         ASSERT_NE(testing::wait_for(out, kBusy, at), std::string::npos) << testing::file_text(out);
