@@ -36,6 +36,7 @@
 #include "data/register_entries.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
+#include "registration/entry/people.h"
 #include "registration/listing/built_order.h"
 #include "registration/listing/listing_row.h"
 #include "registration/listing/sort_key_block.h"
@@ -50,15 +51,6 @@ namespace registration {
 struct MainAndSub;
 struct SortKeySpec;
 }  // namespace registration
-
-// A person (or a sending method) of a record: the name as the lists show it and
-// its ID as text.
-struct Asmuo {
-    std::string Vardas;
-    std::string ID;
-};
-// A person table; an empty table holds a single empty row.
-using Asmenu_lentele = std::vector<Asmuo>;
 
 class frm_reg_Registras : public RegistrationControls, public Registracijos_langas {
   public:

@@ -45,6 +45,30 @@
 
 namespace velmora {
 
+namespace import {
+
+Row_view row_view(frm_reg_Registras& w) {
+    return {
+        .Irasomos_reiksmes = w.Irasomos_reiksmes,
+        .Saraso_ID_l = w.Saraso_ID_l,
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Atostogu_rusis = w.b_Atostogu_rusis,
+        .Atostogaujantys = w.Atostogaujantys,
+        .Atostogaujanciu_virsus_l = w.Atostogaujanciu_virsus_l,
+        .ID_pagal_vardus =
+            [&w](ui::ComboBox& combo, const std::string& names, std::int32_t mode, bool swap, bool initials) {
+                return w.ID_pagal_vardus(combo, names, mode, swap, initials);
+            },
+        .Importo_datos_klaida = [&w](std::int32_t row,
+                                     std::int32_t column) { return w.Importo_datos_klaida(row, column); },
+        .Meniu_uzpildymas = [&w](std::int32_t kind, std::int32_t list,
+                                 std::int32_t group) { w.Meniu_uzpildymas(kind, list, group); },
+        .Teigiamas_skaicius_tekstu = [&w](std::int32_t n) { return w.Teigiamas_skaicius_tekstu(n); },
+    };
+}
+
+}  // namespace import
+
 namespace {
 
 // Rows named in the closing message; the count covers the rest.
@@ -297,7 +321,8 @@ struct ReadRows {
 // still written.
 ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::ImportSheet& sheet, int rows) {
     ReadRows read;
-    import::RowContext row{w, sheet, 0, rows, 0, {}};
+    import::Row_view view = import::row_view(w);
+    import::RowContext row{view, sheet, 0, rows, 0, {}};
     row.next_row = [&] {
         run_step("import: progress", [&] { w.pr_Progress.Value(row.r); });
         ui::DoEvents();

@@ -19,7 +19,6 @@
 #include "platform/com/date_text.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
-#include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::import {

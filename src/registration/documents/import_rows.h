@@ -2,9 +2,14 @@
 // The import's column layouts: per register kind, which cell of a data row
 // fills which slot of the values array, and the row reader that does it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/com/variant.h"
+#include "platform/ui/ui.h"
 #include "registration/documents/import_sheet.h"
 
 namespace velmora {
@@ -13,10 +18,29 @@ class frm_reg_Registras;
 
 namespace import {
 
+// What reading a row may touch: the values array it fills, the combos whose
+// lists resolve names and types, the vacationer table of an order, and the
+// window routines that ask the clerk or fill a list anew. The window makes one
+// for an import (row_view).
+struct Row_view {
+    std::array<Variant, 31>& Irasomos_reiksmes;
+    std::int32_t& Saraso_ID_l;
+    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
+    ui::ComboBox& b_Atostogu_rusis;
+    std::vector<std::array<Variant, 11>>& Atostogaujantys;
+    std::int32_t& Atostogaujanciu_virsus_l;
+    std::function<std::string(ui::ComboBox&, const std::string&, std::int32_t, bool, bool)> ID_pagal_vardus;
+    std::function<bool(std::int32_t, std::int32_t)> Importo_datos_klaida;
+    std::function<void(std::int32_t, std::int32_t, std::int32_t)> Meniu_uzpildymas;
+    std::function<std::string(std::int32_t)> Teigiamas_skaicius_tekstu;
+};
+
+Row_view row_view(frm_reg_Registras& w);
+
 // One data row being read. A vacation order reads the rows of its further
 // vacationers too and leaves `r` on its last row.
 struct RowContext {
-    frm_reg_Registras& w;
+    Row_view& w;
     ImportSheet& sheet;
     int r = 0;
     int rows = 0;                    // the counted rows; nothing beyond them is read

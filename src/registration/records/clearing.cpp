@@ -274,8 +274,10 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     for (const ClearStep& step : clearing_of(k))
         run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
-    run_step("Laukeliu_isvalymas: former employees",
-             [&] { registration::Buvusiu_darbuotoju_salinimas(*this); });
+    run_step("Laukeliu_isvalymas: former employees", [&] {
+        registration::Display_view view = registration::display_view(*this);
+        registration::Buvusiu_darbuotoju_salinimas(view);
+    });
     if (k == registration::kDarbo_sutartys) Sutarties_kodu_asmuo();
 
     run_step("Laukeliu_isvalymas: active field", [&] {

@@ -18,7 +18,6 @@
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"
 #include "registration/records/number_text.h"
-#include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
@@ -31,7 +30,7 @@ constexpr std::int32_t kDS_tipai = 31, kNutraukimo_pagrindai = 33;
 
 // The entry's contract is made with one person: the entry takes another only
 // through its contract, whose editor asks first and takes the new person's data.
-bool Sutarties_darbuotojas_tas_pats(frm_reg_Registras& w, std::int32_t darbuotojo_id) {
+bool Sutarties_darbuotojas_tas_pats(Field_check_view& w, std::int32_t darbuotojo_id) {
     const std::int32_t sutarties_id = leading_number(text::trim(w.t_DS_ID.Text()));
     if (sutarties_id <= 0 || !DS_skaitymas(sutarties_id)) return true;
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
@@ -51,20 +50,9 @@ bool Sutarties_darbuotojas_tas_pats(frm_reg_Registras& w, std::int32_t darbuotoj
     return false;
 }
 
-// The shared copies write into the working row: for the routine's run that
-// row is the one it was given.
-struct Working_row {
-    frm_reg_Registras& w;
-    std::int32_t kept;
-    Working_row(frm_reg_Registras& window, std::int32_t row) : w(window), kept(window.Darbine_eilute_l) {
-        w.Darbine_eilute_l = row;
-    }
-    ~Working_row() { w.Darbine_eilute_l = kept; }
-    Working_row(const Working_row&) = delete;
-    Working_row& operator=(const Working_row&) = delete;
-};
+}  // namespace
 
-bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
+bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
     const bool tikrinti = !Issamiau_tf;
     const auto column = [&](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); };
     const auto slot = [&](int c) -> Variant& { return w.Irasomos_reiksmes[static_cast<std::size_t>(c)]; };
@@ -130,25 +118,6 @@ bool Sutarties_laukai(frm_reg_Registras& w, bool Issamiau_tf) {
     column(17) = sutarties_id;
     slot(17) = sutarties_id;
     return true;
-}
-
-}  // namespace
-
-// Any fault ends the routine with false, in either use: the contract
-// editor's write after a copy depends on it as the save does.
-bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf) {
-    const bool darbine = Eilute_l == Darbine_eilute_l;
-    if (Eilute_l < 1 || (!darbine && static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())) {
-        log::error("Laukeliu_patikra60: no listing row " + std::to_string(Eilute_l));
-        return false;
-    }
-    try {
-        Working_row row(*this, Eilute_l);
-        return Sutarties_laukai(*this, Issamiau_tf);
-    } catch (const std::exception& e) {
-        log::error(std::string("Laukeliu_patikra60: ") + e.what());
-        return false;
-    }
 }
 
 }  // namespace velmora

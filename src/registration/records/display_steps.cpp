@@ -17,13 +17,13 @@ namespace {
 
 constexpr std::int32_t kDarbuotojai = 17, kImoniu_gavejai = 26;
 
-std::string column(frm_reg_Registras& w, std::int32_t Eilute_l, int c) {
+std::string column(Display_view& w, std::int32_t Eilute_l, int c) {
     return cell_text(w.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)][static_cast<std::size_t>(c)]);
 }
 
 }  // namespace
 
-void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Gavejo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     auto& m = module_values();
     ui::ComboBox& gavejas = w.b_Imone(8);
     const std::string gavejai = column(w, Eilute_l, 19);
@@ -54,13 +54,13 @@ void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     w.v_Darbuotojas.Enabled(true);
 }
 
-void Issiuntimo_budu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Issiuntimo_budu_rodymas(Display_view& w, std::int32_t Eilute_l) {
     w.m_Issiuntimo_budas.Caption(
         w.Vardai_pagal_ID(w.b_Issiuntimo_budas, column(w, Eilute_l, 8), "", false, true, -1, 0, false));
     w.Issiuntimo_budai = w.Pasirinkimas;
 }
 
-void Igaliotuju_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Igaliotuju_rodymas(Display_view& w, std::int32_t Eilute_l) {
     ui::ComboBox& darbuotojai = w.b_Darbuotojas(0);
     run_step("Iraso_rodymas 10: holders", [&] {
         w.Vardai_pagal_ID(darbuotojai, column(w, Eilute_l, 4), column(w, Eilute_l, 12), true, true, -1, 0,
@@ -74,7 +74,7 @@ void Igaliotuju_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     w.v_Laisvas_irasas.Value(ui::vbUnchecked);
 }
 
-void Galiojimo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Galiojimo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     const std::string galioja = column(w, Eilute_l, 6);
     const std::string isvalyta = Datos_teksto_valymas(galioja, false);
     const bool data = !isvalyta.empty() && date_of_text(isvalyta).has_value();
@@ -91,12 +91,12 @@ void Galiojimo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     w.t_Data_iki(32).Text(w.Galiojimo_tekstai[data ? 1 : 0]);
 }
 
-void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Pagaminimo_metu_rodymas(Display_view& w, std::int32_t Eilute_l) {
     const std::string metai = column(w, Eilute_l, 6);
     w.b_Pagaminta.Text(leading_number(metai) > 0 ? metai : std::string());
 }
 
-void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Nedarbingumo_datu_rodymas(Display_view& w, std::int32_t Eilute_l) {
     for (const int c : {6, 7})
         run_step("Iraso_rodymas 40: separators", [&] {
             if (!column(w, Eilute_l, c).empty())
@@ -116,14 +116,14 @@ void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
 
 namespace {
 
-void remove_former(frm_reg_Registras& w, ui::ComboBox& darbuotojas) {
+void remove_former(Display_view& w, ui::ComboBox& darbuotojas) {
     for (int i = darbuotojas.ListCount() - 1; i >= 0; --i)
         if (!w.Buvusio_darbuotojo_vardas(darbuotojas.ItemData(i)).empty()) darbuotojas.RemoveItem(i);
 }
 
 // Kind 40's person combo shows the stored name; a former employee of that
 // name is listed for it, so that the record's save finds him.
-void show_person_by_name(frm_reg_Registras& w, int combo, const std::string& vardas) {
+void show_person_by_name(Display_view& w, int combo, const std::string& vardas) {
     ui::ComboBox& darbuotojas = w.b_Darbuotojas(combo);
     remove_former(w, darbuotojas);
     bool listed = false;
@@ -139,19 +139,19 @@ void show_person_by_name(frm_reg_Registras& w, int combo, const std::string& var
 
 }  // namespace
 
-void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w) {
+void Buvusiu_darbuotoju_salinimas(Display_view& w) {
     for (int combo : {0, 1, 2}) remove_former(w, w.b_Darbuotojas(combo));
 }
 
-void Nedarbingo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Nedarbingo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     show_person_by_name(w, 0, column(w, Eilute_l, 5));
 }
 
-void Pavaduojancio_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Pavaduojancio_rodymas(Display_view& w, std::int32_t Eilute_l) {
     show_person_by_name(w, 1, column(w, Eilute_l, 8));
 }
 
-void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Sutarties_darbuotojo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
     const std::int32_t id = leading_number(column(w, Eilute_l, 18));
     remove_former(w, darbuotojas);
@@ -170,13 +170,13 @@ void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
     }
 }
 
-void Sutarties_kodu_rodymas(frm_reg_Registras& w, std::int32_t) {
+void Sutarties_kodu_rodymas(Display_view& w, std::int32_t) {
     w.Sutarties_kodu_asmuo();
 }
 
 // A record copied into a new one leaves its contract behind: the new record
 // would otherwise be linked to it, and edit it from there.
-void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l) {
+void Sutarties_ID_rodymas(Display_view& w, std::int32_t Eilute_l) {
     w.t_DS_ID.Text(w.Naujas_irasas_tf ? std::string() : column(w, Eilute_l, 17));
 }
 

@@ -5,32 +5,32 @@
 
 #include <cstdint>
 
-#include "registration/registration_window.h"
+#include "registration/records/display_view.h"
 
 namespace velmora::registration {
 
 // Kind 8: the recipient, and the sending methods.
-void Gavejo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
-void Issiuntimo_budu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Gavejo_rodymas(Display_view& w, std::int32_t Eilute_l);
+void Issiuntimo_budu_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 10: the holders, listed and free, and the holder controls.
-void Igaliotuju_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Igaliotuju_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 32: the valid-until text, as a date or as free text.
-void Galiojimo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Galiojimo_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 39: the year made, empty for none.
-void Pagaminimo_metu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Pagaminimo_metu_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 40: the incapacity's days and its duration.
-void Nedarbingumo_datu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Nedarbingumo_datu_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 60: the employee, by ID or by the stored name.
-void Sutarties_darbuotojo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Sutarties_darbuotojo_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Takes the former employees out of the employee combos: one is listed
 // there only while his own record is shown.
-void Buvusiu_darbuotoju_salinimas(frm_reg_Registras& w);
+void Buvusiu_darbuotoju_salinimas(Display_view& w);
 // Kind 40: the incapacitated person and the substitute by their stored names.
-void Nedarbingo_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
-void Pavaduojancio_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Nedarbingo_rodymas(Display_view& w, std::int32_t Eilute_l);
+void Pavaduojancio_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 60: whose code and social-insurance number the shown fields hold.
-void Sutarties_kodu_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Sutarties_kodu_rodymas(Display_view& w, std::int32_t Eilute_l);
 // Kind 60: the record's contract, outside new mode.
-void Sutarties_ID_rodymas(frm_reg_Registras& w, std::int32_t Eilute_l);
+void Sutarties_ID_rodymas(Display_view& w, std::int32_t Eilute_l);
 
 }  // namespace velmora::registration

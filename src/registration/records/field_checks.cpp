@@ -13,7 +13,6 @@
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "registration/records/number_text.h"
-#include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::registration {
@@ -23,12 +22,12 @@ bool Klaida(int Pranesimo_nr_l) {
     return false;
 }
 
-void Laukelio_kopija(frm_reg_Registras& w, int Stulpelis_l, const std::string& Tekstas_t) {
+void Laukelio_kopija(Field_check_view& w, int Stulpelis_l, const std::string& Tekstas_t) {
     w.Darbines_eilutes_langelis(Stulpelis_l) = Tekstas_t;
     w.Irasomos_reiksmes[static_cast<std::size_t>(Stulpelis_l)] = Tekstas_t;
 }
 
-std::string Asmenu_ID_sarasas(frm_reg_Registras& w, const Asmenu_lentele& Lentele) {
+std::string Asmenu_ID_sarasas(Field_check_view& w, const Asmenu_lentele& Lentele) {
     w.Pasirinkimas = Lentele;
     if (w.Pasirinkimas.empty()) w.Pasirinkimas.assign(1, Asmuo{});
     w.Pasirinktu_virsus_l = static_cast<std::int32_t>(w.Pasirinkimas.size()) - 1;
@@ -51,7 +50,7 @@ std::vector<std::int32_t> list_ids(const std::string& list) {
     }
 }
 
-bool is_employee(const frm_reg_Registras& w, std::int32_t id) {
+bool is_employee(const Field_check_view& w, std::int32_t id) {
     for (const auto& row : w.Darbuotoju_duomenys)
         if (value_to_long(row[0]) == id) return true;
     return false;
@@ -59,7 +58,7 @@ bool is_employee(const frm_reg_Registras& w, std::int32_t id) {
 
 }  // namespace
 
-std::string Isejusieji_islieka(frm_reg_Registras& w, int Stulpelis_l, const std::string& ids) {
+std::string Isejusieji_islieka(Field_check_view& w, int Stulpelis_l, const std::string& ids) {
     if (!w.Redagavimas_tf) return ids;
     const std::vector<std::int32_t> stored = list_ids(cell_text(w.Darbines_eilutes_langelis(Stulpelis_l)));
     const auto left = [&](std::int32_t id) { return id > 0 && !is_employee(w, id); };
@@ -86,7 +85,7 @@ bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
     return !module_values().mDatos_klaida;
 }
 
-bool Registracijos_datos_patikra(frm_reg_Registras& w, bool Be_metu_tf, bool Tikra_data_tf) {
+bool Registracijos_datos_patikra(Field_check_view& w, bool Be_metu_tf, bool Tikra_data_tf) {
     ui::TextBox& box = w.t_Data_nuo(0);
     if (!Datos_uzbaigimas(box, true)) return false;
     const std::string data = box.Text();
@@ -104,7 +103,7 @@ bool Registracijos_datos_patikra(frm_reg_Registras& w, bool Be_metu_tf, bool Tik
     return true;
 }
 
-bool Numerio_patikra(frm_reg_Registras& w) {
+bool Numerio_patikra(Field_check_view& w) {
     if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.t_Iraso_numeris.Text())) == 0)
         return w.Tuscias_numeris();
     const std::string numeris = w.Numerio_formavimas(true);
@@ -113,7 +112,7 @@ bool Numerio_patikra(frm_reg_Registras& w) {
     return true;
 }
 
-bool Saraso_pasirinkimo_kopija(frm_reg_Registras& w, ui::ComboBox& Laukelis_ob, std::int32_t Sarasas_l,
+bool Saraso_pasirinkimo_kopija(Field_check_view& w, ui::ComboBox& Laukelis_ob, std::int32_t Sarasas_l,
                                int Stulpelis_l, bool Kaip_irasyta_tf, bool Blokuoti_ivykius_tf) {
     auto& m = module_values();
     auto& r = registration_values();

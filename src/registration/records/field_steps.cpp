@@ -20,16 +20,16 @@ constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
 }  // namespace
 
-bool Atostogaujantys_nurodyti(frm_reg_Registras& w) {
+bool Atostogaujantys_nurodyti(Field_check_view& w) {
     if (w.v_Atostogaujantis.Caption().empty()) return Klaida(kNenurodyta_kas_atostogaus);
     return true;
 }
 
-bool Atostogu_datos(frm_reg_Registras& w) {
+bool Atostogu_datos(Field_check_view& w) {
     return w.Atostogu_datu_patikra();  // it has shown its own box
 }
 
-bool Rezoliucija(frm_reg_Registras& w) {
+bool Rezoliucija(Field_check_view& w) {
     if (w.v_Nera(7).Value() == ui::vbChecked) {
         Laukelio_kopija(w, 8, "");
         return true;
@@ -37,7 +37,7 @@ bool Rezoliucija(frm_reg_Registras& w) {
     return Saraso_pasirinkimo_kopija(w, w.b_Rezoliucija, 7, 8, false);
 }
 
-bool Atsakingi_asmenys(frm_reg_Registras& w) {
+bool Atsakingi_asmenys(Field_check_view& w) {
     std::string ids, names;
     if (w.v_Nera(0).Enabled()) {
         // "Nėra" takes off the people the clerk can see: a list of only people
@@ -54,7 +54,7 @@ bool Atsakingi_asmenys(frm_reg_Registras& w) {
     return true;
 }
 
-bool Gavejas(frm_reg_Registras& w) {
+bool Gavejas(Field_check_view& w) {
     const std::int32_t tipas = w.v_Darbuotojas.Value();
     w.Irasomos_reiksmes[4] = std::int32_t{0};
     w.Irasomos_reiksmes[5] = std::int32_t{0};
@@ -79,7 +79,7 @@ bool Gavejas(frm_reg_Registras& w) {
     return true;
 }
 
-bool Pastabu_darbuotojai(frm_reg_Registras& w) {
+bool Pastabu_darbuotojai(Field_check_view& w) {
     if (!w.m_Darbuotojas(8).Enabled()) {
         w.Irasomos_reiksmes[18] = std::int32_t{0};
         w.Irasomos_reiksmes[13] = w.m_Darbuotojas(8).Caption();
@@ -92,7 +92,7 @@ bool Pastabu_darbuotojai(frm_reg_Registras& w) {
     return true;
 }
 
-bool Igaliotieji(frm_reg_Registras& w) {
+bool Igaliotieji(Field_check_view& w) {
     Laukelio_kopija(w, 4, Asmenu_ID_sarasas(w, w.Asmenys_1));
     // The free holders' names: shown in column 12, written from slot 15.
     w.Darbines_eilutes_langelis(12) = w.Laisvi_vardai_t;
@@ -101,7 +101,7 @@ bool Igaliotieji(frm_reg_Registras& w) {
     return true;
 }
 
-bool Galiojimas(frm_reg_Registras& w) {
+bool Galiojimas(Field_check_view& w) {
     ui::TextBox& box = w.t_Data_iki(32);
     // A validity nobody typed is refused, not made today's date.
     if (w.v_Data.Value() > 0) {
@@ -112,7 +112,7 @@ bool Galiojimas(frm_reg_Registras& w) {
     return true;
 }
 
-bool Paskolos_numeris(frm_reg_Registras& w) {
+bool Paskolos_numeris(Field_check_view& w) {
     const bool laisvas = w.v_Laisva_forma.Value() != 0;
     const std::string numeris = laisvas ? w.t_Laisvas_indeksas.Text() : w.t_Iraso_numeris.Text();
     if (numeris.empty()) return w.Tuscias_numeris();
@@ -122,14 +122,14 @@ bool Paskolos_numeris(frm_reg_Registras& w) {
     return true;
 }
 
-bool Laisvos_formos_pozymis(frm_reg_Registras& w) {
+bool Laisvos_formos_pozymis(Field_check_view& w) {
     const std::int32_t pozymis = w.v_Laisva_forma.Value() != 0 ? 1 : 0;
     w.Darbines_eilutes_langelis(13) = pozymis;
     w.Irasomos_reiksmes[13] = pozymis;
     return true;
 }
 
-bool Nedarbingumo_pradzia(frm_reg_Registras& w) {
+bool Nedarbingumo_pradzia(Field_check_view& w) {
     ui::TextBox& box = w.t_Data_nuo(40);
     if (!Datos_uzbaigimas(box, true)) return false;
     if (box.Text().empty()) return Klaida(kTuscia_data);
@@ -141,11 +141,11 @@ bool Nedarbingumo_pradzia(frm_reg_Registras& w) {
     return true;
 }
 
-bool Nedarbingumo_pabaiga(frm_reg_Registras& w) {
+bool Nedarbingumo_pabaiga(Field_check_view& w) {
     return w.Nedarbingumo_datu_tvarka();  // it has shown its own box
 }
 
-bool Pavaduojantis(frm_reg_Registras& w) {
+bool Pavaduojantis(Field_check_view& w) {
     ui::ComboBox& pavaduojantis = w.b_Darbuotojas(1);
     if (pavaduojantis.Text().empty()) {
         Laukelio_kopija(w, 8, "");

@@ -13,7 +13,6 @@
 #include "registration/records/field_checks.h"
 #include "registration/records/field_steps.h"
 #include "registration/register_kinds.h"
-#include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
@@ -57,7 +56,7 @@ struct CheckStep {
     int message = -1;               // List, Text, CompletedDate: the message for an empty text
     bool option = false;     // List: typed list; Text: upper case, trimmed; CompletedDate: empty is today
     std::int32_t value = 0;  // Constant
-    bool (*custom)(frm_reg_Registras&) = nullptr;
+    bool (*custom)(Field_check_view&) = nullptr;
 };
 
 constexpr CheckStep step(Step kind, int column = 0) {
@@ -123,7 +122,7 @@ constexpr CheckStep constant(int column, std::int32_t value) {
     s.value = value;
     return s;
 }
-constexpr CheckStep custom(bool (*check)(frm_reg_Registras&)) {
+constexpr CheckStep custom(bool (*check)(Field_check_view&)) {
     CheckStep s = step(Step::Custom);
     s.custom = check;
     return s;
@@ -247,7 +246,7 @@ constexpr KindChecks kChecks[] = {{1, kKind1},   {2, kKind2},   {3, kKind3},   {
                                   {38, kKind38}, {4, kKind4},   {7, kKind7},   {8, kKind8},
                                   {10, kKind10}, {32, kKind32}, {39, kKind39}, {40, kKind40}};
 
-Asmenu_lentele& person_table(frm_reg_Registras& w, int table) {
+Asmenu_lentele& person_table(Field_check_view& w, int table) {
     switch (table) {
         case kAsmenys_2:
             return w.Asmenys_2;
@@ -260,7 +259,7 @@ Asmenu_lentele& person_table(frm_reg_Registras& w, int table) {
     }
 }
 
-bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
+bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
     auto& m = module_values();
     const std::int32_t kind = m.mRegistro_tipas;
     switch (s.step) {
@@ -349,24 +348,13 @@ bool Lauko_patikra(frm_reg_Registras& w, const CheckStep& s) {
 
 }  // namespace
 
-bool frm_reg_Registras::Laukeliu_patikra() {
-    auto& m = module_values();
-    for (auto& slot : Irasomos_reiksmes) slot = Variant();
-    const std::int32_t kind = m.mRegistro_tipas;
-    if (kind == registration::kDarbo_sutartys) return Laukeliu_patikra60(Darbine_eilute_l, false);
-
+bool registration::Rusies_lauku_patikra(Field_check_view& w, std::int32_t kind) {
     for (const KindChecks& checks : kChecks) {
         if (checks.kind != kind) continue;
         for (const CheckStep& s : checks.steps)
-            if (!Lauko_patikra(*this, s)) return false;
+            if (!Lauko_patikra(w, s)) return false;
     }
     return true;
-}
-
-Variant& frm_reg_Registras::Darbines_eilutes_langelis(int Stulpelis_l) {
-    const auto row = static_cast<std::size_t>(std::max(Darbine_eilute_l, 0));
-    if (Saraso_eilutes.size() <= row) Saraso_eilutes.resize(row + 1);
-    return Saraso_eilutes[row].cell(static_cast<std::size_t>(Stulpelis_l));
 }
 
 }  // namespace velmora

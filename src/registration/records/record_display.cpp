@@ -19,7 +19,7 @@ namespace velmora {
 
 namespace {
 
-using Special = void (*)(frm_reg_Registras&, std::int32_t);
+using Special = void (*)(registration::Display_view&, std::int32_t);
 
 enum class Fill {
     DateNumber,   // outside new mode: the date and the number controls (flags `part`,
@@ -174,6 +174,48 @@ void highlight_active_item(frm_reg_Registras& w) {
 
 }  // namespace
 
+registration::Display_view registration::display_view(frm_reg_Registras& w) {
+    return {
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Imone = w.b_Imone,
+        .b_Issiuntimo_budas = w.b_Issiuntimo_budas,
+        .b_Pagaminta = w.b_Pagaminta,
+        .m_Igaliotas = w.m_Igaliotas,
+        .m_Issiuntimo_budas = w.m_Issiuntimo_budas,
+        .t_DS_ID = w.t_DS_ID,
+        .t_Data_iki = w.t_Data_iki,
+        .t_Data_nuo = w.t_Data_nuo,
+        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
+        .t_Trukme = w.t_Trukme,
+        .v_Darbuotojas = w.v_Darbuotojas,
+        .v_Data = w.v_Data,
+        .v_Laisvas_irasas = w.v_Laisvas_irasas,
+        .Saraso_eilutes = w.Saraso_eilutes,
+        .set_cell_text = [&w](std::int32_t row, int column,
+                              const std::string& text) { w.set_cell_text(row, column, text); },
+        .Darbines_eilutes_langelis = [&w](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); },
+        .Saraso_ID_l = w.Saraso_ID_l,
+        .Naujas_irasas_tf = w.Naujas_irasas_tf,
+        .Asmenys_1 = w.Asmenys_1,
+        .Buve_darbuotojai = w.Buve_darbuotojai,
+        .Issiuntimo_budai = w.Issiuntimo_budai,
+        .Pasirinkimas = w.Pasirinkimas,
+        .Galiojimo_tekstai = w.Galiojimo_tekstai,
+        .Buvusio_darbuotojo_vardas = [&w](std::int32_t id) { return w.Buvusio_darbuotojo_vardas(id); },
+        .Vardai_pagal_ID =
+            [&w](ui::ComboBox& combo, const std::string& ids, const std::string& free, bool add, bool one,
+                 std::int32_t part, std::int32_t row,
+                 bool no_dots) { return w.Vardai_pagal_ID(combo, ids, free, add, one, part, row, no_dots); },
+        .Vardu_tekstas = [&w](bool short_form,
+                              bool no_limit) { return w.Vardu_tekstas(short_form, no_limit); },
+        .Isklotines_aktyvavimas =
+            [&w](ui::ComboBox& combo, bool forced, const std::string& caption) {
+                w.Isklotines_aktyvavimas(combo, forced, caption);
+            },
+        .Sutarties_kodu_asmuo = [&w] { w.Sutarties_kodu_asmuo(); },
+    };
+}
+
 void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
     auto& r = registration_values();
     Pasirinkimas.assign(1, Asmuo{});
@@ -250,9 +292,11 @@ void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
                     case Fill::Attachments:
                         Priedu_ikelimo_rodymas(Eilute_l, s.column - 1, s.column2);
                         break;
-                    case Fill::Special:
-                        s.special(*this, Eilute_l);
+                    case Fill::Special: {
+                        registration::Display_view view = registration::display_view(*this);
+                        s.special(view, Eilute_l);
                         break;
+                    }
                 }
             });
         }

@@ -11,7 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
 #include "registration/register_kinds.h"
-#include "registration/registration_window.h"
+#include "registration/search/criterion_box_view.h"
 #include "registration/search/filter_boxes.h"
 #include "registration/window_helpers.h"
 
@@ -170,7 +170,7 @@ namespace {
 
 // One click of box `index`, as its steps see it.
 struct BoxClick {
-    frm_reg_Registras& w;
+    registration::Criterion_box_view& w;
     std::int32_t kind;
     bool filter;  // filter mode
     bool on;      // ticked: no criterion
@@ -226,7 +226,7 @@ void date_box(const BoxClick& c) {
 }
 
 void number_box(const BoxClick& c) {
-    frm_reg_Registras& w = c.w;
+    registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
         w.t_Iraso_numeris.Enabled(true);
         w.t_Iraso_numeris.Visible(!c.on);
@@ -238,7 +238,7 @@ void number_box(const BoxClick& c) {
 
 // Kinds numbered by a free index.
 void free_index_box(const BoxClick& c) {
-    frm_reg_Registras& w = c.w;
+    registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
         w.t_Laisvas_indeksas.Visible(!c.on);
         w.v_Indeksiukas.Visible(false);
@@ -263,7 +263,7 @@ void acquainted_hidden(const BoxClick& c) {
 
 // Kinds whose notes are people, picked.
 void people_notes_box(const BoxClick& c) {
-    frm_reg_Registras& w = c.w;
+    registration::Criterion_box_view& w = c.w;
     run_step(c.step + ": picker", [&] { w.m_Pastabos.Visible(!c.on); });
     if (!c.on && w.m_Pastabos.Visible()) {
         w.m_Pastabos_Click();
@@ -288,7 +288,7 @@ void contract_notes_box(const BoxClick& c) {
 
 // Notes from the notes list.
 void notes_box(const BoxClick& c) {
-    frm_reg_Registras& w = c.w;
+    registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
         w.m_Pastabos.Visible(false);
         w.b_Pastabos.Visible(!c.on);
@@ -321,7 +321,7 @@ void recipient_box(const BoxClick& c) {
 }
 
 void vacationer_box(const BoxClick& c) {
-    frm_reg_Registras& w = c.w;
+    registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
         w.Filtro_asmenys.assign(1, Asmuo{});
         w.m_Atostogaujantis.Caption("");
@@ -349,7 +349,7 @@ void outgoing_employee_box(const BoxClick& c) {
 
 // The holders' picker works on this year's employees only.
 void holders_box(const BoxClick& c) {
-    frm_reg_Registras& w = c.w;
+    registration::Criterion_box_view& w = c.w;
     const bool this_year = w.b_Metai.Text() == std::to_string(settings::today().year);
     run_step(c.step, [&] {
         w.m_Igaliotas.Visible(this_year && !c.on);
@@ -411,21 +411,21 @@ const BoxStep* box_step(int index, std::int32_t kind) {
 
 }  // namespace
 
-void frm_reg_Registras::v_Viskas_Click(int Index) {
+void registration::Visu_reiksmiu_langelis(registration::Criterion_box_view& w, int Index) {
     auto& r = registration_values();
-    if (!v_Viskas.exists(Index)) return;
-    const BoxClick click{*this, module_values().mRegistro_tipas, r.mFiltras, v_Viskas(Index).Value() > 0,
+    if (!w.v_Viskas.exists(Index)) return;
+    const BoxClick click{w, module_values().mRegistro_tipas, r.mFiltras, w.v_Viskas(Index).Value() > 0,
                          "v_Viskas_Click(" + std::to_string(Index) + ")"};
 
     if (click.on) {
-        if (click.filter) run_step(click.step + ": side list", [&] { lv_Isklotine.ListItems().Clear(); });
-        r.mAktyvus_laukas = combo_ref(b_Ini);
+        if (click.filter) run_step(click.step + ": side list", [&] { w.lv_Isklotine.ListItems().Clear(); });
+        r.mAktyvus_laukas = combo_ref(w.b_Ini);
     }
     for (const filter::Governed& g : filter::kGoverned) {
         if (g.index != Index) continue;
         for (const char* key : g.keys) {
             if (!key) continue;
-            if (ui::Control* c = control_by_key(key))
+            if (ui::Control* c = w.control_by_key(key))
                 run_step(click.step, [&] { c->Visible(!click.on); });
             else
                 log::warning("frm_reg_Registras " + click.step + ": no " + key);

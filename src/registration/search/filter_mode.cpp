@@ -12,12 +12,59 @@
 #include "platform/settings/clock.h"
 #include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
+#include "registration/search/criterion_box_view.h"
 #include "registration/search/filter_boxes.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
 
-namespace {}  // namespace
+registration::Criterion_box_view registration::criterion_box_view(frm_reg_Registras& w) {
+    return {
+        .v_Viskas = w.v_Viskas,
+        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .b_Antraste = w.b_Antraste,
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Imone = w.b_Imone,
+        .b_Ini = w.b_Ini,
+        .b_Metai = w.b_Metai,
+        .b_Pastabos = w.b_Pastabos,
+        .f_Darbuotojas = w.f_Darbuotojas,
+        .lv_Isklotine = w.lv_Isklotine,
+        .m_Atostogaujantis = w.m_Atostogaujantis,
+        .m_Darbuotojas = w.m_Darbuotojas,
+        .m_Gavejas = w.m_Gavejas,
+        .m_Igaliotas = w.m_Igaliotas,
+        .m_Pastabos = w.m_Pastabos,
+        .m_Rengejas = w.m_Rengejas,
+        .t_Antraste = w.t_Antraste,
+        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
+        .t_Indeksiukas = w.t_Indeksiukas,
+        .t_Iraso_numeris = w.t_Iraso_numeris,
+        .t_Laisvas_indeksas = w.t_Laisvas_indeksas,
+        .t_Numeris = w.t_Numeris,
+        .t_Supazindinti = w.t_Supazindinti,
+        .v_Atostogaujantis = w.v_Atostogaujantis,
+        .v_Bylos_numeris = w.v_Bylos_numeris,
+        .v_Iki = w.v_Iki,
+        .v_Indeksiukas = w.v_Indeksiukas,
+        .v_Laisva_forma = w.v_Laisva_forma,
+        .v_Laisvas_irasas = w.v_Laisvas_irasas,
+        .v_Tik_vardai = w.v_Tik_vardai,
+        .Filtro_asmenys = w.Filtro_asmenys,
+        .Pagalbinio_lauko_Click = [&w](ui::ComboBox& combo) { w.Pagalbinio_lauko_Click(combo); },
+        .m_Atostogaujantis_Click = [&w] { w.m_Atostogaujantis_Click(); },
+        .m_Darbuotojas_Click = [&w](int i) { w.m_Darbuotojas_Click(i); },
+        .m_Gavejas_Click = [&w] { w.m_Gavejas_Click(); },
+        .m_Igaliotas_Click = [&w] { w.m_Igaliotas_Click(); },
+        .m_Pastabos_Click = [&w] { w.m_Pastabos_Click(); },
+        .m_Rengejas_Click = [&w](int i) { w.m_Rengejas_Click(i); },
+    };
+}
+
+void frm_reg_Registras::v_Viskas_Click(int Index) {
+    registration::Criterion_box_view view = registration::criterion_box_view(*this);
+    registration::Visu_reiksmiu_langelis(view, Index);
+}
 
 void frm_reg_Registras::v_Filtras_Click() {
     auto& m = module_values();

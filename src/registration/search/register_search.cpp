@@ -22,42 +22,12 @@
 #include "platform/ui/toolkit.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/search/search_criteria.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
 
 namespace {
-
-// The longest criterion a search takes, in characters: the store matches
-// patterns of a bounded length, and no stored text is searched by more.
-constexpr std::size_t kKriterijaus_ilgis = 10000;
-constexpr const char* kPer_ilgas_kriterijus = "Per ilgas paieškos kriterijus: daugiausia 10000 simbolių";
-
-bool criterion_too_long(const Registro_paieskos_argumentai& a) {
-    for (const std::string* t : {&a.Indeksas_t100,
-                                 &a.Antraste_t250,
-                                 &a.Priedas_t255,
-                                 &a.Rengejas_t255,
-                                 &a.Gavejas_t255,
-                                 &a.Pastaba_t255,
-                                 &a.Bylos_pavadinimas_t200,
-                                 &a.Prasymo_data_t12,
-                                 &a.Data_nuo2_t12,
-                                 &a.Data_iki2_t12,
-                                 &a.Kalendorine_trukme_t5,
-                                 &a.Darbo_trukme_t5,
-                                 &a.Nedarbingumo_numeris_t200,
-                                 &a.Laisvas_irasas_t,
-                                 &a.Laisvas_irasas2_t,
-                                 &a.Sodra_t,
-                                 &a.DS_nutraukimo_pagrindas_t,
-                                 &a.DS_salygos_t,
-                                 &a.DS_isipareigojimai_t,
-                                 &a.Pasirasymo_data_d,
-                                 &a.Antras_egz_gautas_d})
-        if (text::length(*t) > kKriterijaus_ilgis) return true;
-    return false;
-}
 
 void nieko_nerasta() {
     ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});
@@ -72,227 +42,24 @@ struct Running {
     Running& operator=(const Running&) = delete;
 };
 
-// The criteria of the window's controls for the current kind.
-class Criteria {
-  public:
-    explicit Criteria(frm_reg_Registras& w) : w_(w) {}
-
-    // A box that does not exist counts as ticked: no criterion.
-    bool all(int box) const { return !w_.v_Viskas.exists(box) || w_.v_Viskas(box).Value() > 0; }
-    std::string of(int box, const ui::EditBox& control) const {
-        return all(box) ? std::string() : control.Text();
-    }
-    // A date criterion completed from today, with "_" for missing parts. An
-    // emptied date box is no criterion, as every other emptied box: the
-    // clerk asked for no date, not for today's.
-    std::string completed(int box, const ui::EditBox& control) const {
-        if (all(box) || text::trim(control.Text()).empty()) return {};
-        return Datos_tikrinimas(control.Text(), false, true, false);
-    }
-    // A person slot: the chosen item's ID, "0" without a choice.
-    static std::string slot(ui::ComboBox& combo) { return std::to_string(Pasirinkto_ID(combo)); }
-
-    // N: the number, and the case index when its box is unticked.
-    std::string number() const {
-        std::string n = of(1, w_.t_Iraso_numeris);
-        if (!all(45)) n += "-" + w_.b_Bylos_numeris.Text();
-        return n;
-    }
-    // Kind 39's free number without its leading "39-".
-    std::string number39() const {
-        if (all(1)) return {};
-        const std::string n = w_.t_Laisvas_indeksas.Text();
-        return text::length(n) > 3 && text::left(n, 3) == "39-" ? text::mid(n, 4) : n;
-    }
-
-  private:
-    frm_reg_Registras& w_;
-};
-
-std::string first_word(const std::string& caption) {
-    const std::vector<std::string> words = text::split(text::trim(caption), " ");
-    return words.empty() ? std::string() : words.front();
-}
-
-// How a criterion reads its control: its text, its text as a completed date,
-// or (a person slot) the chosen item's ID.
-enum class Read { Text, Date, Slot };
-
-// One criterion of a kind: the search parameter it fills, the all-values box
-// that switches it off, and its control.
-struct CriterionCell {
-    std::int32_t kind;
-    std::string Registro_paieskos_argumentai::*parameter;
-    int box;
-    const char* control;
-    Read read = Read::Text;
-};
-
-using A = Registro_paieskos_argumentai;
-
-// The plain criteria per kind, in the order they are read; what a kind reads
-// otherwise is in criteria_beyond_the_table.
-constexpr CriterionCell kCriteria[] = {
-    {1, &A::Antraste_t250, 3, "t_Antraste"},
-    {1, &A::Priedas_t255, 9, "b_Priedas(1)"},
-    {1, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {1, &A::Laisvas_irasas_t, 11, "b_Darbuotojas(1)", Read::Slot},
-    {1, &A::Laisvas_irasas2_t, 10, "b_Darbuotojas(0)", Read::Slot},
-    {2, &A::Antraste_t250, 3, "t_Antraste"},
-    {2, &A::Priedas_t255, 40, "b_Priedas(2)"},
-    {2, &A::Pastaba_t255, 42, "b_Projektas(2)"},
-    {2, &A::Laisvas_irasas_t, 7, "b_Darbuotojas(1)", Read::Slot},
-    {2, &A::Laisvas_irasas2_t, 41, "b_Darbuotojas(0)", Read::Slot},
-    {3, &A::Antraste_t250, 3, "t_Antraste"},
-    {3, &A::Priedas_t255, 40, "b_Priedas(2)"},
-    {3, &A::Laisvas_irasas_t, 7, "b_Darbuotojas(1)", Read::Slot},
-    {3, &A::Laisvas_irasas2_t, 41, "b_Darbuotojas(0)", Read::Slot},
-    {4, &A::Rengejas_t255, 12, "b_Atostogu_rusis"},
-    {4, &A::Prasymo_data_t12, 14, "t_Data(4)", Read::Date},
-    {4, &A::Data_nuo2_t12, 15, "t_Data_nuo(4)", Read::Date},
-    {4, &A::Data_iki2_t12, 15, "t_Data_iki(4)", Read::Date},
-    {4, &A::Kalendorine_trukme_t5, 16, "t_Trukme(4)"},
-    {4, &A::Darbo_trukme_t5, 16, "t_Trukme(0)"},
-    {4, &A::Laisvas_irasas2_t, 13, "b_Darbuotojas(0)", Read::Slot},
-    {7, &A::Antraste_t250, 3, "t_Antraste"},
-    {7, &A::Priedas_t255, 18, "b_Rezoliucija"},
-    {7, &A::Rengejas_t255, 17, "b_Imone(7)"},
-    {7, &A::Prasymo_data_t12, 6, "t_Data(7)"},
-    {7, &A::Nedarbingumo_numeris_t200, 8, "t_Numeris(7)"},
-    {7, &A::Laisvas_irasas_t, 43, "b_Projektas(7)"},
-    {8, &A::Antraste_t250, 3, "t_Antraste"},
-    {8, &A::Gavejas_t255, 19, "b_Imone(8)"},
-    {8, &A::Nedarbingumo_numeris_t200, 21, "b_Issiuntimo_budas", Read::Slot},
-    {8, &A::Laisvas_irasas_t, 44, "b_Projektas(8)"},
-    {8, &A::Laisvas_irasas2_t, 20, "b_Darbuotojas(0)", Read::Slot},
-    {10, &A::Antraste_t250, 3, "t_Antraste"},
-    {10, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {10, &A::Data_iki2_t12, 23, "t_Data_iki(10)"},
-    {32, &A::Indeksas_t100, 25, "t_Numeris(32)"},
-    {32, &A::Antraste_t250, 3, "t_Antraste"},
-    {32, &A::Priedas_t255, 24, "b_Imone(32)"},
-    {32, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {32, &A::Nedarbingumo_numeris_t200, 26, "t_Data_iki(32)"},
-    {38, &A::Antraste_t250, 3, "t_Antraste"},
-    {38, &A::Priedas_t255, 27, "b_Priedas(38)"},
-    {38, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {39, &A::Antraste_t250, 28, "b_Marke"},
-    {39, &A::Rengejas_t255, 38, "b_Pagaminta"},
-    {39, &A::Prasymo_data_t12, 32, "t_Data_nuo(39)"},
-    {39, &A::Nedarbingumo_numeris_t200, 29, "t_Registracijos_numeris"},
-    {39, &A::Laisvas_irasas_t, 31, "t_Savininkas"},
-    {40, &A::Antraste_t250, 33, "b_Darbuotojas(0)"},
-    {40, &A::Priedas_t255, 34, "b_Darbuotojas(1)"},
-    {40, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {40, &A::Data_nuo2_t12, 36, "t_Data_nuo(40)", Read::Date},
-    {40, &A::Data_iki2_t12, 36, "t_Data_iki(40)", Read::Date},
-    {40, &A::Nedarbingumo_numeris_t200, 35, "t_Numeris(40)"},
-    {44, &A::Antraste_t250, 3, "t_Antraste"},
-    {44, &A::Priedas_t255, 40, "b_Priedas(2)"},
-    {44, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {44, &A::Laisvas_irasas2_t, 41, "b_Darbuotojas(0)", Read::Slot},
-    // Every box offered for the kind is read: the employee by name, the
-    // contract's dates and texts in the parameters that carry them.
-    {60, &A::Antraste_t250, 53, "t_Antraste"},
-    {60, &A::Pastaba_t255, 7, "b_Pastabos"},
-    {60, &A::Laisvas_irasas2_t, 8, "b_Darbuotojas(2)"},
-    {60, &A::Laisvas_irasas_t, 46, "t_AK_GD"},
-    {60, &A::Prasymo_data_t12, 47, "t_Data(60)"},
-    {60, &A::Sodra_t, 48, "t_Sodra"},
-    {60, &A::Data_iki2_t12, 49, "t_Data_iki(60)"},
-    {60, &A::DS_nutraukimo_pagrindas_t, 50, "b_Pagrindas"},
-    {60, &A::Antras_egz_gautas_d, 51, "t_Data_nuo(60)"},
-    {60, &A::Data_nuo2_t12, 52, "t_Data(1)"},
-};
-
-void read_criterion(frm_reg_Registras& w, const Criteria& c, const CriterionCell& cell,
-                    Registro_paieskos_argumentai& a) {
-    auto& control = dynamic_cast<ui::EditBox&>(*w.control_by_key(cell.control));
-    switch (cell.read) {
-        case Read::Text:
-            a.*cell.parameter = c.of(cell.box, control);
-            break;
-        case Read::Date:
-            a.*cell.parameter = c.completed(cell.box, control);
-            break;
-        case Read::Slot:
-            if (!c.all(cell.box)) a.*cell.parameter = Criteria::slot(dynamic_cast<ui::ComboBox&>(control));
-            break;
-    }
-}
-
-// Kind 39's number and owner, before its criteria are read: the user's name
-// shows as the owner unless an owner is a criterion of its own (a typed owner
-// is never overwritten).
-void number_and_owner_of_kind_39(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
-    a.Indeksas_t100 = c.number39();
-    if (c.all(30)) return;
-    a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-    if (c.all(31) || w.t_Savininkas.Text().empty())
-        run_step("m_Paieska_Click: owner", [&] { w.t_Savininkas.Text(w.b_Darbuotojas(0).Text()); });
-}
-
-// What a kind reads beyond its plain criteria, after them.
-using Beyond = void (*)(frm_reg_Registras&, const Criteria&, Registro_paieskos_argumentai&);
-
-void received_beyond(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
-    if (c.all(7)) return;
-    if (w.v_Tik_vardai.Value() == ui::vbChecked)
-        a.Pastaba_t255 = w.t_Supazindinti.Text();
-    else
-        a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(1));
-}
-
-void sent_beyond(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
-    a.Gavejas_darbuotojas_tf = !c.all(19) && w.v_Darbuotojas.Value() == ui::vbChecked;
-    // A negative company: the recipient is not a criterion.
-    if (c.all(19)) a.Imones_ID_l = -module_values().mImones_ID;
-}
-
-void authorisation_beyond(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
-    if (c.all(22)) return;
-    if (!w.m_Igaliotas.Caption().empty()) {
-        a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Darbuotojas(0));
-        a.Laisvas_irasas2_t = "%" + first_word(w.m_Igaliotas.Caption()) + "%";
-    }
-    if (!w.t_Gavejas_laisvai.Text().empty())
-        a.Laisvas_irasas_t = "%" + text::lower(w.t_Gavejas_laisvai.Text()) + "%";
-}
-
-void car_beyond(frm_reg_Registras&, const Criteria&, Registro_paieskos_argumentai& a) {
-    a.Gavejas_t255 = a.Rengejas_t255;
-}
-
-struct KindBeyond {
-    std::int32_t kind;
-    Beyond read;
-};
-constexpr KindBeyond kBeyond[] = {
-    {7, received_beyond},
-    {8, sent_beyond},
-    {10, authorisation_beyond},
-    {39, car_beyond},
-};
-
-void criteria_beyond_the_table(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a,
-                               std::int32_t kind) {
-    for (const KindBeyond& b : kBeyond)
-        if (b.kind == kind) b.read(w, c, a);
-}
-
-// Steps 4 and 5: the person slots and the criteria of the kind.
-void fill_criteria(frm_reg_Registras& w, const Criteria& c, Registro_paieskos_argumentai& a) {
-    const auto& m = module_values();
-    const std::int32_t k = m.mRegistro_tipas;
-    a.Imones_ID_l = m.mImones_ID;
-    if (!registration::kind_row(k).no_case_index) a.Indeksas_t100 = c.number();
-    if (k == registration::kAutomobiliu_naudojimas) number_and_owner_of_kind_39(w, c, a);
-    for (const CriterionCell& cell : kCriteria)
-        if (cell.kind == k) read_criterion(w, c, cell, a);
-    criteria_beyond_the_table(w, c, a, k);
-}
-
 }  // namespace
+
+registration::Search_criteria_view registration::search_criteria_view(frm_reg_Registras& w) {
+    return {
+        .v_Viskas = w.v_Viskas,
+        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .t_Iraso_numeris = w.t_Iraso_numeris,
+        .b_Bylos_numeris = w.b_Bylos_numeris,
+        .t_Laisvas_indeksas = w.t_Laisvas_indeksas,
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .t_Savininkas = w.t_Savininkas,
+        .v_Tik_vardai = w.v_Tik_vardai,
+        .t_Supazindinti = w.t_Supazindinti,
+        .v_Darbuotojas = w.v_Darbuotojas,
+        .m_Igaliotas = w.m_Igaliotas,
+        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
+    };
+}
 
 // A press while a search runs (it yields to window events) is ignored.
 void frm_reg_Registras::m_Paieska_Click() {
@@ -302,7 +69,8 @@ void frm_reg_Registras::m_Paieska_Click() {
     auto& r = registration_values();
     auto& result = data_values().mRinkinys;
 
-    const Criteria c(*this);
+    const registration::Search_criteria_view view = registration::search_criteria_view(*this);
+    const registration::Criteria c(view);
     std::optional<DateTime> from, to;
     if (c.all(0)) {
         const std::string& sep = m.mDatos_skirtukas;
@@ -316,10 +84,10 @@ void frm_reg_Registras::m_Paieska_Click() {
     Registro_paieskos_argumentai a;
     a.Saraso_ID_l = Saraso_ID_l;
     a.Paieska_tf = true;
-    fill_criteria(*this, c, a);
+    registration::fill_criteria(c, a);
     // Refused before anything changes: the listing and the typed criteria stay.
-    if (criterion_too_long(a)) {
-        ui::MsgBox(kPer_ilgas_kriterijus, ui::Buttons::Ok, ui::Icon::Exclamation);
+    if (registration::criterion_too_long(a)) {
+        ui::MsgBox(registration::kPer_ilgas_kriterijus, ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
     run_step("m_Paieska_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });

@@ -1,0 +1,19 @@
+#pragma once
+// The person tables of a record, as the entry fields, the checks and the
+// display share them.
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A person (or a sending method) of a record: the name as the lists show it and
+// its ID as text.
+struct Asmuo {
+    std::string Vardas;
+    std::string ID;
+};
+// A person table; an empty table holds a single empty row.
+using Asmenu_lentele = std::vector<Asmuo>;
+
+}  // namespace velmora

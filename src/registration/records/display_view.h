@@ -1,0 +1,64 @@
+#pragma once
+// What the display steps of single register kinds may touch: the entry
+// controls they fill, the listing rows they read, the person tables they fill
+// and the window routines that turn ID lists into names. The window makes one
+// for a display (display_view); the steps never see the rest of the window.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+#include "registration/entry/people.h"
+#include "registration/listing/listing_row.h"
+
+namespace velmora {
+class frm_reg_Registras;
+}
+
+namespace velmora::registration {
+
+struct Display_view {
+    // Entry controls.
+    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
+    ui::ControlArray<ui::ComboBox>& b_Imone;
+    ui::ComboBox& b_Issiuntimo_budas;
+    ui::ComboBox& b_Pagaminta;
+    ui::CommandButton& m_Igaliotas;
+    ui::CommandButton& m_Issiuntimo_budas;
+    ui::TextBox& t_DS_ID;
+    ui::ControlArray<ui::TextBox>& t_Data_iki;
+    ui::ControlArray<ui::TextBox>& t_Data_nuo;
+    ui::TextBox& t_Gavejas_laisvai;
+    ui::ControlArray<ui::TextBox>& t_Trukme;
+    ui::CheckBox& v_Darbuotojas;
+    ui::CheckBox& v_Data;
+    ui::CheckBox& v_Laisvas_irasas;
+
+    // The listing rows shown, and the mode.
+    std::vector<Saraso_eilute>& Saraso_eilutes;
+    std::function<void(std::int32_t, int, const std::string&)> set_cell_text;
+    std::function<Variant&(int)> Darbines_eilutes_langelis;
+    std::int32_t& Saraso_ID_l;
+    bool& Naujas_irasas_tf;
+
+    // The people of the record.
+    Asmenu_lentele& Asmenys_1;
+    Asmenu_lentele& Buve_darbuotojai;
+    Asmenu_lentele& Issiuntimo_budai;
+    Asmenu_lentele& Pasirinkimas;
+    std::array<std::string, 2>& Galiojimo_tekstai;
+    std::function<std::string(std::int32_t)> Buvusio_darbuotojo_vardas;
+    std::function<std::string(ui::ComboBox&, const std::string&, const std::string&, bool, bool, std::int32_t,
+                              std::int32_t, bool)>
+        Vardai_pagal_ID;
+    std::function<std::string(bool, bool)> Vardu_tekstas;
+    std::function<void(ui::ComboBox&, bool, const std::string&)> Isklotines_aktyvavimas;
+    std::function<void()> Sutarties_kodu_asmuo;
+};
+
+Display_view display_view(frm_reg_Registras& w);
+
+}  // namespace velmora::registration

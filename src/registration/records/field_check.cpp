@@ -1,0 +1,119 @@
+// The window's side of the field check: the check's view of the window, and
+// the routines by which a save and the contract editor run the check.
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "data/module_values.h"
+#include "platform/log/log.h"
+#include "registration/records/field_checks.h"
+#include "registration/register_kinds.h"
+#include "registration/registration_window.h"
+
+namespace velmora {
+
+registration::Field_check_view registration::field_check_view(frm_reg_Registras& w) {
+    return {
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Imone = w.b_Imone,
+        .b_Metai = w.b_Metai,
+        .b_Pagrindas = w.b_Pagrindas,
+        .b_Pastabos = w.b_Pastabos,
+        .b_Rezoliucija = w.b_Rezoliucija,
+        .m_Darbuotojas = w.m_Darbuotojas,
+        .m_Pastabos = w.m_Pastabos,
+        .t_AK_GD = w.t_AK_GD,
+        .t_Antraste = w.t_Antraste,
+        .t_DS_ID = w.t_DS_ID,
+        .t_Data = w.t_Data,
+        .t_Data_iki = w.t_Data_iki,
+        .t_Data_nuo = w.t_Data_nuo,
+        .t_Iraso_numeris = w.t_Iraso_numeris,
+        .t_Laisvas_indeksas = w.t_Laisvas_indeksas,
+        .t_Sodra = w.t_Sodra,
+        .v_Atostogaujantis = w.v_Atostogaujantis,
+        .v_Darbuotojas = w.v_Darbuotojas,
+        .v_Data = w.v_Data,
+        .v_Laisva_forma = w.v_Laisva_forma,
+        .v_Laisvas_irasas = w.v_Laisvas_irasas,
+        .v_Nera = w.v_Nera,
+        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .Darbine_eilute_l = w.Darbine_eilute_l,
+        .Irasomos_reiksmes = w.Irasomos_reiksmes,
+        .Darbines_eilutes_langelis = [&w](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); },
+        .Saraso_ID_l = w.Saraso_ID_l,
+        .Redagavimas_tf = w.Redagavimas_tf,
+        .Laisvas_numeris_tf = w.Laisvas_numeris_tf,
+        .Numerio_pozymiai_l = w.Numerio_pozymiai_l,
+        .Asmenys_1 = w.Asmenys_1,
+        .Asmenys_2 = w.Asmenys_2,
+        .Atostogaujanciu_pareigos = w.Atostogaujanciu_pareigos,
+        .Issiuntimo_budai = w.Issiuntimo_budai,
+        .Pasirinkimas = w.Pasirinkimas,
+        .Pasirinktu_virsus_l = w.Pasirinktu_virsus_l,
+        .Laisvi_vardai_t = w.Laisvi_vardai_t,
+        .Darbuotoju_duomenys = w.Darbuotoju_duomenys,
+        .Grupiu_atmintis = w.Grupiu_atmintis,
+        .ID_saraso_formavimas = [&w] { return w.ID_saraso_formavimas(); },
+        .Numerio_formavimas = [&w](bool su_numeriu) { return w.Numerio_formavimas(su_numeriu); },
+        .Tuscias_numeris = [&w] { return w.Tuscias_numeris(); },
+        .Naujieji_metai = [&w](std::int32_t metai) { return w.Naujieji_metai(metai); },
+        .Atostogu_datu_patikra = [&w] { return w.Atostogu_datu_patikra(); },
+        .Nedarbingumo_datu_tvarka = [&w] { return w.Nedarbingumo_datu_tvarka(); },
+        .Saraso_lauko_irasymas =
+            [&w](ui::ComboBox& combo, std::int32_t column, std::int32_t row, bool first, bool block,
+                 bool unused) { return w.Saraso_lauko_irasymas(combo, column, row, first, block, unused); },
+        .Priedu_irasymas_i_sarasa = [&w](std::int32_t names, std::int32_t ids,
+                                         std::int32_t row) { w.Priedu_irasymas_i_sarasa(names, ids, row); },
+    };
+}
+
+bool frm_reg_Registras::Laukeliu_patikra() {
+    for (auto& slot : Irasomos_reiksmes) slot = Variant();
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (kind == registration::kDarbo_sutartys) return Laukeliu_patikra60(Darbine_eilute_l, false);
+    registration::Field_check_view view = registration::field_check_view(*this);
+    return registration::Rusies_lauku_patikra(view, kind);
+}
+
+namespace {
+
+// The shared copies write into the working row: for the routine's run that
+// row is the one it was given.
+struct Working_row {
+    std::int32_t& row;
+    std::int32_t kept;
+    Working_row(std::int32_t& working, std::int32_t given) : row(working), kept(working) { row = given; }
+    ~Working_row() { row = kept; }
+    Working_row(const Working_row&) = delete;
+    Working_row& operator=(const Working_row&) = delete;
+};
+
+}  // namespace
+
+// Any fault ends the routine with false, in either use: the contract
+// editor's write after a copy depends on it as the save does.
+bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf) {
+    const bool darbine = Eilute_l == Darbine_eilute_l;
+    if (Eilute_l < 1 || (!darbine && static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())) {
+        log::error("Laukeliu_patikra60: no listing row " + std::to_string(Eilute_l));
+        return false;
+    }
+    try {
+        Working_row row(Darbine_eilute_l, Eilute_l);
+        registration::Field_check_view view = registration::field_check_view(*this);
+        return registration::Sutarties_laukai(view, Issamiau_tf);
+    } catch (const std::exception& e) {
+        log::error(std::string("Laukeliu_patikra60: ") + e.what());
+        return false;
+    }
+}
+
+Variant& frm_reg_Registras::Darbines_eilutes_langelis(int Stulpelis_l) {
+    const auto row = static_cast<std::size_t>(std::max(Darbine_eilute_l, 0));
+    if (Saraso_eilutes.size() <= row) Saraso_eilutes.resize(row + 1);
+    return Saraso_eilutes[row].cell(static_cast<std::size_t>(Stulpelis_l));
+}
+
+}  // namespace velmora
