@@ -1,7 +1,12 @@
 // The employee-group change: the side list's choice is carried over to the
 // list of the other group by person ID.
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "common/combo_list_helpers.h"
 #include "common/message_numbers.h"
@@ -21,6 +26,46 @@ namespace {
 constexpr int kPazymeta = 2, kPasirinkta = 1;
 constexpr int kVardu_riba = 27;
 
+// What the group change's steps may touch: the side list and the combos it
+// refills, the states kept per group, and the working selection.
+struct Group_change_view {
+    ui::ListView& lv_Isklotine;
+    ui::ComboBox& b_Darbuotoju_grupe;
+    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
+    ui::ControlArray<ui::ComboBox>& b_Imone;
+    ui::CheckBox& v_Darbuotojas;
+    std::function<ui::Control*(std::string_view)> control_by_key;
+    std::array<std::map<std::int32_t, std::int32_t>, 2>& Grupiu_busenos;
+    Asmenu_lentele& Pasirinkimas;
+    std::int32_t& Pasirinktu_virsus_l;
+    bool& Budu_parinkimas_tf;
+    std::function<void(std::int32_t, bool, std::int32_t)> Darbuotoju_sarasu_uzpildymas;
+    std::function<std::string(bool, bool, std::int32_t)> Vardu_tekstas_ribotas;
+};
+
+Group_change_view group_change_view(frm_reg_Registras& w) {
+    return {
+        .lv_Isklotine = w.lv_Isklotine,
+        .b_Darbuotoju_grupe = w.b_Darbuotoju_grupe,
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Imone = w.b_Imone,
+        .v_Darbuotojas = w.v_Darbuotojas,
+        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .Grupiu_busenos = w.Grupiu_busenos,
+        .Pasirinkimas = w.Pasirinkimas,
+        .Pasirinktu_virsus_l = w.Pasirinktu_virsus_l,
+        .Budu_parinkimas_tf = w.Budu_parinkimas_tf,
+        .Darbuotoju_sarasu_uzpildymas =
+            [&w](std::int32_t kind, bool side_list, std::int32_t group) {
+                w.Darbuotoju_sarasu_uzpildymas(kind, side_list, group);
+            },
+        .Vardu_tekstas_ribotas =
+            [&w](bool short_form, bool no_limit, std::int32_t limit) {
+                return w.Vardu_tekstas_ribotas(short_form, no_limit, limit);
+            },
+    };
+}
+
 // A row counts as chosen by its tick in a check-box list, else by its selection.
 bool chosen(const ui::ListItem& row, bool cb) {
     return cb ? row.Checked() : row.Selected();
@@ -32,7 +77,7 @@ std::int32_t id_of(const ui::ListItem& row) {
 // The states of the group being left, by person ID. A row chosen there that
 // is not in the group entered refuses the change: "Visi" is chosen again and
 // false returned.
-bool keep_left_group(frm_reg_Registras& w, std::int32_t g0, std::int32_t g1, bool cb, bool check) {
+bool keep_left_group(Group_change_view& w, std::int32_t g0, std::int32_t g1, bool cb, bool check) {
     auto& rows = w.lv_Isklotine.ListItems();
     w.Grupiu_busenos[g0].clear();
     for (int p = 1; p <= rows.Count(); ++p) {
@@ -50,7 +95,7 @@ bool keep_left_group(frm_reg_Registras& w, std::int32_t g0, std::int32_t g1, boo
 
 // The refill of the group's people, unless code holds the event block; the
 // text of a combo refilled on the way is returned to be chosen again.
-std::string refill_group(frm_reg_Registras& w, std::int32_t kind, std::int32_t slot, bool cb) {
+std::string refill_group(Group_change_view& w, std::int32_t kind, std::int32_t slot, bool cb) {
     auto& m = module_values();
     const std::int32_t list = registration_values().mPogrupis;
     std::string kept;
@@ -80,7 +125,7 @@ std::string refill_group(frm_reg_Registras& w, std::int32_t kind, std::int32_t s
 }
 
 // The states of the group left put on the rows of the group entered.
-void carry_states(frm_reg_Registras& w, std::int32_t g0, std::int32_t g1, bool cb) {
+void carry_states(Group_change_view& w, std::int32_t g0, std::int32_t g1, bool cb) {
     auto& rows = w.lv_Isklotine.ListItems();
     w.lv_Isklotine.Checkboxes(cb);
     for (int p = 1; p <= rows.Count(); ++p) {
@@ -96,7 +141,7 @@ void carry_states(frm_reg_Registras& w, std::int32_t g0, std::int32_t g1, bool c
 }
 
 // The working selection rebuilt from the chosen rows.
-void rebuild_selection(frm_reg_Registras& w, bool cb) {
+void rebuild_selection(Group_change_view& w, bool cb) {
     auto& rows = w.lv_Isklotine.ListItems();
     w.Pasirinkimas.assign(1, Asmuo{});
     w.Pasirinktu_virsus_l = 0;
@@ -113,7 +158,7 @@ void rebuild_selection(frm_reg_Registras& w, bool cb) {
 }
 
 // The picker's caption names the new choice; a refilled combo gets its text back.
-void caption_after_change(frm_reg_Registras& w, std::int32_t kind, std::int32_t slot,
+void caption_after_change(Group_change_view& w, std::int32_t kind, std::int32_t slot,
                           const std::string& kept) {
     const auto caption = [&](const char* key, int limit) {
         if (auto* button = dynamic_cast<ui::CommandButton*>(w.control_by_key(key)))
@@ -152,10 +197,11 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     const std::int32_t g1 = b_Darbuotoju_grupe.ListIndex();
     if (g1 < 0 || g1 > 1 || g0 < 0 || g0 > 1) return;
     const bool cb = lv_Isklotine.Checkboxes();
+    Group_change_view view = group_change_view(*this);
 
-    if (!keep_left_group(*this, g0, g1, cb, g0 != g1 && !Grupiu_nustatymas_tf)) return;
+    if (!keep_left_group(view, g0, g1, cb, g0 != g1 && !Grupiu_nustatymas_tf)) return;
     if (remembered) Grupiu_atmintis[slot][kind] = g1;
-    const std::string kept = refill_group(*this, kind, slot, cb);
+    const std::string kept = refill_group(view, kind, slot, cb);
 
     // The states carried over, and the working selection rebuilt from them,
     // only while the side list holds the people: a group change made while it
@@ -163,9 +209,9 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     if (lv_Isklotine.ListItems().Count() == 0 ||
         registration_values().mPogrupis != registration::kDarbuotojai)
         return;
-    carry_states(*this, g0, g1, cb);
-    rebuild_selection(*this, cb);
-    caption_after_change(*this, kind, slot, kept);
+    carry_states(view, g0, g1, cb);
+    rebuild_selection(view, cb);
+    caption_after_change(view, kind, slot, kept);
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "platform/com/variant.h"
+#include "registration/listing/listing_row_view.h"
 #include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -182,7 +183,7 @@ bool is_number_zero(const std::string& text) {
 
 // One buffer row being written into the list, as its steps see it.
 struct RowContext {
-    frm_reg_Registras& w;
+    registration::Listing_row_view& w;
     std::int32_t r;  // the buffer row
     const Saraso_eilute& row;
     std::string id = value_to_text(row[1]);  // the record ID
@@ -208,7 +209,7 @@ bool free_form(const RowContext& x) {
 // The names of `list` (and the free names) looked up in the sub-item's combo;
 // the selection goes on to the person table the sub-item names.
 std::string names(RowContext& x, const Sub& s, const std::string& list, const std::string& free) {
-    frm_reg_Registras& w = x.w;
+    registration::Listing_row_view& w = x.w;
     auto* cb = s.combo ? dynamic_cast<ui::ComboBox*>(w.control_by_key(s.combo)) : nullptr;
     if (!cb) return std::string();
     const std::string text =
@@ -235,7 +236,7 @@ void users_without_employee(RowContext& x) {
 
 // Kind 4: the vacationers, and the first one's row for its dates and days.
 void load_vacationers(RowContext& x) {
-    frm_reg_Registras& w = x.w;
+    registration::Listing_row_view& w = x.w;
     names(x, {3, Src::Names, 4, 0, kDarbuotojas0, -1, To::Asmenys_1}, x.c(4), "");
     x.nobody = w.Pasirinkimas.empty() || w.Pasirinkimas[0].Vardas == "tuscia" ||
                (w.Pasirinkimas[0].Vardas.empty() && w.Pasirinkimas[0].ID.empty());
@@ -295,7 +296,7 @@ Variant vacation_cell(const RowContext& x, int n) {
 }
 
 std::string text_of(RowContext& x, const Sub& s) {
-    frm_reg_Registras& w = x.w;
+    registration::Listing_row_view& w = x.w;
     const auto c = [&](int n) { return x.c(n); };
     switch (s.src) {
         case Src::Date:
@@ -356,6 +357,47 @@ std::string text_of(RowContext& x, const Sub& s) {
 }
 }  // namespace
 
+registration::Listing_row_view registration::listing_row_view(frm_reg_Registras& w) {
+    return {
+        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .v_Nera = w.v_Nera,
+        .z_Atostogaujantis = w.z_Atostogaujantis,
+        .Pasirinkimas = w.Pasirinkimas,
+        .Asmenys_1 = w.Asmenys_1,
+        .Asmenys_2 = w.Asmenys_2,
+        .Issiuntimo_budai = w.Issiuntimo_budai,
+        .Atostogaujantys = w.Atostogaujantys,
+        .Atostogaujanciu_virsus_l = w.Atostogaujanciu_virsus_l,
+        .Atostogaujancio_eilute_l = w.Atostogaujancio_eilute_l,
+        .Numerio_pozymiai_l = w.Numerio_pozymiai_l,
+        .Tiekimo_registras_tf = w.Tiekimo_registras_tf,
+        .set_cell_text = [&w](std::int32_t row, int column,
+                              const std::string& text) { w.set_cell_text(row, column, text); },
+        .Vardai_pagal_ID =
+            [&w](ui::ComboBox& combo, const std::string& ids, const std::string& free, bool add, bool one,
+                 std::int32_t part, std::int32_t row,
+                 bool no_dots) { return w.Vardai_pagal_ID(combo, ids, free, add, one, part, row, no_dots); },
+        .Atostogaujanciu_tekstas =
+            [&w](bool short_form, bool no_limit) { return w.Atostogaujanciu_tekstas(short_form, no_limit); },
+        .Atostogu_duomenu_ikelimas = [&w](std::int32_t order,
+                                          bool show) { return w.Atostogu_duomenu_ikelimas(order, show); },
+        .Numeris_masyve = [&w](std::int32_t id, bool first,
+                               bool hole) { return w.Numeris_masyve(id, first, hole); },
+        .DS_darbuotojo_ikelimas = [&w](std::int32_t id) { return w.DS_darbuotojo_ikelimas(id); },
+        .Indekso_dalis = [&w](const std::string& number,
+                              std::int32_t mode) { return w.Indekso_dalis(number, mode); },
+        .Numerio_isskaidymas =
+            [&w](const std::string& number, bool case_index, std::int32_t flags) {
+                return w.Numerio_isskaidymas(number, case_index, flags);
+            },
+        .Priedu_ikelimas_is_saraso =
+            [&w](std::int32_t names, std::int32_t ids, std::int32_t row, bool text_only) {
+                return w.Priedu_ikelimas_is_saraso(names, ids, row, text_only);
+            },
+        .Teigiamas_skaicius_tekstu = [&w](std::int32_t n) { return w.Teigiamas_skaicius_tekstu(n); },
+    };
+}
+
 std::string frm_reg_Registras::listed_number(std::int32_t row) const {
     if (row < 1 || static_cast<std::size_t>(row) >= Saraso_eilutes.size()) return "";
     const Saraso_eilute& cells = Saraso_eilutes[static_cast<std::size_t>(row)];
@@ -371,7 +413,8 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
     const std::int32_t r = Eilutes_numeris_l;
     if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return;
     // Read through a const row: writing the cells of a row counts as a change of the buffer.
-    RowContext x{*this, r, Saraso_eilutes[r]};
+    registration::Listing_row_view view = registration::listing_row_view(*this);
+    RowContext x{view, r, Saraso_eilutes[r]};
 
     // 1. The working selection starts as one empty entry.
     Pasirinkimas.assign(1, Asmuo{});

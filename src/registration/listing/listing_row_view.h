@@ -1,0 +1,56 @@
+#pragma once
+// What writing a buffer row into the document list may touch, beyond the row
+// and the list item: the person tables its names go through, the vacationer
+// table of an order, the number flags, the "Nėra" boxes and the label of the
+// first vacationer, and the window routines that turn IDs and numbers into
+// texts. The window makes one for a row (listing_row_view).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/variant.h"
+#include "platform/ui/ui.h"
+#include "registration/entry/people.h"
+
+namespace velmora {
+class frm_reg_Registras;
+}
+
+namespace velmora::registration {
+
+struct Listing_row_view {
+    std::function<ui::Control*(std::string_view)> control_by_key;
+    ui::ControlArray<ui::CheckBox>& v_Nera;
+    ui::Label& z_Atostogaujantis;
+
+    Asmenu_lentele& Pasirinkimas;
+    Asmenu_lentele& Asmenys_1;
+    Asmenu_lentele& Asmenys_2;
+    Asmenu_lentele& Issiuntimo_budai;
+    std::vector<std::array<Variant, 11>>& Atostogaujantys;
+    std::int32_t& Atostogaujanciu_virsus_l;
+    std::int32_t& Atostogaujancio_eilute_l;
+    std::int32_t& Numerio_pozymiai_l;
+    bool& Tiekimo_registras_tf;
+
+    std::function<void(std::int32_t, int, const std::string&)> set_cell_text;
+    std::function<std::string(ui::ComboBox&, const std::string&, const std::string&, bool, bool, std::int32_t,
+                              std::int32_t, bool)>
+        Vardai_pagal_ID;
+    std::function<std::string(bool, bool)> Atostogaujanciu_tekstas;
+    std::function<std::string(std::int32_t, bool)> Atostogu_duomenu_ikelimas;
+    std::function<std::int32_t(std::int32_t, bool, bool)> Numeris_masyve;
+    std::function<std::string(std::int32_t)> DS_darbuotojo_ikelimas;
+    std::function<std::string(const std::string&, std::int32_t)> Indekso_dalis;
+    std::function<std::string(const std::string&, bool, std::int32_t)> Numerio_isskaidymas;
+    std::function<std::string(std::int32_t, std::int32_t, std::int32_t, bool)> Priedu_ikelimas_is_saraso;
+    std::function<std::string(std::int32_t)> Teigiamas_skaicius_tekstu;
+};
+
+Listing_row_view listing_row_view(frm_reg_Registras& w);
+
+}  // namespace velmora::registration
