@@ -12,10 +12,14 @@
 //   registration/search/     filter mode and the search
 //   registration/documents/  templates, import, attachments, contracts
 //
-// Each section below belongs to one folder; a subsystem adds its window
-// values and methods to its own section, and connects its event handlers in
-// its own connect_*_events (called by the constructor). The window registers
-// itself in the window registry under its name.
+// Each section below belongs to one folder; a subsystem adds its methods to
+// its own section, its window values to its own struct (listing_values.h,
+// entry_values.h, record_values.h, search_values.h, document_values.h, which
+// the window is made of), and connects its event handlers in its own
+// connect_*_events (called by the constructor). A step that works on part of
+// the window takes a view of what it touches (field_check_view.h and the
+// like), never this class. The window registers itself in the window registry
+// under its name.
 //
 // Routines run with the original's error resumption where it matters: a
 // failing step is logged and the next one runs (run_step, window_helpers.h).
@@ -36,11 +40,14 @@
 #include "data/register_entries.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
+#include "registration/documents/document_values.h"
+#include "registration/entry/entry_values.h"
 #include "registration/entry/people.h"
 #include "registration/listing/built_order.h"
-#include "registration/listing/listing_row.h"
-#include "registration/listing/sort_key_block.h"
+#include "registration/listing/listing_values.h"
+#include "registration/records/record_values.h"
 #include "registration/registration_controls.h"
+#include "registration/search/search_values.h"
 
 namespace velmora {
 
@@ -52,7 +59,13 @@ struct MainAndSub;
 struct SortKeySpec;
 }  // namespace registration
 
-class frm_reg_Registras : public RegistrationControls, public Registracijos_langas {
+class frm_reg_Registras : public RegistrationControls,
+                          public Registracijos_langas,
+                          public registration::Listing_values,
+                          public registration::Entry_values,
+                          public registration::Record_values,
+                          public registration::Search_values,
+                          public registration::Document_values {
   public:
     frm_reg_Registras();
 
@@ -130,14 +143,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // ---- Listing (registration/listing/) ----
 
-    // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l
-    // (row 0 unused; the working row of a new record lies beyond). Column 1 is
-    // the record ID, 2 the registration date, 3 the register number, "-" and
-    // the stored number; the columns after it are the register kind's. Cells
-    // keep the types the database delivered.
-    static constexpr int kSaraso_stulpeliai = static_cast<int>(Saraso_eilute::kStulpeliai);  // columns 0..30
-    static constexpr std::int32_t kPuslapio_dydis = 40;
-
     // The year's documents of the current register into the buffer.
     void Metu_irasu_skaitymas();
     // Sets the listing up for the result in mRinkinys (a negative count: empty).
@@ -185,20 +190,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;
 
-    std::vector<Saraso_eilute> Saraso_eilutes{2};
-    std::int32_t Eiluciu_kiekis_l = 0;
-    // Display order: position p (from 1) holds the record ID shown there.
-    std::vector<std::int32_t> Eiliu_tvarka{0};
-    // The list column the order is built by (0: the kind's default).
-    std::int32_t Rusiuotas_stulpelis_l = 0;
-    // Hit flag per result row (from 0), set by the search.
-    std::vector<bool> Paieskos_pozymiai;
-    std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
-    std::shared_ptr<ado::Recordset> Registro_rinkinys;
-    std::vector<std::string> Indekso_dalys;
-    // (record ID, buffer row) in order; checked against the row at every use
-    // and rebuilt when the buffer moved on.
-    std::vector<std::pair<std::int32_t, std::int32_t>> Eiluciu_rodykle;
     // Writes a text into a buffer cell unless the cell holds that text already,
     // so that a row shown again leaves the buffer unchanged (and its order kept).
     void set_cell_text(std::int32_t row, int column, const std::string& text);
@@ -214,7 +205,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
-    bool Eilute_spragtelta_tf = false;  // the click under way hit a listed row
 
     // Builds the display order by list column Stulpelis_l (0: the kind's
     // default column) and shows the current page in it; false when the kind
@@ -238,10 +228,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     registration::OrderBasis order_basis(std::int32_t Stulpelis_l);
     // Eiliu_tvarka from the record IDs of an order, position 1 first.
     void set_display_order(const std::vector<std::int32_t>& ids);
-    // The order last built, kept for the page changes that follow.
-    std::optional<registration::BuiltOrder> built_order;
-    // The keys Rusiavimo_raktai built last, one per sorting-list item, until sorted.
-    registration::SortKeyBlock sort_keys;
     // Whether buffer row a stands before row b in the year's order (date, then number, newest first).
     bool year_order_before(std::int32_t a, std::int32_t b) const;
     // Puts a saved record's buffer row in its place in the order last built;
@@ -287,7 +273,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // names him; another one chosen while the record is written takes his own.
     void Sutarties_kodu_asmuo();
     void Sutarties_darbuotojo_keitimas(int Index);
-    Asmuo Kodu_asmuo;
 
     // The side pick list.
     void Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
@@ -365,42 +350,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The "rankinis būdas" box follows the shown vacationer's own flag.
     void v_Rankines_dienos_Click();
 
-    bool Administratorius_tf = false;         // some employee belongs to "Administracija"
-    bool Asmenu_parinkimas_tf = false;        // a person picker is working
-    bool Budu_parinkimas_tf = false;          // the working picker is the sending-method picker
-    bool Grupiu_nustatymas_tf = false;        // code sets the group combo: the group change checks nobody
-    bool Gavejas_yra_darbuotojas_tf = false;  // kind 8: the recipient is an employee
-    // The person slot the side list edits: 0 Asmenys_1, 1 Asmenys_2; n while
-    // b_Darbuotojas(n) is the active field.
-    std::int32_t Asmens_vieta_l = 0;
-    // Kind 32's validity box: 0 the free text, 1 the date.
-    std::array<std::string, 2> Galiojimo_tekstai;
-    // The employee table: ID, name, popularity, position ID, a text, group flag.
-    std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
-    // The company's former employees (name, ID): the records that name them
-    // keep them, while the lists offer them for no new choice.
-    Asmenu_lentele Buve_darbuotojai;
     // A former employee's name; "" for anyone else.
     std::string Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const;
-    // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
-    // when the group was last left, by person ID.
-    std::array<std::map<std::int32_t, std::int32_t>, 2> Grupiu_busenos;
-    // Per person slot 0..50 and register kind 0..100: the group last chosen.
-    std::array<std::array<std::int32_t, 101>, 51> Grupiu_atmintis{};
-    Asmenu_lentele Pasirinkimas{1};
-    Asmenu_lentele Issiuntimo_budai{1};
-    Asmenu_lentele Atostogaujanciu_pareigos{1};
-    Asmenu_lentele Asmenys_1{1};
-    Asmenu_lentele Asmenys_2{1};
-    // The vacationers of a vacation order: line ID, employee ID, request,
-    // first and last day, calendar and working days, the "entered by hand"
-    // flag, ..., position text.
-    std::vector<std::array<Variant, 11>> Atostogaujantys{1};
-    std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
-    std::int32_t Darbuotoju_kiekis_l = 0;          // employees when the empty table was made
-    std::int32_t Atostogaujanciu_virsus_l = -1;    // last used row of Atostogaujantys
-    std::int32_t Atostogaujancio_eilute_l = -1;    // the vacationer row shown
-    std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer row
     // Working selection and person ID lists (entry/person_lists.cpp). A person
     // ID list is the IDs joined by ", "; a leading "-" marks a list chosen in
     // the group "Administracija"; kind 10's free holders take placeholders
@@ -414,11 +365,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
     // An employee's position ID from the employee table, 0 when none.
     std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
-
-    Asmenu_lentele Filtro_asmenys{1};
-    std::int32_t Pasirinktu_virsus_l = -1;  // last used row of Pasirinkimas, -1 none
-    std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
-    std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
 
     // Name texts of the selection (entry/name_texts.cpp).
     std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
@@ -464,7 +410,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // nothing typed to ask about.
     std::vector<std::string> Iraso_vaizdas() const;
     void Tuscio_iraso_isiminimas() { Tuscias_irasas = Iraso_vaizdas(); }
-    std::vector<std::string> Tuscias_irasas;
 
     // The record number text from the number controls; sets Numerio_pozymiai_l.
     std::string Numerio_formavimas(bool Su_registro_numeriu_tf);
@@ -498,9 +443,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // back when it is unticked on the same date.
     void Laisvos_formos_atsiminimas();
     bool Laisvos_formos_grazinimas();
-    std::int32_t Numeris_pries_laisva_l = 0;
-    std::int32_t Indeksiukas_pries_laisva_l = 0;
-    std::string Data_pries_laisva_t;
     bool Rezervacija_tinka();
     void Rezervacijos_keitimas();
     void Atidetos_rezervacijos_grazinimas();
@@ -511,46 +453,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // "Bylos indeksas": the documentation plan as a picker.
     void z_Bylos_numeris_Click();
 
-    bool Naujas_irasas_tf = false;        // new mode
-    bool Redagavimas_tf = false;          // edit mode
-    bool Baigiama_tf = false;             // "Baigti" is running
-    std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
-    bool Laisvas_numeris_tf = false;      // the record number is free-form text
-    std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
-    std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
-    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags (registration::kLaisva_forma ...)
-    // The number text and flags the shown record was split from: an edit that
-    // leaves the number as it was keeps its flags, and so how it reads.
-    std::string Rodytas_numeris_t;
-    std::int32_t Rodyti_pozymiai_l = 0;
-    std::string Maksimalus_numeris_t;  // the last answer of the number query
-    // The number box was emptied because the store failed to give a number:
-    // a save then tells that failure, not an empty number.
-    bool Numeris_neduotas_tf = false;
-    // The number text the store holds for the reservation mRezervuotas_ID,
-    // and the year of the numbering it is held in (0 across years).
-    std::string Rezervuotas_numeris_t;
-    std::int32_t Rezervacijos_metai_l = 0;
-    // A new record's reservation of another year, set aside while the record
-    // is dated in this one: the date moving back takes it up again, so that a
-    // clerk switching between years gives no number back. Released with the
-    // new mode.
-    std::int32_t Atideta_rezervacija_l = 0;
-    std::string Atidetas_numeris_t;
-    std::int32_t Atideti_metai_l = 0;
-    // The year whose plan b_Bylos_numeris holds.
-    std::int32_t Bylu_metai_l = 0;
-    // Per item of b_Bylos_numeris: the case file's title and popularity.
-    std::vector<std::string> Bylu_pavadinimai;
-    std::vector<std::int32_t> Bylu_skaiciai;
-
     // Two clerks, one record (records/row_conflicts.cpp). The store's row-version
     // mark read before the listing's rows: every row of the listing is at
     // most that old, except those this window wrote since (their own version).
     void Versiju_zymos_skaitymas();
     std::int32_t Skaitymo_versija(std::int32_t ID_l) const;
-    Skaitymo_versijos Skaitymo_versijos_;
-    std::int32_t Redaguojamo_versija_l = -1;  // the edited record's, read at "Redaguoti"
     // A save or delete the store refused because another clerk wrote or deleted
     // the record (`Atsakymas_l`: kIrasas_pakeistas_kito, kIrasas_istrintas_kito):
     // the clerk is told who and when, and what to do.
@@ -561,9 +468,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // when another clerk wrote or deleted the record since it was read. The
     // write checks once more.
     bool Redaguojamas_nepakeistas();
-    // A refused save leaves the typed values in edit mode; "Baigti" then shows
-    // the stored record (listing read again), or none when it was deleted.
-    bool Pasenes_irasas_tf = false;
     void Saugomo_iraso_rodymas(std::int32_t ID_l);
 
     // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
@@ -598,8 +502,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Laukeliu_patikra();
     bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf = false) override;
 
-    // The working record as the write sends it, slot c for buffer column c.
-    std::array<Variant, 31> Irasomos_reiksmes{};
     // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
     Variant& Darbines_eilutes_langelis(int Stulpelis_l);
     // The vacationer lines of a vacation order, after its write; false when
@@ -633,10 +535,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Marks every row of the result in mRinkinys as a hit; the number marked.
     std::int32_t Paieskos_rezultatu_zymejimas();
 
-    bool Paieskos_rezultatas_tf = false;  // the listing shows a search result
-    std::string Datos_antraste_t;         // f_Data_nuo(0)'s caption before filter mode
-    bool Paieska_vyksta_tf = false;       // a search runs (it yields to window events)
-
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
     // Hands the register-60 entry over to the contract side: opens the
@@ -660,21 +558,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                              bool Progresorius_tf);
     void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
-
-    // The attachments of the working record, row i for item i of b_Failo_vardas
-    // (no gaps). Busena: "0" stored, "1" to upload, "2" type assigned anew,
-    // "3" opened (Kelias is the local copy, Modifikacija its time), "4" to remove.
-    struct Priedo_eilute {
-        std::string Vardas, Kelias, Busena, Tipo_ID, FTP_ID, FTP_vardas, Modifikacija;
-    };
-    std::vector<Priedo_eilute> Priedu_lentele{1};
-    std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
-    std::string Prisegto_failo_vardas_t;  // the file attached or opened last
-    std::string Pasirinktas_kelias_t;     // the path chosen in the attach dialog
-    bool Be_priedu_tf = true;             // the shown record has no attachment
-    // Set by Priedu_patikra around the removal of a vanished copy: the remove
-    // command asks nothing and removes the first row in state "4".
-    bool Priverstinis_naikinimas_tf = false;
 
     // The attachment table: its state before a save, into and out of the working row.
     // True when no opened copy is still in use.
@@ -708,11 +591,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Uploads a local file under a stored name into the attachment folder;
     // the name changes when the folder already holds it.
     bool Failo_siuntimas_FTP(std::string& Kelias_t, std::string& Vardas_t);
-    // Stored files the entry put on the server that no save has named yet,
-    // and the older copies (with their record) that edited copies stored
-    // again replace.
-    std::vector<std::string> Neissaugoti_failai;
-    std::vector<std::pair<std::int32_t, std::string>> Pakeisti_failai;
     // Record Registro_ID_l is written: of the files above, those it does not
     // name leave the server.
     void Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l);
@@ -733,7 +611,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Pasirinkto_priedo_eilute();
     void Priedu_lenteles_derinimas();
     void Failo_remelio_antraste();
-    bool Priedu_rodymas_tf = false;  // the table is being filled: choices register nothing
     // The listing's employee of a register-60 row into mDS_laukai; answers "".
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
@@ -749,9 +626,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t, std::int32_t ID_l);
     // A date cell of the wrong form: true when the user corrected it (OK).
     bool Importo_datos_klaida(std::int32_t Eilute_l, std::int32_t Stulpelis_l);
-    // Names the user confirmed during the import: the name as imported and the
-    // employee ID as text. Entry 0 stays blank.
-    std::vector<std::array<std::string, 2>> Importo_vardai{1};
 
   private:
     void connect_life_events();

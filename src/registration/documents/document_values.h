@@ -1,0 +1,40 @@
+#pragma once
+// The documents part's values of the registration window: the attachment
+// table of the working record, the files it put on the server, and the names
+// confirmed during an import.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::registration {
+
+struct Document_values {
+    // The attachments of the working record, row i for item i of b_Failo_vardas
+    // (no gaps). Busena: "0" stored, "1" to upload, "2" type assigned anew,
+    // "3" opened (Kelias is the local copy, Modifikacija its time), "4" to remove.
+    struct Priedo_eilute {
+        std::string Vardas, Kelias, Busena, Tipo_ID, FTP_ID, FTP_vardas, Modifikacija;
+    };
+    std::vector<Priedo_eilute> Priedu_lentele{1};
+    std::string Prisegimo_katalogas_t;    // starting folder of the attach dialog
+    std::string Prisegto_failo_vardas_t;  // the file attached or opened last
+    std::string Pasirinktas_kelias_t;     // the path chosen in the attach dialog
+    bool Be_priedu_tf = true;             // the shown record has no attachment
+    // Set by Priedu_patikra around the removal of a vanished copy: the remove
+    // command asks nothing and removes the first row in state "4".
+    bool Priverstinis_naikinimas_tf = false;
+    // Stored files the entry put on the server that no save has named yet,
+    // and the older copies (with their record) that edited copies stored
+    // again replace.
+    std::vector<std::string> Neissaugoti_failai;
+    std::vector<std::pair<std::int32_t, std::string>> Pakeisti_failai;
+    bool Priedu_rodymas_tf = false;  // the table is being filled: choices register nothing
+    // Names the user confirmed during the import: the name as imported and the
+    // employee ID as text. Entry 0 stays blank.
+    std::vector<std::array<std::string, 2>> Importo_vardai{1};
+};
+
+}  // namespace velmora::registration

@@ -1,0 +1,60 @@
+#pragma once
+// The entry part's values of the registration window: the people of the
+// record, the employee table and groups, the vacationer table of an order.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/com/variant.h"
+#include "registration/entry/people.h"
+
+namespace velmora::registration {
+
+struct Entry_values {
+    // Kind 60: the employee whose personal code and social-insurance number
+    // the fields hold (Sutarties_kodu_asmuo).
+    Asmuo Kodu_asmuo;
+    bool Administratorius_tf = false;         // some employee belongs to "Administracija"
+    bool Asmenu_parinkimas_tf = false;        // a person picker is working
+    bool Budu_parinkimas_tf = false;          // the working picker is the sending-method picker
+    bool Grupiu_nustatymas_tf = false;        // code sets the group combo: the group change checks nobody
+    bool Gavejas_yra_darbuotojas_tf = false;  // kind 8: the recipient is an employee
+    // The person slot the side list edits: 0 Asmenys_1, 1 Asmenys_2; n while
+    // b_Darbuotojas(n) is the active field.
+    std::int32_t Asmens_vieta_l = 0;
+    // Kind 32's validity box: 0 the free text, 1 the date.
+    std::array<std::string, 2> Galiojimo_tekstai;
+    // The employee table: ID, name, popularity, position ID, a text, group flag.
+    std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
+    // The company's former employees (name, ID): the records that name them
+    // keep them, while the lists offer them for no new choice.
+    Asmenu_lentele Buve_darbuotojai;
+    // Per group (0 "Visi", 1 "Administracija"): each person's side-list state
+    // when the group was last left, by person ID.
+    std::array<std::map<std::int32_t, std::int32_t>, 2> Grupiu_busenos;
+    // Per person slot 0..50 and register kind 0..100: the group last chosen.
+    std::array<std::array<std::int32_t, 101>, 51> Grupiu_atmintis{};
+    Asmenu_lentele Pasirinkimas{1};
+    Asmenu_lentele Issiuntimo_budai{1};
+    Asmenu_lentele Atostogaujanciu_pareigos{1};
+    Asmenu_lentele Asmenys_1{1};
+    Asmenu_lentele Asmenys_2{1};
+    // The vacationers of a vacation order: line ID, employee ID, request,
+    // first and last day, calendar and working days, the "entered by hand"
+    // flag, ..., position text.
+    std::vector<std::array<Variant, 11>> Atostogaujantys{1};
+    std::vector<std::array<Variant, 11>> Atostogaujantys_tusti{1};
+    std::int32_t Darbuotoju_kiekis_l = 0;          // employees when the empty table was made
+    std::int32_t Atostogaujanciu_virsus_l = -1;    // last used row of Atostogaujantys
+    std::int32_t Atostogaujancio_eilute_l = -1;    // the vacationer row shown
+    std::int32_t Atostogaujancio_indeksas_l = -1;  // the active vacationer row
+    Asmenu_lentele Filtro_asmenys{1};
+    std::int32_t Pasirinktu_virsus_l = -1;  // last used row of Pasirinkimas, -1 none
+    std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
+    std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
+};
+
+}  // namespace velmora::registration

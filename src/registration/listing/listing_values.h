@@ -1,0 +1,48 @@
+#pragma once
+// The listing's values of the registration window: the buffer of the listed
+// documents, the display order, the working row and the keys of the last sort.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/recordset.h"
+#include "registration/listing/built_order.h"
+#include "registration/listing/listing_row.h"
+#include "registration/listing/sort_key_block.h"
+
+namespace velmora::registration {
+
+struct Listing_values {
+    // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l
+    // (row 0 unused; the working row of a new record lies beyond). Column 1 is
+    // the record ID, 2 the registration date, 3 the register number, "-" and
+    // the stored number; the columns after it are the register kind's. Cells
+    // keep the types the database delivered.
+    static constexpr int kSaraso_stulpeliai = static_cast<int>(Saraso_eilute::kStulpeliai);  // columns 0..30
+    static constexpr std::int32_t kPuslapio_dydis = 40;
+    std::vector<Saraso_eilute> Saraso_eilutes{2};
+    std::int32_t Eiluciu_kiekis_l = 0;
+    // Display order: position p (from 1) holds the record ID shown there.
+    std::vector<std::int32_t> Eiliu_tvarka{0};
+    // The list column the order is built by (0: the kind's default).
+    std::int32_t Rusiuotas_stulpelis_l = 0;
+    // Hit flag per result row (from 0), set by the search.
+    std::vector<bool> Paieskos_pozymiai;
+    std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
+    std::shared_ptr<ado::Recordset> Registro_rinkinys;
+    std::vector<std::string> Indekso_dalys;
+    // (record ID, buffer row) in order; checked against the row at every use
+    // and rebuilt when the buffer moved on.
+    std::vector<std::pair<std::int32_t, std::int32_t>> Eiluciu_rodykle;
+    bool Eilute_spragtelta_tf = false;  // the click under way hit a listed row
+    // The order last built, kept for the page changes that follow.
+    std::optional<BuiltOrder> built_order;
+    // The keys Rusiavimo_raktai built last, one per sorting-list item, until sorted.
+    SortKeyBlock sort_keys;
+};
+
+}  // namespace velmora::registration
