@@ -160,10 +160,6 @@ class frm_reg_Registras : public RegistrationControls,
     bool Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l, std::int32_t Eilute_l,
                                bool Neradus_pirmas_tf, bool Blokuoti_ivykius_tf,
                                bool Nenaudojamas_tf = false);
-    // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
-    std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);
-    // Pages of a listing of Eiluciu_l rows.
-    static std::int32_t Puslapiu_skaicius(std::int32_t Eiluciu_l);
 
     // The pager.
     void Puslapiavimo_paruosimas(bool Matomas_tf);
@@ -190,9 +186,6 @@ class frm_reg_Registras : public RegistrationControls,
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;
 
-    // Writes a text into a buffer cell unless the cell holds that text already,
-    // so that a row shown again leaves the buffer unchanged (and its order kept).
-    void set_cell_text(std::int32_t row, int column, const std::string& text);
     // A buffer row made from the values of a result row (Irasu_ikelimas),
     // gathered in `cells` (reused from row to row). The result has `columns`
     // columns; the values may end before them.
@@ -226,10 +219,6 @@ class frm_reg_Registras : public RegistrationControls,
     ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
     // What the keys of key column Stulpelis_l would be built from now.
     registration::OrderBasis order_basis(std::int32_t Stulpelis_l);
-    // Eiliu_tvarka from the record IDs of an order, position 1 first.
-    void set_display_order(const std::vector<std::int32_t>& ids);
-    // Whether buffer row a stands before row b in the year's order (date, then number, newest first).
-    bool year_order_before(std::int32_t a, std::int32_t b) const;
     // Puts a saved record's buffer row in its place in the order last built;
     // its position (from 1), or 0 when that order no longer stands.
     std::int32_t place_in_order(std::int32_t row);
@@ -239,8 +228,6 @@ class frm_reg_Registras : public RegistrationControls,
     bool show_saved_in_order(std::int32_t row, bool follow);
     // Keeps the order of a load that stands as the default order would (built_order).
     void keep_load_order();
-    // The buffer rows the listing holds: Eiluciu_kiekis_l within the buffer.
-    std::int32_t listed_rows() const;
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
@@ -301,7 +288,6 @@ class frm_reg_Registras : public RegistrationControls,
                                       std::int32_t Pogrupis_l);
     void Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob);
     void Darbuotoju_grupes_parinkimas();
-    std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
     void b_Darbuotoju_grupe_Click();
 
     // The person pickers: the side pick list becomes a check-box list of the
@@ -337,8 +323,6 @@ class frm_reg_Registras : public RegistrationControls,
     std::int32_t Atostogu_duomenu_rodymas(std::int32_t Eilute_l, bool Rodyti_tf);
     void Atostogu_duomenu_valymas(std::int32_t Eilute_l);
     bool Atostogu_datu_patikra();
-    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
-                                bool Skyle_tf = false);
     void Atostogu_lenteles_paruosimas();
     void Nauju_atostogaujanciu_lentele();  // new mode: the empty table, no row in use
     std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
@@ -350,8 +334,6 @@ class frm_reg_Registras : public RegistrationControls,
     // The "rankinis būdas" box follows the shown vacationer's own flag.
     void v_Rankines_dienos_Click();
 
-    // A former employee's name; "" for anyone else.
-    std::string Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const;
     // Working selection and person ID lists (entry/person_lists.cpp). A person
     // ID list is the IDs joined by ", "; a leading "-" marks a list chosen in
     // the group "Administracija"; kind 10's free holders take placeholders
@@ -378,7 +360,6 @@ class frm_reg_Registras : public RegistrationControls,
     std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
     std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
     std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
-    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
     std::string Datos_normalizavimas(const std::string& Data_t, bool Nenaudojamas_tf);
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
@@ -457,7 +438,6 @@ class frm_reg_Registras : public RegistrationControls,
     // mark read before the listing's rows: every row of the listing is at
     // most that old, except those this window wrote since (their own version).
     void Versiju_zymos_skaitymas();
-    std::int32_t Skaitymo_versija(std::int32_t ID_l) const;
     // A save or delete the store refused because another clerk wrote or deleted
     // the record (`Atsakymas_l`: kIrasas_pakeistas_kito, kIrasas_istrintas_kito):
     // the clerk is told who and when, and what to do.
@@ -502,8 +482,6 @@ class frm_reg_Registras : public RegistrationControls,
     bool Laukeliu_patikra();
     bool Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf = false) override;
 
-    // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
-    Variant& Darbines_eilutes_langelis(int Stulpelis_l);
     // The vacationer lines of a vacation order, after its write; false when
     // one was not written.
     bool Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf);

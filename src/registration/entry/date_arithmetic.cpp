@@ -40,7 +40,7 @@ std::int32_t frm_reg_Registras::Darbo_dienu_skaicius(const std::string& Nuo_t, c
     return static_cast<std::int32_t>(working_days_between(*from, *to));
 }
 
-std::string frm_reg_Registras::Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l) {
+std::string registration::Entry_values::Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l) {
     return Skaicius_l > 0 ? std::to_string(Skaicius_l) : "";
 }
 

@@ -59,7 +59,7 @@ std::vector<Darbuotojo_eilute> former_employees() {
 
 }  // namespace
 
-std::string frm_reg_Registras::Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const {
+std::string registration::Entry_values::Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const {
     for (const Asmuo& former : Buve_darbuotojai)
         if (Darbuotojo_ID_l > 0 && leading_number(former.ID) == Darbuotojo_ID_l) return former.Vardas;
     return "";
@@ -222,7 +222,7 @@ void frm_reg_Registras::Darbuotoju_grupes_parinkimas() {
         run_step("Darbuotoju_grupes_parinkimas", [&] { b_Darbuotoju_grupe.ListIndex(0); });
 }
 
-std::int32_t frm_reg_Registras::Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const {
+std::int32_t registration::Entry_values::Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const {
     for (const auto& row : Darbuotoju_duomenys)
         if (whole_number_of(row[0]) == Darbuotojo_ID_l) return whole_number_of(row[5]);
     return 0;

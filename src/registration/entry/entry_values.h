@@ -55,6 +55,17 @@ struct Entry_values {
     std::int32_t Pasirinktu_virsus_l = -1;  // last used row of Pasirinkimas, -1 none
     std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
     std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
+
+    // The group flag of an employee of the table; 0 for anyone else.
+    std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
+    // A former employee's name; "" for anyone else.
+    std::string Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const;
+    // The vacationer row of an employee (-1: none; `Neradus_pirmas_tf`: the
+    // first row in use instead; `Skyle_tf`: a freed row met before it).
+    std::int32_t Numeris_masyve(std::int32_t Atostogaujancio_ID_l = -1, bool Neradus_pirmas_tf = false,
+                                bool Skyle_tf = false);
+    // A count as the table shows it: "" for none.
+    std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
 };
 
 }  // namespace velmora::registration

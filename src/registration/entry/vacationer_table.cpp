@@ -158,8 +158,8 @@ void frm_reg_Registras::Atostogu_duomenu_valymas(std::int32_t Eilute_l) {
              [&] { guarded([&] { v_Rankines_dienos.Value(ui::vbUnchecked); }); });
 }
 
-std::int32_t frm_reg_Registras::Numeris_masyve(std::int32_t Atostogaujancio_ID_l, bool Neradus_pirmas_tf,
-                                               bool Skyle_tf) {
+std::int32_t registration::Entry_values::Numeris_masyve(std::int32_t Atostogaujancio_ID_l,
+                                                        bool Neradus_pirmas_tf, bool Skyle_tf) {
     std::int32_t first = -1;
     const std::int32_t top = std::min<std::int32_t>(Atostogaujanciu_virsus_l,
                                                     static_cast<std::int32_t>(Atostogaujantys.size()) - 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ado/recordset.h"
+#include "platform/com/variant.h"
 #include "registration/listing/built_order.h"
 #include "registration/listing/listing_row.h"
 #include "registration/listing/sort_key_block.h"
@@ -43,6 +44,22 @@ struct Listing_values {
     std::optional<BuiltOrder> built_order;
     // The keys Rusiavimo_raktai built last, one per sorting-list item, until sorted.
     SortKeyBlock sort_keys;
+
+    // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
+    std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);
+    // Pages of a listing of Eiluciu_l rows.
+    static std::int32_t Puslapiu_skaicius(std::int32_t Eiluciu_l);
+    // Writes a text into a buffer cell unless the cell holds that text already,
+    // so that a row shown again leaves the buffer unchanged (and its order kept).
+    void set_cell_text(std::int32_t row, int column, const std::string& text);
+    // The buffer rows the listing holds: Eiluciu_kiekis_l within the buffer.
+    std::int32_t listed_rows() const;
+    // Whether buffer row a stands before row b in the year's order (date, then number, newest first).
+    bool year_order_before(std::int32_t a, std::int32_t b) const;
+    // Eiliu_tvarka from the record IDs of an order, position 1 first.
+    void set_display_order(const std::vector<std::int32_t>& ids);
+    // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
+    Variant& Darbines_eilutes_langelis(int Stulpelis_l);
 };
 
 }  // namespace velmora::registration

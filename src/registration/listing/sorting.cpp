@@ -229,7 +229,7 @@ void frm_reg_Registras::keep_load_order() {
     built_order = registration::BuiltOrder{std::move(basis), std::move(ids), std::move(in_buffer), false};
 }
 
-std::int32_t frm_reg_Registras::listed_rows() const {
+std::int32_t registration::Listing_values::listed_rows() const {
     return std::clamp<std::int32_t>(Eiluciu_kiekis_l, 0,
                                     static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
 }
@@ -247,7 +247,7 @@ registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l
     return basis;
 }
 
-void frm_reg_Registras::set_display_order(const std::vector<std::int32_t>& ids) {
+void registration::Listing_values::set_display_order(const std::vector<std::int32_t>& ids) {
     Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
     if (Eiliu_tvarka.size() < ids.size() + 1) Eiliu_tvarka.resize(ids.size() + 1, 0);
     std::copy(ids.begin(), ids.end(), Eiliu_tvarka.begin() + 1);
@@ -409,7 +409,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
 // Whether buffer row a stands before row b in the year's own order, the
 // listing's: the newest date first, then the highest number. Rows with equal
 // keys stand so in a built order, as the load put them in the buffer.
-bool frm_reg_Registras::year_order_before(std::int32_t a, std::int32_t b) const {
+bool registration::Listing_values::year_order_before(std::int32_t a, std::int32_t b) const {
     const Saraso_eilute& x = Saraso_eilutes[static_cast<std::size_t>(a)];
     const Saraso_eilute& y = Saraso_eilutes[static_cast<std::size_t>(b)];
     const std::string date_x = value_to_text(x[2]);

@@ -33,7 +33,7 @@ constexpr int kPaskutinis_tipas = 200;  // Registru_numeriai_l's last index
 
 }  // namespace
 
-std::int32_t frm_reg_Registras::Puslapiu_skaicius(std::int32_t Eiluciu_l) {
+std::int32_t registration::Listing_values::Puslapiu_skaicius(std::int32_t Eiluciu_l) {
     return whole_pages(Eiluciu_l, kPuslapio_dydis);
 }
 
@@ -199,14 +199,14 @@ Saraso_eilute frm_reg_Registras::row_of_result(const PackedValues& values, std::
     return row;
 }
 
-void frm_reg_Registras::set_cell_text(std::int32_t row, int column, const std::string& text) {
+void registration::Listing_values::set_cell_text(std::int32_t row, int column, const std::string& text) {
     Saraso_eilute& cells = Saraso_eilutes.at(static_cast<std::size_t>(row));
     const Variant& now = std::as_const(cells).at(static_cast<std::size_t>(column));
     if (now.type() == Variant::Type::String && now.string_ref() == text) return;
     cells.cell(static_cast<std::size_t>(column)) = Variant(text);
 }
 
-std::int32_t frm_reg_Registras::Buferio_eilute(std::int32_t Iraso_ID_l) {
+std::int32_t registration::Listing_values::Buferio_eilute(std::int32_t Iraso_ID_l) {
     const auto id_at = [&](std::int32_t row) { return value_to_long(Saraso_eilutes[row][1]); };
     const auto rebuild_row_index = [&](std::int32_t last) {
         Eiluciu_rodykle.clear();

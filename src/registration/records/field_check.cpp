@@ -110,7 +110,7 @@ bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_
     }
 }
 
-Variant& frm_reg_Registras::Darbines_eilutes_langelis(int Stulpelis_l) {
+Variant& registration::Listing_values::Darbines_eilutes_langelis(int Stulpelis_l) {
     const auto row = static_cast<std::size_t>(std::max(Darbine_eilute_l, 0));
     if (Saraso_eilutes.size() <= row) Saraso_eilutes.resize(row + 1);
     return Saraso_eilutes[row].cell(static_cast<std::size_t>(Stulpelis_l));

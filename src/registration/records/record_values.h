@@ -62,6 +62,9 @@ struct Record_values {
     bool Pasenes_irasas_tf = false;
     // The working record as the write sends it, slot c for buffer column c.
     std::array<Variant, 31> Irasomos_reiksmes{};
+
+    // The version a row of the listing was read at.
+    std::int32_t Skaitymo_versija(std::int32_t ID_l) const;
 };
 
 }  // namespace velmora::registration

@@ -23,7 +23,7 @@ void frm_reg_Registras::Versiju_zymos_skaitymas() {
     Skaitymo_versijos_.Zymos_skaitymas();
 }
 
-std::int32_t frm_reg_Registras::Skaitymo_versija(std::int32_t ID_l) const {
+std::int32_t registration::Record_values::Skaitymo_versija(std::int32_t ID_l) const {
     return Skaitymo_versijos_.Versija(ID_l);
 }
 
