@@ -148,8 +148,6 @@ class frm_reg_Registras : public RegistrationControls,
     // Sets the listing up for the result in mRinkinys (a negative count: empty).
     void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
     void Irasu_ikelimas();
-    // A part of a number text of buffer column 3, by mode -1..4.
-    std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The buffer row of the selected document, 0 when none is selected or found.
     std::int32_t Pasirinkto_iraso_eilute();
     // The list index of the selected item when its document is in the buffer, else 0.
@@ -345,22 +343,6 @@ class frm_reg_Registras : public RegistrationControls,
     void Isklotines_pazymejimas();
     std::string ID_saraso_formavimas();
     std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
-    // An employee's position ID from the employee table, 0 when none.
-    std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
-
-    // Name texts of the selection (entry/name_texts.cpp).
-    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
-    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
-    std::string Visu_vardu_tekstas();
-    std::string Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l);
-
-    // Date arithmetic on date texts of the system format (entry/date_arithmetic.cpp).
-    std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
-    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
-    std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
-    std::string Datos_normalizavimas(const std::string& Data_t, bool Nenaudojamas_tf);
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
 

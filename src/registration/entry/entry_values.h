@@ -66,6 +66,22 @@ struct Entry_values {
                                 bool Skyle_tf = false);
     // A count as the table shows it: "" for none.
     std::string Teigiamas_skaicius_tekstu(std::int32_t Skaicius_l);
+
+    // Date arithmetic on date texts of the system format (entry/date_arithmetic.cpp).
+    std::string Pabaigos_data(const std::string& Data_t, std::int32_t Dienos_l);
+    std::string Dienu_tarp_datu(const std::string& Nuo_t, const std::string& Iki_t);
+    std::int32_t Darbo_dienu_skaicius(const std::string& Nuo_t, const std::string& Iki_t);
+    std::string Datos_normalizavimas(const std::string& Data_t, bool Nenaudojamas_tf);
+
+    // Name texts of the selection (entry/name_texts.cpp).
+    std::string Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf);
+    std::string Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l);
+    std::string Visu_vardu_tekstas();
+
+    // An employee's position ID from the employee table, 0 when none.
+    std::int32_t Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const;
 };
 
 }  // namespace velmora::registration

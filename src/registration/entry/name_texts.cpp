@@ -6,8 +6,9 @@
 
 #include "data/module_values.h"
 #include "platform/text/text.h"
+#include "registration/entry/entry_values.h"
+#include "registration/listing/listing_values.h"
 #include "registration/register_kinds.h"
-#include "registration/registration_window.h"
 
 namespace velmora {
 
@@ -60,7 +61,7 @@ std::int32_t upper_bound_of(const Asmenu_lentele& rows) {
 
 }  // namespace
 
-std::string frm_reg_Registras::Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
+std::string registration::Entry_values::Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
     const std::int32_t u = Pasirinktu_virsus_l;
     if (u <= 0) return first_name(Pasirinkimas);
     if (Trumpai_tf) return name_at(Pasirinkimas, 0) + kDaugtaskis;
@@ -68,7 +69,7 @@ std::string frm_reg_Registras::Vardu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) 
 }
 
 // A single vacationer is shown with the position; several by their names only.
-std::string frm_reg_Registras::Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
+std::string registration::Entry_values::Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_ribos_tf) {
     const std::int32_t u = Pasirinktu_virsus_l;
     const std::string& first = name_at(Pasirinkimas, 0);
     const std::string with_position = name_at(Atostogaujanciu_pareigos, 0) + " " + first;
@@ -79,7 +80,7 @@ std::string frm_reg_Registras::Atostogaujanciu_tekstas(bool Trumpai_tf, bool Be_
                   Be_ribos_tf);
 }
 
-std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf) {
+std::string registration::Entry_values::Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ribos_tf) {
     const std::int32_t u = Pasirinktu_virsus_l;
     if (u < 0) return "";
     if (u == 0) return first_name(Pasirinkimas);
@@ -87,7 +88,8 @@ std::string frm_reg_Registras::Vardu_tekstas_trumpas(bool Trumpai_tf, bool Be_ri
     return joined(Pasirinkimas, name_at(Pasirinkimas, 0), u, {60, false, EmptyName::KeepText}, Be_ribos_tf);
 }
 
-std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf, std::int32_t Riba_l) {
+std::string registration::Entry_values::Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ribos_tf,
+                                                              std::int32_t Riba_l) {
     const std::int32_t u = Pasirinktu_virsus_l;
     if (u < 0) {
         if (Pasirinkimas.empty()) Pasirinkimas.resize(1);
@@ -101,7 +103,7 @@ std::string frm_reg_Registras::Vardu_tekstas_ribotas(bool Trumpai_tf, bool Be_ri
                   Be_ribos_tf);
 }
 
-std::string frm_reg_Registras::Visu_vardu_tekstas() {
+std::string registration::Entry_values::Visu_vardu_tekstas() {
     std::string text;
     for (std::size_t i = 0; i < Pasirinkimas.size(); ++i) text += (i ? ", " : "") + Pasirinkimas[i].Vardas;
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, ", ") == 0) text.resize(text.size() - 2);
@@ -110,7 +112,8 @@ std::string frm_reg_Registras::Visu_vardu_tekstas() {
 
 // Part Vardo_dalis_l (from 0) of the row's stored names text, its parts joined
 // by "$$", in the kind's names column.
-std::string frm_reg_Registras::Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l) {
+std::string registration::Listing_values::Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l,
+                                                                 std::int32_t Eilute_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     const int column = registration::kind_row(kind).names_column;
     if (column == 0 || Vardo_dalis_l < 0 || Eilute_l < 0 ||

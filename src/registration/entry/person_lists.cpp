@@ -209,7 +209,7 @@ std::string selection_text(const frm_reg_Registras& w, bool single, bool no_dots
 
 }  // namespace
 
-std::int32_t frm_reg_Registras::Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const {
+std::int32_t registration::Entry_values::Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const {
     for (const auto& row : Darbuotoju_duomenys)
         if (value_to_long(row[0]) == Darbuotojo_ID_l) return value_to_long(row[3]);
     return 0;

@@ -35,7 +35,6 @@ struct Listing_values {
     std::vector<bool> Paieskos_pozymiai;
     std::int32_t Darbine_eilute_l = 0;  // the row being edited; count + 1 for a new record
     std::shared_ptr<ado::Recordset> Registro_rinkinys;
-    std::vector<std::string> Indekso_dalys;
     // (record ID, buffer row) in order; checked against the row at every use
     // and rebuilt when the buffer moved on.
     std::vector<std::pair<std::int32_t, std::int32_t>> Eiluciu_rodykle;
@@ -60,6 +59,8 @@ struct Listing_values {
     void set_display_order(const std::vector<std::int32_t>& ids);
     // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
     Variant& Darbines_eilutes_langelis(int Stulpelis_l);
+
+    std::string Numatytojo_vardo_dalis(std::int32_t Vardo_dalis_l, std::int32_t Eilute_l);
 };
 
 }  // namespace velmora::registration

@@ -7,7 +7,7 @@
 
 #include "platform/com/variant.h"
 #include "platform/text/text.h"
-#include "registration/registration_window.h"
+#include "registration/records/record_values.h"
 
 namespace velmora {
 
@@ -30,7 +30,7 @@ std::string three_digits(const std::string& part) {
 
 }  // namespace
 
-std::string frm_reg_Registras::Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l) {
+std::string registration::Record_values::Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l) {
     if (Rezimas_l == -1) Rezimas_l = Laisvas_numeris_tf ? 1 : 0;
     const std::size_t dash = Numeris_t.find('-');
     const std::string tail = dash == std::string::npos ? Numeris_t : Numeris_t.substr(dash + 1);

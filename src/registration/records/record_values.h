@@ -65,6 +65,11 @@ struct Record_values {
 
     // The version a row of the listing was read at.
     std::int32_t Skaitymo_versija(std::int32_t ID_l) const;
+    // The parts of the number Indekso_dalis split last.
+    std::vector<std::string> Indekso_dalys;
+
+    // A part of a number text of buffer column 3, by mode -1..4.
+    std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
 };
 
 }  // namespace velmora::registration
