@@ -38,6 +38,32 @@ constexpr const char* kTik_skaitymas =
     "negalima.";
 constexpr int kMin_plotis = 14000, kMin_aukstis = 6600;
 constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
+
+// The side pick list's place as designed, right of the entry frames, and the
+// document list's right edge as designed.
+constexpr int kIsklotines_kaire = 13560, kIsklotines_virsus = 785, kIsklotines_aukstis = 2600;
+constexpr int kSaraso_desine = 13390;
+// Its width in the window of the designed size: no narrower, so that its names
+// stay readable.
+constexpr int kIsklotines_plotis = 1600;
+constexpr int kTarpas = 60;
+
+// The lists follow the window's width. Where the window is narrower than
+// designed (larger text on a laptop's screen), the side pick list cannot keep
+// its width beside the entry frames: it takes the right end of the document
+// list's place instead, within the frames' width, so that the screen holds the
+// window without cutting either list.
+void Sarasu_plociai(ui::ListView& Isklotine, ui::ListView& Sarasas, int Plotis) {
+    if (Plotis - kIsklotines_kaire - 200 >= kIsklotines_plotis) {
+        Isklotine.Move(kIsklotines_kaire, kIsklotines_virsus, Plotis - kIsklotines_kaire - 200,
+                       kIsklotines_aukstis);
+        Sarasas.Width(std::max(0, Plotis - Sarasas.Left() - 200));
+        return;
+    }
+    const int desine = std::min(Plotis - 200, kSaraso_desine);
+    Isklotine.Move(desine - kIsklotines_plotis, Sarasas.Top(), kIsklotines_plotis, Sarasas.Height());
+    Sarasas.Width(std::max(0, Isklotine.Left() - kTarpas - Sarasas.Left()));
+}
 constexpr ui::Color kBalta = 0xFFFFFF;
 
 }  // namespace
@@ -182,12 +208,10 @@ void frm_reg_Registras::Form_Resize() {
             Height(kMin_aukstis);
         else
             lv_Sarasas.Height(std::max(0, Height() - lv_Sarasas.Top() - 800));
-        if (Width() < kMin_plotis) {
+        if (Width() < kMin_plotis)
             Width(kMin_plotis);
-        } else {
-            lv_Sarasas.Width(std::max(0, Width() - lv_Sarasas.Left() - 200));
-            lv_Isklotine.Width(std::max(0, Width() - lv_Isklotine.Left() - 200));
-        }
+        else
+            Sarasu_plociai(lv_Isklotine, lv_Sarasas, Width());
     });
     // Selecting the row gives the side pick list the focus.
     run_step("Resize: lv_Isklotine", [&] { Eilutes_parinkimas(lv_Isklotine, 1); });

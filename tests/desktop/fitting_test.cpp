@@ -1,8 +1,10 @@
 // Every window fits a laptop's screen, with larger text too: the window lies
 // inside the screen's available area and every control in it can be brought
-// into view (a scroll area where the layout cannot shrink). The screen's size
-// and the text's size are the X server's and Qt's at start-up, so this
-// program runs itself again once for each laptop screen.
+// into view (a scroll area where the layout cannot shrink), and the
+// registration window's side pick list stays wide enough to be read, its
+// view showing the content's left edge wherever the focus allows. The
+// screen's size and the text's size are the X server's and Qt's at start-up,
+// so this program runs itself again once for each laptop screen.
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,6 +76,32 @@ struct Fitting : OnX {
         }
         return out;
     }
+    // Why the registration window's side pick list cannot be read, or "": it
+    // shows at least the number and the first word of its first name.
+    std::string squeezed(const frm_reg_Registras& w) {
+        auto* list = qobject_cast<QTreeView*>(renderer->widget(w.lv_Isklotine));
+        if (!list || !list->isVisible()) return "the side list is not shown";
+        const QString name = list->model()->index(0, 0).data().toString();
+        const int needed = list->fontMetrics().horizontalAdvance(name.section(u' ', 0, 1));
+        const int shown = list->viewport()->width();
+        if (name.isEmpty() || shown >= needed) return "";
+        return "the side list shows " + std::to_string(shown) + " px of \"" + name.toStdString() + "\", " +
+               std::to_string(needed) + " px are needed";
+    }
+    // Why the view hides the content's left edge although the control with
+    // the focus would show beside it, or "".
+    std::string left_edge_hidden(const ui::Form& f) {
+        QWidget* win = renderer->widget(f);
+        const auto* area = win ? win->findChild<QScrollArea*>() : nullptr;
+        const int scrolled = area ? area->horizontalScrollBar()->value() : 0;
+        if (scrolled == 0) return "";
+        const QWidget* focus = QApplication::focusWidget();
+        const int focus_right = focus && area->widget()->isAncestorOf(focus)
+                                    ? focus->mapTo(area->widget(), QPoint(focus->width(), 0)).x()
+                                    : 0;
+        if (focus_right + 8 > area->viewport()->width()) return "";
+        return "the view is scrolled " + std::to_string(scrolled) + " px to the right";
+    }
 };
 
 TEST_F(Fitting, EveryWindowFitsTheScreen) {
@@ -81,10 +109,14 @@ TEST_F(Fitting, EveryWindowFitsTheScreen) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     EXPECT_EQ(misfit(w, "opened"), "");
+    EXPECT_EQ(squeezed(w), "");
+    EXPECT_EQ(left_edge_hidden(w), "");
     picture(name + "-registration");
     if (w.WindowState() == ui::vbMaximized) {
         ASSERT_NE(restored(w), nullptr);
         EXPECT_EQ(misfit(w, "restored"), "");
+        EXPECT_EQ(squeezed(w), "");
+        EXPECT_EQ(left_edge_hidden(w), "");
         picture(name + "-registration-restored");
     }
     w.Unload();

@@ -39,6 +39,8 @@ struct OnX : RegistrationWindow {
     std::unique_ptr<ui::qt::Renderer> renderer;
     // Every message box that showed: its text and its buttons' captions.
     std::vector<std::string> boxes;
+    // Where each box stood on the screen, frame and all, when a person answered it.
+    std::vector<QRect> box_frames;
     // The modal window last seen: a box being answered, or a dialog handed over.
     QPointer<QWidget> answered;
     bool answer_boxes = true;  // off while a test answers them itself
@@ -218,6 +220,7 @@ struct OnX : RegistrationWindow {
         for (QAbstractButton* b : box.buttons())
             if (reply.empty() ? std::find(kYes.begin(), kYes.end(), b->text()) != kYes.end()
                               : b->text().toStdString() == reply) {
+                if (!clicked.isValid()) box_frames.push_back(box.frameGeometry());
                 click(b->mapToGlobal(b->rect().center()));
                 clicked.start();
                 return;

@@ -24,8 +24,11 @@ class OnXvfb : public ::testing::Environment {
         int width = 1280, height = 1024;
         if (const char* size = std::getenv("VELMORA_TEST_SCREEN"))
             std::sscanf(size, "%dx%d", &width, &height);
+        // A bare X server without a window manager when asked for (the
+        // placing test runs this program again so).
+        const bool manager = std::getenv("VELMORA_TEST_NO_WINDOW_MANAGER") == nullptr;
         try {
-            d.server = std::make_unique<XServer>(width, height);
+            d.server = std::make_unique<XServer>(width, height, manager);
         } catch (const std::exception& e) {
             d.failure = e.what();
             return;

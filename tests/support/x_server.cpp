@@ -50,7 +50,7 @@ bool running(int pid) {
 
 }  // namespace
 
-XServer::XServer(int width, int height) {
+XServer::XServer(int width, int height, bool window_manager) {
     for (const char* program : {"Xvfb", "openbox", "xdotool", "xprop", "setxkbmap"})
         if (!shell::find_program(program))
             throw std::runtime_error(std::string(program) + " is not installed (scripts/install-deps.sh)");
@@ -70,6 +70,11 @@ XServer::XServer(int width, int height) {
         throw std::runtime_error("Xvfb did not start");
     }
     display_ = ":" + std::to_string(number);
+    if (window_manager) start_window_manager();
+    set_keyboard();
+}
+
+void XServer::start_window_manager() {
     manager_ = spawn({"openbox", "--sm-disable"}, display_);
     // The manager is there once it names itself on the root window.
     const auto deadline = std::chrono::steady_clock::now() + patience(std::chrono::seconds(20));
@@ -86,6 +91,9 @@ XServer::XServer(int width, int height) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+void XServer::set_keyboard() {
     // The clerk's keyboard: Lithuanian letters are keys of the layout, as
     // XTest types them.
     shell::ProcessOptions o;

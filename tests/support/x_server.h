@@ -12,14 +12,16 @@ namespace velmora::testing {
 class XServer {
   public:
     // Throws std::runtime_error naming what is missing when Xvfb or the
-    // window manager cannot be started.
-    XServer(int width = 1280, int height = 1024);
+    // window manager cannot be started. Without `window_manager`, a bare X
+    // server, as a kiosk or a remote session without a desktop has.
+    XServer(int width = 1280, int height = 1024, bool window_manager = true);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
+    bool has_window_manager() const { return manager_ > 0; }
     // Runs xdotool with these arguments on this display; throws when it fails.
     void xdotool(const std::vector<std::string>& args) const;
     // Kills the X server at once, as a crash or a lost session ends it: the
@@ -27,6 +29,9 @@ class XServer {
     void kill_server();
 
   private:
+    void start_window_manager();
+    void set_keyboard();
+
     std::string display_;
     int server_ = -1, manager_ = -1;
 };

@@ -92,6 +92,14 @@ class Form : public Container {
     int ScaleHeight() const;
     int WindowState() const { return p_.window_state; }
     void WindowState(int v);
+    // The size the window has in the normal state: its own while normal, else
+    // the size it goes back to when restored.
+    int normal_width() const {
+        return p_.window_state == vbNormal || !shown_since_load_ ? p_.width : normal_width_;
+    }
+    int normal_height() const {
+        return p_.window_state == vbNormal || !shown_since_load_ ? p_.height : normal_height_;
+    }
 
     Color BackColor() const { return p_.back; }
     void BackColor(Color c);

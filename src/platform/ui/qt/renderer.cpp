@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -19,9 +21,9 @@
 #include "platform/ui/qt/metrics.h"
 #include "platform/ui/qt/renderer_impl.h"
 #include "platform/ui/qt/services.h"
-#include "platform/ui/toolkit.h"
 #include "platform/ui/qt/translations.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/toolkit.h"
 
 namespace velmora::ui::qt {
 
@@ -78,10 +80,16 @@ Renderer::Impl::~Impl() {
 // The model's side.
 
 void Renderer::Impl::changed(Form& window, Control* control) {
-    if (control)
+    if (control) {
         dirty_controls_.insert(control);
-    else
+    } else {
         dirty_windows_.insert(&window);
+        // A window loaded again starts where its start-up position puts it
+        // (its place went back to the design's with the unload), not where
+        // the last loading left it.
+        if (!window.Loaded())
+            if (auto it = windows_.find(&window); it != windows_.end()) it->second.placed = false;
+    }
     schedule();
 }
 
@@ -309,6 +317,13 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     const bool maximised = f.WindowState() == vbMaximized && !offscreen();
+    if (maximised && first_show) {
+        // The size it is restored to, and keeps where no desktop maximises it.
+        const QSize normal(px_x(f.normal_width()) - (px_x(f.Width()) - inner_w),
+                           px_y(f.normal_height()) - (px_y(f.Height()) - inner_h));
+        w->resize(normal.boundedTo(room(w)));
+        QTimer::singleShot(kSettle_ms, this, [this, form = &f] { unless_maximised(*form); });
+    }
     if (first_show || e.state != f.WindowState()) {
         if (f.WindowState() == vbNormal) e.settle_until = real_.elapsed() + kSettle_ms;
         e.state = f.WindowState();
@@ -399,7 +414,7 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     // The control the focus went to is scrolled into view.
     if (moved && e.scroll && e.content && e.content->isAncestorOf(target)) {
         fit_content(f, e);
-        e.scroll->ensureWidgetVisible(target, 8, 8);
+        bring_into_view(e, *target);
     }
 }
 
@@ -449,6 +464,45 @@ void Renderer::Impl::fit_content(Form& f, WindowEntry& e) {
     const QSize want = QSize(px_x(f.ScaleWidth()), px_y(f.ScaleHeight()))
                            .expandedTo(QSize(used.right() + 1, used.bottom() + 1));
     if (e.content->size() != want) e.content->resize(want);
+}
+
+void Renderer::Impl::bring_into_view(WindowEntry& e, QWidget& target) {
+    // The control itself, not the place Qt would show (a list's current row,
+    // as wide as its columns, reaches beyond the list).
+    constexpr int kMargin = 8;
+    const QRect place(target.mapTo(e.content, QPoint(0, 0)), target.size());
+    e.scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kMargin,
+                            place.height() / 2 + kMargin);
+}
+
+void Renderer::Impl::reveal_focus_later(Form& f) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, form = &f] {
+            auto it = windows_.find(form);
+            if (it == windows_.end() || !it->second.scroll || !it->second.content) return;
+            WindowEntry& e = it->second;
+            fit_content(*form, e);
+            e.scroll->horizontalScrollBar()->setValue(0);
+            e.scroll->verticalScrollBar()->setValue(0);
+            QWidget* target = e.focused ? widget(*e.focused) : nullptr;
+            if (target && target->isVisible() && e.content->isAncestorOf(target)) bring_into_view(e, *target);
+        },
+        Qt::QueuedConnection);
+}
+
+void Renderer::Impl::unless_maximised(Form& f) {
+    auto it = windows_.find(&f);
+    QWidget* w = it != windows_.end() ? it->second.widget.data() : nullptr;
+    if (!w || !w->isVisible() || w->isMinimized() || f.WindowState() != vbMaximized) return;
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    // A desktop that maximised the window framed it, or gave it the whole area.
+    if (!screen || w->frameGeometry() != w->geometry()) return;
+    const QSize area = screen->availableGeometry().size();
+    if (w->width() >= area.width() && w->height() >= area.height()) return;
+    it->second.state = vbNormal;
+    w->setWindowState(Qt::WindowNoState);
+    route(w, [&] { input::window_state(f, vbNormal); });
 }
 
 void Renderer::Impl::report_size(Form& f, QWidget* w) {

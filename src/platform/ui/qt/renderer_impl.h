@@ -121,6 +121,18 @@ class Renderer::Impl : public QObject, public ModelObserver {
     QSize room(QWidget* w) const;
     // The content as large as the window's inside and every control on it.
     void fit_content(Form& f, WindowEntry& e);
+    // Once the window's new size is laid out, its view shows the content from
+    // its top left corner, scrolled only as far as the control with the focus
+    // needs: a view scrolled while the window was smaller (before the desktop
+    // maximised it) does not keep the content's left edge out of sight.
+    void reveal_focus_later(Form& f);
+    // Scrolls the view as little as shows the whole control (its left and
+    // top edges where it is larger than the view).
+    void bring_into_view(WindowEntry& e, QWidget& target);
+    // A window shown maximised that the desktop left at its normal size (an X
+    // server without a window manager maximises nothing): the model is told
+    // it is normal, so that it lays itself out to the size shown.
+    void unless_maximised(Form& f);
     // Tells the model the size the person or the desktop gave the window.
     void report_size(Form& f, QWidget* w);
     // The same while the desktop is still placing a window it showed or

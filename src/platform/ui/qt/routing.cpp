@@ -156,6 +156,7 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
             dirty_windows_.insert(&f);
             return true;
         case QEvent::Resize: {
+            reveal_focus_later(f);
             if (!w->isVisible() || w->isMaximized()) return false;
             settle(f, w);
             report_size(f, w);
