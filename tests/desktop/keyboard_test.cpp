@@ -105,6 +105,26 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
     EXPECT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
 }
 
+// Down held or pressed quickly in the side list: every press moves one
+// register on, the ones pressed while a register is still being switched too.
+TEST_F(Keyboard, KeysPressedWhileARegisterSwitchesAreKept) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    ASSERT_TRUE(wait_until([&] { return w.lv_Isklotine.ListItems().Count() > 6; }));
+    auto* side = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Isklotine));
+    ASSERT_TRUE(side && side->currentIndex().isValid());
+    click(side->viewport()->mapToGlobal(side->visualRect(side->currentIndex()).center()));
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.lv_Isklotine; }));
+    ASSERT_EQ(w.lv_Isklotine.SelectedItem()->Index(), 1);
+    const std::string sixth = w.lv_Isklotine.ListItems().Item(6).Text();
+
+    x.server->xdotool({"key", "--delay", "30", "Down", "Down", "Down", "Down", "Down"});
+    EXPECT_TRUE(wait_until([&] { return w.z_Registro_pavadinimas.Caption() == sixth; }))
+        << w.z_Registro_pavadinimas.Caption() << picture("quick-downs");
+    ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), sixth);
+}
+
 TEST_F(Keyboard, EnterOnTheSideListOpensTheRegisterList) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
