@@ -30,6 +30,14 @@ const char* box_owner(std::int32_t n) {
     return nullptr;
 }
 
+// The caller still open. One the person closed while the editor stayed open
+// reads its lists afresh when it is opened again: touching it here would
+// bring the closed window back.
+ui::Form* open_caller(const char* name) {
+    ui::Form* caller = existing_window(name);
+    return caller && caller->Loaded() ? caller : nullptr;
+}
+
 // A rename onto a text that another item of the list holds.
 using savi_pranesimai::kTekstas_jau_yra;
 
@@ -159,7 +167,7 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     r.mGrazintas_ID = Iskvietejo_ID_l;
 
     if (const char* owner = box_owner(n)) {
-        if (ui::Form* caller = existing_window(owner)) {
+        if (ui::Form* caller = open_caller(owner)) {
             step("caller", [&] {
                 caller->Enabled(true);
                 // Ticking the box runs the caller's refill at once.
@@ -169,7 +177,7 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
         return;
     }
     const bool sutartis = n >= 30 && n <= 39;
-    ui::Form* caller = existing_window(sutartis ? "frm_reg_Darbo_sutartis" : "frm_reg_Registras");
+    ui::Form* caller = open_caller(sutartis ? "frm_reg_Darbo_sutartis" : "frm_reg_Registras");
     if (!caller) return;
     step("caller", [&] {
         caller->Enabled(true);

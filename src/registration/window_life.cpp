@@ -213,8 +213,18 @@ void frm_reg_Registras::Form_Resize() {
         else
             Sarasu_plociai(lv_Isklotine, lv_Sarasas, Width());
     });
-    // Selecting the row gives the side pick list the focus.
-    run_step("Resize: lv_Isklotine", [&] { Eilutes_parinkimas(lv_Isklotine, 1); });
+    // The side pick list's chosen row (the first when none is) comes into
+    // view. Where the list has the focus, or nothing has yet (the first
+    // showing), the row is selected and the list takes the focus; a later
+    // resize (maximised, restored, an edge dragged) leaves the focus in the
+    // field the person was typing in, and the row chosen stays the register
+    // shown.
+    ui::ListItem* chosen = lv_Isklotine.SelectedItem();
+    if (ActiveControl() == nullptr || ActiveControl() == &lv_Isklotine)
+        run_step("Resize: lv_Isklotine",
+                 [&] { Eilutes_parinkimas(lv_Isklotine, chosen ? chosen->Index() : 1); });
+    else if (chosen)
+        run_step("Resize: lv_Isklotine", [&] { chosen->EnsureVisible(); });
 }
 
 // A person's close of a record being typed or edited asks first; the close

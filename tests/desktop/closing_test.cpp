@@ -126,6 +126,47 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     EXPECT_EQ(held(), 0);
 }
 
+// The registration window closed while its list editor stays open over it:
+// the editor's item is saved, and closing the editor leaves the closed window
+// closed rather than bringing it back.
+TEST_F(Closing, AWindowClosedUnderItsListEditorStaysClosed) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    click(w.t_Antraste);
+    type("Dėl budėjimo grafiko");
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == "Dėl budėjimo grafiko"; }));
+    click_caption(w.f_Pastabos);
+    ui::Form* editor = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        editor = ui::find_window("frm_reg_Pagalbines");
+        return editor && editor->Visible() && seen(*editor->control("m_Nauja"));
+    }));
+    click(*editor->control("m_Nauja"));
+    auto& text = static_cast<ui::TextBox&>(*editor->control("t_Tekstas"));
+    ASSERT_TRUE(wait_until([&] { return editor->ActiveControl() == &text; }));
+    type("Svarbu");
+    ASSERT_TRUE(wait_until([&] { return text.Text() == "Svarbu"; })) << text.Text();
+
+    replies = {"Ne"};
+    close_button(w);
+    ASSERT_TRUE(wait_until([&] { return window_gone(w) && !QApplication::activeModalWidget(); }))
+        << ::testing::PrintToString(boxes);
+    EXPECT_TRUE(editor->Visible()) << "the editor keeps its typing";
+    EXPECT_EQ(held(), 0) << "the dropped record gives its number back";
+
+    click(*editor->control("m_Issaugoti"));
+    ASSERT_TRUE(wait_until([&] {
+        return sql("SELECT COUNT(*) FROM aux_items WHERE text = $1", {std::string("Svarbu")}).to_long() == 1;
+    }));
+    ASSERT_TRUE(wait_until([&] { return seen(*editor->control("m_Uzdaryti")); }));
+    click(*editor->control("m_Uzdaryti"));
+    ASSERT_TRUE(wait_until([&] { return !editor->Visible() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(window_gone(w)) << "the closed window came back"
+                                << picture("closed-window-after-list-editor");
+}
+
 TEST_F(Closing, TheRegisterListAndThePlanAskBeforeTheirEntryIsLost) {
     struct Case {
         const char* how;

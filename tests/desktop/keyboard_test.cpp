@@ -7,6 +7,7 @@
 
 #include "contracts/contract_editor.h"
 #include "data/contract_values.h"
+#include "data/module_values.h"
 #include "on_x.h"
 #include "registers/register_list_window.h"
 
@@ -103,6 +104,74 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
     ASSERT_EQ(w.ActiveControl(), &w.m_Issaugoti);
     key("Return");
     EXPECT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
+}
+
+// Down held or pressed quickly in the side list: every press moves one
+// register on, the ones pressed while a register is still being switched too.
+TEST_F(Keyboard, KeysPressedWhileARegisterSwitchesAreKept) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    ASSERT_TRUE(wait_until([&] { return w.lv_Isklotine.ListItems().Count() > 6; }));
+    auto* side = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Isklotine));
+    ASSERT_TRUE(side && side->currentIndex().isValid());
+    click(side->viewport()->mapToGlobal(side->visualRect(side->currentIndex()).center()));
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.lv_Isklotine; }));
+    ASSERT_EQ(w.lv_Isklotine.SelectedItem()->Index(), 1);
+    const std::string sixth = w.lv_Isklotine.ListItems().Item(6).Text();
+
+    x.server->xdotool({"key", "--delay", "30", "Down", "Down", "Down", "Down", "Down"});
+    EXPECT_TRUE(wait_until([&] { return w.z_Registro_pavadinimas.Caption() == sixth; }))
+        << w.z_Registro_pavadinimas.Caption() << picture("quick-downs");
+    ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), sixth);
+}
+
+// The sending methods of an outgoing letter picked by keys alone: Space on
+// "Kaip išsiųsta" leads into the list of methods, Down and Space tick one,
+// Tab moves on, and the record saves with it.
+TEST_F(Keyboard, ASendingMethodIsTickedByKeys) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    auto* side = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Isklotine));
+    ASSERT_TRUE(wait_until([&] { return side->model()->rowCount() > row_of(8); }));
+    click(side->viewport()->mapToGlobal(side->visualRect(side->model()->index(row_of(8), 0)).center()));
+    ASSERT_TRUE(wait_until([&] { return module_values().mRegistro_tipas == 8; }));
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    click(w.t_Antraste);
+    type("Dėl siuntimo");
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == "Dėl siuntimo"; }));
+    click(w.b_Imone(8));
+    type("UAB Adresatas");
+    ASSERT_TRUE(wait_until([&] { return w.b_Imone(8).Text() == "UAB Adresatas"; })) << w.b_Imone(8).Text();
+    for (int i = 0; i < 30 && w.ActiveControl() != &w.m_Issiuntimo_budas; ++i) {
+        ui::Control* before = w.ActiveControl();
+        key("Tab");
+        ASSERT_TRUE(wait_until([&] { return w.ActiveControl() != before; }));
+    }
+    ASSERT_EQ(w.ActiveControl(), &w.m_Issiuntimo_budas);
+
+    key("space");
+    ASSERT_TRUE(wait_until([&] {
+        return w.ActiveControl() == &w.lv_Isklotine && w.lv_Isklotine.Checkboxes();
+    })) << (w.ActiveControl() ? w.ActiveControl()->control_key() : "nothing")
+        << " has the focus" << picture("sending-picker-by-key");
+    const ui::ListItem* first = w.lv_Isklotine.SelectedItem();
+    key("Down");
+    ASSERT_TRUE(
+        wait_until([&] { return w.lv_Isklotine.SelectedItem() && w.lv_Isklotine.SelectedItem() != first; }));
+    const std::string method = w.lv_Isklotine.SelectedItem()->Text();
+    key("space");
+    EXPECT_TRUE(wait_until([&] { return w.m_Issiuntimo_budas.Caption() == method; }))
+        << w.m_Issiuntimo_budas.Caption() << " after ticking " << method;
+    key("Tab");
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() != &w.lv_Isklotine; }));
+    click(w.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] { return title_of(id) == "Dėl siuntimo"; }))
+        << ::testing::PrintToString(boxes);
+    EXPECT_NE(sql("SELECT nedarbingumo_numeris FROM entries WHERE id = $1", {id}).to_string(), "")
+        << "the ticked method is stored";
 }
 
 TEST_F(Keyboard, EnterOnTheSideListOpensTheRegisterList) {

@@ -10,9 +10,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -143,13 +146,33 @@ struct OnX : RegistrationWindow {
     QWidget* restored(const ui::Form& f) {
         QWidget* win = shown(f);
         if (!win || !wait_until([&] { return win->isMaximized(); })) return nullptr;
+        double_click_title(win);
+        const bool normal =
+            wait_until([&] { return !win->isMaximized() && f.WindowState() == ui::vbNormal; });
+        return normal ? win : nullptr;
+    }
+    // The caption of a frame, where a person clicks to open its list's editor.
+    void click_caption(const ui::Frame& frame) {
+        renderer->sync();
+        auto* box = qobject_cast<QGroupBox*>(renderer->widget(frame));
+        ASSERT_TRUE(box && box->isVisible()) << frame.control_key();
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        click(box->mapToGlobal(label.center()));
+    }
+    // A double click on the window's title bar: the window manager maximises
+    // a normal window and restores a maximised one.
+    void double_click_title(const QWidget* win) {
         const QRect frame = win->frameGeometry();
         const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
         x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
                            "--repeat", "2", "--delay", "80", "1"});
-        const bool normal =
-            wait_until([&] { return !win->isMaximized() && f.WindowState() == ui::vbNormal; });
-        return normal ? win : nullptr;
     }
     // The mouse brought to rest at `at`, moving, as it comes to a tip.
     void hover(QPoint at) {

@@ -27,21 +27,6 @@ namespace velmora {
 namespace {
 
 struct Stranded : OnX {
-    // The caption of a frame, where a person clicks to open its list's editor.
-    void click_caption(const ui::Frame& frame) {
-        renderer->sync();
-        auto* box = qobject_cast<QGroupBox*>(renderer->widget(frame));
-        ASSERT_TRUE(box && box->isVisible()) << frame.control_key();
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.lineWidth = 1;
-        option.textAlignment = box->alignment();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label =
-            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        click(box->mapToGlobal(label.center()));
-    }
     bool box_shown(const std::string& text) {
         return std::any_of(boxes.begin(), boxes.end(),
                            [&](const std::string& b) { return b.starts_with(text); });

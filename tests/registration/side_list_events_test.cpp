@@ -404,5 +404,29 @@ TEST_F(SideListEvents, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {
     EXPECT_EQ(w.I.Caption(), "7");
 }
 
+// The side list's registers as the person reads them, row by row.
+std::vector<std::string> side_rows(frm_reg_Registras& w) {
+    std::vector<std::string> out;
+    auto& rows = w.lv_Isklotine.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) out.push_back(rows(i).Text());
+    return out;
+}
+
+// Down and Up in the side list switch the register; the list goes on showing
+// the registers' own names (a register's case files are no part of it), with
+// the register shown chosen.
+TEST_F(SideListEvents, RegistersPickedByKeyKeepTheirNamesInTheSideList) {
+    frm_reg_Registras& w = open();
+    const std::vector<std::string> names = side_rows(w);
+    ASSERT_GT(names.size(), 3u);
+    for (const auto& [code, row] : {std::pair{ui::vbKeyDown, 2}, {ui::vbKeyDown, 3}, {ui::vbKeyUp, 2}}) {
+        ASSERT_TRUE(user.key(w.lv_Isklotine, code)) << user.refusal();
+        EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), names[row - 1]);
+        EXPECT_EQ(side_rows(w), names);
+        ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
+        EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), names[row - 1]);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -81,6 +81,15 @@ std::string caption_of(frm_reg_Registras& w, NameText text) {
     return w.Vardu_tekstas_ribotas(false, false, 27);
 }
 
+// A picker the person pressed (it holds the focus) hands the focus to the
+// list it filled: the ticks are there, reached by keys (arrows, Space) as by
+// the mouse, and Tab moves on from the list. Tabbing there instead would pass
+// through fields that fill the list with their own items.
+void focus_ticks(frm_reg_Registras& w, const ui::CommandButton& button) {
+    if (w.ActiveControl() != &button || !w.lv_Isklotine.Visible() || !w.lv_Isklotine.Enabled()) return;
+    run_step("picker: focus", [&] { w.lv_Isklotine.SetFocus(); });
+}
+
 // Steps 2 to 11 of a person picker; the guards are the caller's.
 void run_picker(frm_reg_Registras& w, const Picker& p, ui::CommandButton& button) {
     auto& r = registration_values();
@@ -101,6 +110,7 @@ void run_picker(frm_reg_Registras& w, const Picker& p, ui::CommandButton& button
     preset_group(w);
     w.lv_Isklotine.Checkboxes(!r.mFiltras);
     if (p.heading > 0) w.Isklotines_antrastes_nustatymas(p.heading);
+    focus_ticks(w, button);
 }
 
 bool switching() {
@@ -172,6 +182,7 @@ void frm_reg_Registras::m_Issiuntimo_budas_Click() {
     Budu_parinkimas_tf = true;
     b_Darbuotoju_grupe.Enabled(false);
     lv_Isklotine.Checkboxes(!r.mFiltras);
+    focus_ticks(*this, m_Issiuntimo_budas);
 }
 
 // In view mode the list of an order with more than one vacationer is shown

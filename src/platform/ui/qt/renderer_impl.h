@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/renderer.h"
 #include "platform/ui/toolkit.h"
 #include "platform/ui/types.h"
@@ -153,6 +155,12 @@ class Renderer::Impl : public QObject, public ModelObserver {
     // be used come above it again.
     void bring_usable_forward(const Form& waiting);
     bool control_event(Control& c, QObject* o, QEvent* e);
+    // A key for the control; `o` is the widget part it came to.
+    void key_press(QObject* o, const KeyInput& k);
+    // Holds a key typed into a window disabled by an action still running.
+    bool held(const Form& f, QObject* to, const KeyInput& k);
+    // The keys held while an action ran with their window disabled, in order.
+    void replay_held_keys();
     bool mouse_event(Control& c, QObject* o, QEvent* e);
     bool list_mouse(ListView& lv, QObject* o, QEvent* e);
     // Runs a person's action on the model: the clock first catches up, and the
@@ -188,6 +196,14 @@ class Renderer::Impl : public QObject, public ModelObserver {
     QElapsedTimer handling_;  // since a person's action reached the model
     QElapsedTimer pumped_;    // since the last yield that synced and painted
     int routing_depth_ = 0;
+    // Keys typed into a window that an action still running had disabled (a
+    // register being switched): a person's typing is not dropped, it waits.
+    struct HeldKey {
+        QPointer<QObject> to;
+        KeyInput key;
+    };
+    std::deque<HeldKey> held_keys_;
+    bool replaying_ = false;
     bool busy_cursor_ = false;
     std::int64_t offset_ = 0;
     QTimer tick_;

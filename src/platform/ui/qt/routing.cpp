@@ -59,6 +59,7 @@ void Renderer::Impl::route(QObject* from, const std::function<void()>& action) {
     if (before && from && control_of(from) == before) dirty_controls_.insert(before);
     schedule();
     arm();
+    replay_held_keys();
 }
 
 void Renderer::Impl::connect_signals(Control& c, QWidget* w) {
@@ -190,8 +191,8 @@ bool Renderer::Impl::window_event(Form& f, QWidget* w, QEvent* e) {
         case QEvent::KeyPress: {
             // Only while no control holds the focus (apply_focus): Tab moves on.
             KeyInput k;
-            if (key_input(*static_cast<QKeyEvent*>(e), k) && k.key_code == vbKeyTab)
-                route(w, [&] { input::tab(f, (k.shift & vbShiftMask) != 0); });
+            if (!key_input(*static_cast<QKeyEvent*>(e), k) || held(f, w, k)) return true;
+            if (k.key_code == vbKeyTab) route(w, [&] { input::tab(f, (k.shift & vbShiftMask) != 0); });
             return true;
         }
         case QEvent::KeyRelease:
@@ -236,23 +237,7 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
         case QEvent::KeyPress: {
             KeyInput k;
             if (!key_input(*static_cast<QKeyEvent*>(e), k)) return true;
-            ComboBox* open = nullptr;
-            route(o, [&] {
-                Control* target = control_of(o);
-                if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
-                open = input::take_list_to_open();
-                // Space presses a button, as the original's buttons took it;
-                // Enter presses a command button that has the focus.
-                if (k.shift == 0 && (target = control_of(o)) &&
-                    ((k.key_code == vbKeySpace && is_button(*target)) ||
-                     (k.key_code == vbKeyReturn && target->kind() == Kind::CommandButton)))
-                    input::click(*target);
-            });
-            // Qt's own list takes the keys from here; a pick from it is activated.
-            if (auto* combo = open ? qobject_cast<QComboBox*>(widget(*open)) : nullptr) {
-                apply(*open);  // the list opens on the item the model has chosen
-                combo->showPopup();
-            }
+            if (!held(c.Parent(), o, k)) key_press(o, k);
             return true;
         }
         case QEvent::KeyRelease:
@@ -285,6 +270,58 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
         default:
             return false;
     }
+}
+
+void Renderer::Impl::key_press(QObject* o, const KeyInput& k) {
+    ComboBox* open = nullptr;
+    route(o, [&] {
+        Control* target = control_of(o);
+        if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
+        open = input::take_list_to_open();
+        // Space presses a button, as the original's buttons took it;
+        // Enter presses a command button that has the focus.
+        if (k.shift == 0 && (target = control_of(o)) &&
+            ((k.key_code == vbKeySpace && is_button(*target)) ||
+             (k.key_code == vbKeyReturn && target->kind() == Kind::CommandButton)))
+            input::click(*target);
+    });
+    // Qt's own list takes the keys from here; a pick from it is activated.
+    if (auto* combo = open ? qobject_cast<QComboBox*>(widget(*open)) : nullptr) {
+        apply(*open);  // the list opens on the item the model has chosen
+        combo->showPopup();
+    }
+}
+
+// The window waits for an action of the person's that is still running (its
+// DoEvents let this key through): the key is held and goes in once the action
+// is done, as a busy desktop program takes it, rather than being dropped.
+bool Renderer::Impl::held(const Form& f, QObject* to, const KeyInput& k) {
+    if (routing_depth_ == 0 || f.Enabled()) return false;
+    held_keys_.push_back({to, k});
+    return true;
+}
+
+// Each held key acts as it would have when typed: on the control it was typed
+// into, or, typed at the window while its controls were disabled, on the
+// control that holds the focus now (a key the window refuses then is dropped).
+void Renderer::Impl::replay_held_keys() {
+    if (replaying_ || routing_depth_ > 0) return;
+    replaying_ = true;
+    while (!held_keys_.empty()) {
+        const HeldKey key = held_keys_.front();
+        held_keys_.pop_front();
+        const auto owner = owners_.find(key.to.data());
+        if (!key.to || owner == owners_.end()) continue;
+        if (owner->second.control) {
+            key_press(key.to, key.key);
+        } else if (Control* focused = owner->second.window->ActiveControl(); focused && widget(*focused)) {
+            key_press(widget(*focused), key.key);
+        } else if (key.key.key_code == vbKeyTab) {
+            Form& f = *owner->second.window;
+            route(key.to, [&] { input::tab(f, (key.key.shift & vbShiftMask) != 0); });
+        }
+    }
+    replaying_ = false;
 }
 
 bool Renderer::Impl::mouse_event(Control& c, QObject* o, QEvent* e) {
