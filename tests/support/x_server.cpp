@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/shell/process.h"
@@ -17,15 +18,17 @@ namespace velmora::testing {
 
 namespace {
 
-int spawn(const std::vector<std::string>& argv, const std::string& display, int keep_fd = -1) {
+// `output_fd`, when given, takes the program's standard output and error.
+int spawn(const std::vector<std::string>& argv, const std::string& display, int keep_fd = -1,
+          int output_fd = -1) {
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork");
     if (pid == 0) {
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
+        dup2(output_fd >= 0 ? output_fd : null, 1);
+        dup2(output_fd >= 0 ? output_fd : null, 2);
         for (int fd = 3; fd < 256; ++fd)
             if (fd != keep_fd) close(fd);
         std::vector<char*> args;
@@ -44,8 +47,19 @@ void stop(int& pid) {
     pid = -1;
 }
 
-bool running(int pid) {
-    return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0;
+std::string exit_text(int status) {
+    if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+    return "exit code " + std::to_string(WEXITSTATUS(status));
+}
+
+std::string file_text(const char* path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path, "r")) {
+        char buffer[512];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, f)) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text.empty() ? "no output" : "output: " + text;
 }
 
 }  // namespace
@@ -74,23 +88,49 @@ XServer::XServer(int width, int height, bool window_manager) {
     set_keyboard();
 }
 
+// The manager is there once it names itself on the root window.
+bool XServer::window_manager_named() const {
+    shell::ProcessOptions o;
+    o.timeout = patience(std::chrono::seconds(5));
+    const auto r =
+        shell::run({"env", "DISPLAY=" + display_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, o);
+    return r.exit_code == 0 && r.output.find("window id") != std::string::npos;
+}
+
+// On a busy machine openbox has now and then ended at once after its start
+// (seen once in hundreds of starts, its words lost): it is started again, up
+// to three times, and its own words name the failure when none took.
 void XServer::start_window_manager() {
-    manager_ = spawn({"openbox", "--sm-disable"}, display_);
-    // The manager is there once it names itself on the root window.
     const auto deadline = std::chrono::steady_clock::now() + patience(std::chrono::seconds(20));
-    for (;;) {
-        shell::ProcessOptions o;
-        o.timeout = patience(std::chrono::seconds(5));
-        const auto r =
-            shell::run({"env", "DISPLAY=" + display_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, o);
-        if (r.exit_code == 0 && r.output.find("window id") != std::string::npos) break;
-        if (!running(manager_) || std::chrono::steady_clock::now() > deadline) {
-            stop(manager_);
-            stop(server_);
-            throw std::runtime_error("the openbox window manager did not start on " + display_);
+    std::string ended;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        char path[] = "/tmp/velmora-openbox-XXXXXX";
+        const int out = mkstemp(path);
+        manager_ = spawn({"openbox", "--sm-disable"}, display_, -1, out);
+        if (out >= 0) close(out);
+        for (;;) {
+            if (window_manager_named()) {
+                unlink(path);
+                return;
+            }
+            int status = 0;
+            if (waitpid(manager_, &status, WNOHANG) == manager_) {
+                manager_ = -1;
+                ended = exit_text(status) + ", " + file_text(path);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                stop(manager_);
+                stop(server_);
+                unlink(path);
+                throw std::runtime_error("the openbox window manager did not name itself on " + display_);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        unlink(path);
     }
+    stop(server_);
+    throw std::runtime_error("the openbox window manager did not start on " + display_ + " (" + ended + ")");
 }
 
 void XServer::set_keyboard() {

@@ -29,6 +29,7 @@ class XServer {
     void kill_server();
 
   private:
+    bool window_manager_named() const;
     void start_window_manager();
     void set_keyboard();
 
