@@ -87,4 +87,13 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
     if (recorded) r.mPradinis_pagalbines_ID[list] = r.mPagalbines_ID[list];
 }
 
+bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
+    const std::string typed = Sarasas.Text();
+    if (!text::trim(typed).empty()) return false;
+    if (!typed.empty()) Sarasas.Text("");
+    if (Pogrupis_l >= 0 && Pogrupis_l < static_cast<std::int32_t>(RegistrationValues::kLists))
+        registration_values().mPagalbines_ID[static_cast<std::size_t>(Pogrupis_l)] = 0;
+    return true;
+}
+
 }  // namespace velmora

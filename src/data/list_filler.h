@@ -20,4 +20,10 @@ namespace velmora {
 void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l, std::int32_t Saraso_ID_l,
                                   bool Didziosios_tf, bool Papildomai_tf);
 
+// A combo a person emptied (blanks alone count as empty) names no item of list
+// `Pogrupis_l`: true, with the combo's text emptied and the list's chosen ID
+// 0, for the caller to register nothing and refill nothing, as a refill would
+// choose the list's first item in its place.
+bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
+
 }  // namespace velmora

@@ -333,12 +333,13 @@ void frm_reg_bylos::Naujo_pagalbinio_registravimas(ui::ComboBox& Laukelis) {
     const std::int32_t list = r.mPogrupis;
     if (list < 0 || list >= static_cast<std::int32_t>(RegistrationValues::kLists)) return;
     const auto at = static_cast<std::size_t>(list);
+    if (Istustintas_laukelis(Laukelis, list)) return;
     Laukelio_pirma_didzioji(Laukelis);
     // The refill chooses the registered item by its ID: by the typed text it
     // would choose nothing while a hand-back ID is pending (the plan opened
     // as the registration window's picker) and fall back to the first item.
     r.mPagalbines_ID[at] =
-        Pagalbines_registracija_VB(Laukelis.Text(), 0, list, module_values().mImones_ID, 0, true);
+        Pagalbines_registracija_VB(Laukelis.Text(), 0, list, module_values().mImones_ID, 0, false);
     Pagalbiniu_saraso_uzpildymas(Laukelis, list, 0, true, false);
 }
 

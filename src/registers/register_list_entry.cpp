@@ -419,14 +419,16 @@ void frm_reg_Registru_sarasas::b_Atsakingas_LostFocus() {
     aux_combo_lost_focus(kAtsakingi, b_Atsakingas);
 }
 
-// A typed text that the list lacks joins it at once, and the combo chooses it.
+// A typed text that the list lacks joins it at once, and the combo chooses it;
+// an emptied combo chooses nothing.
 void frm_reg_Registru_sarasas::aux_combo_lost_focus(int list, ui::ComboBox& combo) {
     if (combo.ListIndex() >= 0) return;
     auto& r = registration_values();
     r.mPogrupis = list;
+    if (Istustintas_laukelis(combo, list)) return;
     run_list_step("aux combo: capital", [&] { Laukelio_pirma_didzioji(combo); });
     run_list_step("Pagalbines_registracija_VB", [&] {
-        Pagalbines_registracija_VB(combo.Text(), 0, list, module_values().mImones_ID, 0, list == kAtsakingi);
+        Pagalbines_registracija_VB(combo.Text(), 0, list, module_values().mImones_ID, 0, false);
     });
     r.mPagalbines_ID[static_cast<std::size_t>(list)] = 0;
     run_list_step("aux combo: fill", [&] { Pagalbiniu_saraso_uzpildymas(combo, list, 0, true, false); });
