@@ -58,7 +58,10 @@ void frm_reg_bylos::connect_life_events() {
         box->LostFocus = [this, box, list] { Saraso_combo_LostFocus(*box, list); };
         box->KeyDown = [this, box, list](int& KeyCode, int) {
             if (KeyCode == ui::vbKeyReturn) Saraso_combo_LostFocus(*box, list);
-            if (box == &b_Atsakingas && KeyCode == ui::vbKeyTab) t_Indeksas.SetFocus();
+            // The focus goes on to the index, not to the next control in order.
+            if (box == &b_Atsakingas && KeyCode == ui::vbKeyTab) {
+                if (t_Indeksas.SetFocus()) KeyCode = 0;
+            }
         };
         l.nuoroda.Click = [list] {
             registration_values().mPogrupis = list;

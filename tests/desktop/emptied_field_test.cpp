@@ -30,7 +30,8 @@ TEST_F(EmptiedField, ACaseFilesTermEmptiedByTabIsNoItemAndSavesAsNone) {
         const char* column;
     };
     const Case cases[] = {{"term", &frm_reg_bylos::b_Terminas, "term_item_id"},
-                          {"legal act", &frm_reg_bylos::b_Teises_aktas, "legal_act_item_id"}};
+                          {"legal act", &frm_reg_bylos::b_Teises_aktas, "legal_act_item_id"},
+                          {"responsible", &frm_reg_bylos::b_Atsakingas, "responsible_item_id"}};
     auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
     plan.Show();
     ASSERT_NE(shown(plan), nullptr);
