@@ -7,7 +7,28 @@
 namespace velmora {
 namespace {
 
-struct PlanEdit : OnX {};
+struct PlanEdit : OnX {
+    frm_reg_bylos& plan() { return window_named<frm_reg_bylos>("frm_reg_bylos"); }
+    void edit_row(const std::string& title) {
+        ASSERT_TRUE(click_row_showing(plan().lv_Bylu_sarasas, title));
+        click(plan().m_Redaguoti);
+        ASSERT_TRUE(wait_until([&] { return plan().Redagavimas_tf; }));
+    }
+    void retype(ui::Control& field, const std::string& text) {
+        click(field);
+        key("ctrl+a");
+        type(text);
+    }
+    void save() {
+        click(plan().m_Issaugoti);
+        ASSERT_TRUE(wait_until([&] { return !plan().Redagavimas_tf && !QApplication::activeModalWidget(); }))
+            << ::testing::PrintToString(boxes);
+    }
+    std::string title_at(const std::string& index) {
+        return sql("SELECT title FROM plan_nodes WHERE index_text = $1 AND deleted_at = ''", {index})
+            .to_string();
+    }
+};
 
 TEST_F(PlanEdit, TabOutOfTheLastFieldKeepsWhatWasTypedAndGoesToTheIndex) {
     auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
@@ -41,6 +62,44 @@ TEST_F(PlanEdit, TabOutOfTheLastFieldKeepsWhatWasTypedAndGoesToTheIndex) {
                   {title})
                   .to_string(),
               person);
+}
+
+TEST_F(PlanEdit, ARenumberedCaseFileIsTheOneChosenAndTheNextEditChangesIt) {
+    auto& w = plan();
+    w.Show();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_tf; }));
+    // Two new case files, 1.7 and 1.8; the first then goes after the second.
+    for (const char* index : {"1.7", "1.8"}) {
+        retype(w.t_Antraste, index == std::string("1.7") ? "Skundai" : "Prašymai");
+        click(w.m_Issaugoti);
+        ASSERT_TRUE(wait_until([&] {
+            return !title_at(index).empty() && !QApplication::activeModalWidget();
+        })) << index;
+    }
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_tf; }));
+
+    edit_row("Skundai");
+    retype(w.t_Indeksas, "9");
+    save();
+    EXPECT_EQ(title_at("1.9"), "Skundai");
+    ASSERT_NE(w.lv_Bylu_sarasas.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Bylu_sarasas.SelectedItem()->Text(), "1.9.") << "the renumbered case file stays chosen";
+    EXPECT_EQ(w.t_Antraste.Text(), "Skundai");
+    EXPECT_EQ(w.t_Indeksas.Text(), "9");
+    picture("plan-renumbered");
+
+    // The next edit, begun without another click, is of that case file.
+    const std::size_t seen = boxes.size();
+    click(w.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    retype(w.t_Antraste, "Skundai ir prašymai");
+    save();
+    EXPECT_EQ(title_at("1.9"), "Skundai ir prašymai");
+    EXPECT_EQ(title_at("1.8"), "Prašymai");
+    EXPECT_EQ(boxes.size(), seen) << ::testing::PrintToString(boxes);
 }
 
 }  // namespace
