@@ -143,10 +143,13 @@ TEST_F(AuxiliaryLists, AnIdClashIsAnErrorNotATextFoundAgain) {
     EXPECT_EQ(add("ŠKODA", 0, 10), skoda) << "a text already held is still found";
 }
 
-TEST_F(AuxiliaryLists, ARenameToAnotherItemsTextIsNotTaken) {
+TEST_F(AuxiliaryLists, ARenameToAnotherItemsTextOrToNothingIsNotTaken) {
     const int first = item(7, "Vykdyti"), second = item(7, "Susipažinti");
-    run("prdok_Pagalbines_redagavimas", {second, "VYKDYTI"});
-    EXPECT_EQ(scalar("SELECT text FROM aux_items WHERE id = $1", {second}).to_string(), "Susipažinti");
+    for (const char* taken : {"VYKDYTI", "", "  "}) {
+        run("prdok_Pagalbines_redagavimas", {second, taken});
+        EXPECT_EQ(scalar("SELECT text FROM aux_items WHERE id = $1", {second}).to_string(), "Susipažinti")
+            << "\"" << taken << "\"";
+    }
     run("prdok_Pagalbines_redagavimas", {first, "VYKDYTI"});
     EXPECT_EQ(scalar("SELECT text FROM aux_items WHERE id = $1", {first}).to_string(), "VYKDYTI");
     run("prdok_Pagalbines_redagavimas", {second, "Susipažinti skubiai"});

@@ -140,6 +140,8 @@ std::optional<ado::Rowset> rename_item(Call& call) {
     const std::string key = fold_key(item_text);
     if (const std::string refused = refused_by_version(call, id, 3); !refused.empty())
         return single_value("Atsakymas", refused);
+    // As a registration does, a rename never leaves an empty item in a list.
+    if (key.empty()) return single_value("Atsakymas", "Tuščias teksto laukelis");
     const Variant clash = call.db.scalar(
         "SELECT o.id FROM aux_items o JOIN aux_items i ON i.company_id = o.company_id"
         " AND i.list_no = o.list_no AND i.register_id = o.register_id"
