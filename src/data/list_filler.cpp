@@ -96,4 +96,17 @@ bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
     return true;
 }
 
+void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
+    const bool emptied = Sarasas.ListIndex() < 0 && text::trim(Sarasas.Text()).empty();
+    Pagalbiniu_saraso_uzpildymas(Sarasas, Pogrupis_l, 0, true, false);
+    if (!emptied) return;
+    auto& m = module_values();
+    const bool guard = m.mBlokuoti_ivykius;
+    m.mBlokuoti_ivykius = true;
+    Sarasas.ListIndex(-1);
+    Sarasas.Text("");
+    m.mBlokuoti_ivykius = guard;
+    Istustintas_laukelis(Sarasas, Pogrupis_l);
+}
+
 }  // namespace velmora

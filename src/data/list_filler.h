@@ -26,4 +26,10 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
 // choose the list's first item in its place.
 bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
 
+// The refill of a combo whose list the list editor changed: as
+// Pagalbiniu_saraso_uzpildymas, except that a combo a person emptied stays
+// empty with its list's chosen ID 0, where the fill would put the list's first
+// item in, unseen, for the next save.
+void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
+
 }  // namespace velmora

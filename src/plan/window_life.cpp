@@ -353,7 +353,7 @@ void frm_reg_bylos::v_Is_pagalbiniu_Click() {
                         : list == plan::kAtsakingi    ? &b_Atsakingas
                         : list == plan::kTeises_aktai ? &b_Teises_aktas
                                                       : nullptr;
-    if (box) Pagalbiniu_saraso_uzpildymas(*box, list, 0, true, false);
+    if (box) Pagalbiniu_saraso_atnaujinimas(*box, list);
     v_Is_pagalbiniu.Value(ui::vbUnchecked);
 }
 

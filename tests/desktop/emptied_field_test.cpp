@@ -4,6 +4,7 @@
 
 #include "on_x.h"
 #include "plan/plan_window.h"
+#include "registers/aux_list_editor.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {
@@ -85,6 +86,37 @@ TEST_F(EmptiedField, ARegistersPeriodOrResponsibleEmptiedByTabIsNoItemAndSavesAs
     }
     EXPECT_EQ(sql("SELECT COUNT(*) FROM aux_items").to_long(), before);
     picture("register-list-emptied-fields");
+}
+
+TEST_F(EmptiedField, AnEmptiedTermStaysEmptyAfterTheListEditorAddsAnItem) {
+    auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
+    plan.Show();
+    ASSERT_NE(shown(plan), nullptr);
+    ASSERT_TRUE(click_row_showing(plan.lv_Bylu_sarasas, "Gauti dokumentai"));
+    click(plan.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return plan.Redagavimas_tf; }));
+    empty_and_leave(plan, plan.b_Terminas);
+
+    // The term list's editor opened from the field's caption, an item added, closed.
+    click(plan.z_Terminas);
+    auto& editor = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
+    ASSERT_TRUE(wait_until([&] { return editor.Visible(); }));
+    ASSERT_NE(shown(editor), nullptr);
+    click(editor.m_Nauja);
+    ASSERT_TRUE(wait_until([&] { return editor.Nauja_tf && editor.ActiveControl() == &editor.t_Tekstas; }));
+    type("3 m.");
+    click(editor.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] { return !editor.Nauja_tf; }));
+    click(editor.m_Uzdaryti);
+    ASSERT_TRUE(wait_until([&] { return !editor.Visible() && plan.Enabled(); }));
+
+    EXPECT_EQ(plan.b_Terminas.Text(), "") << "the list's first item does not slip into the emptied box";
+    click(plan.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] { return !plan.Redagavimas_tf; }));
+    EXPECT_EQ(sql("SELECT term_item_id FROM plan_nodes WHERE title = 'Gauti dokumentai' AND deleted_at = ''")
+                  .to_long(),
+              0);
+    picture("plan-emptied-term-after-the-list-editor");
 }
 
 }  // namespace
