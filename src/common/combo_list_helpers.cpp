@@ -109,4 +109,18 @@ void Tik_parinkimo_klavisai(int& KeyCode, int) {
         KeyCode = 0;
 }
 
+bool Eilute_keiciantis_klavisas(int KeyCode) {
+    switch (KeyCode) {
+        case ui::vbKeyUp:
+        case ui::vbKeyDown:
+        case ui::vbKeyPageUp:
+        case ui::vbKeyPageDown:
+        case ui::vbKeyHome:
+        case ui::vbKeyEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace velmora

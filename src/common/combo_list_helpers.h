@@ -62,4 +62,9 @@ void Tik_Tab_klavisas(int& KeyCode, int Shift);
 // Escape closes; every other key is dropped, so nothing is typed into it.
 void Tik_parinkimo_klavisai(int& KeyCode, int Shift);
 
+// A key released in a list view that moves its selection: the arrows, Page Up
+// and Down, Home and End. Any other key, such as the Tab that brought the
+// focus there, leaves the row shown in the fields as it is.
+bool Eilute_keiciantis_klavisas(int KeyCode);
+
 }  // namespace velmora

@@ -9,6 +9,7 @@ inline constexpr int kTuscias_indeksas = 1;         // "Tuščias indekso laukel
 inline constexpr int kByla_registruose = 2;         // "Ši byla figuruoja registruose"
 inline constexpr int kGrupeje_yra_bylu = 3;         // "Šioje grupėje yra bylų"
 inline constexpr int kIndekso_keisti_negalima = 4;  // "Indekso keisti negalima, nes šis įrašas fig..."
+inline constexpr int kTuscias_tekstas = 5;          // "Tuščias teksto laukelis"
 inline constexpr int kTeksto_trinti_negalima = 6;   // "Teksto trinti negalima, nes jis figuruoja r..."
 inline constexpr int kTuscias_pavadinimas = 7;      // "Tuščias pavadinimo laukelis"
 inline constexpr int kTuscia_data = 10;             // "Tuščias arba klaidingas datos laukelis"

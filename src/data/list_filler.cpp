@@ -87,4 +87,26 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
     if (recorded) r.mPradinis_pagalbines_ID[list] = r.mPagalbines_ID[list];
 }
 
+bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
+    const std::string typed = Sarasas.Text();
+    if (!text::trim(typed).empty()) return false;
+    if (!typed.empty()) Sarasas.Text("");
+    if (Pogrupis_l >= 0 && Pogrupis_l < static_cast<std::int32_t>(RegistrationValues::kLists))
+        registration_values().mPagalbines_ID[static_cast<std::size_t>(Pogrupis_l)] = 0;
+    return true;
+}
+
+void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
+    const bool emptied = Sarasas.ListIndex() < 0 && text::trim(Sarasas.Text()).empty();
+    Pagalbiniu_saraso_uzpildymas(Sarasas, Pogrupis_l, 0, true, false);
+    if (!emptied) return;
+    auto& m = module_values();
+    const bool guard = m.mBlokuoti_ivykius;
+    m.mBlokuoti_ivykius = true;
+    Sarasas.ListIndex(-1);
+    Sarasas.Text("");
+    m.mBlokuoti_ivykius = guard;
+    Istustintas_laukelis(Sarasas, Pogrupis_l);
+}
+
 }  // namespace velmora

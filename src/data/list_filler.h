@@ -20,4 +20,16 @@ namespace velmora {
 void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l, std::int32_t Saraso_ID_l,
                                   bool Didziosios_tf, bool Papildomai_tf);
 
+// A combo a person emptied (blanks alone count as empty) names no item of list
+// `Pogrupis_l`: true, with the combo's text emptied and the list's chosen ID
+// 0, for the caller to register nothing and refill nothing, as a refill would
+// choose the list's first item in its place.
+bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
+
+// The refill of a combo whose list the list editor changed: as
+// Pagalbiniu_saraso_uzpildymas, except that a combo a person emptied stays
+// empty with its list's chosen ID 0, where the fill would put the list's first
+// item in, unseen, for the next save.
+void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
+
 }  // namespace velmora

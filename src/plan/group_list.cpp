@@ -52,7 +52,9 @@ void frm_reg_bylos::connect_list_events() {
     b_Grupe.KeyDown = Tik_parinkimo_klavisai;
     b_Grupe.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     lv_Bylu_sarasas.Click = [this] { lv_Bylu_sarasas_Click(); };
-    lv_Bylu_sarasas.KeyUp = [this](int&, int) { lv_Bylu_sarasas_Click(); };
+    lv_Bylu_sarasas.KeyUp = [this](int& KeyCode, int) {
+        if (Eilute_keiciantis_klavisas(KeyCode)) lv_Bylu_sarasas_Click();
+    };
     lv_Bylu_sarasas.DblClick = [this] {
         if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) t_Antraste.Text(item->SubItems(1));
     };

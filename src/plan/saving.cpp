@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/message_catalogue.h"
 #include "common/message_numbers.h"
@@ -231,7 +232,18 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     }
     Redagavimas_tf = false;
     Valdikliu_busenos();
+    // The list read again sorts a renumbered case file under its new index:
+    // the row remembered before now holds another one, which an edit begun
+    // next would take for it. The saved one is chosen and shown instead.
+    const bool renumbered = change == kIndeksas_ar_grupe;
+    if (renumbered)
+        plan::step("Bylos_saugojimas: saved row",
+                   [&] { Pasirinkta_eilute_l = Eilutes_paieska(lv_Bylu_sarasas, listed(index)); });
     Eilute_is_naujo();
+    if (renumbered) {
+        registration_values().mBylos_ID = -1;
+        lv_Bylu_sarasas_Click();
+    }
     return written;
 }
 

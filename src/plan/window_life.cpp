@@ -58,7 +58,10 @@ void frm_reg_bylos::connect_life_events() {
         box->LostFocus = [this, box, list] { Saraso_combo_LostFocus(*box, list); };
         box->KeyDown = [this, box, list](int& KeyCode, int) {
             if (KeyCode == ui::vbKeyReturn) Saraso_combo_LostFocus(*box, list);
-            if (box == &b_Atsakingas && KeyCode == ui::vbKeyTab) t_Indeksas.SetFocus();
+            // The focus goes on to the index, not to the next control in order.
+            if (box == &b_Atsakingas && KeyCode == ui::vbKeyTab) {
+                if (t_Indeksas.SetFocus()) KeyCode = 0;
+            }
         };
         l.nuoroda.Click = [list] {
             registration_values().mPogrupis = list;
@@ -333,12 +336,13 @@ void frm_reg_bylos::Naujo_pagalbinio_registravimas(ui::ComboBox& Laukelis) {
     const std::int32_t list = r.mPogrupis;
     if (list < 0 || list >= static_cast<std::int32_t>(RegistrationValues::kLists)) return;
     const auto at = static_cast<std::size_t>(list);
+    if (Istustintas_laukelis(Laukelis, list)) return;
     Laukelio_pirma_didzioji(Laukelis);
     // The refill chooses the registered item by its ID: by the typed text it
     // would choose nothing while a hand-back ID is pending (the plan opened
     // as the registration window's picker) and fall back to the first item.
     r.mPagalbines_ID[at] =
-        Pagalbines_registracija_VB(Laukelis.Text(), 0, list, module_values().mImones_ID, 0, true);
+        Pagalbines_registracija_VB(Laukelis.Text(), 0, list, module_values().mImones_ID, 0, false);
     Pagalbiniu_saraso_uzpildymas(Laukelis, list, 0, true, false);
 }
 
@@ -349,7 +353,7 @@ void frm_reg_bylos::v_Is_pagalbiniu_Click() {
                         : list == plan::kAtsakingi    ? &b_Atsakingas
                         : list == plan::kTeises_aktai ? &b_Teises_aktas
                                                       : nullptr;
-    if (box) Pagalbiniu_saraso_uzpildymas(*box, list, 0, true, false);
+    if (box) Pagalbiniu_saraso_atnaujinimas(*box, list);
     v_Is_pagalbiniu.Value(ui::vbUnchecked);
 }
 

@@ -248,11 +248,14 @@ void frm_reg_Pagalbines::Puslapio_rodymas(bool Zymeti_esama_tf) {
     }
     Mygtuku_busenos();
     step("Eilutes_parinkimas", [&] { Zymima_eilute_l = Eilutes_parinkimas(lv_Sarasas, Zymima_eilute_l); });
-    // While browsing, the selected row is the current item.
-    if (!Nauja_tf && !Redaguojama_tf)
+    // While browsing, the selected row is the current item and its text is
+    // shown. In new and edit mode the text being typed stays whatever page
+    // the person turns to or filters by (Tab through the page box turns one).
+    if (!Nauja_tf && !Redaguojama_tf) {
         if (const ui::ListItem* selected = lv_Sarasas.SelectedItem())
             r.mGrazintas_ID = whole_number_of(Variant(selected->SubItems(2)));
-    Teksto_rodymas();
+        Teksto_rodymas();
+    }
     Rodomas_puslapis_tf = false;
 }
 

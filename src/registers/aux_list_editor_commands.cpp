@@ -67,6 +67,11 @@ void frm_reg_Pagalbines::m_Issaugoti_Click() {
     const std::string tekstas = Pirma_didzioji(t_Tekstas.Text(), false);
     t_Tekstas.Text(tekstas);
     if (Redaguojama_tf) {
+        // An item emptied is no item: edit mode stays for a text or a cancel.
+        if (tekstas.empty()) {
+            Klaidos_pranesimas(kTuscias_tekstas);
+            return;
+        }
         if (tekstas == Atsimintas_tekstas_t) {
             Redaguojama_tf = false;
             Puslapio_rodymas(true);

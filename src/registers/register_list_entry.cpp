@@ -73,7 +73,29 @@ void frm_reg_Registru_sarasas::v_Nauja_Click() {
     Naujas_numeris();
 }
 
+// A new entry of the current year also joins the years formed after it, so
+// the store numbers it above their registers too: the proposal counts them,
+// else the list would show a number the store did not give.
+std::int32_t frm_reg_Registru_sarasas::later_years_highest_number() {
+    const std::int32_t shown = whole_number_of(Variant(Metai_t));
+    if (shown != current_year()) return 0;
+    std::int32_t highest = 0;
+    run_list_step("later years", [&] {
+        if (!Saraso_skaitymas(module_values().mImones_ID, "")) return;
+        const auto rows = data_values().mRinkinys;
+        for (rows->move_first(); !rows->eof(); rows->move_next()) {
+            const std::string years = text_of(rows->field(10)) + "," + text_of(rows->field(11));
+            for (const std::string& year : text::split(years, ","))
+                if (whole_number_of(Variant(year)) > shown)
+                    highest = std::max(highest, whole_number_of(rows->field(1)));
+        }
+        rows->close();
+    });
+    return highest;
+}
+
 void frm_reg_Registru_sarasas::Naujas_numeris() {
+    Didziausias_numeris_l = std::max(Didziausias_numeris_l, later_years_highest_number());
     ++Didziausias_numeris_l;
     run_list_step("Naujas_numeris", [&] { t_Eilutes_numeris.Text(std::to_string(Didziausias_numeris_l)); });
 }
@@ -419,14 +441,16 @@ void frm_reg_Registru_sarasas::b_Atsakingas_LostFocus() {
     aux_combo_lost_focus(kAtsakingi, b_Atsakingas);
 }
 
-// A typed text that the list lacks joins it at once, and the combo chooses it.
+// A typed text that the list lacks joins it at once, and the combo chooses it;
+// an emptied combo chooses nothing.
 void frm_reg_Registru_sarasas::aux_combo_lost_focus(int list, ui::ComboBox& combo) {
     if (combo.ListIndex() >= 0) return;
     auto& r = registration_values();
     r.mPogrupis = list;
+    if (Istustintas_laukelis(combo, list)) return;
     run_list_step("aux combo: capital", [&] { Laukelio_pirma_didzioji(combo); });
     run_list_step("Pagalbines_registracija_VB", [&] {
-        Pagalbines_registracija_VB(combo.Text(), 0, list, module_values().mImones_ID, 0, list == kAtsakingi);
+        Pagalbines_registracija_VB(combo.Text(), 0, list, module_values().mImones_ID, 0, false);
     });
     r.mPagalbines_ID[static_cast<std::size_t>(list)] = 0;
     run_list_step("aux combo: fill", [&] { Pagalbiniu_saraso_uzpildymas(combo, list, 0, true, false); });

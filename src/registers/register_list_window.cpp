@@ -327,9 +327,9 @@ void frm_reg_Registru_sarasas::v_Is_pagalbiniu_Click() {
     if (v_Is_pagalbiniu.Value() != ui::vbChecked) return;
     const std::int32_t list = registration_values().mPogrupis;
     if (list == kLaikotarpiai)
-        Pagalbiniu_saraso_uzpildymas(b_Laikotarpis, kLaikotarpiai, 0, true, false);
+        Pagalbiniu_saraso_atnaujinimas(b_Laikotarpis, kLaikotarpiai);
     else if (list == kAtsakingi)
-        Pagalbiniu_saraso_uzpildymas(b_Atsakingas, kAtsakingi, 0, true, false);
+        Pagalbiniu_saraso_atnaujinimas(b_Atsakingas, kAtsakingi);
     Show();
     v_Is_pagalbiniu.Value(ui::vbUnchecked);
 }

@@ -188,6 +188,7 @@ class frm_reg_Registru_sarasas : public ui::Form {
     // The row of the entry with that ID; the last row when none has it.
     std::int32_t ID_eilute(std::int32_t ID_l);
     void Naujas_numeris();
+    std::int32_t later_years_highest_number();
     void t_Identifikatorius_KeyPress(int& KeyAscii);
     void t_Pavadinimas_LostFocus();
     void t_Pastabos_LostFocus();

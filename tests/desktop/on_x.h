@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -117,8 +118,12 @@ struct OnX : RegistrationWindow {
     }
 
     void click(QPoint at) {
-        x.server->xdotool(
-            {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        // xdotool's --sync waits for the pointer to move, which it never does
+        // when it is there already (a button that lies where the last one was).
+        std::vector<std::string> args{"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click",
+                                      "1"};
+        if (QCursor::pos() != at) args.insert(args.begin() + 1, "--sync");
+        x.server->xdotool(args);
     }
     // A click at the centre of the control as it shows on the screen.
     void click(const ui::Control& c) {

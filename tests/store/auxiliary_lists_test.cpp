@@ -89,9 +89,9 @@ TEST_F(AuxiliaryLists, RegistrationFindsTheTextWhateverItsCaseAndBlanksOrAddsIt)
     EXPECT_NE(add("3 lapai", letters, 2), appendix) << "lists 1-5 are kept per register";
     EXPECT_EQ(add("3 LAPAI", orders, 2), appendix);
 
-    const int empty = add("", 0, 13);
-    EXPECT_GT(empty, 0) << "an empty text is an item when the caller allows it";
-    EXPECT_EQ(add("", 0, 13), empty);
+    for (const char* blank : {"", "   "})
+        EXPECT_EQ(add(blank, 0, 13), 0) << "\"" << blank << "\" names no item";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM aux_items WHERE text_key = ''").to_long(), 0);
 
     EXPECT_EQ(add("Bet kas", orders, 41), 0);
     EXPECT_EQ(add("Bet kas", orders, -1), 0);
@@ -143,10 +143,13 @@ TEST_F(AuxiliaryLists, AnIdClashIsAnErrorNotATextFoundAgain) {
     EXPECT_EQ(add("ŠKODA", 0, 10), skoda) << "a text already held is still found";
 }
 
-TEST_F(AuxiliaryLists, ARenameToAnotherItemsTextIsNotTaken) {
+TEST_F(AuxiliaryLists, ARenameToAnotherItemsTextOrToNothingIsNotTaken) {
     const int first = item(7, "Vykdyti"), second = item(7, "Susipažinti");
-    run("prdok_Pagalbines_redagavimas", {second, "VYKDYTI"});
-    EXPECT_EQ(scalar("SELECT text FROM aux_items WHERE id = $1", {second}).to_string(), "Susipažinti");
+    for (const char* taken : {"VYKDYTI", "", "  "}) {
+        run("prdok_Pagalbines_redagavimas", {second, taken});
+        EXPECT_EQ(scalar("SELECT text FROM aux_items WHERE id = $1", {second}).to_string(), "Susipažinti")
+            << "\"" << taken << "\"";
+    }
     run("prdok_Pagalbines_redagavimas", {first, "VYKDYTI"});
     EXPECT_EQ(scalar("SELECT text FROM aux_items WHERE id = $1", {first}).to_string(), "VYKDYTI");
     run("prdok_Pagalbines_redagavimas", {second, "Susipažinti skubiai"});

@@ -88,6 +88,10 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
         return;
     }
 
+    // The registers are list 0 whoever lists them: a number left from the
+    // field worked in last (the case indexes, while a register switch lays
+    // out a kind that has them) would dress their rows as that list's.
+    if (combo == &b_Registras) r.mPogrupis = 0;
     const std::int32_t list = r.mPogrupis;
     const bool listed = list >= 0 && list < static_cast<std::int32_t>(RegistrationValues::kLists);
     run_step("Isklotines_uzpildymas: rows", [&] {

@@ -81,14 +81,17 @@ std::optional<ado::Rowset> search_list(Call& call) {
 
 // prdok_Pagalbines_registracija_VB (@Tekstas_t255, @Saraso_ID_l,
 // @Pogrupio_ID_l, @Imones_ID_l, @Alternatyvus_ID_l): the ID of the item that
-// holds the text, found by its folded key or added with popularity 0. An
-// empty text is a legitimate item. A list outside 0..40 answers 0.
+// holds the text, found by its folded key or added with popularity 0. A text
+// of blanks or nothing names no item: a field a person emptied must not leave
+// an empty entry in the list to be picked from later. It answers 0, as does a
+// list outside 0..40.
 std::optional<ado::Rowset> register_item(Call& call) {
     const std::string item_text = call.text(1);
     const int list = call.integer(3);
-    if (list < 0 || list > kLastList) return single_value("ID", 0);
+    std::string folded = fold_key(item_text);
+    if (list < 0 || list > kLastList || folded.empty()) return single_value("ID", 0);
     const std::vector<Variant> key{call.integer(4), list, stored_register(list, call.integer(2)),
-                                   fold_key(item_text)};
+                                   std::move(folded)};
     const char* find =
         "SELECT id FROM aux_items WHERE company_id = $1 AND list_no = $2 AND register_id = $3"
         " AND text_key = $4";
@@ -137,6 +140,8 @@ std::optional<ado::Rowset> rename_item(Call& call) {
     const std::string key = fold_key(item_text);
     if (const std::string refused = refused_by_version(call, id, 3); !refused.empty())
         return single_value("Atsakymas", refused);
+    // As a registration does, a rename never leaves an empty item in a list.
+    if (key.empty()) return single_value("Atsakymas", "Tuščias teksto laukelis");
     const Variant clash = call.db.scalar(
         "SELECT o.id FROM aux_items o JOIN aux_items i ON i.company_id = o.company_id"
         " AND i.list_no = o.list_no AND i.register_id = o.register_id"
