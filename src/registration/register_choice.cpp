@@ -114,14 +114,8 @@ void frm_reg_Registras::Metu_registru_sarasas() {
         Registru_eiluciu_irasymas(*rows);
         const auto found = std::find(Registru_duomenys.begin(), Registru_duomenys.end(), Saraso_ID_l);
         b_Registras.ListIndex(static_cast<int>(found - Registru_duomenys.begin()));
-        // The side list showing the registers offers the year's own. The
-        // switch has just filled the kind's lists (the case files last): the
-        // rows are the registers' names, not case-file rows.
-        auto& r = registration_values();
-        if (refers_to(r.mAktyvus_laukas, b_Registras)) {
-            r.mPogrupis = 0;
-            Isklotines_uzpildymas(kRegistrai);
-        }
+        // The side list showing the registers offers the year's own.
+        if (refers_to(registration_values().mAktyvus_laukas, b_Registras)) Isklotines_uzpildymas(kRegistrai);
     });
     m.mBlokuoti_ivykius = guard;
 }
