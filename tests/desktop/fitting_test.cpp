@@ -143,16 +143,12 @@ TEST(FittingLaptops, EveryWindowFitsEveryLaptopScreen) {
     const Screen screens[] = {{"1366x768", 96}, {"1366x768", 120}, {"1366x768", 144}, {"1024x768", 96}};
     for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(s.size) + " at " + std::to_string(s.dpi) + " dpi");
-        shell::ProcessOptions o;
-        o.timeout = std::chrono::seconds(600);
-        const auto r = shell::run(
-            {"env", std::string("VELMORA_TEST_SCREEN=") + s.size, "QT_FONT_DPI=" + std::to_string(s.dpi),
-             std::filesystem::read_symlink("/proc/self/exe").string(),
-             "--gtest_filter=Fitting.EveryWindowFitsTheScreen"},
-            o);
-        for (const std::string& line : text::split(r.output, "\n"))
-            if (line.starts_with("[ size") || line.starts_with("[ picture")) std::cout << line << "\n";
-        EXPECT_EQ(r.exit_code, 0) << r.output;
+        std::string output;
+        EXPECT_EQ(run_test_alone(
+                      {std::string("VELMORA_TEST_SCREEN=") + s.size, "QT_FONT_DPI=" + std::to_string(s.dpi)},
+                      "Fitting.EveryWindowFitsTheScreen", output),
+                  0)
+            << output;
     }
 }
 

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/process.h"
+#include "platform/text/text.h"
 #include "platform/ui/qt/renderer.h"
 #include "registration/registration_fixture.h"
 #include "support/patience.h"
@@ -261,5 +263,23 @@ struct OnX : RegistrationWindow {
         return r;
     }
 };
+
+// Runs one test of this program again in a process of its own, with the
+// environment given (another screen, text size or no window manager), and
+// passes its size and picture lines on; its exit code, 0 when it passed.
+inline int run_test_alone(const std::vector<std::string>& environment, const std::string& test,
+                          std::string& output) {
+    shell::ProcessOptions o;
+    o.timeout = std::chrono::seconds(600);
+    std::vector<std::string> command{"env"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
+    command.push_back("--gtest_filter=" + test);
+    const auto r = shell::run(command, o);
+    for (const std::string& line : text::split(r.output, "\n"))
+        if (line.starts_with("[ size") || line.starts_with("[ picture")) std::cout << line << "\n";
+    output = r.output;
+    return r.exit_code;
+}
 
 }  // namespace velmora

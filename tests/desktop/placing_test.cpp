@@ -105,15 +105,11 @@ TEST_F(Placing, TheRegistrationWindowOpensAtAUsableSize) {
 }
 
 TEST(PlacingWithoutWindowManager, TheRegistrationWindowOpensAtItsDesignedSize) {
-    shell::ProcessOptions o;
-    o.timeout = std::chrono::seconds(600);
-    const auto r = shell::run(
-        {"env", "VELMORA_TEST_NO_WINDOW_MANAGER=1", std::filesystem::read_symlink("/proc/self/exe").string(),
-         "--gtest_filter=Placing.TheRegistrationWindowOpensAtAUsableSize"},
-        o);
-    for (const std::string& line : text::split(r.output, "\n"))
-        if (line.starts_with("[ size") || line.starts_with("[ picture")) std::cout << line << "\n";
-    EXPECT_EQ(r.exit_code, 0) << r.output;
+    std::string output;
+    EXPECT_EQ(run_test_alone({"VELMORA_TEST_NO_WINDOW_MANAGER=1"},
+                             "Placing.TheRegistrationWindowOpensAtAUsableSize", output),
+              0)
+        << output;
 }
 
 }  // namespace

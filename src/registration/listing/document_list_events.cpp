@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/combo_list_helpers.h"
 #include "common/tooltips.h"
 #include "data/module_values.h"
 #include "platform/ui/types.h"
@@ -50,18 +51,7 @@ void frm_reg_Registras::lv_Sarasas_Click() {
 // Every key that moves the selection has moved it already: the shown record
 // follows it, so that "Redaguoti" edits the highlighted row.
 void frm_reg_Registras::lv_Sarasas_KeyUp(int& KeyCode, int) {
-    switch (KeyCode) {
-        case ui::vbKeyUp:
-        case ui::vbKeyDown:
-        case ui::vbKeyPageUp:
-        case ui::vbKeyPageDown:
-        case ui::vbKeyHome:
-        case ui::vbKeyEnd:
-            lv_Sarasas_Click();
-            break;
-        default:
-            break;
-    }
+    if (Eilute_keiciantis_klavisas(KeyCode)) lv_Sarasas_Click();
 }
 
 void frm_reg_Registras::lv_Sarasas_MouseMove(int, int, float X, float Y) {
