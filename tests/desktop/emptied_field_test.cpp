@@ -39,9 +39,7 @@ TEST_F(EmptiedField, ACaseFilesTermEmptiedByTabIsNoItemAndSavesAsNone) {
     const long before = sql("SELECT COUNT(*) FROM aux_items").to_long();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        ASSERT_TRUE(click_row_showing(plan.lv_Bylu_sarasas, "Gauti dokumentai"));
-        click(plan.m_Redaguoti);
-        ASSERT_TRUE(wait_until([&] { return plan.Redagavimas_tf; }));
+        ASSERT_TRUE(edit_row(plan, plan.lv_Bylu_sarasas, "Gauti dokumentai"));
         ui::ComboBox& box = plan.*c.box;
         empty_and_leave(plan, box);
         EXPECT_EQ(empty_items(), 0) << "an emptied box registers nothing";
@@ -92,9 +90,7 @@ TEST_F(EmptiedField, AnEmptiedTermStaysEmptyAfterTheListEditorAddsAnItem) {
     auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
     plan.Show();
     ASSERT_NE(shown(plan), nullptr);
-    ASSERT_TRUE(click_row_showing(plan.lv_Bylu_sarasas, "Gauti dokumentai"));
-    click(plan.m_Redaguoti);
-    ASSERT_TRUE(wait_until([&] { return plan.Redagavimas_tf; }));
+    ASSERT_TRUE(edit_row(plan, plan.lv_Bylu_sarasas, "Gauti dokumentai"));
     empty_and_leave(plan, plan.b_Terminas);
 
     // The term list's editor opened from the field's caption, an item added, closed.

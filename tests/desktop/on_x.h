@@ -148,6 +148,14 @@ struct OnX : RegistrationWindow {
         if (found) click(list->viewport()->mapToGlobal(list->visualRect(row).center()));
         return found;
     }
+    // "Redaguoti" pressed on the row of a window's list that shows `text`;
+    // false when the row is not drawn or edit mode does not come.
+    template <class Window>
+    bool edit_row(Window& w, const ui::Control& list, const std::string& text) {
+        if (!click_row_showing(list, text)) return false;
+        click(w.m_Redaguoti);
+        return wait_until([&] { return w.Redagavimas_tf; });
+    }
     // The window shown maximised, as it opens, then restored by the person
     // with a double click on its title bar; null when either fails.
     QWidget* restored(const ui::Form& f) {

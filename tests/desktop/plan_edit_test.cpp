@@ -9,10 +9,8 @@ namespace {
 
 struct PlanEdit : OnX {
     frm_reg_bylos& plan() { return window_named<frm_reg_bylos>("frm_reg_bylos"); }
-    void edit_row(const std::string& title) {
-        ASSERT_TRUE(click_row_showing(plan().lv_Bylu_sarasas, title));
-        click(plan().m_Redaguoti);
-        ASSERT_TRUE(wait_until([&] { return plan().Redagavimas_tf; }));
+    void edit_case_file(const std::string& title) {
+        ASSERT_TRUE(edit_row(plan(), plan().lv_Bylu_sarasas, title));
     }
     void retype(ui::Control& field, const std::string& text) {
         click(field);
@@ -34,9 +32,7 @@ TEST_F(PlanEdit, TabOutOfTheLastFieldKeepsWhatWasTypedAndGoesToTheIndex) {
     auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
     plan.Show();
     ASSERT_NE(shown(plan), nullptr);
-    ASSERT_TRUE(click_row_showing(plan.lv_Bylu_sarasas, "Įgaliojimai"));
-    click(plan.m_Redaguoti);
-    ASSERT_TRUE(wait_until([&] { return plan.Redagavimas_tf; }));
+    ASSERT_TRUE(edit_row(plan, plan.lv_Bylu_sarasas, "Įgaliojimai"));
 
     const std::string title = "Įgaliojimai ir sutikimai", person = "Jonas Jonaitis";
     click(plan.t_Antraste);
@@ -81,7 +77,7 @@ TEST_F(PlanEdit, ARenumberedCaseFileIsTheOneChosenAndTheNextEditChangesIt) {
     click(w.m_Atsaukti);
     ASSERT_TRUE(wait_until([&] { return !w.Naujas_tf; }));
 
-    edit_row("Skundai");
+    edit_case_file("Skundai");
     retype(w.t_Indeksas, "9");
     save();
     EXPECT_EQ(title_at("1.9"), "Skundai");
