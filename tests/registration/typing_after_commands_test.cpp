@@ -1,6 +1,6 @@
-// A clerk presses "Naujas" or "Redaguoti" and types the record at once: the
-// letters go into the record's first field that keeps them, and the saved row
-// holds them. Kind 4's vacationer picker keeps the focus: the person is
+// A clerk presses "Naujas" or "Redaguoti", or saves a new record, and types
+// the record at once: the letters go into the record's first field that keeps
+// them, and the saved row holds them. Kind 4's vacationer picker keeps the focus: the person is
 // picked first.
 
 #include <string>
@@ -54,6 +54,23 @@ TEST_F(TypingAtOnce, ANewRecordTypedRightAfterNaujasIsSavedWithItsTitle) {
     }
 }
 
+// Records registered one after another: each save leaves the window on the
+// next number with the focus back in the title, so the next one is typed at
+// once too.
+TEST_F(TypingAtOnce, RecordsTypedOneAfterAnotherAreEachSavedWithTheirTitles) {
+    switch_to(1);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    for (const std::string title : {"Dėl pirmojo", "Dėl antrojo", "Dėl trečiojo"}) {
+        SCOPED_TRACE(title);
+        const std::int32_t id = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(type_at_focus(title)) << focused() << ": " << user.refusal();
+        save(w);
+        ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+        EXPECT_EQ(stored_title(id), title);
+        ASSERT_TRUE(w.Naujas_irasas_tf);
+    }
+}
+
 // Where the typing goes after "Naujas", per kind: the first field in tab order
 // that keeps letters (the registration date, filled with today, keeps digits
 // only).
@@ -64,8 +81,8 @@ struct FirstField {
 
 TEST_F(TypingAtOnce, NaujasLeavesTheFocusInTheKindsFirstTextField) {
     const FirstField table[] = {
-        {1, "t_Antraste"},  {2, "t_Antraste"},    {7, "b_Imone(7)"},  {8, "b_Imone(8)"},  {10, "b_Antraste"},
-        {38, "t_Antraste"}, {39, "b_Marke"}, {40, "b_Pastabos"}, {60, "t_Antraste"},
+        {1, "t_Antraste"},  {2, "t_Antraste"}, {7, "b_Imone(7)"},  {8, "b_Imone(8)"},  {10, "b_Antraste"},
+        {38, "t_Antraste"}, {39, "b_Marke"},   {40, "b_Pastabos"}, {60, "t_Antraste"},
     };
     for (const FirstField& f : table) {
         SCOPED_TRACE(f.kind);

@@ -10,8 +10,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
-#include "platform/ui/input.h"
-#include "registration/entry/typed_fields.h"
+#include "registration/records/entry_focus.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -30,31 +29,6 @@ bool offers_year(const ui::ComboBox& years, std::int32_t year) {
     for (int i = 0; i < years.ListCount(); ++i)
         if (years.List(i) == std::to_string(year)) return true;
     return false;
-}
-
-// A field the record's typing goes into: an editable text that keeps letters.
-// The attachment's file and type boxes belong to the attachment.
-bool takes_typing(const frm_reg_Registras& w, const ui::Control& c) {
-    const ui::Control* frame = c.container().as_control();
-    if (frame == &w.f_Failas || frame == &w.f_Dokumento_tipas) return false;
-    const auto* edit = dynamic_cast<const ui::EditBox*>(&c);
-    if (!edit || edit->Locked() || !registration::keeps_letters(c.Name())) return false;
-    const auto* combo = dynamic_cast<const ui::ComboBox*>(&c);
-    return !combo || combo->Style() != ui::vbComboDropdownList;
-}
-
-// A clerk types the record right after "Naujas" or "Redaguoti": the focus
-// leaves the command for the first field in tab order that typing goes into
-// (the command keeps no typing, and a blank typed on it would press it
-// again). A picker the command opened in the side list keeps the focus: the
-// person is picked first (kind 4's vacationer).
-void focus_first_entry_field(frm_reg_Registras& w) {
-    if (w.lv_Isklotine.has_focus() && w.lv_Isklotine.Enabled()) return;
-    for (ui::Control* c : w.tab_order())
-        if (takes_typing(w, *c) && ui::input::tab_reaches(*c)) {
-            c->SetFocus();
-            return;
-        }
 }
 
 }  // namespace
