@@ -25,7 +25,11 @@ bool takes_typing(const frm_reg_Registras& w, const ui::Control& c) {
 }  // namespace
 
 void focus_first_entry_field(frm_reg_Registras& w) {
-    if (w.lv_Isklotine.has_focus() && w.lv_Isklotine.Enabled()) return;
+    // A picker open in the side list (its check boxes shown, or the focus
+    // given to it) is where the person goes next: a field's focus would
+    // fill the side list with the field's own list.
+    const ui::ListView& side = w.lv_Isklotine;
+    if (side.Enabled() && (side.has_focus() || side.Checkboxes())) return;
     for (ui::Control* c : w.tab_order())
         if (takes_typing(w, *c) && ui::input::tab_reaches(*c)) {
             c->SetFocus();
