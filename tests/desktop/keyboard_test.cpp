@@ -106,6 +106,40 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
     EXPECT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
 }
 
+// A clerk presses "Naujas" and types the record at once, blanks and all: the
+// letters go into the title, no blank presses the command again, and the
+// record saves with them; "Redaguoti" then typing changes the same field.
+TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiGoesIntoTheRecord) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    const std::string title = "Dėl darbo laiko";
+    type(title);
+    EXPECT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; }))
+        << "\"" << w.t_Antraste.Text() << "\" " << picture("typed-after-naujas");
+    ASSERT_TRUE(w.Naujas_irasas_tf) << "a blank typed pressed \"Naujas\" again";
+    click(w.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
+
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && w.m_Redaguoti.Enabled(); }));
+    const std::int32_t shown_id = registration_values().mRegistro_ID;
+    const std::string before = title_of(shown_id);
+    ASSERT_FALSE(before.empty());
+    click(w.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    const std::string added = " ir poilsio";
+    type(added);
+    EXPECT_TRUE(wait_until([&] { return w.t_Antraste.Text().find(added) != std::string::npos; }))
+        << "\"" << w.t_Antraste.Text() << "\" " << picture("typed-after-redaguoti");
+    ASSERT_TRUE(w.Redagavimas_tf) << "a blank typed pressed a command";
+    click(w.m_Issaugoti);
+    EXPECT_TRUE(wait_until([&] { return title_of(shown_id).find(added) != std::string::npos; }))
+        << title_of(shown_id) << ::testing::PrintToString(boxes);
+}
+
 // Down held or pressed quickly in the side list: every press moves one
 // register on, the ones pressed while a register is still being switched too.
 TEST_F(Keyboard, KeysPressedWhileARegisterSwitchesAreKept) {

@@ -115,9 +115,10 @@ TEST_F(Reading, TabWalksANewRecordTopToBottomShowingEveryStop) {
     ASSERT_EQ(module_values().mRegistro_tipas, 1);
     const long rows = sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long();
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf && w.ActiveControl() == &w.v_Nauja; }));
+    // "Naujas" leaves the focus in the title, where a clerk types first.
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf && w.ActiveControl() == &w.t_Antraste; }));
 
-    // Tab from "Naujas" round the window and back to it.
+    // Tab from the title round the window and back to it.
     std::vector<std::string> stops, faults;
     std::vector<ui::Control*> fields;
     for (int i = 0; i < 60; ++i) {
@@ -127,18 +128,18 @@ TEST_F(Reading, TabWalksANewRecordTopToBottomShowingEveryStop) {
             << "Tab stays on " << before->control_key();
         renderer->sync();
         ASSERT_TRUE(wait_until([&] { return focus_fault(*renderer, w).empty(); }, 2000))
-            << "after " << (stops.empty() ? "Naujas" : stops.back()) << ": " << focus_fault(*renderer, w);
-        if (w.ActiveControl() == &w.v_Nauja) break;
+            << "after " << (stops.empty() ? "t_Antraste" : stops.back()) << ": " << focus_fault(*renderer, w);
+        if (w.ActiveControl() == &w.t_Antraste) break;
         stops.push_back(w.ActiveControl()->control_key());
         if (stops.size() == 1) picture("registration-new-record-first-stop");
     }
     ASSERT_FALSE(stops.empty());
-    EXPECT_EQ(stops.front(), "t_Data_nuo(0)") << "the date is the first field";
-    // The fields row by row, top to bottom, then the commands and the lists.
+    // The fields row by row, top to bottom, then the commands and the lists,
+    // "Naujas", and the date, the first field Tab reaches from it.
     const std::vector<std::string> clerk = {
-        "t_Data_nuo(0)",    "t_Antraste",   "v_Indeksiukas", "b_Pastabos", "b_Failo_vardas",
-        "m_Prisegti_faila", "b_Priedas(1)", "m_Rengejas(1)", "m_Gavejas",  "m_Issaugoti",
-        "m_Atsaukti",       "lv_Isklotine", "lv_Sarasas"};
+        "v_Indeksiukas", "b_Pastabos", "b_Failo_vardas", "m_Prisegti_faila", "b_Priedas(1)",
+        "m_Rengejas(1)", "m_Gavejas",  "m_Issaugoti",    "m_Atsaukti",       "lv_Isklotine",
+        "lv_Sarasas",    "v_Nauja",    "t_Data_nuo(0)"};
     EXPECT_EQ(stops, clerk);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), rows) << "Tab writes nothing";
 }

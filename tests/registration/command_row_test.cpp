@@ -31,8 +31,10 @@ TEST_F(CommandRow, SaveLiesInFrontOfEditAndFinishInFrontOfClose) {
     EXPECT_EQ(w.m_Redaguoti.covered_by(), &w.m_Issaugoti);
     EXPECT_EQ(w.m_Atsaukti.covered_by(), nullptr);
     EXPECT_EQ(w.m_Trinti.covered_by(), nullptr);
+    // The focus left it for the record's first text field: typing goes there.
     EXPECT_EQ(user.picture(w.m_Redaguoti),
-              "  m_Redaguoti: button \"Redaguoti\" [disabled] <focus> [covered by m_Issaugoti]");
+              "  m_Redaguoti: button \"Redaguoti\" [disabled] [covered by m_Issaugoti]");
+    EXPECT_EQ(w.ActiveControl(), &w.t_Antraste);
 }
 
 TEST_F(CommandRow, EditDuringANewEntryChangesNothingAndTakesNoSecondReservation) {

@@ -16,6 +16,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/entry/side_list_rows.h"
+#include "registration/entry/typed_fields.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -43,6 +44,12 @@ constexpr KeyFilter kKey_filters[] = {
     {"t_Data_iki", Keys::Date, {4, -1}},       {"t_Trukme", Keys::Digits, {4, 0}},
     {"t_Iraso_numeris", Keys::Date, {-1, -1}}, {"t_AK_GD", Keys::DateAndBlank, {-1, -1}},
 };
+
+const KeyFilter* key_filter(std::string_view name) {
+    for (const KeyFilter& f : kKey_filters)
+        if (f.control == name) return &f;
+    return nullptr;
+}
 
 bool keeps(Keys keys, int key) {
     if (key == ui::vbKeyBack) return true;
@@ -85,12 +92,14 @@ bool plain_whole_number(const std::string& text) {
 
 }  // namespace
 
+bool registration::keeps_letters(std::string_view field_name) {
+    return key_filter(field_name) == nullptr;
+}
+
 void frm_reg_Registras::Teksto_lauko_KeyPress(ui::TextBox& Laukelis, int& KeyAscii) {
     const std::string& name = Laukelis.Name();
     const int index = Laukelis.Index();
-    const KeyFilter* filter = nullptr;
-    for (const KeyFilter& f : kKey_filters)
-        if (f.control == name) filter = &f;
+    const KeyFilter* filter = key_filter(name);
     if (!filter) return;
     // The validity of a supply contract is a free text while v_Data is unticked.
     const bool free_text = name == "t_Data_iki" && Tiekimo_registras_tf && v_Data.Value() == 0;

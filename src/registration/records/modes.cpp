@@ -10,6 +10,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
+#include "registration/records/entry_focus.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -64,6 +65,7 @@ void frm_reg_Registras::v_Nauja_Click() {
                 if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
             });
             Tuscio_iraso_isiminimas();
+            run_step("v_Nauja_Click: focus", [&] { focus_first_entry_field(*this); });
         } else {
             m_Atsaukti_Click();
         }
@@ -157,6 +159,7 @@ void frm_reg_Registras::m_Redaguoti_Click() {
         run_step("m_Redaguoti_Click: vacationer again", [&] { v_Atostogaujantis.Value(ui::vbChecked); });
         Atostogaujancio_pazymejimas(Atostogaujancio_eilute_l);
     }
+    run_step("m_Redaguoti_Click: focus", [&] { focus_first_entry_field(*this); });
 }
 
 void frm_reg_Registras::v_Laisvas_irasas_Click() {

@@ -15,6 +15,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "platform/ui/message_box.h"
+#include "registration/records/entry_focus.h"
 #include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
@@ -118,6 +119,7 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
     Tuscio_iraso_isiminimas();
+    run_step("Save: focus", [&] { focus_first_entry_field(*this); });
     return true;
 }
 

@@ -162,6 +162,11 @@ void Renderer::Impl::sync() {
         if (dirty_windows.count(f)) sync_window(*f, done);
     for (Control* c : dirty_controls)
         if (!done.count(c) && controls_.count(c)) apply(*c);
+    // The focus is placed once every control shows its state: a control
+    // enabled or shown in the step that gave it the focus takes Qt's too.
+    for (Form* f : std::vector<Form*>(windows()))
+        if (auto it = windows_.find(f); dirty_windows.count(f) && it != windows_.end() && it->second.shown)
+            apply_focus(*f, it->second);
     for (Form* f : std::exchange(refit_, {}))
         if (auto it = windows_.find(f); it != windows_.end()) fit_content(*f, it->second);
     syncing_ = false;
@@ -219,7 +224,6 @@ void Renderer::Impl::sync_window(Form& f, std::unordered_set<const Control*>& do
         if (activated_ == &f) activated_ = nullptr;
     }
     e.shown = want;
-    if (want) apply_focus(f, e);
 }
 
 QWidget* Renderer::Impl::container_widget(Control& c) {

@@ -1,0 +1,40 @@
+// The first field typing goes into takes the focus: a command that keeps it
+// takes no typing, and a blank typed on it would press it again.
+
+#include "registration/records/entry_focus.h"
+
+#include "platform/ui/input.h"
+#include "registration/entry/typed_fields.h"
+#include "registration/registration_window.h"
+
+namespace velmora {
+
+namespace {
+
+// A field the record's typing goes into: an editable text that keeps letters.
+// The attachment's file and type boxes belong to the attachment.
+bool takes_typing(const frm_reg_Registras& w, const ui::Control& c) {
+    const ui::Control* frame = c.container().as_control();
+    if (frame == &w.f_Failas || frame == &w.f_Dokumento_tipas) return false;
+    const auto* edit = dynamic_cast<const ui::EditBox*>(&c);
+    if (!edit || edit->Locked() || !registration::keeps_letters(c.Name())) return false;
+    const auto* combo = dynamic_cast<const ui::ComboBox*>(&c);
+    return !combo || combo->Style() != ui::vbComboDropdownList;
+}
+
+}  // namespace
+
+void focus_first_entry_field(frm_reg_Registras& w) {
+    // A picker open in the side list (its check boxes shown, or the focus
+    // given to it) is where the person goes next: a field's focus would
+    // fill the side list with the field's own list.
+    const ui::ListView& side = w.lv_Isklotine;
+    if (side.Enabled() && (side.has_focus() || side.Checkboxes())) return;
+    for (ui::Control* c : w.tab_order())
+        if (takes_typing(w, *c) && ui::input::tab_reaches(*c)) {
+            c->SetFocus();
+            return;
+        }
+}
+
+}  // namespace velmora

@@ -1,0 +1,121 @@
+// A clerk presses "Naujas" or "Redaguoti", or saves a new record, and types
+// the record at once: the letters go into the record's first field that keeps
+// them, and the saved row holds them. Kind 4's vacationer picker keeps the focus: the person is
+// picked first.
+
+#include <string>
+
+#include "registration/register_kinds.h"
+#include "registration_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct TypingAtOnce : RegistrationWindow {
+    frm_reg_Registras& w = open();
+
+    // Keys typed wherever the focus is, as a person types without aiming.
+    bool type_at_focus(const std::string& text) {
+        ui::Control* at = w.ActiveControl();
+        if (!at) return false;
+        return user.type(*at, text);
+    }
+    std::string focused() const { return w.ActiveControl() ? w.ActiveControl()->control_key() : "nothing"; }
+    std::string stored_title(std::int32_t id) {
+        return sql("SELECT antraste FROM entries WHERE id = $1 AND state = 1", {id}).to_string();
+    }
+};
+
+// "Naujas" by the mouse and by Space on the focused button.
+struct Press {
+    const char* how;
+    bool by_space;
+};
+
+TEST_F(TypingAtOnce, ANewRecordTypedRightAfterNaujasIsSavedWithItsTitle) {
+    for (const Press& press : {Press{"click", false}, Press{"Space", true}}) {
+        SCOPED_TRACE(press.how);
+        switch_to(1);
+        if (press.by_space) {
+            ASSERT_TRUE(user.focus(w.v_Nauja));
+            ASSERT_TRUE(user.key(w.v_Nauja, ui::vbKeySpace));
+        } else {
+            ASSERT_TRUE(user.click(w.v_Nauja));
+        }
+        ASSERT_TRUE(w.Naujas_irasas_tf);
+        const std::int32_t id = registration_values().mRezervuotas_ID;
+        const std::string title = std::string("Dėl atostogų grafiko ") + press.how;
+        ASSERT_TRUE(type_at_focus(title)) << focused() << ": " << user.refusal();
+        EXPECT_TRUE(w.Naujas_irasas_tf) << "a blank typed pressed the command again";
+        save(w);
+        ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+        EXPECT_EQ(stored_title(id), title);
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+    }
+}
+
+// Records registered one after another: each save leaves the window on the
+// next number with the focus back in the title, so the next one is typed at
+// once too.
+TEST_F(TypingAtOnce, RecordsTypedOneAfterAnotherAreEachSavedWithTheirTitles) {
+    switch_to(1);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    for (const std::string title : {"Dėl pirmojo", "Dėl antrojo", "Dėl trečiojo"}) {
+        SCOPED_TRACE(title);
+        const std::int32_t id = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(type_at_focus(title)) << focused() << ": " << user.refusal();
+        save(w);
+        ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+        EXPECT_EQ(stored_title(id), title);
+        ASSERT_TRUE(w.Naujas_irasas_tf);
+    }
+}
+
+// Where the typing goes after "Naujas", per kind: the first field in tab order
+// that keeps letters (the registration date, filled with today, keeps digits
+// only).
+struct FirstField {
+    std::int32_t kind;
+    const char* control;
+};
+
+TEST_F(TypingAtOnce, NaujasLeavesTheFocusInTheKindsFirstTextField) {
+    const FirstField table[] = {
+        {1, "t_Antraste"},  {2, "t_Antraste"}, {7, "b_Imone(7)"},  {8, "b_Imone(8)"},  {10, "b_Antraste"},
+        {38, "t_Antraste"}, {39, "b_Marke"},   {40, "b_Pastabos"}, {60, "t_Antraste"},
+    };
+    for (const FirstField& f : table) {
+        SCOPED_TRACE(f.kind);
+        switch_to(f.kind);
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        EXPECT_EQ(focused(), f.control);
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+    }
+}
+
+TEST_F(TypingAtOnce, AnEditTypedRightAfterRedaguotiIsSaved) {
+    switch_to(1);
+    ASSERT_GT(w.lv_Sarasas.ListItems().Count(), 0);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    const std::int32_t id = registration_values().mRegistro_ID;
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    ASSERT_TRUE(w.Redagavimas_tf);
+    const std::string title = "Dėl pataisyto įsakymo";
+    ASSERT_TRUE(type_at_focus(title)) << focused() << ": " << user.refusal();
+    EXPECT_TRUE(w.Redagavimas_tf) << "a blank typed pressed a command";
+    save(w);
+    EXPECT_EQ(stored_title(id), title);
+}
+
+// The vacationer is picked before anything is typed: "Naujas" opens the
+// picker in the side list and leaves the focus there.
+TEST_F(TypingAtOnce, AVacationOrdersNaujasLeavesTheFocusInTheVacationerPicker) {
+    switch_to(registration::kAtostogu_isakymai);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_EQ(w.ActiveControl(), &w.lv_Isklotine) << focused();
+    EXPECT_TRUE(w.lv_Isklotine.Enabled());
+}
+
+}  // namespace
+}  // namespace velmora
