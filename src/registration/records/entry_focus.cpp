@@ -5,7 +5,7 @@
 
 #include "platform/ui/input.h"
 #include "registration/entry/typed_fields.h"
-#include "registration/registration_window.h"
+#include "registration/registration_controls.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ namespace {
 
 // A field the record's typing goes into: an editable text that keeps letters.
 // The attachment's file and type boxes belong to the attachment.
-bool takes_typing(const frm_reg_Registras& w, const ui::Control& c) {
+bool takes_typing(const RegistrationControls& w, const ui::Control& c) {
     const ui::Control* frame = c.container().as_control();
     if (frame == &w.f_Failas || frame == &w.f_Dokumento_tipas) return false;
     const auto* edit = dynamic_cast<const ui::EditBox*>(&c);
@@ -24,7 +24,7 @@ bool takes_typing(const frm_reg_Registras& w, const ui::Control& c) {
 
 }  // namespace
 
-void focus_first_entry_field(frm_reg_Registras& w) {
+void focus_first_entry_field(RegistrationControls& w) {
     // A picker open in the side list (its check boxes shown, or the focus
     // given to it) is where the person goes next: a field's focus would
     // fill the side list with the field's own list.

@@ -3,13 +3,13 @@
 
 namespace velmora {
 
-class frm_reg_Registras;
+class RegistrationControls;
 
 // A clerk types the record right after "Naujas", "Redaguoti" or the save of
 // a new record: the focus goes to the first field in tab order that typing
 // goes into (an editable text that keeps letters, the attachment's boxes
 // aside). A picker open in the side list keeps it: the person is picked
 // first (kind 4's vacationer).
-void focus_first_entry_field(frm_reg_Registras& w);
+void focus_first_entry_field(RegistrationControls& w);
 
 }  // namespace velmora
