@@ -155,7 +155,9 @@ std::string text_for(frm_reg_Registras& w, Text text) {
         case Text::Full:
             return w.Vardu_tekstas(false, false);
         case Text::Methods: {
-            const std::string first = w.Issiuntimo_budai.empty() ? "" : w.Issiuntimo_budai[0].Vardas;
+            // The working selection the tick just rebuilt: the kept methods
+            // still hold a method unticked last until the list loses the focus.
+            const std::string first = w.Pasirinkimas.empty() ? "" : w.Pasirinkimas[0].Vardas;
             return w.Pasirinktu_virsus_l > 0 ? first + " ..." : first;
         }
         case Text::SelectedRow: {
@@ -324,12 +326,20 @@ void frm_reg_Registras::lv_Isklotine_KeyPress(int& KeyAscii) {
         Pazymetu_asmenu_surinkimas(*active, true);
 }
 
-// Enter or F4 does what a double click does: the register list, or the
-// editor of the list shown.
+// An arrow chooses as a click does; in a tick list the highlight stays on the
+// row the arrow reached, which collecting the ticks would move back to the
+// first ticked row (the next arrow would start from there, so keys alone
+// could tick one row only). Enter or F4 does what a double click does: the
+// register list, or the editor of the list shown.
 void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown)
+    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) {
+        const ui::ListItem* reached = lv_Isklotine.SelectedItem();
+        const int at = reached ? reached->Index() : 0;
         lv_Isklotine_Click();
-    else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
+        auto& items = lv_Isklotine.ListItems();
+        if (lv_Isklotine.Checkboxes() && at >= 1 && at <= items.Count())
+            lv_Isklotine.SelectedItem(&items(at));
+    } else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
         lv_Isklotine_DblClick();
 }
 
