@@ -181,6 +181,23 @@ void apply_captions(frm_reg_Registras& w, std::span<const CaptionRule> rules) {
     }
 }
 
+// Collecting the ticks makes the first ticked row the highlighted one; the
+// highlight stays where the person's tick or arrow left it (else Down after a
+// tick starts again from the first ticked row, and keys alone tick one row
+// only; a click on a check box leaves the selection as it was). The vacation
+// register's collecting moves nothing, and its tick highlights the new
+// vacationer's row on purpose.
+template <class Act>
+void keeping_highlight(ui::ListView& list, Act act) {
+    const ui::ListItem* before = list.SelectedItem();
+    const int at = before ? before->Index() : 0;
+    act();
+    auto& items = list.ListItems();
+    if (module_values().mRegistro_tipas != registration::kAtostogu_isakymai && list.Checkboxes() && at >= 1 &&
+        at <= items.Count())
+        list.SelectedItem(&items(at));
+}
+
 std::int32_t id_of(const ui::ListItem& row) {
     return leading_number(row.SubItems(1));
 }
@@ -189,7 +206,9 @@ std::int32_t id_of(const ui::ListItem& row) {
 
 void frm_reg_Registras::connect_side_list_events() {
     lv_Isklotine.Click = [this] { lv_Isklotine_Click(); };
-    lv_Isklotine.ItemCheck = [this](ui::ListItem& item) { lv_Isklotine_ItemCheck(item); };
+    lv_Isklotine.ItemCheck = [this](ui::ListItem& item) {
+        keeping_highlight(lv_Isklotine, [&] { lv_Isklotine_ItemCheck(item); });
+    };
     lv_Isklotine.KeyPress = [this](int& KeyAscii) { lv_Isklotine_KeyPress(KeyAscii); };
     lv_Isklotine.KeyUp = [this](int& KeyCode, int Shift) { lv_Isklotine_KeyUp(KeyCode, Shift); };
     lv_Isklotine.LostFocus = [this] { lv_Isklotine_LostFocus(); };
@@ -326,19 +345,12 @@ void frm_reg_Registras::lv_Isklotine_KeyPress(int& KeyAscii) {
         Pazymetu_asmenu_surinkimas(*active, true);
 }
 
-// An arrow chooses as a click does; in a tick list the highlight stays on the
-// row the arrow reached, which collecting the ticks would move back to the
-// first ticked row (the next arrow would start from there, so keys alone
-// could tick one row only). Enter or F4 does what a double click does: the
-// register list, or the editor of the list shown.
+// An arrow chooses as a click does, the highlight staying where the arrow
+// put it. Enter or F4 does what a double click does: the register list, or the
+// editor of the list shown.
 void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int Shift) {
     if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) {
-        const ui::ListItem* reached = lv_Isklotine.SelectedItem();
-        const int at = reached ? reached->Index() : 0;
-        lv_Isklotine_Click();
-        auto& items = lv_Isklotine.ListItems();
-        if (lv_Isklotine.Checkboxes() && at >= 1 && at <= items.Count())
-            lv_Isklotine.SelectedItem(&items(at));
+        keeping_highlight(lv_Isklotine, [this] { lv_Isklotine_Click(); });
     } else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
         lv_Isklotine_DblClick();
 }
