@@ -191,21 +191,34 @@ TEST_F(Keyboard, ASendingMethodIsTickedByKeys) {
         return w.ActiveControl() == &w.lv_Isklotine && w.lv_Isklotine.Checkboxes();
     })) << (w.ActiveControl() ? w.ActiveControl()->control_key() : "nothing")
         << " has the focus" << picture("sending-picker-by-key");
-    const ui::ListItem* first = w.lv_Isklotine.SelectedItem();
-    key("Down");
-    ASSERT_TRUE(
-        wait_until([&] { return w.lv_Isklotine.SelectedItem() && w.lv_Isklotine.SelectedItem() != first; }));
-    const std::string method = w.lv_Isklotine.SelectedItem()->Text();
+    // Two methods by keys alone: the highlight goes on past a ticked row, and
+    // the picker's caption follows each tick and untick at once.
+    auto& items = w.lv_Isklotine.ListItems();
+    ASSERT_GE(items.Count(), 2);
+    key("Home");
+    ASSERT_TRUE(wait_until([&] { return w.lv_Isklotine.SelectedItem() == &items(1); }));
+    const std::string method = items(1).Text();
     key("space");
     EXPECT_TRUE(wait_until([&] { return w.m_Issiuntimo_budas.Caption() == method; }))
         << w.m_Issiuntimo_budas.Caption() << " after ticking " << method;
+    key("Down");
+    ASSERT_TRUE(wait_until([&] { return w.lv_Isklotine.SelectedItem() == &items(2); }))
+        << "Down leaves the ticked " << method << picture("sending-down-after-tick");
+    for (const char* caption : {" ...", "", " ..."}) {
+        key("space");
+        EXPECT_TRUE(wait_until([&] { return w.m_Issiuntimo_budas.Caption() == method + caption; }))
+            << w.m_Issiuntimo_budas.Caption() << " with " << items(2).Text()
+            << (items(2).Checked() ? " ticked" : " unticked");
+    }
+    const auto id_of = [&](int row) { return std::to_string(std::stoi(items(row).SubItems(1))); };
+    const std::string ids = id_of(1) + ", " + id_of(2);
     key("Tab");
     ASSERT_TRUE(wait_until([&] { return w.ActiveControl() != &w.lv_Isklotine; }));
     click(w.m_Issaugoti);
     ASSERT_TRUE(wait_until([&] { return title_of(id) == "Dėl siuntimo"; }))
         << ::testing::PrintToString(boxes);
-    EXPECT_NE(sql("SELECT nedarbingumo_numeris FROM entries WHERE id = $1", {id}).to_string(), "")
-        << "the ticked method is stored";
+    EXPECT_EQ(sql("SELECT nedarbingumo_numeris FROM entries WHERE id = $1", {id}).to_string(), ids)
+        << "both ticked methods are stored";
 }
 
 TEST_F(Keyboard, EnterOnTheSideListOpensTheRegisterList) {

@@ -155,7 +155,9 @@ std::string text_for(frm_reg_Registras& w, Text text) {
         case Text::Full:
             return w.Vardu_tekstas(false, false);
         case Text::Methods: {
-            const std::string first = w.Issiuntimo_budai.empty() ? "" : w.Issiuntimo_budai[0].Vardas;
+            // The working selection the tick just rebuilt: the kept methods
+            // still hold a method unticked last until the list loses the focus.
+            const std::string first = w.Pasirinkimas.empty() ? "" : w.Pasirinkimas[0].Vardas;
             return w.Pasirinktu_virsus_l > 0 ? first + " ..." : first;
         }
         case Text::SelectedRow: {
@@ -179,6 +181,23 @@ void apply_captions(frm_reg_Registras& w, std::span<const CaptionRule> rules) {
     }
 }
 
+// Collecting the ticks makes the first ticked row the highlighted one; the
+// highlight stays where the person's tick or arrow left it (else Down after a
+// tick starts again from the first ticked row, and keys alone tick one row
+// only; a click on a check box leaves the selection as it was). The vacation
+// register's collecting moves nothing, and its tick highlights the new
+// vacationer's row on purpose.
+template <class Act>
+void keeping_highlight(ui::ListView& list, Act act) {
+    const ui::ListItem* before = list.SelectedItem();
+    const int at = before ? before->Index() : 0;
+    act();
+    auto& items = list.ListItems();
+    if (module_values().mRegistro_tipas != registration::kAtostogu_isakymai && list.Checkboxes() && at >= 1 &&
+        at <= items.Count())
+        list.SelectedItem(&items(at));
+}
+
 std::int32_t id_of(const ui::ListItem& row) {
     return leading_number(row.SubItems(1));
 }
@@ -187,7 +206,9 @@ std::int32_t id_of(const ui::ListItem& row) {
 
 void frm_reg_Registras::connect_side_list_events() {
     lv_Isklotine.Click = [this] { lv_Isklotine_Click(); };
-    lv_Isklotine.ItemCheck = [this](ui::ListItem& item) { lv_Isklotine_ItemCheck(item); };
+    lv_Isklotine.ItemCheck = [this](ui::ListItem& item) {
+        keeping_highlight(lv_Isklotine, [&] { lv_Isklotine_ItemCheck(item); });
+    };
     lv_Isklotine.KeyPress = [this](int& KeyAscii) { lv_Isklotine_KeyPress(KeyAscii); };
     lv_Isklotine.KeyUp = [this](int& KeyCode, int Shift) { lv_Isklotine_KeyUp(KeyCode, Shift); };
     lv_Isklotine.LostFocus = [this] { lv_Isklotine_LostFocus(); };
@@ -324,12 +345,13 @@ void frm_reg_Registras::lv_Isklotine_KeyPress(int& KeyAscii) {
         Pazymetu_asmenu_surinkimas(*active, true);
 }
 
-// Enter or F4 does what a double click does: the register list, or the
+// An arrow chooses as a click does, the highlight staying where the arrow
+// put it. Enter or F4 does what a double click does: the register list, or the
 // editor of the list shown.
 void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int Shift) {
-    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown)
-        lv_Isklotine_Click();
-    else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
+    if (KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) {
+        keeping_highlight(lv_Isklotine, [this] { lv_Isklotine_Click(); });
+    } else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
         lv_Isklotine_DblClick();
 }
 
