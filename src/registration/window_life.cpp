@@ -22,6 +22,7 @@
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/metrics.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -44,24 +45,39 @@ constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
 constexpr int kIsklotines_kaire = 13560, kIsklotines_virsus = 785, kIsklotines_aukstis = 2600;
 constexpr int kSaraso_desine = 13390;
 // Its width in the window of the designed size: no narrower, so that its names
-// stay readable.
-constexpr int kIsklotines_plotis = 1600;
+// stay readable. Its one column is wider, scrolled across to read the rest.
+constexpr int kIsklotines_plotis = 1600, kIsklotines_stulpelis = 5250;
 constexpr int kTarpas = 60;
+
+// The side pick list's one column as wide as its inside (the list less its
+// frame and a vertical scroll bar): no horizontal scroll bar covers a row,
+// and a name too long shows cut at its end, whole in its tip.
+void Stulpelis_per_sarasa(ui::ListView& Isklotine) {
+    if (Isklotine.ColumnHeaders().Count() == 0) return;
+    const auto& m = ui::metrics();
+    const int inside = Isklotine.Width() - (m.vertical_scroll_width_px() + 4) * m.twips_per_pixel_x();
+    Isklotine.ColumnHeaders()(1).Width(std::max(0, inside));
+}
 
 // The lists follow the window's width. Where the window is narrower than
 // designed (larger text on a laptop's screen), the side pick list cannot keep
-// its width beside the entry frames: it takes the right end of the document
+// its place beside the entry frames: it takes the right end of the document
 // list's place instead, within the frames' width, so that the screen holds the
-// window without cutting either list.
+// window without cutting either list. There it takes a quarter of the place,
+// so that the registers' names read apart, and shows its names whole or cut
+// at their end rather than scrolled across.
 void Sarasu_plociai(ui::ListView& Isklotine, ui::ListView& Sarasas, int Plotis) {
     if (Plotis - kIsklotines_kaire - 200 >= kIsklotines_plotis) {
         Isklotine.Move(kIsklotines_kaire, kIsklotines_virsus, Plotis - kIsklotines_kaire - 200,
                        kIsklotines_aukstis);
+        if (Isklotine.ColumnHeaders().Count() > 0) Isklotine.ColumnHeaders()(1).Width(kIsklotines_stulpelis);
         Sarasas.Width(std::max(0, Plotis - Sarasas.Left() - 200));
         return;
     }
     const int desine = std::min(Plotis - 200, kSaraso_desine);
-    Isklotine.Move(desine - kIsklotines_plotis, Sarasas.Top(), kIsklotines_plotis, Sarasas.Height());
+    const int plotis = std::max(kIsklotines_plotis, (desine - Sarasas.Left()) / 4);
+    Isklotine.Move(desine - plotis, Sarasas.Top(), plotis, Sarasas.Height());
+    Stulpelis_per_sarasa(Isklotine);
     Sarasas.Width(std::max(0, Isklotine.Left() - kTarpas - Sarasas.Left()));
 }
 constexpr ui::Color kBalta = 0xFFFFFF;
@@ -117,7 +133,7 @@ void frm_reg_Registras::Form_Load() {
     });
     run_step("Load: lv_Isklotine", [&] {
         auto& columns = lv_Isklotine.ColumnHeaders();
-        columns.Add(Pranesimas(kIsklotines_tekstas), 5250);
+        columns.Add(Pranesimas(kIsklotines_tekstas), kIsklotines_stulpelis);
         columns.Add("Indeksas", 0);
         columns.Add("Populiarumas", 0);
         columns.Add("Administracija", 0);

@@ -1,8 +1,10 @@
 // Every window fits a laptop's screen, with larger text too: the window lies
 // inside the screen's available area and every control in it can be brought
 // into view (a scroll area where the layout cannot shrink), and the
-// registration window's side pick list stays wide enough to be read, its
-// view showing the content's left edge wherever the focus allows. The
+// registration window's side pick list stays wide enough to be read (its
+// registers' names read apart, the chosen row shown whole as the clerk goes
+// down the list), the view showing the content's left edge wherever the focus
+// allows. The
 // screen's size and the text's size are the X server's and Qt's at start-up,
 // so this program runs itself again once for each laptop screen.
 
@@ -10,6 +12,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "contracts/contract_editor.h"
 #include "data/contract_values.h"
@@ -88,6 +91,44 @@ struct Fitting : OnX {
         return "the side list shows " + std::to_string(shown) + " px of \"" + name.toStdString() + "\", " +
                std::to_string(needed) + " px are needed";
     }
+    // Why the chosen row of the side pick list is not among the rows it
+    // shows whole (under its header or a scroll bar), or "".
+    std::string chosen_hidden(const frm_reg_Registras& w) {
+        auto* list = qobject_cast<QTreeView*>(renderer->widget(w.lv_Isklotine));
+        const QRect row = list->visualRect(list->currentIndex());
+        const QRect seen = list->viewport()->rect();
+        // A row's own padding may lie under the list's frame.
+        const int padding = list->style()->pixelMetric(QStyle::PM_FocusFrameVMargin);
+        if (row.isValid() && row.top() >= seen.top() && row.bottom() - padding <= seen.bottom()) return "";
+        return "row " + std::to_string(list->currentIndex().row() + 1) + " lies at " +
+               std::to_string(row.top()) + ".." + std::to_string(row.bottom()) + " of a view 0.." +
+               std::to_string(seen.bottom());
+    }
+    // The registers whose names read alike as the side pick list shows them,
+    // their numbers aside: the part of each name that the list's edge or its
+    // column leaves shown.
+    std::string alike_names(const frm_reg_Registras& w) {
+        renderer->sync();
+        auto* list = qobject_cast<QTreeView*>(renderer->widget(w.lv_Isklotine));
+        const QFontMetrics fm(list->font());
+        const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+        std::map<QString, QString> shown;
+        std::string out;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex at = list->model()->index(r, 0);
+            const QString name = at.data().toString();
+            const QRect cell = list->visualRect(at);
+            const int room = std::min(cell.right(), list->viewport()->rect().right()) -
+                             std::max(cell.left(), 0) + 1 - margins;
+            QString part = name;
+            while (!part.isEmpty() && fm.horizontalAdvance(part) > room) part.chop(1);
+            const QString words = part.section(u' ', 1);
+            if (auto [it, fresh] = shown.emplace(words, name); !fresh)
+                out += "\"" + it->second.toStdString() + "\" and \"" + name.toStdString() +
+                       "\" both show \"" + words.toStdString() + "\"; ";
+        }
+        return out;
+    }
     // Why the view hides the content's left edge although the control with
     // the focus would show beside it, or "".
     std::string left_edge_hidden(const ui::Form& f) {
@@ -112,6 +153,32 @@ TEST_F(Fitting, EveryWindowFitsTheScreen) {
     EXPECT_EQ(squeezed(w), "");
     EXPECT_EQ(left_edge_hidden(w), "");
     picture(name + "-registration");
+    // Down through the registers, as a clerk goes: each chosen shows whole.
+    // The click lands in the screen's own pixels: larger text draws each of
+    // Qt's larger.
+    auto* side = qobject_cast<QTreeView*>(on_screen(w.lv_Isklotine));
+    const QPoint second = side->viewport()->mapToGlobal(
+        side->visualRect(side->model()->index(1, 0)).intersected(side->viewport()->rect()).center());
+    click(second * side->devicePixelRatioF());
+    const auto switched_to = [&](int row) {
+        return wait_until([&] {
+            renderer->sync();
+            const ui::ListItem* chosen = w.lv_Isklotine.SelectedItem();
+            return w.ActiveControl() == &w.lv_Isklotine && chosen && chosen->Index() == row &&
+                   w.z_Registro_pavadinimas.Caption() == chosen->Text();
+        });
+    };
+    ASSERT_TRUE(switched_to(2)) << "a click on the second register";
+    for (int row = 3; row <= w.lv_Isklotine.ListItems().Count(); ++row) {
+        key("Down");
+        ASSERT_TRUE(switched_to(row)) << "row " << row << " " << picture(name + "-registration-down-stuck");
+        EXPECT_EQ(chosen_hidden(w), "");
+    }
+    picture(name + "-registration-down");
+    // Where the side list has left its designed place for the document
+    // list's row (the window narrower than designed), it has room to tell
+    // the registers apart.
+    if (w.lv_Isklotine.Top() == w.lv_Sarasas.Top()) EXPECT_EQ(alike_names(w), "");
     if (w.WindowState() == ui::vbMaximized) {
         ASSERT_NE(restored(w), nullptr);
         EXPECT_EQ(misfit(w, "restored"), "");

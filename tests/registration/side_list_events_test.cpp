@@ -412,19 +412,29 @@ std::vector<std::string> side_rows(frm_reg_Registras& w) {
     return out;
 }
 
-// Down and Up in the side list switch the register; the list goes on showing
-// the registers' own names (a register's case files are no part of it), with
-// the register shown chosen.
+// Every key that moves the side list's highlight switches the register to the
+// one highlighted; the list goes on showing the registers' own names (a
+// register's case files are no part of it), with the register shown chosen.
 TEST_F(SideListEvents, RegistersPickedByKeyKeepTheirNamesInTheSideList) {
     frm_reg_Registras& w = open();
     const std::vector<std::string> names = side_rows(w);
     ASSERT_GT(names.size(), 3u);
-    for (const auto& [code, row] : {std::pair{ui::vbKeyDown, 2}, {ui::vbKeyDown, 3}, {ui::vbKeyUp, 2}}) {
+    const int last = static_cast<int>(names.size());
+    // 0: wherever the page key takes it.
+    for (const auto& [code, row] : {std::pair{ui::vbKeyDown, 2},
+                                    {ui::vbKeyDown, 3},
+                                    {ui::vbKeyUp, 2},
+                                    {ui::vbKeyEnd, last},
+                                    {ui::vbKeyHome, 1},
+                                    {ui::vbKeyPageDown, 0},
+                                    {ui::vbKeyPageUp, 1}}) {
+        SCOPED_TRACE(code);
         ASSERT_TRUE(user.key(w.lv_Isklotine, code)) << user.refusal();
-        EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), names[row - 1]);
-        EXPECT_EQ(side_rows(w), names);
         ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
-        EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), names[row - 1]);
+        const int chosen = w.lv_Isklotine.SelectedItem()->Index();
+        if (row > 0) EXPECT_EQ(chosen, row);
+        EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), names[static_cast<std::size_t>(chosen - 1)]);
+        EXPECT_EQ(side_rows(w), names);
     }
 }
 

@@ -214,13 +214,17 @@ TEST_F(RegistrationWindow, ResizeKeepsTheMinimumAndStretchesTheLists) {
     EXPECT_EQ(w.lv_Isklotine.Width(), 20000 - w.lv_Isklotine.Left() - 200);
 
     // Narrower than designed (larger text on a laptop): the side pick list
-    // keeps its width within the entry frames' width, beside the document
-    // list, and comes back to its place when the window is wide again.
+    // takes a quarter of the document list's place within the entry frames'
+    // width, its one column no wider than its inside (no horizontal scroll
+    // bar), and comes back to its place and column when the window is wide
+    // again.
     const int frames_right = w.f_Antraste.Left() + w.f_Antraste.Width();
+    const double designed_column = w.lv_Isklotine.ColumnHeaders()(1).Width();
     for (const int width : {14000, 15000}) {
         SCOPED_TRACE(width);
         w.Move(0, 0, width, 7300);
-        EXPECT_EQ(w.lv_Isklotine.Width(), 1600);
+        EXPECT_EQ(w.lv_Isklotine.Width(), (frames_right - w.lv_Sarasas.Left()) / 4);
+        EXPECT_LT(w.lv_Isklotine.ColumnHeaders()(1).Width(), w.lv_Isklotine.Width());
         EXPECT_LE(w.lv_Isklotine.Left() + w.lv_Isklotine.Width(), frames_right);
         EXPECT_EQ(w.lv_Isklotine.Top(), w.lv_Sarasas.Top());
         EXPECT_EQ(w.lv_Isklotine.Height(), w.lv_Sarasas.Height());
@@ -228,6 +232,7 @@ TEST_F(RegistrationWindow, ResizeKeepsTheMinimumAndStretchesTheLists) {
     }
     w.Move(0, 0, 20000, 12000);
     EXPECT_EQ(w.lv_Isklotine.Width(), 20000 - w.lv_Isklotine.Left() - 200);
+    EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Width(), designed_column);
     EXPECT_LT(w.lv_Isklotine.Top() + w.lv_Isklotine.Height(), w.lv_Sarasas.Top());
 
     w.WindowState(ui::vbMinimized);  // a minimised window keeps its small size

@@ -360,9 +360,16 @@ void ListView::top_row(int row) {
     assign(s_.top_row, std::clamp(row, 1, std::max(1, items_.Count())));
 }
 
+// The rows shown whole. Columns wider than the list bring a horizontal scroll
+// bar, which covers the last row's place.
 int ListView::visible_rows() const {
     const auto& m = metrics();
-    const int inner = Height() / m.twips_per_pixel_y() - m.list_header_height_px();
+    int inner = Height() / m.twips_per_pixel_y() - m.list_header_height_px();
+    const bool rows_overflow = items_.Count() > inner / m.list_row_height_px();
+    double columns = 0;
+    for (int c = 1; c <= columns_.Count(); ++c) columns += std::max(0.0, columns_.Item(c).Width());
+    const int across = Width() / m.twips_per_pixel_x() - (rows_overflow ? m.vertical_scroll_width_px() : 0);
+    if (columns / m.twips_per_pixel_x() > across) inner -= m.vertical_scroll_width_px();
     return std::max(1, inner / m.list_row_height_px());
 }
 
