@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include "host_fixture.h"
 #include "store/demo/demo_database.h"
@@ -77,6 +79,30 @@ TEST_F(StoreFileRefusal, EachFileIsRefusedWithItsMessageAndLeftAsItWas) {
         EXPECT_TRUE(bytes_of(db) == before) << "the file is as it was";
         EXPECT_TRUE(bytes_of(db + "-wal") == log_before) << "the log beside it is as it was";
     }
+}
+
+// A store another client holds a moment (a writer in exclusive mode, a
+// checkpoint, the recovery of its log as many hosts start at once) is no
+// damaged store: the start waits for it as an opening does, and works.
+TEST_F(StoreFileRefusal, AStoreAnotherClientHoldsAMomentIsWaitedFor) {
+    store::create_demo_database(db, 2024);
+    auto holder = std::make_unique<store::Database>(db, store::Database::Open::Existing);
+    holder->execute("PRAGMA locking_mode = EXCLUSIVE");
+    holder->execute("BEGIN IMMEDIATE");
+    holder->execute("UPDATE store_migrations SET version = version");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        holder->execute("COMMIT");
+        holder->execute("PRAGMA locking_mode = NORMAL");
+        holder->execute("SELECT 1 FROM store_migrations");
+        holder.reset();
+    });
+    const auto r = run({"--text", "--connection", store::sqlite_connection_string(db), "--script",
+                        script("start 1 NORQ\n")});
+    release.join();
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("lentelės dingo"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("neatvertas"), std::string::npos) << r.output;
 }
 
 // A store the user may not write (a folder mounted read-only; for another

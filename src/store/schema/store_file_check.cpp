@@ -26,6 +26,7 @@ struct Schema {
     bool ledger = false;  // the store's table of migrations
     bool tables = false;  // any table at all
     std::string damage;   // what SQLite's quick check found wrong; empty when nothing
+    bool busy = false;    // another client held the file longer than an opening waits
 };
 
 // SQLite's quick check of every page: "ok", or what it found wrong.
@@ -53,13 +54,20 @@ std::optional<Schema> read_schema(const std::string& uri_path, bool with_log, bo
     Schema schema;
     bool read = false;
     if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        // Another client writing, checkpointing or recovering the log holds
+        // its lock a moment: the reading waits for it as an opening does.
+        sqlite3_busy_timeout(db, Database::kBusyTimeoutMs);
         sqlite3_stmt* s = nullptr;
         const char* sql =
             "SELECT COALESCE(SUM(name = 'store_migrations'), 0), COUNT(*) FROM sqlite_master WHERE type = "
             "'table'";
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+        int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
             schema.ledger = sqlite3_column_int(s, 0) > 0;
             schema.tables = sqlite3_column_int(s, 1) > 0;
+            read = true;
+        } else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            schema.busy = true;
             read = true;
         }
         sqlite3_finalize(s);
@@ -145,6 +153,9 @@ void check_store_file(const std::string& path) {
     const std::string uri = uri_path(fs::absolute(path, ec).string());
     const std::optional<FileState> state = state_of(path);
     const auto with_log = read_schema(uri, true, !found_whole(state));
+    // Held by another client past an opening's wait: nothing is known of the
+    // file, so nothing is said of it; the opening itself then tells it is busy.
+    if (with_log && with_log->busy) return;
     if (!with_log || !with_log->ledger) {
         const auto alone = read_schema(uri, false);
         if (alone && alone->ledger)
