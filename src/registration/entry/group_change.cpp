@@ -18,6 +18,7 @@
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
+#include "registration/window_routines.h"
 
 namespace velmora {
 
@@ -34,7 +35,7 @@ struct Group_change_view {
     ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
     ui::ControlArray<ui::ComboBox>& b_Imone;
     ui::CheckBox& v_Darbuotojas;
-    std::function<ui::Control*(std::string_view)> control_by_key;
+    registration::Control_lookup control_by_key;
     std::array<std::map<std::int32_t, std::int32_t>, 2>& Grupiu_busenos;
     Asmenu_lentele& Pasirinkimas;
     std::int32_t& Pasirinktu_virsus_l;
@@ -50,7 +51,7 @@ Group_change_view group_change_view(frm_reg_Registras& w) {
         .b_Darbuotojas = w.b_Darbuotojas,
         .b_Imone = w.b_Imone,
         .v_Darbuotojas = w.v_Darbuotojas,
-        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .control_by_key = registration::control_lookup(w),
         .Grupiu_busenos = w.Grupiu_busenos,
         .Pasirinkimas = w.Pasirinkimas,
         .Pasirinktu_virsus_l = w.Pasirinktu_virsus_l,

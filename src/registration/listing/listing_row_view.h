@@ -15,6 +15,7 @@
 #include "platform/com/variant.h"
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/view_routines.h"
 
 namespace velmora {
 class frm_reg_Registras;
@@ -23,7 +24,7 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Listing_row_view {
-    std::function<ui::Control*(std::string_view)> control_by_key;
+    Control_lookup control_by_key;
     ui::ControlArray<ui::CheckBox>& v_Nera;
     ui::Label& z_Atostogaujantis;
 
@@ -37,10 +38,8 @@ struct Listing_row_view {
     std::int32_t& Numerio_pozymiai_l;
     bool& Tiekimo_registras_tf;
 
-    std::function<void(std::int32_t, int, const std::string&)> set_cell_text;
-    std::function<std::string(ui::ComboBox&, const std::string&, const std::string&, bool, bool, std::int32_t,
-                              std::int32_t, bool)>
-        Vardai_pagal_ID;
+    Cell_writer set_cell_text;
+    Names_of_ids Vardai_pagal_ID;
     std::function<std::string(bool, bool)> Atostogaujanciu_tekstas;
     std::function<std::string(std::int32_t, bool)> Atostogu_duomenu_ikelimas;
     std::function<std::int32_t(std::int32_t, bool, bool)> Numeris_masyve;

@@ -18,6 +18,7 @@
 #include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
+#include "registration/window_routines.h"
 
 namespace velmora {
 
@@ -359,7 +360,7 @@ std::string text_of(RowContext& x, const Sub& s) {
 
 registration::Listing_row_view registration::listing_row_view(frm_reg_Registras& w) {
     return {
-        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .control_by_key = registration::control_lookup(w),
         .v_Nera = w.v_Nera,
         .z_Atostogaujantis = w.z_Atostogaujantis,
         .Pasirinkimas = w.Pasirinkimas,
@@ -371,12 +372,8 @@ registration::Listing_row_view registration::listing_row_view(frm_reg_Registras&
         .Atostogaujancio_eilute_l = w.Atostogaujancio_eilute_l,
         .Numerio_pozymiai_l = w.Numerio_pozymiai_l,
         .Tiekimo_registras_tf = w.Tiekimo_registras_tf,
-        .set_cell_text = [&w](std::int32_t row, int column,
-                              const std::string& text) { w.set_cell_text(row, column, text); },
-        .Vardai_pagal_ID =
-            [&w](ui::ComboBox& combo, const std::string& ids, const std::string& free, bool add, bool one,
-                 std::int32_t part, std::int32_t row,
-                 bool no_dots) { return w.Vardai_pagal_ID(combo, ids, free, add, one, part, row, no_dots); },
+        .set_cell_text = registration::cell_writer(w),
+        .Vardai_pagal_ID = registration::names_of_ids(w),
         .Atostogaujanciu_tekstas =
             [&w](bool short_form, bool no_limit) { return w.Atostogaujanciu_tekstas(short_form, no_limit); },
         .Atostogu_duomenu_ikelimas = [&w](std::int32_t order,

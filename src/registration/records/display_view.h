@@ -13,6 +13,7 @@
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
 #include "registration/listing/listing_row.h"
+#include "registration/view_routines.h"
 
 namespace velmora {
 class frm_reg_Registras;
@@ -39,8 +40,8 @@ struct Display_view {
 
     // The listing rows shown, and the mode.
     std::vector<Saraso_eilute>& Saraso_eilutes;
-    std::function<void(std::int32_t, int, const std::string&)> set_cell_text;
-    std::function<Variant&(int)> Darbines_eilutes_langelis;
+    Cell_writer set_cell_text;
+    Working_cell Darbines_eilutes_langelis;
     std::int32_t& Saraso_ID_l;
     bool& Naujas_irasas_tf;
 
@@ -51,9 +52,7 @@ struct Display_view {
     Asmenu_lentele& Pasirinkimas;
     std::array<std::string, 2>& Galiojimo_tekstai;
     std::function<std::string(std::int32_t)> Buvusio_darbuotojo_vardas;
-    std::function<std::string(ui::ComboBox&, const std::string&, const std::string&, bool, bool, std::int32_t,
-                              std::int32_t, bool)>
-        Vardai_pagal_ID;
+    Names_of_ids Vardai_pagal_ID;
     std::function<std::string(bool, bool)> Vardu_tekstas;
     std::function<void(ui::ComboBox&, bool, const std::string&)> Isklotines_aktyvavimas;
     std::function<void()> Sutarties_kodu_asmuo;

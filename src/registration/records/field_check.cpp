@@ -10,6 +10,7 @@
 #include "registration/records/field_checks.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/window_routines.h"
 
 namespace velmora {
 
@@ -38,10 +39,10 @@ registration::Field_check_view registration::field_check_view(frm_reg_Registras&
         .v_Laisva_forma = w.v_Laisva_forma,
         .v_Laisvas_irasas = w.v_Laisvas_irasas,
         .v_Nera = w.v_Nera,
-        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .control_by_key = registration::control_lookup(w),
         .Darbine_eilute_l = w.Darbine_eilute_l,
         .Irasomos_reiksmes = w.Irasomos_reiksmes,
-        .Darbines_eilutes_langelis = [&w](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); },
+        .Darbines_eilutes_langelis = registration::working_cell(w),
         .Saraso_ID_l = w.Saraso_ID_l,
         .Redagavimas_tf = w.Redagavimas_tf,
         .Laisvas_numeris_tf = w.Laisvas_numeris_tf,

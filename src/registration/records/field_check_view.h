@@ -14,6 +14,7 @@
 #include "platform/com/variant.h"
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/view_routines.h"
 
 namespace velmora {
 class frm_reg_Registras;
@@ -47,12 +48,12 @@ struct Field_check_view {
     ui::CheckBox& v_Laisvas_irasas;
     ui::ControlArray<ui::CheckBox>& v_Nera;
     // A control of a step table, by its key.
-    std::function<ui::Control*(std::string_view)> control_by_key;
+    Control_lookup control_by_key;
 
     // The record being written: its listing row and the values the write sends.
     std::int32_t& Darbine_eilute_l;
     std::array<Variant, 31>& Irasomos_reiksmes;
-    std::function<Variant&(int)> Darbines_eilutes_langelis;
+    Working_cell Darbines_eilutes_langelis;
     std::int32_t& Saraso_ID_l;
     bool& Redagavimas_tf;
     bool& Laisvas_numeris_tf;

@@ -14,6 +14,7 @@
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
+#include "registration/window_routines.h"
 
 namespace velmora {
 
@@ -191,9 +192,8 @@ registration::Display_view registration::display_view(frm_reg_Registras& w) {
         .v_Data = w.v_Data,
         .v_Laisvas_irasas = w.v_Laisvas_irasas,
         .Saraso_eilutes = w.Saraso_eilutes,
-        .set_cell_text = [&w](std::int32_t row, int column,
-                              const std::string& text) { w.set_cell_text(row, column, text); },
-        .Darbines_eilutes_langelis = [&w](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); },
+        .set_cell_text = registration::cell_writer(w),
+        .Darbines_eilutes_langelis = registration::working_cell(w),
         .Saraso_ID_l = w.Saraso_ID_l,
         .Naujas_irasas_tf = w.Naujas_irasas_tf,
         .Asmenys_1 = w.Asmenys_1,
@@ -202,10 +202,7 @@ registration::Display_view registration::display_view(frm_reg_Registras& w) {
         .Pasirinkimas = w.Pasirinkimas,
         .Galiojimo_tekstai = w.Galiojimo_tekstai,
         .Buvusio_darbuotojo_vardas = [&w](std::int32_t id) { return w.Buvusio_darbuotojo_vardas(id); },
-        .Vardai_pagal_ID =
-            [&w](ui::ComboBox& combo, const std::string& ids, const std::string& free, bool add, bool one,
-                 std::int32_t part, std::int32_t row,
-                 bool no_dots) { return w.Vardai_pagal_ID(combo, ids, free, add, one, part, row, no_dots); },
+        .Vardai_pagal_ID = registration::names_of_ids(w),
         .Vardu_tekstas = [&w](bool short_form,
                               bool no_limit) { return w.Vardu_tekstas(short_form, no_limit); },
         .Isklotines_aktyvavimas =

@@ -9,6 +9,7 @@
 
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/view_routines.h"
 
 namespace velmora {
 class frm_reg_Registras;
@@ -19,7 +20,7 @@ namespace velmora::registration {
 struct Criterion_box_view {
     // The boxes, and the controls of the fields they govern.
     ui::ControlArray<ui::CheckBox>& v_Viskas;
-    std::function<ui::Control*(std::string_view)> control_by_key;
+    Control_lookup control_by_key;
     ui::ComboBox& b_Antraste;
     ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
     ui::ControlArray<ui::ComboBox>& b_Imone;

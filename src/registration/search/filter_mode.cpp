@@ -15,13 +15,14 @@
 #include "registration/search/criterion_box_view.h"
 #include "registration/search/filter_boxes.h"
 #include "registration/window_helpers.h"
+#include "registration/window_routines.h"
 
 namespace velmora {
 
 registration::Criterion_box_view registration::criterion_box_view(frm_reg_Registras& w) {
     return {
         .v_Viskas = w.v_Viskas,
-        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .control_by_key = registration::control_lookup(w),
         .b_Antraste = w.b_Antraste,
         .b_Darbuotojas = w.b_Darbuotojas,
         .b_Imone = w.b_Imone,

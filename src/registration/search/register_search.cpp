@@ -24,6 +24,7 @@
 #include "registration/registration_window.h"
 #include "registration/search/search_criteria.h"
 #include "registration/window_helpers.h"
+#include "registration/window_routines.h"
 
 namespace velmora {
 
@@ -47,7 +48,7 @@ struct Running {
 registration::Search_criteria_view registration::search_criteria_view(frm_reg_Registras& w) {
     return {
         .v_Viskas = w.v_Viskas,
-        .control_by_key = [&w](std::string_view key) { return w.control_by_key(key); },
+        .control_by_key = registration::control_lookup(w),
         .t_Iraso_numeris = w.t_Iraso_numeris,
         .b_Bylos_numeris = w.b_Bylos_numeris,
         .t_Laisvas_indeksas = w.t_Laisvas_indeksas,

@@ -11,6 +11,7 @@
 
 #include "data/register_search.h"
 #include "platform/ui/ui.h"
+#include "registration/view_routines.h"
 
 namespace velmora {
 class frm_reg_Registras;
@@ -20,7 +21,7 @@ namespace velmora::registration {
 
 struct Search_criteria_view {
     ui::ControlArray<ui::CheckBox>& v_Viskas;
-    std::function<ui::Control*(std::string_view)> control_by_key;
+    Control_lookup control_by_key;
     ui::TextBox& t_Iraso_numeris;
     ui::ComboBox& b_Bylos_numeris;
     ui::TextBox& t_Laisvas_indeksas;
