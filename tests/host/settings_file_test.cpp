@@ -25,6 +25,26 @@ struct Fault {
 
 struct UnreadableSettings : Host, ::testing::WithParamInterface<Fault> {};
 
+// The clerk may not enter the folder the checkout lives in (root's home is
+// 700): the host and its libraries are linked (else copied) into a folder of
+// the test's, laid out as installed, so that another user can run them.
+std::filesystem::path reachable_program(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path host = VELMORA_HOST_PATH;
+    fs::create_directories(folder / "bin");
+    fs::create_directories(folder / "lib");
+    const auto place = [](const fs::path& from, const fs::path& to) {
+        std::error_code linked;
+        fs::create_hard_link(from, to, linked);
+        if (linked) fs::copy_file(from, to);
+    };
+    place(host, folder / "bin" / host.filename());
+    for (const auto& library : fs::directory_iterator(host.parent_path().parent_path() / "lib"))
+        if (library.path().extension() == ".so")
+            place(library.path(), folder / "lib" / library.path().filename());
+    return folder / "bin" / host.filename();
+}
+
 TEST_P(UnreadableSettings, NamesTheFileAndWhatIsWrongAndGoesOnWithTheDefaults) {
     const Fault fault = GetParam();
     const std::filesystem::path file = dir / "config" / "velmora" / "settings" / "velmora.ini";
@@ -49,8 +69,10 @@ TEST_P(UnreadableSettings, NamesTheFileAndWhatIsWrongAndGoesOnWithTheDefaults) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
             ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
         ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-        args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                                   VELMORA_HOST_PATH});
+        const std::filesystem::path program = reachable_program(dir / "program");
+        args.insert(args.begin(),
+                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/env",
+                     "LD_LIBRARY_PATH=" + (dir / "program" / "lib").string(), program.string()});
         const std::string output = dir.file("host-run.out");
         const pid_t pid = velmora::testing::spawn_program(args, output, true);
         if (pid > 0) r.exit_code = velmora::testing::wait_host(pid);
