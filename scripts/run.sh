@@ -3,8 +3,10 @@
 # window opens in a real window when a display is there, else its text picture
 # is printed. Arguments go to velmora-host.
 #
-# The first start installs what is missing and builds the host (optimised, in
-# build-release, with the build's progress shown; VELMORA_JOBS caps jobs);
+# The first start installs what building and running the host needs, when
+# missing (install-deps.sh --host: not the tests' tools), and builds the host
+# (optimised, in build-release, with the build's progress shown; VELMORA_JOBS
+# caps jobs);
 # later starts run what is built. A user who may only read the checkout gets
 # that build in their own cache folder instead. After changing the sources,
 # `cmake --build build-release` brings the built host up to date.
@@ -25,7 +27,7 @@ built() { [ -x "$1/bin/velmora-host" ] && [ -e "$1/lib/libvelmora.so" ]; }
 build="$root/build-release"
 if ! built "$build" && ! built "$cache/velmora/build-release"; then
     mkdir -p "$build" 2>/dev/null && [ -w "$build" ] || build="$cache/velmora/build-release"
-    "$root/scripts/install-deps.sh"
+    "$root/scripts/install-deps.sh" --host
     source "$root/scripts/build-env.sh"
     echo "run.sh: building the host in $build (first start only, jobs: $jobs)" >&2
     log=$(mktemp)

@@ -1,33 +1,42 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2016  # the single-quoted $1 and ${...} are for the hooks, sh -c and dpkg-query
 # Tries the Debian package as a clerk's machine gets it: builds the .deb
-# (scripts/package.sh), makes a clean Debian 12 root with mmdebstrap, installs
-# the package there with its declared dependencies alone (no Recommends), and
+# (scripts/package.sh), checks it (lintian, desktop-file-validate,
+# appstreamcli), makes a clean Debian 12 root with mmdebstrap, installs the
+# package there with its declared dependencies alone (no Recommends), and
 # starts the host there as a clerk of that root, without the build tree: the
-# text picture, a window on a virtual display (Xvfb with a window manager,
-# run outside the root, whose socket the root sees), and "Šablonas" on the
-# demo database. Prints
-# what each step shows; ends non-zero at the first step that fails.
+# manual page, the text picture, a window on a virtual display (Xvfb with a
+# window manager, run outside the root, whose socket the root sees), and
+# "Šablonas" on the demo database, whose filled template must open in the
+# root's word processor on that display. Prints what each step shows; ends
+# non-zero at the first step that fails. The pictures of the display are left
+# in build-release/try-package/ (window.png, sablonas.png).
 # Takes minutes (the root is fetched from Debian's mirror); needs root, or
 # sudo. Not run by CI.
 # Usage: scripts/try-package.sh [KEEP_DIR]  (the root stays in KEEP_DIR when given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
+source "$root/scripts/apt.sh"
 mirror=${VELMORA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+pictures="$root/build-release/try-package"
 
 step() { printf '\n== %s\n' "$*"; }
+fail() {
+    printf '\nFAILED: %s\n' "$*" >&2
+    exit 1
+}
 
 need() {
     command -v "$1" >/dev/null && return
     step "installing $2 (for the trial, outside the root)"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "$2" >/dev/null
+    apt_get install -y --no-install-recommends "$2" >/dev/null
 }
 need mmdebstrap mmdebstrap
 need Xvfb xvfb
 need xwininfo x11-utils
 need openbox openbox
+need xdotool xdotool
+need import imagemagick
 need lintian lintian
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
@@ -38,22 +47,30 @@ echo "$deb"
 
 step "the package's checks: lintian, desktop-file-validate, appstreamcli validate"
 unpacked=$(mktemp -d)
+findings=$(lintian --fail-on error,warning "$deb" 2>&1) || {
+    echo "$findings"
+    fail "lintian"
+}
+echo "$findings" | { grep -v 'running with root privileges' || true; }
+lintian --show-overrides "$deb" 2>&1 | { grep '^O:' || true; }
 dpkg-deb -x "$deb" "$unpacked"
-lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --show-overrides "$deb" 2>&1 | grep '^O:' || true
-desktop-file-validate "$unpacked"/usr/share/applications/*.desktop && echo "desktop-file-validate: no finding"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop || fail "desktop-file-validate"
+echo "desktop-file-validate: no finding"
 # --no-net: the project's address is a placeholder that no network answers.
-appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 rm -rf "$unpacked"
 
 keep=${1:-}
 work=${keep:-$(mktemp -d /tmp/velmora-try-XXXXXX)}
-mkdir -p "$work"
+mkdir -p "$work" "$pictures"
 chroot_dir="$work/root"
-display_pid=""
+display_pid="" wm_pid="" session=""
 finish() {
-    if [ -n "${wm_pid:-}" ]; then kill "$wm_pid" 2>/dev/null || true; fi
+    # The clerk's session first: ending it ends whatever it started (its own PID namespace).
+    if [ -n "$session" ]; then kill "$session" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$display_pid" ]; then kill "$display_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     if [ -z "$keep" ]; then $SUDO rm -rf "$work"; fi
 }
 trap finish EXIT
@@ -70,24 +87,34 @@ $SUDO mmdebstrap --quiet --variant=apt --mode=root \
     --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash klerke' \
     --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends man-db >/dev/null 2>&1' \
     bookworm "$chroot_dir" "$mirror"
-[ ! -e "$chroot_dir/usr/share/doc/velmora/copyright" ] && echo "no copyright file" && exit 1
+[ -e "$chroot_dir/usr/share/doc/velmora/copyright" ] || fail "no copyright file"
 
-# A display of its own, outside the root; the root sees its socket.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own, outside the root, on a number Xvfb finds free (never
+# another person's display); the root sees its socket.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 display_pid=$!
-for _ in $(seq 100); do
-    [ -S "/tmp/.X11-unix/X${display#:}" ] && break
+for _ in $(seq 200); do
+    [ -s "$work/display" ] || ! kill -0 "$display_pid" 2>/dev/null && break
     sleep 0.1
 done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=:$(head -n 1 "$work/display")
 # A window manager, as a clerk's desktop has: it places and sizes the window.
-DISPLAY=$display openbox >/dev/null 2>&1 &
+DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
+for _ in $(seq 100); do
+    xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # Runs a command in the root as the clerk, with /proc, /dev and the display's
-# socket there for this command alone (a mount namespace of its own).
+# socket there for this command alone (a mount namespace of its own), in a
+# PID namespace of its own: when the command ends or is ended, whatever it
+# started there (the word processor) ends with it.
 in_root() {
-    $SUDO unshare --mount --propagation private -- sh -c '
+    $SUDO unshare --mount --propagation private --pid --fork --kill-child -- sh -c '
         r=$1; shift
         mount -t proc proc "$r/proc" && mount --rbind /dev "$r/dev" &&
         mkdir -p "$r/tmp/.X11-unix" && mount --bind /tmp/.X11-unix "$r/tmp/.X11-unix" &&
@@ -95,41 +122,89 @@ in_root() {
             PATH=/usr/bin:/bin "$@"' sh "$chroot_dir" "$@"
 }
 
+# The first lines of FILE, and a failure when it is empty.
+show_head() {
+    [ -s "$1" ] || fail "$2"
+    head -n "$3" "$1"
+}
+
 step "man velmora-host (man-db added to the root after the package: no dependency of it)"
-in_root env MANWIDTH=80 man -P cat velmora-host 2>/dev/null | head -n 14
+in_root env MANWIDTH=80 man -P cat velmora-host >"$work/man.txt" 2>"$work/man.err" || fail "man: $(cat "$work/man.err")"
+show_head "$work/man.txt" "man velmora-host printed nothing" 14
+
+step "the windows' font: Liberation Sans, which their layout is measured with"
+in_root fc-list ':family=Liberation Sans:style=Regular' file family >"$work/font.txt"
+show_head "$work/font.txt" "no Liberation Sans in the root" 1
 
 step "velmora-host --text (the text picture, demo database made in the clerk's home)"
-in_root timeout 120 velmora-host --text >"$work/text.txt" 2>&1
+in_root timeout 120 velmora-host --text >"$work/text.txt" 2>&1 || fail "velmora-host --text: $(tail -n 5 "$work/text.txt")"
 head -n 40 "$work/text.txt"
 echo "... ($(wc -l <"$work/text.txt") lines)"
+open=$($SUDO find "$chroot_dir/home/klerke/.local/share/velmora" \( -type d ! -perm 700 \) -o \( -type f ! -perm 600 \))
+[ -z "$open" ] || fail "the demo's files and folders open to others: $open"
+echo "the demo's folders 700, its files 600"
 
 step "a window on Xvfb ($display, openbox)"
 in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb velmora-host >"$work/window.log" 2>&1 &
-host_pid=$!
+session=$!
 shown=""
 for _ in $(seq 300); do
     shown=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep 'Dokumentų registravimas' | head -n 1 || true)
     [ -n "$shown" ] && break
     sleep 0.2
 done
-echo "${shown:-no window shown}" | sed -E 's/^ +//'
-if [ -n "$shown" ]; then
-    sleep 2  # laid out by then
-    xwininfo -display "$display" -id "$(echo "$shown" | awk '{print $1}')" | grep -E 'Map State|Width|Height'
-fi
-if [ -n "$shown" ] && command -v import >/dev/null; then
-    import -display "$display" -window root "$work/window.png" && echo "picture: $work/window.png"
-fi
-kill "$host_pid" 2>/dev/null || true
-wait "$host_pid" 2>/dev/null || true
+[ -n "$shown" ] || fail "no window shown: $(head -n 10 "$work/window.log")"
+echo "$shown" | sed -E 's/^ +//'
+sleep 2 # laid out by then
+xwininfo -display "$display" -id "$(echo "$shown" | awk '{print $1}')" | grep -E 'Map State|Width|Height'
+import -display "$display" -window root "$pictures/window.png"
+echo "picture: $pictures/window.png"
+kill "$session"
+wait "$session" 2>/dev/null || true
+session=""
 sed 's/^/host: /' "$work/window.log" | head -n 10
-[ -n "$shown" ] || exit 1
 
-step "\"Šablonas\" on the demo's first record (a scenario through the host)"
+step "\"Šablonas\" on the demo's first record: the filled template opens in the root's word processor"
 printf 'start 1 NORQ\nchoose frm_reg_Registras.lv_Sarasas 1\nclick frm_reg_Registras.m_Sablonas\n' |
     $SUDO tee "$chroot_dir/tmp/sablonas.txt" >/dev/null
-in_root env DISPLAY="$display" timeout 120 velmora-host --script /tmp/sablonas.txt >"$work/sablonas.log" 2>&1
-grep -E '^(BOX|NOTE)' "$work/sablonas.log"
-echo "documents made: $(find "$chroot_dir/tmp" -path '*velmora-dokumentas-*' -name '*.docx' | wc -l)"
+# The host ends once the scenario has run; the word processor it had the
+# desktop start stays on the display, in the clerk's session, until the trial
+# ends that session.
+in_root env DISPLAY="$display" sh -c 'timeout 120 velmora-host --script /tmp/sablonas.txt; echo $? >/tmp/sablonas.status
+    exec sleep 600' >"$work/sablonas.log" 2>&1 &
+session=$!
+status_file="$chroot_dir/tmp/sablonas.status"
+for _ in $(seq 1500); do
+    [ -s "$status_file" ] || ! kill -0 "$session" 2>/dev/null && break
+    sleep 0.1
+done
+grep -E '^(BOX|NOTE|ERROR)' "$work/sablonas.log" || true
+[ "$(cat "$status_file" 2>/dev/null)" = 0 ] || fail "the scenario did not run: $(tail -n 5 "$work/sablonas.log")"
+grep -q '^BOX "Velmora" "Šablonas sukurtas"' "$work/sablonas.log" || fail "no template was filled and opened"
+documents=$(find "$chroot_dir/tmp" -path '*velmora-dokumentas-*' -name '*.docx')
+[ "$(echo "$documents" | grep -c .)" = 1 ] || fail "documents made: $documents"
+title="$(basename "$documents") - LibreOffice Writer"
+opened=""
+for _ in $(seq 600); do
+    opened=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F "\"$title\"" | head -n 1 || true)
+    [ -n "$opened" ] && break
+    sleep 0.2
+done
+[ -n "$opened" ] || fail "no window \"$title\" on $display"
+echo "$opened" | sed -E 's/^ +//'
+# A first start of the word processor shows its tip of the day over the
+# document: closed as a person closes it.
+for _ in $(seq 50); do
+    tip=$(DISPLAY=$display xdotool search --onlyvisible --name '^Tip of the Day' 2>/dev/null | head -n 1 || true)
+    [ -n "$tip" ] && break
+    sleep 0.2
+done
+if [ -n "$tip" ]; then
+    DISPLAY=$display xdotool windowactivate --sync "$tip" key Escape
+    sleep 1
+fi
+sleep 2 # drawn by then
+import -display "$display" -window root "$pictures/sablonas.png"
+echo "picture: $pictures/sablonas.png"
 
 step "done: the package installs and runs in a clean Debian 12 root"

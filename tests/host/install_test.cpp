@@ -191,18 +191,23 @@ TEST_F(Host, TheDebianPackageHoldsTheProgramAndNamesWhatItNeedsToRun) {
         depends.insert(name);
         EXPECT_FALSE(name.ends_with("-dev")) << name << ": a build package";
     }
+    // The desktop's opener tells a document's type by `file` where no desktop
+    // environment answers; the word processor is the one that shows it; the
+    // windows are laid out for Liberation Sans.
     for (const char* runtime :
-         {"qt6-qpa-plugins", "qt6-translations-l10n", "xdg-utils", "libreoffice-writer-nogui", "cups-client",
-          "fonts-dejavu-core", "libqt6widgets6", "libc6"})
+         {"qt6-qpa-plugins", "qt6-translations-l10n", "xdg-utils", "file", "libreoffice-writer",
+          "cups-client", "fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libc6"})
         EXPECT_TRUE(depends.count(runtime)) << runtime;
+    EXPECT_EQ(info.output.find("-nogui"), std::string::npos)
+        << "an office build that opens no window: " << info.output;
     // Libraries whose symbols Debian tracks are versioned from what the programs use.
     for (const char* library : {"libc6", "libstdc++6", "libqt6core6", "libsqlite3-0", "libpq5"}) {
         const auto entry = depends_versions.find(library);
         EXPECT_TRUE(entry != depends_versions.end() && entry->second.find("(>= ") != std::string::npos)
             << library << ": " << info.output;
     }
-    EXPECT_FALSE(depends.count("libreoffice-calc-nogui")) << "the spreadsheet is only recommended";
-    EXPECT_TRUE(field("Recommends").count("libreoffice-calc-nogui")) << info.output;
+    EXPECT_FALSE(depends.count("libreoffice-calc")) << "the spreadsheet is only recommended";
+    EXPECT_TRUE(field("Recommends").count("libreoffice-calc")) << info.output;
 
     // Every library the packaged programs link comes from a package it depends on.
     const auto extracted = run_program({"dpkg-deb", "-x", debs[0].string(), dir.file("turinys")});

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/private_files.h"
 #include "platform/office/package.h"
 #include "platform/text/text.h"
 #include "registration/documents/template_keys.h"
@@ -231,7 +232,10 @@ std::vector<fs::path> install_demo_templates(const fs::path& base) {
     std::vector<fs::path> written;
     const auto write_missing = [&](const fs::path& file, const auto& write) {
         if (fs::exists(file)) return;
-        fs::create_directories(file.parent_path());
+        // The user's own folders, as everything the program makes for them.
+        std::error_code ec;
+        files::create_private_folders(file.parent_path(), ec);
+        if (ec) throw fs::filesystem_error("Cannot make the templates' folder", file.parent_path(), ec);
         write(file);
         written.push_back(file);
     };
