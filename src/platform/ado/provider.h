@@ -71,9 +71,10 @@ class Session {
                                                const std::vector<Parameter>& parameters);
     // Whether the statement, read as the provider's engine reads it, is an
     // UPDATE or DELETE without a WHERE of its own (a WHERE in a subquery or
-    // a comment limits nothing). Asks nothing of the database. A provider
-    // without SQL texts fails with number 3251 (not supported).
-    virtual bool changes_every_row(const std::string& sql);
+    // a comment limits nothing). The engine may be asked how it reads the
+    // statement with `parameters` bound; nothing runs. A provider without SQL
+    // texts fails with number 3251 (not supported).
+    virtual bool changes_every_row(const std::string& sql, const std::vector<Parameter>& parameters);
     // One transaction over the calls that follow, until it is committed or
     // rolled back; each call in it still succeeds or fails whole. A provider
     // without transactions fails with number 3251 (not supported).
