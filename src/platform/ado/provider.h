@@ -15,6 +15,7 @@
 
 #include "platform/com/packed_values.h"
 #include "platform/com/variant.h"
+#include "platform/text/message.h"
 
 namespace velmora::ado {
 
@@ -41,10 +42,13 @@ struct Rowset {
     std::size_t row_count() const { return rows.size() + packed.size(); }
 };
 
-// A failure carries a number and a description, as the original's did.
+// A failure carries a number and a description, as the original's did. The
+// description names what failed as every message does (text/message.h):
+// a value of a connection string a file made megabytes long is cut.
 struct Error : std::runtime_error {
     long number;
-    Error(long n, const std::string& description) : std::runtime_error(description), number(n) {}
+    Error(long n, const std::string& description)
+        : std::runtime_error(text::for_message(description)), number(n) {}
     std::string description() const { return what(); }
 };
 
