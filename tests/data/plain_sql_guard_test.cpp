@@ -158,6 +158,8 @@ TEST_F(PlainSqlGuard, EveryRowWritesOfEveryKindAreRefused) {
         {On::Server,
          "MERGE INTO t USING t AS s ON t.id = s.id WHEN MATCHED AND s.a = 0 THEN UPDATE SET a = 1"},
         {On::Server, "CREATE RULE r AS ON INSERT TO t DO ALSO DELETE FROM t"},
+        {On::Server, "EXPLAIN ANALYZE DELETE FROM t"},
+        {On::Server, "EXPLAIN (ANALYZE, COSTS OFF) UPDATE t SET a = 1"},
         {On::Both, "INSERT INTO t SELECT id, a FROM t WHERE true ON CONFLICT (id) DO UPDATE SET a = 1"},
         {On::Embedded, "REPLACE INTO t SELECT id, 1 FROM t"},
         {On::Embedded, "INSERT OR REPLACE INTO t SELECT id, 1 FROM t"},

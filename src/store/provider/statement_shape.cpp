@@ -156,14 +156,15 @@ class Tokens {
 
 // One level of parentheses (the statement's own level first), read word by
 // word. The verb of a statement stands at its start, after the common table
-// expressions of a WITH (their SEARCH and CYCLE clauses included), and in
-// the statements a statement holds: a trigger's body after BEGIN and each
-// ";", a rule's action after DO ALSO or DO INSTEAD, an upsert's DO UPDATE,
-// a MERGE's THEN UPDATE or THEN DELETE.
+// expressions of a WITH (their SEARCH and CYCLE clauses included), after an
+// EXPLAIN and its options (the server's EXPLAIN ANALYZE runs the statement),
+// and in the statements a statement holds: a trigger's body after BEGIN and
+// each ";", a rule's action after DO ALSO or DO INSTEAD, an upsert's DO
+// UPDATE, a MERGE's THEN UPDATE or THEN DELETE.
 struct Level {
     bool verb_place = true;
-    bool with = false;       // began with WITH, its verb not read yet
-    bool cte_tail = false;   // past a WITH's expression: the verb may come
+    bool with = false;       // began with WITH or EXPLAIN, its verb not read yet
+    bool cte_tail = false;   // past a parenthesis of those: the verb may come
     bool name_next = false;  // after AS or a dot: the next word is a name
     bool inserting = false;  // an INSERT, for its OR REPLACE
     bool after_or = false;
@@ -202,7 +203,7 @@ void read_word(Level& level, std::string_view w, StatementShape& shape) {
         return;
     }
     const bool verb_place = level.verb_place || (level.cte_tail && is_verb(w));
-    if (level.verb_place && text::equal_nocase(w, "with")) {
+    if (level.verb_place && is_word(w, {"with", "explain"})) {
         level.with = true;
     } else if (verb_place) {
         read_verb(level, w, shape);
@@ -215,7 +216,8 @@ void read_word(Level& level, std::string_view w, StatementShape& shape) {
     }
     level.name_next = text::equal_nocase(w, "as");
     level.after_or = text::equal_nocase(w, "or");
-    level.verb_place = is_word(w, {"begin", "atomic", "do", "also", "instead", "then"});
+    level.verb_place = is_word(
+        w, {"begin", "atomic", "do", "also", "instead", "then", "explain", "analyze", "analyse", "verbose"});
 }
 
 }  // namespace
