@@ -48,10 +48,10 @@ struct PlainSqlGuard : ::testing::Test {
     long rows_where(const std::string& condition) {
         return store.open().scalar("SELECT COUNT(*) FROM t WHERE " + condition).to_long();
     }
-    std::int16_t run(const std::string& sql) {
+    std::int16_t run(const std::string& sql, bool guard = true) {
         std::int32_t no_timing = -1;
         ObjectRef connection = SQL_jungtis(0);
-        return ExecSQL(sql, connection, true, 0, 5, true, no_timing);
+        return ExecSQL(sql, connection, true, 0, 5, guard, no_timing);
     }
 };
 
@@ -84,27 +84,100 @@ TEST_F(PlainSqlGuard, EveryRowStatementsAreRefusedHoweverWritten) {
     }
 }
 
-// Run: the statement's own WHERE limits it, however it is written.
+// Which engines a statement is written for.
+enum class On { Both, Server, Embedded };
+
+bool runs_here(On on, bool server) {
+    return on == On::Both || (on == On::Server) == server;
+}
+
+// Run: the statement's own WHERE limits it, however it is written, and so do
+// an upsert's DO UPDATE WHERE, a VALUES list or a MERGE that only inserts.
 TEST_F(PlainSqlGuard, LimitedStatementsRun) {
     struct Case {
+        On on;
         std::string sql;
         long changed;  // rows whose a is no longer 0 (or gone)
     };
     const Case cases[] = {
-        {"/* c */ UPDATE t SET a = 1 WHERE id = 1", 1},
-        {"UPDATE t SET a = (SELECT 1) WHERE id IN (SELECT 2)", 1},
-        {"WITH x AS (SELECT 3 AS v) DELETE FROM t WHERE id IN (SELECT v FROM x)", 1},
-        {"DELETE FROM t\nWHERE(id=1)", 1},
-        {"update t set a = 1 where id = 2 -- patikslinta", 1},
-        {"UPDATE t SET a = 1 WHERE 1 = 1", 3},
-        {"select * from t", 0},
+        {On::Both, "/* c */ UPDATE t SET a = 1 WHERE id = 1", 1},
+        {On::Both, "UPDATE t SET a = (SELECT 1) WHERE id IN (SELECT 2)", 1},
+        {On::Both, "WITH x AS (SELECT 3 AS v) DELETE FROM t WHERE id IN (SELECT v FROM x)", 1},
+        {On::Both, "DELETE FROM t\nWHERE(id=1)", 1},
+        {On::Both, "update t set a = 1 where id = 2 -- patikslinta", 1},
+        {On::Both, "UPDATE t SET a = 1 WHERE 1 = 1", 3},
+        {On::Both, "select * from t", 0},
+        {On::Both, "UPDATE t SET a = 1 WHERE id = 1 RETURNING a AS x", 1},
+        {On::Both,
+         "INSERT INTO t (id, a) VALUES (1, 5) ON CONFLICT (id) DO UPDATE SET a = excluded.a WHERE t.id = 1",
+         1},
+        {On::Both, "INSERT INTO t (id, a) VALUES (1, 5) ON CONFLICT (id) DO NOTHING", 0},
+        {On::Embedded, "REPLACE INTO t (id, a) VALUES (2, 7)", 1},
+        {On::Embedded, "INSERT OR REPLACE INTO t SELECT id, 7 FROM t WHERE id = 3", 1},
+        {On::Embedded, "CREATE TRIGGER tr AFTER INSERT ON t BEGIN UPDATE t SET a = 1 WHERE id = new.id; END",
+         0},
+        {On::Server, "SELECT id FROM t WHERE id = 1 FOR UPDATE", 0},
+        {On::Server,
+         "MERGE INTO t USING (SELECT 4 AS id) s ON t.id = s.id WHEN NOT MATCHED THEN INSERT VALUES (4, 0)",
+         0},
+        {On::Server,
+         "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 2) SEARCH DEPTH FIRST BY "
+         "n SET o "
+         "UPDATE t SET a = 1 WHERE id IN (SELECT n FROM r)",
+         2},
     };
     for (const Case& c : cases) {
+        if (!runs_here(c.on, store.on_server())) continue;
         fill();
         recorder->boxes.clear();
         EXPECT_EQ(run(c.sql), 1) << c.sql;
         EXPECT_TRUE(recorder->boxes.empty()) << c.sql;
-        EXPECT_EQ(3 - rows_where("a = 0"), c.changed) << c.sql;
+        EXPECT_EQ(3 - rows_where("a = 0 AND id IN (1, 2, 3)"), c.changed) << c.sql;
+    }
+}
+
+// Refused by the guard, on each engine that has the statement: each would
+// change or remove every row of the table, now or, for a trigger or a
+// rule, at the next insert (which then keeps every row).
+TEST_F(PlainSqlGuard, EveryRowWritesOfEveryKindAreRefused) {
+    struct Case {
+        On on;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {On::Server, "UPDATE t SET a = 1 RETURNING a AS where"},
+        {On::Server, "DELETE FROM t RETURNING t.id AS where"},
+        {On::Server,
+         "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3) SEARCH DEPTH FIRST BY "
+         "n SET o "
+         "DELETE FROM t"},
+        {On::Server,
+         "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3) CYCLE n SET c USING p "
+         "UPDATE t SET a = 1"},
+        {On::Server, "MERGE INTO t USING t AS s ON t.id = s.id WHEN MATCHED THEN DELETE"},
+        {On::Server,
+         "MERGE INTO t USING t AS s ON t.id = s.id WHEN MATCHED AND s.a = 0 THEN UPDATE SET a = 1"},
+        {On::Server, "CREATE RULE r AS ON INSERT TO t DO ALSO DELETE FROM t"},
+        {On::Server, "EXPLAIN ANALYZE DELETE FROM t"},
+        {On::Server, "EXPLAIN (ANALYZE, COSTS OFF) UPDATE t SET a = 1"},
+        {On::Both, "INSERT INTO t SELECT id, a FROM t WHERE true ON CONFLICT (id) DO UPDATE SET a = 1"},
+        {On::Embedded, "REPLACE INTO t SELECT id, 1 FROM t"},
+        {On::Embedded, "INSERT OR REPLACE INTO t SELECT id, 1 FROM t"},
+        {On::Embedded, "CREATE TRIGGER tr AFTER INSERT ON t BEGIN DELETE FROM t; END"},
+        {On::Embedded,
+         "CREATE TRIGGER tr AFTER INSERT ON t BEGIN UPDATE t SET a = 1 WHERE id = new.id; UPDATE t SET a = "
+         "2; END"},
+    };
+    for (const Case& c : cases) {
+        if (!runs_here(c.on, store.on_server())) continue;
+        fill();
+        recorder->boxes.clear();
+        EXPECT_EQ(run(c.sql), -1) << c.sql;
+        EXPECT_EQ(recorder->boxes.size(), 1u) << c.sql;
+        if (!recorder->boxes.empty())
+            EXPECT_NE(recorder->boxes[0].text.find("WHERE clause not found"), std::string::npos) << c.sql;
+        store.open().execute("INSERT INTO t (id, a) VALUES (4, 0)");
+        EXPECT_EQ(rows_where("a = 0"), 4) << c.sql;
     }
 }
 
@@ -131,6 +204,76 @@ TEST_F(PlainSqlGuard, WhatEachEngineReadsItsOwnWayChangesNoRow) {
         EXPECT_EQ(run(sql), -1) << sql;
         EXPECT_EQ(rows_where("a = 0"), 3) << sql;
     }
+}
+
+// Refused whether the guard is on or off: nothing a text does outlives it on
+// the connection. After each refusal a write through the facility is
+// stored and seen by another connection (no transaction left open to lose
+// it, no read-only setting left to refuse it), and inside the caller's own
+// transaction a COMMIT cannot end it.
+TEST_F(PlainSqlGuard, NoTransactionControlNorSessionSetting) {
+    struct Case {
+        On on;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {On::Both, "BEGIN"},
+        {On::Server, "START TRANSACTION"},
+        {On::Both, "COMMIT"},
+        {On::Both, "ROLLBACK"},
+        {On::Both, "SAVEPOINT s"},
+        {On::Both, "RELEASE SAVEPOINT s"},
+        {On::Server, "SET default_transaction_read_only = on"},
+        {On::Server, "SET SESSION statement_timeout = 1"},
+        {On::Server, "RESET ALL"},
+        {On::Server, "DISCARD ALL"},
+        {On::Server, "PREPARE p AS SELECT 1"},
+        {On::Server, "LISTEN kanalas"},
+        {On::Server, "SELECT set_config('default_transaction_read_only', 'on', false)"},
+        {On::Embedded, "PRAGMA query_only = 1"},
+    };
+    long written = 0;
+    for (const Case& c : cases) {
+        if (!runs_here(c.on, store.on_server())) continue;
+        fill();
+        recorder->boxes.clear();
+        EXPECT_EQ(run(c.sql, false), -1) << c.sql;
+        EXPECT_EQ(recorder->boxes.size(), 1u) << c.sql;
+        ++written;
+        EXPECT_EQ(run("UPDATE t SET a = " + std::to_string(written) + " WHERE id = 1"), 1) << c.sql;
+        EXPECT_EQ(rows_where("id = 1 AND a = " + std::to_string(written)), 1) << c.sql;
+    }
+
+    fill();
+    auto& connection = SQL_jungtis(0);
+    connection->begin_trans();
+    EXPECT_EQ(run("UPDATE t SET a = 1 WHERE id = 1"), 1);
+    EXPECT_EQ(run("COMMIT", false), -1);
+    connection->rollback_trans();
+    EXPECT_EQ(rows_where("a = 0"), 3) << "the caller's transaction was still its own to roll back";
+}
+
+// A backslash in a literal is MySQL's escape on either engine, and on a
+// server whose standard_conforming_strings is off (as a database may be set)
+// the guard reads the literals as the server does: a WHERE it sees is one.
+TEST_F(PlainSqlGuard, BackslashLiteralsReadAsWritten) {
+    if (store.on_server()) {
+        auto db = store.open();
+        const std::string name = db.scalar("SELECT current_database()").to_string();
+        db.execute("ALTER DATABASE \"" + name + "\" SET standard_conforming_strings = off");
+        plain_sql_values().mSQL_jungtis0 = std::make_shared<ado::Connection>(store.connection_string());
+        plain_sql_values().mSQL_jungtis0->open();
+        fill();
+        // Read with its backslash as an escape, the literal runs on to the
+        // next quote and the WHERE after it is none.
+        EXPECT_EQ(run("UPDATE t SET a = length('\\\\') WHERE length(') + 1 -- ')"), -1);
+        EXPECT_EQ(rows_where("a = 0"), 3);
+    }
+    fill();
+    EXPECT_EQ(run("UPDATE t SET a = length('a\\\\b') WHERE id = 1"), 1);
+    EXPECT_EQ(rows_where("id = 1 AND a = 3"), 1);
+    EXPECT_EQ(run("UPDATE t SET a = 9 WHERE 'a_b' LIKE 'a\\_b' AND NOT 'axb' LIKE 'a\\_b'"), 1);
+    EXPECT_EQ(rows_where("a = 9"), 3) << "LIKE's escape is the backslash, as MySQL's";
 }
 
 }  // namespace

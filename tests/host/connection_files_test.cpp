@@ -111,5 +111,30 @@ TEST_F(ConnectionFiles, AServiceOfLibpqsServiceFileNamesTheServerDatabase) {
     EXPECT_NE(none.output.find("names no Database"), std::string::npos) << none.output;
 }
 
+// A connection file whose value runs to megabytes (a path, a database's
+// name, a key) is named in the host's words by its start and end: what it
+// writes to the terminal and the log stays a few lines long.
+TEST_F(ConnectionFiles, AMegabytesLongValueIsCutInWhatTheHostSays) {
+    const std::string long_part(5'000'000, 'x');
+    const std::string connections[] = {
+        "Provider=VelmoraSQLite;Data Source=/nera/pradzia" + long_part + "pabaiga.db",
+        "Provider=VelmoraPostgreSQL;Host=127.0.0.1;Port=1;Database=pradzia" + long_part + "pabaiga",
+        "Provider=VelmoraPostgreSQL;Database=d;pradzia" + long_part + "pabaiga=1",
+    };
+    for (const std::string& connection : connections) {
+        std::ofstream(dir / "connection.txt") << connection << "\n";
+        std::filesystem::permissions(dir / "connection.txt", std::filesystem::perms::owner_read);
+        const auto r = run({"--connection-file", dir.file("connection.txt"), "--text"});
+        EXPECT_NE(r.exit_code, 0);
+        EXPECT_LT(r.output.size(), 4000u) << r.output.substr(0, 400);
+        EXPECT_NE(r.output.find("pradziaxxx"), std::string::npos) << r.output.substr(0, 400);
+        EXPECT_NE(r.output.find("xxxpabaiga"), std::string::npos) << r.output.substr(0, 400);
+        const std::string log = testing::read_file(dir / "state" / "velmora" / "velmora.log");
+        EXPECT_LT(log.size(), 8000u);
+        std::filesystem::remove(dir / "state" / "velmora" / "velmora.log");
+        std::filesystem::remove(dir / "connection.txt");
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/message.h"
+#include "platform/text/text.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
@@ -38,6 +40,39 @@ TEST(Log, PasswordLikeValuesNeverReachALine) {
     log::warning("connecting: Password=slaptas;User=u");
     log::set_sink(previous);
     EXPECT_EQ(seen, "connecting: Password=***;User=u");
+}
+
+// A value a file made megabytes long reaches a line by its start and end; a
+// long password is hidden before the cut, never left without its key; a cut
+// splits no letter.
+TEST(Log, MegabytesLongValuesAreCut) {
+    const std::string password = "Password=" + std::string(1000, 's') + "LIKUTIS";
+    const std::string letters(3'000'000, 'x');
+    struct Case {
+        std::string message;
+        std::string end;  // how the line ends
+    };
+    const Case cases[] = {
+        {"cannot open database /pradzia" + text::repeat("ą", 2'000'000) + "pabaiga.db: no such file",
+         "pabaiga.db: no such file"},
+        {"Provider=pg;Database=" + std::string(300, 'd') + ";" + password, "dd;Password=***"},
+        {"many words: " + text::repeat("žodis ", 1'000'000) + "pabaiga", "žodis pabaiga"},
+        {"cannot open " + letters + " " + letters, "xxx"},
+    };
+    for (const auto& [message, end] : cases) {
+        std::string seen;
+        const log::Sink previous = log::set_sink([&](log::Level, std::string_view m) { seen = m; });
+        log::warning(message);
+        log::set_sink(previous);
+        EXPECT_LT(seen.size(), text::kLongestMessage + 8) << message.substr(0, 40);
+        EXPECT_EQ(seen.substr(0, 11), message.substr(0, 11));
+        EXPECT_TRUE(seen.ends_with(end)) << seen.substr(0, 40);
+        EXPECT_NE(seen.find("…"), std::string::npos) << message.substr(0, 40);
+        EXPECT_TRUE(text::is_valid_utf8(seen)) << message.substr(0, 40);
+        EXPECT_EQ(seen.find("LIKUTIS"), std::string::npos);
+        EXPECT_EQ(seen.find("sss"), std::string::npos);
+    }
+    EXPECT_EQ(text::for_message("cannot open /a/b.db: busy"), "cannot open /a/b.db: busy");
 }
 
 TEST(Log, TheFileTakesEveryLineFromInfoUpAndTurnsOverAtItsSize) {

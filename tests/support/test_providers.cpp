@@ -88,7 +88,9 @@ class FaultySession : public ado::Session {
         return inner_->execute_text(sql, parameters);
     }
 
-    bool changes_every_row(const std::string& sql) override { return inner_->changes_every_row(sql); }
+    bool changes_every_row(const std::string& sql, const std::vector<ado::Parameter>& parameters) override {
+        return inner_->changes_every_row(sql, parameters);
+    }
 
     void begin_transaction() override { inner_->begin_transaction(); }
     void commit_transaction() override { inner_->commit_transaction(); }

@@ -204,7 +204,7 @@ bool changes_every_row(const Statement& s) {
     auto connection = std::dynamic_pointer_cast<ado::Connection>(s.object);
     if (const auto recordset = std::dynamic_pointer_cast<ado::Recordset>(s.object))
         connection = recordset->active_connection();
-    return connection && connection->changes_every_row(s.sql);
+    return connection && connection->changes_every_row(s.sql, s.parameters);
 }
 
 // Runs the statement; a failure resumes at the step that failed, on the

@@ -85,9 +85,9 @@ std::optional<Rowset> Connection::execute(const std::string& sql, const std::vec
     return on_session(session_.get(), [&](Session& s) { return s.execute_text(sql, parameters); });
 }
 
-bool Connection::changes_every_row(const std::string& sql) const {
+bool Connection::changes_every_row(const std::string& sql, const std::vector<Parameter>& parameters) const {
     if (!session_) raise(kConnectionUnusable);
-    return session_->changes_every_row(sql);
+    return session_->changes_every_row(sql, parameters);
 }
 
 }  // namespace velmora::ado

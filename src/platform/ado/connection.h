@@ -38,8 +38,9 @@ class Connection : public Object {
     // it returns no result set.
     std::optional<Rowset> execute(const std::string& sql, const std::vector<Parameter>& parameters = {});
     // Whether the statement would change every row of its table (an UPDATE
-    // or DELETE without a WHERE of its own), as the provider's engine reads it.
-    bool changes_every_row(const std::string& sql) const;
+    // or DELETE without a WHERE of its own), as the provider's engine reads
+    // it with these values bound. Runs nothing.
+    bool changes_every_row(const std::string& sql, const std::vector<Parameter>& parameters = {}) const;
 
     // A transaction over the calls that follow (the original's BeginTrans,
     // CommitTrans, RollbackTrans). Closing the connection rolls it back; every

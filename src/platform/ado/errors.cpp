@@ -59,7 +59,7 @@ std::optional<Rowset> Session::execute_text(const std::string&, const std::vecto
     raise(kNotSupported);
 }
 
-bool Session::changes_every_row(const std::string&) {
+bool Session::changes_every_row(const std::string&, const std::vector<Parameter>&) {
     raise(kNotSupported);
 }
 

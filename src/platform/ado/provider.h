@@ -15,6 +15,7 @@
 
 #include "platform/com/packed_values.h"
 #include "platform/com/variant.h"
+#include "platform/text/message.h"
 
 namespace velmora::ado {
 
@@ -41,10 +42,13 @@ struct Rowset {
     std::size_t row_count() const { return rows.size() + packed.size(); }
 };
 
-// A failure carries a number and a description, as the original's did.
+// A failure carries a number and a description, as the original's did. The
+// description names what failed as every message does (text/message.h):
+// a value of a connection string a file made megabytes long is cut.
 struct Error : std::runtime_error {
     long number;
-    Error(long n, const std::string& description) : std::runtime_error(description), number(n) {}
+    Error(long n, const std::string& description)
+        : std::runtime_error(text::for_message(description)), number(n) {}
     std::string description() const { return what(); }
 };
 
@@ -71,9 +75,10 @@ class Session {
                                                const std::vector<Parameter>& parameters);
     // Whether the statement, read as the provider's engine reads it, is an
     // UPDATE or DELETE without a WHERE of its own (a WHERE in a subquery or
-    // a comment limits nothing). Asks nothing of the database. A provider
-    // without SQL texts fails with number 3251 (not supported).
-    virtual bool changes_every_row(const std::string& sql);
+    // a comment limits nothing). The engine may be asked how it reads the
+    // statement with `parameters` bound; nothing runs. A provider without SQL
+    // texts fails with number 3251 (not supported).
+    virtual bool changes_every_row(const std::string& sql, const std::vector<Parameter>& parameters);
     // One transaction over the calls that follow, until it is committed or
     // rolled back; each call in it still succeeds or fails whole. A provider
     // without transactions fails with number 3251 (not supported).

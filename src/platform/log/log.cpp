@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "platform/files/private_files.h"
+#include "platform/text/message.h"
 
 namespace velmora::log {
 
@@ -173,7 +174,8 @@ std::string without_secrets(std::string_view message) {
 }
 
 void write(Level level, std::string_view raw) {
-    const std::string message = without_secrets(raw);
+    // Secrets out first: a cut could leave a password without its key.
+    const std::string message = text::for_message(without_secrets(raw));
     Sink current;
     {
         std::lock_guard lock(mutex);

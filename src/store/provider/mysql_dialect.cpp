@@ -43,6 +43,16 @@ bool starts_with_word(std::string_view text, std::size_t i, std::string_view wor
     return i + word.size() == text.size() || !is_word_char(text[i + word.size()]);
 }
 
+// A value as a literal the engine reads alike in every setting: on a server
+// whose standard_conforming_strings is off a backslash in '...' escapes the
+// next character, so a value holding one travels as E'...', whose backslashes
+// are always escapes.
+std::string standard_literal(std::string_view value, Engine engine) {
+    const std::string quoted = text::replace_all(value, "'", "''");
+    if (engine != Engine::Postgres || value.find('\\') == std::string_view::npos) return "'" + quoted + "'";
+    return "E'" + text::replace_all(quoted, "\\", "\\\\") + "'";
+}
+
 // Appends the standard form of the MySQL string literal that starts at `i`
 // (on its opening quote), joined with the literals that follow it with only
 // blanks between (MySQL reads 'a' 'b' as 'ab'), and answers the position
@@ -63,9 +73,8 @@ std::size_t translate_literal(std::string_view sql, std::size_t i, Engine engine
         value += more->value;
         end = more->end;
     }
-    const auto quoted = [](std::string_view v) { return "'" + text::replace_all(v, "'", "''") + "'"; };
     if (value.find('\0') == std::string::npos) {
-        out += quoted(value);
+        out += standard_literal(value, engine);
         return end;
     }
     // The server's texts cannot hold a NUL at all: refused, never changed.
@@ -132,7 +141,8 @@ std::string from_mysql_dialect(std::string_view sql, Engine engine) {
             // otherwise; SQLite's has none.
             const bool pattern = ends_with_word(out, "like");
             i = translate_literal(sql, i, engine, out);
-            if (pattern && !starts_with_word(sql, skip_blanks(sql, i), "escape")) out += " ESCAPE '\\'";
+            if (pattern && !starts_with_word(sql, skip_blanks(sql, i), "escape"))
+                out += " ESCAPE " + standard_literal("\\", engine);
         } else if (c == '`') {
             // A name in backquotes as a standard quoted name (the server knows
             // no backquotes); an unclosed one stays, for the parser to refuse.

@@ -1,5 +1,6 @@
 #include "store/provider/statement_shape.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -8,7 +9,7 @@ namespace velmora::store {
 
 namespace {
 
-enum class Token { Word, Open, Close, End, Other, Unclosed, Done };
+enum class Token { Word, Dot, Open, Close, End, Other, Unclosed, Done };
 
 bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -24,7 +25,7 @@ bool word_char(char c) {
 }
 
 // Reads the text token by token as the engine's tokenizer does; only words,
-// parentheses and the statement's end matter to the shape.
+// dots, parentheses and the statement's end matter to the shape.
 class Tokens {
   public:
     Tokens(std::string_view sql, Engine engine) : sql_(sql), postgres_(engine == Engine::Postgres) {}
@@ -63,6 +64,11 @@ class Tokens {
             case ';':
                 ++i_;
                 return Token::End;
+            case '.':
+                // A dot before a digit belongs to a number (".5").
+                if (i_ + 1 < sql_.size() && sql_[i_ + 1] >= '0' && sql_[i_ + 1] <= '9') break;
+                ++i_;
+                return Token::Dot;
             case '\'':
                 return quoted('\'', false);
             case '"':
@@ -148,66 +154,119 @@ class Tokens {
     std::string_view word_;
 };
 
-// One level of parentheses (the statement's own level first): whether its
-// first word is still to come, whether it began with WITH, whether the last
-// token closed a parenthesis (after a WITH's last query the verb follows
-// one), and whether an UPDATE or DELETE of this level still lacks its WHERE.
+// One level of parentheses (the statement's own level first), read word by
+// word. The verb of a statement stands at its start, after the common table
+// expressions of a WITH (their SEARCH and CYCLE clauses included), after an
+// EXPLAIN and its options (the server's EXPLAIN ANALYZE runs the statement),
+// and in the statements a statement holds: a trigger's body after BEGIN and
+// each ";", a rule's action after DO ALSO or DO INSTEAD, an upsert's DO
+// UPDATE, a MERGE's THEN UPDATE or THEN DELETE.
 struct Level {
-    bool at_start = true;
-    bool with = false;
-    bool after_close = false;
+    bool verb_place = true;
+    bool with = false;       // began with WITH or EXPLAIN, its verb not read yet
+    bool cte_tail = false;   // past a parenthesis of those: the verb may come
+    bool name_next = false;  // after AS or a dot: the next word is a name
+    bool inserting = false;  // an INSERT, for its OR REPLACE
+    bool after_or = false;
+    bool replacing = false;  // a REPLACE: rows from a query need a WHERE
     bool lacks_where = false;
 };
 
-bool is_write_verb(std::string_view w) {
-    return text::equal_nocase(w, "update") || text::equal_nocase(w, "delete");
+bool is_word(std::string_view w, std::initializer_list<std::string_view> words) {
+    for (const std::string_view candidate : words)
+        if (text::equal_nocase(w, candidate)) return true;
+    return false;
 }
 
-void read_word(Level& level, std::string_view w) {
-    const bool verb_place = level.at_start || (level.with && level.after_close);
-    if (level.at_start && text::equal_nocase(w, "with")) level.with = true;
-    if (verb_place && is_write_verb(w)) level.lacks_where = true;
-    if (level.lacks_where && text::equal_nocase(w, "where")) level.lacks_where = false;
-    level.at_start = false;
-    level.after_close = false;
+bool is_verb(std::string_view w) {
+    return is_word(w, {"select", "insert", "update", "delete", "merge", "replace", "values", "table"});
+}
+
+void read_verb(Level& level, std::string_view w, StatementShape& shape) {
+    level.with = level.cte_tail = false;
+    if (is_word(w, {"update", "delete"})) {
+        level.lacks_where = true;
+        ++shape.writes;
+    } else if (text::equal_nocase(w, "merge")) {
+        ++shape.writes;  // its ON picks the rows; a THEN UPDATE or DELETE is read on its own
+    } else if (text::equal_nocase(w, "replace")) {
+        level.replacing = true;
+    } else if (text::equal_nocase(w, "insert")) {
+        level.inserting = true;
+    }
+}
+
+void read_word(Level& level, std::string_view w, StatementShape& shape) {
+    if (level.name_next) {
+        // "RETURNING a AS where", "t.where": a name, whatever its letters.
+        level.name_next = level.verb_place = level.after_or = false;
+        return;
+    }
+    const bool verb_place = level.verb_place || (level.cte_tail && is_verb(w));
+    if (level.verb_place && is_word(w, {"with", "explain"})) {
+        level.with = true;
+    } else if (verb_place) {
+        read_verb(level, w, shape);
+    } else if (level.inserting && level.after_or && text::equal_nocase(w, "replace")) {
+        level.replacing = true;
+    } else if (level.replacing && text::equal_nocase(w, "select")) {
+        level.lacks_where = true;  // REPLACE ... SELECT: every row it reads
+    } else if (level.lacks_where && text::equal_nocase(w, "where")) {
+        level.lacks_where = false;
+    }
+    level.name_next = text::equal_nocase(w, "as");
+    level.after_or = text::equal_nocase(w, "or");
+    level.verb_place = is_word(
+        w, {"begin", "atomic", "do", "also", "instead", "then", "explain", "analyze", "analyse", "verbose"});
 }
 
 }  // namespace
 
-bool changes_every_row(std::string_view sql, Engine engine) {
+StatementShape read_statement_shape(std::string_view sql, Engine engine) {
+    StatementShape shape;
     Tokens tokens(sql, engine);
     std::vector<Level> levels(1);
     for (Token t = tokens.next(); t != Token::Done; t = tokens.next()) {
         Level& level = levels.back();
+        if (t != Token::Word) level.verb_place = level.after_or = false;
+        if (t != Token::Word && t != Token::Dot) level.name_next = false;
         switch (t) {
             case Token::Word:
-                read_word(level, tokens.word());
+                read_word(level, tokens.word(), shape);
+                break;
+            case Token::Dot:
+                level.name_next = true;
                 break;
             case Token::Open:
-                level.at_start = level.after_close = false;
                 levels.emplace_back();
                 break;
             case Token::Close:
                 if (levels.size() > 1) {
-                    if (level.lacks_where) return true;
+                    if (level.lacks_where) shape.changes_every_row = true;
                     levels.pop_back();
                 }
-                levels.back().after_close = true;
+                if (levels.back().with) levels.back().cte_tail = true;
                 break;
             case Token::End:
-                if (level.lacks_where) return true;
+                if (level.lacks_where) shape.changes_every_row = true;
                 levels.assign(1, Level{});
                 break;
             case Token::Unclosed:
-                return text::find_nocase(sql, "update") != 0 || text::find_nocase(sql, "delete") != 0;
+                shape.changes_every_row =
+                    text::find_nocase(sql, "update") != 0 || text::find_nocase(sql, "delete") != 0;
+                return shape;
             default:
-                level.at_start = level.after_close = false;
                 break;
         }
     }
     for (const Level& level : levels)
-        if (level.lacks_where) return true;
-    return false;
+        if (level.lacks_where) shape.changes_every_row = true;
+    return shape;
+}
+
+std::string first_word(std::string_view sql, Engine engine) {
+    Tokens tokens(sql, engine);
+    return tokens.next() == Token::Word ? text::lower_ascii(tokens.word()) : std::string();
 }
 
 }  // namespace velmora::store

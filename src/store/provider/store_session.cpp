@@ -7,8 +7,10 @@
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
 #include "store/procedures/failpoint.h"
+#include "store/provider/engine_writes.h"
 #include "store/provider/mysql_dialect.h"
 #include "store/provider/plain_sql_authorizer.h"
+#include "store/provider/session_state_guard.h"
 #include "store/provider/statement_shape.h"
 #include "store/values.h"
 
@@ -67,10 +69,16 @@ class StoreSession : public ado::Session {
         return rows;
     }
 
-    // A text the engine will not take (a NUL on the server) changes nothing.
-    bool changes_every_row(const std::string& sql) override {
+    // The text's own reading (statement_shape.h), held against the writes
+    // the engine reads in it (engine_writes.h). A text the engine will not
+    // take (a NUL on the server) changes nothing.
+    bool changes_every_row(const std::string& sql, const std::vector<ado::Parameter>& parameters) override {
+        ensure_file_in_place();
         try {
-            return store::changes_every_row(from_mysql_dialect(sql, engine_), engine_);
+            const std::string text = from_mysql_dialect(sql, engine_);
+            const StatementShape shape = read_statement_shape(text, engine_);
+            return shape.changes_every_row ||
+                   writes_read_by_engine(*db_, text, values_of(parameters)) > shape.writes;
         } catch (const SqlError&) {
             return false;
         }
@@ -109,20 +117,39 @@ class StoreSession : public ado::Session {
         log::error("database: the store file " + path_ + " is damaged; integrity check:" + verdict);
     }
 
-    // The statement under the authorizer from its preparing to its last row.
-    std::optional<ado::Rowset> run_text(const std::string& sql,
-                                        const std::vector<ado::Parameter>& parameters) {
-        const PlainSqlAuthorizer authorizer(*db_);
-        std::optional<Statement> statement;
-        try {
-            statement.emplace(db_->prepare_single(from_mysql_dialect(sql, engine_)));
-        } catch (const SqlError& e) {
-            throw ado::Error(ado::kErrorsInCommand, e.description());
-        }
+    static std::vector<Variant> values_of(const std::vector<ado::Parameter>& parameters) {
         std::vector<Variant> values;
         values.reserve(parameters.size());
         for (const auto& p : parameters) values.push_back(p.value);
-        statement->bind_all(values);
+        return values;
+    }
+
+    // The statement under the authorizer from its preparing to its last row;
+    // on a server, what it leaves on the connection is looked at after it.
+    std::optional<ado::Rowset> run_text(const std::string& sql,
+                                        const std::vector<ado::Parameter>& parameters) {
+        const PlainSqlAuthorizer authorizer(*db_);
+        std::string text;
+        try {
+            text = from_mysql_dialect(sql, engine_);
+        } catch (const SqlError& e) {
+            throw ado::Error(ado::kErrorsInCommand, e.description());
+        }
+        SessionStateGuard session_state(*db_, text);
+        std::optional<ado::Rowset> rows = rows_of(text, parameters);
+        session_state.check_after();
+        return rows;
+    }
+
+    std::optional<ado::Rowset> rows_of(const std::string& text,
+                                       const std::vector<ado::Parameter>& parameters) {
+        std::optional<Statement> statement;
+        try {
+            statement.emplace(db_->prepare_single(text));
+        } catch (const SqlError& e) {
+            throw ado::Error(ado::kErrorsInCommand, e.description());
+        }
+        statement->bind_all(values_of(parameters));
         const int columns = statement->column_count();
         ado::Rowset rows;
         for (int i = 0; i < columns; ++i) rows.columns.push_back(statement->column_name(i));

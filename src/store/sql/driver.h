@@ -57,6 +57,10 @@ class Driver {
     virtual int changes() const = 0;
     virtual void execute_script(std::string_view sql) = 0;
     virtual bool in_transaction() const = 0;
+    // A setting of the connection that the server reports whenever it
+    // changes (TimeZone, default_transaction_read_only...); "" on an engine
+    // without such settings.
+    virtual std::string reported_setting(const char*) const { return ""; }
     // An embedded file deleted or replaced under the open connection.
     virtual bool file_has_moved() const { return false; }
     // Before the connection to a moved file is closed: what is not committed

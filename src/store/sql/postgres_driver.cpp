@@ -500,6 +500,11 @@ class PostgresDriver : public Driver {
         return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
     }
 
+    std::string reported_setting(const char* name) const override {
+        const char* value = PQparameterStatus(link_.conn, name);
+        return value ? value : "";
+    }
+
     void begin(TransactionKind kind) override {
         const Result began =
             checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
