@@ -581,6 +581,10 @@ class frm_reg_Registras : public RegistrationControls,
     // confirms it, among the combo's employees. "0" for an empty text.
     std::string ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const std::string& Vardai_t,
                                 std::int32_t Sablono_rezimas_l, bool Sukeisti_tf, bool Inicialai_tf);
+    // A vacation order's vacationer: the employee (present or former) the name
+    // is, written first name first as the staff list shows it, else as the
+    // names above are matched (surname first too); 0 when none.
+    std::int32_t Darbuotojo_ID_pagal_varda(const std::string& Vardas_t);
     // Asks whether the imported name and the employee are one person; a Yes
     // is remembered in Importo_vardai.
     bool Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t, std::int32_t ID_l);

@@ -170,7 +170,7 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
          {kMarch5, "Nr.12", "Dėl priėmimo", "Nėra", "", "Pastaba"},
          {{"number_text", "012"}, {"pastabos_id", "Pastaba", 5}, {"tik_vardas", "$$"}}},
         {38,
-         {"2024.03.05", "8-021-1.5", "Susirinkimas", "Nėra", "Pastaba"},
+         {"2024.03.05", "9-021-1.5", "Susirinkimas", "Nėra", "Pastaba"},
          {{"registration_date", "2024-03-05"}, {"number_text", "021-1.5"}, {"pastabos_id", "Pastaba", 5}}},
         {7,
          {"3", kMarch5, "  VMI  ", "2024-02-01", "R-5", "Dėl deklaracijų", "Vykdyti", "x", "y",
@@ -375,6 +375,20 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {},
          {"8-021|0|2024-03-05|Laiškas", "8-0211-3|0|2024-03-05|Atsakymas"},
          closing(kSuccess, 2, 0, 0)},
+        // A number keeps its register's prefix: another register's (or any
+        // other text) refuses the row; "Nr." before it is no prefix.
+        {"numbers of another register",
+         1,
+         {},
+         {order(kMarch5, "2-081", "Personalo"), order(kMarch5, "ABC-082", "Raidės"),
+          order(kMarch5, "13-083", "Trylika"), order(kMarch5, "Nr. 01-084", "Su Nr."),
+          order(kMarch5, "1-085", "Savas")},
+         {},
+         {"084|84|2024-03-05|Su Nr.", "085|85|2024-03-05|Savas"},
+         closing(not_all, 2, 0, 3,
+                 "Eilutė 1, Nr. 2-081: numeris ne šio registro (šio registro numeriai „1-…“)\n"
+                 "Eilutė 2, Nr. ABC-082: numeris ne šio registro (šio registro numeriai „1-…“)\n"
+                 "Eilutė 3, Nr. 13-083: numeris ne šio registro (šio registro numeriai „1-…“)")},
         // Rows without a number are refused, whenever the workbook comes.
         {"rows without a number",
          1,
@@ -503,6 +517,80 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
     EXPECT_EQ(held_main(), 9);
 }
 
+// Titles as generators write them: a formula whose value the file does not
+// hold, a shared text past the table's end (a damaged file), a formula with
+// its value, a plain shared text. A row is never stored with an empty title
+// in place of one it could not read; a key cell it could not read refuses its
+// row too, without asking for a date, and the rows after it are read.
+TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
+    open_kind(1);
+    const std::int32_t before = entries(1);
+    const auto inline_text = [](const std::string& ref, const std::string& t) {
+        return R"(<c r=")" + ref + R"(" t="inlineStr"><is><t>)" + t + "</t></is></c>";
+    };
+    const auto row = [&](int r, const std::string& date, const std::string& number,
+                         const std::string& title) {
+        const std::string n = std::to_string(r);
+        return R"(<row r=")" + n + R"(">)" + date + inline_text("B" + n, number) + title + "</row>";
+    };
+    const std::string data =
+        row(3, inline_text("A3", "2024-03-05"), "1-090",
+            R"(<c r="C3"><f>CONCATENATE("Dėl ","tvarkos")</f></c>)") +
+        row(4, inline_text("A4", "2024-03-05"), "1-091", R"(<c r="C4" t="s"><v>7</v></c>)") +
+        row(5, R"(<c r="A5"><f>TODAY()</f></c>)", "1-092", inline_text("C5", "Be datos")) +
+        row(6, inline_text("A6", "2024-03-05"), "1-093",
+            R"(<c r="C6" t="str"><f>CONCATENATE("Dėl ","tvarkos")</f><v>Dėl tvarkos</v></c>)") +
+        row(7, inline_text("A7", "2024-03-05"), "1-094", R"(<c r="C7" t="s"><v>0</v></c>)");
+    const auto file = files / "generated.xlsx";
+    testing::write_workbook_file(file, {{"Lapas1", data, ""}}, false, {}, "<si><t>Dėl atostogų</t></si>");
+    import(file);  // saved without a selection: the data begin at A3
+
+    const std::string formula =
+        " formulė be apskaičiuotos reikšmės (atverkite bylą skaičiuoklėje ir išsaugokite)";
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 2, 0, 3,
+                      "Eilutė 3, Nr. 1-090: langelyje C3" + formula +
+                          "\nEilutė 4, Nr. 1-091: langelio C4 perskaityti nepavyko (byla sugadinta)"
+                          "\nEilutė 5, Nr. 1-092: langelyje A5" +
+                          formula));
+    EXPECT_FALSE(std::any_of(user.boxes().begin(), user.boxes().end(),
+                             [](const auto& b) { return b.request.text.starts_with("Aptiktas"); }));
+    EXPECT_EQ(entries(1), before + 2);
+    EXPECT_EQ(newest(1, "number_text", 1).to_string() + "|" + newest(1, "antraste", 1).to_string(),
+              "093|Dėl tvarkos");
+    EXPECT_EQ(newest(1, "number_text").to_string() + "|" + newest(1, "antraste").to_string(),
+              "094|Dėl atostogų");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND "
+                  "COALESCE(antraste, '') = ''",
+                  {register_id(1)})
+                  .to_long(),
+              0);
+}
+
+// Rows dated after today (the window shows 2024-06-15) are stored and
+// counted apart: the clerk may have mistyped a year. Rows already in the
+// register are not counted again.
+TEST_F(Import, TheClosingMessageCountsTheRowsDatedAfterToday) {
+    open_kind(1);
+    const auto file =
+        workbook({order("2024-06-15", "1-200", "Šiandien"), order("2024-06-16", "1-201", "Rytoj"),
+                  order("2042-06-14", "1-202", "Klaidingi metai")});
+    import(file);
+    const auto& box = user.boxes().back().request;
+    EXPECT_EQ(box.text,
+              "Duomenys gauti sėkmingai\n\nĮrašyta eilučių: 3\n"
+              "Iš jų su vėlesne nei šiandien data: 2 (patikrinkite metus)\n"
+              "Praleista eilučių (jau yra registre): 0\nAtmesta eilučių: 0");
+    EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+    const std::vector<std::string> dates = {"2042-06-14", "2024-06-16", "2024-06-15"};  // newest first
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(newest(1, "registration_date", n).to_string(), dates[static_cast<std::size_t>(n)]);
+
+    import(file);
+    EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 0, 3, 0));
+    EXPECT_EQ(user.boxes().back().request.icon, ui::Icon::Information);
+}
+
 // ---- Kind 8: number form, recipients and sending methods ----
 
 TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
@@ -511,7 +599,7 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
     opening();
     user.answer(Answer::Yes);  // "Jonas Jonaitis" is the employee
     import(workbook({
-        {"8-021-1.5", kMarch5, "Jonas Jonaitis", "Pirmas", "", "paštu (registruotas laiškas, el. paštas)"},
+        {"6-021-1.5", kMarch5, "Jonas Jonaitis", "Pirmas", "", "paštu (registruotas laiškas, el. paštas)"},
         {"8-21-1", kMarch5, "UAB \"Alfa\"", "Antras", "", "rankiniu būdu"},
         {"8-21-2", kMarch5, "UAB Alfa, UAB Beta", "Trečias", "", ""},
     }));
@@ -572,6 +660,22 @@ struct VacationImport : Import {
         EXPECT_EQ(item_texts(18, newest(4, "rengejo_id").to_string()), "Kasmetinės atostogos");
         EXPECT_EQ(newest(4, "number_text").to_string(), "012");
     }
+    // The staff as it stands: everyone's name, and the positions.
+    std::string staff() {
+        return sql("SELECT group_concat(first_name || ' ' || surname, '|') FROM"
+                   " (SELECT first_name, surname FROM employees ORDER BY id)")
+                   .to_string() +
+               " / " +
+               sql("SELECT group_concat(text, '|') FROM (SELECT text FROM positions ORDER BY id)")
+                   .to_string();
+    }
+    // The orders imported as the clerk imports them: Rasa Naujokė, whom the
+    // staff lacks, is added to it once the clerk agrees.
+    void import_orders(const std::filesystem::path& file) {
+        opening();
+        user.answer(Answer::Yes);
+        import(file);
+    }
     std::vector<Row> orders(bool date_first) {
         const Variant a = date_first ? Variant(kMarch5) : Variant("11");
         const Variant b = date_first ? Variant("11") : Variant(kMarch5);
@@ -590,8 +694,11 @@ struct VacationImport : Import {
 
 TEST_F(VacationImport, AnOrderTakesTheRowsOfItsVacationers) {
     frm_reg_Registras& w = open_kind(4);
-    import(workbook(orders(false)));
+    import_orders(workbook(orders(false)));
     check_orders();
+    EXPECT_EQ(last_box("Rasa Naujokė").request.text,
+              "Rasa Naujokė\n\nTokio asmens darbuotojų sąraše nėra. Įtraukti jį į darbuotojų sąrašą"
+              " (pareigos „Vadybininkė“)?\n\nNe: atostogų įsakymai su šiuo asmeniu neimportuojami.");
     // The new employee keeps the workbook's position.
     EXPECT_EQ(sql("SELECT p.text FROM employees e JOIN positions p ON p.id = e.position_id WHERE e.id = $1",
                   {employee("Rasa")})
@@ -619,9 +726,82 @@ TEST_F(VacationImport, CompaniesSetUpForDateFirstWorkbooksReadTheSameOrders) {
     settings::save_setting("velmora_test", "PARAMETRAI", "Atostogu_importo_data_pirma",
                            "2, " + std::to_string(store::kDemoCompanyId));
     open_kind(4);
-    import(workbook(orders(true)));
+    import_orders(workbook(orders(true)));
     check_orders();
     settings::set_config_folder(previous);
+}
+
+Row vacation(const std::string& number, const std::string& name, const std::string& position,
+             const std::string& from = "2024-07-01", const std::string& until = "2024-07-05") {
+    return {number, kMarch5, name, position, "Kasmetinės atostogos", "", from, until, 5.0, 5.0};
+}
+
+// A vacationer written surname first is the staff's person once the clerk
+// confirms it, as the other kinds' names are. A person the staff lacks joins
+// it only with the clerk's word, asked once a run, and with the order's
+// write: an order refused for another reason adds nobody.
+TEST_F(VacationImport, NobodyJoinsTheStaffWithoutTheClerksWord) {
+    open_kind(4);
+    const std::int32_t ona = employee("Ona");
+    const std::string staff_before = staff();
+    opening();
+    user.answer(Answer::Yes);  // "Onaitė Ona" is Ona Onaitė
+    user.answer(Answer::No);   // Petras Nežinomas is not added
+    user.answer(Answer::Yes);  // Rasa Naujokė would be, were her order stored
+    import(workbook({vacation("21", "Onaitė Ona", "Buhalterė"), vacation("22", "Petras Nežinomas", "Sargas"),
+                     vacation("23", "petras  nežinomas", "Sargas"),
+                     vacation("1-24", "Rasa Naujokė", "Vadybininkė")}));
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 1, 0, 3,
+                      "Eilutė 2, Nr. 22: „Petras Nežinomas“ darbuotojų sąraše nėra\n"
+                      "Eilutė 3, Nr. 23: „petras nežinomas“ darbuotojų sąraše nėra\n"
+                      "Eilutė 4, Nr. 1-24: numeris ne šio registro (šio registro numeriai „4-…“)"));
+    const auto asked = [&](const std::string& text) {
+        return std::count_if(user.boxes().begin(), user.boxes().end(),
+                             [&](const auto& b) { return b.request.text.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(asked("Tokio asmens darbuotojų sąraše nėra"), 2);
+    EXPECT_EQ(asked("Onaitė Ona?"), 0);
+    EXPECT_EQ(asked("tas pats asmuo iš programos sąrašo \nOna Onaitė?"), 1);
+
+    EXPECT_EQ(staff(), staff_before);
+    const std::int32_t order = newest(4, "id").to_long();
+    EXPECT_EQ(newest(4, "number_text").to_string(), "021");
+    EXPECT_EQ(newest(4, "nedarbingumo_numeris").to_string(), std::to_string(ona));
+    ASSERT_EQ(vacationers(order), 1);
+    EXPECT_EQ(line(order, 0, "employee_id").to_long(), ona);
+    EXPECT_EQ(
+        sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND number_text IN ('022', '023', '024')",
+            {register_id(4)})
+            .to_long(),
+        0);
+}
+
+// A vacation that ends before it begins is refused with its whole order, as
+// the window never stores one; a one-day vacation and one without its end
+// yet are stored.
+TEST_F(VacationImport, AVacationEndingBeforeItBeginsIsRefused) {
+    open_kind(4);
+    const std::int32_t last = sql("SELECT MAX(id) FROM entries").to_long();
+    Row continued = vacation("", "Jonas Jonaitis", "Direktorius", "2024-06-10", "2024.06.09");
+    continued[1] = "";
+    import(workbook({vacation("31", "Ona Onaitė", "Buhalterė", "2024-05-20", "2024-05-10"),
+                     vacation("32", "Ona Onaitė", "Buhalterė", "2024-06-01", "2024-06-05"), continued,
+                     vacation("33", "Ona Onaitė", "Buhalterė", "2024-07-01", "2024-07-01"),
+                     vacation("34", "Ona Onaitė", "Buhalterė", "2024-08-01", "")}));
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 2, 0, 2,
+                      "Eilutė 1, Nr. 31: „Ona Onaitė“ atostogos baigiasi anksčiau, nei prasideda "
+                      "(2024-05-20 – 2024-05-10)\n"
+                      "Eilutė 2, Nr. 32: „Jonas Jonaitis“ atostogos baigiasi anksčiau, nei prasideda "
+                      "(2024-06-10 – 2024.06.09)"));
+    EXPECT_EQ(sql("SELECT group_concat(number_text, '|') FROM (SELECT number_text FROM entries WHERE id > $1"
+                  " ORDER BY id)",
+                  {last})
+                  .to_string(),
+              "033|034");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM vacationers WHERE date_to <> '' AND date_to < date_from").to_long(),
+              0);
 }
 
 // January of the next year: a clearing takes the documents of the year the
@@ -634,7 +814,7 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
         return Row{number, date,         "Ona Onaitė", "Buhalterė", "Kasmetinės atostogos",
                    "",     "2025-02-01", "2025-02-05", 5.0,         4.0};
     };
-    import(workbook(orders(false), {1, 1}, "2024.xlsx"));
+    import_orders(workbook(orders(false), {1, 1}, "2024.xlsx"));
     import(workbook({order_of("1", "2025-01-08")}, {1, 1}, "2025.xlsx"));
     const std::int32_t orders_2024 = sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1"
                                          " AND registration_date LIKE '2024-%'",
@@ -741,6 +921,13 @@ TEST_F(Import, NamesAreMatchedOnceConfirmed) {
     EXPECT_EQ(user.boxes().size(), 4u);
     EXPECT_EQ(w.ID_pagal_vardus(combo, "J. Onaitė", 2, true, true), "");
     EXPECT_EQ(user.boxes().size(), 4u);
+
+    // A full name written surname first, as staff lists often are.
+    const std::string ruta = std::to_string(employee("Rūta"));
+    user.answer(Answer::Yes);
+    EXPECT_EQ(w.ID_pagal_vardus(combo, "Petraitienė  Rūta", 2, true, true), ruta);
+    ASSERT_EQ(user.boxes().size(), 5u);
+    EXPECT_TRUE(user.boxes().back().request.text.ends_with("\nRūta Petraitienė?"));
 }
 
 TEST_F(Import, AWordMatchingSeveralEmployeesIsAskedAboutEachInTurn) {

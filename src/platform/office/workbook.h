@@ -83,6 +83,10 @@ class Workbook {
     // locale, dates "yyyy-mm-dd" (with " hh:mm:ss" when there is a time),
     // flags "True"/"False".
     std::string text(int sheet, CellRef cell) const;
+    // A formula whose value the file does not hold (generators that write
+    // formulas leave them for the spreadsheet program to compute); its value
+    // reads as Empty. A formula computed to "" holds its value.
+    bool formula_without_value(int sheet, CellRef cell) const;
 
     // Writing keeps the cell's formatting (fonts, borders); a date also gets a
     // date format ("yyyy-mm-dd") unless the cell already shows dates.

@@ -12,9 +12,11 @@
 // A row lands under the number the workbook gives it or not at all: a row
 // that matches an entry of the register (the same number, date and title) is
 // skipped (a repeated import stores nothing twice); a row without a number,
-// a row whose number an earlier row of the workbook holds, and a row whose
-// number another document of the register holds are refused and named in the
-// closing message, which counts the rows stored, skipped and refused.
+// a row whose number an earlier row of the workbook holds, a row whose
+// number another document of the register holds, a row whose number bears
+// another register's prefix and a row with a cell that cannot be read are
+// refused and named in the closing message, which counts the rows stored
+// (and of them those dated after today), skipped and refused.
 // Clearing takes the year the window shows, never the register's other years.
 
 #include <algorithm>
@@ -32,6 +34,8 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "data/store_transaction.h"
+#include "data/text_helpers.h"
+#include "data/vacationers.h"
 #include "platform/log/log.h"
 #include "platform/office/error.h"
 #include "platform/settings/clock.h"
@@ -59,6 +63,8 @@ Row_view row_view(frm_reg_Registras& w) {
             [&w](ui::ComboBox& combo, const std::string& names, std::int32_t mode, bool swap, bool initials) {
                 return w.ID_pagal_vardus(combo, names, mode, swap, initials);
             },
+        .Darbuotojo_ID_pagal_varda =
+            [&w](const std::string& name) { return w.Darbuotojo_ID_pagal_varda(name); },
         .Importo_datos_klaida = [&w](std::int32_t row,
                                      std::int32_t column) { return w.Importo_datos_klaida(row, column); },
         .Meniu_uzpildymas = [&w](std::int32_t kind, std::int32_t list,
@@ -84,6 +90,16 @@ using savi_pranesimai::kPer_didele;
 constexpr const char* kPasirinkite_lapa =
     "Pasirinkite tinkamą lapą ir suaktyvinkite duomenų pradžios eilutės pirmą stulpelį. TĘSTI?";
 using savi_pranesimai::kNeimportuojama;
+// Rows refused as read: a number of another register, a cell that cannot be read.
+constexpr const char* kKito_registro = ": numeris ne šio registro (šio registro numeriai „";
+constexpr const char* kFormule_be_reiksmes = ": langelyje ";
+constexpr const char* kIssaugokite =
+    " formulė be apskaičiuotos reikšmės (atverkite bylą skaičiuoklėje ir išsaugokite)";
+constexpr const char* kNeperskaitomas = ": langelio ";
+constexpr const char* kSugadinta = " perskaityti nepavyko (byla sugadinta)";
+// Rows stored with a date after today.
+constexpr const char* kVeliau_nei_siandien = "Iš jų su vėlesne nei šiandien data: ";
+constexpr const char* kPatikrinkite_metus = " (patikrinkite metus)";
 
 // A data row as read, kept until the rows are written.
 struct ReadRow {
@@ -92,28 +108,51 @@ struct ReadRow {
     std::array<Variant, 31> values;
     std::vector<std::array<Variant, 11>> vacationers;
     std::int32_t vacationers_top;
+    std::string refusal;  // why reading refused it; "" when it may be written
+    std::vector<import::NewVacationer> new_vacationers;
 };
 
 // What became of a row; a refused row's reason is its catalogue text, or its
 // own text where the catalogue has none.
-enum class Outcome { Stored, Skipped, NoNumber, Repeated = 273, Taken = 274, Failed = 275, Other };
-
-std::string reason(Outcome o) {
-    switch (o) {
-        case Outcome::NoNumber:
-            return ": eilutėje nėra numerio";
-        case Outcome::Other:
-            return ": šiuo numeriu ir data registre yra kitas dokumentas";
-        default:
-            return Pranesimas(static_cast<int>(o));
-    }
-}
+enum class Outcome { Stored, Skipped, NoNumber, Repeated = 273, Taken = 274, Failed = 275, Other, Refused };
 
 struct RowOutcome {
     int sheet_row;
     std::string number;  // as the clerk knows it
     Outcome outcome;
+    std::string why = {};  // Refused: the reason reading gave
+    bool ahead = false;    // Stored: dated after today
 };
+
+std::string reason(const RowOutcome& o) {
+    switch (o.outcome) {
+        case Outcome::NoNumber:
+            return ": eilutėje nėra numerio";
+        case Outcome::Other:
+            return ": šiuo numeriu ir data registre yra kitas dokumentas";
+        case Outcome::Refused:
+            return o.why;
+        default:
+            return Pranesimas(static_cast<int>(o.outcome));
+    }
+}
+
+// Vacationers the clerk agreed to add join the staff with the row's write,
+// so that a row refused or a run undone adds nobody; the order then names them.
+bool add_new_vacationers(frm_reg_Registras& w, const ReadRow& row) {
+    for (const import::NewVacationer& v : row.new_vacationers) {
+        const std::int32_t id = Atostogaujancio_darbuotojo_irasymas(v.surname, v.first_name, v.position,
+                                                                    module_values().mImones_ID);
+        if (id <= 0) return false;
+        w.Atostogaujantys[static_cast<std::size_t>(v.line)][0] = id;
+    }
+    if (row.new_vacationers.empty()) return true;
+    std::string ids;
+    for (const auto& line : w.Atostogaujantys)
+        ids += (ids.empty() ? "" : ", ") + std::to_string(whole_number_of(line[0]));
+    w.Irasomos_reiksmes[4] = ids;
+    return true;
+}
 
 // Writes the row in the values array unless it has no number or its number
 // is held already: by an entry an earlier row wrote or matched (the workbook
@@ -138,6 +177,8 @@ RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int
         out.outcome = Outcome::Other;
     } else if (!holders.empty()) {
         out.outcome = Outcome::Taken;
+    } else if (!add_new_vacationers(w, row)) {
+        out.outcome = Outcome::Failed;
     } else {
         w.Naujas_irasas_tf = true;
         const std::int32_t id = w.Irasoma(true);
@@ -153,6 +194,18 @@ bool refused(const RowOutcome& o) {
 bool none_refused(const std::vector<RowOutcome>& outcomes) {
     return std::none_of(outcomes.begin(), outcomes.end(), refused);
 }
+bool any_ahead(const std::vector<RowOutcome>& outcomes) {
+    return std::any_of(outcomes.begin(), outcomes.end(), [](const RowOutcome& o) { return o.ahead; });
+}
+
+// A registration date after today: a mistyped year, as often as not.
+bool dated_ahead(const Variant& date) {
+    try {
+        return day_number(date.to_date()) > day_number(settings::today());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 // The closing message: how the run ended, the counts, then the refused rows.
 std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcomes) {
@@ -164,6 +217,9 @@ std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcom
                                                            : kNe_visos_eilutes);
     text += "\n\n" + Pranesimas(kIrasyta) +
             count([](const RowOutcome& o) { return o.outcome == Outcome::Stored; });
+    if (any_ahead(outcomes))
+        text += "\n" + std::string(kVeliau_nei_siandien) +
+                count([](const RowOutcome& o) { return o.ahead; }) + kPatikrinkite_metus;
     text += "\n" + Pranesimas(kPraleista) +
             count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
@@ -176,7 +232,7 @@ std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcom
         }
         text += (named == 1 ? "\n\n" : "\n") + Pranesimas(kEilute) + std::to_string(o.sheet_row);
         if (!o.number.empty()) text += Pranesimas(kNr) + o.number;
-        text += reason(o.outcome);
+        text += reason(o);
     }
     return text;
 }
@@ -243,6 +299,19 @@ bool choose_workbook(frm_reg_Registras& w, std::optional<import::ImportSheet>& s
     return true;
 }
 
+// The number of the register the window shows, its numbers' prefix.
+std::int32_t own_register_number(const frm_reg_Registras& w) {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    return kind >= 0 && kind < static_cast<std::int32_t>(w.Registru_numeriai_l.size())
+               ? w.Registru_numeriai_l[static_cast<std::size_t>(kind)]
+               : 0;
+}
+
+std::string unreadable_reason(const import::UnreadableCell& cell) {
+    return (cell.formula ? kFormule_be_reiksmes : kNeperskaitomas) + office::cell_name(cell.cell) +
+           (cell.formula ? kIssaugokite : kSugadinta);
+}
+
 // The steps every way out of a run passes once the workbook is chosen.
 // `outcomes`: the rows the run came to write; none when it wrote nothing.
 void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet, bool ran_through,
@@ -251,7 +320,8 @@ void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet,
     auto& r = registration_values();
     if (outcomes)
         ui::MsgBox(closing_text(ran_through, *outcomes), ui::Buttons::Ok,
-                   ran_through && none_refused(*outcomes) ? ui::Icon::Information : ui::Icon::Exclamation);
+                   ran_through && none_refused(*outcomes) && !any_ahead(*outcomes) ? ui::Icon::Information
+                                                                                   : ui::Icon::Exclamation);
     w.Naujas_irasas_tf = false;
     run_step("import: progress", [&] { w.pr_Progress.Visible(false); });
     m.mBlokuoti_ivykius = false;
@@ -293,22 +363,38 @@ void show_progress(frm_reg_Registras& w, int rows) {
 // One data row (an order's group of rows) read into the values array and
 // kept; the number as the clerk means it, and in the form the import gives
 // it when it rewrites it (the workbook's form is kept to name the row).
+// A row is refused for the first cell it could not read, else for the reason
+// its reading gave, else for a number of another register.
 ReadRow read_row(frm_reg_Registras& w, const import::Layout& layout, import::RowContext& row) {
     const int first_row = row.sheet.row(row.r);
     row.number_flag = 0;
+    row.refusal.clear();
+    row.new_vacationers.clear();
     w.Irasomos_reiksmes.fill(Variant{});
     layout.read(row);
+    if (const auto unreadable = row.sheet.take_unreadable(); !unreadable.empty())
+        row.refusal = unreadable_reason(unreadable.front());
     Variant& number = w.Irasomos_reiksmes[3];
     std::string given = number.is_empty() || number.is_null() ? "" : import::clerk_number(number.to_string());
     if (given.empty()) {
         number = Variant{};
     } else if (row.number_flag == 0) {
+        if (!import::own_prefix(given, own_register_number(w)))
+            import::refuse(row, kKito_registro + std::to_string(own_register_number(w)) + "-…“)");
         number = import::normalised_number(given);
     } else {
         number = given;
-        given.clear();  // written as read: the write's own number text names it
+        // Written as read, the write's own number text names the row; one
+        // refused here is named as the workbook gives it.
+        if (row.refusal.empty()) given.clear();
     }
-    return {first_row, given, w.Irasomos_reiksmes, w.Atostogaujantys, w.Atostogaujanciu_virsus_l};
+    return {first_row,
+            given,
+            w.Irasomos_reiksmes,
+            w.Atostogaujantys,
+            w.Atostogaujanciu_virsus_l,
+            row.refusal,
+            row.new_vacationers};
 }
 
 struct ReadRows {
@@ -322,7 +408,7 @@ struct ReadRows {
 ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::ImportSheet& sheet, int rows) {
     ReadRows read;
     import::Row_view view = import::row_view(w);
-    import::RowContext row{view, sheet, 0, rows, 0, {}};
+    import::RowContext row{view, sheet, 0, rows, 0, {}, {}, {}, {}};
     row.next_row = [&] {
         run_step("import: progress", [&] { w.pr_Progress.Value(row.r); });
         ui::DoEvents();
@@ -352,15 +438,20 @@ std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadR
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
     for (const ReadRow& one : read) {
+        if (!one.refusal.empty()) {
+            outcomes.push_back({one.sheet_row, one.number, Outcome::Refused, one.refusal});
+            continue;
+        }
         w.Irasomos_reiksmes = one.values;
         w.Atostogaujantys = one.vacationers;
         w.Atostogaujanciu_virsus_l = one.vacationers_top;
         outcomes.push_back(together.intact() ? write_row(w, one, this_run)
                                              : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
+        outcomes.back().ahead = outcomes.back().outcome == Outcome::Stored && dated_ahead(one.values[2]);
     }
     if (!together.intact() || !together.commit())
         for (RowOutcome& o : outcomes)
-            if (o.outcome == Outcome::Stored) o.outcome = Outcome::Failed;
+            if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
     return outcomes;
 }
 

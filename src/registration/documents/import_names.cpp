@@ -1,14 +1,19 @@
 // The import's name matching (names of a cell to employee IDs, with the
 // user's confirmation remembered for the run) and its date prompt.
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
+#include "data/procedure_call.h"
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 
 namespace velmora {
 
@@ -53,47 +58,94 @@ bool initial_matches(const std::string& name, const std::string& form) {
     return !initial.empty() && other == surname && text::left(first, 1) == initial;
 }
 
+// The people a name is matched among: each one's text as listed and ID.
+using Zmones = std::vector<std::pair<std::string, std::int32_t>>;
+
+// Words joined by single blanks: "Ona  Onaitė " is "Ona Onaitė".
+std::string single_blanks(const std::string& t) {
+    std::string out;
+    for (const auto& word : text::split(text::trim(t), " "))
+        if (!word.empty()) out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+// A full name written surname first ("Onaitė Ona", as staff lists often are)
+// in the item form "surname  first name": its first blank doubled.
+std::string surname_first_form(const std::string& lower_as_written) {
+    const auto blank = lower_as_written.find(' ');
+    if (blank == std::string::npos) return lower_as_written;
+    return lower_as_written.substr(0, blank) + "  " + text::trim(lower_as_written.substr(blank + 1));
+}
+
+// The ID of one name: from the run's cache, else the first person whose text
+// fits the name and whom the user confirms; "" when none.
+std::string name_id(frm_reg_Registras& w, const Zmones& people, const std::string& as_written,
+                    std::int32_t mode, bool swap, bool initials_on) {
+    const std::string name = swap ? text::trim(Vardo_pavardes_sukeitimas(as_written)) : as_written;
+    if (name.empty()) return "";
+    const std::string lower = text::lower(name);
+    for (std::size_t i = 1; i < w.Importo_vardai.size(); ++i)
+        if (text::lower(w.Importo_vardai[i][0]) == lower) return w.Importo_vardai[i][1];
+
+    const bool initial = initials_on && (written_with_initial(as_written) || written_with_initial(name));
+    const std::string surname_first = surname_first_form(text::lower(single_blanks(as_written)));
+    for (const auto& person : people) {
+        const std::string& item_text = person.first;
+        const std::int32_t item_id = person.second;
+        const std::string item_lower = item_form(item_text);
+        const auto ask = [&] { return w.Vardu_identiskumas(name, item_text, item_id); };
+        bool yes = false;
+        if (initial) {
+            yes = initial_matches(lower, item_lower) && ask();
+        } else if (matches(item_lower, lower, mode) || item_lower == surname_first) {
+            const auto parts = text::split(item_lower, "  ");
+            if (parts.size() >= 2) {
+                yes = text::trim(parts[1]) == lower && ask();
+                if (!yes) yes = text::trim(parts[0]) == lower && ask();
+                // A full name, swapped into the item's own form or written so.
+                if (!yes) yes = item_lower == lower && ask();
+                if (!yes && surname_first != lower) yes = item_lower == surname_first && ask();
+            } else {
+                yes = text::trim(parts[0]) == lower && ask();
+            }
+        }
+        if (yes) return std::to_string(item_id);
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string frm_reg_Registras::ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const std::string& Vardai_t,
                                                std::int32_t Sablono_rezimas_l, bool Sukeisti_tf,
                                                bool Inicialai_tf) {
     if (Vardai_t.empty()) return "0";
+    Zmones people;
+    for (int item = 0; item < Sarasas_ob.ListCount(); ++item)
+        people.emplace_back(Sarasas_ob.List(item), Sarasas_ob.ItemData(item));
     std::string result;
     for (const auto& part : text::split(Vardai_t, ",")) {
-        const std::string as_written = text::trim(part);
-        const std::string name = Sukeisti_tf ? text::trim(Vardo_pavardes_sukeitimas(as_written)) : as_written;
-        if (name.empty()) continue;
-        const std::string lower = text::lower(name);
-        std::string id;
-        for (std::size_t i = 1; i < Importo_vardai.size() && id.empty(); ++i)
-            if (text::lower(Importo_vardai[i][0]) == lower) id = Importo_vardai[i][1];
-
-        const bool initial = Inicialai_tf && (written_with_initial(as_written) || written_with_initial(name));
-        for (int item = 0; item < Sarasas_ob.ListCount() && id.empty(); ++item) {
-            const std::string item_text = Sarasas_ob.List(item);
-            const std::string item_lower = item_form(item_text);
-            const std::int32_t item_id = Sarasas_ob.ItemData(item);
-            const auto ask = [&] { return Vardu_identiskumas(name, item_text, item_id); };
-            bool yes = false;
-            if (initial) {
-                yes = initial_matches(lower, item_lower) && ask();
-            } else if (matches(item_lower, lower, Sablono_rezimas_l)) {
-                const auto parts = text::split(item_lower, "  ");
-                if (parts.size() >= 2) {
-                    yes = text::trim(parts[1]) == lower && ask();
-                    if (!yes) yes = text::trim(parts[0]) == lower && ask();
-                    // A full name, swapped into the item's own form.
-                    if (!yes) yes = item_lower == lower && ask();
-                } else {
-                    yes = text::trim(parts[0]) == lower && ask();
-                }
-            }
-            if (yes) id = std::to_string(item_id);
-        }
+        const std::string id =
+            name_id(*this, people, text::trim(part), Sablono_rezimas_l, Sukeisti_tf, Inicialai_tf);
         if (!id.empty()) result += (result.empty() ? "" : ", ") + id;
     }
     return result;
+}
+
+std::int32_t frm_reg_Registras::Darbuotojo_ID_pagal_varda(const std::string& Vardas_t) {
+    // Everyone the company employs or employed, each once, present ones first.
+    Zmones people;
+    std::set<std::int32_t> listed;
+    for (const auto& row : Darbuotoju_duomenys) {
+        const std::int32_t id = whole_number_of(row[0]);
+        if (id > 0 && listed.insert(id).second) people.emplace_back(value_to_text(row[1]), id);
+    }
+    // Written as the staff list shows the person: no question.
+    const std::string as_written = single_blanks(Vardas_t);
+    if (as_written.empty()) return 0;
+    for (const auto& [item_text, id] : people)
+        if (text::equal_nocase(single_blanks(item_text), as_written)) return id;
+    return leading_number(name_id(*this, people, as_written, 2, true, true));
 }
 
 bool frm_reg_Registras::Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t,

@@ -5,11 +5,13 @@
 #include "registration/documents/import_rows.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/combo_list_helpers.h"
+#include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "data/auxiliary_lists.h"
 #include "data/module_values.h"
@@ -19,6 +21,7 @@
 #include "platform/com/date_text.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::import {
@@ -32,6 +35,12 @@ constexpr std::int32_t kGavejai = 26;
 constexpr std::int32_t kTiekejai = 27;
 constexpr int kPirmas = 0, kAntras = 1;  // the employee combos b_Darbuotojas(0) and (1)
 constexpr int kImportuotas = 4;          // number-form value: the number is written as read
+
+// A vacationer the staff lacks.
+constexpr const char* kNera_sarase = "darbuotojų sąraše nėra";
+constexpr const char* kItraukti = "Tokio asmens darbuotojų sąraše nėra. Įtraukti jį į darbuotojų sąrašą";
+constexpr const char* kPareigos = " (pareigos „";
+constexpr const char* kNeimportuojamas = "Ne: atostogų įsakymai su šiuo asmeniu neimportuojami.";
 
 // Companies whose vacation workbooks give the order's date before its number.
 constexpr const char* kData_pirma_raktas = "Atostogu_importo_data_pirma";
@@ -60,6 +69,8 @@ Variant date_cell(RowContext& c, int offset, DateRule rule) {
     for (;;) {
         const std::string t = text::trim(text_of(c, offset));
         if (rule == DateRule::Optional && t.empty()) return {};
+        // A cell that cannot be read refuses the row; no correction is asked.
+        if (t.empty() && c.sheet.unreadable(c.r, offset)) return {};
         if (rule == DateRule::Leading) {
             if (text::length(t) <= 9) return std::string();
             if (is_date_text(text::left(t, 10))) return text::left(t, 10);
@@ -278,6 +289,55 @@ std::vector<std::string> words(const std::string& t) {
     return out;
 }
 
+// Whether the clerk has a person the staff lacks added to it; asked once a
+// name in a run.
+bool new_person_agreed(RowContext& c, const std::string& name, const std::string& position) {
+    const std::string key = text::lower(name);
+    if (const auto it = c.new_people.find(key); it != c.new_people.end()) return it->second;
+    const std::string question = name + "\n\n" + kItraukti +
+                                 (position.empty() ? "" : kPareigos + position + "“)") + "?\n\n" +
+                                 kNeimportuojamas;
+    const bool yes =
+        ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) == ui::Answer::Yes;
+    c.new_people[key] = yes;
+    return yes;
+}
+
+// The vacationer's name, its words joined by single blanks.
+std::string vacationer_name(RowContext& c) {
+    std::string name;
+    for (const auto& word : words(text_of(c, 2))) name += (name.empty() ? "" : " ") + word;
+    return name;
+}
+
+// The employee a vacationer row names. A person the staff lacks is added
+// only when the clerk agrees (with the write, see NewVacationer); otherwise,
+// and for a row without a first name and surname, the order is refused.
+std::int32_t vacationer(RowContext& c, int line) {
+    const std::string name = vacationer_name(c);
+    const auto parts = words(name);
+    const std::string position = text::trim(text_of(c, 3));
+    if (name.empty()) {
+        refuse(c, ": eilutėje " + std::to_string(c.sheet.row(c.r)) + " nenurodytas atostogaujantis");
+        return 0;
+    }
+    if (const std::int32_t id = c.w.Darbuotojo_ID_pagal_varda(name); id > 0) return id;
+    if (parts.size() >= 2 && new_person_agreed(c, name, position))
+        c.new_vacationers.push_back({line, parts[1], parts[0], position});
+    else
+        refuse(c, ": „" + name + "“ " + kNera_sarase);
+    return 0;
+}
+
+// A vacation that ends before it begins is refused, as the window never
+// stores one.
+void vacation_dates_in_order(RowContext& c, const std::string& name) {
+    const std::string from = text::trim(text_of(c, 6)), until = text::trim(text_of(c, 7));
+    if (earlier_date(until, from))
+        refuse(c,
+               ": „" + name + "“ atostogos baigiasi anksčiau, nei prasideda (" + from + " – " + until + ")");
+}
+
 // The vacation type of a row: the list item that holds the text, found or
 // added; never another type in its place.
 std::int32_t vacation_type(RowContext& c, const std::string& type_text) {
@@ -295,7 +355,6 @@ std::int32_t vacation_type(RowContext& c, const std::string& type_text) {
 // and that names a vacation type.
 void read_kind4(RowContext& c) {
     auto& w = c.w;
-    auto& m = module_values();
     const bool date_first = order_date_first();
     date_and_number(c, date_first ? 0 : 1, date_first ? 1 : 0);
 
@@ -305,11 +364,7 @@ void read_kind4(RowContext& c) {
         w.Atostogaujantys.resize(static_cast<std::size_t>(j + 1));
         auto& row = w.Atostogaujantys[static_cast<std::size_t>(j)];
         row = {};
-        const auto name = words(text_of(c, 2));
-        const std::string first = name.empty() ? "" : name[0];
-        const std::string surname = name.size() > 1 ? name[1] : "";
-        const std::int32_t id =
-            Atostogaujancio_darbuotojo_irasymas(surname, first, text_of(c, 3), m.mImones_ID);
+        const std::int32_t id = vacationer(c, j);
         row[0] = id;
         row[9] = std::string();
         row[10] = std::string();
@@ -317,6 +372,7 @@ void read_kind4(RowContext& c) {
         row[2] = date_cell(c, 5, DateRule::Optional);
         row[3] = date_cell(c, 6, DateRule::Optional);
         row[4] = date_cell(c, 7, DateRule::Optional);
+        vacation_dates_in_order(c, vacationer_name(c));
         const auto days = [&](int offset) {
             const double v = velmora::leading_number(text_of(c, offset));
             return w.Teigiamas_skaicius_tekstu(
@@ -327,7 +383,7 @@ void read_kind4(RowContext& c) {
         vacationers += (j == 0 ? "" : ", ") + std::to_string(id);
         ++j;
         const int next = c.r + 1;
-        if (next < c.rows && c.sheet.text(next, 0).empty() && !c.sheet.text(next, 4).empty()) {
+        if (next < c.rows && !c.sheet.filled(next, 0) && c.sheet.filled(next, 4)) {
             c.r = next;
             if (c.next_row) c.next_row();
             continue;
@@ -358,6 +414,10 @@ constexpr Layout kLayouts[] = {
 
 }  // namespace
 
+void refuse(RowContext& c, const std::string& why) {
+    if (c.refusal.empty()) c.refusal = why;
+}
+
 const Layout* layout_of(std::int32_t kind) {
     for (const auto& l : kLayouts)
         if (l.kind == kind) return &l;
@@ -377,6 +437,18 @@ std::string clerk_number(const std::string& cell) {
         }
     }
     return std::string(t);
+}
+
+bool own_prefix(const std::string& number, std::int32_t register_number) {
+    const auto dash = number.find('-');
+    if (dash == std::string::npos) return true;
+    std::string prefix = text::trim(number.substr(0, dash));
+    if (prefix.empty()) return true;
+    const auto digits = prefix.find_first_of("0123456789");
+    if (digits == std::string::npos) return false;
+    prefix = text::trim(prefix.substr(digits));
+    return prefix.size() <= 9 && prefix.find_first_not_of("0123456789") == std::string::npos &&
+           std::stoi(prefix) == register_number;
 }
 
 std::string normalised_number(const std::string& number) {

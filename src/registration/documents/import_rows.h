@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,20 @@ struct Row_view {
     std::vector<std::array<Variant, 11>>& Atostogaujantys;
     std::int32_t& Atostogaujanciu_virsus_l;
     std::function<std::string(ui::ComboBox&, const std::string&, std::int32_t, bool, bool)> ID_pagal_vardus;
+    std::function<std::int32_t(const std::string&)> Darbuotojo_ID_pagal_varda;
     std::function<bool(std::int32_t, std::int32_t)> Importo_datos_klaida;
     std::function<void(std::int32_t, std::int32_t, std::int32_t)> Meniu_uzpildymas;
     std::function<std::string(std::int32_t)> Teigiamas_skaicius_tekstu;
 };
 
 Row_view row_view(frm_reg_Registras& w);
+
+// A vacationer the staff lacks whom the clerk agreed to add to it: the
+// order's line, and what the staff gets.
+struct NewVacationer {
+    int line;
+    std::string surname, first_name, position;
+};
 
 // One data row being read. A vacation order reads the rows of its further
 // vacationers too and leaves `r` on its last row.
@@ -46,7 +55,13 @@ struct RowContext {
     int rows = 0;                    // the counted rows; nothing beyond them is read
     int number_flag = 0;             // 4: the record number is written as read
     std::function<void()> next_row;  // progress after each further row of an order
+    std::string refusal;             // why the row is not written; "" when it may be
+    std::vector<NewVacationer> new_vacationers;
+    std::map<std::string, bool> new_people;  // the clerk's answers, by name, for the run
 };
+
+// The row is not written, for the first reason given.
+void refuse(RowContext& c, const std::string& why);
 
 struct Layout {
     std::int32_t kind;
@@ -60,6 +75,12 @@ const Layout* layout_of(std::int32_t kind);
 // A number cell as the clerk means it: the blanks, tabs, line breaks and
 // no-break spaces around it dropped ("1-001\u00a0" is "1-001").
 std::string clerk_number(const std::string& cell);
+
+// Whether a number's register prefix (its text before the first "-", with a
+// leading "Nr." or the like dropped) is that of register `register_number`;
+// true for a number without one. "1-081" and "Nr. 01-081" are register 1's,
+// "2-081" and "ABC-081" are not.
+bool own_prefix(const std::string& number, std::int32_t register_number);
 
 // The record number without the register prefix, the main number with at
 // least three digits: "1-15/2-01.02" gives "015/2-01.02", "Nr.12" gives "012".

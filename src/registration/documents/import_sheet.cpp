@@ -1,12 +1,18 @@
 #include "registration/documents/import_sheet.h"
 
+#include <utility>
+
 #include "platform/log/log.h"
 
 namespace velmora::import {
 
 namespace {
 
-constexpr int kMax_row = 1048576;
+constexpr int kMax_row = 1048576, kMax_column = 16384;
+
+bool in_sheet(office::CellRef cell) {
+    return cell.row >= 1 && cell.row <= kMax_row && cell.column >= 1 && cell.column <= kMax_column;
+}
 
 bool is_visible_worksheet(const office::SheetInfo& s) {
     return s.kind == office::SheetKind::Worksheet && s.visibility == office::SheetVisibility::Visible;
@@ -42,31 +48,68 @@ bool ImportSheet::reread() {
     }
 }
 
-Variant ImportSheet::value(int r, int offset) const {
-    const int row_ = row(r), col = column(offset);
-    if (row_ < 1 || row_ > kMax_row || col < 1 || col > 16384) return {};
+bool ImportSheet::formula_kept(office::CellRef cell) {
+    if (!book_->formula_without_value(sheet_, cell)) return false;
+    unreadable_.push_back({cell, true});
+    return true;
+}
+
+void ImportSheet::damaged_kept(office::CellRef cell, const office::Error& e) {
+    log::warning("import: " + std::string(e.what()));
+    unreadable_.push_back({cell, false});
+}
+
+Variant ImportSheet::value(int r, int offset) {
+    const office::CellRef cell{row(r), column(offset)};
+    if (!in_sheet(cell)) return {};
     try {
-        return book_->value(sheet_, {row_, col});
+        return formula_kept(cell) ? Variant{} : book_->value(sheet_, cell);
     } catch (const office::Error& e) {
-        log::warning("import: " + std::string(e.what()));
+        damaged_kept(cell, e);
         return {};
     }
 }
 
-std::string ImportSheet::text(int r, int offset) const {
-    const int row_ = row(r), col = column(offset);
-    if (row_ < 1 || row_ > kMax_row || col < 1 || col > 16384) return "";
+std::string ImportSheet::text(int r, int offset) {
+    const office::CellRef cell{row(r), column(offset)};
+    if (!in_sheet(cell)) return "";
     try {
-        return book_->text(sheet_, {row_, col});
+        return formula_kept(cell) ? "" : book_->text(sheet_, cell);
     } catch (const office::Error& e) {
-        log::warning("import: " + std::string(e.what()));
+        damaged_kept(cell, e);
         return "";
+    }
+}
+
+std::vector<UnreadableCell> ImportSheet::take_unreadable() {
+    return std::exchange(unreadable_, {});
+}
+
+std::optional<UnreadableCell> ImportSheet::unreadable(int r, int offset) const {
+    const office::CellRef cell{row(r), column(offset)};
+    if (!in_sheet(cell)) return std::nullopt;
+    try {
+        if (book_->formula_without_value(sheet_, cell)) return UnreadableCell{cell, true};
+        book_->value(sheet_, cell);
+        return std::nullopt;
+    } catch (const office::Error&) {
+        return UnreadableCell{cell, false};
+    }
+}
+
+bool ImportSheet::filled(int r, int offset) const {
+    const office::CellRef cell{row(r), column(offset)};
+    if (!in_sheet(cell)) return false;
+    try {
+        return book_->formula_without_value(sheet_, cell) || !book_->text(sheet_, cell).empty();
+    } catch (const office::Error&) {
+        return true;  // a damaged cell is no empty one
     }
 }
 
 int ImportSheet::count_rows(int key_offset) const {
     int n = 0;
-    while (row(n) <= kMax_row && !text(n, key_offset).empty()) ++n;
+    while (row(n) <= kMax_row && filled(n, key_offset)) ++n;
     return n;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/com/variant.h"
 #include "platform/office/workbook.h"
@@ -16,6 +17,14 @@ namespace velmora::import {
 
 // The user ended the import in the date prompt.
 struct Cancelled {};
+
+// A cell that holds something the import cannot read: a formula whose value
+// the file does not hold, or a cell of a damaged workbook (the text it
+// refers to is missing).
+struct UnreadableCell {
+    office::CellRef cell;
+    bool formula = false;
+};
 
 class ImportSheet {
   public:
@@ -27,9 +36,15 @@ class ImportSheet {
     bool reread();
 
     // A cell of data row `r` (from 0) at `offset` columns right of the start
-    // column; an unreadable cell is Empty.
-    Variant value(int r, int offset) const;
-    std::string text(int r, int offset) const;
+    // column; an unreadable cell is Empty, and kept for take_unreadable.
+    Variant value(int r, int offset);
+    std::string text(int r, int offset);
+    // The unreadable cells value and text met since the last call, in turn.
+    std::vector<UnreadableCell> take_unreadable();
+    // Whether the cell holds anything, readable or not; nothing is kept.
+    bool filled(int r, int offset) const;
+    // The cell when it is unreadable; nothing is kept.
+    std::optional<UnreadableCell> unreadable(int r, int offset) const;
 
     // The sheet's row of data row `r` and the sheet column (from 1) of an offset.
     int row(int r) const { return start_.row + r; }
@@ -39,10 +54,15 @@ class ImportSheet {
     int count_rows(int key_offset) const;
 
   private:
+    // Keep an unreadable cell: a formula without its value (true), a damaged cell.
+    bool formula_kept(office::CellRef cell);
+    void damaged_kept(office::CellRef cell, const office::Error& e);
+
     std::filesystem::path file_;
     std::optional<office::Workbook> book_;
     int sheet_ = 1;
     office::CellRef start_{3, 1};
+    std::vector<UnreadableCell> unreadable_;
 };
 
 }  // namespace velmora::import

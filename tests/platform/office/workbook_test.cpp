@@ -254,6 +254,28 @@ TEST(WorkbookFiles, ASheetWithCellsOutOfTheirPlaceIsRefusedAsDamaged) {
     }
 }
 
+// Generators that write formulas leave their values to the spreadsheet
+// program: such a cell reads as Empty and is told apart from a formula
+// computed to "" and from one that holds its value.
+TEST(WorkbookFiles, AFormulaWithoutItsValueIsToldApart) {
+    TempFolder folder;
+    const auto path = folder / "formulos.xlsx";
+    testing::write_workbook_file(
+        path,
+        {{"A",
+          R"(<row r="1"><c r="A1"><f>TODAY()</f></c><c r="B1" t="str"><f>""</f><v></v></c>)"
+          R"(<c r="C1"><f>1+1</f><v>2</v></c><c r="D1"><v>3</v></c></row>)",
+          ""}},
+        false);
+    Workbook book = Workbook::open(path);
+    const std::pair<const char*, bool> cases[] = {
+        {"A1", true}, {"B1", false}, {"C1", false}, {"D1", false}, {"E1", false}};
+    for (const auto& [cell, without] : cases)
+        EXPECT_EQ(book.formula_without_value(1, parse_cell(cell)), without) << cell;
+    EXPECT_EQ(book.value(1, parse_cell("A1")), Variant());
+    EXPECT_EQ(book.value(1, parse_cell("C1")), Variant(2.0));
+}
+
 TEST(WorkbookFiles, MacrosAndStaleCalculationPartsAreDroppedOnSave) {
     TempFolder folder;
     auto path = folder / "m.xlsm";
