@@ -56,6 +56,10 @@ inline constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti s
 inline constexpr const char* kByla = "Byla „";
 inline constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
 inline constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
+// The import's rows and clearing, stored together, found no room on the store's disk.
+inline constexpr const char* kImportui_nera_vietos =
+    "Diske, kuriame laikoma duomenų bazė, nebėra vietos, todėl neįrašyta nė viena eilutė: registras liko "
+    "toks, koks buvo. Atlaisvinkite vietos diske ir importuokite dar kartą.";
 inline constexpr const char* kPrograma =
     "Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip programa, o ne parodytas kaip "
     "dokumentas";

@@ -28,10 +28,13 @@ class StoreTransaction {
     bool intact() const;
     // True when every call since the start is stored (always, without a transaction).
     bool commit();
+    // A commit that failed for want of room on the store's disk.
+    bool disk_full() const { return disk_full_; }
 
   private:
     std::shared_ptr<ado::Connection> connection_;
     bool not_begun_ = false;
+    bool disk_full_ = false;
 };
 
 }  // namespace velmora
