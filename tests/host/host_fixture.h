@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -66,6 +70,26 @@ struct Host : ::testing::Test {
     // programs it starts), its output and errors collected.
     shell::ProcessResult run(std::vector<std::string> args) {
         args.insert(args.begin(), VELMORA_HOST_PATH);
+        const std::string output = dir.file("host-run.out");
+        const pid_t pid = testing::spawn_program(std::move(args), output, true);
+        shell::ProcessResult r;
+        if (pid > 0) r.exit_code = testing::wait_host(pid);
+        r.output = testing::file_text(output);
+        return r;
+    }
+    // The host started as another clerk than root, whom file modes do not
+    // stop: the temporary folder and all in it become that clerk's (nobody's),
+    // but the files named in `kept_from_clerk`, which stay root's alone.
+    shell::ProcessResult run_as_clerk(std::vector<std::string> args,
+                                      const std::vector<std::filesystem::path>& kept_from_clerk = {}) {
+        constexpr uid_t kNobody = 65534;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+            if (std::find(kept_from_clerk.begin(), kept_from_clerk.end(), entry.path()) ==
+                kept_from_clerk.end())
+                EXPECT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+        EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+        args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                   VELMORA_HOST_PATH});
         const std::string output = dir.file("host-run.out");
         const pid_t pid = testing::spawn_program(std::move(args), output, true);
         shell::ProcessResult r;

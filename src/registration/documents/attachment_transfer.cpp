@@ -41,8 +41,8 @@ struct CA_bedos {
 constexpr CA_bedos kCA_bedos[] = {
     {std::errc::no_such_file_or_directory, "nerastas"},
     {std::errc::is_a_directory, "yra aplankas, ne failas"},
-    {std::errc::permission_denied, "neleidžiama skaityti šiam naudotojui"},
-    {std::errc::operation_not_permitted, "neleidžiama skaityti šiam naudotojui"},
+    {std::errc::permission_denied, "neperskaitomas: šiam naudotojui neleidžiama jo skaityti"},
+    {std::errc::operation_not_permitted, "neperskaitomas: šiam naudotojui neleidžiama jo skaityti"},
 };
 
 std::string CA_failo_bedos(const std::error_code& Priezastis) {
