@@ -254,7 +254,7 @@ bool choose_workbook(frm_reg_Registras& w, std::optional<import::ImportSheet>& s
 }
 
 // The steps every way out of a run passes once the workbook is chosen.
-// `outcomes`: the rows the run came to write; none when it wrote nothing.
+// `written`: the rows the run came to write; none when it wrote nothing.
 void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet, bool ran_through,
                 const std::optional<Written>& written) {
     auto& m = module_values();
