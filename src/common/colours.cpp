@@ -7,7 +7,6 @@
 #include "common/translation.h"
 #include "common/window_walk.h"
 #include "data/module_values.h"
-#include "platform/com/library_folder.h"
 #include "platform/settings/error.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
@@ -27,9 +26,6 @@ constexpr std::string_view kPranesimu_zymes = "lblpranesimai";
 constexpr std::array<std::string_view, 12> kTipai = {"Form",     "Frame",        "Label",    "TextBox",
                                                      "CheckBox", "OptionButton", "ComboBox", "ListBox",
                                                      "ListView", "DataGrid",     "TreeView", "CommandButton"};
-
-// Anything in the library's own storage names the library's file.
-const int kKomponento_inkaras = 0;
 
 int hex_digit(char32_t c) {
     if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
@@ -77,11 +73,6 @@ bool colours_on() {
 }
 
 }  // namespace
-
-std::filesystem::path Komponento_katalogas() {
-    const auto& own = module_values().Komponento_katalogas;
-    return own.empty() ? com::library_folder(&kKomponento_inkaras) : own;
-}
 
 std::int32_t Spalva_is_hex(const std::string& Tekstas_t) {
     const std::string t = text::replace_all(Tekstas_t, "#", "");

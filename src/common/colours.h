@@ -36,8 +36,4 @@ std::array<std::string, 2> Spalvu_skaitymas(const std::string& Failas_t, const s
 // counts its leading hexadecimal digits; a pair without one, or missing, is 0.
 std::int32_t Spalva_is_hex(const std::string& Tekstas_t);
 
-// Where "colors.ini" is looked for: Komponento_katalogas, or else the folder of
-// the library that holds the system's code.
-std::filesystem::path Komponento_katalogas();
-
 }  // namespace velmora

@@ -56,6 +56,23 @@ inline constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti s
 inline constexpr const char* kByla = "Byla „";
 inline constexpr const char* kPer_didele = "“ per didelė importui. Kartoti?";
 inline constexpr const char* kNeimportuojama = "Šio registro įrašų importuoti negalima";
+// The import's rows and clearing, stored together, found no room on the store's disk.
+inline constexpr const char* kImportui_nera_vietos =
+    "Diske, kuriame laikoma duomenų bazė, nebėra vietos, todėl neįrašyta nė viena eilutė: registras liko "
+    "toks, koks buvo. Atlaisvinkite vietos diske ir importuokite dar kartą.";
+// A download into the local working folder that found its disk full: the
+// folder is named between the two parts.
+inline constexpr const char* kVietinis_diskas_pilnas =
+    "Priedo atsisiųsti nepavyko: diske, kuriame yra aplankas „";
+inline constexpr const char* kVietinis_diskas_pilnas_pabaiga =
+    "“, nebėra vietos. Failas liko FTP serveryje. Atlaisvinkite vietos diske ir atidarykite priedą dar kartą";
+// The certificate authority's file of an ftps:// server (setting FTP_CA_failas)
+// cannot be used: the file, then what is wrong with it, then the end.
+inline constexpr const char* kSertifikavimo_failas = "FTP serverio sertifikavimo įstaigos failas „";
+inline constexpr const char* kSertifikavimo_failo_nustatymas = "“ (nustatymas FTP_CA_failas) ";
+inline constexpr const char* kSertifikavimo_failo_pabaiga =
+    ", todėl serverio tapatybės patikrinti negalima: ryšys neužmegztas ir failas neperduotas. Kreipkitės "
+    "į administratorių";
 inline constexpr const char* kPrograma =
     "Programos failo prisegti negalima: atidarytas jis būtų paleistas kaip programa, o ne parodytas kaip "
     "dokumentas";

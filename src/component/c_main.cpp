@@ -10,6 +10,7 @@
 #include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/ado/connection.h"
+#include "platform/com/library_folder.h"
 #include "platform/log/log.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
@@ -52,7 +53,17 @@ constexpr TextProperty kTextProperties[] = {
     {"mHTTP1", &cMain::mHTTP1},
 };
 
+// Anything in the component library's own storage names its file.
+const int kKomponento_inkaras = 0;
+
 }  // namespace
+
+// The component's folder, where its settings files lie, is the folder of the
+// library the host created it from (the one --component names), wherever the
+// system's code it links was found.
+cMain::cMain() {
+    module_values().Komponento_katalogas = com::library_folder(&kKomponento_inkaras);
+}
 
 namespace {
 // The component's log goes to a file a person can find, whatever host loaded

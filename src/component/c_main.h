@@ -16,6 +16,8 @@ namespace velmora {
 
 class cMain : public com::Dispatch {
   public:
+    // Takes the component's folder from the library that holds this class.
+    cMain();
     // Starts the component's own state and opens its own connection mJungtis
     // with the connection string of `cn` (an ado::Connection, or any object
     // with a ConnectionString property); the host's object is not kept.

@@ -118,12 +118,17 @@ struct ModuleValues {
     bool mProgresas_rodomas = false;
     bool mProgresas_nutrauktas = false;
 
-    // The component's own folder, where "colors.ini" lies; empty: the folder of
-    // the library that holds the system's code. Tests point it elsewhere.
+    // The component's own folder (where "colors.ini" lies), set by the
+    // component from the library the host loaded it from; empty: the folder
+    // of the library that holds the system's code. Tests point it elsewhere.
     std::filesystem::path Komponento_katalogas;
 };
 
 ModuleValues& module_values();
+
+// The component's own folder: the module value, else the folder of the
+// library that holds the system's code.
+std::filesystem::path Komponento_katalogas();
 void reset_module_values();
 
 }  // namespace velmora

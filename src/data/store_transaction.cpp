@@ -3,6 +3,7 @@
 #include "data/data_values.h"
 #include "data/executors.h"
 #include "platform/ado/errors.h"
+#include "platform/files/disk_full.h"
 #include "platform/log/log.h"
 
 namespace velmora {
@@ -54,6 +55,7 @@ bool StoreTransaction::commit() {
         return true;
     } catch (const std::exception& e) {
         log::warning(std::string("StoreTransaction: not stored: ") + e.what());
+        disk_full_ = files::disk_full(e);
         return false;
     }
 }

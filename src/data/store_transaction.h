@@ -23,15 +23,20 @@ class StoreTransaction {
 
     // Whether the calls are in a transaction at all.
     bool active() const { return connection_ != nullptr; }
-    // False once the connection closed under the transaction (the calls made
-    // so far were rolled back and those that follow fail), or when it never began.
+    // False once the connection closed under the transaction, or the database
+    // gave it up after a failure (the calls made so far were rolled back and
+    // those that follow fail), or when it never began.
     bool intact() const;
     // True when every call since the start is stored (always, without a transaction).
     bool commit();
+    // The commit failed for want of room on the store's disk (met by the
+    // commit, or by a call after which the database gave the transaction up).
+    bool disk_full() const { return disk_full_; }
 
   private:
     std::shared_ptr<ado::Connection> connection_;
     bool not_begun_ = false;
+    bool disk_full_ = false;
 };
 
 }  // namespace velmora

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -73,10 +77,58 @@ struct Host : ::testing::Test {
         r.output = testing::file_text(output);
         return r;
     }
+    // The host started as another clerk than root, whom file modes do not
+    // stop: the temporary folder and all in it become that clerk's (nobody's),
+    // but the files named in `kept_from_clerk`, which stay root's alone.
+    shell::ProcessResult run_as_clerk(std::vector<std::string> args,
+                                      const std::vector<std::filesystem::path>& kept_from_clerk = {}) {
+        constexpr uid_t kNobody = 65534;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+            if (std::find(kept_from_clerk.begin(), kept_from_clerk.end(), entry.path()) ==
+                kept_from_clerk.end())
+                EXPECT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+        EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+        if (!program_) {
+            program_.emplace();
+            place_program(program_->path());
+        }
+        args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                   "/usr/bin/env", "LD_LIBRARY_PATH=" + (program_->path() / "lib").string(),
+                                   (program_->path() / "bin" / "velmora-host").string()});
+        const std::string output = dir.file("host-run.out");
+        const pid_t pid = testing::spawn_program(std::move(args), output, true);
+        shell::ProcessResult r;
+        if (pid > 0) r.exit_code = testing::wait_host(pid);
+        r.output = testing::file_text(output);
+        return r;
+    }
     std::string script(const std::string& text) {
         std::ofstream(dir / "script.txt") << text;
         return dir.file("script.txt");
     }
+
+  private:
+    // The clerk may not enter the folder the checkout lives in (root's home
+    // is 700): the host and its libraries are linked (else copied) into a
+    // folder of root's that anyone may enter, laid out as installed.
+    static void place_program(const std::filesystem::path& folder) {
+        namespace fs = std::filesystem;
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        const fs::path host = VELMORA_HOST_PATH;
+        fs::create_directories(folder / "bin");
+        fs::create_directories(folder / "lib");
+        const auto place = [](const fs::path& from, const fs::path& to) {
+            std::error_code linked;
+            fs::create_hard_link(from, to, linked);
+            if (linked) fs::copy_file(from, to);
+        };
+        place(host, folder / "bin" / "velmora-host");
+        for (const auto& library : fs::directory_iterator(host.parent_path().parent_path() / "lib"))
+            if (library.path().extension() == ".so")
+                place(library.path(), folder / "lib" / library.path().filename());
+    }
+    std::optional<testing::TempDir> program_;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // A settings file the clerk's program cannot read: the clerk is told which
 // file and what is wrong with it, the component goes on with the default date
-// format, and the record typed next is saved.
+// format, and the record typed next is saved. So is a file a setting names
+// that the clerk may not read: the FTP server's CA file.
 
 #include <unistd.h>
 
@@ -16,34 +17,12 @@
 namespace velmora {
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 struct Fault {
     const char* name;
     const char* told;  // what the box says is wrong
 };
 
 struct UnreadableSettings : Host, ::testing::WithParamInterface<Fault> {};
-
-// The clerk may not enter the folder the checkout lives in (root's home is
-// 700): the host and its libraries are linked (else copied) into a folder of
-// the test's, laid out as installed, so that another user can run them.
-std::filesystem::path reachable_program(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    const fs::path host = VELMORA_HOST_PATH;
-    fs::create_directories(folder / "bin");
-    fs::create_directories(folder / "lib");
-    const auto place = [](const fs::path& from, const fs::path& to) {
-        std::error_code linked;
-        fs::create_hard_link(from, to, linked);
-        if (linked) fs::copy_file(from, to);
-    };
-    place(host, folder / "bin" / host.filename());
-    for (const auto& library : fs::directory_iterator(host.parent_path().parent_path() / "lib"))
-        if (library.path().extension() == ".so")
-            place(library.path(), folder / "lib" / library.path().filename());
-    return folder / "bin" / host.filename();
-}
 
 TEST_P(UnreadableSettings, NamesTheFileAndWhatIsWrongAndGoesOnWithTheDefaults) {
     const Fault fault = GetParam();
@@ -66,17 +45,7 @@ TEST_P(UnreadableSettings, NamesTheFileAndWhatIsWrongAndGoesOnWithTheDefaults) {
     shell::ProcessResult r;
     if (!byte && ::geteuid() == 0) {
         // File modes do not stop root: the clerk is another user, who owns the folders.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
-            ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
-        ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-        const std::filesystem::path program = reachable_program(dir / "program");
-        args.insert(args.begin(),
-                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/env",
-                     "LD_LIBRARY_PATH=" + (dir / "program" / "lib").string(), program.string()});
-        const std::string output = dir.file("host-run.out");
-        const pid_t pid = velmora::testing::spawn_program(args, output, true);
-        if (pid > 0) r.exit_code = velmora::testing::wait_host(pid);
-        r.output = velmora::testing::file_text(output);
+        r = run_as_clerk(args);
     } else {
         r = run(args);
     }
@@ -94,6 +63,44 @@ TEST_P(UnreadableSettings, NamesTheFileAndWhatIsWrongAndGoesOnWithTheDefaults) {
         db.scalar("SELECT COUNT(*) FROM entries WHERE antraste = $1 AND state = 1", {"Nepaisant nustatymų"})
             .to_long(),
         1);
+}
+
+// The organisation's CA file, root's alone: the box names it and says the
+// clerk may not read it, not that the server's certificate is false; no
+// server is asked and nothing is registered.
+TEST_F(Host, ACaFileTheClerkMayNotReadIsNamedSo) {
+    const std::filesystem::path settings = dir / "config" / "velmora" / "settings" / "velmora.ini";
+    const std::filesystem::path ca = dir / "ca.pem";
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << "[PARAMETRAI]\nFTP_CA_failas=" << ca.string() << "\n";
+    std::ofstream(ca) << "-----BEGIN CERTIFICATE-----\n";
+    std::filesystem::permissions(ca,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ofstream(dir / "Planas.pdf") << "planas";
+    const std::vector<std::string> args{"--text", "--ftp-server", "ftps://127.0.0.1:1", "--script",
+                                        script("start 1\n"
+                                               "click frm_reg_Registras.v_Nauja\n"
+                                               "file \"" +
+                                               dir.file("Planas.pdf") +
+                                               "\"\n"
+                                               "click frm_reg_Registras.m_Prisegti_faila\n")};
+    shell::ProcessResult r;
+    if (::geteuid() == 0) {
+        r = run_as_clerk(args, {ca});
+    } else {
+        std::filesystem::permissions(ca, std::filesystem::perms::none);
+        r = run(args);
+    }
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(
+        r.output.find("FTP serverio sertifikavimo įstaigos failas „" + ca.string() +
+                      "“ (nustatymas FTP_CA_failas) neperskaitomas: šiam naudotojui neleidžiama jo skaityti"),
+        std::string::npos)
+        << r.output;
+    for (const char* wrong : {"tapatybė nepatvirtinta", "Prisijungti prie ftp serverio nepavyko"})
+        EXPECT_EQ(r.output.find(wrong), std::string::npos) << r.output;
+    store::Database db = store::open_database((dir / "data" / "velmora" / "demo.db").string());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnreadableSettings,

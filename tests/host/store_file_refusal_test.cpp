@@ -17,6 +17,7 @@
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
+#include "support/small_disk.h"
 
 namespace velmora {
 namespace {
@@ -55,15 +56,22 @@ TEST_F(StoreFileRefusal, EachFileIsRefusedWithItsMessageAndLeftAsItWas) {
         std::string name;
         std::function<void(StoreFileRefusal&)> make;
         std::string message;
+        bool damaged;  // a restore from a backup is advised for a store known damaged alone
     };
     const Case cases[] = {
         {"another program's database", [](StoreFileRefusal& t) { t.foreign_database(t.db); },
-         "yra kitos programos duomenų bazė"},
-        {"an empty file", [](StoreFileRefusal& t) { std::ofstream(t.db).close(); }, "tuščias"},
+         "yra kitos programos duomenų bazė", false},
+        {"an empty file", [](StoreFileRefusal& t) { std::ofstream(t.db).close(); }, "tuščias", false},
         {"a file that is no database", [](StoreFileRefusal& t) { std::ofstream(t.db) << "Sveiki\n"; },
-         "nėra šios programos duomenų bazė"},
+         "nėra šios programos duomenų bazė", false},
         {"a store with another database's log", [](StoreFileRefusal& t) { t.store_with_foreign_log(); },
-         "lentelės dingo"},
+         "lentelės dingo", true},
+        {"a store cut to half its length",
+         [](StoreFileRefusal& t) {
+             store::create_demo_database(t.db, 2024);
+             fs::resize_file(t.db, fs::file_size(t.db) / 2);
+         },
+         "Duomenų bazės failas „" + db + "“ sugadintas (nukirstas: jo ilgis ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +84,7 @@ TEST_F(StoreFileRefusal, EachFileIsRefusedWithItsMessageAndLeftAsItWas) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_NE(r.output.find(db), std::string::npos) << "the file is named: " << r.output;
         EXPECT_EQ(r.output.find("Registrų sąraše"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("iš atsarginės kopijos") != std::string::npos, c.damaged) << r.output;
         EXPECT_TRUE(bytes_of(db) == before) << "the file is as it was";
         EXPECT_TRUE(bytes_of(db + "-wal") == log_before) << "the log beside it is as it was";
     }
@@ -103,6 +112,54 @@ TEST_F(StoreFileRefusal, AStoreAnotherClientHoldsAMomentIsWaitedFor) {
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("lentelės dingo"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("neatvertas"), std::string::npos) << r.output;
+}
+
+// A sound store on a disk with little room left. Its reading needs room
+// beside it (the log's index): below that the start is refused, and the
+// refusal says the disk is full, never that the store is damaged or that a
+// backup should be restored over it; just above it the start's first write
+// is told as a full disk. Nothing stored changes; with room freed the same
+// store starts with every record it held.
+TEST_F(StoreFileRefusal, ASoundStoreOnAFullDiskIsToldAsAFullDisk) {
+    testing::SmallDisk disk(dir / "disk", "2m");
+    const std::string file = (disk / "velmora.db").string();
+    store::create_demo_database(file, 2024);
+    const auto records = [&] {
+        std::string all;
+        for (const auto& row : store::open_database(file).query("SELECT * FROM entries ORDER BY id").rows)
+            for (const Variant& v : row) all += (v.is_null() ? "NULL" : v.to_string()) + "|";
+        return all;
+    };
+    const std::string held = records();
+    bool refused = false;
+    for (const std::uintmax_t left : {0, 8, 12, 16, 24, 32, 40}) {
+        SCOPED_TRACE(std::to_string(left) + " KiB left");
+        disk.fill(left);
+        const std::string before = bytes_of(file);
+        const auto r = run({"--text", "--connection", store::sqlite_connection_string(file), "--script",
+                            script("start 1 NORQ\n")});
+        if (r.exit_code == 1) {
+            refused = true;
+            EXPECT_NE(r.output.find("Diske, kuriame laikoma duomenų bazė „" + file + "“, nebėra vietos"),
+                      std::string::npos)
+                << r.output;
+            EXPECT_TRUE(bytes_of(file) == before) << "the store is as it was";
+        } else {
+            EXPECT_EQ(r.exit_code, 0) << r.output;
+            if (r.output.find("BOX") != std::string::npos)
+                EXPECT_NE(r.output.find("diskas, kuriame ji laikoma, pilnas"), std::string::npos) << r.output;
+        }
+        for (const char* wrong : {"dingo", "sugadint", "atsarginės kopijos", "kitos programos"})
+            EXPECT_EQ(r.output.find(wrong), std::string::npos) << r.output;
+        disk.free_room();
+        EXPECT_EQ(records(), held);
+    }
+    EXPECT_TRUE(refused) << "a disk this full refuses the start";
+    const auto r = run({"--text", "--connection", store::sqlite_connection_string(file), "--script",
+                        script("start 1 NORQ\n")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("BOX"), std::string::npos) << r.output;
+    EXPECT_EQ(records(), held);
 }
 
 // A store the user may not write (a folder mounted read-only; for another

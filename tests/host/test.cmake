@@ -5,3 +5,12 @@ velmora_tests_on_server(test_host "ConcurrentNumbering.*:*TwoClerksOnOneRecord.*
 # The install and package tests install this build and package it.
 target_compile_definitions(test_${name} PRIVATE VELMORA_BUILD_DIR="${CMAKE_BINARY_DIR}"
     VELMORA_CMAKE="${CMAKE_COMMAND}" VELMORA_CPACK="${CMAKE_CPACK_COMMAND}" VELMORA_VERSION="${PROJECT_VERSION}")
+# The colours a window is painted with are read off the host's picture of it,
+# which needs the Qt renderer.
+if(TARGET velmora_ui_qt)
+    find_package(Qt6 REQUIRED COMPONENTS Gui)
+    target_link_libraries(test_${name} PRIVATE Qt6::Gui)
+else()
+    set_source_files_properties(${dir}/colours_file_test.cpp PROPERTIES HEADER_FILE_ONLY TRUE)
+    message(STATUS "tests/host/colours_file_test.cpp left out: the host has no Qt renderer for pictures")
+endif()

@@ -20,6 +20,7 @@
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
 #include "support/ftp_server.h"
+#include "support/small_disk.h"
 #include "support/test_ca.h"
 
 namespace velmora {
@@ -445,6 +446,47 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     EXPECT_FALSE(module_values().mProgresas_rodomas) << "the progress window is closed";
 }
 
+// The working folder on a disk with no room left: opening an attachment says
+// the local disk is full and names the folder, not a broken transfer to try
+// again; the row stays unopened, no partial copy stays, the server keeps the
+// file. With room made, the same attachment opens.
+TEST_F(Attachments, OpeningOnAFullLocalDiskSaysSoAndWhere) {
+    testing::SmallDisk disk(app / "disk");
+    module_values().mAppPath_Dir = disk.folder().string();
+    frm_reg_Registras& w = new_record();
+    // One file larger than a write, one that a last write alone holds.
+    attach(w, file("Planas.pdf", std::string(200 * 1024, 'p')));
+    attach(w, file("Raštas.txt", "r"));
+    ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
+    new_boxes();
+    disk.fill();
+    for (int i : {0, 1}) {
+        const auto& row = w.Priedu_lentele[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(row.Vardas);
+        const std::string on_server = read_file(stored(row.FTP_vardas));
+        const auto folder = disk / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / row.FTP_ID;
+        w.b_Failo_vardas.ListIndex(i);
+        user.double_click(w.f_Failas);
+        EXPECT_EQ(new_boxes(),
+                  std::vector<std::string>{"Priedo atsisiųsti nepavyko: diske, kuriame yra aplankas „" +
+                                           folder.string() +
+                                           "“, nebėra vietos. Failas liko FTP serveryje. Atlaisvinkite "
+                                           "vietos diske ir atidarykite priedą dar kartą !!!"});
+        EXPECT_EQ(row.Busena, "0");
+        EXPECT_TRUE(desktop->opened.empty());
+        EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder))
+            << "no partial copy";
+        EXPECT_EQ(read_file(stored(row.FTP_vardas)), on_server);
+        EXPECT_FALSE(module_values().mProgresas_rodomas);
+    }
+    disk.free_room();
+    user.double_click(w.f_Failas);
+    EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+    ASSERT_EQ(desktop->opened.size(), 1u);
+    EXPECT_EQ(read_file(desktop->opened[0]), "r");
+    EXPECT_EQ(w.Priedu_lentele[1].Busena, "3");
+}
+
 // The organisation's server over TLS, its certificate signed by the
 // organisation's own authority, which the per-user setting names.
 struct Authority {
@@ -502,8 +544,38 @@ TEST_F(FtpsAttachments, AWrongAuthorityStoresNothingAndSaysWhy) {
     for (const auto& line : logged) EXPECT_EQ(line.find(server.password()), std::string::npos);
 }
 
-// A server that misbehaves while a file travels: the limits come from the
-// user's settings, small here so that each case ends soon.
+// A CA file that cannot be used is named with what is wrong with it, never
+// told as the server's false certificate; nothing is stored or registered.
+TEST_F(FtpsAttachments, ACaFileThatCannotBeUsedIsNamedWithWhatIsWrong) {
+    std::filesystem::create_directory(files / "aplankas.pem");
+    write_file(files / "pastabos.pem", "ne sertifikatas\n");
+    const struct {
+        std::filesystem::path ca;
+        const char* wrong;
+    } cases[] = {
+        {files / "nera.pem", "nerastas"},
+        {files / "aplankas.pem", "yra aplankas, ne failas"},
+        {files / "pastabos.pem", "neturi PEM formato sertifikato"},
+    };
+    frm_reg_Registras& w = new_record();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ca.string());
+        trust(c.ca);
+        attach(w, file("Sutartis.docx", "slapta"));
+        EXPECT_EQ(new_boxes(),
+                  std::vector<std::string>{"FTP serverio sertifikavimo įstaigos failas „" + c.ca.string() +
+                                           "“ (nustatymas FTP_CA_failas) " + c.wrong +
+                                           ", todėl serverio tapatybės patikrinti negalima: ryšys "
+                                           "neužmegztas ir failas neperduotas. Kreipkitės į "
+                                           "administratorių !!!"});
+        EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(server.root()));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
+}
+
+// A server that misbehaves while a file travels: the limits come from the// A server that misbehaves while a
+// file travels: the limits come from the user's settings, small here so that each case ends soon.
 struct HostileServer : Attachments {
     testing::ScopedConfigFolder config;
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/message_catalogue.h"
 #include "platform/office/workbook.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
@@ -15,6 +16,7 @@
 #include "registration_fixture.h"
 #include "store/provider/sqlite_provider.h"
 #include "support/office_fixtures.h"
+#include "support/small_disk.h"
 #include "support/test_providers.h"
 
 namespace velmora {
@@ -589,6 +591,45 @@ TEST_F(Import, TheClosingMessageCountsTheRowsDatedAfterToday) {
     import(file);
     EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 0, 3, 0));
     EXPECT_EQ(user.boxes().back().request.icon, ui::Icon::Information);
+}
+
+// An import on a disk that fills: the closing box says the disk is full and
+// that nothing was stored, where it named every row as not written; the
+// register is as it was. With room made, the same workbook is stored whole.
+struct ImportOnASmallDisk : Import {
+    testing::SmallDisk disk{dir / "disk", "64m"};
+    // The store moved onto a small disk of its own; the workbook stays on the user's.
+    ImportOnASmallDisk() {
+        data_values().mJungtis->close();
+        const std::string demo = path;
+        path = (disk / "demo.db").string();
+        std::filesystem::copy_file(demo, path);
+        data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));
+        data_values().mJungtis->open();
+    }
+};
+
+TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
+    open_kind(1);
+    const std::int32_t before = entries(1);
+    const auto file = workbook({order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-041", "Antras"),
+                                order(kMarch5, "1-042", "Trečias")});
+    disk.fill();
+    import(file);
+    const ui::BoxRecord closing_box = user.boxes().back();
+    disk.free_room();
+    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(
+        closing_box.request.text,
+        closing(kNotAll, 0, 0, 3,
+                "Diske, kuriame laikoma duomenų bazė, nebėra vietos, todėl neįrašyta nė viena eilutė: "
+                "registras liko toks, koks buvo. Atlaisvinkite vietos diske ir importuokite dar kartą."));
+    const auto texts = box_texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), closing_box.request.text), 1);
+
+    import(file);
+    EXPECT_EQ(closing_header(), kSuccess);
+    EXPECT_EQ(entries(1), before + 3);
 }
 
 // ---- Kind 8: number form, recipients and sending methods ----
@@ -1272,6 +1313,32 @@ TEST_F(Import, RegistersWithoutALayoutAreRefused) {
     EXPECT_EQ(entries(60), before);
     ASSERT_EQ(user.boxes().size(), 1u);
     EXPECT_TRUE(user.file_dialogs().empty());
+}
+
+// A workbook so large that its rows outgrow the store's cache before the
+// commit: the disk fills while they are written, and SQLite gives the whole
+// transaction up. The rows after it are never stored one by one: the
+// register stays as it was and the closing box says why.
+TEST_F(ImportOnASmallDisk, ALargeImportThatFillsTheDiskStoresNoRowOnItsOwn) {
+    open_kind(1);
+    const std::int32_t before = entries(1);
+    std::vector<Row> rows;
+    for (int i = 0; i < 6000; ++i)
+        rows.push_back(
+            order(kMarch5, "1-" + std::to_string(100 + i), "Įsakymas dėl tvarkos Nr. " + std::to_string(i)));
+    const auto file = workbook(rows);
+    // Room for a row written alone once the transaction's pages are let go.
+    for (const std::uintmax_t left : {64, 128}) {
+        SCOPED_TRACE(std::to_string(left) + " KiB left");
+        disk.fill(left);
+        import(file);
+        const std::string closing_box = user.boxes().back().request.text;
+        disk.free_room();
+        EXPECT_EQ(entries(1), before);
+        EXPECT_NE(closing_box.find("\nĮrašyta eilučių: 0\n"), std::string::npos) << closing_box;
+        EXPECT_NE(closing_box.find(savi_pranesimai::kImportui_nera_vietos), std::string::npos) << closing_box;
+        EXPECT_EQ(closing_box.find("eilutės įrašyti nepavyko"), std::string::npos) << closing_box;
+    }
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // failed check per kind; a write the database refuses; edit, delete (Yes, No,
 // refused) and cancel.
 
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +14,7 @@
 #include "data/register_entries.h"
 #include "platform/text/text.h"
 #include "registration_fixture.h"
+#include "support/small_disk.h"
 #include "support/test_providers.h"
 
 namespace velmora {
@@ -165,34 +164,6 @@ TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
     })) << "the failure's own text goes to the log";
 }
 
-// A disk of its own for the store: a small tmpfs mounted in a mount namespace
-// of this process (so no other process sees it), which fill() takes to its
-// last page.
-class SmallDisk {
-  public:
-    explicit SmallDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
-        std::filesystem::create_directory(folder_);
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16m") != 0)
-            throw std::runtime_error("cannot mount a tmpfs for the store (the tests run as root)");
-    }
-    ~SmallDisk() { umount2(folder_.c_str(), MNT_DETACH); }
-    const std::filesystem::path& folder() const { return folder_; }
-    // Writes a file until the disk takes no more.
-    void fill() {
-        std::FILE* f = std::fopen((folder_ / "filler").c_str(), "wb");
-        if (!f) throw std::runtime_error("cannot write the filler");
-        const std::string block(4096, 'x');
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
-        }
-        std::fclose(f);
-    }
-    void free_room() { std::filesystem::remove(folder_ / "filler"); }
-
-  private:
-    std::filesystem::path folder_;
-};
-
 // A read-only store: its folder mounted again read-only (for root, whom file
 // modes do not stop) or its files without write permission.
 class ReadOnlyStore {
@@ -239,7 +210,7 @@ TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
     const std::string demo = path;
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "full disk" : "read-only store");
-        std::optional<SmallDisk> disk;
+        std::optional<testing::SmallDisk> disk;
         if (full) {
             // The demo store moved onto a small disk of its own.
             data_values().mJungtis->close();

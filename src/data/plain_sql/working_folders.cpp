@@ -6,7 +6,6 @@
 
 #include "data/module_values.h"
 #include "data/plain_sql/plain_sql_values.h"
-#include "platform/com/library_folder.h"
 #include "platform/text/text.h"
 
 namespace velmora {
@@ -65,7 +64,7 @@ std::string chosen_files(const std::string& list) {
 std::string base_folder() {
     const std::string& set = module_values().mAppPath_Dir;
     if (!set.empty()) return set;
-    return com::library_folder(reinterpret_cast<const void*>(&base_folder)).string();
+    return Komponento_katalogas().string();
 }
 
 std::string Darbo_katalogas(const std::string& Tipas_t, std::uint8_t Rezimas_b,

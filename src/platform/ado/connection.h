@@ -46,12 +46,16 @@ class Connection : public Object {
     // CommitTrans, RollbackTrans). Closing the connection rolls it back; every
     // call after that fails until the transaction is ended, so that nothing
     // meant to commit with it commits alone. Committing a transaction that was
-    // rolled back so fails.
+    // rolled back so fails. A transaction the database gave up after a
+    // failure is lost too.
     void begin_trans();
     void commit_trans();
     void rollback_trans();
     bool in_transaction() const { return transaction_ == Transaction::Open; }
-    bool transaction_lost() const { return transaction_ == Transaction::Lost; }
+    bool transaction_lost() const {
+        return transaction_ == Transaction::Lost ||
+               (transaction_ == Transaction::Open && session_ && session_->transaction_given_up());
+    }
 
   private:
     enum class Transaction { None, Open, Lost };

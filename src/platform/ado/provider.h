@@ -85,6 +85,10 @@ class Session {
     virtual void begin_transaction();
     virtual void commit_transaction();
     virtual void rollback_transaction();
+    // The database gave the open transaction up after a failure (as SQLite
+    // does after some): the calls made in it are gone, and every call and
+    // the commit fail until it is rolled back.
+    virtual bool transaction_given_up() const { return false; }
     // The database lets this user read and not write (an auditor's role):
     // ADO's Connection.Mode adModeRead.
     virtual bool read_only() const { return false; }

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <random>
 #include <system_error>
 #include <vector>
 
+#include "platform/files/disk_full.h"
 #include "platform/files/private_files.h"
 
 namespace velmora::ftp {
@@ -136,6 +138,7 @@ struct Sink {
     std::uint64_t max_bytes;
     Stop* stop;
     std::uint64_t written = 0;
+    int error = 0;  // errno of a write the system refused
 };
 
 size_t write_to_sink(char* data, size_t size, size_t count, void* target) {
@@ -153,6 +156,7 @@ size_t write_to_sink(char* data, size_t size, size_t count, void* target) {
         if (sink.stop->stopped) return 0;
     }
     const size_t written = std::fwrite(data, 1, n, sink.file);
+    if (written < n) sink.error = errno;
     sink.written += written;
     return written;
 }
@@ -184,6 +188,12 @@ void remove_abandoned_parts(const std::filesystem::path& local) {
     for (const auto& path : abandoned) std::filesystem::remove(path, ec);
 }
 
+// A local disk without room for the download's copy.
+Error no_room(const std::filesystem::path& local, int error) {
+    const std::error_code cause(error, std::generic_category());
+    return Error(ErrorKind::NoRoom, "no room for " + local.string() + ": " + cause.message(), cause);
+}
+
 // A fresh partial file beside `local`, made by this call alone and locked.
 File open_partial(const std::filesystem::path& local, std::filesystem::path& part) {
     std::mt19937 random{std::random_device{}()};
@@ -193,6 +203,7 @@ File open_partial(const std::filesystem::path& local, std::filesystem::path& par
         const int fd = files::open_private(part, O_WRONLY | O_EXCL | O_NOFOLLOW);
         if (fd < 0) {
             if (errno == EEXIST) continue;
+            if (files::disk_full(errno)) throw no_room(local, errno);
             break;
         }
         ::flock(fd, LOCK_EX | LOCK_NB);
@@ -354,6 +365,30 @@ std::string Client::url(const std::string& folder, const std::string& name) cons
 
 namespace {
 
+// The CA file as the TLS library would take it: there, readable, and holding
+// a PEM certificate; else CaFile, with the system's answer where it gave one.
+void check_ca_file(const std::filesystem::path& file) {
+    const auto refuse = [&](std::error_code cause, const std::string& why) {
+        throw Error(ErrorKind::CaFile, "the CA file " + file.string() + ": " + why, cause);
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        refuse(std::make_error_code(std::errc::is_a_directory), "a folder");
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const std::error_code cause(errno, std::generic_category());
+        refuse(cause, cause.message());
+    }
+    // A bundle of authorities is small; the first certificate is near its top.
+    std::string text(1 << 20, '\0');
+    const ssize_t n = ::read(fd, text.data(), text.size());
+    const int read_error = errno;
+    ::close(fd);
+    if (n < 0) refuse(std::error_code(read_error, std::generic_category()), std::strerror(read_error));
+    text.resize(static_cast<std::size_t>(n));
+    if (text.find("CERTIFICATE-----") == std::string::npos) refuse({}, "no PEM certificate in it");
+}
+
 // libcurl's answers when the TLS server did not prove itself, or offered no TLS.
 bool untrusted(CURLcode rc) {
     return rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE ||
@@ -422,6 +457,7 @@ void Client::prepare(const std::string& url) const {
 
 void Client::connect() {
     if (host_.empty()) throw Error(ErrorKind::Usage, "no FTP host given");
+    if (tls_ && !ca_file_.empty()) check_ca_file(ca_file_);
     disconnect();
     session_ = std::make_unique<Session>();
     folder_.clear();
@@ -434,6 +470,8 @@ void Client::connect() {
     const std::string why = describe(rc, session_->error);
     session_.reset();
     throw_if_stopped(watch, what);
+    if (rc == CURLE_SSL_CACERT_BADFILE && !ca_file_.empty())
+        throw Error(ErrorKind::CaFile, what + ": the CA file " + ca_file_.string() + ": " + why);
     throw Error(rc == CURLE_LOGIN_DENIED ? ErrorKind::Login : kind_of(rc, ErrorKind::Connect),
                 what + ": " + why);
 }
@@ -534,6 +572,7 @@ void Client::download(const std::string& remote_name, const std::filesystem::pat
     watch_stalls(session_->curl, limits_);
     const CURLcode rc = session_->perform(watch, progress_);
     const bool flushed = std::fflush(file.get()) == 0;
+    if (!flushed && sink.error == 0) sink.error = errno;
     std::error_code renamed;
     // Renamed while still locked, so that no other download takes it for abandoned.
     const bool whole = rc == CURLE_OK && !watch.stop.stopped && flushed;
@@ -544,6 +583,8 @@ void Client::download(const std::string& remote_name, const std::filesystem::pat
     }
     file.reset();
     throw_if_stopped(watch, what);
+    if (files::disk_full(sink.error) || files::disk_full(renamed))
+        throw no_room(local, sink.error ? sink.error : renamed.value());
     if (rc != CURLE_OK) {
         const ErrorKind kind = rc == CURLE_REMOTE_FILE_NOT_FOUND ? ErrorKind::NotFound : transfer_failure(rc);
         throw Error(kind, what + ": " + describe(rc, session_->error));

@@ -29,6 +29,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace velmora::ftp {
 
@@ -44,7 +45,9 @@ enum class ErrorKind {
     Stalled,      // no byte moved for the stall limit
     TimedOut,     // the transfer outlasted its time limit
     Cancelled,    // the progress hook stopped the request
-    Certificate,  // a TLS server whose certificate is not vouched for (or the CA file unusable)
+    Certificate,  // a TLS server whose certificate is not vouched for
+    CaFile,       // the CA file given is missing, unreadable or holds no certificate
+    NoRoom,       // the local disk has no room for the file (files::disk_full)
 };
 
 // What one upload or download may take; zero is no limit.
@@ -59,8 +62,12 @@ struct Limits {
 using Progress = std::function<bool(std::uint64_t bytes)>;
 
 struct Error : std::runtime_error {
-    Error(ErrorKind k, const std::string& what) : std::runtime_error(what), kind(k) {}
+    Error(ErrorKind k, const std::string& what, std::error_code local = {})
+        : std::runtime_error(what), kind(k), cause(local) {}
     ErrorKind kind;
+    // The system's answer for the local file at fault (the CA file, the
+    // download's copy); none when the file was read and is wrong in itself.
+    std::error_code cause;
 };
 
 class Client {
@@ -74,7 +81,9 @@ class Client {
     // "ftps://name[:port]" for FTP over TLS; port 21 unless given.
     void host(std::string host_name);
     // The certificate authorities (a PEM file) that vouch for a TLS server, in
-    // place of the system's; empty for the system's.
+    // place of the system's; empty for the system's. A file that is missing,
+    // cannot be read or holds no certificate fails the connect (CaFile)
+    // before the server is asked.
     void ca_file(std::filesystem::path file);
     bool tls() const { return tls_; }
     void user(std::string user_name);
@@ -102,7 +111,8 @@ class Client {
     // when that removal failed too.
     void upload(const std::filesystem::path& local, const std::string& remote_name);
     // Fetches `remote_name` of the current folder into `local`, replacing it;
-    // on failure `local` is left as it was. The bytes go to a partial file
+    // on failure `local` is left as it was; a local disk without room for it
+    // fails as NoRoom. The bytes go to a partial file
     // beside it ("<name>.<digits>.part", locked while written) that never
     // stays after a failure; partial files of that name that no running
     // download holds, left by a process that ended mid-transfer, are removed

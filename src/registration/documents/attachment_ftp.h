@@ -15,8 +15,8 @@ namespace velmora {
 // FTP_CA_failas.
 void FTP_nustatymai(ftp::Client& FTP);
 // FTP_nustatymai, then connects. A failure is logged, shown as message 133
-// (281 for a TLS server that did not prove itself; nothing when the user
-// stopped it) and answered false.
+// (281 for a TLS server that did not prove itself, the CA file named with
+// what is wrong with it; nothing when the user stopped it) and answered false.
 bool Prisijungimas_prie_FTP(ftp::Client& FTP);
 
 // The limits of one transfer, from the per-user settings of section
@@ -33,6 +33,11 @@ std::filesystem::path FTP_CA_failas();
 // that has no message of its own; 0 when the user stopped the transfer, which
 // needs none.
 int FTP_klaidos_tekstas(ftp::ErrorKind Klaida, int Kitaip_i);
+// Shows a failed connect or transfer as the error box: a local file at fault
+// is named with what is wrong with it (the CA file; a full disk by the folder
+// `Aplankas` the copy was to go to), any other failure by FTP_klaidos_tekstas.
+void FTP_klaidos_pranesimas(const ftp::Error& Klaida, int Kitaip_i,
+                            const std::filesystem::path& Aplankas = {});
 
 // For the length of one transfer: the progress window with `Tekstas_t` and
 // Cancel, the window that asked for it disabled (its own state back after),

@@ -85,7 +85,7 @@ void frm_reg_Registras::f_Failas_DblClick() {
             FTP.download(vardas, kopija);
         } catch (const ftp::Error& e) {
             log::warning(e.what());
-            if (const int tekstas = FTP_klaidos_tekstas(e.kind, kFailo_nera)) Klaidos_pranesimas(tekstas);
+            FTP_klaidos_pranesimas(e, kFailo_nera, katalogas);
             return;
         }
         FTP.disconnect();

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/progress_window.h"
 #include "common/resume_next.h"
@@ -29,6 +31,26 @@ constexpr Klaidos_tekstas kKlaidu_tekstai[] = {
     {ftp::ErrorKind::TooLarge, kPer_didelis},        {ftp::ErrorKind::TimedOut, kPer_ilgai},
     {ftp::ErrorKind::Cancelled, kBe_pranesimo},      {ftp::ErrorKind::Certificate, kNepatvirtintas_serveris},
 };
+
+// What is wrong with the CA file, by the system's answer; a file read whole
+// that holds no certificate has none.
+struct CA_bedos {
+    std::errc Priezastis;
+    const char* Tekstas;
+};
+constexpr CA_bedos kCA_bedos[] = {
+    {std::errc::no_such_file_or_directory, "nerastas"},
+    {std::errc::is_a_directory, "yra aplankas, ne failas"},
+    {std::errc::permission_denied, "neperskaitomas: šiam naudotojui neleidžiama jo skaityti"},
+    {std::errc::operation_not_permitted, "neperskaitomas: šiam naudotojui neleidžiama jo skaityti"},
+};
+
+std::string CA_failo_bedos(const std::error_code& Priezastis) {
+    if (!Priezastis) return "neturi PEM formato sertifikato";
+    for (const auto& b : kCA_bedos)
+        if (Priezastis == b.Priezastis) return b.Tekstas;
+    return "neperskaitomas (" + Priezastis.message() + ")";
+}
 
 struct Riba {
     const char* Raktas;
@@ -83,6 +105,22 @@ int FTP_klaidos_tekstas(ftp::ErrorKind Klaida, int Kitaip_i) {
     for (const auto& k : kKlaidu_tekstai)
         if (k.Klaida == Klaida) return k.Tekstas;
     return Kitaip_i;
+}
+
+void FTP_klaidos_pranesimas(const ftp::Error& Klaida, int Kitaip_i, const std::filesystem::path& Aplankas) {
+    using namespace savi_pranesimai;
+    if (Klaida.kind == ftp::ErrorKind::NoRoom) {
+        velmora::Klaidos_tekstas(kVietinis_diskas_pilnas + Aplankas.string() +
+                                 kVietinis_diskas_pilnas_pabaiga);
+        return;
+    }
+    if (Klaida.kind == ftp::ErrorKind::CaFile) {
+        velmora::Klaidos_tekstas(kSertifikavimo_failas + FTP_CA_failas().string() +
+                                 kSertifikavimo_failo_nustatymas + CA_failo_bedos(Klaida.cause) +
+                                 kSertifikavimo_failo_pabaiga);
+        return;
+    }
+    if (const int tekstas = FTP_klaidos_tekstas(Klaida.kind, Kitaip_i)) Klaidos_pranesimas(tekstas);
 }
 
 FTP_perdavimas::FTP_perdavimas(ftp::Client& FTP, ui::Form& Langas, const std::string& Tekstas_t)

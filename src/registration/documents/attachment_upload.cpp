@@ -49,7 +49,7 @@ bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
         return true;
     } catch (const ftp::Error& e) {
         log::warning(e.what());
-        if (const int tekstas = FTP_klaidos_tekstas(e.kind, kNeprisijungta)) Klaidos_pranesimas(tekstas);
+        FTP_klaidos_pranesimas(e, kNeprisijungta);
         return false;
     }
 }
@@ -138,7 +138,7 @@ bool frm_reg_Registras::Failo_siuntimas_FTP(std::string& Kelias_t, std::string& 
         return true;
     } catch (const ftp::Error& e) {
         log::warning(e.what());
-        if (const int tekstas = FTP_klaidos_tekstas(e.kind, kFailo_nera)) Klaidos_pranesimas(tekstas);
+        FTP_klaidos_pranesimas(e, kFailo_nera);
         return false;
     }
 }

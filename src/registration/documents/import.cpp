@@ -207,8 +207,17 @@ bool dated_ahead(const Variant& date) {
     }
 }
 
+// What the rows came to, and whether the store's disk had no room for them.
+struct Written {
+    std::vector<RowOutcome> outcomes;
+    bool disk_full = false;
+};
+
 // The closing message: how the run ended, the counts, then the refused rows.
-std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcomes) {
+// On a full disk the rows not written are told as that, once, not each as a
+// row that could not be written.
+std::string closing_text(bool ran_through, const Written& written) {
+    const std::vector<RowOutcome>& outcomes = written.outcomes;
     const auto count = [&](auto which) {
         return std::to_string(std::count_if(outcomes.begin(), outcomes.end(), which));
     };
@@ -223,9 +232,10 @@ std::string closing_text(bool ran_through, const std::vector<RowOutcome>& outcom
     text += "\n" + Pranesimas(kPraleista) +
             count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
+    if (written.disk_full) text += "\n\n" + std::string(savi_pranesimai::kImportui_nera_vietos);
     std::size_t named = 0;
     for (const RowOutcome& o : outcomes) {
-        if (!refused(o)) continue;
+        if (!refused(o) || (written.disk_full && o.outcome == Outcome::Failed)) continue;
         if (named++ == kVardijamu_eiluciu) {
             text += "\n...";
             break;
@@ -313,15 +323,16 @@ std::string unreadable_reason(const import::UnreadableCell& cell) {
 }
 
 // The steps every way out of a run passes once the workbook is chosen.
-// `outcomes`: the rows the run came to write; none when it wrote nothing.
+// `written`: the rows the run came to write; none when it wrote nothing.
 void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet, bool ran_through,
-                const std::optional<std::vector<RowOutcome>>& outcomes) {
+                const std::optional<Written>& written) {
     auto& m = module_values();
     auto& r = registration_values();
-    if (outcomes)
-        ui::MsgBox(closing_text(ran_through, *outcomes), ui::Buttons::Ok,
-                   ran_through && none_refused(*outcomes) && !any_ahead(*outcomes) ? ui::Icon::Information
-                                                                                   : ui::Icon::Exclamation);
+    if (written)
+        ui::MsgBox(closing_text(ran_through, *written), ui::Buttons::Ok,
+                   ran_through && none_refused(written->outcomes) && !any_ahead(written->outcomes)
+                       ? ui::Icon::Information
+                       : ui::Icon::Exclamation);
     w.Naujas_irasas_tf = false;
     run_step("import: progress", [&] { w.pr_Progress.Visible(false); });
     m.mBlokuoti_ivykius = false;
@@ -429,10 +440,10 @@ ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::I
 // holds the store's write lock, so no other user takes a number between
 // a row's check and its write.
 // `clear_year`: the year whose documents go first, 0 for none.
-std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read,
-                                   std::int32_t clear_year) {
+Written write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read, std::int32_t clear_year) {
     auto& m = module_values();
-    std::vector<RowOutcome> outcomes;
+    Written written;
+    std::vector<RowOutcome>& outcomes = written.outcomes;
     StoreTransaction together;
     if (clear_year > 0 && together.intact())
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
@@ -449,10 +460,11 @@ std::vector<RowOutcome> write_rows(frm_reg_Registras& w, const std::vector<ReadR
                                              : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
         outcomes.back().ahead = outcomes.back().outcome == Outcome::Stored && dated_ahead(one.values[2]);
     }
-    if (!together.intact() || !together.commit())
+    if (!together.commit())
         for (RowOutcome& o : outcomes)
             if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
-    return outcomes;
+    written.disk_full = together.disk_full();
+    return written;
 }
 
 }  // namespace
@@ -489,7 +501,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     start_run(*this);
     const int rows = sheet->count_rows(layout->key_offset);
     if (rows == 0) {
-        end_import(*this, sheet, true, std::vector<RowOutcome>{});
+        end_import(*this, sheet, true, Written{});
         return;
     }
     show_progress(*this, rows);

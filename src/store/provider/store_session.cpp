@@ -47,11 +47,13 @@ class StoreSession : public ado::Session {
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();
+        refuse_after_given_up();
         std::optional<ado::Rowset> rows;
         try {
             rows = registry_.call(*db_, name, parameters, local_now());
         } catch (const ado::Error& e) {
             if (e.number == ado::kStoreDamaged) log_integrity_verdict();
+            note_given_up(e);
             throw;
         }
         ensure_file_in_place();
@@ -64,7 +66,14 @@ class StoreSession : public ado::Session {
     std::optional<ado::Rowset> execute_text(const std::string& sql,
                                             const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();
-        std::optional<ado::Rowset> rows = run_text(sql, parameters);
+        refuse_after_given_up();
+        std::optional<ado::Rowset> rows;
+        try {
+            rows = run_text(sql, parameters);
+        } catch (const ado::Error& e) {
+            note_given_up(e);
+            throw;
+        }
         ensure_file_in_place();
         return rows;
     }
@@ -90,18 +99,38 @@ class StoreSession : public ado::Session {
     void begin_transaction() override {
         ensure_file_in_place();
         db_->driver().begin(TransactionKind::Write);
+        in_transaction_ = true;
+        given_up_.reset();
     }
     void commit_transaction() override {
         ensure_file_in_place();
+        refuse_after_given_up();
         db_->driver().commit(TransactionKind::Write);
+        in_transaction_ = false;
         failpoint("commit");
         ensure_file_in_place();
     }
+    bool transaction_given_up() const override { return given_up_.has_value(); }
     void rollback_transaction() override {
+        in_transaction_ = false;
+        given_up_.reset();
         if (db_) db_->driver().rollback(TransactionKind::Write);
     }
 
   private:
+    // SQLite gives a whole transaction up after some failures (a full disk
+    // met while it spills pages): the calls after it would each be stored
+    // on their own, outside the transaction the client holds open, and its
+    // commit would fail after they were. Until the client rolls back, every
+    // call and the commit fail as the call that lost the transaction did.
+    void note_given_up(const ado::Error& e) {
+        if (in_transaction_ && !given_up_ && db_ && !db_->in_transaction())
+            given_up_.emplace(e.number, "the database gave the transaction up after: " + e.description());
+    }
+    void refuse_after_given_up() const {
+        if (given_up_) throw *given_up_;
+    }
+
     // A damaged file: what SQLite's integrity check finds goes to the log,
     // once a session, for whoever restores the store.
     void log_integrity_verdict() {
@@ -182,6 +211,8 @@ class StoreSession : public ado::Session {
     const Registry& registry_;
     bool read_only_ = false;
     bool integrity_logged_ = false;
+    bool in_transaction_ = false;         // the client's transaction is open
+    std::optional<ado::Error> given_up_;  // the failure after which SQLite gave it up
 };
 
 }  // namespace

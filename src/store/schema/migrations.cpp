@@ -3,6 +3,8 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/ado/errors.h"
+#include "platform/files/disk_full.h"
 #include "store/schema/store_file_check.h"
 #include "store/values.h"
 
@@ -103,9 +105,16 @@ Database create_database(const std::string& path) {
 
 Database open_database(const std::string& path, Database::Open mode) {
     if (mode == Database::Open::Existing) check_store_file(path);
-    Database db(path, mode);
-    apply_migrations(db);
-    return db;
+    try {
+        Database db(path, mode);
+        apply_migrations(db);
+        return db;
+    } catch (const SqlError& e) {
+        // The log's first pages, or a schema's update, that found no room.
+        if (mode == Database::Open::Existing && files::disk_full(e))
+            throw SqlError(ado::kStoreFull, full_disk_text(path));
+        throw;
+    }
 }
 
 }  // namespace velmora::store

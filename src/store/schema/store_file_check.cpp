@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -14,6 +16,7 @@
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
 #include "store/sql/database.h"
+#include "store/sql/sqlite_errors.h"
 
 namespace velmora::store {
 
@@ -23,10 +26,14 @@ namespace fs = std::filesystem;
 
 // What a reading of the schema table found.
 struct Schema {
-    bool ledger = false;  // the store's table of migrations
-    bool tables = false;  // any table at all
-    std::string damage;   // what SQLite's quick check found wrong; empty when nothing
-    bool busy = false;    // another client held the file longer than an opening waits
+    bool read = false;     // the schema table was read
+    bool ledger = false;   // the store's table of migrations
+    bool tables = false;   // any table at all
+    std::string damage;    // what SQLite's quick check found wrong; empty when nothing
+    bool busy = false;     // another client held the file longer than an opening waits
+    int code = SQLITE_OK;  // SQLite's extended result code when it was not read
+    long failure = 0;      // that failure as the layer above numbers it (a full disk...)
+    std::string said;      // SQLite's text of it
 };
 
 // SQLite's quick check of every page: "ok", or what it found wrong.
@@ -46,14 +53,14 @@ std::string damage_of(sqlite3* db) {
 
 // The file's schema as SQLite reads it, without locks and without writing:
 // `with_log` false reads the file alone (its write-ahead log left aside);
-// true reads it with the log, as an opening would. Nothing when the file is
-// not a database.
-std::optional<Schema> read_schema(const std::string& uri_path, bool with_log, bool check_pages = true) {
+// true reads it with the log, as an opening would.
+Schema read_schema(const std::string& uri_path, bool with_log, bool check_pages = true) {
     const std::string uri = "file:" + uri_path + (with_log ? "?mode=ro" : "?immutable=1");
     sqlite3* db = nullptr;
     Schema schema;
-    bool read = false;
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
         // Another client writing, checkpointing or recovering the log holds
         // its lock a moment: the reading waits for it as an opening does.
         sqlite3_busy_timeout(db, Database::kBusyTimeoutMs);
@@ -61,20 +68,23 @@ std::optional<Schema> read_schema(const std::string& uri_path, bool with_log, bo
         const char* sql =
             "SELECT COALESCE(SUM(name = 'store_migrations'), 0), COUNT(*) FROM sqlite_master WHERE type = "
             "'table'";
-        int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
         if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
             schema.ledger = sqlite3_column_int(s, 0) > 0;
             schema.tables = sqlite3_column_int(s, 1) > 0;
-            read = true;
+            schema.read = true;
         } else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
             schema.busy = true;
-            read = true;
         }
         sqlite3_finalize(s);
-        if (read && with_log && check_pages && schema.ledger) schema.damage = damage_of(db);
+        if (schema.read && with_log && check_pages && schema.ledger) schema.damage = damage_of(db);
+    }
+    if (!schema.read && !schema.busy) {
+        schema.code = db ? sqlite3_extended_errcode(db) : rc;
+        schema.failure = sqlite_error_number(db, schema.code);
+        schema.said = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     }
     sqlite3_close_v2(db);
-    if (!read) return std::nullopt;
     return schema;
 }
 
@@ -105,8 +115,8 @@ void remember_whole(const std::optional<FileState>& state) {
     whole_files.insert(*state);
 }
 
-[[noreturn]] void refuse(const std::string& why) {
-    throw SqlError(ado::kStoreRefused, why);
+[[noreturn]] void refuse(const std::string& why, long number = ado::kStoreRefused) {
+    throw SqlError(number, why);
 }
 
 std::uintmax_t size_of(const std::string& path) {
@@ -131,17 +141,56 @@ std::string uri_path(const std::string& path) {
     return out;
 }
 
+// The length the file's header gives it (its pages times their size); none
+// when the header does not say (not SQLite's, or a count an older SQLite left
+// unkept).
+std::optional<std::uintmax_t> header_length(const std::string& path) {
+    unsigned char h[100] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    static constexpr char kMagic[] = "SQLite format 3";
+    if (std::memcmp(h, kMagic, sizeof kMagic) != 0) return std::nullopt;
+    const auto number = [&](int at) {
+        return std::uint32_t{h[at]} << 24 | std::uint32_t{h[at + 1]} << 16 | std::uint32_t{h[at + 2]} << 8 |
+               h[at + 3];
+    };
+    const std::uint32_t size = std::uint32_t{h[16]} << 8 | h[17];
+    const std::uint32_t pages = number(28);
+    // The count holds only when it was written with the file's change counter.
+    if (pages == 0 || number(24) != number(92)) return std::nullopt;
+    return std::uintmax_t{size == 1 ? 65536u : size} * pages;
+}
+
+// What SQLite's "malformed" means here, when the file says more: a file cut
+// short of the length its header gives.
+std::string damage_detail(const std::string& path) {
+    const auto whole = header_length(path);
+    const std::uintmax_t size = size_of(path);
+    if (!whole || size >= *whole) return "";
+    return " (nukirstas: jo ilgis " + std::to_string(size) + " B, o turi būti " + std::to_string(*whole) +
+           " B)";
+}
+
 }  // namespace
+
+std::string full_disk_text(const std::string& path) {
+    return "Diske, kuriame laikoma duomenų bazė „" + path +
+           "“, nebėra vietos, todėl ji neatverta. Failas nekeistas. Atlaisvinkite vietos diske arba "
+           "kreipkitės į administratorių ir paleiskite programą dar kartą.";
+}
 
 void check_store_file(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return;  // opening it fails as it is
     const std::string named = "„" + path + "“";
+    // A restore is advised only for a store known damaged: restoring a
+    // backup over a sound store loses every record since.
     const std::string backup =
         " Atkurkite duomenų bazę iš atsarginės kopijos arba kreipkitės į administratorių.";
+    const std::string check = " Patikrinkite, ar nurodytas tas failas, arba kreipkitės į administratorių.";
     if (size_of(path) == 0 && size_of(path + "-wal") == 0)
         refuse("Failas " + named + " tuščias: tai ne šios programos duomenų bazė, todėl jis neatvertas." +
-               backup);
+               check);
     const fs::path folder = fs::absolute(path, ec).parent_path();
     if (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)
         refuse("Į duomenų bazę " + named +
@@ -152,26 +201,37 @@ void check_store_file(const std::string& path) {
     // why another is refused.
     const std::string uri = uri_path(fs::absolute(path, ec).string());
     const std::optional<FileState> state = state_of(path);
-    const auto with_log = read_schema(uri, true, !found_whole(state));
+    const Schema with_log = read_schema(uri, true, !found_whole(state));
     // Held by another client past an opening's wait: nothing is known of the
     // file, so nothing is said of it; the opening itself then tells it is busy.
-    if (with_log && with_log->busy) return;
-    if (!with_log || !with_log->ledger) {
-        const auto alone = read_schema(uri, false);
-        if (alone && alone->ledger)
+    if (with_log.busy) return;
+    // A reading needs room beside the file (the log's index): a full disk is
+    // no sign of a damaged or foreign file.
+    if (with_log.failure == ado::kStoreFull) refuse(full_disk_text(path), ado::kStoreFull);
+    if (!with_log.read || !with_log.ledger) {
+        const int failed = with_log.code & 0xff;
+        const bool malformed = failed == SQLITE_CORRUPT || failed == SQLITE_NOTADB;
+        const Schema alone = read_schema(uri, false);
+        if (alone.ledger && (with_log.read || malformed))
             refuse("Duomenų bazės " + named +
                    " lentelės dingo: šalia jos liko kitos duomenų bazės žurnalas (" + path +
                    "-wal), kuris jas perrašytų. Failas neatvertas ir nekeistas." + backup);
-        if (!with_log)
-            refuse("Failas " + named + " nėra šios programos duomenų bazė, todėl jis neatvertas." + backup);
-        if (!with_log->tables)
+        if (failed == SQLITE_CORRUPT)
+            refuse("Duomenų bazės failas " + named + " sugadintas" + damage_detail(path) +
+                   ", todėl jis neatvertas ir nekeistas." + backup);
+        if (failed == SQLITE_NOTADB)
+            refuse("Failas " + named + " nėra šios programos duomenų bazė, todėl jis neatvertas." + check);
+        if (!with_log.read)
+            refuse("Duomenų bazės " + named + " perskaityti nepavyko (" + with_log.said +
+                   "), todėl ji neatverta ir nekeista. Kreipkitės į administratorių.");
+        if (!with_log.tables)
             refuse("Duomenų bazėje " + named +
                    " nebėra jos lentelių: ji sugadinta. Failas neatvertas ir nekeistas." + backup);
         refuse("Failas " + named +
                " yra kitos programos duomenų bazė, ne šios programos, todėl jis neatvertas ir nekeistas.");
     }
-    if (!with_log->damage.empty()) {
-        log::error("database: the store file " + path + " is damaged; quick check:" + with_log->damage);
+    if (!with_log.damage.empty()) {
+        log::error("database: the store file " + path + " is damaged; quick check:" + with_log.damage);
         refuse("Duomenų bazės failas " + named +
                " sugadintas, todėl jis neatvertas ir nekeistas; patikros rezultatas įrašytas į programos "
                "žurnalą." +

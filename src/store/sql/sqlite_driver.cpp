@@ -13,6 +13,7 @@
 #include "platform/ado/errors.h"
 #include "platform/files/private_files.h"
 #include "platform/text/text.h"
+#include "store/sql/sqlite_errors.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -33,27 +34,10 @@ void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
-// SQLite's extended result code; a full disk, a file that may not be written
-// and a damaged file as the layer above numbers them, so that each is told as
-// what it is whichever engine met it.
-long error_number(int code) {
-    switch (code & 0xff) {
-        case SQLITE_FULL:
-            return ado::kStoreFull;
-        case SQLITE_READONLY:
-            return ado::kStoreReadOnly;
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            return ado::kStoreDamaged;
-        default:
-            return code;
-    }
-}
-
 [[noreturn]] void raise(sqlite3* db, int code) {
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     const int number = db ? sqlite3_extended_errcode(db) : code;
-    throw SqlError(error_number(number), message ? message : "database error");
+    throw SqlError(sqlite_error_number(db, number), message ? message : "database error");
 }
 
 // A read transaction refuses every statement that would write, whether or
@@ -207,9 +191,10 @@ class SqliteDriver : public Driver {
         const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
             const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            const long number = sqlite_error_number(db_, rc);
             sqlite3_close_v2(db_);
             db_ = nullptr;
-            throw SqlError(rc, "cannot open database " + path + ": " + message);
+            throw SqlError(number, "cannot open database " + path + ": " + message);
         }
         try {
             set_up();

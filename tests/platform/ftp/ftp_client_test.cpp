@@ -369,7 +369,6 @@ TEST_F(FtpsClient, AServerNoAuthorityOfOursVouchesForIsRefused) {
     } cases[] = {
         {"another authority", "ftps://" + server.host(), authority.other_ca()},
         {"the system's authorities", "ftps://" + server.host(), ""},
-        {"a CA file that is not there", "ftps://" + server.host(), local / "none.pem"},
         {"a server without TLS", "ftps://" + plain.host(), authority.ca()},
     };
     std::vector<std::string> logged;
@@ -390,6 +389,38 @@ TEST_F(FtpsClient, AServerNoAuthorityOfOursVouchesForIsRefused) {
     for (const auto& line : logged) EXPECT_EQ(line.find(server.password()), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(server.root()));
     EXPECT_TRUE(std::filesystem::is_empty(plain.root()));
+}
+
+// A CA file the client cannot use is told as that, with the system's answer
+// where it gave one, never as the server's false certificate; the server is
+// never asked.
+TEST_F(FtpsClient, ACaFileThatCannotBeUsedIsToldAsWhatIsWrongWithIt) {
+    std::filesystem::create_directory(local / "folder.pem");
+    write_file(local / "notes.pem", "not a certificate\n");
+    write_file(local / "broken.pem", "-----BEGIN CERTIFICATE-----\nbroken\n-----END CERTIFICATE-----\n");
+    const struct {
+        const char* file;
+        std::error_code cause;
+    } cases[] = {
+        {"none.pem", std::make_error_code(std::errc::no_such_file_or_directory)},
+        {"folder.pem", std::make_error_code(std::errc::is_a_directory)},
+        {"notes.pem", {}},
+        {"broken.pem", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        set_up("ftps://" + server.host(), local / c.file);
+        try {
+            client.connect();
+            ADD_FAILURE() << "connected";
+        } catch (const ftp::Error& e) {
+            EXPECT_EQ(e.kind, ftp::ErrorKind::CaFile) << e.what();
+            EXPECT_EQ(e.cause, c.cause) << e.what();
+            EXPECT_NE(std::string(e.what()).find((local / c.file).string()), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(client.connected());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(server.root()));
 }
 
 TEST_F(FtpsClient, PlainFtpIsOnlyWhatTheHostNames) {
