@@ -258,6 +258,8 @@ std::string first_line(const std::string& file, const std::string& what) {
     std::string line;
     std::getline(in, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A file saved by an editor that marks UTF-8 begins with the mark.
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     return line;
 }
 
