@@ -78,7 +78,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          list, 4 employment contracts; default 1)
   --company NAME         Kompanija_t of Paleisti_DLL (default "NORQ", which
                          gives the built-in company name)
-  --employer-id N        Vartotojo_imones_ID_l of Paleisti_DLL (default 0)
+  --employer-id N        Vartotojo_imones_ID_l of Paleisti_DLL, the employer of
+                         employment contracts (default: the company the start
+                         opens, 1; 0 with --employer-name)
   --employer-name NAME   Vartotojo_imones_pavadinimas_t of Paleisti_DLL
   --app-path DIR         mAppPath_Dir, the base folder of templates
   --app-name NAME        mREG_AppName, the settings' application name
@@ -133,7 +135,8 @@ struct Options {
     std::string user = "1";
     std::string window = "1";
     std::string company = "NORQ";
-    std::string employer_id = "0";
+    // Unset: the company the start opens (employer_default).
+    std::string employer_id;
     std::string employer_name;
     std::string app_path;
     std::string app_name = "Velmora";
@@ -175,6 +178,12 @@ void refuse_secret_argument(const std::string& name, char* value) {
                      " takes no password (others can read a process's arguments): give it in a password "
                      "file (\"Password File=FILE\"), in PGPASSWORD, or give the whole connection string in "
                      "--connection-file FILE or VELMORA_CONNECTION");
+}
+
+// The employer of the contracts a clerk enters is the company the start
+// opens: without a company name that is company 1, with one company 0.
+std::string employer_default(const Options& o) {
+    return o.employer_name.empty() ? "1" : "0";
 }
 
 Options parse(int argc, char** argv) {
@@ -242,6 +251,7 @@ Options parse(int argc, char** argv) {
         *option->second = value;
         if (name == "--connection") refuse_secret_argument(name, value);
     }
+    if (o.employer_id.empty()) o.employer_id = employer_default(o);
     for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
                                       std::pair{"--employer-id", &o.employer_id}})
         if (!whole_number(*value))

@@ -47,7 +47,7 @@ TEST_F(Migrations, TheDemoStoreOpensAtTheNewestVersionWithItsData) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries"), documents);
     EXPECT_GT(documents.to_long(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM register_years WHERE year = 2024").to_long(), 13);
-    EXPECT_EQ(db.scalar("SELECT name FROM companies WHERE id = 1"), Variant("UAB „Pavyzdys“"));
+    EXPECT_EQ(db.scalar("SELECT name FROM companies WHERE id = 1"), Variant("UAB \"Norq\""));
 }
 
 TEST_F(Migrations, AStoreOfANewerProgramIsRefused) {

@@ -154,7 +154,7 @@ struct Demo {
         w.db.execute(
             "INSERT INTO companies (id, name, code, address, phone1, phone2, email)"
             " VALUES ($1, $2, $3, $4, $5, $6, $7)",
-            {kCompany, "UAB „Pavyzdys“", "302000001", "Gedimino pr. 1, LT-01103 Vilnius", "+370 5 200 0001",
+            {kCompany, kDemoCompanyName, "302000001", "Gedimino pr. 1, LT-01103 Vilnius", "+370 5 200 0001",
              "+370 5 200 0002", "info@pavyzdys.lt"});
     }
 
@@ -351,7 +351,7 @@ struct Demo {
              kCompany,
              day(year, 1, 2),
              item(30, "DS"),
-             "UAB „Pavyzdys“, 302000001",
+             std::string(kDemoCompanyName) + ", 302000001",
              "Gedimino pr. 1, LT-01103 Vilnius",
              "+370 5 200 0001",
              "info@pavyzdys.lt",
@@ -362,7 +362,7 @@ struct Demo {
              p.personal_code,
              p.phone,
              p.email,
-             "UAB „Pavyzdys“",
+             kDemoCompanyName,
              p.position,
              item(31, "Neterminuota darbo sutartis"),
              item(36, "Neterminuota"),
