@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/schema/migrations.h"
+#include "store/schema/new_store_file.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -381,8 +382,11 @@ struct Demo {
 }  // namespace
 
 void create_demo_database(const std::string& path, int year) {
-    Database db = create_database(path);
-    fill_demo_data(db, year);
+    const bool made = make_store_file(path, [year](Database& db) {
+        apply_migrations(db);
+        fill_demo_data(db, year);
+    });
+    if (!made) throw SqlError(1, "cannot create database " + path + ": the file exists");
 }
 
 namespace {

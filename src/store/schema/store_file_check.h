@@ -5,13 +5,16 @@
 // another program's database or any other file, a store whose schema is gone
 // (its pages overwritten, or a write-ahead log beside it from another
 // database that would replace them: SQLite would empty that log into the
-// file), and a file this user may not write. The failure (SqlError, number
-// ado::kStoreRefused) says in Lithuanian what is wrong and names the file.
+// file), and, unless it is only to be read, a file this user may not write.
+// The failure (SqlError, number ado::kStoreRefused) says in Lithuanian what is
+// wrong and names the file.
 
 #include <string>
 
 namespace velmora::store {
 
-void check_store_file(const std::string& path);
+enum class StoreUse { Writing, Reading };
+
+void check_store_file(const std::string& path, StoreUse use = StoreUse::Writing);
 
 }  // namespace velmora::store
