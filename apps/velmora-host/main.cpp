@@ -18,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,7 +146,7 @@ struct Options {
     std::string user = "1";
     std::string window = "1";
     std::string company = "NORQ";
-    // Unset: the company the start opens (employer_default).
+    // Not given: the company the start opens (employer_default).
     std::string employer_id;
     std::string employer_name;
     std::string app_path;
@@ -222,6 +223,7 @@ Options parse(int argc, char** argv) {
         {"--unregister", &o.unregister_server},
         {"--upgrade-store", &o.upgrade_store},
     };
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -257,9 +259,10 @@ Options parse(int argc, char** argv) {
         if (equals == std::string::npos && i + 1 >= argc) throw UsageError(name + " takes a value");
         char* value = equals == std::string::npos ? argv[++i] : argv[i] + equals + 1;
         *option->second = value;
+        given.insert(name);
         if (name == "--connection") refuse_secret_argument(name, value);
     }
-    if (o.employer_id.empty()) o.employer_id = employer_default(o);
+    if (!given.count("--employer-id")) o.employer_id = employer_default(o);
     for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
                                       std::pair{"--employer-id", &o.employer_id}})
         if (!whole_number(*value))
