@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -213,12 +214,26 @@ TEST_F(CopyStore, AnOlderSourceIsReadAsItIsAndLeftAtItsVersion) {
         store::Database older = store::open_database(file);
         testing::make_store_older(older);
     }
-    ASSERT_EQ(mount(medium.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
-    ASSERT_EQ(mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    // Mounted read-only; for another user than root, a folder and file
+    // without write permission.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(mount(medium.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
+        ASSERT_EQ(mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    } else {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(medium, fs::perms::owner_write, fs::perm_options::remove);
+    }
     const std::string before = testing::file_text(file);
     const std::string into_file = dir.file("naujas.db");
-    const auto from_medium = run({"--copy-store", (mounted / "velmora.db").string(), into_file});
-    umount(mounted.c_str());
+    const auto from_medium =
+        run({"--copy-store", ((root ? mounted : medium) / "velmora.db").string(), into_file});
+    if (root) {
+        umount(mounted.c_str());
+    } else {
+        fs::permissions(medium, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    }
     ASSERT_EQ(from_medium.exit_code, 0) << from_medium.output;
     EXPECT_TRUE(testing::file_text(file) == before) << "the source is only read";
     EXPECT_FALSE(fs::exists(file + "-wal"));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -43,10 +44,11 @@ struct StartFailure : Host {
 
     // The host started on the display as the desktop starts it: no option
     // but those given, its connection from the files the machine has;
-    // `unprivileged`: as a user other than root.
+    // `unprivileged`: as a user other than root (the tests' own user, unless
+    // they run as root).
     pid_t start(const testing::XServer& x, const std::vector<std::string>& options, bool unprivileged) {
         std::vector<std::string> args = {VELMORA_HOST_PATH};
-        if (unprivileged)
+        if (unprivileged && geteuid() == 0)
             args.insert(args.begin(),
                         {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
         args.insert(args.end(), options.begin(), options.end());
@@ -105,7 +107,9 @@ TEST_F(StartFailure, OnTheDisplayABoxSaysWhyThenTheProgramEnds) {
     fs::create_directories(dir / "xdg" / "velmora");
     std::ofstream(dir / "xdg" / "velmora" / "connection")
         << store::postgres_connection_string(server) << "\n";
-    fs::permissions(dir / "xdg" / "velmora" / "connection", fs::perms::owner_read | fs::perms::owner_write);
+    // Root's alone, or nobody's when the tests run as another user.
+    fs::permissions(dir / "xdg" / "velmora" / "connection",
+                    geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
     std::ofstream(clerk / "config" / "slaptas") << store::postgres_connection_string(wrong) << "\n";
     fs::permissions(clerk / "config" / "slaptas", fs::perms::owner_read | fs::perms::owner_write);
 
