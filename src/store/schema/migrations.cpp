@@ -79,13 +79,13 @@ int apply_migrations(Database& db) {
     // by the first clerk who starts a newer program: a clerk's role may not
     // change the tables (and should not own what a change would make).
     if (found > 0 && found < latest_schema_version() && !db.driver().may_change_schema())
-        throw SqlError(ado::kStoreRefused,
-                       "Duomenų bazė " + db.path() + " yra senesnės versijos (schemos versija " +
-                           std::to_string(found) + ", o ši programa dirba su " +
-                           std::to_string(latest_schema_version()) +
-                           "): ją atnaujinti gali tik jos savininkas. Duomenų bazės administratorius turi ją "
-                           "atnaujinti, kaip savininkas paleisdamas „velmora-host --upgrade-store“; tada "
-                           "programa vėl veiks.");
+        throw SqlError(
+            ado::kStoreRefused,
+            "Duomenų bazė " + db.path() + " yra senesnės versijos (schemos versija " + std::to_string(found) +
+                ", o ši programa dirba su " + std::to_string(latest_schema_version()) +
+                "): ją atnaujinti gali tik jos savininkas. Duomenų bazės administratorius turi ją "
+                "atnaujinti, savininko vardu paleidęs „velmora-host --upgrade-store“; tada programa "
+                "vėl veiks.");
 
     // The write lock makes a second client starting at the same time wait here
     // and then find the versions applied.
