@@ -85,6 +85,8 @@ int copy_store(const std::string& from_named, const std::string& to_named) {
     // that wrote it.
     store::Database from =
         source.server ? store::connect_server(*source.server) : store::open_database_for_reading(source.file);
+    // A source the copy would refuse is told before the target is touched.
+    store::check_copy_source(from);
     const auto copy_into = [&](store::Database& to) {
         return store::copy_store(from, to, [](const store::CopyProgress& p) {
             std::cerr << "velmora-host: kopijuojama lentelė " << p.table << ": " << p.done << " iš "

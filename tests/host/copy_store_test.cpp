@@ -302,7 +302,7 @@ TEST_F(CopyStore, EntriesInAnotherFormAreNamedToMendBeforeAnythingIsWritten) {
     EXPECT_EQ(refused.output.find("violates"), std::string::npos) << "no server's text\n" << refused.output;
     {
         store::Database target = store::connect_server(server);
-        EXPECT_EQ(rows_in(target, "companies"), 0);
+        EXPECT_EQ(store::schema_version(target), 0) << "the target is left as it was";
         store::Database source = store::open_database(file);
         source.execute("UPDATE entries SET registration_date = '2024-01-05' WHERE id = $1", {dated});
         source.execute("UPDATE entries SET number_text = substr(number_text, 2) WHERE id = $1",

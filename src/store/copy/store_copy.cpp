@@ -145,6 +145,12 @@ std::span<const CopiedTable> copied_tables() {
     return kTables;
 }
 
+void check_copy_source(Database& from) {
+    source_version(from);
+    Transaction snapshot(from, Transaction::Kind::Read);
+    refuse_broken_forms(from);
+}
+
 CopyResult copy_store(Database& from, Database& to,
                       const std::function<void(const CopyProgress&)>& progress) {
     const int version = source_version(from);

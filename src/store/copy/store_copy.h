@@ -59,6 +59,10 @@ inline constexpr long long kCopyProgressRows = 20000;
 CopyResult copy_store(Database& from, Database& to,
                       const std::function<void(const CopyProgress&)>& progress = {});
 
+// The source's refusals of copy_store, for a caller that asks before it
+// makes or opens the target: nothing is written anywhere when it throws.
+void check_copy_source(Database& from);
+
 struct CopyRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
