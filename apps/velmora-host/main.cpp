@@ -7,15 +7,18 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,13 +37,15 @@
 #include "platform/ui/scenario.h"
 #include "platform/ui/toolkit.h"
 #include "registration/documents/demo_templates.h"
-#include "store/copy/store_copy.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
-#include "store/sql/sqlite_backup.h"
 #include "store/values.h"
+
+#include "start_failure.h"
+#include "store_commands.h"
+#include "usage_error.h"
 
 #ifdef VELMORA_HOST_QT
 #include "platform/ui/qt/desktop.h"
@@ -48,6 +53,7 @@
 
 namespace fs = std::filesystem;
 using namespace velmora;
+using host::UsageError;
 
 namespace {
 
@@ -78,7 +84,9 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          list, 4 employment contracts; default 1)
   --company NAME         Kompanija_t of Paleisti_DLL (default "NORQ", which
                          gives the built-in company name)
-  --employer-id N        Vartotojo_imones_ID_l of Paleisti_DLL (default 0)
+  --employer-id N        Vartotojo_imones_ID_l of Paleisti_DLL, the employer of
+                         employment contracts (default: the company the start
+                         opens, 1; 0 with --employer-name)
   --employer-name NAME   Vartotojo_imones_pavadinimas_t of Paleisti_DLL
   --app-path DIR         mAppPath_Dir, the base folder of templates
   --app-name NAME        mREG_AppName, the settings' application name
@@ -117,6 +125,11 @@ const char* const kUsage = R"(usage: velmora-host [options]
                          or the path of an embedded store file; either engine
                          both ways, e.g. from the embedded file to a server
                          database); a TO that holds data is refused
+  --upgrade-store        brings the schema of the store (--connection's, else
+                         the connection files', else the demo database) up to
+                         date and exits: on a server, run it as the
+                         database's owner before the clerks start the new
+                         version
   --version              prints the program's version and exits
   --help
 An option's value may also follow it after "=" (--window=2).
@@ -133,7 +146,8 @@ struct Options {
     std::string user = "1";
     std::string window = "1";
     std::string company = "NORQ";
-    std::string employer_id = "0";
+    // Not given: the company the start opens (employer_default).
+    std::string employer_id;
     std::string employer_name;
     std::string app_path;
     std::string app_name = "Velmora";
@@ -148,10 +162,7 @@ struct Options {
     bool text = false;
     bool demo_data = false;
     bool register_server = false, unregister_server = false;
-};
-
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    bool upgrade_store = false;
 };
 
 // An optional minus and digits that fit an int, as Paleisti_DLL takes them.
@@ -175,6 +186,12 @@ void refuse_secret_argument(const std::string& name, char* value) {
                      " takes no password (others can read a process's arguments): give it in a password "
                      "file (\"Password File=FILE\"), in PGPASSWORD, or give the whole connection string in "
                      "--connection-file FILE or VELMORA_CONNECTION");
+}
+
+// The employer of the contracts a clerk enters is the company the start
+// opens: without a company name that is company 1, with one company 0.
+std::string employer_default(const Options& o) {
+    return o.employer_name.empty() ? "1" : "0";
 }
 
 Options parse(int argc, char** argv) {
@@ -204,7 +221,9 @@ Options parse(int argc, char** argv) {
         {"--demo-data", &o.demo_data},
         {"--register", &o.register_server},
         {"--unregister", &o.unregister_server},
+        {"--upgrade-store", &o.upgrade_store},
     };
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -240,8 +259,10 @@ Options parse(int argc, char** argv) {
         if (equals == std::string::npos && i + 1 >= argc) throw UsageError(name + " takes a value");
         char* value = equals == std::string::npos ? argv[++i] : argv[i] + equals + 1;
         *option->second = value;
+        given.insert(name);
         if (name == "--connection") refuse_secret_argument(name, value);
     }
+    if (!given.count("--employer-id")) o.employer_id = employer_default(o);
     for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
                                       std::pair{"--employer-id", &o.employer_id}})
         if (!whole_number(*value))
@@ -251,13 +272,23 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// The first line of a file that holds a secret (`what` names it in messages).
+// The first line of a file that holds a secret; `what` names the file in
+// messages, in the genitive ("ryšio").
 std::string first_line(const std::string& file, const std::string& what) {
+    const auto unreadable = [&](int error) {
+        return host::Told("Nepavyko perskaityti " + what + " failo „" + file + "“ (" +
+                          (error == EACCES ? std::string("jūsų naudotojui neleidžiama jo skaityti")
+                                           : std::string(std::strerror(error))) +
+                          "), todėl programa nepaleista. Kreipkitės į administratorių.");
+    };
     std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the " + what + " file " + file);
+    if (!in) throw unreadable(errno);
     std::string line;
     std::getline(in, line);
+    if (in.bad()) throw unreadable(errno);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A file saved by an editor that marks UTF-8 begins with the mark.
+    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     return line;
 }
 
@@ -285,9 +316,9 @@ void warn_when_open_to_others(const std::string& file) {
 std::string secret_connection(const Options& o) {
     if (o.connection_file.empty()) return taken_from_environment("VELMORA_CONNECTION", o.connection.empty());
     ::unsetenv("VELMORA_CONNECTION");
-    std::string connection = first_line(o.connection_file, "connection");
+    std::string connection = first_line(o.connection_file, "ryšio");
     if (connection.empty())
-        throw std::runtime_error("the connection file " + o.connection_file + " is empty");
+        throw host::Told("Ryšio failas „" + o.connection_file + "“ tuščias, todėl programa nepaleista.");
     return connection;
 }
 
@@ -315,8 +346,10 @@ std::string configured_connection() {
     std::optional<fs::path> file = settings::config_folder() / "connection";
     if (std::error_code ec; !fs::exists(*file, ec)) file = system_connection_file();
     if (!file) return {};
-    std::string connection = first_line(file->string(), "connection");
-    if (connection.empty()) throw std::runtime_error("the connection file " + file->string() + " is empty");
+    std::string connection = first_line(file->string(), "ryšio");
+    if (connection.empty())
+        throw host::Told("Ryšio failas „" + file->string() +
+                         "“ tuščias, todėl programa nepaleista. Kreipkitės į administratorių.");
     // A string without a password is no secret: the organisation's file is
     // meant for the clerks' group to read.
     if (log::without_secrets(connection) != connection) warn_when_open_to_others(file->string());
@@ -350,8 +383,13 @@ std::string demo_connection_string() {
         std::error_code ec;
         files::create_private_folders(path.parent_path(), ec);
         if (ec) throw fs::filesystem_error("cannot make the demo's folder", path.parent_path(), ec);
-        store::create_demo_database(path.string());
-        std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
+        try {
+            store::create_demo_database(path.string());
+            std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
+        } catch (const store::SqlError&) {
+            // Another host starting at the same time made it first.
+            if (!fs::exists(path)) throw;
+        }
     }
     return store::sqlite_connection_string(path.string());
 }
@@ -361,7 +399,7 @@ std::string demo_connection_string() {
 std::string ftp_password(const Options& o) {
     if (o.ftp_password_file.empty()) return taken_from_environment("VELMORA_FTP_PASSWORD", true);
     ::unsetenv("VELMORA_FTP_PASSWORD");
-    return first_line(o.ftp_password_file, "FTP password");
+    return first_line(o.ftp_password_file, "FTP slaptažodžio");
 }
 
 // The folder of the running program; empty when it cannot be told.
@@ -448,6 +486,25 @@ bool on_display() {
 #endif
 }
 
+// A command on a whole store, run instead of the windows.
+bool store_command(const Options& o) {
+    return o.register_server || o.unregister_server || !o.backup.empty() || !o.copy_from.empty() ||
+           o.upgrade_store;
+}
+
+// The start opens its windows on the display, not as a transcript or a
+// picture; asked once (the check says why a display does not answer).
+bool start_on_display(const Options& o) {
+    static const bool shown =
+        !store_command(o) && o.script.empty() && o.screenshot.empty() && !o.text && on_display();
+    return shown;
+}
+
+fs::path window_icon() {
+    // Installed and in the build tree alike, the icon lies in ../share.
+    return program_folder() / ".." / "share" / "icons" / "hicolor" / "128x128" / "apps" / "velmora.png";
+}
+
 // Opens the windows through `start` on the display (or off screen for a
 // picture) and runs them until the last one closes.
 int show_on_desktop(const Options& o, int& argc, char** argv, const std::function<int()>& start) {
@@ -456,9 +513,7 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
                             o.screenshot.empty() ? ui::qt::Screen::Display : ui::qt::Screen::Offscreen);
     if (!o.screenshot.empty()) desktop.screenshot_when_waiting(o.screenshot);
     desktop.close_windows_when(ending_asked);
-    // Installed and in the build tree alike, the icon lies in ../share.
-    desktop.window_icon(program_folder() / ".." / "share" / "icons" / "hicolor" / "128x128" / "apps" /
-                        "velmora.png");
+    desktop.window_icon(window_icon());
     if (const int r = start(); r != 0) return r;
     return desktop.run();
 #else
@@ -485,76 +540,14 @@ int register_component(const Options& o) {
     return 0;
 }
 
-// A copy of the embedded store taken while clerks may be writing to it.
-int backup_store(const Options& o) {
-    fs::path from = demo_database_path();
-    if (!o.connection.empty()) {
-        const auto settings = ado::ConnectionString::parse(o.connection);
-        if (settings.provider() != store::kSqliteProviderName)
-            throw UsageError("--backup copies an embedded store; back a server database up with pg_dump");
-        from = settings.get("data source");
-    }
-    store::backup_sqlite_store(from, o.backup);
-    std::cout << "velmora-host: copied " << from.string() << " to " << o.backup << "\n";
-    return 0;
-}
-
-// A store named for the copy: a connection string of either provider, or the
-// path of a store file. A target file that is not there is made (and removed
-// again when the copy fails: `made_file`).
-store::Database open_copied_store(const std::string& named, bool target, std::string& made_file) {
-    std::string path = named;
-    if (named.find('=') != std::string::npos) {
-        const auto settings = ado::ConnectionString::parse(named);
-        if (settings.provider() == store::kPostgresProviderName)
-            return store::open_server_database(store::server_address(settings));
-        if (settings.provider() != store::kSqliteProviderName)
-            throw UsageError("--copy-store takes a store of VelmoraSQLite or VelmoraPostgreSQL, not " +
-                             named);
-        path = settings.get("data source");
-    }
-    if (!target || fs::exists(path)) return store::open_database(path);
-    store::Database made = store::create_database(path);
-    made_file = path;
-    return made;
-}
-
-std::string seconds_text(std::chrono::steady_clock::duration d) {
-    const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
-}
-
-// The store grown from one machine's file into the organisation's server (or
-// back): every row in one transaction, the target checked against the source.
-int copy_store(const Options& o) {
-    const auto began = std::chrono::steady_clock::now();
-    std::string made_file;
-    store::Database from = open_copied_store(o.copy_from, false, made_file);
-    std::optional<store::Database> to;
-    try {
-        to.emplace(open_copied_store(o.copy_to, true, made_file));
-        const auto copied = store::copy_store(from, *to, [](const store::CopyProgress& p) {
-            std::cerr << "velmora-host: kopijuojama lentelė " << p.table << ": " << p.done << " iš "
-                      << p.total << "\n";
-        });
-        std::cout << "velmora-host: nukopijuota iš " << from.path() << " į " << to->path() << ": eilučių "
-                  << copied.rows << ", lentelių " << copied.tables << ", per "
-                  << seconds_text(std::chrono::steady_clock::now() - began) << "\n";
-        return 0;
-    } catch (...) {
-        // A file made for the copy holds nothing of it: it goes again.
-        to.reset();
-        std::error_code ec;
-        if (!made_file.empty())
-            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(made_file + suffix, ec);
-        throw;
-    }
-}
-
 int run(const Options& o, int& argc, char** argv) {
     if (o.register_server || o.unregister_server) return register_component(o);
-    if (!o.backup.empty()) return backup_store(o);
-    if (!o.copy_from.empty()) return copy_store(o);
+    if (!o.backup.empty())
+        return host::backup_store(o.connection.empty() ? demo_database_path().string() : o.connection,
+                                  o.backup);
+    if (!o.copy_from.empty()) return host::copy_store(o.copy_from, o.copy_to);
+    if (o.upgrade_store)
+        return host::upgrade_store(o.connection.empty() ? demo_connection_string() : o.connection);
     store::register_sqlite_provider();
     store::register_postgres_provider();
     const std::string connection_string = o.connection.empty() ? demo_connection_string() : o.connection;
@@ -629,7 +622,7 @@ int run(const Options& o, int& argc, char** argv) {
     int result = 0;
     if (!o.script.empty()) {
         result = scenario.run_file(o.script);
-    } else if (!o.screenshot.empty() || (!o.text && on_display())) {
+    } else if (!o.screenshot.empty() || start_on_display(o)) {
         result = show_on_desktop(o, argc, argv, [&] { return scenario.run(start); });
     } else {
         result = scenario.run(start);
@@ -646,8 +639,14 @@ int run(const Options& o, int& argc, char** argv) {
 int main(int argc, char** argv) {
     close_windows_on_ending_signals();
     ui::set_ending_check(ending_asked);
+    Options options;
     try {
-        Options options = parse(argc, argv);
+        options = parse(argc, argv);
+    } catch (const host::UsageError& e) {
+        std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;
+        return 2;
+    }
+    try {
         if (std::string secret = secret_connection(options); !secret.empty()) options.connection = secret;
         if (options.connection.empty()) options.connection = configured_connection();
         // Before the transcript takes the log's sink: these warnings go to
@@ -661,18 +660,23 @@ int main(int argc, char** argv) {
         });
 
         return run(options, argc, argv);
-    } catch (const UsageError& e) {
+    } catch (const host::UsageError& e) {
         std::cerr << "velmora-host: " << e.what() << "\n" << kUsage;
         return 2;
-    } catch (const ado::Error& e) {
-        // A right refused at the start (a role given none on the store) is
-        // told as the windows tell it.
-        std::cerr << "velmora-host: "
-                  << (e.number == ado::kPermissionDenied ? refused_right_text(e.description()) : e.what())
-                  << "\n";
-        return 1;
     } catch (const std::exception& e) {
-        std::cerr << "velmora-host: " << e.what() << "\n";
+        if (store_command(options)) {
+            // A right refused (a role given none on the store) is told as the
+            // windows tell it.
+            const auto* error = dynamic_cast<const ado::Error*>(&e);
+            std::cerr << "velmora-host: "
+                      << (error && error->number == ado::kPermissionDenied
+                              ? refused_right_text(error->description())
+                              : e.what())
+                      << "\n";
+            return 1;
+        }
+        host::tell_start_failure(host::start_failure_text(e), start_on_display(options), argc, argv,
+                                 window_icon());
         return 1;
     }
 }

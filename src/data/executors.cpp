@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/data_values.h"
 #include "data/plain_sql/connection_loss_window.h"
@@ -102,41 +103,61 @@ const Unmendable* unmendable(const std::exception& failure) {
 
 // A right the database refused, in the clerk's words: the server's
 // "permission denied for table companies (UPDATE)" names the object and the
-// command that needed the right.
+// command that needed it; "must be owner of table entries" an object only its
+// owner may change.
 struct Word {
     std::string_view server, clerk;
 };
+constexpr std::string_view kOwnersOnly = "must be owner of ";
 constexpr std::array<Word, 5> kRights{{{"(SELECT)", "skaityti"},
                                        {"(INSERT)", "įrašyti į"},
                                        {"(UPDATE)", "keisti"},
                                        {"(DELETE)", "trinti iš"},
                                        {"", "naudoti"}}};
-constexpr std::array<Word, 5> kObjects{{{"for table ", "lentelės"},
-                                        {"for schema ", "schemos"},
-                                        {"for sequence ", "sekos"},
-                                        {"for function ", "funkcijos"},
+constexpr std::array<Word, 5> kObjects{{{"table ", "lentelės"},
+                                        {"schema ", "schemos"},
+                                        {"sequence ", "sekos"},
+                                        {"function ", "funkcijos"},
                                         {"", "objekto"}}};
 
-template <std::size_t N>
-std::string_view clerk_word(const std::array<Word, N>& words, std::string_view said) {
-    for (const Word& w : words)
+std::string_view clerk_right(std::string_view said) {
+    for (const Word& w : kRights)
         if (said.find(w.server) != std::string_view::npos) return w.clerk;
-    return words.back().clerk;
+    return kRights.back().clerk;
+}
+
+// The object a refusal names, its kind in the clerk's words and its name
+// whole, as the server writes it after "for table " or "of table ": quoted
+// when it holds a blank, else up to the blank, bracket or line end that
+// follows it (the server's text may go on with the statement's line).
+std::pair<std::string_view, std::string> object_named(std::string_view said) {
+    for (const Word& w : kObjects) {
+        if (w.server.empty()) break;
+        for (const std::string_view before : {"for ", "of "}) {
+            const std::size_t found = said.find(std::string(before) + std::string(w.server));
+            if (found == std::string_view::npos) continue;
+            const std::size_t at = found + before.size() + w.server.size();
+            if (at >= said.size()) continue;
+            if (said[at] != '"')
+                return {w.clerk, std::string(said.substr(at, said.find_first_of(" (\r\n\t", at) - at))};
+            const std::size_t end = said.find('"', at + 1);
+            return {w.clerk,
+                    std::string(said.substr(at + 1, end == std::string_view::npos ? end : end - at - 1))};
+        }
+    }
+    return {kObjects.back().clerk, {}};
 }
 
 }  // namespace
 
 std::string refused_right_text(std::string_view said) {
-    std::string object;
-    for (const Word& w : kObjects) {
-        const std::size_t at = w.server.empty() ? std::string_view::npos : said.find(w.server);
-        if (at == std::string_view::npos) continue;
-        const std::size_t start = at + w.server.size();
-        object = std::string(said.substr(start, said.find_first_of(" (", start) - start));
-        break;
-    }
-    return "Duomenų bazė neleidžia jūsų naudotojui " + std::string(clerk_word(kRights, said)) + " " +
-           std::string(clerk_word(kObjects, said)) + (object.empty() ? "" : " „" + object + "“") +
+    const auto [kind, name] = object_named(said);
+    const std::string object = std::string(kind) + (name.empty() ? "" : " „" + name + "“");
+    // A change only the object's owner may make is not a right to grant.
+    if (said.find(kOwnersOnly) != std::string_view::npos)
+        return "Duomenų bazė neleidžia jūsų naudotojui keisti " + object +
+               ": tai gali tik jos savininkas. Kreipkitės į duomenų bazės administratorių.";
+    return "Duomenų bazė neleidžia jūsų naudotojui " + std::string(clerk_right(said)) + " " + object +
            ". Kreipkitės į duomenų bazės administratorių, kad suteiktų šią teisę.";
 }
 

@@ -17,11 +17,11 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     frm_reg_Darbo_sutartis& e = editor();
     EXPECT_TRUE(e.Visible());
     EXPECT_FALSE(w.Enabled()) << "the registration window waits for the editor";
-    EXPECT_EQ(e.Caption(), "Form1 [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(e.Caption(), "Form1 [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     EXPECT_EQ(e.t_DS_data.Text(), "2024-01-02");
     EXPECT_EQ(e.b_DS_indeksas.Text(), "DS");
     EXPECT_EQ(e.t_DS_numeris.Text(), "1");
-    EXPECT_EQ(e.t_DS_imones_pavadinimas.Text(), "UAB „Pavyzdys“, 302000001");
+    EXPECT_EQ(e.t_DS_imones_pavadinimas.Text(), "UAB \"Norq\", 302000001");
     EXPECT_EQ(e.t_Adresas(0).Text(), "Gedimino pr. 1");
     EXPECT_EQ(e.b_Miestas(0).Text(), "LT-01103 Vilnius");
     EXPECT_EQ(e.t_Pastas(0).Text(), "info") << "an e-mail keeps its letters' case";

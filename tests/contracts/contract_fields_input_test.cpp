@@ -86,7 +86,7 @@ TEST_F(ContractInput, EditingTheEmployerDropsTheStoredEmployerRecord) {
     e.t_Adresas(0).Text("GEDIMINO PR. 1");
     e.t_Adresas_LostFocus(0);
     EXPECT_EQ(e.t_Adresas(0).Text(), "Gedimino pr. 1");
-    e.t_DS_imones_pavadinimas.Text("uab „pavyzdys“, 302000001");
+    e.t_DS_imones_pavadinimas.Text("uab \"norq\", 302000001");
     e.t_DS_imones_pavadinimas_LostFocus();
     EXPECT_GT(DS_laukas_l(19), 0);
     // The employee's and the workplace's boxes never touch it.

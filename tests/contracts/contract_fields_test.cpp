@@ -34,7 +34,7 @@ TEST_F(ContractFields, AStoredContractLoadsOverTheSeededSlots) {
     EXPECT_EQ(text(1), "2024-01-02");
     EXPECT_EQ(text(2), "DS");
     EXPECT_EQ(text(3), "1");
-    EXPECT_EQ(text(4), "UAB „Pavyzdys“, 302000001");
+    EXPECT_EQ(text(4), "UAB \"Norq\", 302000001");
     EXPECT_EQ(text(5), "Gedimino pr. 1, LT-01103 Vilnius");
     EXPECT_EQ(text(9), "");
     EXPECT_EQ(slot(18).to_long(), employee("Jonas"));
@@ -48,7 +48,7 @@ TEST_F(ContractFields, AStoredContractLoadsOverTheSeededSlots) {
     EXPECT_EQ(text(15), "Vilnius");
     EXPECT_EQ(text(16), "+37060010004");
     EXPECT_EQ(text(17), "tomas@pavyzdys.lt");
-    EXPECT_EQ(text(21), "UAB „Pavyzdys“");
+    EXPECT_EQ(text(21), "UAB \"Norq\"");
     EXPECT_EQ(text(23), "Vadybininkas");
     EXPECT_EQ(text(24), "2000 Eur");
     EXPECT_EQ(text(26), "Neterminuota");
@@ -105,12 +105,12 @@ TEST_F(ContractFields, ANewContractGetsTheDefaults) {
     EXPECT_EQ(text(1), "2024-06-15");
     EXPECT_EQ(text(2), "DS");
     EXPECT_EQ(slot(3).to_long(), 2) << "the highest number + 1";
-    EXPECT_EQ(text(4), "UAB „Pavyzdys“, 302000001");
+    EXPECT_EQ(text(4), "UAB \"Norq\", 302000001");
     EXPECT_EQ(text(5), "Gedimino pr. 1, LT-01103 Vilnius");
     EXPECT_EQ(text(6), "+37052000001, +37052000002");
     EXPECT_EQ(text(7), "info@pavyzdys.lt");
     EXPECT_EQ(text(12), "Asmens tapatybės kortelė");
-    EXPECT_EQ(text(21), "UAB „Pavyzdys“");
+    EXPECT_EQ(text(21), "UAB \"Norq\"");
     EXPECT_EQ(text(22), text(5));
     EXPECT_EQ(text(26), "Neterminuota");
     EXPECT_EQ(text(28), "40 val. per savaitę");
@@ -140,7 +140,7 @@ TEST_F(ContractFields, EmptyListsAndNoEmployerGiveTheFallbackTexts) {
     EXPECT_EQ(text(4), "");
     EXPECT_EQ(text(5), "");
     EXPECT_EQ(text(22), "");
-    EXPECT_EQ(text(21), "UAB „Pavyzdys“");
+    EXPECT_EQ(text(21), "UAB \"Norq\"");
 }
 
 }  // namespace

@@ -238,5 +238,34 @@ TEST(Answers, ExactlyTwoCharactersMeanDone) {
     EXPECT_EQ(year_pattern("2024"), "%2024%");
 }
 
+// A right the server refused, as its text reads it: the object's name whole
+// (the text may go on with the statement's line, a quoted name may hold a
+// blank), the right the command needed, and a change only the owner makes.
+TEST(RefusedRights, NameTheRightAndTheWholeObject) {
+    const struct {
+        const char* said;
+        const char* told;
+    } cases[] = {
+        {"ERROR:  permission denied for table companies (UPDATE)", "keisti lentelės „companies“. "},
+        {"ERROR:  permission denied for schema public\nLINE 1: CREATE OR REPLACE FUNCTION fold_case(value "
+         "TEXT)",
+         "naudoti schemos „public“. "},
+        {"ERROR:  permission denied for table \"kito skyriaus\" (SELECT)",
+         "skaityti lentelės „kito skyriaus“. "},
+        {"ERROR:  permission denied for sequence entries_id_seq", "naudoti sekos „entries_id_seq“. "},
+        {"ERROR:  must be owner of table entries", "keisti lentelės „entries“: tai gali tik jos savininkas."},
+        {"ERROR:  permission denied", "naudoti objekto. "},
+    };
+    for (const auto& c : cases) {
+        const std::string text = refused_right_text(c.said);
+        EXPECT_TRUE(text.starts_with(std::string("Duomenų bazė neleidžia jūsų naudotojui ") + c.told))
+            << text;
+        EXPECT_EQ(text.find("LINE"), std::string::npos) << text;
+    }
+    EXPECT_EQ(refused_right_text("ERROR:  must be owner of table entries").find("suteiktų"),
+              std::string::npos)
+        << "ownership is no right to grant";
+}
+
 }  // namespace
 }  // namespace velmora

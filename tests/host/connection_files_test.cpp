@@ -85,6 +85,27 @@ TEST_F(ConnectionFiles, TheMachinesFileThenTheUsersOwnGoBeforeTheDemo) {
     EXPECT_NE(backup.output.find("copied " + own), std::string::npos) << backup.output;
 }
 
+// A connection file saved by an editor that marks UTF-8 (a byte-order mark,
+// Windows line ends), the machine's and one named by --connection-file: the
+// store it names, in a folder with Lithuanian letters, is the one the clerk
+// saves in.
+TEST_F(ConnectionFiles, AFileWithAByteOrderMarkIsReadAsUtf8) {
+    const std::filesystem::path folder = dir / "Įmonės duomenys";
+    std::filesystem::create_directories(folder);
+    const std::string store_file = (folder / "registras.db").string();
+    store::create_demo_database(store_file);
+    const std::string marked = "\xEF\xBB\xBF" + store::sqlite_connection_string(store_file) + "\r";
+    write_connection(dir / "xdg", marked);
+    saves("Per pažymėtą failą");
+    EXPECT_EQ(saved(store::open_database(store_file), "Per pažymėtą failą"), 1);
+
+    std::ofstream(dir / "connection.txt") << marked << "\n";
+    const auto r = run({"--connection-file", dir.file("connection.txt"), "--text"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(caption_of(r.output), "") << r.output;
+    EXPECT_EQ(caption_of(r.output).find(kDemoNote), std::string::npos) << r.output;
+}
+
 TEST_F(ConnectionFiles, AServiceOfLibpqsServiceFileNamesTheServerDatabase) {
     const store::ServerAddress server =
         testing::PgCluster::shared().create_demo_database(store::local_now().year);

@@ -134,5 +134,46 @@ TEST_F(ContractRecord, ChangingTheEmployeeTakesTheNewPersonsCodeAndNoInsuranceNu
     }
 }
 
+// The demo as the host starts it by default: the company it opens as is the
+// employer of a new contract, every employer field filled from the stored
+// company, under the one name the windows' captions, the stored company and
+// the demo's own contract say.
+TEST_F(ContractRecord, TheDemoOpensAsTheEmployerOfItsContractsUnderOneName) {
+    const auto r = run({"--window", "4", "--text"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const ado::Rowset company =
+        store::open_database(db.string())
+            .query("SELECT name, code, address, phone1, email FROM companies WHERE id = $1",
+                   {store::kDemoCompanyId});
+    ASSERT_EQ(company.rows.size(), 1u);
+    const std::string name = company.rows[0][0].to_string(), code = company.rows[0][1].to_string();
+    // The picture writes a double quote as \".
+    const auto shown = [](std::string text) {
+        for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 2))
+            text.insert(at, "\\");
+        return text;
+    };
+    EXPECT_NE(r.output.find("[" + shown(name) + "]"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("t_DS_imones_pavadinimas: text \"" + shown(name + ", " + code) + "\""),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("t_DS_darbovietes_pavadinimas: text \"" + shown(name) + "\""), std::string::npos)
+        << r.output;
+    const std::string address = company.rows[0][2].to_string();
+    EXPECT_NE(r.output.find("t_Adresas(0): text \"" + address.substr(0, address.find(',')) + "\""),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("t_Telefonai(0): text \"+3705"), std::string::npos) << r.output;
+    const std::string email = company.rows[0][4].to_string();
+    EXPECT_NE(r.output.find("t_Pastas(0): text \"" + email.substr(0, email.find('@')) + "\""),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(sql("SELECT employer_name_code FROM contracts WHERE employer_company_id = $1",
+                  {store::kDemoCompanyId})
+                  .to_string(),
+              name + ", " + code);
+    EXPECT_EQ(sql("SELECT workplace_name FROM contracts").to_string(), name);
+}
+
 }  // namespace
 }  // namespace velmora

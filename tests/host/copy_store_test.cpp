@@ -4,7 +4,10 @@
 // clerk working on the copy at once (a new record, a new list item, a search).
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -16,9 +19,12 @@
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "support/pg_cluster.h"
+#include "support/test_store.h"
 
 namespace velmora {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Every row of a table as text, column by column, in its key's order.
 std::vector<std::string> rows_of(store::Database& db, const store::CopiedTable& t) {
@@ -187,6 +193,126 @@ TEST_F(CopyStore, ATargetHoldingDataOrAMissingSourceIsRefusedAndLeftAsItWas) {
     const auto secret = run({"--copy-store", source, store::postgres_connection_string(with_password)});
     EXPECT_EQ(secret.exit_code, 2) << secret.output;
     EXPECT_EQ(secret.output.find("Sl4ptas"), std::string::npos) << secret.output;
+}
+
+long long rows_in(store::Database& db, std::string_view table) {
+    return db.scalar("SELECT COUNT(*) FROM " + std::string(table)).to_long();
+}
+
+// A source of an older version on a read-only medium (the backup kept for a
+// roll-back, mounted read-only), and a server database of that version: each
+// copied as it is, by the columns it has, into a store a clerk works on at
+// once; the source stays byte for byte (the file) and at its version, so it
+// still opens in the version that wrote it.
+TEST_F(CopyStore, AnOlderSourceIsReadAsItIsAndLeftAtItsVersion) {
+    const fs::path medium = dir / "kopijos", mounted = dir / "kopijos-ro";
+    fs::create_directories(medium);
+    fs::create_directories(mounted);
+    const std::string file = (medium / "velmora.db").string();
+    store::create_demo_database(file);
+    {
+        store::Database older = store::open_database(file);
+        testing::make_store_older(older);
+    }
+    // Mounted read-only; for another user than root, a folder and file
+    // without write permission.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(mount(medium.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
+        ASSERT_EQ(mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    } else {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(medium, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const std::string before = testing::file_text(file);
+    const std::string into_file = dir.file("naujas.db");
+    const auto from_medium =
+        run({"--copy-store", ((root ? mounted : medium) / "velmora.db").string(), into_file});
+    if (root) {
+        umount(mounted.c_str());
+    } else {
+        fs::permissions(medium, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    }
+    ASSERT_EQ(from_medium.exit_code, 0) << from_medium.output;
+    EXPECT_TRUE(testing::file_text(file) == before) << "the source is only read";
+    EXPECT_FALSE(fs::exists(file + "-wal"));
+    {
+        store::Database source = store::open_database_for_reading(file);
+        store::Database copy = store::open_database(into_file);
+        EXPECT_EQ(store::schema_version(source), 8);
+        for (const store::CopiedTable& t : store::copied_tables())
+            if (!t.seeded) EXPECT_EQ(rows_in(copy, t.name), rows_in(source, t.name)) << t.name;
+        EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM registers WHERE row_version <> 1").to_long(), 0);
+        expect_clerk_kept(copy, "Dėl senos kopijos", "Iš senos kopijos", source.highest_id_given("entries"),
+                          source.highest_id_given("aux_items"));
+    }
+
+    const store::ServerAddress server = testing::PgCluster::shared().create_demo_database(2026);
+    {
+        store::Database older = store::connect_server(server);
+        testing::make_store_older(older);
+    }
+    const std::string back = dir.file("is-serverio.db");
+    const auto from_server = run({"--copy-store", store::postgres_connection_string(server), back});
+    ASSERT_EQ(from_server.exit_code, 0) << from_server.output;
+    store::Database source = store::connect_server(server);
+    EXPECT_EQ(store::schema_version(source), 8);
+    store::Database copy = store::open_database(back);
+    EXPECT_EQ(rows_in(copy, "entries"), rows_in(source, "entries"));
+}
+
+// Entries the file store took before it kept the one form (a date written
+// otherwise, a number text with a sign), which the server refuses: the copy
+// names each, with what to mend, and writes nothing; mended in the file by
+// its administrator, they are copied. Leading zeros are the form on both.
+TEST_F(CopyStore, EntriesInAnotherFormAreNamedToMendBeforeAnythingIsWritten) {
+    const std::string file = dir.file("velmora.db");
+    store::create_demo_database(file);
+    std::int32_t dated = 0, signed_number = 0;
+    {
+        store::Database source = store::open_database(file);
+        // Written while the file had no rule yet.
+        source.execute("DROP TRIGGER entries_forms_insert");
+        source.execute("DROP TRIGGER entries_forms_update");
+        dated = source.scalar("SELECT MIN(id) FROM entries WHERE number_main > 0").to_long();
+        signed_number = source.scalar("SELECT MAX(id) FROM entries WHERE number_main > 0").to_long();
+        source.execute("UPDATE entries SET registration_date = '2024.01.05' WHERE id = $1", {dated});
+        source.execute("UPDATE entries SET number_text = '+' || number_main WHERE id = $1", {signed_number});
+        source.execute(
+            "UPDATE entries SET number_text = '0000000' || number_main WHERE id = (SELECT MIN(id) FROM "
+            "entries"
+            " WHERE number_main > 0 AND id > $1)",
+            {dated});
+    }
+    const store::ServerAddress server = testing::PgCluster::shared().create_database();
+    const std::string to = store::postgres_connection_string(server);
+    const auto refused = run({"--copy-store", file, to});
+    EXPECT_EQ(refused.exit_code, 1) << refused.output;
+    EXPECT_NE(refused.output.find("nieko nenukopijuota"), std::string::npos) << refused.output;
+    EXPECT_NE(
+        refused.output.find("įrašas " + std::to_string(dated) +
+                            " (registras „Įsakymai veiklos klausimais“): registracijos data „2024.01.05“ "
+                            "turi būti parašyta YYYY-MM-DD"),
+        std::string::npos)
+        << refused.output;
+    EXPECT_NE(refused.output.find("įrašas " + std::to_string(signed_number) + " "), std::string::npos)
+        << refused.output;
+    EXPECT_NE(refused.output.find("turi prasidėti įrašo numeriu"), std::string::npos) << refused.output;
+    EXPECT_EQ(refused.output.find("violates"), std::string::npos) << "no server's text\n" << refused.output;
+    {
+        store::Database target = store::connect_server(server);
+        EXPECT_EQ(store::schema_version(target), 0) << "the target is left as it was";
+        store::Database source = store::open_database(file);
+        source.execute("UPDATE entries SET registration_date = '2024-01-05' WHERE id = $1", {dated});
+        source.execute("UPDATE entries SET number_text = substr(number_text, 2) WHERE id = $1",
+                       {signed_number});
+    }
+    const auto copied = run({"--copy-store", file, to});
+    ASSERT_EQ(copied.exit_code, 0) << copied.output;
+    store::Database source = store::open_database(file);
+    store::Database target = store::connect_server(server);
+    expect_same_rows(source, target);
 }
 
 }  // namespace

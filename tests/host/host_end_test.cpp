@@ -220,29 +220,7 @@ struct OnScreenEnd : Host {
             std::ofstream(dir / "connection.txt") << connection << "\n";
             args.insert(args.end(), {"--connection-file", dir.file("connection.txt")});
         }
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            const std::string name = entry.substr(0, entry.find('=') + 1);
-            if (std::none_of(env.begin(), env.end(),
-                             [&](const std::string& v) { return v.starts_with(name); }))
-                env.push_back(entry);
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, dir.file("host.out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const auto pointers = [](std::vector<std::string>& strings) {
-            std::vector<char*> out;
-            for (auto& a : strings) out.push_back(a.data());
-            out.push_back(nullptr);
-            return out;
-        };
-        std::vector<char*> argv = pointers(args), envp = pointers(env);
-        pid_t pid = -1;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        return testing::spawn_program(args, dir.file("host.out"), true, testing::environment_with(env));
     }
 
     // "Naujas" clicked as a person clicks it (the window's first button, at

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 
 #include <fcntl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -22,10 +24,25 @@ extern char** environ;
 
 namespace velmora::testing {
 
+// This process's environment with `overrides` ("NAME=value") in place of
+// the variables they name.
+inline std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
+    std::vector<std::string> env = overrides;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        if (std::none_of(overrides.begin(), overrides.end(),
+                         [&](const std::string& v) { return v.starts_with(name); }))
+            env.push_back(entry);
+    }
+    return env;
+}
+
 // Starts `args` (the program first) with no input and this process's whole
-// environment; its output goes to `output`, and its errors too when
-// `errors_too` (else into OUTPUT.err). The process, or -1.
-inline pid_t spawn_program(std::vector<std::string> args, const std::string& output, bool errors_too) {
+// environment, or `env` when given; its output goes to `output`, and its
+// errors too when `errors_too` (else into OUTPUT.err). The process, or -1.
+inline pid_t spawn_program(std::vector<std::string> args, const std::string& output, bool errors_too,
+                           std::vector<std::string> env = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -37,11 +54,16 @@ inline pid_t spawn_program(std::vector<std::string> args, const std::string& out
     else
         posix_spawn_file_actions_addopen(&actions, 2, (output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (auto& a : strings) out.push_back(a.data());
+        out.push_back(nullptr);
+        return out;
+    };
+    std::vector<char*> argv = pointers(args), envp = pointers(env);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.empty() ? environ : envp.data()) != 0)
+        pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }

@@ -101,6 +101,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         "--version",                                 // Host.TellsItsVersionAndTakesEveryOptionInBothForms
         "--backup",                                  // Host.BackupCopiesTheStoreInUseAndNeverOverwrites
         "--copy-store",  // CopyStore.FromTheFileToTheServerAndBackEveryRowIsKeptAndAClerkWorksOnTheCopy
+        "--upgrade-store",  // StoreUpgrade.AClerkOnAnOlderStoreIsToldTheOwnerUpgradesItAndTheClerkWorks
     };
     for (const std::string& o : documented) {
         bool ran = run_elsewhere.count(o) > 0;

@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 
 TEST_F(PlanWindow, OpensOnTheCurrentYearWithAllGroupsListed) {
     frm_reg_bylos& w = open();
-    EXPECT_EQ(w.Caption(), "DOKUMENTACIJOS PLANAS [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(w.Caption(), "DOKUMENTACIJOS PLANAS [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     EXPECT_THAT(rows(w.b_Metai), ElementsAre("2024"));
     EXPECT_THAT(rows(w.b_Grupe), ElementsAre("Visos", "1.    Veiklos organizavimas",
                                              "2.    Personalo valdymas", "3.    Ūkio reikalai"));
@@ -111,7 +111,7 @@ TEST_F(PlanWindow, APlanWithoutGroupsOffersOnlyTheFirstGroup) {
 TEST_F(PlanWindow, GroupModeShowsTheGroupTitlesAndTheFirstGroupsNumber) {
     frm_reg_bylos& w = open();
     user.click(w.v_Darbas_su_grupem);
-    EXPECT_EQ(w.Caption(), "BYLŲ GRUPĖS [UAB „Pavyzdys“]");
+    EXPECT_EQ(w.Caption(), "BYLŲ GRUPĖS [UAB \"Norq\"]");
     EXPECT_TRUE(w.f_Grupe.Visible());
     EXPECT_EQ(w.f_Grupe.Left(), 45);
     EXPECT_THAT(rows(w.b_Grupes_antraste),
@@ -128,7 +128,7 @@ TEST_F(PlanWindow, GroupModeShowsTheGroupTitlesAndTheFirstGroupsNumber) {
     EXPECT_THAT(listed(w), ElementsAre("3.1.", "3.2."));
 
     user.click(w.v_Darbas_su_grupem);
-    EXPECT_EQ(w.Caption(), "Dokumentacijos planas [UAB „Pavyzdys“]");
+    EXPECT_EQ(w.Caption(), "Dokumentacijos planas [UAB \"Norq\"]");
     EXPECT_FALSE(w.f_Grupe.Visible());
     EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
     EXPECT_EQ(listed(w).size(), 6u) << "group 1's case files";

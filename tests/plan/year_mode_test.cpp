@@ -33,7 +33,7 @@ TEST_F(YearMode, TheYearListRunsFromTheFirstPlanYearToThisYear) {
 
 TEST_F(YearMode, TickingShowsTheFirstGroupOfTheYear) {
     user.click(w.v_Darbas_su_metais);
-    EXPECT_EQ(w.Caption(), "BYLŲ METAI [UAB „Pavyzdys“]");
+    EXPECT_EQ(w.Caption(), "BYLŲ METAI [UAB \"Norq\"]");
     EXPECT_TRUE(w.f_Metai.Visible());
     EXPECT_EQ(w.f_Metai.Top(), 630);
     EXPECT_EQ(w.b_Grupe_metuose.ListIndex(), 1);
@@ -102,7 +102,7 @@ TEST_F(YearMode, LeavingYearModeShowsThisYearsPlan) {
     EXPECT_EQ(w.Metai_t, "2024");
     EXPECT_EQ(w.b_Metai.Text(), "2022");
     EXPECT_EQ(listed(w).size(), 6u) << "group 1 in 2024";
-    EXPECT_EQ(w.Caption(), "Dokumentacijos planas [UAB „Pavyzdys“]");
+    EXPECT_EQ(w.Caption(), "Dokumentacijos planas [UAB \"Norq\"]");
 }
 
 TEST_F(YearMode, NaujiMetaiFormsTheNextYearsPlanAfterAQuestion) {

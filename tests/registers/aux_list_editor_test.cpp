@@ -77,7 +77,7 @@ TEST_F(AuxListEditor, PagesOfFortyRows) {
 TEST_F(AuxListEditor, OpensOnTheCallersItemAndPagesByTypedNumber) {
     const auto ids = fill(199);  // five pages
     auto& e = editor(kModifikatoriai, ids[95]);
-    EXPECT_EQ(e.Caption(), "MODIFIKATORIAI [UAB „Pavyzdys“]");
+    EXPECT_EQ(e.Caption(), "MODIFIKATORIAI [UAB \"Norq\"]");
     EXPECT_EQ(e.Puslapis_l, 2);
     EXPECT_EQ(selected(e), "Elementas 096");
     EXPECT_EQ(e.t_Tekstas.Text(), "Elementas 096");

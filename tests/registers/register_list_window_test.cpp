@@ -50,7 +50,7 @@ TEST_F(RegisterList, OpensOnTheYearsListWithRowOneShown) {
 
     // The caption stays the same however often the window is activated.
     const std::string caption = w.Caption();
-    EXPECT_EQ(caption, "REGISTRŲ  SARAŠAS [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(caption, "REGISTRŲ  SARAŠAS [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     w.Hide();
     w.Show();
     EXPECT_EQ(w.Caption(), caption);

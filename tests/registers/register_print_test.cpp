@@ -55,7 +55,7 @@ TEST_F(RegisterPrint, KeptOpenWorkbookHoldsTheListAsShown) {
     ASSERT_EQ(desktop.desktop().opened.size(), 1u);
 
     office::Workbook book = opened();
-    EXPECT_EQ(book.text(1, parse_cell("A1")), "UAB „Pavyzdys“");
+    EXPECT_EQ(book.text(1, parse_cell("A1")), "UAB \"Norq\"");
     EXPECT_EQ(book.text(1, parse_cell("A8")), "2024 METŲ DOKUMENTŲ REGISTRŲ SĄRAŠAS");
     EXPECT_EQ(book.text(1, parse_cell("A10")), "Eil. Nr.") << "the template's own cells stay";
     EXPECT_EQ(book.text(1, parse_cell("A12")), "13.");
@@ -84,7 +84,7 @@ TEST_F(RegisterPrint, KeptOpenWorkbookHoldsTheListAsShown) {
     testing::TempFolder work;
     const std::string csv = testing::libreoffice_read(
         desktop.desktop().opened.back(), "csv:Text - txt - csv (StarCalc):44,34,76,1", work.path());
-    EXPECT_NE(csv.find("\"UAB „Pavyzdys“\""), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"UAB \"\"Norq\"\"\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"13.\",\"Darbo sutartys\",60,\"Kalendoriniai metai\",\"Rūta Petraitienė\"\n"),
               std::string::npos)
         << csv;
@@ -126,7 +126,7 @@ TEST_F(RegisterPrint, TheShippedTemplatePrintsAndReadsBack) {
     const std::string csv = testing::libreoffice_read(
         desktop.desktop().opened.back(), "csv:Text - txt - csv (StarCalc):44,34,76,1", work.path());
     for (const char* expected :
-         {"\"UAB „Pavyzdys“\"", "\"2024 METŲ DOKUMENTŲ REGISTRŲ SĄRAŠAS\"",
+         {"\"UAB \"\"Norq\"\"\"", "\"2024 METŲ DOKUMENTŲ REGISTRŲ SĄRAŠAS\"",
           "\"Eil. Nr.\",\"Registro pavadinimas\"", "\"1.\",\"Įsakymai veiklos klausimais\""})
         EXPECT_NE(csv.find(expected), std::string::npos) << expected << " in " << csv;
 }

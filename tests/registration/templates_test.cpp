@@ -204,7 +204,7 @@ TEST_F(Templates, AnOrderOfTheDemoDatabaseFillsItsTemplate) {
     EXPECT_EQ(std::filesystem::status(desktop.desktop().opened[0].parent_path()).permissions(),
               perms::owner_all);
     const std::string text = result().text();
-    EXPECT_EQ(placed(text, "IM_PAVAD"), "UAB „Pavyzdys“");
+    EXPECT_EQ(placed(text, "IM_PAVAD"), "UAB \"Norq\"");
     EXPECT_EQ(placed(text, "doc_indeks"), w.z_Registro_numeris.Caption() + w.t_Iraso_numeris.Text());
     EXPECT_EQ(placed(text, "doc_data"), "2024-01-02");
     EXPECT_EQ(placed(text, "im_miestas"), "Zizirev");
@@ -429,7 +429,7 @@ TEST_F(Templates, KindsWithoutATemplateMakeNoDocument) {
         w.Sablono_formavimas(false);
         // The common values are gathered all the same.
         const auto& v = registration_values().mSablono_reiksmes;
-        EXPECT_EQ(v[0], "UAB „Pavyzdys“");
+        EXPECT_EQ(v[0], "UAB \"Norq\"");
         EXPECT_EQ(v[3], "Zizirev");
         EXPECT_EQ(v[7], "Direktorius");
         ASSERT_EQ(user.boxes().size(), boxes + 1);
@@ -612,7 +612,7 @@ TEST_F(Templates, AnEmploymentContractTakesTheContractFields) {
     s[1] = std::string("2024-01-02");
     s[2] = std::string("DS-");
     s[3] = 7;
-    s[4] = std::string("UAB „Pavyzdys“, 302000001");
+    s[4] = std::string("UAB \"Norq\", 302000001");
     s[18] = employee("Jonas");  // the representative, printed from his record
     s[11] = std::string("Tomas Tomaitis");
     s[12] = std::string("Asmens tapatybės kortelė");
@@ -629,7 +629,7 @@ TEST_F(Templates, AnEmploymentContractTakesTheContractFields) {
     EXPECT_EQ(placed(text, "sut_data"), "2024-01-02");
     EXPECT_EQ(placed(text, "sut_Nr."), "DS-7");
     EXPECT_EQ(placed(text, "sut_vieta"), "Zizirev");
-    EXPECT_EQ(placed(text, "im_pavad"), "UAB „Pavyzdys“");
+    EXPECT_EQ(placed(text, "im_pavad"), "UAB \"Norq\"");
     EXPECT_EQ(placed(text, "im_kodas"), "302000001");
     EXPECT_EQ(placed(text, "atst_PVP"), "Direktorius Jonas Jonaitis");
     EXPECT_EQ(placed(text, "darb_VP"), "Tomas Tomaitis");

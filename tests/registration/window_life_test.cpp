@@ -55,7 +55,7 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     const auto& m = module_values();
     const auto& r = registration_values();
 
-    EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     EXPECT_EQ(w.WindowState(), ui::vbMaximized);
     EXPECT_EQ(m.mRegistro_tipas, 1);
     EXPECT_EQ(r.mSaraso_ID, register_id(1));
@@ -126,7 +126,7 @@ TEST_F(RegistrationWindow, ReopeningStartsAgainFromTheDesign) {
     ASSERT_FALSE(w.Loaded());
     w.Show();
     // Neither the caption nor the frames moved at load add up over loads.
-    EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB „Pavyzdys“] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     EXPECT_EQ(w.f_Indeksas.Top(), 1865);
     EXPECT_EQ(w.f_Data_nuo_iki(0).Top(), 785);
     EXPECT_EQ(w.lv_Isklotine.ColumnHeaders().Count(), 4);

@@ -1,7 +1,7 @@
 // Rows another program writes into the shared store: a registration date in
 // another form, or a number text that names another number than the entry's
-// own, is refused by the store on either engine; rows written before the rule
-// are named in the log when the store takes it on.
+// own, is refused by the store, by one rule on either engine; rows written
+// before the rule are named in the log when the store takes it on.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,12 +46,15 @@ TEST_F(EntryForms, ADateOrANumberInAnotherFormIsRefused) {
         int main, sub, state;
         bool kept;
     } cases[] = {
-        {"2020.01.05", "005", 5, 0, 1, false},  // another separator
-        {"09/01/2020", "006", 6, 0, 1, false},  // another order
-        {"2020-1-5", "007", 7, 0, 1, false},    // no leading zeros
-        {"2020-01-08", "007", 2, 0, 1, false},  // text of another number
-        {"2020-01-08", "A-9", 9, 0, 1, false},  // no number in the text
-        {"2020-01-08", "002", 2, 0, 1, true},   //
+        {"2020.01.05", "005", 5, 0, 1, false},   // another separator
+        {"09/01/2020", "006", 6, 0, 1, false},   // another order
+        {"2020-1-5", "007", 7, 0, 1, false},     // no leading zeros
+        {"2020-01-08", "007", 2, 0, 1, false},   // text of another number
+        {"2020-01-08", "A-9", 9, 0, 1, false},   // no number in the text
+        {"2020-01-08", "+10", 10, 0, 1, false},  // a sign before the number
+        {"2020-01-08", " +10", 10, 0, 1, false},
+        {"2020-01-08", "0000000011", 11, 0, 1, true},  // leading zeros, however many
+        {"2020-01-08", "002", 2, 0, 1, true},          //
         {"2020-01-08", "002/1-01.02", 2, 1, 1, true},
         {"2020-01-08", "A-15", 0, 0, 1, true},  // free form: outside the numbering
         {"", "003", 3, 0, 0, true},             // a reservation holds no date yet
@@ -59,7 +62,7 @@ TEST_F(EntryForms, ADateOrANumberInAnotherFormIsRefused) {
     for (const auto& c : cases)
         EXPECT_EQ(written(c.date, c.text, c.main, c.sub, c.state), c.kept) << c.date << " " << c.text;
     Database db = open_store();
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE number_year = 2020").to_long(), 4);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries WHERE number_year = 2020").to_long(), 5);
 
     // Nor may an entry be changed into another form.
     const Variant id = db.scalar("SELECT id FROM entries WHERE number_year = 2020 AND number_text = '002'");
@@ -84,8 +87,10 @@ TEST_F(EntryForms, RowsWrittenBeforeTheRuleAreNamedInTheLog) {
             db.execute("DROP TRIGGER entries_forms_insert");
             db.execute("DROP TRIGGER entries_forms_update");
         }
-        for (const auto& [date, text, main] :
-             {std::tuple{"09/01/2020", "005", 5}, {"2020-01-08", "007", 2}, {"2020-01-09", "003", 3}})
+        for (const auto& [date, text, main] : {std::tuple{"09/01/2020", "005", 5},
+                                               {"2020-01-08", "007", 2},
+                                               {"2020-01-09", "003", 3},
+                                               {"2020-01-10", "+4", 4}})
             db.execute(
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
                 " number_year, number_main) VALUES (1, $1, 1, $2, $3, 2020, $4)",
@@ -110,10 +115,11 @@ TEST_F(EntryForms, RowsWrittenBeforeTheRuleAreNamedInTheLog) {
     std::vector<std::string> named;
     for (const std::string& line : logged)
         if (line.find("breaks the forms") != std::string::npos) named.push_back(line);
-    ASSERT_EQ(named.size(), 2u) << ::testing::PrintToString(logged);
+    ASSERT_EQ(named.size(), 3u) << ::testing::PrintToString(logged);
     EXPECT_THAT(named[0], HasSubstr("registration date \"09/01/2020\""));
     EXPECT_THAT(named[1], HasSubstr("number text \"007\" on number 2"));
-    EXPECT_EQ(open_store().scalar("SELECT COUNT(*) FROM entries WHERE number_year = 2020").to_long(), 3)
+    EXPECT_THAT(named[2], HasSubstr("number text \"+4\" on number 4"));
+    EXPECT_EQ(open_store().scalar("SELECT COUNT(*) FROM entries WHERE number_year = 2020").to_long(), 4)
         << "kept as they are";
     EXPECT_FALSE(written("2020.01.10", "010", 10)) << "the rule holds from now on";
 }

@@ -5,6 +5,7 @@
 #include "store/demo/demo_database.h"
 #include "store/schema/migrations.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 
 namespace velmora::store {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Migrations, TheDemoStoreOpensAtTheNewestVersionWithItsData) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM entries"), documents);
     EXPECT_GT(documents.to_long(), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM register_years WHERE year = 2024").to_long(), 13);
-    EXPECT_EQ(db.scalar("SELECT name FROM companies WHERE id = 1"), Variant("UAB „Pavyzdys“"));
+    EXPECT_EQ(db.scalar("SELECT name FROM companies WHERE id = 1"), Variant("UAB \"Norq\""));
 }
 
 TEST_F(Migrations, AStoreOfANewerProgramIsRefused) {
@@ -93,13 +94,10 @@ TEST_F(Migrations, OtherRowsOfAStoreAtEightGetAVersion) {
     create_demo_database(path, 2024);
     {
         Database db = open_database(path);
-        for (const char* table : kVersionedTables)
-            if (std::string(table) != "entries")
-                db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
-        db.execute("DELETE FROM store_migrations WHERE version = 9");
+        testing::make_store_older(db);
     }
     Database db = open_database(path);
-    EXPECT_EQ(schema_version(db), 9);
+    EXPECT_EQ(schema_version(db), latest_schema_version());
     for (const char* table : kVersionedTables) {
         EXPECT_GT(db.scalar("SELECT COUNT(*) FROM " + std::string(table)).to_long(), 0) << table;
         EXPECT_EQ(

@@ -65,7 +65,7 @@ struct DemoWindows : ::testing::Test {
         Pranesimu_inicializacija();
         auto& m = module_values();
         m.mImones_ID = store::kDemoCompanyId;
-        m.mVartotojo_imone = "UAB „Pavyzdys“";
+        m.mVartotojo_imone = store::kDemoCompanyName;
         m.mModulio_data = "2024-01-12";
         m.mModifikatorius = 1;
     }

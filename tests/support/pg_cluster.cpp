@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/shell/process.h"
@@ -204,6 +206,29 @@ store::ServerAddress PgCluster::create_demo_database(int year) {
     const std::string name = new_database_name();
     admin.execute_script("CREATE DATABASE " + name + " TEMPLATE " + model);
     return address(name);
+}
+
+store::ServerAddress PgCluster::role_with_password(const std::string& database, const std::string& role,
+                                                   const std::string& password) {
+    store::Database admin = store::connect_server(address("postgres"));
+    admin.execute_script("CREATE ROLE " + role + " LOGIN PASSWORD '" + password + "'");
+    // The role's line goes before the lines that trust every role.
+    const fs::path rules = folder_ / "data" / "pg_hba.conf";
+    write_file(rules, "host all " + role + " 127.0.0.1/32 scram-sha-256\n" + read_file(rules));
+    admin.execute_script("SELECT pg_reload_conf()");
+    store::ServerAddress as = address(database);
+    as.user = role;
+    // The server reads its rules again a moment after it is told to.
+    for (int tries = 0; tries < 100; ++tries) {
+        try {
+            store::connect_server(as);
+        } catch (const store::SqlError&) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    as.password = password;
+    return as;
 }
 
 void PgCluster::stop() {

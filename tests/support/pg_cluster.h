@@ -50,6 +50,10 @@ class PgCluster {
     void promote();
 
     store::ServerAddress address(const std::string& database) const;
+    // A new login role that connects to `database` only with its password
+    // (the server lets every other role in on loopback without one).
+    store::ServerAddress role_with_password(const std::string& database, const std::string& role,
+                                            const std::string& password);
 
   private:
     PgCluster(std::filesystem::path folder, bool owned);

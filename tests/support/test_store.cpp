@@ -35,4 +35,10 @@ store::Database TestStore::open() const {
     return on_server_ ? store::open_server_database(server_) : store::open_database(path_);
 }
 
+void make_store_older(store::Database& db) {
+    for (const char* table : {"registers", "plan_nodes", "aux_items", "contracts"})
+        db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
+    db.execute("DELETE FROM store_migrations WHERE version > 8");
+}
+
 }  // namespace velmora::testing

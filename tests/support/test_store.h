@@ -36,4 +36,9 @@ class TestStore {
     store::ServerAddress server_;
 };
 
+// Takes a store of the newest version back to version 8, as the program
+// before the last two versions left it: the row versions of the rows beside
+// the entries are not there yet.
+void make_store_older(store::Database& db);
+
 }  // namespace velmora::testing

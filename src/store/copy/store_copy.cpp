@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "store/schema/entry_forms.h"
+#include "store/schema/migrations.h"
 
 namespace velmora::store {
 
@@ -27,11 +31,64 @@ constexpr std::array<CopiedTable, 17> kTables{{
     {"file_registrations", "id", true, false},
     {"crm_inquiries", "id", true, false},
     {"contracts", "id", true, false},
-    {"row_versions", "id", false, true},
+    {"row_versions", "id", false, true, 5},
 }};
 
 long long count_rows(Database& db, const CopiedTable& t) {
     return static_cast<long long>(db.scalar("SELECT COUNT(*) FROM " + std::string(t.name)).to_double());
+}
+
+// The source's schema version, which this program must know.
+int source_version(Database& from) {
+    const int version = schema_version(from);
+    if (version == 0)
+        throw CopyRefused("duomenų bazėje " + from.path() +
+                          " nėra šios programos duomenų: nėra ko kopijuoti");
+    if (version > latest_schema_version())
+        throw CopyRefused("duomenų bazė " + from.path() + " yra naujesnės programos (schemos versija " +
+                          std::to_string(version) + ", o ši programa žino iki " +
+                          std::to_string(latest_schema_version()) + "): kopijuokite ją naujesne programa");
+    return version;
+}
+
+// The form an entry breaks, in the words of whoever mends it; empty when none.
+std::string broken_form(const ado::Rowset& r, std::size_t i) {
+    const auto& row = r.rows[i];
+    std::string what;
+    if (row[5].to_long() != 0)
+        what = "registracijos data „" + row[2].to_string() + "“ turi būti parašyta YYYY-MM-DD";
+    if (row[6].to_long() != 0) {
+        char example[16];
+        std::snprintf(example, sizeof example, "%03d", static_cast<int>(row[4].to_long()));
+        what += (what.empty() ? "" : "; ") + std::string("numerio tekstas „") + row[3].to_string() +
+                "“ turi prasidėti įrašo numeriu " + row[4].to_string() + " (pvz. „" + example + "“)";
+    }
+    return what;
+}
+
+// Entries of the source that the target's form would refuse (rows written
+// into the source before it kept the form, or by an engine that read it
+// otherwise): each is named, with what to mend, before anything is written.
+void refuse_broken_forms(Database& from) {
+    const EntryFormChecks checks = entry_form_checks(from.engine());
+    const std::string date = "(" + std::string(checks.date_broken) + ")";
+    const std::string number = "(" + std::string(checks.number_broken) + ")";
+    const ado::Rowset r = from.query(
+        "SELECT id, (SELECT name FROM registers WHERE registers.id = entries.register_id), registration_date,"
+        " number_text, number_main, CASE WHEN " +
+        date + " THEN 1 ELSE 0 END, CASE WHEN " + number + " THEN 1 ELSE 0 END FROM entries WHERE " + date +
+        " OR " + number + " ORDER BY id");
+    if (r.rows.empty()) return;
+    std::string told = "iš " + from.path() +
+                       " nieko nenukopijuota: šių įrašų forma netinka duomenų bazei, į kurią kopijuojama (iš "
+                       "viso " +
+                       std::to_string(r.rows.size()) + "); pataisykite juos ir kopijuokite iš naujo:";
+    for (std::size_t i = 0; i < r.rows.size(); ++i)
+        told += "\n  įrašas " + r.rows[i][0].to_string() + " (registras „" + r.rows[i][1].to_string() +
+                "“): " + broken_form(r, i);
+    throw CopyRefused(told +
+                      "\nTaisykite lentelės entries stulpelius registration_date ir number_text "
+                      "šaltinyje (failo duomenų bazėje sqlite3 įrankiu, serveryje psql).");
 }
 
 void refuse_when_holding_data(Database& to) {
@@ -88,14 +145,23 @@ std::span<const CopiedTable> copied_tables() {
     return kTables;
 }
 
+void check_copy_source(Database& from) {
+    source_version(from);
+    Transaction snapshot(from, Transaction::Kind::Read);
+    refuse_broken_forms(from);
+}
+
 CopyResult copy_store(Database& from, Database& to,
                       const std::function<void(const CopyProgress&)>& progress) {
+    const int version = source_version(from);
     // One moment of the source, while its clerks may go on writing.
     Transaction snapshot(from, Transaction::Kind::Read);
+    refuse_broken_forms(from);
     Transaction tx(to, Transaction::Kind::Write);
     refuse_when_holding_data(to);
     CopyResult result;
     for (const CopiedTable& t : kTables) {
+        if (t.since > version) continue;
         const long long total = count_rows(from, t);
         const auto [copied, highest] = copy_table(from, to, t, total, progress);
         const long long there = count_rows(to, t);

@@ -23,6 +23,9 @@ struct CopiedTable {
     // The schema itself writes its first rows (the counter of row versions):
     // they give way to the source's.
     bool seeded;
+    // The schema version that made the table: a source of an older version
+    // has none to copy (a seeded table then keeps its first rows).
+    int since = 1;
 };
 
 // Every table of the store that holds data, parents before the rows that
@@ -45,11 +48,20 @@ inline constexpr long long kCopyProgressRows = 20000;
 
 // Copies every row of `from` into `to`, keeping the IDs; the identity keys of
 // `to` then go on past every ID `from` ever gave out, and the title search is
-// made again from the copied titles. Refuses (CopyRefused) a target that holds
-// data; fails (and rolls the target back) when the rows counted in the target
-// differ from the source's.
+// made again from the copied titles. `from` is only read, as it stands: a
+// source of an older schema version is read by the columns it has (the newer
+// ones take their first values in `to`, as an update of the source would give
+// them); `to` must be at the newest version. Refuses (CopyRefused, in
+// Lithuanian, before writing anything) a source that is no store or of a
+// newer version, a source whose entries break the form `to` keeps (each named
+// with what to mend), and a target that holds data; fails (and rolls the
+// target back) when the rows counted in the target differ from the source's.
 CopyResult copy_store(Database& from, Database& to,
                       const std::function<void(const CopyProgress&)>& progress = {});
+
+// The source's refusals of copy_store, for a caller that asks before it
+// makes or opens the target: nothing is written anywhere when it throws.
+void check_copy_source(Database& from);
 
 struct CopyRefused : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/schema/migrations.h"
+#include "store/schema/new_store_file.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -154,7 +155,7 @@ struct Demo {
         w.db.execute(
             "INSERT INTO companies (id, name, code, address, phone1, phone2, email)"
             " VALUES ($1, $2, $3, $4, $5, $6, $7)",
-            {kCompany, "UAB „Pavyzdys“", "302000001", "Gedimino pr. 1, LT-01103 Vilnius", "+370 5 200 0001",
+            {kCompany, kDemoCompanyName, "302000001", "Gedimino pr. 1, LT-01103 Vilnius", "+370 5 200 0001",
              "+370 5 200 0002", "info@pavyzdys.lt"});
     }
 
@@ -351,7 +352,7 @@ struct Demo {
              kCompany,
              day(year, 1, 2),
              item(30, "DS"),
-             "UAB „Pavyzdys“, 302000001",
+             std::string(kDemoCompanyName) + ", 302000001",
              "Gedimino pr. 1, LT-01103 Vilnius",
              "+370 5 200 0001",
              "info@pavyzdys.lt",
@@ -362,7 +363,7 @@ struct Demo {
              p.personal_code,
              p.phone,
              p.email,
-             "UAB „Pavyzdys“",
+             kDemoCompanyName,
              p.position,
              item(31, "Neterminuota darbo sutartis"),
              item(36, "Neterminuota"),
@@ -381,8 +382,11 @@ struct Demo {
 }  // namespace
 
 void create_demo_database(const std::string& path, int year) {
-    Database db = create_database(path);
-    fill_demo_data(db, year);
+    const bool made = make_store_file(path, [year](Database& db) {
+        apply_migrations(db);
+        fill_demo_data(db, year);
+    });
+    if (!made) throw SqlError(1, "cannot create database " + path + ": the file exists");
 }
 
 namespace {

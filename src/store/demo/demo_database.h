@@ -11,6 +11,10 @@
 namespace velmora::store {
 
 inline constexpr int kDemoCompanyId = 1;
+// The name the component gives the suite's own company ("NORQ"), which a
+// start without a company name opens as company 1: the windows' captions,
+// the employer of the contracts and the stored company say one name.
+inline constexpr const char* kDemoCompanyName = "UAB \"Norq\"";
 // The register kinds the registration window knows, in the order of the demo's
 // register list (its numbers 1..13).
 inline constexpr int kRegisterKinds[] = {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 44, 60};

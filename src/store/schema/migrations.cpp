@@ -1,10 +1,10 @@
 #include "store/schema/migrations.h"
 
 #include <array>
-#include <filesystem>
 
 #include "platform/ado/errors.h"
 #include "platform/files/disk_full.h"
+#include "store/schema/new_store_file.h"
 #include "store/schema/store_file_check.h"
 #include "store/values.h"
 
@@ -22,11 +22,14 @@ extern const char* const kSchemaV6Postgres;
 void report_v6(Database& db);
 extern const char* const kSchemaV8;
 extern const char* const kSchemaV9;
+extern const char* const kSchemaV10Sqlite;
+extern const char* const kSchemaV10Postgres;
+void report_v10(Database& db);
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 8> kMigrations{{
+const std::array<Migration, 9> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -36,6 +39,8 @@ const std::array<Migration, 8> kMigrations{{
      schema::report_v6},
     {8, "the key of numbers kept as text", schema::kSchemaV8},
     {9, "row versions of registers, plan nodes, list items and contracts", schema::kSchemaV9},
+    {10, "one form of number texts on both engines", "", schema::kSchemaV10Sqlite, schema::kSchemaV10Postgres,
+     schema::report_v10},
 }};
 
 constexpr std::string_view kLedger =
@@ -44,11 +49,11 @@ constexpr std::string_view kLedger =
     " name VARCHAR(100) NOT NULL,"
     " applied_at VARCHAR(19) NOT NULL)";
 
-int latest_known() {
+}  // namespace
+
+int latest_schema_version() {
     return kMigrations.back().version;
 }
-
-}  // namespace
 
 std::span<const Migration> migrations() {
     return kMigrations;
@@ -69,7 +74,19 @@ int schema_version(Database& db) {
 int apply_migrations(Database& db) {
     // Fast path without the write lock: sessions that open a connection per
     // call pass here every time.
-    if (schema_version(db) == latest_known()) return 0;
+    const int found = schema_version(db);
+    if (found == latest_schema_version()) return 0;
+    // An older store on a server is brought up to date by its owner, once, not
+    // by the first clerk who starts a newer program: a clerk's role may not
+    // change the tables (and should not own what a change would make).
+    if (found > 0 && found < latest_schema_version() && !db.driver().may_change_schema())
+        throw SqlError(
+            ado::kStoreRefused,
+            "Duomenų bazė " + db.path() + " yra senesnės versijos (schemos versija " + std::to_string(found) +
+                ", o ši programa dirba su " + std::to_string(latest_schema_version()) +
+                "): ją atnaujinti gali tik jos savininkas. Duomenų bazės administratorius turi ją "
+                "atnaujinti, savininko vardu paleidęs „velmora-host --upgrade-store“; tada programa "
+                "vėl veiks.");
 
     // The write lock makes a second client starting at the same time wait here
     // and then find the versions applied.
@@ -78,9 +95,10 @@ int apply_migrations(Database& db) {
     db.driver().prepare_schema();
     // Read again under the lock: another connection may have migrated meanwhile.
     const int current = schema_version(db);
-    if (current > latest_known())
+    if (current > latest_schema_version())
         throw SqlError(1, "the database " + db.path() + " has schema version " + std::to_string(current) +
-                              ", newer than this program knows (" + std::to_string(latest_known()) + ")");
+                              ", newer than this program knows (" + std::to_string(latest_schema_version()) +
+                              ")");
     int applied = 0;
     for (const Migration& m : kMigrations) {
         if (m.version <= current) continue;
@@ -97,10 +115,9 @@ int apply_migrations(Database& db) {
 }
 
 Database create_database(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) || ec)
+    if (!make_store_file(path, [](Database& db) { apply_migrations(db); }))
         throw SqlError(1, "cannot create database " + path + ": the file exists");
-    return open_database(path, Database::Open::Create);
+    return open_database(path);
 }
 
 Database open_database(const std::string& path, Database::Open mode) {
@@ -115,6 +132,11 @@ Database open_database(const std::string& path, Database::Open mode) {
             throw SqlError(ado::kStoreFull, full_disk_text(path));
         throw;
     }
+}
+
+Database open_database_for_reading(const std::string& path) {
+    check_store_file(path, StoreUse::Reading);
+    return Database(path, Database::Open::ReadOnly);
 }
 
 }  // namespace velmora::store

@@ -28,10 +28,14 @@ struct Migration {
 
 std::span<const Migration> migrations();
 
+// The newest version this program knows.
+int latest_schema_version();
 // The newest version applied to the database; 0 for an empty one.
 int schema_version(Database& db);
 // Applies the missing versions; answers how many were applied. Fails when the
-// database was written by a newer program (a version this one does not know).
+// database was written by a newer program (a version this one does not know),
+// and (ado::kStoreRefused, saying who may) when an older store's schema may
+// not be changed by this connection's user (a clerk's role on a server).
 int apply_migrations(Database& db);
 
 // Creates a new store file with the newest schema; fails when the file exists.
@@ -40,5 +44,10 @@ Database create_database(const std::string& path);
 // is not a store this program may write is refused untouched
 // (store_file_check.h).
 Database open_database(const std::string& path, Database::Open mode = Database::Open::Existing);
+// Opens a store file only to read it as it stands: its schema is left at its
+// version and nothing is written to the file. A file on a read-only medium (a
+// snapshot, a backup disk) is taken; one that is not a store is refused as
+// open_database refuses it.
+Database open_database_for_reading(const std::string& path);
 
 }  // namespace velmora::store

@@ -26,16 +26,16 @@ namespace {
 constexpr const char* kRefused =
     "entries: a registration date is YYYY-MM-DD, a number text begins with its number";
 
+}  // namespace
+
 // Rows that break the forms, per engine, as the triggers and constraints test them.
-constexpr const char* kBrokenSqlite =
+extern const char* const kBrokenV6Sqlite =
     "NOT (registration_date = '' OR registration_date GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')"
     " OR (number_main > 0 AND supply_flag = 0 AND CAST(number_text AS INTEGER) <> number_main)";
-constexpr const char* kBrokenPostgres =
+extern const char* const kBrokenV6Postgres =
     "NOT (registration_date = '' OR registration_date ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$')"
     " OR (number_main > 0 AND supply_flag = 0"
     " AND COALESCE(CAST(substring(number_text from '^ *([0-9]{1,9})') AS INTEGER), -1) <> number_main)";
-
-}  // namespace
 
 extern const char* const kSchemaV6Sqlite = R"sql(
 CREATE TRIGGER entries_forms_insert BEFORE INSERT ON entries
@@ -61,8 +61,7 @@ ALTER TABLE entries ADD CONSTRAINT entries_number_text_form
            OR COALESCE(CAST(substring(number_text from '^ *([0-9]{1,9})') AS INTEGER), -1) = number_main) NOT VALID;
 )sql";
 
-void report_v6(Database& db) {
-    const std::string broken = db.engine() == Engine::Sqlite ? kBrokenSqlite : kBrokenPostgres;
+void report_broken_entries(Database& db, const std::string& broken) {
     const ado::Rowset rows =
         db.query("SELECT id, registration_date, number_text, number_main FROM entries WHERE " + broken +
                  " ORDER BY id");
@@ -70,6 +69,10 @@ void report_v6(Database& db) {
         log::warning("store: entry " + row[0].to_string() + " breaks the forms written from now on (" +
                      kRefused + "): registration date \"" + row[1].to_string() + "\", number text \"" +
                      row[2].to_string() + "\" on number " + row[3].to_string() + "; mend it by hand");
+}
+
+void report_v6(Database& db) {
+    report_broken_entries(db, db.engine() == Engine::Sqlite ? kBrokenV6Sqlite : kBrokenV6Postgres);
 }
 
 }  // namespace velmora::store::schema

@@ -17,6 +17,7 @@
 #include "platform/log/log.h"
 #include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
+#include "store/sql/sqlite_uri.h"
 
 namespace velmora::store {
 
@@ -54,8 +55,8 @@ std::string damage_of(sqlite3* db) {
 // The file's schema as SQLite reads it, without locks and without writing:
 // `with_log` false reads the file alone (its write-ahead log left aside);
 // true reads it with the log, as an opening would.
-Schema read_schema(const std::string& uri_path, bool with_log, bool check_pages = true) {
-    const std::string uri = "file:" + uri_path + (with_log ? "?mode=ro" : "?immutable=1");
+Schema read_schema(const std::string& path, bool with_log, bool check_pages = true) {
+    const std::string uri = sqlite_uri(path, with_log ? "mode=ro" : "immutable=1");
     sqlite3* db = nullptr;
     Schema schema;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -125,22 +126,6 @@ std::uintmax_t size_of(const std::string& path) {
     return ec ? 0 : size;
 }
 
-// A percent sign or a question mark would be read as part of the URI.
-std::string uri_path(const std::string& path) {
-    std::string out;
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            out += '%';
-            out += kHex[static_cast<unsigned char>(c) >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The length the file's header gives it (its pages times their size); none
 // when the header does not say (not SQLite's, or a count an older SQLite left
 // unkept).
@@ -179,7 +164,7 @@ std::string full_disk_text(const std::string& path) {
            "kreipkitės į administratorių ir paleiskite programą dar kartą.";
 }
 
-void check_store_file(const std::string& path) {
+void check_store_file(const std::string& path, StoreUse use) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return;  // opening it fails as it is
     const std::string named = "„" + path + "“";
@@ -192,16 +177,21 @@ void check_store_file(const std::string& path) {
         refuse("Failas " + named + " tuščias: tai ne šios programos duomenų bazė, todėl jis neatvertas." +
                check);
     const fs::path folder = fs::absolute(path, ec).parent_path();
-    if (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)
+    if (use == StoreUse::Writing &&
+        (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0))
         refuse("Į duomenų bazę " + named +
                " negalima rašyti (failas ar jo aplankas tik skaitomas), todėl niekas nebūtų išsaugota. "
                "Kreipkitės į administratorių, kad leistų rašyti.");
     // Read as an opening reads it first (with its log, under the usual
     // locks): a store is known at once. The file alone is read only to tell
     // why another is refused.
-    const std::string uri = uri_path(fs::absolute(path, ec).string());
+    const std::string absolute = fs::absolute(path, ec).string();
     const std::optional<FileState> state = state_of(path);
-    const Schema with_log = read_schema(uri, true, !found_whole(state));
+    Schema with_log = read_schema(absolute, true, !found_whole(state));
+    // A read-only medium cannot take the log's index: a file without a log
+    // beside it is read alone, as it is.
+    if (!with_log.read && use == StoreUse::Reading && size_of(path + "-wal") == 0)
+        with_log = read_schema(absolute, false);
     // Held by another client past an opening's wait: nothing is known of the
     // file, so nothing is said of it; the opening itself then tells it is busy.
     if (with_log.busy) return;
@@ -211,7 +201,7 @@ void check_store_file(const std::string& path) {
     if (!with_log.read || !with_log.ledger) {
         const int failed = with_log.code & 0xff;
         const bool malformed = failed == SQLITE_CORRUPT || failed == SQLITE_NOTADB;
-        const Schema alone = read_schema(uri, false);
+        const Schema alone = read_schema(absolute, false);
         if (alone.ledger && (with_log.read || malformed))
             refuse("Duomenų bazės " + named +
                    " lentelės dingo: šalia jos liko kitos duomenų bazės žurnalas (" + path +

@@ -5,18 +5,21 @@
 // another program's database or any other file, a store whose schema is gone
 // (its pages overwritten, or a write-ahead log beside it from another
 // database that would replace them: SQLite would empty that log into the
-// file), and a file this user may not write; a file cut short or with pages
-// that do not read is refused as a damaged store. The failure (SqlError,
-// number ado::kStoreRefused) says in Lithuanian what is wrong and names the
-// file; a restore from a backup is advised only for a store known damaged.
-// A disk too full for the reading (it needs room for the log's index) is told
-// as a full disk (number ado::kStoreFull), never as a damaged file.
+// file), and, unless it is only to be read, a file this user may not write;
+// a file cut short or with pages that do not read is refused as a damaged
+// store. The failure (SqlError, number ado::kStoreRefused) says in Lithuanian
+// what is wrong and names the file; a restore from a backup is advised only
+// for a store known damaged. A disk too full for the reading (it needs room
+// for the log's index) is told as a full disk (number ado::kStoreFull), never
+// as a damaged file.
 
 #include <string>
 
 namespace velmora::store {
 
-void check_store_file(const std::string& path);
+enum class StoreUse { Writing, Reading };
+
+void check_store_file(const std::string& path, StoreUse use = StoreUse::Writing);
 
 // The message of a store that cannot be opened for want of room on its disk.
 std::string full_disk_text(const std::string& path);

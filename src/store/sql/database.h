@@ -89,7 +89,9 @@ class Database {
   public:
     enum class Open {
         Existing,  // the file must exist
-        Create     // a missing file is created
+        Create,    // a missing file is created
+        ReadOnly   // the file must exist; nothing is written to it (on a
+                   // read-only medium it is read as it is, without a log)
     };
     // How long a statement waits for another connection's write lock.
     static constexpr int kBusyTimeoutMs = 15000;

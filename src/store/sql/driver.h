@@ -85,6 +85,10 @@ class Driver {
     // After rows were copied in: the title search made again from the
     // entries' titles (its own table, or the planner's figures of its index).
     virtual void rebuild_search() = 0;
+    // Whether this connection's user may change the store's schema: on a
+    // server, the role that owns the store's tables (or one of its members);
+    // a clerk's role of the organisation may not.
+    virtual bool may_change_schema() { return true; }
     // Whether this connection's user may write the store's entries (a role
     // given reading alone, or a server in recovery, may not).
     virtual bool may_write() { return true; }

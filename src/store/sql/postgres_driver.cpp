@@ -545,6 +545,14 @@ class PostgresDriver : public Driver {
         execute_script(kFindInSet);
     }
 
+    bool may_change_schema() override {
+        auto statement = prepare(
+            "SELECT pg_has_role(current_user, relowner, 'USAGE') FROM pg_class"
+            " WHERE oid = to_regclass('store_migrations')",
+            true);
+        return !statement->step() || statement->column(0).to_long() == 1;
+    }
+
     bool may_write() override {
         auto statement = prepare(
             "SELECT NOT pg_is_in_recovery() AND has_table_privilege('entries', 'INSERT')"

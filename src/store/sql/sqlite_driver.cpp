@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/files/private_files.h"
 #include "platform/text/text.h"
 #include "store/sql/sqlite_errors.h"
+#include "store/sql/sqlite_uri.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -184,18 +186,15 @@ void create_private_file(const std::string& path) {
 
 class SqliteDriver : public Driver {
   public:
-    SqliteDriver(const std::string& path, Database::Open mode) : path_(path) {
+    SqliteDriver(const std::string& path, Database::Open mode)
+        : path_(path), read_only_file_(mode == Database::Open::ReadOnly) {
         if (mode == Database::Open::Create) create_private_file(path);
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                          (mode == Database::Open::Create ? SQLITE_OPEN_CREATE : 0);
-        const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-            const long number = sqlite_error_number(db_, rc);
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            throw SqlError(number, "cannot open database " + path + ": " + message);
+        if (read_only_file_) {
+            open_for_reading();
+            return;
         }
+        open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                       (mode == Database::Open::Create ? SQLITE_OPEN_CREATE : 0));
         try {
             set_up();
         } catch (...) {
@@ -216,7 +215,7 @@ class SqliteDriver : public Driver {
         sqlite3_trace_v2(db_, 0, nullptr, nullptr);
         sqlite3_busy_timeout(db_, 0);
         // Nothing is written into a file moved away or replaced under it.
-        if (sqlite3_get_autocommit(db_) && !file_has_moved())
+        if (sqlite3_get_autocommit(db_) && !file_has_moved() && !read_only_file_)
             sqlite3_exec(db_, "PRAGMA analysis_limit = 400; PRAGMA optimize", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
     }
@@ -349,20 +348,64 @@ class SqliteDriver : public Driver {
     }
 
   private:
-    void set_up() {
-        sqlite3_extended_result_codes(db_, 1);
-        // No statement may edit the schema table or the file's pages
-        // directly: writable_schema and the like are refused.
-        if (const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK)
-            raise(db_, rc);
+    void open(const std::string& name, int flags) {
+        const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+        if (rc == SQLITE_OK) return;
+        const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        const long number = sqlite_error_number(db_, rc);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw SqlError(number, "cannot open database " + path_ + ": " + message);
+    }
+
+    // A file only read, under the usual locks, as clerks may be writing it.
+    // A folder that cannot take the log's index (a read-only medium: a
+    // snapshot, a backup disk) holds a file nobody writes there: it is read
+    // as it is, unless a log lies beside it, which that reading would leave out.
+    void open_for_reading() {
+        constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+        std::error_code ec;
+        const std::string absolute = std::filesystem::absolute(path_, ec).string();
+        open(sqlite_uri(absolute, "mode=ro"), kFlags);
         sqlite3_busy_timeout(db_, Database::kBusyTimeoutMs);
-        // WAL lets readers go on while one writer writes; NORMAL sync is safe with it.
-        if (!switch_to_wal()) throw SqlError(SQLITE_ERROR, "cannot switch " + path_ + " to WAL mode");
-        execute_script("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+        int rc = sqlite3_exec(db_, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        const bool log_beside =
+            std::filesystem::exists(path_ + "-wal", ec) && std::filesystem::file_size(path_ + "-wal", ec) > 0;
+        if ((rc & 0xff) == SQLITE_CANTOPEN && !log_beside) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            open(sqlite_uri(absolute, "immutable=1"), kFlags);
+            rc = SQLITE_OK;
+        }
+        try {
+            if (rc != SQLITE_OK) raise(db_, rc);
+            set_up_reading();
+        } catch (...) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            throw;
+        }
+    }
+
+    // What every connection has, one only reading too.
+    void set_up_reading() {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, Database::kBusyTimeoutMs);
         const int fn = sqlite3_create_function_v2(db_, "fold_case", 1,
                                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                                   nullptr, fold_case, nullptr, nullptr, nullptr);
         if (fn != SQLITE_OK) raise(db_, fn);
+    }
+
+    void set_up() {
+        set_up_reading();
+        // No statement may edit the schema table or the file's pages
+        // directly: writable_schema and the like are refused.
+        if (const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK)
+            raise(db_, rc);
+        // WAL lets readers go on while one writer writes; NORMAL sync is safe with it.
+        if (!switch_to_wal()) throw SqlError(SQLITE_ERROR, "cannot switch " + path_ + " to WAL mode");
+        execute_script("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     }
 
     bool switch_to_wal() {
@@ -413,6 +456,8 @@ class SqliteDriver : public Driver {
 
     using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
     std::string path_;
+    // Opened to be read alone: nothing is ever written to the file.
+    bool read_only_file_ = false;
     sqlite3* db_ = nullptr;
     // While a read transaction is open. Not SQLite's query_only pragma:
     // setting it expires every prepared statement of the connection, and

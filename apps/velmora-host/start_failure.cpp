@@ -1,0 +1,74 @@
+#include "start_failure.h"
+
+#include <iostream>
+
+#include "data/executors.h"
+#include "platform/ado/errors.h"
+#include "platform/log/log.h"
+#include "platform/ui/ending.h"
+#include "platform/ui/message_box.h"
+#include "store/sql/database.h"
+
+#ifdef VELMORA_HOST_QT
+#include "platform/ui/qt/desktop.h"
+#endif
+
+namespace velmora::host {
+
+namespace {
+
+// A server's text of several lines, on one.
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
+}  // namespace
+
+std::string start_failure_text(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ado::Error*>(&failure);
+    const std::string said = one_line(failure.what());
+    if (dynamic_cast<const Told*>(&failure) || (error && error->number == ado::kStoreRefused)) return said;
+    if (!error) return "Programa nepaleista: " + said;
+    switch (error->number) {
+        case ado::kPermissionDenied:
+            return refused_right_text(error->description());
+        case ado::kConnectionUnusable:
+            return "Nepavyko prisijungti prie duomenų bazės: serveris neatsako arba nepriėmė naudotojo ar jo "
+                   "slaptažodžio, todėl programa nepaleista. Kreipkitės į administratorių (" +
+                   said + ")";
+        case ado::kStoreFull:
+            return "Diske nebėra vietos duomenų bazei, todėl programa nepaleista. Atlaisvinkite vietos ir "
+                   "paleiskite programą iš naujo arba kreipkitės į administratorių (" +
+                   said + ")";
+        default: {
+            // A database in another encoding is refused in the person's words.
+            const auto* sql = dynamic_cast<const store::SqlError*>(&failure);
+            return sql && sql->state == "22021" ? said : "Programa nepaleista: " + said;
+        }
+    }
+}
+
+void tell_start_failure(const std::string& text, bool on_display, int& argc, char** argv,
+                        const std::filesystem::path& icon) {
+    std::cerr << "velmora-host: " << text << "\n";
+    // Into the log alone: the line above is the one on the errors.
+    log::set_sink([](log::Level, std::string_view) {});
+    if (log::file().empty()) log::set_file(log::default_file());
+    log::error("start: " + text);
+#ifdef VELMORA_HOST_QT
+    if (!on_display || ui::ending_requested()) return;
+    ui::qt::Desktop desktop(argc, argv, ui::qt::Screen::Display);
+    desktop.window_icon(icon);
+    ui::MessageBoxRequest box;
+    box.text = text;
+    box.icon = ui::Icon::Critical;
+    box.title = "KLAIDA";
+    ui::message_box(box);
+#else
+    (void)on_display, (void)argc, (void)argv, (void)icon;
+#endif
+}
+
+}  // namespace velmora::host

@@ -1,0 +1,122 @@
+#include "store_commands.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "platform/ado/connection.h"
+#include "store/copy/store_copy.h"
+#include "store/provider/postgres_provider.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
+#include "store/schema/new_store_file.h"
+#include "store/sql/sqlite_backup.h"
+#include "usage_error.h"
+
+namespace velmora::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A store as its connection string or path names it: a server's address, or
+// a file's path.
+struct NamedStore {
+    std::optional<store::ServerAddress> server;
+    std::string file;
+};
+
+NamedStore named_store(const std::string& named, const std::string& option) {
+    if (named.find('=') == std::string::npos) return {std::nullopt, named};
+    const auto settings = ado::ConnectionString::parse(named);
+    if (settings.provider() == store::kPostgresProviderName) return {store::server_address(settings), {}};
+    if (settings.provider() != store::kSqliteProviderName)
+        throw UsageError(option + " takes a store of VelmoraSQLite or VelmoraPostgreSQL, not " + named);
+    return {std::nullopt, settings.get("data source")};
+}
+
+std::string seconds_text(std::chrono::steady_clock::duration d) {
+    const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
+}
+
+}  // namespace
+
+int backup_store(const std::string& named, const std::string& to) {
+    const NamedStore from = named_store(named, "--backup");
+    if (from.server)
+        throw UsageError("--backup copies an embedded store; back a server database up with pg_dump");
+    store::backup_sqlite_store(from.file, to);
+    std::cout << "velmora-host: copied " << from.file << " to " << to << "\n";
+    return 0;
+}
+
+int upgrade_store(const std::string& named) {
+    const NamedStore to = named_store(named, "--upgrade-store");
+    int before = 0;
+    std::string label;
+    if (to.server) {
+        store::Database db = store::connect_server(*to.server);
+        before = store::schema_version(db);
+        store::apply_migrations(db);
+        label = db.path();
+    } else {
+        store::Database as_it_is = store::open_database_for_reading(to.file);
+        before = store::schema_version(as_it_is);
+        label = store::open_database(to.file).path();
+    }
+    const int now = store::latest_schema_version();
+    if (before == now)
+        std::cout << "velmora-host: duomenų bazės " << label << " schema jau naujausia (versija " << now
+                  << ")\n";
+    else
+        std::cout << "velmora-host: duomenų bazės " << label << " schema atnaujinta iš versijos " << before
+                  << " į " << now << "\n";
+    return 0;
+}
+
+int copy_store(const std::string& from_named, const std::string& to_named) {
+    const auto began = std::chrono::steady_clock::now();
+    const NamedStore source = named_store(from_named, "--copy-store"),
+                     target = named_store(to_named, "--copy-store");
+    // The source is only read, as it stands: a snapshot or a backup disk is
+    // taken, and the backup kept for a roll-back still opens in the version
+    // that wrote it.
+    store::Database from =
+        source.server ? store::connect_server(*source.server) : store::open_database_for_reading(source.file);
+    // A source the copy would refuse is told before the target is touched.
+    store::check_copy_source(from);
+    const auto copy_into = [&](store::Database& to) {
+        return store::copy_store(from, to, [](const store::CopyProgress& p) {
+            std::cerr << "velmora-host: kopijuojama lentelė " << p.table << ": " << p.done << " iš "
+                      << p.total << "\n";
+        });
+    };
+    store::CopyResult copied;
+    std::string into;
+    if (target.server) {
+        store::Database to = store::open_server_database(*target.server);
+        copied = copy_into(to);
+        into = to.path();
+    } else if (std::error_code ec; fs::exists(target.file, ec)) {
+        store::Database to = store::open_database(target.file);
+        copied = copy_into(to);
+        into = to.path();
+    } else {
+        // A new file is the store once the copy is whole in it, never before.
+        const bool made = store::make_store_file(target.file, [&](store::Database& to) {
+            store::apply_migrations(to);
+            copied = copy_into(to);
+        });
+        if (!made)
+            throw std::runtime_error("another file took the path " + target.file + " while the copy ran");
+        into = target.file;
+    }
+    std::cout << "velmora-host: nukopijuota iš " << from.path() << " į " << into << ": eilučių "
+              << copied.rows << ", lentelių " << copied.tables << ", per "
+              << seconds_text(std::chrono::steady_clock::now() - began) << "\n";
+    return 0;
+}
+
+}  // namespace velmora::host

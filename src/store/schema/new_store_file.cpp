@@ -1,0 +1,115 @@
+#include "store/schema/new_store_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/ado/errors.h"
+
+namespace velmora::store {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTemporary = ".XXXXXX.part";
+// A temporary file younger than this may be one a making has just created
+// and not yet locked.
+constexpr auto kSettled = std::chrono::minutes(1);
+
+void remove_with_its_log(const std::string& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix, ec);
+}
+
+// A making holds a lock on its temporary file for as long as it runs: one
+// whose lock is free was left by a making that was killed.
+void remove_abandoned(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    const std::size_t length = prefix.size() + std::strlen(kTemporary) - 1;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != length || !name.starts_with(prefix) || !name.ends_with(".part")) continue;
+        const auto written = fs::last_write_time(entry.path(), ec);
+        if (ec || fs::file_time_type::clock::now() - written < kSettled) continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) remove_with_its_log(entry.path().string());
+        ::close(fd);
+    }
+}
+
+[[noreturn]] void fail(const std::string& path, const std::string& why, int error = 0) {
+    throw SqlError(error == ENOSPC ? ado::kStoreFull : SQLITE_CANTOPEN,
+                   "cannot create database " + path + ": " + why);
+}
+
+[[noreturn]] void fail_by_errno(const std::string& path) {
+    const int error = errno;
+    fail(path, std::strerror(error), error);
+}
+
+// Gives the made file its name unless a file took it meanwhile: false then.
+bool name_without_replacing(const std::string& made, const std::string& path) {
+    if (::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) fail_by_errno(path);
+    // A file system without that rename: a second link cannot replace either.
+    if (::link(made.c_str(), path.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        fail_by_errno(path);
+    }
+    ::unlink(made.c_str());
+    return true;
+}
+
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool make_store_file(const std::string& path, const std::function<void(Database&)>& fill) {
+    std::error_code ec;
+    if (fs::exists(path, ec) || ec) fail(path, "the file exists");
+    remove_abandoned(fs::absolute(path, ec));
+    std::string made = path + kTemporary;
+    // Made for its owner alone, as every store file is.
+    const int fd = ::mkstemps(made.data(), 5);
+    if (fd < 0) fail_by_errno(path);
+    ::flock(fd, LOCK_EX);
+    bool named = false;
+    try {
+        {
+            Database db(made, Database::Open::Existing);
+            fill(db);
+        }
+        // The closing emptied the log into the file: a log left beside it
+        // (a disk that filled at the end) holds what the file lacks.
+        if (fs::exists(made + "-wal", ec)) fail(path, "its log could not be written into it");
+        if (::fsync(fd) != 0) fail_by_errno(path);
+        named = name_without_replacing(made, path);
+        if (named) sync_folder(fs::path(path).parent_path());
+    } catch (...) {
+        remove_with_its_log(made);
+        ::close(fd);
+        throw;
+    }
+    if (!named) remove_with_its_log(made);
+    ::close(fd);
+    return named;
+}
+
+}  // namespace velmora::store

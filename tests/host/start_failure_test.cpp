@@ -1,0 +1,165 @@
+// A start that fails, as a clerk starts the program from the desktop's menu
+// (no terminal to read): on the display a Lithuanian box says why, the
+// program waits for the clerk to close it and then ends; the same line goes
+// to the errors and into the clerk's log. A wrong password, the server down,
+// a refused store file, and the machine's connection file the clerk may not
+// read.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host_fixture.h"
+#include "store/provider/postgres_provider.h"
+#include "store/values.h"
+#include "support/patience.h"
+#include "support/pg_cluster.h"
+#include "support/x_server.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartFailure : Host {
+    // The clerk's own folders, which a user other than root may write.
+    const fs::path clerk = dir / "clerk";
+
+    StartFailure() {
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        for (const char* folder : {"data", "config", "state"}) {
+            fs::create_directories(clerk / folder);
+            fs::permissions(clerk / folder, fs::perms::all);
+        }
+        fs::permissions(clerk, fs::perms::all);
+    }
+
+    // The host started on the display as the desktop starts it: no option
+    // but those given, its connection from the files the machine has;
+    // `unprivileged`: as a user other than root (the tests' own user, unless
+    // they run as root).
+    pid_t start(const testing::XServer& x, const std::vector<std::string>& options, bool unprivileged) {
+        std::vector<std::string> args = {VELMORA_HOST_PATH};
+        if (unprivileged && geteuid() == 0)
+            args.insert(args.begin(),
+                        {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+        args.insert(args.end(), options.begin(), options.end());
+        return testing::spawn_program(
+            args, dir.file("host.out"), true,
+            testing::environment_with(
+                {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "HOME=" + clerk.string(),
+                 "XDG_DATA_HOME=" + (clerk / "data").string(),
+                 "XDG_CONFIG_HOME=" + (clerk / "config").string(),
+                 "XDG_STATE_HOME=" + (clerk / "state").string(), "XDG_CONFIG_DIRS=" + (dir / "xdg").string(),
+                 "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/tests/desktop/lsan.supp"}));
+    }
+
+    // The window of the box the host shows, once it is on the screen; empty
+    // when none came.
+    static std::string box_of(const testing::XServer& x, pid_t host) {
+        const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(60));
+        while (std::chrono::steady_clock::now() < until) {
+            try {
+                x.xdotool({"search", "--onlyvisible", "--pid", std::to_string(host), "--name", "^KLAIDA$"});
+                return "KLAIDA";
+            } catch (const std::exception&) {
+                int status = 0;
+                if (waitpid(host, &status, WNOHANG) == host) return "";  // ended without one
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        return "";
+    }
+
+    // The host's exit code once it ended; -1 when it had to be killed.
+    static int ended(pid_t host) {
+        const auto until = std::chrono::steady_clock::now() + testing::patience(std::chrono::seconds(30));
+        int status = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (waitpid(host, &status, WNOHANG) == host) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::kill(host, SIGKILL);
+        waitpid(host, &status, 0);
+        return -1;
+    }
+};
+
+TEST_F(StartFailure, OnTheDisplayABoxSaysWhyThenTheProgramEnds) {
+    testing::PgCluster& cluster = testing::PgCluster::shared();
+    const store::ServerAddress server = cluster.create_demo_database(store::local_now().year);
+    store::ServerAddress wrong =
+        cluster.role_with_password(server.database, server.database + "_jonas", "Teisingas1");
+    wrong.password = "Neteisingas";
+    store::ServerAddress down = server;
+    down.port = "1";
+    const std::string empty = (clerk / "data" / "tuscias.db").string();
+    std::ofstream(empty).close();
+    // The machine's connection file, for its clerks' group alone.
+    fs::create_directories(dir / "xdg" / "velmora");
+    std::ofstream(dir / "xdg" / "velmora" / "connection")
+        << store::postgres_connection_string(server) << "\n";
+    // Root's alone, or nobody's when the tests run as another user.
+    fs::permissions(dir / "xdg" / "velmora" / "connection",
+                    geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+    std::ofstream(clerk / "config" / "slaptas") << store::postgres_connection_string(wrong) << "\n";
+    fs::permissions(clerk / "config" / "slaptas", fs::perms::owner_read | fs::perms::owner_write);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        bool unprivileged;
+        const char* told;
+    } cases[] = {
+        {"a wrong password",
+         {"--connection-file", (clerk / "config" / "slaptas").string()},
+         false,
+         "Nepavyko prisijungti prie duomenų bazės"},
+        {"the server down",
+         {"--connection", store::postgres_connection_string(down)},
+         false,
+         "Nepavyko prisijungti prie duomenų bazės"},
+        {"a refused store file",
+         {"--connection", store::sqlite_connection_string(empty)},
+         false,
+         "tuščias: tai ne šios programos duomenų bazė"},
+        {"the machine's connection file unreadable", {}, true, "Nepavyko perskaityti ryšio failo"},
+    };
+    const fs::path log = clerk / "state" / "velmora" / "velmora.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each start makes its log's folder afresh, as the user it runs as.
+        std::error_code ec;
+        fs::remove_all(log.parent_path(), ec);
+        testing::XServer x;
+        const pid_t host = start(x, c.options, c.unprivileged);
+        ASSERT_GT(host, 0);
+        const std::string box = box_of(x, host);
+        EXPECT_EQ(box, "KLAIDA") << testing::file_text(dir.file("host.out"));
+        if (!box.empty()) {
+            // The box waits for the clerk, who closes it with Enter.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_EQ(waitpid(host, nullptr, WNOHANG), 0) << "the program ended under the box";
+            x.xdotool({"search", "--onlyvisible", "--pid", std::to_string(host), "--name", "^KLAIDA$",
+                       "windowactivate", "--sync", "%1"});
+            x.xdotool({"key", "Return"});
+        }
+        EXPECT_EQ(ended(host), 1);
+        const std::string out = testing::file_text(dir.file("host.out"));
+        EXPECT_NE(out.find(c.told), std::string::npos) << out;
+        EXPECT_NE(testing::file_text(log.string()).find(c.told), std::string::npos)
+            << testing::file_text(log.string());
+        EXPECT_EQ(out.find("Neteisingas"), std::string::npos) << out;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,137 @@
+// A store the program makes itself is there whole or not at all: the demo at
+// a first start and a --copy-store's new file, on a disk that fills while
+// they are made, and a copy killed part-way. No half-made store is left where
+// a clerk's host would take it (and later call it damaged); once there is
+// room, the next start or copy makes it whole.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host_fixture.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small file system of its own (tmpfs) at a folder, as a disk nearly full.
+struct SmallDisk {
+    fs::path folder;
+    SmallDisk(fs::path at, const std::string& size) : folder(std::move(at)) {
+        fs::create_directories(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size + ",mode=700").c_str()) != 0)
+            throw std::runtime_error("no small file system at " + folder.string() + " (tests run as root)");
+    }
+    void grow(const std::string& size) const {
+        if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, ("size=" + size).c_str()) != 0)
+            throw std::runtime_error("the small file system did not grow");
+    }
+    ~SmallDisk() { umount2(folder.c_str(), MNT_DETACH); }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+};
+
+// Every file in a folder and below it.
+std::vector<std::string> files_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folder).string());
+    return names;
+}
+
+bool holds_part(const fs::path& folder) {
+    for (const std::string& name : files_in(folder))
+        if (name.ends_with(".part")) return true;
+    return false;
+}
+
+using StoreMaking = Host;
+
+TEST_F(StoreMaking, OnADiskThatFillsTheDemoAndACopyLeaveNothingAndAreMadeOnceThereIsRoom) {
+    const std::string source = dir.file("velmora.db");
+    store::create_demo_database(source);
+    const SmallDisk disk(dir / "data", "96k");
+    const fs::path demo = dir / "data" / "velmora" / "demo.db";
+    const std::string copy = (dir / "data" / "kopija.db").string();
+    // Twice: a first start that failed leaves nothing a second calls damaged.
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const auto r = run({"--text"});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find("Diske nebėra vietos"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("Atkurkite"), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(demo));
+        const auto c = run({"--copy-store", source, copy});
+        EXPECT_EQ(c.exit_code, 1) << c.output;
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_FALSE(holds_part(dir / "data")) << ::testing::PrintToString(files_in(dir / "data"));
+    }
+
+    disk.grow("16m");
+    const auto r = run({"--text"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("frm_reg_Registras"), std::string::npos) << r.output;
+    const auto c = run({"--copy-store", source, copy});
+    EXPECT_EQ(c.exit_code, 0) << c.output;
+    store::Database made = store::open_database(copy);
+    EXPECT_GT(made.scalar("SELECT COUNT(*) FROM entries").to_long(), 0);
+    EXPECT_FALSE(holds_part(dir / "data")) << ::testing::PrintToString(files_in(dir / "data"));
+}
+
+// A copy into a new file killed part-way (a power cut, a closed terminal):
+// no store at the path for a clerk's host to take as the organisation's, only
+// the temporary file, which the next copy to that path removes once it is
+// no longer new; that copy is whole.
+TEST_F(StoreMaking, ACopyKilledPartWayLeavesNoStoreAndTheNextCopyMakesIt) {
+    const std::string source = dir.file("velmora.db");
+    store::create_demo_database(source);
+    long long entries = 0;
+    {
+        store::Database db = store::open_database(source);
+        store::Transaction tx(db, store::Transaction::Kind::Write);
+        db.execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000)"
+            " INSERT INTO entries (company_id, register_id, registration_date, number_text, antraste)"
+            " SELECT 1, (SELECT MIN(id) FROM registers), '2024-03-01', 'L-' || i, 'Laiškas ' || i FROM n");
+        tx.commit();
+        entries = db.scalar("SELECT COUNT(*) FROM entries").to_long();
+    }
+    const fs::path folder = dir / "kopijos";
+    fs::create_directories(folder);
+    const std::string target = (folder / "velmora.db").string();
+    const std::string out = dir.file("copy.out");
+    const pid_t copying =
+        testing::spawn_program({VELMORA_HOST_PATH, "--copy-store", source, target}, out, true);
+    ASSERT_GT(copying, 0);
+    ASSERT_NE(testing::wait_for(out, "kopijuojama lentelė entries: 20000"), std::string::npos)
+        << testing::file_text(out);
+    ::kill(copying, SIGKILL);
+    testing::wait_host(copying);
+
+    EXPECT_FALSE(fs::exists(target));
+    ASSERT_TRUE(holds_part(folder)) << ::testing::PrintToString(files_in(folder));
+    const auto clerk = run({"--text", "--connection", store::sqlite_connection_string(target)});
+    EXPECT_EQ(clerk.exit_code, 1) << clerk.output;
+    EXPECT_FALSE(fs::exists(target)) << "a clerk's start makes no store";
+
+    // The killed copy's file is no longer new.
+    for (const std::string& name : files_in(folder))
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    const auto again = run({"--copy-store", source, target});
+    ASSERT_EQ(again.exit_code, 0) << again.output;
+    EXPECT_EQ(files_in(folder), std::vector<std::string>{"velmora.db"});
+    store::Database copy = store::open_database(target);
+    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM entries").to_long(), entries);
+}
+
+}  // namespace
+}  // namespace velmora
