@@ -140,6 +140,37 @@ TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiGoesIntoTheRecord) {
         << title_of(shown_id) << ::testing::PrintToString(boxes);
 }
 
+// A new record typed, the document list given the focus below its rows: the
+// keys that move its highlight copy no row over the record, which saves as
+// typed. A click on a row over the typing asks first.
+TEST_F(Keyboard, KeysInTheDocumentListCopyNothingOverANewRecord) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    const std::string title = "Dėl naujo grafiko";
+    click(w.t_Antraste);
+    type(title);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; })) << w.t_Antraste.Text();
+    auto* list = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Sarasas));
+    ASSERT_NE(list, nullptr);
+    const QRect area = list->viewport()->rect();
+    click(list->viewport()->mapToGlobal(QPoint(area.center().x(), area.bottom() - 8)));
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.lv_Sarasas; }));
+    for (const char* k : {"Down", "End", "Home", "Next", "Up"}) key(k);
+    QTest::qWait(500);
+    EXPECT_EQ(w.t_Antraste.Text(), title) << picture("keys-in-the-document-list");
+
+    replies = {"Atšaukti"};
+    ASSERT_TRUE(click_row_showing(w.lv_Sarasas, w.lv_Sarasas.ListItems().Item(1).SubItems(2)));
+    ASSERT_TRUE(wait_until([&] { return !boxes.empty() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(boxes.back().starts_with("Išsaugoti pakeitimus?")) << boxes.back();
+    EXPECT_EQ(w.t_Antraste.Text(), title);
+    click(w.m_Issaugoti);
+    EXPECT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
+}
+
 // Down held or pressed quickly in the side list: every press moves one
 // register on, the ones pressed while a register is still being switched too.
 TEST_F(Keyboard, KeysPressedWhileARegisterSwitchesAreKept) {
