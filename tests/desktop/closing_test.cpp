@@ -145,6 +145,8 @@ TEST_F(Closing, AWindowClosedUnderItsListEditorStaysClosed) {
         editor = ui::find_window("frm_reg_Pagalbines");
         return editor && editor->Visible() && seen(*editor->control("m_Nauja"));
     }));
+    // Aimed once the window manager has put the editor where it stays.
+    ASSERT_TRUE(placed(renderer->widget(*editor)));
     click(*editor->control("m_Nauja"));
     auto& text = static_cast<ui::TextBox&>(*editor->control("t_Tekstas"));
     ASSERT_TRUE(wait_until([&] { return editor->ActiveControl() == &text; }));
@@ -266,7 +268,7 @@ TEST_F(Closing, TheListEditorAsksBeforeATypedItemIsLost) {
                 editor = ui::find_window("frm_reg_Pagalbines");
                 return editor && editor->Visible() && seen(*editor->control("m_Nauja"));
             }));
-            ASSERT_NE(shown(*editor), nullptr);
+            ASSERT_TRUE(placed(shown(*editor)));
             click(*editor->control("m_Nauja"));
             auto& text = static_cast<ui::TextBox&>(*editor->control("t_Tekstas"));
             ASSERT_TRUE(wait_until([&] { return editor->ActiveControl() == &text; }));

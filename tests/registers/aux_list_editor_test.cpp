@@ -399,10 +399,21 @@ TEST_F(AuxListEditor, CloseBoxAsksOverATypedItem) {
     EXPECT_FALSE(e.Nauja_tf);
 }
 
-// "Nauja" pressed while the page is still being filled, as a click on a busy
-// machine comes in between its rows: the keys typed at once go into the
-// text, which the filling's row selection does not take the focus from.
-TEST_F(AuxListEditor, NaujaPressedWhileThePageFillsTakesTheTypingAtOnce) {
+// The keys typed right after "Nauja" go into the text: also in a list that
+// has no item yet, and when "Nauja" is pressed while the page is still being
+// filled, as a click on a busy machine comes in between its rows (the
+// filling's row selection does not take the focus from the text).
+TEST_F(AuxListEditor, TypingRightAfterNaujaGoesIntoTheText) {
+    auto& empty = editor();
+    ASSERT_EQ(empty.lv_Sarasas.ListItems().Count(), 0);
+    user.click(empty.m_Nauja);
+    ASSERT_TRUE(user.type_at_focus(empty, "Pirmas")) << user.refusal();
+    user.click(empty.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE list_no = $1 AND text = 'Pirmas'", {kModifikatoriai})
+                  .to_long(),
+              1);
+    empty.Hide();
+
     fill(5);
     auto& e = dynamic_cast<frm_reg_Pagalbines&>(*window_instance("frm_reg_Pagalbines"));
     bool pressed = false;
