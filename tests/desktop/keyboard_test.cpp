@@ -9,6 +9,7 @@
 #include "data/contract_values.h"
 #include "data/module_values.h"
 #include "on_x.h"
+#include "plan/plan_window.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {
@@ -138,6 +139,52 @@ TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiGoesIntoTheRecord) {
     click(w.m_Issaugoti);
     EXPECT_TRUE(wait_until([&] { return title_of(shown_id).find(added) != std::string::npos; }))
         << title_of(shown_id) << ::testing::PrintToString(boxes);
+}
+
+// In the register list and the plan, typed at once after "Naujas" and after
+// "Redaguoti": the letters go into the name or title (no blank presses the
+// command again) and are what the save stores.
+TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiInTheRegisterListAndThePlan) {
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    list.Show();
+    ASSERT_NE(shown(list), nullptr);
+    click(list.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return list.Naujas_tf; }));
+    type("Vidaus auditas");
+    ASSERT_TRUE(wait_until([&] { return list.t_Pavadinimas.Text() == "Vidaus auditas"; }))
+        << list.t_Pavadinimas.Text() << picture("typed-after-naujas-register-list");
+    ASSERT_TRUE(list.Naujas_tf) << "a blank typed pressed \"Naujas\" again";
+    click(list.t_Identifikatorius);
+    type("16");
+    replies = {"Gerai"};
+    click(list.m_Issaugoti);
+    ASSERT_TRUE(wait_until(
+        [&] { return sql("SELECT COUNT(*) FROM registers WHERE name = 'Vidaus auditas'").to_long() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return !QApplication::activeModalWidget(); }));
+    click(list.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !list.Naujas_tf; }));
+    ASSERT_TRUE(edit_row(list, list.lv_Sarasas, "Vidaus auditas"));
+    type(" ir kontrolė");
+    ASSERT_TRUE(wait_until([&] { return list.t_Pavadinimas.Text() == "Vidaus auditas ir kontrolė"; }))
+        << list.t_Pavadinimas.Text();
+    click(list.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] {
+        return sql("SELECT COUNT(*) FROM registers WHERE name = 'Vidaus auditas ir kontrolė'").to_long() == 1;
+    }));
+    click(list.m_Uzdaryti);
+
+    auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
+    plan.Show();
+    ASSERT_NE(shown(plan), nullptr);
+    ASSERT_TRUE(edit_row(plan, plan.lv_Bylu_sarasas, "Gauti dokumentai"));
+    type(" ir prašymai");
+    ASSERT_TRUE(wait_until([&] { return plan.t_Antraste.Text() == "Gauti dokumentai ir prašymai"; }))
+        << plan.t_Antraste.Text() << picture("typed-after-redaguoti-plan");
+    click(plan.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] {
+        return sql("SELECT COUNT(*) FROM plan_nodes WHERE title = 'Gauti dokumentai ir prašymai'")
+                   .to_long() == 1;
+    }));
 }
 
 // A new record typed, the document list given the focus below its rows: the
