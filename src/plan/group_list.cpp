@@ -46,8 +46,13 @@ std::string listed(std::string index) {
 }  // namespace
 
 void frm_reg_bylos::connect_list_events() {
+    // Another group chosen while a case file is typed lists that group's case
+    // files; the fields keep what is typed (its row's display would replace it).
     b_Grupe.Click = [this] {
-        if (!module_values().mBlokuoti_ivykius) b_Grupe_Click();
+        if (module_values().mBlokuoti_ivykius) return;
+        Laukai_laikomi_tf = Naujas_tf || Redagavimas_tf;
+        b_Grupe_Click();
+        Laukai_laikomi_tf = false;
     };
     // The group is chosen from the list only, by the mouse or the arrows.
     b_Grupe.KeyDown = Tik_parinkimo_klavisai;
@@ -173,7 +178,7 @@ void frm_reg_bylos::Bylu_saraso_pildymas() {
     Bylu_rusiavimas(false, 1);
     Eilute_is_naujo();
     if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) Pasirinktas_tekstas_t = item->Text();
-    lv_Bylu_sarasas_Click();
+    if (!Laukai_laikomi_tf) lv_Bylu_sarasas_Click();
 }
 
 void frm_reg_bylos::Grupes_parinkimas(ui::ComboBox& Sarasas, std::int32_t Eilute_l, bool Priverstinai_tf,

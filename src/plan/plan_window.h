@@ -158,6 +158,9 @@ class frm_reg_bylos : public ui::Form {
     // edited stays highlighted; the row clicked is kept for a double click.
     void Saraso_laikymas();
     std::int32_t Spragtelta_eilute_l = 0;
+    // A group the person chose while a case file is typed is being listed:
+    // no row is shown in the fields.
+    bool Laukai_laikomi_tf = false;
 
     // --- Editing and saving (editing.cpp, saving.cpp) ---
     std::string Bylos_indeksas_t;

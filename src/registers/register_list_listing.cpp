@@ -281,9 +281,13 @@ void frm_reg_Registru_sarasas::lv_Sarasas_KeyUp(int&, int) {
     lv_Sarasas_Click();
 }
 
+// The row shown stays highlighted in its new place; the register being
+// edited is found by its ID, as its number box may hold a number typed
+// anew (another register's, which the save then asks about).
 void frm_reg_Registru_sarasas::lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader) {
     Stulpelio_rusiavimas(ColumnHeader.Index() - 1, true);
-    Ankstesne_eilute_l = Eilutes_paieska(lv_Sarasas, t_Eilutes_numeris.Text());
+    Ankstesne_eilute_l =
+        Redagavimas_tf ? ID_eilute(Redaguojamas_ID_l) : Eilutes_paieska(lv_Sarasas, t_Eilutes_numeris.Text());
     Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
 }
 

@@ -57,10 +57,11 @@ struct TypedWork : Host {
         return {lines.begin(), lines.end()};
     }
     // The script played on the host (the demo store made by the first one),
-    // and the rows of `table` that went and came meanwhile.
-    // The records typed are dated in the middle of the demo's year, after
-    // its own: they are listed first, above the demo's.
-    Change played(const std::string& lines, const char* table, std::string* output = nullptr) {
+    // and the rows of `table` that went and came meanwhile; no error box
+    // shows unless `refusal` is. The records typed are dated in the middle of
+    // the demo's year, after its own: they are listed first, above the demo's.
+    Change played(const std::string& lines, const char* table, std::string* output = nullptr,
+                  bool refusal = false) {
         const std::string today =
             "today " +
             std::to_string(int(std::chrono::year_month_day(
@@ -71,7 +72,7 @@ struct TypedWork : Host {
         const auto before = rows(table);
         const auto r = run({"--text", "--script", script(today + lines)});
         EXPECT_EQ(r.exit_code, 0) << r.output;
-        EXPECT_EQ(r.output.find("KLAIDA"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("KLAIDA") != std::string::npos, refusal) << r.output;
         if (output) *output = r.output;
         const auto after = rows(table);
         Change c;
@@ -138,6 +139,22 @@ TEST_F(TypedWork, TheRegisterListHoldsStillWhileARegisterIsTyped) {
     EXPECT_TRUE(added.gone.empty()) << ::testing::PrintToString(added.gone);
     ASSERT_EQ(added.added.size(), 1u) << ::testing::PrintToString(added.added);
     EXPECT_NE(added.added[0].find("|14|Prašymai|14||"), std::string::npos) << added.added[0];
+
+    // Register 14 given register 5's number, then the list sorted by a header
+    // click: the highlight stays on register 14, so the save sees the
+    // renumbering and refuses it (register 5 holds documents), leaving both.
+    const Change renumbered = played(
+        "start 2\n"
+        "choose frm_reg_Registru_sarasas.lv_Sarasas 14\n"
+        "click frm_reg_Registru_sarasas.m_Redaguoti\n"
+        "type frm_reg_Registru_sarasas.t_Eilutes_numeris \"5\"\n"
+        "column frm_reg_Registru_sarasas.lv_Sarasas 2\n"
+        "column frm_reg_Registru_sarasas.lv_Sarasas 1\n"
+        "click frm_reg_Registru_sarasas.m_Issaugoti\n",
+        kRegisters, &out, true);
+    EXPECT_NE(out.find("Registro „05. Gauti dokumentai“ perrašyti negalima"), std::string::npos) << out;
+    EXPECT_TRUE(renumbered.gone.empty() && renumbered.added.empty())
+        << ::testing::PrintToString(renumbered.gone) << ::testing::PrintToString(renumbered.added);
 }
 
 // Case file 1.6 "Vidaus dokumentai" (kept 5 years) edited; a click on 1.2
@@ -164,6 +181,20 @@ TEST_F(TypedWork, ThePlanHoldsStillWhileACaseFileIsTyped) {
     EXPECT_EQ(new_parts[3], "Vidaus tvarkos dokumentai");
     EXPECT_EQ(new_parts[4], old_parts[4]) << "the term is the case file's own";
     EXPECT_EQ(old_parts[3], "Vidaus dokumentai");
+
+    // Another group chosen mid-edit lists its case files and leaves the typing.
+    const Change regrouped = played(
+        "start 0\n"
+        "choose frm_reg_bylos.b_Grupe 1\n"
+        "choose frm_reg_bylos.lv_Bylu_sarasas 6\n"
+        "click frm_reg_bylos.m_Redaguoti\n"
+        "type frm_reg_bylos.t_Antraste \"Vidaus aktai\"\n"
+        "choose frm_reg_bylos.b_Grupe 2\n"
+        "choose frm_reg_bylos.b_Grupe 1\n"
+        "click frm_reg_bylos.m_Issaugoti\n",
+        kPlan);
+    ASSERT_EQ(regrouped.added.size(), 1u) << ::testing::PrintToString(regrouped.added);
+    EXPECT_TRUE(row_holds(regrouped, new_parts[0], "|1.6|Vidaus aktai|" + new_parts[4] + "|"));
 
     const Change copied = played(
         "start 0\n"
