@@ -208,7 +208,8 @@ TEST_F(TypedWork, ThePlanHoldsStillWhileACaseFileIsTyped) {
 }
 
 // A new record typed, then the keys that move the document list's
-// highlight: nothing is copied over it, and it is registered as typed.
+// highlight and header clicks that sort it: nothing is copied over it, and
+// it is registered as typed.
 // A click on a listed row copies that row, but over typed work it asks:
 // "Atšaukti" keeps the typing, "Ne" copies, "Taip" saves it and copies the
 // row into the next record.
@@ -222,6 +223,8 @@ TEST_F(TypedWork, TheDocumentListCopiesARowOnlyByAClickAndAsksOverTypedWork) {
         "key frm_reg_Registras.lv_Sarasas End\n"
         "key frm_reg_Registras.lv_Sarasas Home\n"
         "key frm_reg_Registras.lv_Sarasas PageDown\n"
+        "column frm_reg_Registras.lv_Sarasas 3\n"
+        "column frm_reg_Registras.lv_Sarasas 1\n"
         "click frm_reg_Registras.m_Issaugoti\n",
         kEntries);
     EXPECT_TRUE(keyed.gone.empty()) << ::testing::PrintToString(keyed.gone);
