@@ -15,8 +15,11 @@ bool frm_reg_Registras::Ivestas_darbas() const {
     return Redagavimas_tf && Iraso_vaizdas() != Redaguojamas_irasas;
 }
 
+// After a save another clerk's change refused, the clerk was told that
+// "Baigti" shows the stored record: it does so without asking.
 bool frm_reg_Registras::Baigimo_klausimas() {
-    return !Ivestas_darbas() || Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
+    if (Pasenes_irasas_tf || !Ivestas_darbas()) return true;
+    return Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
 }
 
 // A saved edit has left edit mode already; a saved new record goes on in new
