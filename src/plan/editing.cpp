@@ -3,9 +3,14 @@
 // kind of an edited case file and the input rules of the index, title and
 // group fields.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "common/close_question.h"
 #include "common/error_box.h"
+#include "common/first_field_focus.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
@@ -15,6 +20,7 @@
 #include "plan/plan_helpers.h"
 #include "plan/plan_values.h"
 #include "plan/plan_window.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace velmora {
@@ -40,6 +46,14 @@ bool guarded() {
 // A key typed into a field of the form marks the form changed.
 void pakeista() {
     data_values().mPakeista = true;
+}
+
+// The plan's fields that keep digits or picks only.
+bool keeps_letters(const ui::Control& c) {
+    constexpr std::string_view kNo_letters[] = {"t_Indeksas", "t_Indeksas1",     "t_Grupes_indeksas",
+                                                "b_Grupe",    "b_Grupe_metuose", "b_Metai",
+                                                "b_Pasalinta"};
+    return std::find(std::begin(kNo_letters), std::end(kNo_letters), c.Name()) == std::end(kNo_letters);
 }
 
 // The highest file number of a group, or null outside the table.
@@ -231,8 +245,24 @@ void frm_reg_bylos::v_Nauja_Click() {
         m.mBlokuoti_ivykius = true;
         v_Be_indekso.Value(ui::vbUnchecked);
         m.mBlokuoti_ivykius = false;
-        if (!Naujo_indekso_parinkimas(false)) v_Nauja.Value(ui::vbUnchecked);
+        if (!Naujo_indekso_parinkimas(false))
+            v_Nauja.Value(ui::vbUnchecked);
+        else
+            Pirmo_lauko_fokusas();
         return;
+    }
+    // Unticking leaves the entry: one typed is asked about first, as the
+    // close asks ("Taip" saves it, "Atšaukti" keeps it and the box ticked).
+    if (Naujas_tf && !Naujas_tuscias()) {
+        const auto box = [&](int value) {
+            m.mBlokuoti_ivykius = true;
+            plan::step("v_Nauja: kept", [&] { v_Nauja.Value(value); });
+            m.mBlokuoti_ivykius = false;
+        };
+        box(ui::vbChecked);
+        if (!Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {})) return;
+        if (!Naujas_tf) return;  // the save ended new mode itself (no group number left)
+        box(ui::vbUnchecked);
     }
     if (data_values().mPakeista) m_Atsaukti_Click();
     if (!Darbas_su_grupem_tf && v_Be_indekso.Value() != ui::vbChecked)
@@ -289,6 +319,19 @@ void frm_reg_bylos::m_Redaguoti_Click() {
     Redagavimas_tf = true;
     Valdikliu_busenos();
     Eilute_is_naujo();
+    Pirmo_lauko_fokusas();
+}
+
+// A group's title chosen from its list (as a save that finds no number left
+// shows the last group) is no title typed.
+bool frm_reg_bylos::Naujas_tuscias() const {
+    if (Darbas_su_grupem_tf)
+        return b_Grupes_antraste.ListIndex() >= 0 || text::trim(b_Grupes_antraste.Text()).empty();
+    return text::trim(t_Antraste.Text()).empty();
+}
+
+void frm_reg_bylos::Pirmo_lauko_fokusas() {
+    plan::step("focus", [&] { focus_first_typed_field(*this, keeps_letters); });
 }
 
 std::int32_t frm_reg_bylos::Pakeitimu_tipas() {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "common/combo_list_helpers.h"
 #include "common/message_numbers.h"
@@ -45,18 +46,40 @@ std::string listed(std::string index) {
 }  // namespace
 
 void frm_reg_bylos::connect_list_events() {
+    // Another group chosen while a case file is typed lists that group's case
+    // files; the fields keep what is typed (its row's display would replace it).
     b_Grupe.Click = [this] {
-        if (!module_values().mBlokuoti_ivykius) b_Grupe_Click();
+        if (module_values().mBlokuoti_ivykius) return;
+        Laukai_laikomi_tf = Naujas_tf || Redagavimas_tf;
+        b_Grupe_Click();
+        Laukai_laikomi_tf = false;
     };
     // The group is chosen from the list only, by the mouse or the arrows.
     b_Grupe.KeyDown = Tik_parinkimo_klavisai;
     b_Grupe.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
-    lv_Bylu_sarasas.Click = [this] { lv_Bylu_sarasas_Click(); };
+    // While a case file is typed the list holds still: a row clicked is not
+    // shown in the fields (its title and lists would replace what was typed)
+    // and the highlight goes back to the row being edited; the keys that move
+    // the highlight do nothing. A double click still copies the row's title,
+    // as the person asks by it.
+    lv_Bylu_sarasas.Click = [this] {
+        if (Naujas_tf || Redagavimas_tf)
+            Saraso_laikymas();
+        else
+            lv_Bylu_sarasas_Click();
+    };
+    lv_Bylu_sarasas.KeyDown = [this](int& KeyCode, int) {
+        if ((Naujas_tf || Redagavimas_tf) && Eilute_keiciantis_klavisas(KeyCode)) KeyCode = 0;
+    };
     lv_Bylu_sarasas.KeyUp = [this](int& KeyCode, int) {
-        if (Eilute_keiciantis_klavisas(KeyCode)) lv_Bylu_sarasas_Click();
+        if (!Naujas_tf && !Redagavimas_tf && Eilute_keiciantis_klavisas(KeyCode)) lv_Bylu_sarasas_Click();
     };
     lv_Bylu_sarasas.DblClick = [this] {
-        if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) t_Antraste.Text(item->SubItems(1));
+        const auto& items = lv_Bylu_sarasas.ListItems();
+        const std::int32_t row = std::exchange(Spragtelta_eilute_l, 0);
+        const ui::ListItem* item =
+            row > 0 && row <= items.Count() ? &items.Item(row) : lv_Bylu_sarasas.SelectedItem();
+        if (item) t_Antraste.Text(item->SubItems(1));
     };
     lv_Bylu_sarasas.ColumnClick = [this](ui::ColumnHeader& column) {
         Bylu_rusiavimas(true, column.Index());
@@ -155,7 +178,7 @@ void frm_reg_bylos::Bylu_saraso_pildymas() {
     Bylu_rusiavimas(false, 1);
     Eilute_is_naujo();
     if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) Pasirinktas_tekstas_t = item->Text();
-    lv_Bylu_sarasas_Click();
+    if (!Laukai_laikomi_tf) lv_Bylu_sarasas_Click();
 }
 
 void frm_reg_bylos::Grupes_parinkimas(ui::ComboBox& Sarasas, std::int32_t Eilute_l, bool Priverstinai_tf,
@@ -252,6 +275,12 @@ void frm_reg_bylos::lv_Bylu_sarasas_Click() {
     m.mBlokuoti_ivykius = true;
     plan::step("Bylos_rodymas", [&] { Bylos_rodymas(); });
     m.mBlokuoti_ivykius = guard;
+}
+
+void frm_reg_bylos::Saraso_laikymas() {
+    const ui::ListItem* item = lv_Bylu_sarasas.SelectedItem();
+    Spragtelta_eilute_l = item ? item->Index() : 0;
+    Eilute_is_naujo();
 }
 
 void frm_reg_bylos::Bylos_rodymas() {

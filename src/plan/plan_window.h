@@ -154,6 +154,13 @@ class frm_reg_bylos : public ui::Form {
     bool Indeksas_sarase(const std::string& Indeksas_t) const;
     void b_Grupe_Click();
     void lv_Bylu_sarasas_Click();
+    // A person's click on the list while a case file is typed: the row being
+    // edited stays highlighted; the row clicked is kept for a double click.
+    void Saraso_laikymas();
+    std::int32_t Spragtelta_eilute_l = 0;
+    // A group the person chose while a case file is typed is being listed:
+    // no row is shown in the fields.
+    bool Laukai_laikomi_tf = false;
 
     // --- Editing and saving (editing.cpp, saving.cpp) ---
     std::string Bylos_indeksas_t;
@@ -172,6 +179,10 @@ class frm_reg_bylos : public ui::Form {
     std::int32_t Naujos_grupes_numeris_l = 0;
 
     bool Naujo_indekso_parinkimas(bool Indeksas_buvo_tf);
+    // New mode with no title typed (as it goes on after a save).
+    bool Naujas_tuscias() const;
+    // The first field of the case file or group that takes letters gets the focus.
+    void Pirmo_lauko_fokusas();
     // What an edit changed: nothing, the texts only, or the index or group.
     static constexpr std::int32_t kNieko = 0, kTekstai = 1, kIndeksas_ar_grupe = 2;
     std::int32_t Pakeitimu_tipas();

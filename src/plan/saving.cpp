@@ -121,6 +121,8 @@ bool frm_reg_bylos::Grupes_saugojimas() {
     if (!Naujo_indekso_parinkimas(false)) {
         plan::step("Grupes_saugojimas: last group", [&] { b_Grupes_antraste.ListIndex(Grupes_eilute_l); });
         v_Nauja.Value(ui::vbUnchecked);
+    } else {
+        Pirmo_lauko_fokusas();
     }
     return written;
 }
@@ -187,10 +189,10 @@ bool frm_reg_bylos::Bylos_saugojimas() {
         Naujo_indekso_parinkimas(existed);
         plan::step("Bylos_saugojimas: next", [&] {
             t_Antraste.Text("");
-            t_Antraste.SetFocus();
             Pasirinkta_eilute_l = lv_Bylu_sarasas.ListItems().Count();
         });
         Eilute_is_naujo();
+        Pirmo_lauko_fokusas();  // after the row's selection, which takes the focus
         return written;
     }
 

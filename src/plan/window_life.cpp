@@ -140,7 +140,7 @@ void frm_reg_bylos::Form_Resize() {
 // (as it goes on after a save) holds nothing to ask about.
 void frm_reg_bylos::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
-    if (UnloadMode == ui::vbFormControlMenu && Naujas_tf && text::trim(t_Antraste.Text()).empty()) {
+    if (UnloadMode == ui::vbFormControlMenu && Naujas_tf && Naujas_tuscias()) {
         m_Atsaukti_Click();
         m_Uzdaryti_Click();
         return;

@@ -2,13 +2,13 @@
 // page display and the phrase filter.
 
 #include "registers/aux_list_editor.h"
-#include "registers/list_keys.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "common/combo_list_helpers.h"
+#include "common/first_field_focus.h"
 #include "common/list_sort_cycle.h"
 #include "common/message_numbers.h"
 #include "common/page_count.h"
@@ -95,7 +95,7 @@ frm_reg_Pagalbines::frm_reg_Pagalbines() : Form(kLangas) {
     // moved; in new and edit mode only Tab passes, so that the item being
     // edited stays the highlighted one.
     lv_Sarasas.KeyDown = [this](int& KeyCode, int Shift) {
-        if (!(Nauja_tf || Redaguojama_tf) && moves_selection(KeyCode)) return;
+        if (!(Nauja_tf || Redaguojama_tf) && Eilute_keiciantis_klavisas(KeyCode)) return;
         Tik_Tab_klavisas(KeyCode, Shift);
     };
     lv_Sarasas.KeyUp = [this](int&, int) { lv_Sarasas_Click(); };
@@ -250,13 +250,23 @@ void frm_reg_Pagalbines::Puslapio_rodymas(bool Zymeti_esama_tf) {
     step("Eilutes_parinkimas", [&] { Zymima_eilute_l = Eilutes_parinkimas(lv_Sarasas, Zymima_eilute_l); });
     // While browsing, the selected row is the current item and its text is
     // shown. In new and edit mode the text being typed stays whatever page
-    // the person turns to or filters by (Tab through the page box turns one).
+    // the person turns to or filters by (Tab through the page box turns one),
+    // and so does the focus in it, which the row's selection took.
     if (!Nauja_tf && !Redaguojama_tf) {
         if (const ui::ListItem* selected = lv_Sarasas.SelectedItem())
             r.mGrazintas_ID = whole_number_of(Variant(selected->SubItems(2)));
         Teksto_rodymas();
+    } else {
+        Teksto_fokusas();
     }
     Rodomas_puslapis_tf = false;
+}
+
+// The page box keeps digits only.
+void frm_reg_Pagalbines::Teksto_fokusas() {
+    step("focus", [&] {
+        focus_first_typed_field(*this, [this](const ui::Control& c) { return &c != &t_Pogrupio_numeris; });
+    });
 }
 
 void frm_reg_Pagalbines::Mygtuku_busenos() {

@@ -88,6 +88,10 @@ class frm_reg_Pagalbines : public ui::Form {
     void Puslapio_rodymas(bool Zymeti_esama_tf);
     void Mygtuku_busenos();
     void Teksto_rodymas();
+    // In new and edit mode: the text field gets the focus.
+    void Teksto_fokusas();
+    // An item typed (new) or its text changed (edit).
+    bool Ivestas_tekstas() const;
 
   protected:
     void Form_Load() override;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/close_question.h"
 #include "common/error_box.h"
 #include "common/message_catalogue.h"
 #include "common/message_numbers.h"
@@ -14,6 +15,7 @@
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registers/aux_list_editor.h"
 #include "registers/list_editor_values.h"
@@ -50,7 +52,10 @@ void frm_reg_Pagalbines::m_Nauja_Click() {
     t_Tekstas.Text("");
     Nauja_tf = true;
     Mygtuku_busenos();
-    if (lv_Sarasas.ListItems().Count() > 0) t_Tekstas.SetFocus();
+    // Typed at once, also into an empty list, and also when "Nauja" was
+    // pressed while the page was still being filled (its row selection would
+    // take the focus: the page keeps it in the text then).
+    Teksto_fokusas();
 }
 
 void frm_reg_Pagalbines::m_Redaguoti_Click() {
@@ -200,11 +205,29 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     r.mSarasas_uzdarytas = false;  // also when the refill failed
 }
 
-// The close box only hides the window, keeping its mode and text; an unload
-// from code (the host ending) goes through.
+bool frm_reg_Pagalbines::Ivestas_tekstas() const {
+    if (Nauja_tf) return !text::trim(t_Tekstas.Text()).empty();
+    return Redaguojama_tf && t_Tekstas.Text() != Atsimintas_tekstas_t;
+}
+
+// The close box hides the window, as "Uždaryti" does; an unload from code
+// (the host ending) goes through. An item being typed is asked about first,
+// as every window asks: "Taip" saves it and the window closes once it is
+// saved, "Ne" drops it, "Atšaukti" keeps the window and the typing. A mode
+// with nothing typed just ends.
 void frm_reg_Pagalbines::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (UnloadMode != ui::vbFormControlMenu) return;
     Cancel = 1;
+    if (!Nauja_tf && !Redaguojama_tf) {
+        m_Uzdaryti_Click();
+        return;
+    }
+    const auto saved = [this] {
+        m_Issaugoti_Click();
+        return !Nauja_tf && !Redaguojama_tf;
+    };
+    if (Ivestas_tekstas() && !Uzdarymo_klausimas(saved, [this] { m_Atsaukti_Click(); })) return;
+    if (Nauja_tf || Redaguojama_tf) m_Atsaukti_Click();
     m_Uzdaryti_Click();
 }
 

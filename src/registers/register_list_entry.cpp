@@ -5,11 +5,15 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
+#include "common/close_question.h"
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
+#include "common/first_field_focus.h"
 #include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -57,11 +61,26 @@ std::int32_t number_of(const std::string& text) {
     return static_cast<std::int32_t>(std::lround(Null_pakeitimas(0, Variant(text)).to_double()));
 }
 
+// The entry's fields that keep digits or picks only.
+bool keeps_letters(const ui::Control& c) {
+    constexpr std::string_view kNo_letters[] = {"t_Eilutes_numeris", "t_Identifikatorius", "b_Bylos_numeris"};
+    return std::find(std::begin(kNo_letters), std::end(kNo_letters), c.Name()) == std::end(kNo_letters);
+}
+
 }  // namespace
 
 void frm_reg_Registru_sarasas::v_Nauja_Click() {
-    if (module_values().mBlokuoti_ivykius) return;
+    auto& m = module_values();
+    if (m.mBlokuoti_ivykius) return;
     if (v_Nauja.Value() != ui::vbChecked) {
+        // Unticking leaves the entry: one typed is asked about first, as the
+        // close asks ("Taip" saves it, "Atšaukti" keeps it and the box ticked).
+        if (Naujas_tf && !Naujas_tuscias()) {
+            m.mBlokuoti_ivykius = true;
+            run_list_step("v_Nauja: kept", [&] { v_Nauja.Value(ui::vbChecked); });
+            m.mBlokuoti_ivykius = false;
+            if (!Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {})) return;
+        }
         cancel_entry();
         return;
     }
@@ -71,6 +90,16 @@ void frm_reg_Registru_sarasas::v_Nauja_Click() {
     Mygtuku_busena();
     Laukeliu_valymas();
     Naujas_numeris();
+    focus_entry();
+}
+
+bool frm_reg_Registru_sarasas::Naujas_tuscias() const {
+    return text::trim(t_Pavadinimas.Text()).empty() && text::trim(t_Identifikatorius.Text()).empty() &&
+           text::trim(t_Pastabos.Text()).empty();
+}
+
+void frm_reg_Registru_sarasas::focus_entry() {
+    run_list_step("focus", [&] { focus_first_typed_field(*this, keeps_letters); });
 }
 
 // A new entry of the current year also joins the years formed after it, so
@@ -108,6 +137,7 @@ void frm_reg_Registru_sarasas::m_Redaguoti_Click() {
     Elektroninis_tf = item && item->SubItems(kElektroninis) == "+";
     Redagavimas_tf = true;
     Mygtuku_busena();
+    focus_entry();
 }
 
 void frm_reg_Registru_sarasas::m_Atsaukti_Click() {
@@ -278,6 +308,7 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         Ankstesne_eilute_l = ID_eilute(Saraso_ID_l);
         Laukeliu_valymas();
         Naujas_numeris();
+        focus_entry();  // the next entry is typed at once
     } else {
         return false;
     }

@@ -13,7 +13,6 @@
 #include "data/register_list.h"
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
-#include "registers/list_keys.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {
@@ -250,6 +249,10 @@ std::int32_t frm_reg_Registru_sarasas::Numerio_eilute(const std::string& Numeris
     return 0;
 }
 
+// While an entry is typed the list holds still: a row clicked is not shown
+// in the fields (its name and notes would replace what was typed) and the
+// highlight goes back to the row being edited, which the change check and the
+// row's rewrite read.
 void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
     ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return;
@@ -258,15 +261,19 @@ void frm_reg_Registru_sarasas::lv_Sarasas_Click() {
         return;
     }
     Guard guard;
+    if (Naujas_tf || Redagavimas_tf) {
+        if (Pasirinkta_eilute_l > 0) select_row(Pasirinkta_eilute_l);
+        return;
+    }
     Pasirinkta_eilute_l = select_row(item->Index());
     Eilutes_rodymas();
 }
 
-// While an entry is typed the highlight stays on its row: the change check
-// and the row's rewrite read that row. In browse mode the key is let through
-// and the fields follow it on KeyUp, once the selection has moved.
+// Likewise the keys that move the highlight do nothing while an entry is
+// typed. In browse mode the key is let through and the fields follow it on
+// KeyUp, once the selection has moved.
 void frm_reg_Registru_sarasas::lv_Sarasas_KeyDown(int& KeyCode, int) {
-    if ((Naujas_tf || Redagavimas_tf) && moves_selection(KeyCode)) KeyCode = 0;
+    if ((Naujas_tf || Redagavimas_tf) && Eilute_keiciantis_klavisas(KeyCode)) KeyCode = 0;
 }
 
 void frm_reg_Registru_sarasas::lv_Sarasas_KeyUp(int&, int) {
@@ -274,9 +281,13 @@ void frm_reg_Registru_sarasas::lv_Sarasas_KeyUp(int&, int) {
     lv_Sarasas_Click();
 }
 
+// The row shown stays highlighted in its new place; the register being
+// edited is found by its ID, as its number box may hold a number typed
+// anew (another register's, which the save then asks about).
 void frm_reg_Registru_sarasas::lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader) {
     Stulpelio_rusiavimas(ColumnHeader.Index() - 1, true);
-    Ankstesne_eilute_l = Eilutes_paieska(lv_Sarasas, t_Eilutes_numeris.Text());
+    Ankstesne_eilute_l =
+        Redagavimas_tf ? ID_eilute(Redaguojamas_ID_l) : Eilutes_paieska(lv_Sarasas, t_Eilutes_numeris.Text());
     Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
 }
 

@@ -267,9 +267,7 @@ void frm_reg_Registru_sarasas::Form_Resize() {
 // a save) holds nothing to ask about.
 void frm_reg_Registru_sarasas::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
-    const bool nothing_typed = Naujas_tf && text::trim(t_Pavadinimas.Text()).empty() &&
-                               text::trim(t_Identifikatorius.Text()).empty() &&
-                               text::trim(t_Pastabos.Text()).empty();
+    const bool nothing_typed = Naujas_tf && Naujas_tuscias();
     if (!Naujas_tf && !Redagavimas_tf) {
         close_window();
     } else if (UnloadMode != ui::vbFormControlMenu) {

@@ -188,6 +188,8 @@ class frm_reg_Registru_sarasas : public ui::Form {
     // The row of the entry with that ID; the last row when none has it.
     std::int32_t ID_eilute(std::int32_t ID_l);
     void Naujas_numeris();
+    // New mode with no name, identifier or notes typed (as it goes on after a save).
+    bool Naujas_tuscias() const;
     std::int32_t later_years_highest_number();
     void t_Identifikatorius_KeyPress(int& KeyAscii);
     void t_Pavadinimas_LostFocus();
@@ -223,6 +225,7 @@ class frm_reg_Registru_sarasas : public ui::Form {
     void connect_events();
 
     void cancel_entry();  // the cancel of new-entry and edit mode
+    void focus_entry();   // the entry's first field that takes letters gets the focus
     void close_window();  // what m_Uzdaryti does
     void aux_combo_click(int list, ui::ComboBox& combo);
     void aux_combo_lost_focus(int list, ui::ComboBox& combo);

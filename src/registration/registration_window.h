@@ -369,10 +369,21 @@ class frm_reg_Registras : public RegistrationControls,
     void Laukeliu_isvalymas();
     // What the clerk can have entered into a record: the entry fields' texts
     // and ticks, the people, vacationers and attachments picked. Noted as a
-    // new record starts (Tuscias_irasas): a close that finds it unchanged has
-    // nothing typed to ask about.
+    // new record starts (Tuscias_irasas, Nukopijuotas_irasas) and as an edit
+    // starts (Redaguojamas_irasas): a record unchanged since holds nothing
+    // typed to ask about.
     std::vector<std::string> Iraso_vaizdas() const;
-    void Tuscio_iraso_isiminimas() { Tuscias_irasas = Iraso_vaizdas(); }
+    void Tuscio_iraso_isiminimas() { Tuscias_irasas = Nukopijuotas_irasas = Iraso_vaizdas(); }
+    // The record holds work not saved: a new record changed since it began,
+    // an edited one since "Redaguoti".
+    bool Ivestas_darbas() const;
+    // A person's "Baigti", or "Naujas" unticked: work typed is asked about
+    // first, as the close asks ("Taip" saves it); true when the mode may end.
+    bool Baigimo_klausimas();
+    void m_Atsaukti_paspaudimas();
+    // In new mode a listed row clicked is copied into the new record; over
+    // anything typed since the record began or was copied last, it asks first.
+    void Eilutes_kopijavimas();
 
     // The record number text from the number controls; sets Numerio_pozymiai_l.
     std::string Numerio_formavimas(bool Su_registro_numeriu_tf);

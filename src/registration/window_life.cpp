@@ -244,11 +244,11 @@ void frm_reg_Registras::Form_Resize() {
 }
 
 // A person's close of a record being typed or edited asks first; the close
-// goes on only when the record was saved or dropped. A new record nobody
-// entered anything into (as new mode goes on after a save) is only dropped.
+// goes on only when the record was saved or dropped. A record nobody changed
+// (a new one as new mode goes on after a save, an edit with nothing typed)
+// is only dropped.
 void frm_reg_Registras::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    if (UnloadMode != ui::vbFormControlMenu || !(Naujas_irasas_tf || Redagavimas_tf)) return;
-    if (Naujas_irasas_tf && !Redagavimas_tf && Iraso_vaizdas() == Tuscias_irasas) return;
+    if (UnloadMode != ui::vbFormControlMenu || !Ivestas_darbas()) return;
     if (!Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {})) Cancel = 1;
 }
 

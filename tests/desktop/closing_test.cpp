@@ -116,7 +116,9 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     EXPECT_EQ(w.b_Pastabos.Text(), "Skubu");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), saved);
     EXPECT_EQ(held(), 1);
-    // Browse mode holds nothing typed: the close does not ask.
+    // "Baigti" asks too; Ne drops the note. Browse mode holds nothing typed:
+    // the close does not ask.
+    replies = {"Ne"};
     click(w.m_Atsaukti);
     ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
     const std::size_t before = boxes.size();
@@ -143,6 +145,8 @@ TEST_F(Closing, AWindowClosedUnderItsListEditorStaysClosed) {
         editor = ui::find_window("frm_reg_Pagalbines");
         return editor && editor->Visible() && seen(*editor->control("m_Nauja"));
     }));
+    // Aimed once the window manager has put the editor where it stays.
+    ASSERT_TRUE(placed(renderer->widget(*editor)));
     click(*editor->control("m_Nauja"));
     auto& text = static_cast<ui::TextBox&>(*editor->control("t_Tekstas"));
     ASSERT_TRUE(wait_until([&] { return editor->ActiveControl() == &text; }));
@@ -165,6 +169,124 @@ TEST_F(Closing, AWindowClosedUnderItsListEditorStaysClosed) {
     ASSERT_TRUE(wait_until([&] { return !editor->Visible() && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(window_gone(w)) << "the closed window came back"
                                 << picture("closed-window-after-list-editor");
+}
+
+// "Baigti" and "Naujas" pressed again over a typed record ask as the close
+// does: Atšaukti stays with the typing, Taip saves, Ne drops; with nothing
+// typed they leave at once.
+TEST_F(Closing, BaigtiAndNaujasPressedAgainAskBeforeATypedRecordIsLost) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    const std::string title = "Dėl budėjimo per šventes";
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    click(w.t_Antraste);
+    type(title);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; })) << w.t_Antraste.Text();
+    replies = {"Atšaukti"};
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return asked(1) && !QApplication::activeModalWidget(); }))
+        << ::testing::PrintToString(boxes);
+    QTest::qWait(300);
+    EXPECT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_EQ(w.t_Antraste.Text(), title);
+    EXPECT_EQ(held(), 1);
+    replies = {"Taip", "Gerai"};
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && !QApplication::activeModalWidget(); }))
+        << ::testing::PrintToString(boxes);
+    EXPECT_TRUE(asked(2));
+    EXPECT_EQ(title_of(id), title);
+    EXPECT_EQ(held(), 0);
+
+    // "Naujas" pressed again: Ne drops what was typed.
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t dropped = registration_values().mRezervuotas_ID;
+    click(w.t_Antraste);
+    type("Dėl nieko");
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == "Dėl nieko"; }));
+    replies = {"Ne"};
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(asked(3));
+    EXPECT_EQ(title_of(dropped), "");
+    EXPECT_EQ(held(), 0);
+
+    // Nothing typed: "Baigti" leaves at once.
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::size_t before = boxes.size();
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+    EXPECT_EQ(boxes.size(), before);
+
+    // An edit's change: Taip saves it.
+    ASSERT_TRUE(click_row_showing(w.lv_Sarasas, title));
+    ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
+    click(w.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    const std::string changed = "Dėl budėjimo per Kalėdas";
+    click(w.t_Antraste);
+    key("ctrl+a");
+    type(changed);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == changed; }));
+    replies = {"Taip"};
+    click(w.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !w.Redagavimas_tf && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(asked(4));
+    EXPECT_EQ(title_of(id), changed);
+}
+
+// The list editor's close button and Alt+F4 over a typed item ask as every
+// window does: Atšaukti keeps the editor and the item, Taip saves it and
+// closes, Ne drops it and closes.
+TEST_F(Closing, TheListEditorAsksBeforeATypedItemIsLost) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const auto items = [&](const std::string& text) {
+        return sql("SELECT COUNT(*) FROM aux_items WHERE text = $1", {text}).to_long();
+    };
+    struct Case {
+        const char* how;
+        std::vector<std::string> replies;  // and "Gerai" to "changes show ..." once the editor closes
+        const char* text;
+        bool stored, shown;
+    };
+    const Case cases[] = {{"close button", {"Atšaukti"}, "Grąžinti iki pirmadienio", false, true},
+                          {"alt+F4", {"Taip", "Gerai"}, "Grąžinti iki pirmadienio", true, false},
+                          {"close button", {"Ne", "Gerai"}, "Neišsaugota pastaba", false, false}};
+    ui::Form* editor = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + ", " + c.replies.front());
+        if (!editor || !editor->Visible()) {
+            click_caption(w.f_Pastabos);
+            ASSERT_TRUE(wait_until([&] {
+                editor = ui::find_window("frm_reg_Pagalbines");
+                return editor && editor->Visible() && seen(*editor->control("m_Nauja"));
+            }));
+            ASSERT_TRUE(placed(shown(*editor)));
+            click(*editor->control("m_Nauja"));
+            auto& text = static_cast<ui::TextBox&>(*editor->control("t_Tekstas"));
+            ASSERT_TRUE(wait_until([&] { return editor->ActiveControl() == &text; }));
+            type(c.text);
+            ASSERT_TRUE(wait_until([&] { return text.Text() == c.text; })) << text.Text();
+        }
+        replies.assign(c.replies.begin(), c.replies.end());
+        const std::size_t before = boxes.size();
+        close_as(c.how, *editor);
+        ASSERT_TRUE(wait_until([&] { return boxes.size() > before && !QApplication::activeModalWidget(); }))
+            << ::testing::PrintToString(boxes);
+        QTest::qWait(300);
+        EXPECT_TRUE(question(boxes[before])) << boxes[before];
+        EXPECT_EQ(items(c.text), c.stored ? 1 : 0);
+        EXPECT_EQ(editor->Visible(), c.shown);
+        if (c.shown) picture("list-editor-close-cancelled");
+        replies.clear();
+    }
 }
 
 TEST_F(Closing, TheRegisterListAndThePlanAskBeforeTheirEntryIsLost) {

@@ -9,6 +9,7 @@
 #include "data/contract_values.h"
 #include "data/module_values.h"
 #include "on_x.h"
+#include "plan/plan_window.h"
 #include "registers/register_list_window.h"
 
 namespace velmora {
@@ -138,6 +139,83 @@ TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiGoesIntoTheRecord) {
     click(w.m_Issaugoti);
     EXPECT_TRUE(wait_until([&] { return title_of(shown_id).find(added) != std::string::npos; }))
         << title_of(shown_id) << ::testing::PrintToString(boxes);
+}
+
+// In the register list and the plan, typed at once after "Naujas" and after
+// "Redaguoti": the letters go into the name or title (no blank presses the
+// command again) and are what the save stores.
+TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiInTheRegisterListAndThePlan) {
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    list.Show();
+    ASSERT_NE(shown(list), nullptr);
+    click(list.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return list.Naujas_tf; }));
+    type("Vidaus auditas");
+    ASSERT_TRUE(wait_until([&] { return list.t_Pavadinimas.Text() == "Vidaus auditas"; }))
+        << list.t_Pavadinimas.Text() << picture("typed-after-naujas-register-list");
+    ASSERT_TRUE(list.Naujas_tf) << "a blank typed pressed \"Naujas\" again";
+    click(list.t_Identifikatorius);
+    type("16");
+    replies = {"Gerai"};
+    click(list.m_Issaugoti);
+    ASSERT_TRUE(wait_until(
+        [&] { return sql("SELECT COUNT(*) FROM registers WHERE name = 'Vidaus auditas'").to_long() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return !QApplication::activeModalWidget(); }));
+    click(list.m_Atsaukti);
+    ASSERT_TRUE(wait_until([&] { return !list.Naujas_tf; }));
+    ASSERT_TRUE(edit_row(list, list.lv_Sarasas, "Vidaus auditas"));
+    type(" ir kontrolė");
+    ASSERT_TRUE(wait_until([&] { return list.t_Pavadinimas.Text() == "Vidaus auditas ir kontrolė"; }))
+        << list.t_Pavadinimas.Text();
+    click(list.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] {
+        return sql("SELECT COUNT(*) FROM registers WHERE name = 'Vidaus auditas ir kontrolė'").to_long() == 1;
+    }));
+    click(list.m_Uzdaryti);
+
+    auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
+    plan.Show();
+    ASSERT_NE(shown(plan), nullptr);
+    ASSERT_TRUE(edit_row(plan, plan.lv_Bylu_sarasas, "Gauti dokumentai"));
+    type(" ir prašymai");
+    ASSERT_TRUE(wait_until([&] { return plan.t_Antraste.Text() == "Gauti dokumentai ir prašymai"; }))
+        << plan.t_Antraste.Text() << picture("typed-after-redaguoti-plan");
+    click(plan.m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] {
+        return sql("SELECT COUNT(*) FROM plan_nodes WHERE title = 'Gauti dokumentai ir prašymai'")
+                   .to_long() == 1;
+    }));
+}
+
+// A new record typed, the document list given the focus below its rows: the
+// keys that move its highlight copy no row over the record, which saves as
+// typed. A click on a row over the typing asks first.
+TEST_F(Keyboard, KeysInTheDocumentListCopyNothingOverANewRecord) {
+    frm_reg_Registras& w = open();
+    ASSERT_NE(shown(w), nullptr);
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    const std::string title = "Dėl naujo grafiko";
+    click(w.t_Antraste);
+    type(title);
+    ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; })) << w.t_Antraste.Text();
+    auto* list = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Sarasas));
+    ASSERT_NE(list, nullptr);
+    const QRect area = list->viewport()->rect();
+    click(list->viewport()->mapToGlobal(QPoint(area.center().x(), area.bottom() - 8)));
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.lv_Sarasas; }));
+    for (const char* k : {"Down", "End", "Home", "Next", "Up"}) key(k);
+    QTest::qWait(500);
+    EXPECT_EQ(w.t_Antraste.Text(), title) << picture("keys-in-the-document-list");
+
+    replies = {"Atšaukti"};
+    ASSERT_TRUE(click_row_showing(w.lv_Sarasas, w.lv_Sarasas.ListItems().Item(1).SubItems(2)));
+    ASSERT_TRUE(wait_until([&] { return !boxes.empty() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(boxes.back().starts_with("Išsaugoti pakeitimus?")) << boxes.back();
+    EXPECT_EQ(w.t_Antraste.Text(), title);
+    click(w.m_Issaugoti);
+    EXPECT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
 }
 
 // Down held or pressed quickly in the side list: every press moves one

@@ -28,7 +28,7 @@ TEST_F(ListEditor, TypedTextSurvivesTabThroughThePageBoxAndAnEmptiedItemIsRefuse
     click(list.z_Atsakingas);
     auto& editor = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
     ASSERT_TRUE(wait_until([&] { return editor.Visible(); }));
-    ASSERT_NE(shown(editor), nullptr);
+    ASSERT_TRUE(placed(shown(editor)));  // aimed once the window manager has put it where it stays
 
     // A new item typed, then Tab on through the page box and the filter box.
     click(editor.m_Nauja);

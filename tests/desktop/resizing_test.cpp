@@ -46,6 +46,7 @@ TEST_F(Resizing, TheFocusAndTheChosenRegisterStayWhenTheWindowIsResized) {
     EXPECT_TRUE(wait_until([&] { return w.b_Pastabos.Text() == "Skubu"; }))
         << w.b_Pastabos.Text() << picture("resized-typing");
     EXPECT_EQ(w.ActiveControl(), &w.b_Pastabos);
+    replies = {"Ne"};  // "Išsaugoti pakeitimus?"
     click(w.m_Atsaukti);
     ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && w.lv_Isklotine.ListItems().Count() > 3; }));
 

@@ -9,6 +9,7 @@
 #include "common/list_editor.h"
 #include "common/message_catalogue.h"
 #include "data/auxiliary_lists.h"
+#include "platform/ui/toolkit.h"
 #include "registers/list_editor_values.h"
 #include "registration/registration_fixture.h"
 
@@ -368,18 +369,67 @@ TEST_F(AuxListEditor, ClosingRefillsTheRegistrationWindowWithMessage180) {
     EXPECT_TRUE(listed);
 }
 
-TEST_F(AuxListEditor, CloseBoxKeepsTheModeAndOnlyHides) {
+// The close box over an item being typed asks as every window does:
+// "Atšaukti" keeps the editor shown in its mode with the text, "Ne" drops
+// the item and hides the editor; a mode with nothing typed just ends.
+TEST_F(AuxListEditor, CloseBoxAsksOverATypedItem) {
     fill(2);
     auto& e = editor();
     user.click(e.m_Nauja);
     user.type(e.t_Tekstas, "Pusiau");
+    user.answer(ui::Answer::Cancel);
     user.close(e);
-    EXPECT_TRUE(e.Loaded());
-    EXPECT_FALSE(e.Visible());
-    editor();
-    EXPECT_TRUE(e.Nauja_tf);
+    EXPECT_EQ(last_box(), "Išsaugoti pakeitimus?");
+    EXPECT_TRUE(e.Visible());
     EXPECT_EQ(e.z_Rezimas.Caption(), "Naujas");
     EXPECT_EQ(e.t_Tekstas.Text(), "Pusiau");
+
+    user.answer(ui::Answer::No);
+    user.close(e);
+    EXPECT_FALSE(e.Visible());
+    EXPECT_FALSE(e.Nauja_tf);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE text = 'Pusiau'").to_long(), 0);
+
+    editor();
+    user.click(e.m_Nauja);
+    const std::size_t boxes = user.boxes().size();
+    user.close(e);
+    EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+    EXPECT_FALSE(e.Visible());
+    EXPECT_FALSE(e.Nauja_tf);
+}
+
+// The keys typed right after "Nauja" go into the text: also in a list that
+// has no item yet, and when "Nauja" is pressed while the page is still being
+// filled, as a click on a busy machine comes in between its rows (the
+// filling's row selection does not take the focus from the text).
+TEST_F(AuxListEditor, TypingRightAfterNaujaGoesIntoTheText) {
+    auto& empty = editor();
+    ASSERT_EQ(empty.lv_Sarasas.ListItems().Count(), 0);
+    user.click(empty.m_Nauja);
+    ASSERT_TRUE(user.type_at_focus(empty, "Pirmas")) << user.refusal();
+    user.click(empty.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE list_no = $1 AND text = 'Pirmas'", {kModifikatoriai})
+                  .to_long(),
+              1);
+    empty.Hide();
+
+    fill(5);
+    auto& e = dynamic_cast<frm_reg_Pagalbines&>(*window_instance("frm_reg_Pagalbines"));
+    bool pressed = false;
+    const auto previous = ui::set_event_pump([&] {
+        if (pressed || !e.Visible() || e.lv_Sarasas.ListItems().Count() > 2) return;
+        pressed = true;
+        user.click(e.m_Nauja);
+    });
+    editor();
+    ui::set_event_pump(previous);
+    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(user.type_at_focus(e, "Skubu")) << user.refusal();
+    user.click(e.m_Issaugoti);
+    EXPECT_EQ(sql("SELECT count(*) FROM aux_items WHERE list_no = $1 AND text = 'Skubu'", {kModifikatoriai})
+                  .to_long(),
+              1);
 }
 
 // The clerk types a new item, looks into the registration window (a field of

@@ -201,14 +201,12 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
 }
 
 // A record that is never saved leaves none of its files on the server,
-// however its entry ends: "Baigti", unticking "Naujas" or closing the window.
+// however its entry ends: "Baigti", unticking "Naujas" or closing the window,
+// each asking first and answered "Ne".
 TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
     const auto baigti = [&](frm_reg_Registras& w) { return user.click(w.m_Atsaukti); };
     const auto naujas = [&](frm_reg_Registras& w) { return user.click(w.v_Nauja); };
-    const auto close = [&](frm_reg_Registras& w) {
-        user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
-        return user.close(w);
-    };
+    const auto close = [&](frm_reg_Registras& w) { return user.close(w); };
     const std::vector<std::function<bool(frm_reg_Registras&)>> ends{baigti, naujas, close};
     const std::int32_t written = entries();
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -217,12 +215,13 @@ TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
         attach(w, file("Raštas.pdf", "r"));
         attach(w, file("Priedas.txt", "p"));
         ASSERT_EQ(server_files().size(), 2u);
+        user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
         ASSERT_TRUE(ends[i](w)) << user.refusal();
         EXPECT_FALSE(w.Loaded() && w.Naujas_irasas_tf);
         EXPECT_EQ(server_files(), std::vector<std::string>{});
         EXPECT_EQ(entries(), written);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Išsaugoti pakeitimus?"});
     }
-    EXPECT_EQ(new_boxes(), std::vector<std::string>{"Išsaugoti pakeitimus?"}) << "only the close asks";
 }
 
 // A saved record keeps on the server exactly the files it names: a file
@@ -246,6 +245,7 @@ TEST_F(Attachments, AFileTakenOffBeforeTheSaveIsRemovedWithIt) {
 
     // The next record of the same new mode starts afresh: ending it keeps the saved one's file.
     attach(w, file("Kitas.pdf", "x"));
+    user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
     ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
     EXPECT_EQ(server_files(), std::vector<std::string>{kept});
 }
@@ -267,6 +267,7 @@ TEST_F(Attachments, AnEditGivenUpOrARecordDeletedKeepsTheRecordsFiles) {
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
     attach(w, file("Juodrastis.pdf", "j"));
     ASSERT_EQ(server_files().size(), 2u);
+    user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
     ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
     EXPECT_EQ(server_files(), std::vector<std::string>{saved});
     EXPECT_EQ(

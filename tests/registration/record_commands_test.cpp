@@ -415,11 +415,14 @@ TEST_F(ShownRecord, ADeleteOfARecordAnotherUserDeletedSaysSoAndListsTheYearAgain
     EXPECT_EQ(w.Eilute_pagal_ID(), 0) << "the deleted record is listed no more";
 }
 
+// "Baigti" over a typed change asks; "Ne" leaves edit mode and writes nothing.
 TEST_F(ShownRecord, CancelLeavesEditModeAndWritesNothing) {
     frm_reg_Registras& w = shown();
     user.click(w.m_Redaguoti);
-    w.t_Antraste.Text("Nebus išsaugota");
+    user.type(w.t_Antraste, "Nebus išsaugota");
+    user.answer(ui::Answer::No);
     user.click(w.m_Atsaukti);
+    EXPECT_EQ(last_box(), "Išsaugoti pakeitimus?");
     EXPECT_FALSE(w.Redagavimas_tf);
     EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
               "Dėl darbo tvarkos taisyklių patvirtinimo");

@@ -182,6 +182,7 @@ TEST_F(SidePickList, ACopiedRecordsContractTypeIsHighlightedInTheList) {
     ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
     ASSERT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Terminuota darbo sutartis");
 
+    user.answer(ui::Answer::No);  // the row copied over the type chosen
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     EXPECT_EQ(w.b_Pastabos.Text(), "Neterminuota darbo sutartis");
     ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);

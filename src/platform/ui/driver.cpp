@@ -91,14 +91,26 @@ bool Driver::focus(Control& c) {
 bool Driver::type(Control& c, std::string_view text) {
     return input::type(c, text);
 }
+bool Driver::type_at_focus(Form& f, std::string_view text) {
+    for (char32_t ch : text::decode(text)) {
+        Control* at = f.ActiveControl();
+        if (!at) return input::refuse(f.Name() + " has no control with the focus");
+        const input::TypedKey k = input::typed_key(ch);
+        if (!press(*at, k.key_code, k.shift, k.character)) return false;
+    }
+    return true;
+}
 bool Driver::key(Control& c, int key_code, int shift) {
+    return press(c, key_code, shift, input::character_for_key(key_code, shift));
+}
+bool Driver::press(Control& c, int key_code, int shift, int character) {
     // As on the screen, a focused control that was disabled or hidden leaves
     // the keys to its window, where Tab moves on from it.
     if (key_code == vbKeyTab && c.Parent().ActiveControl() == &c &&
         !(c.effective_visible() && c.effective_enabled()))
         return input::tab(c.Parent(), (shift & vbShiftMask) != 0);
     const std::string form = c.Parent().Name(), name = c.control_key();
-    if (!input::key(c, key_code, shift)) return false;
+    if (!input::press_key(c, key_code, shift, character)) return false;
     // Space presses a button, as it does on the screen; the key's own handlers
     // may have closed the window, so the button is looked up again.
     if (key_code != vbKeySpace || shift != 0) return true;

@@ -80,6 +80,11 @@ class Driver {
     bool double_click(Control& c);
     bool focus(Control& c);
     bool type(Control& c, std::string_view text);
+    // Typed without aiming, as a person types on: each key goes to the
+    // control that holds the window's focus at that moment, the caret where
+    // it stands (a blank on a focused button presses it); refused at the
+    // first key that nothing takes.
+    bool type_at_focus(Form& f, std::string_view text);
     bool key(Control& c, int key_code, int shift = 0);
     bool choose(ComboBox& c, int index);
     // The first item with that text, else the first equal without regard to case.
@@ -100,6 +105,8 @@ class Driver {
 
   private:
     class Files;
+    // A key pressed on the control, giving `character`.
+    bool press(Control& c, int key_code, int shift, int character);
     std::shared_ptr<MessageBoxRecorder> boxes_;
     std::shared_ptr<FileDialogService> previous_files_;
     std::shared_ptr<MessageBoxService> previous_boxes_;

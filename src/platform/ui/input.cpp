@@ -240,6 +240,22 @@ const std::string& last_refusal() {
     return state().last_refusal;
 }
 
+TypedKey typed_key(char32_t ch) {
+    switch (ch) {
+        case U'\t':
+            return {vbKeyTab, 0, 0};
+        case U'\n':
+            return {vbKeyReturn, 0, vbKeyReturn};
+        case U'\b':
+            return {vbKeyBack, 0, vbKeyBack};
+        default: {
+            TypedKey k{0, 0, static_cast<int>(ch)};
+            key_for_character(ch, k.key_code, k.shift);
+            return k;
+        }
+    }
+}
+
 void key_for_character(char32_t c, int& key_code, int& shift) {
     shift = 0;
     if (c >= 'a' && c <= 'z') {
@@ -350,22 +366,8 @@ bool type(Control& c, std::string_view text) {
     edit->select_all();
     for (char32_t ch : text::decode(text)) {
         if (ending_requested()) break;  // the person's typing ends with the program
-        switch (ch) {
-            case U'\t':
-                press(c, vbKeyTab, 0, 0);
-                break;
-            case U'\n':
-                press(c, vbKeyReturn, 0, vbKeyReturn);
-                break;
-            case U'\b':
-                press(c, vbKeyBack, 0, vbKeyBack);
-                break;
-            default: {
-                int code = 0, shift = 0;
-                key_for_character(ch, code, shift);
-                press(c, code, shift, static_cast<int>(ch));
-            }
-        }
+        const TypedKey k = typed_key(ch);
+        press(c, k.key_code, k.shift, k.character);
     }
     return true;
 }

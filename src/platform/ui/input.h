@@ -115,6 +115,12 @@ bool refuse(std::string why);
 // The key code and shift state that type a character on the desktop's
 // keyboard (vbKeyPacket for characters outside US ASCII).
 void key_for_character(char32_t c, int& key_code, int& shift);
+// The key that types a character of a text: "\t", "\n" and "\b" are Tab,
+// Enter and Backspace.
+struct TypedKey {
+    int key_code = 0, shift = 0, character = 0;
+};
+TypedKey typed_key(char32_t c);
 // The character a key gives (0 for none), as KeyPress receives it.
 int character_for_key(int key_code, int shift);
 

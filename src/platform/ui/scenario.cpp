@@ -257,9 +257,12 @@ void command_double_click(Line& l) {
 }
 
 void command_type(Line& l) {
-    l.need(2, 2, "type W.C \"text\"");
+    l.need(2, 2, "type W[.C] \"text\"");
     if (!l.args[1].quoted) fail("the text to type stands between double quotes");
-    l.done(l.driver.type(l.target(l.args[0]), l.args[1].text));
+    if (l.args[0].text.find('.') == std::string::npos)
+        l.done(l.driver.type_at_focus(l.window(l.args[0]), l.args[1].text));
+    else
+        l.done(l.driver.type(l.target(l.args[0]), l.args[1].text));
 }
 
 void command_key(Line& l) {

@@ -8,6 +8,8 @@
 //   click W.C                  a spinner's click is its up arrow
 //   dblclick W.C [ROW]         ROW: a list view's row, from 1
 //   type W.C "text"            replaces the field's text, key by key
+//   type W "text"              typed where the window's focus is, key by key,
+//                              as a person types without aiming
 //   key W.C CODE               Enter, Tab, Down, F5, Ctrl+A, Shift+Tab, 13...
 //   choose W.C INDEX|"text"    a combo's item (INDEX from 0, as ListIndex) or a
 //                              list view's row (INDEX from 1)

@@ -20,7 +20,10 @@ void frm_reg_Registras::connect_document_list_events() {
     lv_Sarasas.ItemClick = [this](ui::ListItem&) { Eilute_spragtelta_tf = true; };
     lv_Sarasas.Click = [this] {
         const bool row = std::exchange(Eilute_spragtelta_tf, false);
-        if (row || !Naujas_irasas_tf) lv_Sarasas_Click();
+        if (!Naujas_irasas_tf)
+            lv_Sarasas_Click();
+        else if (row)
+            Eilutes_kopijavimas();
     };
     lv_Sarasas.KeyUp = [this](int& KeyCode, int Shift) { lv_Sarasas_KeyUp(KeyCode, Shift); };
     lv_Sarasas.MouseMove = [this](int Button, int Shift, float X, float Y) {
@@ -49,9 +52,11 @@ void frm_reg_Registras::lv_Sarasas_Click() {
 }
 
 // Every key that moves the selection has moved it already: the shown record
-// follows it, so that "Redaguoti" edits the highlighted row.
+// follows it, so that "Redaguoti" edits the highlighted row. In new mode the
+// keys only move the highlight: the record being typed is copied over by a
+// click alone.
 void frm_reg_Registras::lv_Sarasas_KeyUp(int& KeyCode, int) {
-    if (Eilute_keiciantis_klavisas(KeyCode)) lv_Sarasas_Click();
+    if (Eilute_keiciantis_klavisas(KeyCode) && !Naujas_irasas_tf) lv_Sarasas_Click();
 }
 
 void frm_reg_Registras::lv_Sarasas_MouseMove(int, int, float X, float Y) {

@@ -110,7 +110,9 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
         ui::DoEvents();
         if (!Be_progreso_tf)
             run_step("Saraso_puslapio_rodymas: pr_Progress", [&] { pr_Progress.Visible(false); });
-        Iraso_rodymas(false);
+        // A new record being typed is copied over by a click on a row alone,
+        // never by a page turned or a column sorted.
+        if (!Naujas_irasas_tf) Iraso_rodymas(false);
     }
     run_step("Saraso_puslapio_rodymas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
 }

@@ -3,7 +3,7 @@
 
 #include "registration/records/entry_focus.h"
 
-#include "platform/ui/input.h"
+#include "common/first_field_focus.h"
 #include "registration/entry/typed_fields.h"
 #include "registration/registration_controls.h"
 
@@ -11,15 +11,12 @@ namespace velmora {
 
 namespace {
 
-// A field the record's typing goes into: an editable text that keeps letters.
-// The attachment's file and type boxes belong to the attachment.
-bool takes_typing(const RegistrationControls& w, const ui::Control& c) {
+// A field of the record that keeps letters. The attachment's file and type
+// boxes belong to the attachment.
+bool keeps_letters(const RegistrationControls& w, const ui::Control& c) {
     const ui::Control* frame = c.container().as_control();
     if (frame == &w.f_Failas || frame == &w.f_Dokumento_tipas) return false;
-    const auto* edit = dynamic_cast<const ui::EditBox*>(&c);
-    if (!edit || edit->Locked() || !registration::keeps_letters(c.Name())) return false;
-    const auto* combo = dynamic_cast<const ui::ComboBox*>(&c);
-    return !combo || combo->Style() != ui::vbComboDropdownList;
+    return registration::keeps_letters(c.Name());
 }
 
 }  // namespace
@@ -30,11 +27,7 @@ void focus_first_entry_field(RegistrationControls& w) {
     // fill the side list with the field's own list.
     const ui::ListView& side = w.lv_Isklotine;
     if (side.Enabled() && (side.has_focus() || side.Checkboxes())) return;
-    for (ui::Control* c : w.tab_order())
-        if (takes_typing(w, *c) && ui::input::tab_reaches(*c)) {
-            c->SetFocus();
-            return;
-        }
+    focus_first_typed_field(w, [&w](const ui::Control& c) { return keeps_letters(w, c); });
 }
 
 }  // namespace velmora

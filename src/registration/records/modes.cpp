@@ -66,6 +66,12 @@ void frm_reg_Registras::v_Nauja_Click() {
             });
             Tuscio_iraso_isiminimas();
             run_step("v_Nauja_Click: focus", [&] { focus_first_entry_field(*this); });
+        } else if (Ivestas_darbas()) {
+            // Unticked over typed work: asked as "Baigti" asks, the box ticked meanwhile.
+            m.mBlokuoti_ivykius = true;
+            run_step("v_Nauja_Click: kept", [&] { v_Nauja.Value(ui::vbChecked); });
+            m.mBlokuoti_ivykius = false;
+            m_Atsaukti_paspaudimas();
         } else {
             m_Atsaukti_Click();
         }
@@ -159,6 +165,7 @@ void frm_reg_Registras::m_Redaguoti_Click() {
         run_step("m_Redaguoti_Click: vacationer again", [&] { v_Atostogaujantis.Value(ui::vbChecked); });
         Atostogaujancio_pazymejimas(Atostogaujancio_eilute_l);
     }
+    Redaguojamas_irasas = Iraso_vaizdas();
     run_step("m_Redaguoti_Click: focus", [&] { focus_first_entry_field(*this); });
 }
 

@@ -9,7 +9,7 @@ void frm_reg_Registras::connect_record_events() {
     m_Trinti.Click = [this] { m_Trinti_Click(); };
     v_Nauja.Click = [this] { v_Nauja_Click(); };
     m_Redaguoti.Click = [this] { m_Redaguoti_Click(); };
-    m_Atsaukti.Click = [this] { m_Atsaukti_Click(); };
+    m_Atsaukti.Click = [this] { m_Atsaukti_paspaudimas(); };
     v_Laisvas_irasas.Click = [this] { v_Laisvas_irasas_Click(); };
     z_Bylos_numeris.Click = [this] { z_Bylos_numeris_Click(); };
 }

@@ -14,8 +14,11 @@
 namespace velmora::registration {
 
 struct Record_values {
-    // The entry fields as a new record started (Iraso_vaizdas).
+    // The entry fields as a new record started, as a listed row was copied
+    // into it last, and as an edit started (Iraso_vaizdas).
     std::vector<std::string> Tuscias_irasas;
+    std::vector<std::string> Nukopijuotas_irasas;
+    std::vector<std::string> Redaguojamas_irasas;
     // The number, sub-number and date an edited record showed when "Laisva
     // forma" was ticked (Laisvos_formos_atsiminimas).
     std::int32_t Numeris_pries_laisva_l = 0;

@@ -1,0 +1,55 @@
+// Work typed into a record is given up only by the person's word: "Baigti",
+// "Naujas" unticked and a listed row copied over it ask first.
+
+#include <string>
+
+#include "common/close_question.h"
+#include "common/combo_list_helpers.h"
+#include "registration/registration_window.h"
+#include "registration/window_helpers.h"
+
+namespace velmora {
+
+bool frm_reg_Registras::Ivestas_darbas() const {
+    if (Naujas_irasas_tf) return Iraso_vaizdas() != Tuscias_irasas;
+    return Redagavimas_tf && Iraso_vaizdas() != Redaguojamas_irasas;
+}
+
+// After a save another clerk's change refused, the clerk was told that
+// "Baigti" shows the stored record: it does so without asking.
+bool frm_reg_Registras::Baigimo_klausimas() {
+    if (Pasenes_irasas_tf || !Ivestas_darbas()) return true;
+    return Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
+}
+
+// A saved edit has left edit mode already; a saved new record goes on in new
+// mode, which "Baigti" then ends.
+void frm_reg_Registras::m_Atsaukti_paspaudimas() {
+    if (Baigimo_klausimas() && (Naujas_irasas_tf || Redagavimas_tf)) m_Atsaukti_Click();
+}
+
+// A clerk starts a record from a similar one. "Taip" saves the record typed
+// and copies the row into the next one (when the saved record's page still
+// lists it), "Ne" copies it over the typing, "Atšaukti" keeps the typing.
+void frm_reg_Registras::Eilutes_kopijavimas() {
+    if (Iraso_vaizdas() != Nukopijuotas_irasas) {
+        const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
+        const int key = Rakto_stulpelis_l - 1;
+        const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
+        bool saved = false;
+        if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return;
+        if (saved) {
+            // The save listed its record anew: the clicked row is found again by its ID.
+            const auto& items = lv_Sarasas.ListItems();
+            int row = 0;
+            for (int i = 1; i <= items.Count() && !row; ++i)
+                if (!id.empty() && items.Item(i).SubItems(key) == id) row = i;
+            if (!row) return;
+            run_step("Eilutes_kopijavimas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
+        }
+    }
+    lv_Sarasas_Click();
+    Nukopijuotas_irasas = Iraso_vaizdas();
+}
+
+}  // namespace velmora
