@@ -255,8 +255,11 @@ class frm_reg_Registras : public RegistrationControls,
     void t_Gavejas_laisvai_LostFocus();
     // Kind 60 (entry/contract_person.cpp): the employee whose personal code
     // and social-insurance number the fields hold, remembered as the combo
-    // names him; another one chosen while the record is written takes his own.
+    // names him; another one chosen while the record is written takes his own,
+    // and one named again gets back what the fields held for him.
     void Sutarties_kodu_asmuo();
+    // A record shown or cleared: its person, and nobody else's held fields.
+    void Sutarties_kodu_pradzia();
     void Sutarties_darbuotojo_keitimas(int Index);
 
     // The side pick list.
