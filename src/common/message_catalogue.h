@@ -54,6 +54,9 @@ inline constexpr const char* kNurodykite_kita_numeri = " m.). Nurodykite kitą n
 inline constexpr const char* kUzimta_byla =
     "“ perrašyti negalima: ji figuruoja registruose (pririštų registrų: ";
 inline constexpr const char* kUzimtos_bylos_dokumentai = ", dokumentų: ";
+// The registration window: a record of these kinds names its person.
+inline constexpr const char* kNenurodytas_igaliotinis = "Nenurodyta, kam išduotas įgaliojimas";
+inline constexpr const char* kNenurodytas_naudotojas = "Nenurodytas TP naudotojas";
 // The employment-contract editor.
 inline constexpr const char* kNera_atstovo = "Nenurodytas darbdavio atstovas";
 inline constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti savo darbdavio atstovas";
