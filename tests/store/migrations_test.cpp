@@ -96,10 +96,11 @@ TEST_F(Migrations, OtherRowsOfAStoreAtEightGetAVersion) {
         for (const char* table : kVersionedTables)
             if (std::string(table) != "entries")
                 db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
-        db.execute("DELETE FROM store_migrations WHERE version = 9");
+        db.execute("ALTER TABLE entries DROP COLUMN retired_from");
+        db.execute("DELETE FROM store_migrations WHERE version >= 9");
     }
     Database db = open_database(path);
-    EXPECT_EQ(schema_version(db), 9);
+    EXPECT_EQ(schema_version(db), migrations().back().version);
     for (const char* table : kVersionedTables) {
         EXPECT_GT(db.scalar("SELECT COUNT(*) FROM " + std::string(table)).to_long(), 0) << table;
         EXPECT_EQ(

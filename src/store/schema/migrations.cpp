@@ -20,11 +20,12 @@ extern const char* const kSchemaV6Postgres;
 void report_v6(Database& db);
 extern const char* const kSchemaV8;
 extern const char* const kSchemaV9;
+extern const char* const kSchemaV10;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 8> kMigrations{{
+const std::array<Migration, 9> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -34,6 +35,7 @@ const std::array<Migration, 8> kMigrations{{
      schema::report_v6},
     {8, "the key of numbers kept as text", schema::kSchemaV8},
     {9, "row versions of registers, plan nodes, list items and contracts", schema::kSchemaV9},
+    {10, "numbers retired from re-dated entries", schema::kSchemaV10},
 }};
 
 constexpr std::string_view kLedger =
