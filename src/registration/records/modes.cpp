@@ -65,7 +65,7 @@ void frm_reg_Registras::v_Nauja_Click() {
                 if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
             });
             Tuscio_iraso_isiminimas();
-            run_step("v_Nauja_Click: focus", [&] { focus_first_entry_field(*this); });
+            run_step("v_Nauja_Click: focus", [&] { focus_first_entry_field(*this, k); });
         } else {
             m_Atsaukti_Click();
         }

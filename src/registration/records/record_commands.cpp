@@ -119,7 +119,7 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
     Tuscio_iraso_isiminimas();
-    run_step("Save: focus", [&] { focus_first_entry_field(*this); });
+    run_step("Save: focus", [&] { focus_first_entry_field(*this, module_values().mRegistro_tipas); });
     return true;
 }
 
