@@ -10,6 +10,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "registration/documents/demo_templates.h"
+#include "registration/kind_numbers.h"
 #include "support/office_fixtures.h"
 
 namespace velmora {
@@ -217,7 +218,7 @@ TEST_F(OnePersonContract, ChangingTheEmployeeNeverMakesAContractOfTwo) {
 // On a new record the first person picked back gets what was typed for him.
 TEST_F(OnePersonContract, PickingTheRecordsOwnEmployeeBackRestoresItsCodes) {
     frm_reg_Registras& w = open();
-    ASSERT_TRUE(pick_register(60));
+    ASSERT_TRUE(pick_register(registration::kDarbo_sutartys));
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     const std::string entry = "id = " + std::to_string(entry_id());
     const std::string codes = "laisvas_irasas || '|' || tik_vardas";
