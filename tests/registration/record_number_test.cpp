@@ -519,7 +519,8 @@ TEST_F(EditedNumber, TwoRecordsDoNotShareAFreeFormNumber) {
 }
 
 // The number a re-dated record bore stays retired (the document may bear it
-// on paper): the next new record takes the number after it.
+// on paper): the next new record takes the number after it, and the record
+// alone gets it back.
 TEST_F(EditedNumber, AReDatedRecordsFormerNumberIsNeverGivenAgain) {
     ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
     const std::int32_t third = entry_numbered(1, 3);
@@ -535,6 +536,15 @@ TEST_F(EditedNumber, AReDatedRecordsFormerNumberIsNeverGivenAgain) {
     ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
     EXPECT_GT(entry_numbered(1, 4), 0);
     EXPECT_EQ(entry_numbered(1, 3), 0) << "no other document bears 003";
+
+    // Dated back to 9 January, the record takes its own 003 back.
+    ASSERT_TRUE(user.click(w.v_Nauja));  // leaves new mode
+    edit("1-001/1");
+    redate("2024-01-09");
+    EXPECT_EQ(shown(), "003");
+    saved();
+    EXPECT_EQ(entry_numbered(1, 3), third);
+    EXPECT_EQ(entry_numbered(1, 1, 1), 0);
 }
 
 // One document dated ahead under a typed number (020 on 22 December):

@@ -42,6 +42,19 @@ std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_i
     return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
 }
 
+// The numbers of the year kept retired for the entry (store/numbering.h).
+std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
+    std::vector<EntryNumber> out;
+    for (const auto& row :
+         db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
+                  " AND number_year = $2 AND number_main > 0 AND state = 0 AND retired_from = $3"
+                  " ORDER BY number_main, number_sub",
+                  {register_id, year, entry_id})
+             .rows)
+        out.push_back(EntryNumber{year, whole(row[0]), whole(row[1])});
+    return out;
+}
+
 // Whether `date` still lies between the dates of the written entries numbered
 // just before and just after `number` (on their days included).
 bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
@@ -89,7 +102,8 @@ std::string answer_giving(const EntryNumber& number) {
 //   entries numbered just before and after it, the answer gives its own number
 //   back, so that an edit keeps it; otherwise the entry alone is left out of
 //   the look-ups, and a date before the year's first entry takes the end of
-//   the numbering at once, as the edit reserves nothing.
+//   the numbering at once, as the edit reserves nothing. A number retired
+//   from the entry (store/numbering.h) that fits the date is given back too.
 // - @Redaguojamas_indeksas_l: without @Registro_ID_l, the main number of an
 //   entry being re-dated; every entry under that number is left out.
 // Dates are stored as ISO texts, so the separator is not needed.
@@ -110,6 +124,11 @@ std::optional<ado::Rowset> number_max(Call& call) {
         const std::optional<EntryNumber> own = own_number(call.db, register_id, entry_id, live_since(clock));
         if (own && own->year == year && fits_between_neighbours(call.db, register_id, entry_id, *own, date))
             return answer(answer_giving(*own));
+        // A number the entry bore before, kept retired for it, is its own again
+        // where it fits the date.
+        for (const EntryNumber& former : retired_numbers(call.db, register_id, entry_id, year))
+            if (fits_between_neighbours(call.db, register_id, entry_id, former, date))
+                return answer(answer_giving(former));
     }
     const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
     const std::string live = live_since(clock);
