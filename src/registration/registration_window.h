@@ -370,6 +370,10 @@ class frm_reg_Registras : public RegistrationControls,
     // Empties the entry fields of the kind; in new mode (kind 32: in filter and
     // new mode) it takes a fresh number and reservation.
     void Laukeliu_isvalymas();
+    // What a new record starts with beyond the cleared fields, after "Naujas"
+    // and after each save of a new record: kind 7's received date, kind 4's
+    // vacationer picker open.
+    void Naujo_iraso_pradzia();
     // What the clerk can have entered into a record: the entry fields' texts
     // and ticks, the people, vacationers and attachments picked. Noted as a
     // new record starts (Tuscias_irasas): a close that finds it unchanged has

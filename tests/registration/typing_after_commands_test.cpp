@@ -124,6 +124,8 @@ TEST_F(TypingAtOnce, AfterEachSaveTheNextRecordStartsInTheKindsFirstField) {
         {registration::kAtostogu_isakymai, &w.lv_Isklotine,
          [&] {
              EXPECT_TRUE(user.tick_row(w.lv_Isklotine, 1));
+             // The type's list takes the side list from the picker.
+             EXPECT_TRUE(user.choose(w.b_Atostogu_rusis, "Nemokamos atostogos"));
              typed(w.t_Data(4), "2024-06-10");
              typed(w.t_Data_nuo(4), "2024-07-01");
              typed(w.t_Data_iki(4), "2024-07-05");
