@@ -364,7 +364,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
         case SortKey::Cell:
             return c(spec.cell);
         case SortKey::NumberText:
-            return registration::number_sort_key(number_text());
+            return number_text();
         case SortKey::SortNumber:
             return free_form ? Indekso_dalis(c(3), 1)
                              : registration::number_sort_key(registration::Tekstas_po_bruksnelio(c(3)));

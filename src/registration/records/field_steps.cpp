@@ -99,7 +99,8 @@ bool Pastabu_darbuotojai(Field_check_view& w) {
 
 bool Igaliotieji(Field_check_view& w) {
     const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
-    if (!Asmuo_nurodytas(ids)) {
+    // A holder typed as a free name counts in the names, not in the IDs.
+    if (!Asmuo_nurodytas(ids) && text::trim(w.Laisvi_vardai_t).empty()) {
         Klaidos_tekstas(savi_pranesimai::kNenurodytas_igaliotinis);
         return false;
     }

@@ -142,18 +142,20 @@ std::optional<ado::Rowset> number_max(Call& call) {
     };
     // The lowest number of an entry dated after the date: a number below it
     // that follows every number given out there files the entry in date order
-    // (a document dated ahead under a typed number leaves those free).
+    // (a document dated ahead under a typed number leaves those free). The
+    // numbers under the main number left out count as given out: they are
+    // the re-dated record's and its sub-numbers'.
     const int first_later = whole(call.db.scalar(
-        "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
+        "SELECT MIN(number_main) FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
         " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-        " AND id <> $6 ORDER BY number_main LIMIT 1",
+        " AND id <> $6",
         {register_id, date, last_day, year, edited, entry_id}));
     if (first_later == 0) return answer(highest());
     const int below = whole(call.db.scalar(
         "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
-        " AND number_main < $3 AND number_main <> $4 AND (state = 1 OR reserved_at >= $5) AND id <> $6"
+        " AND number_main < $3 AND (state = 1 OR reserved_at >= $4) AND id <> $5"
         " ORDER BY number_main DESC LIMIT 1",
-        {register_id, year, first_later, edited, live, entry_id}));
+        {register_id, year, first_later, live, entry_id}));
     if (below + 1 < first_later) return answer(std::to_string(below));
 
     const int before = whole(call.db.scalar(
