@@ -45,10 +45,18 @@ inline constexpr const char* kTekstas_jau_yra = "Sąraše jau yra tekstas „";
 inline constexpr const char* kPerrasyti_negalima = "“ perrašyti negalima: jame yra dokumentų: ";
 inline constexpr const char* kPerrasyti_nezinoma =
     "“ perrašyti negalima: nepavyko sužinoti, ar jame yra dokumentų";
+// A register's number is its own in every year it is in: "Numeris 15 jau
+// skirtas registrui „Skundai“ (2026, 2027 m.). Nurodykite kitą numerį".
+inline constexpr const char* kNumeris = "Numeris ";
+inline constexpr const char* kNumeris_skirtas = " jau skirtas registrui „";
+inline constexpr const char* kNurodykite_kita_numeri = " m.). Nurodykite kitą numerį";
 // The documentation plan.
 inline constexpr const char* kUzimta_byla =
     "“ perrašyti negalima: ji figuruoja registruose (pririštų registrų: ";
 inline constexpr const char* kUzimtos_bylos_dokumentai = ", dokumentų: ";
+// The registration window: a record of these kinds names its person.
+inline constexpr const char* kNenurodytas_igaliotinis = "Nenurodyta, kam išduotas įgaliojimas";
+inline constexpr const char* kNenurodytas_naudotojas = "Nenurodytas TP naudotojas";
 // The employment-contract editor.
 inline constexpr const char* kNera_atstovo = "Nenurodytas darbdavio atstovas";
 inline constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti savo darbdavio atstovas";

@@ -60,8 +60,9 @@ std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l);
 // The number to build the next one from: "N" (next is N + 1), "-N" or "-N/M"
 // for a back-dated entry, "" when the call failed. Sends mImones_ID and
 // mDatos_skirtukas itself; the date goes as a date value. `Registro_ID_l`
-// names a written record being re-dated: while its number still fits the
-// date, the answer gives that number back.
+// names a written record being re-dated, or the reservation a new record
+// holds: while its number still fits the date, the answer gives that number
+// back.
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
                                  std::int32_t Redaguojamas_indeksas_l, std::int32_t Registro_ID_l = 0);
 

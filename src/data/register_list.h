@@ -13,8 +13,11 @@ namespace velmora {
 // An edit's save sends the edited entry's `ID_l` and the row-version mark it
 // was read under (`Versija_l`, 0 or more; data/row_versions.h): an entry
 // written or deleted since is not overwritten, answered
-// kIrasas_pakeistas_kito or kIrasas_istrintas_kito. `Versija` receives the
-// saved entry's version.
+// kIrasas_pakeistas_kito or kIrasas_istrintas_kito. The entry written is the
+// one of `ID_l`. A number another register bears in a year of the entry is
+// refused, answered kNumeris_uzimtas. `Versija` receives the saved entry's
+// version.
+inline constexpr std::int32_t kNumeris_uzimtas = -3;
 std::int32_t Saraso_iraso_irasymas(std::int32_t Eilutes_numeris_l, const std::string& Pavadinimas_t,
                                    const std::string& Identifikatorius_t, std::int32_t Priristo_BI_ID_l,
                                    std::int32_t Laikotarpio_ID_l, std::int32_t Atsakingo_ID_l,

@@ -223,16 +223,16 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         run_list_step("m_Issaugoti: t_Identifikatorius", [&] { t_Identifikatorius.Text(identifier); });
     }
     std::int32_t written = 0;
-    // An edit writes the register only as it was read: not over another
-    // clerk's write or delete made since.
-    const auto write = [&](std::int32_t number) {
+    // The register of `ID_l` is written, only as it was read (`Versija_l`):
+    // not over another clerk's write or delete made since. Version -1 sends
+    // no ID: a new register.
+    const auto write = [&](std::int32_t number, std::int32_t ID_l, std::int32_t Versija_l) {
         std::int32_t id = 0, version = 0;
         run_list_step("Saraso_iraso_irasymas", [&] {
             id = Saraso_iraso_irasymas(number, t_Pavadinimas.Text(), identifier, byla,
                                        r.mPagalbines_ID[kLaikotarpiai], r.mPagalbines_ID[kAtsakingi],
                                        t_Pastabos.Text(), v_Elektroninis.Value() == ui::vbChecked,
-                                       m.mModifikatorius, m.mImones_ID, Metai_t, Redaguojamas_ID_l,
-                                       Redagavimas_tf ? Redaguojamo_versija_l : -1, &version);
+                                       m.mModifikatorius, m.mImones_ID, Metai_t, ID_l, Versija_l, &version);
         });
         if (id > 0) Versijos_.Irasyta(id, version);
         written = id;
@@ -253,10 +253,14 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
         // lost connection between them never leaves the list without the
         // register. A refused delete writes nothing, and its question is
         // asked outside the transaction.
+        // The register written: the edited one, by its ID. When it cannot give
+        // up its number (it holds documents) and the clerk has a new one made,
+        // the overwritten register takes the values, or else a new register.
+        std::int32_t target = Redaguojamas_ID_l, target_version = Redaguojamo_versija_l;
         std::optional<StoreTransaction> together;
         if (change == 2) {
             together.emplace();
-            if (!together->intact()) return false;
+            if (!together->intact() || !delete_overwritten()) return false;
             std::string answer;
             run_list_step("Saraso_iraso_trinimas", [&] {
                 answer = Saraso_iraso_trinimas(Redaguojamas_ID_l, m.mModifikatorius, Redaguojamo_versija_l);
@@ -269,17 +273,24 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
                     Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
                     return false;
                 }
+                target = Perrasomas_ID_l;
+                target_version = Perrasomas_ID_l > 0 ? Versijos_.Versija(Perrasomas_ID_l) : -1;
             }
         }
         if (change <= 0) {
             Pasirinkta_eilute_l = select_row(Pasirinkta_eilute_l);
             return false;
         }
-        std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()));
+        std::int32_t saved = write(number_of(t_Eilutes_numeris.Text()), target, target_version);
         // A save the store refused takes the delete back with it.
         if (together && !(saved > 0 && together->commit())) {
             together.reset();
             if (saved > 0) saved = written = 0;
+        }
+        // Another clerk gave the number to another register meanwhile.
+        if (saved == kNumeris_uzimtas) {
+            number_taken(t_Eilutes_numeris.Text());
+            return false;
         }
         if (refused(saved)) return false;
         Redagavimas_tf = Elektroninis_tf = false;
@@ -300,7 +311,7 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
         }
     } else if (Naujas_tf) {
-        Saraso_ID_l = write(0);
+        Saraso_ID_l = write(0, 0, -1);
         Priristu_bylu_ID[Saraso_ID_l] = byla;
         ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
         Eilutes_atnaujinimas(0);
@@ -342,6 +353,66 @@ bool frm_reg_Registru_sarasas::may_overwrite(std::int32_t Eilute_l) {
     return false;
 }
 
+bool frm_reg_Registru_sarasas::number_taken(const std::string& Numeris_t) {
+    const std::int32_t number = number_of(Numeris_t);
+    struct Row {
+        std::int32_t id;
+        std::string name;
+        std::vector<std::string> years;  // on and switched off
+    };
+    std::vector<Row> rows;
+    run_list_step("number_taken", [&] {
+        if (!Saraso_skaitymas(module_values().mImones_ID, "")) return;
+        const auto set = data_values().mRinkinys;
+        for (set->move_first(); !set->eof(); set->move_next()) {
+            const std::int32_t id = whole_number_of(set->field(0));
+            if (id != Redaguojamas_ID_l && whole_number_of(set->field(1)) != number) continue;
+            std::vector<std::string> years;
+            for (const int c : {10, 11})
+                for (const std::string& year : text::split(text_of(set->field(c)), ","))
+                    if (!year.empty()) years.push_back(year);
+            rows.push_back({id, text_of(set->field(2)), std::move(years)});
+        }
+        set->close();
+    });
+    // The edited register's years, and the year it is saved in.
+    std::vector<std::string> own{Metai_t};
+    for (const Row& row : rows)
+        if (row.id == Redaguojamas_ID_l) own.insert(own.end(), row.years.begin(), row.years.end());
+    for (const Row& row : rows) {
+        if (row.id == Redaguojamas_ID_l) continue;
+        std::vector<std::string> shared;
+        for (const std::string& year : row.years)
+            if (std::find(own.begin(), own.end(), year) != own.end()) shared.push_back(year);
+        if (shared.empty()) continue;
+        std::sort(shared.begin(), shared.end());
+        std::string years;
+        for (const std::string& year : shared) years += (years.empty() ? "" : ", ") + year;
+        Klaidos_tekstas(std::string(savi_pranesimai::kNumeris) + std::to_string(number) +
+                        savi_pranesimai::kNumeris_skirtas + row.name + "“ (" + years +
+                        savi_pranesimai::kNurodykite_kita_numeri);
+        return true;
+    }
+    return false;
+}
+
+bool frm_reg_Registru_sarasas::delete_overwritten() {
+    if (Perrasomas_ID_l <= 0) return true;
+    std::string answer;
+    run_list_step("Saraso_iraso_trinimas: overwritten", [&] {
+        answer = Saraso_iraso_trinimas(Perrasomas_ID_l, module_values().mModifikatorius,
+                                       Versijos_.Versija(Perrasomas_ID_l));
+    });
+    if (text::length(answer) == 2) return true;
+    if (const std::int32_t other = Kito_pakeitimo_atsakymas(answer)) {
+        Pasenes_tf = true;
+        other_clerks_change(Kito_veiksmas::Issaugoti, Perrasomas_ID_l, other);
+    } else {
+        Klaidos_pranesimas(kIstrinti_negalima);
+    }
+    return false;
+}
+
 std::int32_t frm_reg_Registru_sarasas::ID_eilute(std::int32_t ID_l) {
     const auto& items = lv_Sarasas.ListItems();
     const std::string id = std::to_string(ID_l);
@@ -354,9 +425,14 @@ std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
     const ui::ListItem* item = lv_Sarasas.SelectedItem();
     if (!item) return 0;
     const bool renumbered = item->Text() != t_Eilutes_numeris.Text();
-    if (const std::int32_t taken = renumbered ? Numerio_eilute(t_Eilutes_numeris.Text()) : 0;
-        taken > 0 && (!may_overwrite(taken) || !question(kNumeris_jau_yra, 2)))
+    Perrasomas_ID_l = 0;
+    if (const std::int32_t taken = renumbered ? Numerio_eilute(t_Eilutes_numeris.Text()) : 0; taken > 0) {
+        if (!may_overwrite(taken) || !question(kNumeris_jau_yra, 2)) return -1;
+        const std::int32_t id = whole_number_of(Variant(lv_Sarasas.ListItems().Item(taken).SubItems(kID)));
+        if (id != Redaguojamas_ID_l) Perrasomas_ID_l = id;
+    } else if (renumbered && number_taken(t_Eilutes_numeris.Text())) {
         return -1;
+    }
     const bool differs[] = {
         item->SubItems(kPavadinimas) != t_Pavadinimas.Text(),
         item->SubItems(kIdentifikatorius) != t_Identifikatorius.Text(),

@@ -98,6 +98,9 @@ class frm_reg_Registru_sarasas : public ui::Form {
     std::int32_t Ankstesne_eilute_l = 0;   // the row a cancel returns to
     std::shared_ptr<ado::Recordset> Saraso_rinkinys;
     std::int32_t Redaguojamas_ID_l = 0;
+    // The listed register whose number the edit takes, its overwrite
+    // confirmed; 0 none.
+    std::int32_t Perrasomas_ID_l = 0;
     // Two clerks on one register (data/row_versions.h): the mark the list was
     // read under, and the edited register's. A save the store refused leaves
     // the typed values in edit mode; "Atšaukti" then reads the list again.
@@ -235,6 +238,12 @@ class frm_reg_Registru_sarasas : public ui::Form {
     // False, with the reason shown, when the register of that row holds
     // documents: another register must not take its number and row.
     bool may_overwrite(std::int32_t Eilute_l);
+    // True, with the reason shown, when another register bears the number in a
+    // year the edited register is in (switched off, or another year's list).
+    bool number_taken(const std::string& Numeris_t);
+    // The confirmed overwrite: the listed register of the number is deleted
+    // inside the renumbering's transaction; false, told, when it cannot be.
+    bool delete_overwritten();
     // The case file an edit saves while the link box is clear.
     std::int32_t kept_link(bool kind) const;
     std::int32_t current_year() const;

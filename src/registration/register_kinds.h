@@ -89,6 +89,9 @@ struct KindLayout {
     bool notes_frame_inert = false;     // a click on f_Pastabos opens no auxiliary list
     bool no_group_frame = false;        // f_Grupe stays hidden while a record is entered
     bool list_locked_when_new = false;  // the document list takes no click while a record is new
+    // The field a clerk fills first (control key), which takes the focus
+    // after "Naujas" and after each save of a new record.
+    const char* first_field = nullptr;
     // The search.
     bool no_case_index = false;           // the number has no case index to search by
     bool search_hides_free_form = false;  // the number criterion shows no "Laisva forma" box

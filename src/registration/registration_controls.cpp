@@ -299,10 +299,11 @@ void RegistrationControls::design_entry_frames() {
     box(t_Iraso_numeris, 5, 560, 560, 700);
     z_Indeksiuko_skirtukas.Caption("/");
     placed(z_Indeksiuko_skirtukas, 1270, 600, 100, kLabel_h).Visible(false);
-    box(t_Indeksiukas, 1, 1370, 560, 250).Visible(false);
+    // Two digits: back-dated documents under one number go past /9.
+    box(t_Indeksiukas, 2, 1370, 560, 330).Visible(false);
     z_Indekso_bruksnelis.Caption("-");
-    placed(z_Indekso_bruksnelis, 1630, 600, 100, kLabel_h);
-    placed(b_Bylos_numeris, 1740, 560, 1500, kBox_h);
+    placed(z_Indekso_bruksnelis, 1710, 600, 100, kLabel_h);
+    placed(b_Bylos_numeris, 1820, 560, 1420, kBox_h);
     box(t_Laisvas_indeksas, 100, 60, 560, 3180).Visible(false);
     placed(v_Viskas(45), 3300, 600, 700, kLabel_h);
 

@@ -255,8 +255,11 @@ class frm_reg_Registras : public RegistrationControls,
     void t_Gavejas_laisvai_LostFocus();
     // Kind 60 (entry/contract_person.cpp): the employee whose personal code
     // and social-insurance number the fields hold, remembered as the combo
-    // names him; another one chosen while the record is written takes his own.
+    // names him; another one chosen while the record is written takes his own,
+    // and one named again gets back what the fields held for him.
     void Sutarties_kodu_asmuo();
+    // A record shown or cleared: its person, and nobody else's held fields.
+    void Sutarties_kodu_pradzia();
     void Sutarties_darbuotojo_keitimas(int Index);
 
     // The side pick list.
@@ -367,6 +370,10 @@ class frm_reg_Registras : public RegistrationControls,
     // Empties the entry fields of the kind; in new mode (kind 32: in filter and
     // new mode) it takes a fresh number and reservation.
     void Laukeliu_isvalymas();
+    // What a new record starts with beyond the cleared fields, after "Naujas"
+    // and after each save of a new record: kind 7's received date, kind 4's
+    // vacationer picker open.
+    void Naujo_iraso_pradzia();
     // What the clerk can have entered into a record: the entry fields' texts
     // and ticks, the people, vacationers and attachments picked. Noted as a
     // new record starts (Tuscias_irasas, Nukopijuotas_irasas) and as an edit

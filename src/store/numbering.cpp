@@ -178,6 +178,24 @@ Reservation reserve_next_number(Database& db, int register_id, int company_id, i
     return reserve_number(db, request, now);
 }
 
+void retire_number(Database& db, int entry_id, const ReservationRequest& former, const DateTime& now) {
+    db.execute(
+        "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
+        " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at, retired_from)"
+        " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $10, $11)"
+        " ON CONFLICT (register_id, number_year, number_main, number_sub) WHERE number_main > 0 DO NOTHING",
+        {former.company_id, former.register_id, former.number_text, former.number.year, former.number.main,
+         former.number.sub, former.supply ? 1 : 0, former.user_id, kRetiredAt, moment_text(now), entry_id});
+}
+
+void reclaim_number(Database& db, int register_id, int entry_id, const EntryNumber& number) {
+    if (entry_id <= 0 || number.main <= 0) return;
+    db.execute(
+        "DELETE FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = $3"
+        " AND number_sub = $4 AND number_main > 0 AND state = 0 AND retired_from = $5",
+        {register_id, number.year, number.main, number.sub, entry_id});
+}
+
 bool release_reservation(Database& db, int entry_id) {
     if (entry_id <= 0) return false;
     return db.execute("DELETE FROM entries WHERE id = $1 AND state = 0", {entry_id}) > 0;

@@ -94,6 +94,17 @@ Reservation reserve_number(Database& db, const ReservationRequest& request, cons
 Reservation reserve_next_number(Database& db, int register_id, int company_id, int user_id, int year,
                                 const DateTime& now);
 
+// A number a written entry bore before it was re-dated or renumbered stays
+// given out, as the document may bear it on paper: a placeholder that never
+// expires (reserved at kRetiredAt) holds it for that entry (retired_from), so
+// the next number, a reservation and another entry's write pass it by. The
+// entry itself may take it back (reclaim_number), and clearing the
+// register's year drops it.
+inline constexpr const char* kRetiredAt = "9999-12-31 23:59:59";
+void retire_number(Database& db, int entry_id, const ReservationRequest& former, const DateTime& now);
+// Drops the placeholder that keeps `number` retired from entry `entry_id`.
+void reclaim_number(Database& db, int register_id, int entry_id, const EntryNumber& number);
+
 // Drops a placeholder still in the reserved state. A written entry, an
 // unknown ID, 0 and -1 are left alone. Answers whether one was dropped.
 bool release_reservation(Database& db, int entry_id);

@@ -10,6 +10,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "registration/documents/demo_templates.h"
+#include "registration/kind_numbers.h"
 #include "support/office_fixtures.h"
 
 namespace velmora {
@@ -209,6 +210,43 @@ TEST_F(OnePersonContract, ChangingTheEmployeeNeverMakesAContractOfTwo) {
     text = document_of(w.m_Sablonas);
     EXPECT_EQ(line(text, "darb_VP"), "Ona Onaitė") << text;
     EXPECT_EQ(line(text, "darb_asm_dokumentai"), "asmens tapatybės kortelė Nr.: LT7654321") << text;
+}
+
+// The clerk picks another employee on a stored record, is refused, and picks
+// the record's own employee back: the personal code and the social-insurance
+// number the record holds come back, and the save stores them as they were.
+// On a new record the first person picked back gets what was typed for him.
+TEST_F(OnePersonContract, PickingTheRecordsOwnEmployeeBackRestoresItsCodes) {
+    frm_reg_Registras& w = open();
+    ASSERT_TRUE(pick_register(registration::kDarbo_sutartys));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
+    const std::string entry = "id = " + std::to_string(entry_id());
+    const std::string codes = "laisvas_irasas || '|' || tik_vardas";
+    const std::string stored = sql("SELECT " + codes + " FROM entries WHERE " + entry).to_string();
+    ASSERT_EQ(stored, "39111050044|TZ1234567");
+
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Ona Onaitė"));
+    EXPECT_EQ(w.t_Sodra.Text(), "");
+    save(w);
+    ASSERT_EQ(last_box(),
+              "Įrašo darbo sutartis sudaryta su darbuotoju „Tomas Žukauskas“. Darbuotoją keiskite darbo "
+              "sutartyje („DS išsamiau“) !!!");
+    ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Tomas Žukauskas"));
+    EXPECT_EQ(w.t_AK_GD.Text(), "39111050044");
+    EXPECT_EQ(w.t_Sodra.Text(), "TZ1234567");
+    ASSERT_TRUE(user.type(w.t_Antraste, "Pareigų pakeitimas"));
+    ASSERT_TRUE(user.type(w.t_Data(1), "2024-06-14"));
+    save(w);
+    ASSERT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_EQ(sql("SELECT " + codes + " FROM entries WHERE " + entry).to_string(), stored);
+
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Rūta Petraitienė"));
+    ASSERT_TRUE(user.type(w.t_Sodra, "RP123456"));
+    ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Ona Onaitė"));
+    ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Rūta Petraitienė"));
+    EXPECT_EQ(w.t_Sodra.Text(), "RP123456");
 }
 
 // An employee who has left keeps his contract: the editor names him rather

@@ -408,6 +408,7 @@ const std::vector<Minimum>& minimums() {
         {4,
          [](PassingFields& t, frm_reg_Registras& w) {
              pick(t, w, w.v_Atostogaujantis, "Ona Onaitė");
+             type(t, w.t_Data(4), "2024-06-10");
              type(t, w.t_Data_nuo(4), "2024-07-01");
              type(t, w.t_Data_iki(4), "2024-07-05");
          },
@@ -463,10 +464,14 @@ const std::vector<Minimum>& minimums() {
          [](PassingFields& t, frm_reg_Registras& w) {
              type(t, w.b_Marke, "Toyota");
              type(t, w.t_Registracijos_numeris, "ABC 123");
+             pick(t, w, w.m_Darbuotojas(39), "Jonas Jonaitis");
          },
+         // The user picked is the car's owner too, while nobody else is named.
          [](PassingFields& t) {
              return Row{{"antrastes_id", std::to_string(t.item(10, "Toyota"))},
-                        {"nedarbingumo_numeris", "ABC 123"}};
+                        {"nedarbingumo_numeris", "ABC 123"},
+                        {"laisvas_irasas", "Jonas Jonaitis"},
+                        {"laisvas_irasas2", std::to_string(t.employee("Jonas"))}};
          }},
         {40,
          [](PassingFields& t, frm_reg_Registras& w) {

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "registration/kind_numbers.h"
 #include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
@@ -263,10 +265,11 @@ TEST_F(EditedNumber, ADateThatNoLongerFitsTakesANewNumberAndTheClerkIsToldBefore
     redate("2024-01-10");
     saved();
     EXPECT_EQ(box_texts().size(), 2u);
-    EXPECT_THAT(changes(before),
-                ::testing::UnorderedElementsAre(
-                    change(second, "registration_date", "2024-01-05", "2024-01-10"),
-                    change(second, "number_text", "002", "004"), change(second, "number_main", "2", "4")));
+    EXPECT_THAT(changes(before), ::testing::UnorderedElementsAre(
+                                     change(second, "registration_date", "2024-01-05", "2024-01-10"),
+                                     change(second, "number_text", "002", "004"),
+                                     change(second, "number_main", "2", "4"), ::testing::EndsWith(" added")))
+        << "002 stays retired";
 }
 
 // "Laisva forma" ticked and unticked on an edited record: the record keeps its
@@ -369,17 +372,31 @@ TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
     EXPECT_EQ(shown(), "003/1");
     saved();
     EXPECT_THAT(changes(before), ::testing::UnorderedElementsAre(change(third, "number_text", "003", "003/1"),
-                                                                 change(third, "number_sub", "0", "1")));
+                                                                 change(third, "number_sub", "0", "1"),
+                                                                 ::testing::EndsWith(" added")))
+        << "003 stays retired";
 
-    // Under 002, sub-numbers 1 to 9 are all given out.
-    for (int s = 1; s <= 9; ++s)
-        execute(
-            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
-            "number_year,"
-            " number_main, number_sub) VALUES ($1, $2, 1, '2024-01-06', $3, 2024, 2, $4)",
-            {store::kDemoCompanyId, register_id(1), "002/" + std::to_string(s), s});
-    switch_to(2);
-    switch_to(1);
+    // Under 002, sub-numbers 1 to 9 are given out (dated before it, so that it
+    // stays on the first page): the tenth fits the box.
+    const auto given_out = [&](int from, int to) {
+        for (int s = from; s <= to; ++s)
+            execute(
+                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+                "number_year,"
+                " number_main, number_sub) VALUES ($1, $2, 1, '2024-01-04', $3, 2024, 2, $4)",
+                {store::kDemoCompanyId, register_id(1), "002/" + std::to_string(s), s});
+        switch_to(2);
+        switch_to(1);
+    };
+    given_out(1, 9);
+    edit("1-002");
+    ASSERT_TRUE(user.click(w.v_Indeksiukas));
+    EXPECT_EQ(shown(), "002/10");
+    user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+
+    // With all two-digit ones given out, none is left.
+    given_out(10, 99);
     before = entries();
     edit("1-002");
     ASSERT_TRUE(user.click(w.v_Indeksiukas));
@@ -500,6 +517,97 @@ TEST_F(EditedNumber, TwoRecordsDoNotShareAFreeFormNumber) {
     EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1 AND number_text = 'A-15'", {}).to_long(), 1);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1 AND number_text = 'A-16'", {}).to_long(), 1);
+}
+
+// The number a re-dated record bore stays retired (the document may bear it
+// on paper): the next new record takes the number after it, and the record
+// alone gets it back.
+TEST_F(EditedNumber, AReDatedRecordsFormerNumberIsNeverGivenAgain) {
+    ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
+    const std::int32_t third = entry_numbered(1, 3);
+    edit("1-003");
+    redate("2024-01-03");
+    ASSERT_EQ(last_box(), std::string(kNaujas_numeris) + "1-001/1");
+    saved();
+    EXPECT_EQ(entry_numbered(1, 1, 1), third);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    EXPECT_EQ(shown(), "004");
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl naujo")) << user.refusal();
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_GT(entry_numbered(1, 4), 0);
+    EXPECT_EQ(entry_numbered(1, 3), 0) << "no other document bears 003";
+
+    // Dated back to 9 January, the record takes its own 003 back.
+    ASSERT_TRUE(user.click(w.v_Nauja));  // leaves new mode
+    edit("1-001/1");
+    redate("2024-01-09");
+    EXPECT_EQ(shown(), "003");
+    saved();
+    EXPECT_EQ(entry_numbered(1, 3), third);
+    EXPECT_EQ(entry_numbered(1, 1, 1), 0);
+}
+
+// One document dated ahead under a typed number (020 on 22 December):
+// today's documents take 004, 005, 006, which keep the date order, never
+// sub-numbers of the last of today's.
+TEST_F(EditedNumber, TodaysDocumentsAfterOneDatedAheadTakeTheFreeNumbersBeforeIt) {
+    ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    redate("2024-12-22");
+    ASSERT_TRUE(w.t_Iraso_numeris.Enabled()) << "the number box opens for a date ahead";
+    ASSERT_TRUE(user.type(w.t_Iraso_numeris, "020")) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Dėl metų pabaigos")) << user.refusal();
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    ASSERT_GT(entry_numbered(1, 20), 0);
+    for (const int n : {4, 5, 6}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(shown(), registration::three_digits(n));
+        ASSERT_TRUE(user.type(w.t_Antraste, "Šiandienos " + std::to_string(n))) << user.refusal();
+        save(w);
+        ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+        EXPECT_EQ(sql("SELECT number_main || '/' || number_sub || ' ' || registration_date FROM entries"
+                      " WHERE antraste = $1 AND state = 1",
+                      {"Šiandienos " + std::to_string(n)})
+                      .to_string(),
+                  std::to_string(n) + "/0 2024-06-15");
+    }
+}
+
+// Ten documents dated between 001 and 002 are 001/1 to 001/10: the box
+// shows the tenth's two digits, and the number column sorts them as numbers.
+TEST_F(EditedNumber, SubNumbersPastNineAreShownAndSortedAsNumbers) {
+    ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    for (int sub = 1; sub <= 10; ++sub) {
+        SCOPED_TRACE(sub);
+        redate("2024-01-03");
+        ASSERT_EQ(shown(), "001/" + std::to_string(sub));
+        ASSERT_TRUE(user.type(w.t_Antraste, "Priedas " + std::to_string(sub))) << user.refusal();
+        save(w);
+        ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    }
+    EXPECT_EQ(
+        sql("SELECT number_main || '/' || number_sub FROM entries WHERE antraste = 'Priedas 10'").to_string(),
+        "1/10");
+    ASSERT_TRUE(user.click(w.m_Atsaukti));
+
+    for (const int click : {1, 2}) {
+        SCOPED_TRACE(click);
+        ASSERT_TRUE(user.click_column(w.lv_Sarasas, 2)) << user.refusal();
+        std::vector<int> subs;
+        for (int row = 1; row <= w.lv_Sarasas.ListItems().Count(); ++row) {
+            const std::string number = w.lv_Sarasas.ListItems().Item(row).SubItems(1);
+            if (number.rfind("1-001", 0) == 0)
+                subs.push_back(registration::main_and_sub(number.substr(2)).sub);
+        }
+        ASSERT_EQ(subs.size(), 11u);
+        std::vector<int> ascending = subs;
+        std::sort(ascending.begin(), ascending.end());
+        if (subs.front() > subs.back()) std::reverse(ascending.begin(), ascending.end());
+        EXPECT_EQ(subs, ascending);
+    }
 }
 
 // Re-dated into another year, a record announces no number: it keeps the one

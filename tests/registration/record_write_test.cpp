@@ -292,7 +292,12 @@ TEST_F(RecordWrite, AnEditIsWrittenIntoTheEditedRecordEvenWhenRenumberingReserve
     w.Irasomos_reiksmes[4] = std::string("Pakeista antraštė");
 
     EXPECT_EQ(w.Irasoma(false), edited);
-    EXPECT_EQ(entries(), before - 1) << "the reservation is given back, no second record is made";
+    EXPECT_EQ(entries(), before) << "the reservation is given back, no second record is made";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE retired_from = $1 AND number_main = 1 AND state = 0",
+                  {edited})
+                  .to_long(),
+              1)
+        << "001 stays retired in its place";
     EXPECT_EQ(column(edited, "antraste").to_string(), "Pakeista antraštė");
     EXPECT_EQ(column(edited, "number_main").to_long(), 9) << "the number the reservation held";
 }

@@ -38,6 +38,9 @@ struct RegistrationWindow : DemoWindows {
         user.click(w.v_Nauja);
         return w;
     }
+    // The register of `kind` picked in the side list, as a clerk switches
+    // registers while no record is written.
+    bool pick_register(std::int32_t kind) { return user.choose_row(window().lv_Isklotine, row_of(kind) + 1); }
     // "Išsaugoti", as the user presses it.
     void save(frm_reg_Registras& w) { user.click(w.m_Issaugoti); }
 

@@ -1,6 +1,7 @@
 // The side pick list's events, the person pickers and the document list's
 // events: what a click, tick, key or double click changes.
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -435,6 +436,35 @@ TEST_F(SideListEvents, RegistersPickedByKeyKeepTheirNamesInTheSideList) {
         if (row > 0) EXPECT_EQ(chosen, row);
         EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), names[static_cast<std::size_t>(chosen - 1)]);
         EXPECT_EQ(side_rows(w), names);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The registers whose employee field is a field of its own (incapacity
+// orders, employment contracts): after "Naujas" and "Baigti" the side list
+// lists the registers, and a register picked there is switched to (its use
+// counted in the store).
+TEST_F(RegistrationWindow, AfterBaigtiTheSideListSwitchesTheRegisterAgain) {
+    frm_reg_Registras& w = open();
+    const auto uses = [&](std::int32_t kind) {
+        return sql("SELECT popularity FROM registers WHERE kind = $1", {kind}).to_long();
+    };
+    for (const std::int32_t kind : {registration::kNedarbingumo_isakymai, registration::kDarbo_sutartys}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(pick_register(kind));
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        ASSERT_TRUE(user.click(w.v_Nauja)) << "Baigti";
+        ASSERT_FALSE(w.Naujas_irasas_tf);
+        ASSERT_EQ(w.lv_Isklotine.ListItems().Count(), 13) << "the registers, one a row";
+        const long before = uses(registration::kVeiklos_isakymai);
+        ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
+        EXPECT_EQ(module_values().mRegistro_tipas, registration::kVeiklos_isakymai);
+        EXPECT_EQ(uses(registration::kVeiklos_isakymai), before + 1);
     }
 }
 

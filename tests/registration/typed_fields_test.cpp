@@ -214,6 +214,9 @@ TEST_F(TypedFields, AWrongDateIsRefusedOnceByItsWrongPart) {
     };
     switch_to(10);
     ASSERT_TRUE(user.click(w.v_Nauja));
+    // The power's holder, picked as the clerk picks him.
+    ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::size_t before = user.boxes().size();

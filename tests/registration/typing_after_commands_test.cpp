@@ -3,6 +3,7 @@
 // them, and the saved row holds them. Kind 4's vacationer picker keeps the focus: the person is
 // picked first.
 
+#include <functional>
 #include <string>
 
 #include "registration/register_kinds.h"
@@ -81,14 +82,80 @@ struct FirstField {
 
 TEST_F(TypingAtOnce, NaujasLeavesTheFocusInTheKindsFirstTextField) {
     const FirstField table[] = {
-        {1, "t_Antraste"},  {2, "t_Antraste"}, {7, "b_Imone(7)"},  {8, "b_Imone(8)"},  {10, "b_Antraste"},
-        {38, "t_Antraste"}, {39, "b_Marke"},   {40, "b_Pastabos"}, {60, "t_Antraste"},
+        {1, "t_Antraste"}, {2, "t_Antraste"},     {7, "b_Imone(7)"},
+        {8, "b_Imone(8)"}, {10, "b_Antraste"},    {38, "t_Antraste"},
+        {39, "b_Marke"},   {40, "t_Numeris(40)"}, {60, "b_Darbuotojas(2)"},
     };
     for (const FirstField& f : table) {
         SCOPED_TRACE(f.kind);
         switch_to(f.kind);
         ASSERT_TRUE(user.click(w.v_Nauja));
         EXPECT_EQ(focused(), f.control);
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+    }
+}
+
+// A record of each of these kinds saved, the next is begun where a clerk
+// begins it: the incapacity certificate's number, the contract's employee,
+// the vacationer picked in the side list (never "Išsaugoti", where a blank
+// would save again). What is typed at once goes there.
+TEST_F(TypingAtOnce, AfterEachSaveTheNextRecordStartsInTheKindsFirstField) {
+    struct Kind {
+        std::int32_t kind;
+        ui::Control* first;
+        std::function<void()> fill;  // the rest of a record the save takes
+    };
+    const auto typed = [&](ui::Control& c, const char* text) {
+        EXPECT_TRUE(user.type(c, text)) << c.control_key() << ": " << user.refusal();
+    };
+    const Kind kinds[] = {
+        {registration::kNedarbingumo_isakymai, &w.t_Numeris(40),
+         [&] {
+             typed(w.b_Darbuotojas(0), "Jonas Jonaitis");
+             typed(w.t_Data_nuo(40), "2024-06-10");
+             typed(w.t_Data_iki(40), "2024-06-20");
+         }},
+        {registration::kDarbo_sutartys, &w.b_Darbuotojas(2),
+         [&] {
+             EXPECT_TRUE(user.choose(w.b_Darbuotojas(2), "Ona Onaitė"));
+             EXPECT_TRUE(user.choose(w.b_Pastabos, "Neterminuota darbo sutartis"));
+             typed(w.t_Data(60), "2024-06-17");
+         }},
+        {registration::kAtostogu_isakymai, &w.lv_Isklotine,
+         [&] {
+             EXPECT_TRUE(user.tick_row(w.lv_Isklotine, 1));
+             // The type's list takes the side list from the picker.
+             EXPECT_TRUE(user.choose(w.b_Atostogu_rusis, "Nemokamos atostogos"));
+             typed(w.t_Data(4), "2024-06-10");
+             typed(w.t_Data_nuo(4), "2024-07-01");
+             typed(w.t_Data_iki(4), "2024-07-05");
+             typed(w.t_Trukme(0), "5");
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ASSERT_TRUE(pick_register(k.kind));
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        for (int record = 1; record <= 2; ++record) {
+            EXPECT_EQ(w.ActiveControl(), k.first) << focused();
+            const std::int32_t id = registration_values().mRezervuotas_ID;
+            if (k.kind == registration::kNedarbingumo_isakymai) {
+                const std::string certificate = "NP00" + std::to_string(record);
+                ASSERT_TRUE(type_at_focus(certificate)) << focused();
+                k.fill();
+                save(w);
+                ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+                EXPECT_EQ(sql("SELECT nedarbingumo_numeris FROM entries WHERE id = $1", {id}).to_string(),
+                          certificate);
+            } else {
+                k.fill();
+                save(w);
+                ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+                EXPECT_EQ(sql("SELECT state FROM entries WHERE id = $1", {id}).to_long(), 1);
+            }
+        }
+        EXPECT_EQ(w.ActiveControl(), k.first) << focused();
+        if (k.kind == registration::kAtostogu_isakymai) EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
         ASSERT_TRUE(user.click(w.m_Atsaukti));
     }
 }

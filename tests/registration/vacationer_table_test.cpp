@@ -3,6 +3,7 @@
 // before a save.
 
 #include "data/vacationers.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -186,10 +187,12 @@ TEST_F(DateCheck, ARequestAfterTheOrderStopsTheSaveWithTheVacationersName) {
     EXPECT_THAT(last_box(), HasSubstr("Įsakymo data mažesnė už prašymo datą"));
 }
 
-TEST_F(DateCheck, OtherVacationTypesPassUnchecked) {
-    frm_reg_Registras& w = checked_order(0, "2024-01-20", 99, 0);
-    EXPECT_TRUE(w.Atostogu_datu_patikra());
-    EXPECT_TRUE(user.boxes().empty());
+TEST_F(DateCheck, EveryVacationTypeIsChecked) {
+    for (const int type : {0, 1, 2}) {
+        frm_reg_Registras& w = checked_order(type, "2024-01-20", 5, 3);
+        EXPECT_FALSE(w.Atostogu_datu_patikra()) << type;
+        EXPECT_THAT(last_box(), HasSubstr("Įsakymo data mažesnė už prašymo datą"));
+    }
 }
 
 TEST_F(DateCheck, AnInvalidDateIsReported) {
@@ -278,6 +281,29 @@ TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo
     EXPECT_EQ(lines[0][2].to_string(), "2024-07-05");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long(), 2)
         << "the order shown before keeps its own";
+}
+
+// Each vacationer's line is a period asked for, whatever the vacation type:
+// an order whose vacationer has no request date, no period and no days is
+// refused for every type the clerk chooses, and nothing is stored.
+TEST_F(RegistrationWindow, AVacationersLineWithoutDatesIsRefusedForEveryType) {
+    frm_reg_Registras& w = open();
+    ASSERT_TRUE(pick_register(registration::kAtostogu_isakymai));
+    const auto written = [&] { return sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(); };
+    const long before = written();
+    for (const char* type :
+         {"Kasmetinės atostogos", "Nemokamos atostogos", "Mokymosi atostogos", "Tėvystės atostogos"}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
+        ASSERT_TRUE(user.choose(w.b_Atostogu_rusis, type)) << user.refusal();
+        save(w);
+        EXPECT_THAT(last_box(), HasSubstr("Tuščias arba klaidingas datos laukelis"));
+        EXPECT_THAT(last_box(), HasSubstr("Atostogauja darbuotojas"));
+        EXPECT_EQ(written(), before);
+        user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
+        ASSERT_TRUE(user.click(w.m_Atsaukti));
+    }
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(EntryForms, RowsWrittenBeforeTheRuleAreNamedInTheLog) {
         // The versions after it go too: the store is opened as one of that time.
         for (const char* table : {"registers", "plan_nodes", "aux_items", "contracts"})
             db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
+        db.execute("ALTER TABLE entries DROP COLUMN retired_from");
         db.execute("DELETE FROM store_migrations WHERE version >= 6");
     }
     std::vector<std::string> logged;

@@ -78,6 +78,7 @@ TEST_F(Migrations, EntriesOfAnOlderStoreGetAVersion) {
         for (const char* table : kVersionedTables)
             db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
         db.execute("DROP TABLE row_versions");
+        db.execute("ALTER TABLE entries DROP COLUMN retired_from");
         db.execute("DELETE FROM store_migrations WHERE version >= 5");
     }
     Database db = open_database(path);

@@ -2,6 +2,7 @@
 // numbered 1..13, on in 2024; those of kinds 1, 4, 7, 8 and 60 hold documents.
 
 #include "procedure_fixture.h"
+#include "store/procedures/saved_row.h"
 
 namespace velmora::store::testing {
 namespace {
@@ -16,6 +17,14 @@ class RegisterList : public ProcedureStore {
         return first("prdok_Saraso_iraso_irasymas",
                      {num(number), txt(name), txt(identifier, 10), num(0), num(0), num(0), txt("", 255),
                       num(0), num(user), num(kDemoCompanyId), txt(year, 4)})
+            .to_long();
+    }
+    // An edit's save: the entry's ID and the row version it was read under.
+    int save_edited(int id, int number, const std::string& name) {
+        const int version = count("SELECT row_version FROM registers WHERE id = $1", {id});
+        return first("prdok_Saraso_iraso_irasymas",
+                     {num(number), txt(name), txt("77", 10), num(0), num(0), num(0), txt("", 255), num(0),
+                      num(kUser), num(kDemoCompanyId), txt("2024", 4), num(id), num(version)})
             .to_long();
     }
     std::string remove(int id, int user = kUser) {
@@ -220,6 +229,31 @@ TEST_F(RegisterList, ARenumberingOntoAnEntryWithDocumentsIsRefusedAndTheEntryCom
     EXPECT_EQ(id_of_number(3), renumbered);
     EXPECT_EQ(list("%2024%")->rows.size(), 13u);
     EXPECT_NE(save(40, "Kitas"), renumbered) << "nothing is left pending";
+}
+
+// "Skundai" bears 15 in next year's list while switched off in this one: the
+// renumbering of "Prašymai" onto 15 (the window's check passed before another
+// clerk's save) is refused and "Prašymai" comes back as it was. An edit's
+// save writes the entry of its ID, whichever other entry bears its number.
+TEST_F(RegisterList, ANumberAnotherRegisterBearsInAYearOfTheEntryIsRefused) {
+    ASSERT_EQ(new_year("2025"), "2025");
+    const int prasymai = save(0, "Prašymai");
+    const int skundai = save(0, "Skundai");
+    ASSERT_EQ(first("prdok_Saraso_aktyvumo_keitimas", {num(-skundai), txt("2024", 4), txt(""), num(kUser)})
+                  .to_string(),
+              "OK");
+
+    ASSERT_EQ(remove(prasymai), "OK");
+    EXPECT_EQ(save_edited(prasymai, 15, "Prašymai"), kNumberTakenId);
+    EXPECT_EQ(id_of_number(14), prasymai) << "back under its own number";
+    EXPECT_EQ(id_of_number(15), skundai);
+    EXPECT_NE(save(40, "Kitas"), prasymai) << "nothing is left pending";
+
+    // An older store's clash: the save of either writes that one.
+    open_store().execute("UPDATE registers SET number = 15 WHERE id = $1", {prasymai});
+    EXPECT_EQ(save_edited(skundai, 15, "Skundų registras"), skundai);
+    EXPECT_EQ(sql("SELECT name FROM registers WHERE id = $1", {prasymai}).to_string(), "Prašymai");
+    EXPECT_EQ(sql("SELECT name FROM registers WHERE id = $1", {skundai}).to_string(), "Skundų registras");
 }
 
 // A register new in this year joins next year's list formed before it; one

@@ -38,6 +38,7 @@ store::Database TestStore::open() const {
 void make_store_older(store::Database& db) {
     for (const char* table : {"registers", "plan_nodes", "aux_items", "contracts"})
         db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
+    db.execute("ALTER TABLE entries DROP COLUMN retired_from");
     db.execute("DELETE FROM store_migrations WHERE version > 8");
 }
 

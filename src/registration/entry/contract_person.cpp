@@ -28,6 +28,12 @@ Asmuo named_employee(frm_reg_Registras& w) {
     return {name, std::to_string(item >= 0 ? combo.ItemData(item) : 0)};
 }
 
+// One key per person: the employee's ID, else the name without case.
+std::string person_key(const Asmuo& a) {
+    const std::int32_t id = leading_number(a.ID);
+    return id > 0 ? std::to_string(id) : "=" + text::upper(a.Vardas);
+}
+
 bool same_person(const Asmuo& a, const Asmuo& b) {
     const std::int32_t first = leading_number(a.ID), second = leading_number(b.ID);
     if (first > 0 || second > 0) return first == second;
@@ -38,6 +44,11 @@ bool same_person(const Asmuo& a, const Asmuo& b) {
 
 void frm_reg_Registras::Sutarties_kodu_asmuo() {
     Kodu_asmuo = named_employee(*this);
+}
+
+void frm_reg_Registras::Sutarties_kodu_pradzia() {
+    Kodu_atmintis.clear();
+    Sutarties_kodu_asmuo();
 }
 
 // Only a choice while the record is written: browsing, a search's criteria
@@ -55,11 +66,17 @@ void frm_reg_Registras::Sutarties_darbuotojo_keitimas(int Index) {
         Kodu_asmuo = now;
         return;
     }
-    // The store holds no person's social-insurance number: the new person's
-    // is typed in.
-    run_step("Sutarties_darbuotojo_keitimas: code",
-             [&] { t_AK_GD.Text(DS_darbuotojo_kodas(leading_number(now.ID))); });
-    run_step("Sutarties_darbuotojo_keitimas: insurance", [&] { t_Sodra.Text(""); });
+    // The record's own person (or another named before) picked back gets what
+    // the fields held for him: the stored values the clerk never touched.
+    // The store holds no person's social-insurance number: a new person's is
+    // typed in.
+    Kodu_atmintis[person_key(Kodu_asmuo)] = {t_AK_GD.Text(), t_Sodra.Text()};
+    const auto held = Kodu_atmintis.find(person_key(now));
+    const std::string code =
+        held != Kodu_atmintis.end() ? held->second[0] : DS_darbuotojo_kodas(leading_number(now.ID));
+    const std::string insurance = held != Kodu_atmintis.end() ? held->second[1] : std::string();
+    run_step("Sutarties_darbuotojo_keitimas: code", [&] { t_AK_GD.Text(code); });
+    run_step("Sutarties_darbuotojo_keitimas: insurance", [&] { t_Sodra.Text(insurance); });
     Kodu_asmuo = now;
 }
 

@@ -31,9 +31,13 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
     ui::ComboBox& combo = b_Darbuotojas(Index);
     const registration::EmployeeField field = registration::kind_row(kind).employee;
     const bool contract = field == registration::EmployeeField::Contract;
+    // In view mode the side list stays the registers' list, so that a row
+    // picked there switches the register (the field takes the focus after
+    // "Baigti" too).
+    const bool entering = Naujas_irasas_tf || Redagavimas_tf || r.mFiltras;
     const bool works =
         (field == registration::EmployeeField::Typed || (contract && combo.ListIndex() >= 0)) &&
-        !r.mRegistro_keitimas;
+        !r.mRegistro_keitimas && entering;
     if (works) {
         Asmenu_parinkimas_tf = false;
         r.mPogrupis = registration::kDarbuotojai;

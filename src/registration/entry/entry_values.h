@@ -17,6 +17,9 @@ struct Entry_values {
     // Kind 60: the employee whose personal code and social-insurance number
     // the fields hold (Sutarties_kodu_asmuo).
     Asmuo Kodu_asmuo;
+    // Kind 60: what the code and insurance fields held for each other person
+    // the record named meanwhile (by person_key), so that he gets it back.
+    std::map<std::string, std::array<std::string, 2>> Kodu_atmintis;
     bool Administratorius_tf = false;         // some employee belongs to "Administracija"
     bool Asmenu_parinkimas_tf = false;        // a person picker is working
     bool Budu_parinkimas_tf = false;          // the working picker is the sending-method picker

@@ -44,7 +44,6 @@ enum Stulpelis : std::size_t {
     kPaskutinis = 10,
 };
 constexpr std::int32_t kLaisva_eilute = -1;
-constexpr int kAtostogu_rusis_su_patikra = 2;
 constexpr int kDarbo_dienu_daugiau = 15;
 
 // The row's days were entered by hand (a cleared cell holds "").
@@ -251,7 +250,8 @@ bool frm_reg_Registras::Atostogu_datu_patikra() {
         Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(r, true);
         const std::string name = Parinkti_pagal_ID(b_Darbuotojas(0), employee, false, true);
         z_Atostogaujantis.Caption(name);
-        if (b_Atostogu_rusis.ListIndex() != kAtostogu_rusis_su_patikra) continue;
+        // Every vacation type's line is a period asked for: each is checked,
+        // whatever place the type has in its list.
 
         const auto fail = [&](int text) {
             Klaidos_pranesimas(text, name);

@@ -21,6 +21,7 @@
 #include "registration/kind_numbers.h"
 #include "registration/listing/sort_key_block.h"
 #include "registration/listing/sort_keys.h"
+#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -365,7 +366,8 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
         case SortKey::NumberText:
             return number_text();
         case SortKey::SortNumber:
-            return Indekso_dalis(c(3), free_form ? 1 : 0);
+            return free_form ? Indekso_dalis(c(3), 1)
+                             : registration::number_sort_key(registration::Tekstas_po_bruksnelio(c(3)));
         case SortKey::Position: {
             char position[16];
             std::snprintf(position, sizeof position, "%04d", static_cast<int>(Eilute_l));

@@ -278,7 +278,7 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
         registration::Display_view view = registration::display_view(*this);
         registration::Buvusiu_darbuotoju_salinimas(view);
     });
-    if (k == registration::kDarbo_sutartys) Sutarties_kodu_asmuo();
+    if (k == registration::kDarbo_sutartys) Sutarties_kodu_pradzia();
 
     run_step("Laukeliu_isvalymas: active field", [&] {
         if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);

@@ -171,7 +171,7 @@ void Sutarties_darbuotojo_rodymas(Display_view& w, std::int32_t Eilute_l) {
 }
 
 void Sutarties_kodu_rodymas(Display_view& w, std::int32_t) {
-    w.Sutarties_kodu_asmuo();
+    w.Sutarties_kodu_pradzia();
 }
 
 // A record copied into a new one leaves its contract behind: the new record

@@ -55,7 +55,7 @@ struct Display_view {
     Names_of_ids Vardai_pagal_ID;
     std::function<std::string(bool, bool)> Vardu_tekstas;
     std::function<void(ui::ComboBox&, bool, const std::string&)> Isklotines_aktyvavimas;
-    std::function<void()> Sutarties_kodu_asmuo;
+    std::function<void()> Sutarties_kodu_pradzia;
 };
 
 Display_view display_view(frm_reg_Registras& w);

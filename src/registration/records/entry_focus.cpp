@@ -4,7 +4,9 @@
 #include "registration/records/entry_focus.h"
 
 #include "common/first_field_focus.h"
+#include "platform/ui/input.h"
 #include "registration/entry/typed_fields.h"
+#include "registration/register_kinds.h"
 #include "registration/registration_controls.h"
 
 namespace velmora {
@@ -21,12 +23,21 @@ bool keeps_letters(const RegistrationControls& w, const ui::Control& c) {
 
 }  // namespace
 
-void focus_first_entry_field(RegistrationControls& w) {
+void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l) {
     // A picker open in the side list (its check boxes shown, or the focus
     // given to it) is where the person goes next: a field's focus would
     // fill the side list with the field's own list.
-    const ui::ListView& side = w.lv_Isklotine;
-    if (side.Enabled() && (side.has_focus() || side.Checkboxes())) return;
+    ui::ListView& side = w.lv_Isklotine;
+    if (side.Enabled() && (side.has_focus() || side.Checkboxes())) {
+        // Left on the command pressed, a blank would press it again.
+        if (!side.has_focus() && side.Visible()) side.SetFocus();
+        return;
+    }
+    if (const char* first = registration::kind_row(Kind_l).first_field)
+        if (ui::Control* c = w.control_by_key(first); c && ui::input::tab_reaches(*c)) {
+            c->SetFocus();
+            return;
+        }
     focus_first_typed_field(w, [&w](const ui::Control& c) { return keeps_letters(w, c); });
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // Where the keys go once a command has made a record ready for typing.
 
+#include <cstdint>
+
 namespace velmora {
 
 class RegistrationControls;
 
 // A clerk types the record right after "Naujas", "Redaguoti" or the save of
-// a new record: the focus goes to the first field in tab order that typing
-// goes into (an editable text that keeps letters, the attachment's boxes
-// aside). A picker open in the side list keeps it: the person is picked
-// first (kind 4's vacationer).
-void focus_first_entry_field(RegistrationControls& w);
+// a new record. A picker open in the side list keeps the focus: the person is
+// picked first (kind 4's vacationer). A new record (`Kind_l`, 0 for an edit)
+// starts in its kind's first field as the kind table names it; otherwise, or
+// when that field cannot take the focus, the focus goes to the first field in
+// tab order that typing goes into (an editable text that keeps letters, the
+// attachment's boxes aside).
+void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l = 0);
 
 }  // namespace velmora

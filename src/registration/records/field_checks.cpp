@@ -50,6 +50,15 @@ std::vector<std::int32_t> list_ids(const std::string& list) {
     }
 }
 
+}  // namespace
+
+bool Asmuo_nurodytas(const std::string& ids) {
+    const std::vector<std::int32_t> list = list_ids(ids);
+    return std::any_of(list.begin(), list.end(), [](std::int32_t id) { return id != 0; });
+}
+
+namespace {
+
 bool is_employee(const Field_check_view& w, std::int32_t id) {
     for (const auto& row : w.Darbuotoju_duomenys)
         if (value_to_long(row[0]) == id) return true;

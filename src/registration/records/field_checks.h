@@ -33,6 +33,10 @@ void Laukelio_kopija(Field_check_view& w, int Stulpelis_l, const std::string& Te
 // (its free names left in Laisvi_vardai_t).
 std::string Asmenu_ID_sarasas(Field_check_view& w, const Asmenu_lentele& Lentele);
 
+// Whether a person ID list names somebody: an ID other than 0 (a free name's
+// is negative). An emptied picker leaves one nobody, "0".
+bool Asmuo_nurodytas(const std::string& ids);
+
 // The ID list `ids` of an edit, with the people of column `Stulpelis_l`'s
 // stored list who are no longer employees put back in their places: no list
 // offers them, so the clerk cannot have taken them off. Unchanged in new mode.

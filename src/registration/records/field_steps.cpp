@@ -4,6 +4,8 @@
 
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
+#include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
@@ -20,8 +22,11 @@ constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
 }  // namespace
 
+// The caption of an emptied picker is a blank, and its list one nobody.
 bool Atostogaujantys_nurodyti(Field_check_view& w) {
-    if (w.v_Atostogaujantis.Caption().empty()) return Klaida(kNenurodyta_kas_atostogaus);
+    if (text::trim(w.v_Atostogaujantis.Caption()).empty() ||
+        !Asmuo_nurodytas(Asmenu_ID_sarasas(w, w.Asmenys_1)))
+        return Klaida(kNenurodyta_kas_atostogaus);
     return true;
 }
 
@@ -93,7 +98,13 @@ bool Pastabu_darbuotojai(Field_check_view& w) {
 }
 
 bool Igaliotieji(Field_check_view& w) {
-    Laukelio_kopija(w, 4, Asmenu_ID_sarasas(w, w.Asmenys_1));
+    const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
+    // A holder typed as a free name counts in the names, not in the IDs.
+    if (!Asmuo_nurodytas(ids) && text::trim(w.Laisvi_vardai_t).empty()) {
+        Klaidos_tekstas(savi_pranesimai::kNenurodytas_igaliotinis);
+        return false;
+    }
+    Laukelio_kopija(w, 4, ids);
     // The free holders' names: shown in column 12, written from slot 15.
     w.Darbines_eilutes_langelis(12) = w.Laisvi_vardai_t;
     w.Irasomos_reiksmes[15] = w.Laisvi_vardai_t;

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/start_up.h"
@@ -56,6 +58,7 @@ struct CheckStep {
     int message = -1;               // List, Text, CompletedDate: the message for an empty text
     bool option = false;     // List: typed list; Text: upper case, trimmed; CompletedDate: empty is today
     std::int32_t value = 0;  // Constant
+    const char* nobody = nullptr;  // Persons: the text shown when the table names nobody
     bool (*custom)(Field_check_view&) = nullptr;
 };
 
@@ -110,6 +113,10 @@ constexpr CheckStep persons(int table, int group, int column) {
     CheckStep s = step(Step::Persons, column);
     s.table = table;
     s.group = group;
+    return s;
+}
+constexpr CheckStep named(CheckStep s, const char* nobody) {
+    s.nobody = nobody;
     return s;
 }
 constexpr CheckStep attachments(int paths, int ids) {
@@ -219,7 +226,7 @@ constexpr CheckStep kKind39[] = {date(),
                                  typed_list("b_Marke", 10, 4, kTuscia_marke),
                                  text("t_Registracijos_numeris", 5, kTuscias_valstybinis_numeris, true),
                                  text("b_Pagaminta", 6),
-                                 persons(kAsmenys_1, -1, 9),
+                                 named(persons(kAsmenys_1, -1, 9), savi_pranesimai::kNenurodytas_naudotojas),
                                  completed_date("t_Data_nuo(39)", 7, -1, false),
                                  text("t_Savininkas", 8),
                                  attachments(11, 14),
@@ -311,6 +318,10 @@ bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
             std::string ids = Asmenu_ID_sarasas(w, person_table(w, s.table));
             if (kind != registration::kAtostogu_isakymai && (s.table == kAsmenys_1 || s.table == kAsmenys_2))
                 ids = Isejusieji_islieka(w, s.column, ids);
+            if (s.nobody && !Asmuo_nurodytas(ids)) {
+                Klaidos_tekstas(s.nobody);
+                return false;
+            }
             if (s.group >= 0 &&
                 w.Grupiu_atmintis[static_cast<std::size_t>(s.group)][static_cast<std::size_t>(kind)] == 1)
                 ids = "-" + ids;

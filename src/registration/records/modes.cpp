@@ -59,13 +59,9 @@ void frm_reg_Registras::v_Nauja_Click() {
             Priedu_lentele.assign(1, Priedo_eilute{});
             Laukeliu_isvalymas();
             Komandu_busenos();
-            run_step("v_Nauja_Click: kind", [&] {
-                if (k == registration::kGaunami_dokumentai)
-                    t_Data(7).Text(short_date_text(settings::today()));
-                if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
-            });
+            Naujo_iraso_pradzia();
+            run_step("v_Nauja_Click: focus", [&] { focus_first_entry_field(*this, k); });
             Tuscio_iraso_isiminimas();
-            run_step("v_Nauja_Click: focus", [&] { focus_first_entry_field(*this); });
         } else if (Ivestas_darbas()) {
             // Unticked over typed work: asked as "Baigti" asks, the box ticked meanwhile.
             m.mBlokuoti_ivykius = true;
@@ -77,6 +73,14 @@ void frm_reg_Registras::v_Nauja_Click() {
         }
     }
     I.Caption(std::to_string(k));
+}
+
+void frm_reg_Registras::Naujo_iraso_pradzia() {
+    const std::int32_t k = module_values().mRegistro_tipas;
+    run_step("Naujo_iraso_pradzia", [&] {
+        if (k == registration::kGaunami_dokumentai) t_Data(7).Text(short_date_text(settings::today()));
+        if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
+    });
 }
 
 bool frm_reg_Registras::Naujieji_metai(std::int32_t Metai_l) {

@@ -32,8 +32,8 @@ namespace {
 // The catalogue has no text for these two.
 constexpr const char* kNaujas_numeris = "Nauja data netelpa tarp gretimų įrašų, todėl įrašas gaus numerį ";
 constexpr const char* kNera_indeksiuko = "Po šiuo numeriu nebėra laisvo numerio po „/“";
-// The sub-number box takes one character.
-constexpr std::int32_t kDidziausias_indeksiukas = 9;
+// The sub-number box takes two digits.
+constexpr std::int32_t kDidziausias_indeksiukas = 99;
 
 // A registration date text read as a date; false when it is none. A text the
 // variant reads as a date gives `out` its year even when it is no registration
@@ -273,11 +273,14 @@ bool frm_reg_Registras::Rezervacija_tinka() {
     if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
         date.year != Rezervacijos_metai_l)
         return false;
-    const std::string answer = Registro_numerio_max(Saraso_ID_l, date, 0);
+    // Named, the reservation is given its own number back while that lies in
+    // date order among the written records (another clerk's later number
+    // aside); otherwise the number the date takes comes back.
+    const std::string answer = Registro_numerio_max(Saraso_ID_l, date, 0, r.mRezervuotas_ID);
     if (answer.empty()) return false;
     const registration::NextNumber next = registration::next_number_from(answer, false);
     if (next.has_sub == registration::NextNumber::Sub::Has) return held.sub > 0 && held.main == next.number;
-    return held.sub == 0;
+    return held.sub == 0 && held.main == next.number;
 }
 
 // A held reservation that does not fit the date: one of another year is set

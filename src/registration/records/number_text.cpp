@@ -141,6 +141,23 @@ NextNumber next_number_from(const std::string& answer, bool supply) {
     return out;
 }
 
+std::string number_sort_key(std::string_view text) {
+    constexpr std::size_t kWidth = 10;
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end - i < kWidth) out.append(kWidth - (end - i), '0');
+        out.append(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
 MainAndSub main_and_sub(const std::string& text) {
     MainAndSub out;
     out.main = whole_at_start(text);

@@ -81,4 +81,8 @@ struct MainAndSub {
 };
 MainAndSub main_and_sub(const std::string& text);
 
+// What a number text sorts by: every run of digits zero-padded to ten, so
+// that numbers and sub-numbers order as numbers ("1-001/10" after "1-001/9").
+std::string number_sort_key(std::string_view text);
+
 }  // namespace velmora::registration

@@ -118,8 +118,10 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
+    Naujo_iraso_pradzia();
+    // Remembered as the focus leaves it: the side list's focus may fill it.
+    run_step("Save: focus", [&] { focus_first_entry_field(*this, module_values().mRegistro_tipas); });
     Tuscio_iraso_isiminimas();
-    run_step("Save: focus", [&] { focus_first_entry_field(*this); });
     return true;
 }
 

@@ -209,7 +209,7 @@ registration::Display_view registration::display_view(frm_reg_Registras& w) {
             [&w](ui::ComboBox& combo, bool forced, const std::string& caption) {
                 w.Isklotines_aktyvavimas(combo, forced, caption);
             },
-        .Sutarties_kodu_asmuo = [&w] { w.Sutarties_kodu_asmuo(); },
+        .Sutarties_kodu_pradzia = [&w] { w.Sutarties_kodu_pradzia(); },
     };
 }
 

@@ -13,6 +13,10 @@
 // whose entry or reservation is of another register than the one sent: the
 // record would leave the register it was numbered in.
 //
+// A written entry re-dated or renumbered leaves its former number retired
+// (store/numbering.h): no other document is given it, and the entry takes it
+// back when it wants it again.
+//
 // An edit sends, as its 30th value, the row-version mark its window read the
 // entry under (store/row_versions.h). When the entry was written or deleted
 // since, nothing is written and the answer says which: kChanged or kGone.
@@ -237,15 +241,22 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     const DateTime clock = reservation_clock(call.db, call.now);
     expire_reservations(call.db, register_id, clock);
     std::optional<EntryNumber> held;
+    ReservationRequest former;  // the number a written entry bore
     if (self > 0) {
-        const ado::Rowset row =
-            call.db.query("SELECT number_year, number_main, number_sub FROM entries WHERE id = $1", {self});
-        if (!row.rows.empty())
-            held = EntryNumber{row.rows[0][0].to_long(), row.rows[0][1].to_long(), row.rows[0][2].to_long()};
+        const ado::Rowset row = call.db.query(
+            "SELECT number_year, number_main, number_sub, state, number_text FROM entries WHERE id = $1",
+            {self});
+        if (!row.rows.empty()) {
+            const auto& r = row.rows[0];
+            held = EntryNumber{r[0].to_long(), r[1].to_long(), r[2].to_long()};
+            if (r[3].to_long() == 1) former.number = *held;
+            former.number_text = r[4].to_string();
+        }
     }
     // An ID this store never gave out names no record: written under it, it
     // would take the key the counter gives the next new record.
     if (self > 0 && !held && self > call.db.highest_id_given("entries")) return answer(0);
+    reclaim_number(call.db, register_id, self, wanted);
     const EntryNumber number = settle_number(call, clock, register_id, self, wanted, held);
 
     const int version = next_row_version(call.db);
@@ -274,6 +285,13 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     const std::string& sql = held ? update_sql() : insert_sql(self > 0);
     const int id = call.db.scalar(sql, values).to_long();
 
+    if (former.number.main > 0 && former.number != number) {
+        former.register_id = register_id;
+        former.company_id = call.integer(21);
+        former.user_id = call.integer(16);
+        former.supply = supply;
+        retire_number(call.db, id, former, call.now);
+    }
     if (kind == kVacationKind && held) prune_vacationers(call.db, id, call.text(14));
     return answer(id, version);
 }

@@ -13,7 +13,8 @@ std::string number_holders_sql(NumberForm form) {
                             ? "number_main = CAST($4 AS INTEGER) AND number_main > 0"
                             : "number_main = 0 AND number_text = $4";
     return std::string(
-               "SELECT id, state, registration_date, antraste, nedarbingumo_numeris, number_text FROM entries"
+               "SELECT CASE WHEN retired_from > 0 THEN retired_from ELSE id END AS id, state,"
+               " registration_date, antraste, nedarbingumo_numeris, number_text FROM entries"
                " WHERE register_id = $1 AND number_year = $2 AND (state = 1 OR reserved_at >= $3) AND ") +
            which + " ORDER BY id";
 }

@@ -24,7 +24,8 @@ enum class NumberForm { Numbered, Running, Text };
 
 // $1 register, $2 number year, $3 live reservations since, $4 the main
 // number (the text for NumberForm::Text), $5 the sub-number (Numbered):
-// the written entries and live reservations that hold it, by ID.
+// the written entries and live reservations that hold it, by ID (a number
+// retired from an entry is held by that entry).
 std::string number_holders_sql(NumberForm form);
 
 }  // namespace velmora::store

@@ -30,16 +30,29 @@ constexpr const char* kDone = "OK";
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 constexpr const char* kChanged = "PAKEISTA";  // nor this
 
-// The written number of an entry of the register, when it has one in the
-// numbering (free-form numbers have none).
-std::optional<EntryNumber> written_number(Database& db, int register_id, int entry_id) {
+// The number an entry of the register holds in the numbering, written or a
+// live reservation (free-form numbers have none).
+std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_id, const std::string& live) {
     const ado::Rowset rows = db.query(
         "SELECT number_year, number_main, number_sub FROM entries WHERE id = $1 AND register_id = $2"
-        " AND state = 1 AND number_main > 0",
-        {entry_id, register_id});
+        " AND (state = 1 OR (reserved_at >= $3 AND retired_from = 0)) AND number_main > 0",
+        {entry_id, register_id, live});
     if (rows.rows.empty()) return std::nullopt;
     const auto& row = rows.rows.front();
     return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
+}
+
+// The numbers of the year kept retired for the entry (store/numbering.h).
+std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
+    std::vector<EntryNumber> out;
+    for (const auto& row :
+         db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
+                  " AND number_year = $2 AND number_main > 0 AND state = 0 AND retired_from = $3"
+                  " ORDER BY number_main, number_sub",
+                  {register_id, year, entry_id})
+             .rows)
+        out.push_back(EntryNumber{year, whole(row[0]), whole(row[1])});
+    return out;
 }
 
 // Whether `date` still lies between the dates of the written entries numbered
@@ -80,12 +93,17 @@ std::string answer_giving(const EntryNumber& number) {
 //   number dated on or before @Data_d and M the highest sub-number under it,
 //   so that it files in as N/(M+1). A date before the year's first entry
 //   answers "0" (the number then goes to the end of the year's numbering).
-// - @Registro_ID_l: the written entry being re-dated (0 for a new one). While
+//   Where the entries dated after @Data_d hold numbers from L on and a number
+//   below L follows every number given out below it, that number is the one
+//   ("N", N+1 < L): the entry files in date order under a main number.
+// - @Registro_ID_l: the written entry being re-dated, or the reservation a
+//   new record holds (0 for neither). While
 //   @Data_d is of its number's year and still lies between the dates of the
 //   entries numbered just before and after it, the answer gives its own number
 //   back, so that an edit keeps it; otherwise the entry alone is left out of
 //   the look-ups, and a date before the year's first entry takes the end of
-//   the numbering at once, as the edit reserves nothing.
+//   the numbering at once, as the edit reserves nothing. A number retired
+//   from the entry (store/numbering.h) that fits the date is given back too.
 // - @Redaguojamas_indeksas_l: without @Registro_ID_l, the main number of an
 //   entry being re-dated; every entry under that number is left out.
 // Dates are stored as ISO texts, so the separator is not needed.
@@ -103,9 +121,14 @@ std::optional<ado::Rowset> number_max(Call& call) {
 
     const int year = date_year(date);
     if (entry_id > 0) {
-        const std::optional<EntryNumber> own = written_number(call.db, register_id, entry_id);
+        const std::optional<EntryNumber> own = own_number(call.db, register_id, entry_id, live_since(clock));
         if (own && own->year == year && fits_between_neighbours(call.db, register_id, entry_id, *own, date))
             return answer(answer_giving(*own));
+        // A number the entry bore before, kept retired for it, is its own again
+        // where it fits the date.
+        for (const EntryNumber& former : retired_numbers(call.db, register_id, entry_id, year))
+            if (fits_between_neighbours(call.db, register_id, entry_id, former, date))
+                return answer(answer_giving(former));
     }
     const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
     const std::string live = live_since(clock);
@@ -117,12 +140,23 @@ std::optional<ado::Rowset> number_max(Call& call) {
             " ORDER BY number_main DESC LIMIT 1",
             {register_id, year, edited, live, entry_id})));
     };
-    const Variant later = call.db.scalar(
-        "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
+    // The lowest number of an entry dated after the date: a number below it
+    // that follows every number given out there files the entry in date order
+    // (a document dated ahead under a typed number leaves those free). The
+    // numbers under the main number left out count as given out: they are
+    // the re-dated record's and its sub-numbers'.
+    const int first_later = whole(call.db.scalar(
+        "SELECT MIN(number_main) FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
         " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-        " AND id <> $6 LIMIT 1",
-        {register_id, date, last_day, year, edited, entry_id});
-    if (later.is_empty()) return answer(highest());
+        " AND id <> $6",
+        {register_id, date, last_day, year, edited, entry_id}));
+    if (first_later == 0) return answer(highest());
+    const int below = whole(call.db.scalar(
+        "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
+        " AND number_main < $3 AND (state = 1 OR reserved_at >= $4) AND id <> $5"
+        " ORDER BY number_main DESC LIMIT 1",
+        {register_id, year, first_later, live, entry_id}));
+    if (below + 1 < first_later) return answer(std::to_string(below));
 
     const int before = whole(call.db.scalar(
         "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date <= $2"
@@ -330,13 +364,18 @@ std::vector<Variant> year_entries_key(int register_id, int company_id, int year)
 // @Metai_l): deletes the written entries of the register and company
 // registered in the year @Metai_l, the year the window shows, with their
 // vacationer lines and the registrations of their files (the files stay on
-// the server). Other years and reservations held by other users stay. "OK".
+// the server), and the numbers of the year retired by re-dated entries. Other
+// years and reservations held by other users stay. "OK".
 std::optional<ado::Rowset> clear_register(Call& call) {
     const std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(3), call.integer(4));
     const std::string cleared = std::string(" IN (") + kYearEntries + ")";
     call.db.execute("DELETE FROM vacationers WHERE order_entry_id" + cleared, key);
     call.db.execute("DELETE FROM file_registrations WHERE entry_id" + cleared, key);
     call.db.execute("DELETE FROM entries WHERE id" + cleared, key);
+    call.db.execute(
+        "DELETE FROM entries WHERE register_id = $1 AND company_id = $2 AND state = 0 AND reserved_at = $3"
+        " AND number_year = $4",
+        {call.integer(1), call.integer(3), kRetiredAt, call.integer(4)});
     return single_value("Atsakymas", kDone);
 }
 

@@ -3,9 +3,11 @@
 // year.
 //
 // An entry is one row of registers, in the years of register_years (on or
-// switched off). Its number is the entry's number in the year's list; the
-// save, which sends no ID, finds the entry by company, year and number among
-// the entries on in that year.
+// switched off). Its number is the entry's number in the year's list, and it
+// is the register's own in every year the register is in: no other register
+// of those years bears it. An edit's save names its entry by ID; a save
+// without one (the older clients') finds the entry by company, year and
+// number among the entries on in that year, which that rule makes one.
 
 #include <cstdio>
 
@@ -68,62 +70,139 @@ bool has_documents_in(Database& db, int register_id, int year) {
                .to_long() > 0;
 }
 
-// prdok_Saraso_iraso_irasymas (@Saraso_iraso_irasymas_l, @Pavadinimas_t250,
-// @Identifikatorius_t10, @Priristo_BI_ID_l, @Laikotarpio_ID_l, @Atsakingo_ID_l,
-// @Pastaba_t255, @Elektroninis_l, @Modifikatoriaus_ID_l, @Imones_ID_l,
-// @Metai_t4[, @ID_l, @Versija_l]): answers the entry's ID and row version.
-// - An edit sends the edited entry's ID and the row-version mark it was read
-//   under (store/row_versions.h): when another user wrote or deleted it since,
-//   nothing is written and the ID answered is kChangedId or kGoneId.
-// - Number N of an entry on in the year: that entry is updated (the window's
-//   "overwrite?" has been asked).
-// - Number 0: a new entry with the year's next number.
-// - Any other N: when the user's last call deleted an entry for this save
-//   (a renumbering), that entry continues under N with its ID, years and use
-//   count; otherwise a new entry numbered N. A new entry is on in the year.
-std::optional<ado::Rowset> save_entry(Call& call) {
-    int number = call.integer(1);
-    const std::string identifier = call.text(3);
-    const int user = call.integer(9);
-    const int company = call.integer(10);
-    const int year = year_or_refuse(call.text(11));
-    Database& db = call.db;
-    const std::string at = moment_text(call.now);
-    if (call.count() >= 13)
-        if (auto refused =
-                refused_edit(edited_row_check(db, kRegisterYears, call.integer(12), call.integer(13), user)))
-            return refused;
+// Another live register of the company that bears `number` in a year the
+// entry `row` is in (on or off), in `year`, or, for an entry new in the
+// current year (`later` set), in a later year it will join; nullopt when none.
+std::optional<int> number_holder(Database& db, int company, int number, int row, int year, bool later) {
+    const Variant holder = db.scalar(
+        "SELECT r.id FROM registers r JOIN register_years y ON y.register_id = r.id"
+        " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.number = $2 AND r.id <> $3"
+        " AND (y.year = $4 OR ($5 = 1 AND y.year > $4)"
+        " OR y.year IN (SELECT year FROM register_years WHERE register_id = $3))"
+        " ORDER BY r.id LIMIT 1",
+        {company, number, row, year, later ? 1 : 0});
+    if (holder.is_empty() || holder.is_null()) return std::nullopt;
+    return static_cast<int>(holder.to_long());
+}
 
+// The entry a save writes: `id` empty for a new one; `live` when it is a
+// live entry; `replaced` the entry the user's renumbering deleted, which the
+// save continues (or brings back when it refuses); `refused` a refusal already
+// decided.
+struct SaveTarget {
     Variant id;
-    if (number > 0)
-        id = db.scalar(
-            "SELECT r.id FROM registers r JOIN register_years y ON y.register_id = r.id"
-            " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.number = $2 AND y.year = $3"
-            " AND y.active = 1 ORDER BY r.id LIMIT 1",
-            {company, number, year});
-    const bool found = !(id.is_empty() || id.is_null());
-    if (!found && number <= 0) {
+    bool live = false;
+    std::optional<int> replaced;
+    int number = 0;
+    std::optional<ado::Rowset> refused;
+};
+
+// An edit names its entry by ID: the live entry of the company, or the one
+// the same user's renumbering deleted a moment ago. Number 0 keeps its number.
+SaveTarget target_by_id(Call& call, int given, int number, int company, int user) {
+    SaveTarget t;
+    t.number = number;
+    if (live_row_company(call.db, kRegisterYears, given) == company) {
+        t.live = true;
+    } else if (pending_replacement(call.db, kRegisterYears, company, user, call.now) == given) {
+        t.replaced = given;
+    } else {
+        t.refused = saved_row(kGoneId, 0);
+        return t;
+    }
+    t.id = given;
+    if (number <= 0)
+        t.number =
+            static_cast<int>(call.db.scalar("SELECT number FROM registers WHERE id = $1", {given}).to_long());
+    return t;
+}
+
+// A save without an ID (the older clients'): see save_entry.
+SaveTarget target_by_number(Call& call, int number, int company, int user, int year) {
+    Database& db = call.db;
+    SaveTarget t;
+    t.number = number;
+    if (number <= 0) {
         // Switched-off entries keep their numbers too: a new one never repeats
         // them, nor a number of a later year it will join.
         const Variant highest = db.scalar(
             "SELECT MAX(r.number) FROM registers r JOIN register_years y ON y.register_id = r.id"
             " WHERE r.company_id = $1 AND r.deleted_at = '' AND y.year BETWEEN $2 AND $3",
             {company, year, year == call.now.year ? kLastYear : year});
-        number = (highest.is_null() || highest.is_empty() ? 0 : highest.to_long()) + 1;
-    } else if (!found) {
-        if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now))
-            id = *replaced;
-    } else if (const auto replaced = pending_replacement(db, kRegisterYears, company, user, call.now);
-               replaced && *replaced != id.to_long() && has_documents(db, id.to_long())) {
+        t.number = (highest.is_null() || highest.is_empty() ? 0 : highest.to_long()) + 1;
+        return t;
+    }
+    t.id = db.scalar(
+        "SELECT r.id FROM registers r JOIN register_years y ON y.register_id = r.id"
+        " WHERE r.company_id = $1 AND r.deleted_at = '' AND r.number = $2 AND y.year = $3"
+        " AND y.active = 1 ORDER BY r.id LIMIT 1",
+        {company, number, year});
+    t.live = !(t.id.is_empty() || t.id.is_null());
+    t.replaced = pending_replacement(db, kRegisterYears, company, user, call.now);
+    if (!t.live) {
+        if (t.replaced) t.id = *t.replaced;
+    } else if (t.replaced && *t.replaced != t.id.to_long() && has_documents(db, t.id.to_long())) {
         // A renumbering onto a register that holds documents would hand them
-        // to another register: the renumbered one comes back as it was.
-        revive(db, kRegisterYears, *replaced);
+        // to another register.
+        t.refused = saved_row(0, 0);
+    }
+    return t;
+}
+
+// Whether the entry's number clashes: another register bears it in a year
+// of the entry. A number the entry already bears is left as it is found: a
+// save of its other fields is never refused for a clash an older store may
+// hold.
+bool number_clashes(Call& call, const SaveTarget& t, int company, int year) {
+    const bool added = t.id.is_empty() || t.id.is_null();
+    const int row = added ? 0 : static_cast<int>(t.id.to_long());
+    if (!added && call.db.scalar("SELECT number FROM registers WHERE id = $1", {row}).to_long() == t.number)
+        return false;
+    return number_holder(call.db, company, t.number, row, year, added && year == call.now.year).has_value();
+}
+
+// prdok_Saraso_iraso_irasymas (@Saraso_iraso_irasymas_l, @Pavadinimas_t250,
+// @Identifikatorius_t10, @Priristo_BI_ID_l, @Laikotarpio_ID_l, @Atsakingo_ID_l,
+// @Pastaba_t255, @Elektroninis_l, @Modifikatoriaus_ID_l, @Imones_ID_l,
+// @Metai_t4[, @ID_l, @Versija_l]): answers the entry's ID and row version.
+// - An edit sends the edited entry's ID and the row-version mark it was read
+//   under (store/row_versions.h): when another user wrote or deleted it since,
+//   nothing is written and the ID answered is kChangedId or kGoneId. The
+//   entry written is the one of that ID, never one found by its number; a
+//   renumbering (the window deletes the entry, then saves it) continues it.
+//   Number 0 keeps its number.
+// - Without an ID: number N of an entry on in the year updates that entry
+//   (the window's "overwrite?" has been asked; refused, answering 0, when a
+//   renumbering would so take a register that holds documents); number 0 is
+//   a new entry with the next number; any other N continues the entry the
+//   user's last call deleted for this save, else is a new entry numbered N.
+//   A new entry is on in the year.
+// - A number another register bears in a year the entry is in is refused:
+//   nothing is written and the ID answered is kNumberTakenId.
+// A refused renumbering brings the renumbered entry back as it was.
+std::optional<ado::Rowset> save_entry(Call& call) {
+    const std::string identifier = call.text(3);
+    const int user = call.integer(9);
+    const int company = call.integer(10);
+    const int year = year_or_refuse(call.text(11));
+    Database& db = call.db;
+    const int given = call.count() >= 12 ? call.integer(12) : 0;
+    if (call.count() >= 13)
+        if (auto refused = refused_edit(edited_row_check(db, kRegisterYears, given, call.integer(13), user)))
+            return refused;
+
+    SaveTarget t = given > 0 ? target_by_id(call, given, call.integer(1), company, user)
+                             : target_by_number(call, call.integer(1), company, user, year);
+    if (!t.refused && number_clashes(call, t, company, year)) t.refused = saved_row(kNumberTakenId, 0);
+    if (t.refused) {
+        if (t.replaced) revive(db, kRegisterYears, *t.replaced);
         drop_pending(db, kRegisterYears, company, user);
-        return saved_row(0, 0);
+        return t.refused;
     }
 
     const int version = next_row_version(db);
-    const std::vector<Variant> fields{number,
+    const std::string at = moment_text(call.now);
+    const std::vector<Variant> fields{t.number,
                                       call.text(2),
                                       identifier,
                                       kind_of(identifier),
@@ -135,11 +214,11 @@ std::optional<ado::Rowset> save_entry(Call& call) {
                                       user,
                                       at,
                                       version};
-    const bool added = id.is_empty() || id.is_null();
+    const bool added = t.id.is_empty() || t.id.is_null();
     if (added) {
         std::vector<Variant> values{company};
         values.insert(values.end(), fields.begin(), fields.end());
-        id = db.scalar(
+        t.id = db.scalar(
             "INSERT INTO registers (company_id, number, name, identifier, kind, electronic, period_item_id,"
             " responsible_item_id, notes, linked_case_file_id, created_by, created_at, modified_by,"
             " modified_at, row_version) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $11, $12, "
@@ -147,19 +226,19 @@ std::optional<ado::Rowset> save_entry(Call& call) {
             " RETURNING id",
             values);
     } else {
-        std::vector<Variant> values{id};
+        std::vector<Variant> values{t.id};
         values.insert(values.end(), fields.begin(), fields.end());
         db.execute(
             "UPDATE registers SET number = $2, name = $3, identifier = $4, kind = $5, electronic = $6,"
             " period_item_id = $7, responsible_item_id = $8, notes = $9, linked_case_file_id = $10,"
             " modified_by = $11, modified_at = $12, row_version = $13 WHERE id = $1",
             values);
-        if (!found) revive(db, kRegisterYears, id.to_long());
+        if (!t.live) revive(db, kRegisterYears, t.id.to_long());
     }
-    if (!found) set_year_active(db, kRegisterYears, id.to_long(), year, true);
-    if (added) join_formed_years(db, kRegisterYears, id.to_long(), company, year, call.now.year);
+    if (!t.live) set_year_active(db, kRegisterYears, t.id.to_long(), year, true);
+    if (added) join_formed_years(db, kRegisterYears, t.id.to_long(), company, year, call.now.year);
     drop_pending(db, kRegisterYears, company, user);
-    return saved_row(id.to_long(), version);
+    return saved_row(t.id.to_long(), version);
 }
 
 // prdok_Saraso_skaitymas (@Imones_ID_l, @Metu_filtras_t6): the entries whose

@@ -12,6 +12,8 @@ namespace velmora::store {
 
 constexpr int kChangedId = -1;  // no row has an ID below 1
 constexpr int kGoneId = -2;
+// A register-list save whose number another register bears in a year of the entry.
+constexpr int kNumberTakenId = -3;
 
 inline ado::Rowset saved_row(const Variant& id, int version) {
     return ado::Rowset{{"ID", "Versija"}, {{id, version}}};

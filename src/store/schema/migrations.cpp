@@ -25,11 +25,12 @@ extern const char* const kSchemaV9;
 extern const char* const kSchemaV10Sqlite;
 extern const char* const kSchemaV10Postgres;
 void report_v10(Database& db);
+extern const char* const kSchemaV11;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 9> kMigrations{{
+const std::array<Migration, 10> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -41,6 +42,7 @@ const std::array<Migration, 9> kMigrations{{
     {9, "row versions of registers, plan nodes, list items and contracts", schema::kSchemaV9},
     {10, "one form of number texts on both engines", "", schema::kSchemaV10Sqlite, schema::kSchemaV10Postgres,
      schema::report_v10},
+    {11, "numbers retired from re-dated entries", schema::kSchemaV11},
 }};
 
 constexpr std::string_view kLedger =
