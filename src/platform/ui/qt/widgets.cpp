@@ -172,6 +172,19 @@ WhenDisabled field_background(Color c) {
     return static_cast<std::uint32_t>(c) & 0x80000000u ? WhenDisabled::Inherited : WhenDisabled::Readable;
 }
 
+// A command looks unusable when it is disabled itself. One that only lies in
+// a frame that cannot be used (a record's person picker in browse mode, its
+// caption the person's name) keeps its text, as the original's toolkit drew
+// it: the frame refuses the clicks.
+void command_text(QPushButton* q, const CommandButton& b) {
+    const QColor off = QApplication::palette().color(b.Enabled() ? QPalette::Active : QPalette::Disabled,
+                                                     QPalette::ButtonText);
+    QPalette p = q->palette();
+    if (p.color(QPalette::Disabled, QPalette::ButtonText) == off) return;
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, off);
+    q->setPalette(p);
+}
+
 template <class W, class F>
 void if_changed(W* w, const F& value, F (W::*get)() const, void (W::*set)(const F&)) {
     if ((w->*get)() != value) (w->*set)(value);
@@ -508,6 +521,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                                                  &QAbstractButton::setText);
             q->setDefault(button.Default());
             if (button.Style() == vbButtonGraphical) set_role(q, QPalette::Button, button.BackColor());
+            command_text(q, button);
             break;
         }
         case Kind::Frame: {
