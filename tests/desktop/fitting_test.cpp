@@ -8,8 +8,10 @@
 // screen's size and the text's size are the X server's and Qt's at start-up,
 // so this program runs itself again once for each laptop screen.
 
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -129,6 +131,25 @@ struct Fitting : OnX {
         }
         return out;
     }
+    // The combos whose face cuts the text they show.
+    std::string cut_combos(const ui::Form& f) {
+        renderer->sync();
+        std::string out;
+        for (const ui::Control* c : f.Controls()) {
+            auto* q = qobject_cast<QComboBox*>(renderer->widget(*c));
+            if (!q || !q->isVisible() || q->currentText().isEmpty()) continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(q);
+            opt.editable = q->isEditable();
+            const QRect face =
+                q->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, q);
+            const int needed = QFontMetrics(q->font()).horizontalAdvance(q->currentText());
+            if (needed > face.width() - 2)
+                out += c->control_key() + " shows " + std::to_string(face.width() - 2) + " of " +
+                       std::to_string(needed) + " px of \"" + q->currentText().toStdString() + "\"; ";
+        }
+        return out;
+    }
     // Why the view hides the content's left edge although the control with
     // the focus would show beside it, or "".
     std::string left_edge_hidden(const ui::Form& f) {
@@ -191,6 +212,11 @@ TEST_F(Fitting, EveryWindowFitsTheScreen) {
     auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
     auto& plan = window_named<frm_reg_bylos>("frm_reg_bylos");
     auto& editor = window_named<frm_reg_Darbo_sutartis>("frm_reg_Darbo_sutartis");
+    list.Show(ui::vbModeless);
+    ASSERT_NE(shown(list), nullptr);
+    // Its fields show their short texts whole (the filling period's too).
+    EXPECT_EQ(cut_combos(list), "");
+    list.Hide();
     for (ui::Form* f : std::vector<ui::Form*>{&list, &plan, &editor}) {
         SCOPED_TRACE(f->Name());
         f->Show(ui::vbModeless);
