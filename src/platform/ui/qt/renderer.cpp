@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/shell/desktop.h"
@@ -359,6 +360,8 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
 
     if (first_show && !e.placed) {
         e.placed = true;
+        e.opening = true;
+        reveal_focus_later(f);  // a view scrolled before the unload starts again
         // Where the window starts: its own place, the screen's middle, or the
         // middle of the window it opens over.
         const int outer_w = fitted.width() + px_x(f.Width()) - inner_w;
@@ -398,6 +401,7 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     }
     Control* active = f.ActiveControl();
     const bool moved = e.focused != active;
+    const bool reveal = std::exchange(e.reveal, false);
     if (moved) {
         for (Control* c : {e.focused, active})
             if (c && controls_.count(c)) apply(*c);
@@ -415,8 +419,9 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     QWidget* now = QApplication::focusWidget();
     if (now != target && !target->isAncestorOf(now)) target->setFocus(Qt::OtherFocusReason);
     mark_focus(target);
-    // The control the focus went to is scrolled into view.
-    if (moved && e.scroll && e.content && e.content->isAncestorOf(target)) {
+    // The control the focus went to, or a key was pressed in, is scrolled
+    // into view; not while the window opens.
+    if ((moved || reveal) && !e.opening && e.scroll && e.content && e.content->isAncestorOf(target)) {
         fit_content(f, e);
         bring_into_view(e, *target);
     }
@@ -490,9 +495,20 @@ void Renderer::Impl::reveal_focus_later(Form& f) {
             e.scroll->horizontalScrollBar()->setValue(0);
             e.scroll->verticalScrollBar()->setValue(0);
             QWidget* target = e.focused ? widget(*e.focused) : nullptr;
-            if (target && target->isVisible() && e.content->isAncestorOf(target)) bring_into_view(e, *target);
+            if (!e.opening && target && target->isVisible() && e.content->isAncestorOf(target))
+                bring_into_view(e, *target);
         },
         Qt::QueuedConnection);
+}
+
+void Renderer::Impl::person_acts(Form& f, bool key) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    it->second.opening = false;
+    if (!key) return;
+    it->second.reveal = true;
+    dirty_windows_.insert(&f);
+    schedule();
 }
 
 void Renderer::Impl::unless_maximised(Form& f) {
