@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -289,7 +290,13 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
     if (p != w->palette()) w->setPalette(p);
     w->setAutoFillBackground(true);
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A window shown for an owner is the desktop's dialog of the owner's
+    // window: kept in front of it (WM_TRANSIENT_FOR), and modal over it where
+    // the owner waits for it (disabled as it shows; decided then, so that a
+    // short wait of the owner's own does not show the window again).
+    QWidget* owner = f.owner() ? widget(*f.owner()) : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    Qt::WindowFlags flags = (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const int border = f.BorderStyle();
     if (!f.has_title_bar()) flags = Qt::Window | Qt::FramelessWindowHint;
     if (border == vbFixedToolWindow || border == vbSizableToolWindow) flags |= Qt::Tool;
@@ -299,12 +306,20 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         if (f.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (f.AlwaysOnTop()) flags |= Qt::WindowStaysOnTopHint;
-    const Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal : Qt::NonModal;
-    if (w->windowFlags() != flags || w->windowModality() != modality) {
+    Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (modality == Qt::NonModal && owner &&
+        (e.shown ? w->windowModality() == Qt::WindowModal : !f.owner()->Enabled()))
+        modality = Qt::WindowModal;
+    QWindow* const transient_for = owner ? owner->windowHandle() : nullptr;
+    const QWindow* now_for = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    if (w->windowFlags() != flags || w->windowModality() != modality || now_for != transient_for) {
         const bool was_shown = w->isVisible();
         if (was_shown) w->hide();
         w->setWindowFlags(flags);
         w->setWindowModality(modality);
+        // Named before the window maps: the desktop reads it then.
+        if (transient_for) w->winId();
+        if (QWindow* own = w->windowHandle()) own->setTransientParent(transient_for);
         if (was_shown) w->show();
     }
 
