@@ -1,7 +1,18 @@
 #pragma once
 // Opening the auxiliary-list editor for the list of the active field.
 
+#include "platform/ui/types.h"
+
 namespace velmora {
+
+// The key that opens, from a list's field, the editor of its list: the same in
+// every window (the registration window's side pick list takes Enter and F4
+// too), and the field's tip that says so.
+inline constexpr int kRedaktoriaus_klavisas = ui::vbKeyF2;
+inline constexpr const char* kRedaktoriaus_patarimas = "F2 – pagalbinio sąrašo redagavimas";
+inline bool Redaktoriaus_klavisas(int KeyCode, int Shift) {
+    return KeyCode == kRedaktoriaus_klavisas && Shift == 0;
+}
 
 // Shows the editor frm_reg_Pagalbines, modeless, for the list in mPogrupis,
 // after disabling the window that owns that list: the documentation plan for

@@ -126,9 +126,11 @@ void frm_reg_Registru_sarasas::design() {
     // Wide enough for "Kalendoriniai metai" at the installed fonts (1365 showed
     // "Kalendori"); the responsible unit's combo gives up the room.
     b_Laikotarpis.Move(1620, 1680, 2520, 390);
+    b_Laikotarpis.ToolTipText(kRedaktoriaus_patarimas);
     b_Atsakingas.Font(arial(12, false));
     b_Atsakingas.Text("Tęstinis");
     b_Atsakingas.Move(4215, 1680, 2670, 390);
+    b_Atsakingas.ToolTipText(kRedaktoriaus_patarimas);
 
     lv_Sarasas.View(3);
     lv_Sarasas.Move(120, 2280, 14820, 7900);

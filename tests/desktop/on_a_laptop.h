@@ -31,6 +31,10 @@ struct OnALaptop : OnX {
         QWidget* win = renderer->widget(f);
         return win ? win->findChild<QScrollArea*>() : nullptr;
     }
+    // Along one axis: the whole of a control that fits the view, else its start.
+    static bool shown_along(int start, int size, int view) {
+        return start >= 0 && (size <= view ? start + size <= view : start < view);
+    }
     // Why the view does not show the content's top left corner, or "": a
     // window opens so, whatever control the focus starts in.
     std::string not_at_top_left(const ui::Form& f) {
@@ -42,8 +46,8 @@ struct OnALaptop : OnX {
                " px down";
     }
     // The controls the view does not show: whole where they fit in it, else
-    // as much of them as it holds from their top left corner; of one named
-    // `from_start` (a long caption) its left end.
+    // (across or down) from their start edge on; of one named `from_start`
+    // (a long caption) its left end.
     std::string out_of_view(const ui::Form& f, const std::vector<const ui::Control*>& controls,
                             const ui::Control* from_start = nullptr) {
         renderer->sync();
@@ -57,9 +61,10 @@ struct OnALaptop : OnX {
                 out += c->control_key() + " not shown; ";
                 continue;
             }
-            QRect place(w->mapTo(area->viewport(), QPoint(0, 0)), w->size().boundedTo(view.size()));
-            if (c == from_start) place.setWidth(std::min(place.width(), 40));
-            if (!view.contains(place)) out += c->control_key() + " out of view; ";
+            const QPoint at = w->mapTo(area->viewport(), QPoint(0, 0));
+            const int width = c == from_start ? std::min(w->width(), 40) : w->width();
+            if (!shown_along(at.x(), width, view.width()) || !shown_along(at.y(), w->height(), view.height()))
+                out += c->control_key() + " out of view; ";
         }
         return out;
     }

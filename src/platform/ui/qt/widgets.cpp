@@ -261,15 +261,17 @@ void fit_open_list(QComboBox* w) {
                                st->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
 }
 
-// A face too narrow for the chosen text shows the whole of it as its tip.
-void tip_cut_face(QComboBox* w) {
+// A face too narrow for the chosen text shows the whole of it as its tip,
+// above the combo's own tip.
+void tip_cut_face(QComboBox* w, const ComboBox& c) {
     QStyleOptionComboBox opt;
     opt.initFrom(w);
     opt.editable = w->isEditable();
     const QRect face = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
     const QString text = w->currentText();
     if (text.isEmpty() || QFontMetrics(w->font()).horizontalAdvance(text) <= face.width() - 2) return;
-    w->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap));
+    const QString own = to_qstring(c.ToolTipText());
+    w->setToolTip(Qt::convertFromPlainText(own.isEmpty() ? text : text + u'\n' + own, Qt::WhiteSpaceNoWrap));
 }
 
 void apply_combo(ComboBox& c, QComboBox* w) {
@@ -287,7 +289,7 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     }
     if (w->currentIndex() != c.ListIndex()) w->setCurrentIndex(c.ListIndex());
     if (auto* e = w->lineEdit()) set_text(e, c);
-    tip_cut_face(w);
+    tip_cut_face(w, c);
     set_role(w, QPalette::Base, c.BackColor(), field_background(c.BackColor()));
     set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Readable);
     set_role(w, QPalette::ButtonText, c.ForeColor(), WhenDisabled::Readable);  // a list-only face
