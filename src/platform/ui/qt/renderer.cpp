@@ -292,11 +292,19 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
 
     // A window shown for an owner is the desktop's dialog of the owner's
     // window: kept in front of it (WM_TRANSIENT_FOR), and modal over it where
-    // the owner waits for it (disabled as it shows; decided then, so that a
-    // short wait of the owner's own does not show the window again).
-    QWidget* owner = f.owner() ? widget(*f.owner()) : nullptr;
-    if (owner && !owner->isVisible()) owner = nullptr;
-    Qt::WindowFlags flags = (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // the owner waits for it (disabled). Decided as it shows: what its owner
+    // does meanwhile (a short wait of its own, closing) never shows it again.
+    QWindow* transient_for = nullptr;
+    bool modal_over = false;
+    if (e.shown) {
+        transient_for = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        modal_over = w->windowModality() == Qt::WindowModal;
+    } else if (QWidget* owner = f.owner() ? widget(*f.owner()) : nullptr; owner && owner->isVisible()) {
+        transient_for = owner->windowHandle();
+        modal_over = !f.owner()->Enabled();
+    }
+    Qt::WindowFlags flags =
+        (transient_for ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const int border = f.BorderStyle();
     if (!f.has_title_bar()) flags = Qt::Window | Qt::FramelessWindowHint;
     if (border == vbFixedToolWindow || border == vbSizableToolWindow) flags |= Qt::Tool;
@@ -306,11 +314,9 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         if (f.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (f.AlwaysOnTop()) flags |= Qt::WindowStaysOnTopHint;
-    Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal : Qt::NonModal;
-    if (modality == Qt::NonModal && owner &&
-        (e.shown ? w->windowModality() == Qt::WindowModal : !f.owner()->Enabled()))
-        modality = Qt::WindowModal;
-    QWindow* const transient_for = owner ? owner->windowHandle() : nullptr;
+    const Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal
+                                        : modal_over ? Qt::WindowModal
+                                                     : Qt::NonModal;
     const QWindow* now_for = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
     if (w->windowFlags() != flags || w->windowModality() != modality || now_for != transient_for) {
         const bool was_shown = w->isVisible();
