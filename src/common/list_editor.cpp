@@ -23,9 +23,11 @@ const char* owner_of(std::int32_t list) {
 void Pagalbiniu_formos_atidarymas() {
     // Only a window that exists is disabled: asking for one that was never
     // opened must not make it.
-    if (const char* owner = owner_of(registration_values().mPogrupis))
-        if (ui::Form* window = existing_window(owner)) window->Enabled(false);
-    if (ui::Form* editor = window_instance("frm_reg_Pagalbines")) editor->Show(ui::vbModeless);
+    const char* owner = owner_of(registration_values().mPogrupis);
+    ui::Form* caller = existing_window(owner ? owner : "frm_reg_Registras");
+    if (owner && caller) caller->Enabled(false);
+    // The editor is its caller's: the desktop keeps it in front of that window.
+    if (ui::Form* editor = window_instance("frm_reg_Pagalbines")) editor->Show(ui::vbModeless, caller);
 }
 
 }  // namespace velmora

@@ -1,13 +1,26 @@
 #pragma once
 // Opening the auxiliary-list editor for the list of the active field.
 
+#include "platform/ui/types.h"
+
 namespace velmora {
+
+// The key that opens, from a list's field, the editor of its list: the same in
+// every window (the registration window's side pick list takes Enter and F4
+// too), and the field's tip that says so.
+inline constexpr int kRedaktoriaus_klavisas = ui::vbKeyF2;
+inline constexpr const char* kRedaktoriaus_patarimas = "F2 – pagalbinio sąrašo redagavimas";
+inline bool Redaktoriaus_klavisas(int KeyCode, int Shift) {
+    return KeyCode == kRedaktoriaus_klavisas && Shift == 0;
+}
 
 // Shows the editor frm_reg_Pagalbines, modeless, for the list in mPogrupis,
 // after disabling the window that owns that list: the documentation plan for
 // lists 9, 22 and 23, the register list for 12 and 13, the contract editor for
 // 30 to 39. The registration window, which opens every other list, stays
-// enabled. The editor enables its owner again when it closes.
+// enabled. The editor is shown for the window that owns the list (the
+// registration window for its own), which keeps it in front; it enables a
+// disabled owner again when it closes.
 void Pagalbiniu_formos_atidarymas();
 
 }  // namespace velmora

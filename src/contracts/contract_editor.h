@@ -207,7 +207,7 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     // The auxiliary list a list combo shows; 0 for any other control.
     std::int32_t Saraso_numeris(const ui::ComboBox& Laukelis) const;
     void Saraso_Click(ui::ComboBox& Laukelis);
-    void Saraso_KeyDown(ui::ComboBox& Laukelis, int& KeyCode);
+    void Saraso_KeyDown(ui::ComboBox& Laukelis, int& KeyCode, int Shift);
     void Saraso_LostFocus(ui::ComboBox& Laukelis);
     void b_Miestas_LostFocus(int Index);
     void b_Pasto_serveris_LostFocus(int Index);

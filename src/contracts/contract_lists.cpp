@@ -40,14 +40,17 @@ void frm_reg_Darbo_sutartis::connect_list_events() {
                                 &b_Darbo_laiko_norma, &b_Dokumento_tipas, &b_Sutarimas_del}) {
         combo->Click = [this, combo] { Saraso_Click(*combo); };
         combo->GotFocus = [this, combo] { Saraso_Click(*combo); };
-        combo->KeyDown = [this, combo](int& KeyCode, int) { Saraso_KeyDown(*combo, KeyCode); };
+        combo->KeyDown = [this, combo](int& KeyCode, int Shift) { Saraso_KeyDown(*combo, KeyCode, Shift); };
+        combo->ToolTipText(kRedaktoriaus_patarimas);
         combo->LostFocus = [this, combo] { Saraso_LostFocus(*combo); };
     }
     for (auto* array : {&b_Miestas, &b_Pasto_serveris}) {
         array->on(&ui::ComboBox::Click, [this, array](int i) { Saraso_Click((*array)(i)); });
         array->on(&ui::ComboBox::GotFocus, [this, array](int i) { Saraso_Click((*array)(i)); });
-        array->on(&ui::ComboBox::KeyDown,
-                  [this, array](int i, int& KeyCode, int) { Saraso_KeyDown((*array)(i), KeyCode); });
+        array->on(&ui::ComboBox::KeyDown, [this, array](int i, int& KeyCode, int Shift) {
+            Saraso_KeyDown((*array)(i), KeyCode, Shift);
+        });
+        for (ui::ComboBox* member : array->all()) member->ToolTipText(kRedaktoriaus_patarimas);
     }
     b_Miestas.on(&ui::ComboBox::LostFocus, [this](int i) { b_Miestas_LostFocus(i); });
     b_Pasto_serveris.on(&ui::ComboBox::LostFocus, [this](int i) { b_Pasto_serveris_LostFocus(i); });
@@ -88,7 +91,10 @@ void frm_reg_Darbo_sutartis::Saraso_Click(ui::ComboBox& Laukelis) {
     Pasirinkimo_fiksavimas(Laukelis);
 }
 
-void frm_reg_Darbo_sutartis::Saraso_KeyDown(ui::ComboBox& Laukelis, int& KeyCode) {
+void frm_reg_Darbo_sutartis::Saraso_KeyDown(ui::ComboBox& Laukelis, int& KeyCode, int Shift) {
+    // The list's editor, as a double click on its frame opens it.
+    if (const std::int32_t list = Saraso_numeris(Laukelis); list > 0 && Redaktoriaus_klavisas(KeyCode, Shift))
+        Saraso_redagavimas(list, Laukelis.Index());
     if (KeyCode != kEnter) return;
     if (Laukelis.Name() == "b_Miestas")
         b_Miestas_LostFocus(Laukelis.Index());

@@ -53,17 +53,21 @@ void frm_reg_bylos::connect_life_events() {
                   {b_Atsakingas, z_Atsakingas, plan::kAtsakingi}};
     for (const auto& l : laukai) {
         ui::ComboBox* box = &l.laukelis;
+        ui::Label* nuoroda = &l.nuoroda;
         const std::int32_t list = l.sarasas;
         box->Click = [this, box, list] { Saraso_combo_Click(*box, list); };
         box->LostFocus = [this, box, list] { Saraso_combo_LostFocus(*box, list); };
-        box->KeyDown = [this, box, list](int& KeyCode, int) {
+        box->KeyDown = [this, box, nuoroda, list](int& KeyCode, int Shift) {
             if (KeyCode == ui::vbKeyReturn) Saraso_combo_LostFocus(*box, list);
+            // The link label's editor, by key.
+            if (Redaktoriaus_klavisas(KeyCode, Shift) && nuoroda->Enabled()) nuoroda->Click();
             // The focus goes on to the index, not to the next control in order.
             if (box == &b_Atsakingas && KeyCode == ui::vbKeyTab) {
                 if (t_Indeksas.SetFocus()) KeyCode = 0;
             }
         };
-        l.nuoroda.Click = [list] {
+        box->ToolTipText(kRedaktoriaus_patarimas);
+        nuoroda->Click = [list] {
             registration_values().mPogrupis = list;
             Pagalbiniu_formos_atidarymas();
         };

@@ -14,6 +14,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/error_box.h"
 #include "common/first_field_focus.h"
+#include "common/list_editor.h"
 #include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -535,11 +536,13 @@ void frm_reg_Registru_sarasas::aux_combo_click(int list, ui::ComboBox& combo) {
     registration_values().mPagalbines_ID[static_cast<std::size_t>(list)] = id;
 }
 
-void frm_reg_Registru_sarasas::b_Laikotarpis_KeyDown(int& KeyCode, int) {
+void frm_reg_Registru_sarasas::b_Laikotarpis_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == ui::vbKeyReturn) b_Laikotarpis_LostFocus();
+    if (Redaktoriaus_klavisas(KeyCode, Shift) && z_Laikotarpis.Enabled()) z_Laikotarpis_Click();
 }
-void frm_reg_Registru_sarasas::b_Atsakingas_KeyDown(int& KeyCode, int) {
+void frm_reg_Registru_sarasas::b_Atsakingas_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == ui::vbKeyReturn) b_Atsakingas_LostFocus();
+    if (Redaktoriaus_klavisas(KeyCode, Shift) && z_Atsakingas.Enabled()) z_Atsakingas_Click();
 }
 void frm_reg_Registru_sarasas::b_Laikotarpis_LostFocus() {
     aux_combo_lost_focus(kLaikotarpiai, b_Laikotarpis);

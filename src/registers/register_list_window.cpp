@@ -108,7 +108,7 @@ void frm_reg_Registru_sarasas::design() {
     z_Laikotarpis.Move(1500, 960, 1395, 255);  // 1335 cuts it at the installed fonts
     z_Atsakingas.Caption("Atsakingas");
     z_Atsakingas.Font(arial(8.25, false, true));
-    z_Atsakingas.Move(3000, 960, 840, 255);
+    z_Atsakingas.Move(4155, 960, 840, 255);  // over its combo, moved with it
     v_Priristas.Caption("[pririštas bylos indeksas]");
     v_Priristas.Font(arial(12, false));
     v_Priristas.Move(8415, 1395, 2925, 330);  // 2895 cuts it at the installed fonts
@@ -123,10 +123,14 @@ void frm_reg_Registru_sarasas::design() {
     v_Elektroninis.Move(11340, 1395, 1545, 330);
     b_Laikotarpis.Font(arial(12, false));
     b_Laikotarpis.Text("Tęstinis");
-    b_Laikotarpis.Move(1620, 1680, 1365, 390);
+    // Wide enough for "Kalendoriniai metai" at the installed fonts (1365 showed
+    // "Kalendori"); the responsible unit's combo gives up the room.
+    b_Laikotarpis.Move(1620, 1680, 2520, 390);
+    b_Laikotarpis.ToolTipText(kRedaktoriaus_patarimas);
     b_Atsakingas.Font(arial(12, false));
     b_Atsakingas.Text("Tęstinis");
-    b_Atsakingas.Move(3060, 1680, 3825, 390);
+    b_Atsakingas.Move(4215, 1680, 2670, 390);
+    b_Atsakingas.ToolTipText(kRedaktoriaus_patarimas);
 
     lv_Sarasas.View(3);
     lv_Sarasas.Move(120, 2280, 14820, 7900);

@@ -1,8 +1,8 @@
 // The record a clerk reads all day in browse mode, on a real X display: its
-// fields are drawn readable (WCAG's 4.5:1 at least), not in the grey of a
-// control that cannot be used, under the desktop's colours and under a site's
-// dark colours file; they still take no typing. What cannot be used keeps its
-// disabled look.
+// fields and the people its buttons name are drawn readable (WCAG's 4.5:1 at
+// least), not in the grey of a control that cannot be used, under the
+// desktop's colours and under a site's dark colours file; they still take no
+// typing. A command that cannot be used keeps its disabled look.
 
 #include <QImage>
 #include <QTreeView>
@@ -48,6 +48,12 @@ double text_contrast(QWidget* w) {
 
 using Browsing = OnX;
 
+// What the clerk reads of an order: its title, date and note, and the people
+// who prepared and received it (their names on the buttons that pick them).
+std::vector<const ui::Control*> read_fields(frm_reg_Registras& w) {
+    return {&w.t_Antraste, &w.t_Data_nuo(0), &w.b_Pastabos, &w.m_Rengejas(1), &w.m_Gavejas};
+}
+
 // The fields of the record the person clicked in the list, each with its
 // contrast on the screen.
 std::vector<std::pair<std::string, double>> shown_record_contrasts(OnX& x, frm_reg_Registras& w) {
@@ -59,8 +65,7 @@ std::vector<std::pair<std::string, double>> shown_record_contrasts(OnX& x, frm_r
     x.renderer->sync();
     QTest::qWait(300);
     std::vector<std::pair<std::string, double>> out;
-    for (const ui::Control* c :
-         std::initializer_list<const ui::Control*>{&w.t_Antraste, &w.t_Data_nuo(0), &w.b_Pastabos}) {
+    for (const ui::Control* c : read_fields(w)) {
         QWidget* field = x.on_screen(*c);
         out.emplace_back(c->control_key(), field && field->isVisible() ? text_contrast(field) : 0);
     }
@@ -90,7 +95,7 @@ TEST_F(DarkColours, TheShownRecordReadsUnderADarkColoursFile) {
     ASSERT_NE(shown(w), nullptr);
     ASSERT_EQ(w.t_Antraste.BackColor(), 0x2D2D2D) << "the colours file is read";
     const auto contrasts = shown_record_contrasts(*this, w);
-    ASSERT_EQ(contrasts.size(), 3u) << "a record is shown";
+    ASSERT_EQ(contrasts.size(), read_fields(w).size()) << "a record is shown";
     picture("registration-browse-mode-dark");
     ASSERT_FALSE(w.Naujas_irasas_tf || w.Redagavimas_tf);
     for (const auto& [key, ratio] : contrasts) {
@@ -113,8 +118,7 @@ TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
     QTest::qWait(300);
     picture("registration-browse-mode");
 
-    const std::vector<const ui::Control*> fields = {&w.t_Antraste, &w.t_Data_nuo(0), &w.b_Pastabos};
-    for (const ui::Control* c : fields) {
+    for (const ui::Control* c : read_fields(w)) {
         QWidget* field = on_screen(*c);
         ASSERT_TRUE(field && field->isVisible()) << c->control_key();
         const double ratio = text_contrast(field);
@@ -132,7 +136,7 @@ TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
     // A command that cannot be used keeps the disabled look.
     const ui::Control* off = nullptr;
     for (const ui::Control* c : w.Controls())
-        if (c->kind() == ui::Kind::CommandButton && c->effective_visible() && !c->effective_enabled()) {
+        if (c->kind() == ui::Kind::CommandButton && c->effective_visible() && !c->Enabled()) {
             if (QWidget* b = on_screen(*c); b && b->isVisible()) off = c;
             if (off) break;
         }

@@ -1,22 +1,25 @@
 // Every window fits a laptop's screen, with larger text too: the window lies
 // inside the screen's available area and every control in it can be brought
-// into view (a scroll area where the layout cannot shrink), and the
-// registration window's side pick list stays wide enough to be read (its
-// registers' names read apart, the chosen row shown whole as the clerk goes
-// down the list), the view showing the content's left edge wherever the focus
-// allows. The
-// screen's size and the text's size are the X server's and Qt's at start-up,
-// so this program runs itself again once for each laptop screen.
+// into view (a scroll area where the layout cannot shrink); it opens showing
+// its content's top left corner, its commands in view, wherever the focus
+// starts; the registration window's side pick list stays wide enough to be
+// read (its registers' names read apart, the chosen row shown whole as the
+// clerk goes down the list), the view showing the content's left edge
+// wherever the focus allows. The screen's size and the text's size are the X
+// server's and Qt's at start-up, so this program runs itself again once for
+// each laptop screen.
 
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "contracts/contract_editor.h"
 #include "data/contract_values.h"
-#include "on_x.h"
+#include "on_a_laptop.h"
 #include "plan/plan_window.h"
 #include "platform/shell/process.h"
 #include "platform/text/text.h"
@@ -25,18 +28,7 @@
 namespace velmora {
 namespace {
 
-struct Fitting : OnX {
-    // The screen as the X server has it and the text's size, e.g. "1366x768-150pc":
-    // larger text makes Qt draw each pixel of a window larger.
-    std::string screen_name() {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        const double scale = s->devicePixelRatio();
-        // The X server's size as asked for: Qt's scaled size is rounded.
-        const QSize x = s->geometry().size() * scale;
-        const char* asked = std::getenv("VELMORA_TEST_SCREEN");
-        return (asked ? std::string(asked) : std::to_string(x.width()) + "x" + std::to_string(x.height())) +
-               "-" + std::to_string(static_cast<int>(scale * 100 + 0.5)) + "pc";
-    }
+struct Fitting : OnALaptop {
     // A size in the screen's own pixels.
     static std::string on_screen_px(QSize size, const QWidget* w) {
         const double scale = w->devicePixelRatioF();
@@ -129,6 +121,25 @@ struct Fitting : OnX {
         }
         return out;
     }
+    // The combos whose face cuts the text they show.
+    std::string cut_combos(const ui::Form& f) {
+        renderer->sync();
+        std::string out;
+        for (const ui::Control* c : f.Controls()) {
+            auto* q = qobject_cast<QComboBox*>(renderer->widget(*c));
+            if (!q || !q->isVisible() || q->currentText().isEmpty()) continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(q);
+            opt.editable = q->isEditable();
+            const QRect face =
+                q->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, q);
+            const int needed = QFontMetrics(q->font()).horizontalAdvance(q->currentText());
+            if (needed > face.width() - 2)
+                out += c->control_key() + " shows " + std::to_string(face.width() - 2) + " of " +
+                       std::to_string(needed) + " px of \"" + q->currentText().toStdString() + "\"; ";
+        }
+        return out;
+    }
     // Why the view hides the content's left edge although the control with
     // the focus would show beside it, or "".
     std::string left_edge_hidden(const ui::Form& f) {
@@ -151,15 +162,15 @@ TEST_F(Fitting, EveryWindowFitsTheScreen) {
     ASSERT_NE(shown(w), nullptr);
     EXPECT_EQ(misfit(w, "opened"), "");
     EXPECT_EQ(squeezed(w), "");
-    EXPECT_EQ(left_edge_hidden(w), "");
+    // Its commands in view, though the focus starts in the side list.
+    EXPECT_EQ(not_at_top_left(w), "");
+    EXPECT_EQ(out_of_view(w, {&w.v_Nauja, &w.m_Redaguoti, &w.t_Data_nuo(0), &w.z_Registro_pavadinimas},
+                          &w.z_Registro_pavadinimas),
+              "");
     picture(name + "-registration");
-    // Down through the registers, as a clerk goes: each chosen shows whole.
-    // The click lands in the screen's own pixels: larger text draws each of
-    // Qt's larger.
-    auto* side = qobject_cast<QTreeView*>(on_screen(w.lv_Isklotine));
-    const QPoint second = side->viewport()->mapToGlobal(
-        side->visualRect(side->model()->index(1, 0)).intersected(side->viewport()->rect()).center());
-    click(second * side->devicePixelRatioF());
+    // Down through the registers, as a clerk goes from the side list the focus
+    // starts in: the list comes into view, and each chosen shows whole.
+    ASSERT_EQ(w.ActiveControl(), &w.lv_Isklotine);
     const auto switched_to = [&](int row) {
         return wait_until([&] {
             renderer->sync();
@@ -168,7 +179,10 @@ TEST_F(Fitting, EveryWindowFitsTheScreen) {
                    w.z_Registro_pavadinimas.Caption() == chosen->Text();
         });
     };
-    ASSERT_TRUE(switched_to(2)) << "a click on the second register";
+    key("Down");
+    ASSERT_TRUE(switched_to(2)) << "Down on the first register";
+    EXPECT_TRUE(wait_until([&] { return out_of_view(w, {&w.lv_Isklotine}).empty(); }))
+        << "a key in the side list leaves it out of view";
     for (int row = 3; row <= w.lv_Isklotine.ListItems().Count(); ++row) {
         key("Down");
         ASSERT_TRUE(switched_to(row)) << "row " << row << " " << picture(name + "-registration-down-stuck");
@@ -196,24 +210,38 @@ TEST_F(Fitting, EveryWindowFitsTheScreen) {
         f->Show(ui::vbModeless);
         ASSERT_NE(shown(*f), nullptr);
         EXPECT_EQ(misfit(*f, "opened"), "");
+        EXPECT_EQ(not_at_top_left(*f), "");
+        if (f == &list) {
+            // Its command row in view: whole, unless the content is wider than
+            // the view (a narrow screen with larger text), then from its start.
+            std::vector<const ui::Control*> row{&list.v_Nauja, &list.m_Redaguoti, &list.m_Uzdaryti};
+            if (view_of(list)->horizontalScrollBar()->maximum() == 0) {
+                row.push_back(&list.m_Spausdinti);
+                row.push_back(&list.v_Darbas_su_metais);
+            }
+            EXPECT_EQ(out_of_view(list, row), "");
+            // Its fields show their short texts whole (the filling period's too).
+            EXPECT_EQ(cut_combos(list), "");
+        }
         picture(name + "-" + f->Name());
         f->Hide();
     }
 }
 
-// The laptops' screens: 1366x768 with text at 100, 125 and 150 %, and 1024x768.
+// The laptops' screens: 1366x768 and 1024x768, with text at 100, 125 and 150 %.
 TEST(FittingLaptops, EveryWindowFitsEveryLaptopScreen) {
     struct Screen {
         const char* size;
         int dpi;
     };
-    const Screen screens[] = {{"1366x768", 96}, {"1366x768", 120}, {"1366x768", 144}, {"1024x768", 96}};
+    const Screen screens[] = {{"1366x768", 96}, {"1366x768", 120}, {"1366x768", 144},
+                              {"1024x768", 96}, {"1024x768", 120}, {"1024x768", 144}};
     for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(s.size) + " at " + std::to_string(s.dpi) + " dpi");
         std::string output;
         EXPECT_EQ(run_test_alone(
                       {std::string("VELMORA_TEST_SCREEN=") + s.size, "QT_FONT_DPI=" + std::to_string(s.dpi)},
-                      "Fitting.EveryWindowFitsTheScreen", output),
+                      "Fitting.*:LaptopKeys.*", output),
                   0)
             << output;
     }

@@ -1,6 +1,8 @@
-// The auxiliary-list editor over the register list, used by an administrator
-// by keys and clicks on a real X display: what is typed is what is stored,
-// and no item is ever left empty.
+// The auxiliary-list editor, used by an administrator by keys and clicks on a
+// real X display: it stays in front of the window that opened it; what is
+// typed is what is stored, and no item is ever left empty.
+
+#include <sstream>
 
 #include "on_x.h"
 #include "registers/aux_list_editor.h"
@@ -10,6 +12,17 @@ namespace velmora {
 namespace {
 
 struct ListEditor : OnX {
+    // The window the person sees at the middle of the editor's frame.
+    QWidget* in_front_of(const QWidget* editor) {
+        settled();
+        return QApplication::topLevelAt(editor->frameGeometry().center());
+    }
+    // What the desktop is told of a window: its WM_TRANSIENT_FOR and _NET_WM_STATE.
+    std::string desktop_hints(QWidget* w) {
+        const auto r =
+            shell::run({"xprop", "-id", std::to_string(w->winId()), "WM_TRANSIENT_FOR", "_NET_WM_STATE"});
+        return r.output;
+    }
     std::string text_of(std::int32_t id) {
         return sql("SELECT text FROM aux_items WHERE id = $1", {id}).to_string();
     }
@@ -18,6 +31,69 @@ struct ListEditor : OnX {
             sql("SELECT id FROM aux_items WHERE list_no = 13 AND text = $1", {text}).to_long());
     }
 };
+
+// Opened over the maximised registration window, the editor stays in front
+// of it when the clerk clicks the window beside it, and takes the next click.
+TEST_F(ListEditor, AClickOnTheRegistrationWindowLeavesTheEditorInFront) {
+    frm_reg_Registras& w = open();
+    QWidget* window = shown(w);
+    ASSERT_TRUE(window && wait_until([&] { return window->isMaximized(); }) && placed(window));
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    click_caption(w.f_Pastabos);
+    auto& editor = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
+    ASSERT_TRUE(wait_until([&] { return editor.Visible(); }));
+    QWidget* shown_editor = shown(editor);
+    ASSERT_TRUE(shown_editor && placed(shown_editor));
+    ASSERT_EQ(in_front_of(shown_editor), shown_editor);
+
+    // The document list's empty rows, below the editor.
+    const QRect list = on_screen(w.lv_Sarasas)->geometry();
+    const QPoint beside =
+        on_screen(w.lv_Sarasas)->parentWidget()->mapToGlobal(list.bottomLeft() + QPoint(20, -20));
+    ASSERT_FALSE(shown_editor->frameGeometry().contains(beside));
+    click(beside);
+    QTest::qWait(300);
+    const std::string shot = picture("list-editor-after-a-click-beside-it");
+    EXPECT_EQ(in_front_of(shown_editor), shown_editor) << shot;
+    EXPECT_TRUE(editor.Visible());
+    click(editor.m_Uzdaryti);
+    EXPECT_TRUE(wait_until([&] { return !editor.Visible() && w.Enabled(); }));
+}
+
+// Opened over the register list, which waits for it, the editor is the
+// desktop's modal dialog of that window: a click on the list leaves it in
+// front, and closing it gives the list back.
+TEST_F(ListEditor, OverTheRegisterListTheEditorIsItsModalDialog) {
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    list.Show();
+    QWidget* shown_list = shown(list);
+    ASSERT_TRUE(shown_list && placed(shown_list));
+    click(list.m_Redaguoti);
+    ASSERT_TRUE(wait_until([&] { return list.Redagavimas_tf; }));
+    click(list.z_Laikotarpis);
+    auto& editor = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
+    ASSERT_TRUE(wait_until([&] { return editor.Visible() && !list.Enabled(); }));
+    QWidget* shown_editor = shown(editor);
+    ASSERT_TRUE(shown_editor && placed(shown_editor));
+    const std::string hints = desktop_hints(shown_editor);
+    std::ostringstream list_id;
+    list_id << "0x" << std::hex << shown_list->winId();
+    EXPECT_NE(hints.find("window id # " + list_id.str()), std::string::npos) << hints;
+    EXPECT_NE(hints.find("_NET_WM_STATE_MODAL"), std::string::npos) << hints;
+
+    const QRect around = shown_editor->frameGeometry().adjusted(-20, -20, 20, 20);
+    QPoint beside = shown_list->mapToGlobal(QPoint(20, shown_list->height() - 20));
+    ASSERT_FALSE(around.contains(beside));
+    click(beside);
+    QTest::qWait(300);
+    const std::string shot = picture("list-editor-after-a-click-on-the-register-list");
+    EXPECT_EQ(in_front_of(shown_editor), shown_editor) << shot;
+    click(editor.m_Uzdaryti);
+    EXPECT_TRUE(wait_until([&] { return !editor.Visible() && list.Enabled() && list.Redagavimas_tf; }));
+    click(list.m_Atsaukti);
+    EXPECT_TRUE(wait_until([&] { return !list.Redagavimas_tf; }));
+}
 
 TEST_F(ListEditor, TypedTextSurvivesTabThroughThePageBoxAndAnEmptiedItemIsRefused) {
     auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
@@ -55,7 +131,10 @@ TEST_F(ListEditor, TypedTextSurvivesTabThroughThePageBoxAndAnEmptiedItemIsRefuse
     ASSERT_TRUE(wait_until([&] { return editor.t_Tekstas.Text().empty(); }));
     const std::size_t seen = boxes.size();
     click(editor.m_Issaugoti);
-    ASSERT_TRUE(wait_until([&] { return boxes.size() > seen && !QApplication::activeModalWidget(); }));
+    // Answered: the editor, modal over the register list, is what is modal.
+    ASSERT_TRUE(wait_until([&] {
+        return boxes.size() > seen && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    }));
     EXPECT_TRUE(boxes.back().starts_with("Tuščias teksto laukelis")) << boxes.back();
     EXPECT_TRUE(editor.Redaguojama_tf);
     EXPECT_EQ(text_of(id), "Personalo skyrius");

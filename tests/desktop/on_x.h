@@ -119,12 +119,20 @@ struct OnX : RegistrationWindow {
         return w && w->isVisible();
     }
 
+    // A point of Qt's screen in the X server's own pixels: larger text draws
+    // each of Qt's pixels larger.
+    static QPoint on_x_screen(QPoint at) {
+        const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        return QPoint(qRound(at.x() * scale), qRound(at.y() * scale));
+    }
+    // A click at a point of Qt's screen.
     void click(QPoint at) {
         // xdotool's --sync waits for the pointer to move, which it never does
         // when it is there already (a button that lies where the last one was).
-        std::vector<std::string> args{"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click",
-                                      "1"};
-        if (QCursor::pos() != at) args.insert(args.begin() + 1, "--sync");
+        const QPoint x_at = on_x_screen(at);
+        std::vector<std::string> args{"mousemove", std::to_string(x_at.x()), std::to_string(x_at.y()),
+                                      "click", "1"};
+        if (on_x_screen(QCursor::pos()) != x_at) args.insert(args.begin() + 1, "--sync");
         x.server->xdotool(args);
     }
     // A click at the centre of the control as it shows on the screen.
@@ -185,12 +193,15 @@ struct OnX : RegistrationWindow {
     // a normal window and restores a maximised one.
     void double_click_title(const QWidget* win) {
         const QRect frame = win->frameGeometry();
-        const QPoint bar(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2);
+        const QPoint bar =
+            on_x_screen(QPoint(frame.center().x(), frame.top() + (win->geometry().top() - frame.top()) / 2));
         x.server->xdotool({"mousemove", "--sync", std::to_string(bar.x()), std::to_string(bar.y()), "click",
                            "--repeat", "2", "--delay", "80", "1"});
     }
-    // The mouse brought to rest at `at`, moving, as it comes to a tip.
-    void hover(QPoint at) {
+    // The mouse brought to rest at a point of Qt's screen, moving, as it
+    // comes to a tip.
+    void hover(QPoint to) {
+        const QPoint at = on_x_screen(to);
         x.server->xdotool({"mousemove", "--sync", std::to_string(at.x() - 3), std::to_string(at.y())});
         x.server->xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
     }

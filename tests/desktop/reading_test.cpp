@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <cstdlib>
+#include <map>
 
 #include "support/temp_dir.h"
 
@@ -144,10 +145,13 @@ TEST_F(Reading, TabWalksANewRecordTopToBottomShowingEveryStop) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), rows) << "Tab writes nothing";
 }
 
-// What the file dialog shows a person who opens it with "+".
+// What the file dialog shows a person who opens it with "+": its folder, the
+// name box and its label, the buttons, the file types offered, the column
+// headers it cuts, and each entry of the folder with its size, type and date.
 struct DialogSeen {
     std::string folder, name, name_label, buttons;
-    std::vector<std::string> cut_headers;
+    std::vector<std::string> types, cut_headers;
+    std::map<std::string, std::vector<std::string>> entries;
 };
 
 DialogSeen look_at(QFileDialog* d) {
@@ -158,6 +162,16 @@ DialogSeen look_at(QFileDialog* d) {
     if (auto* box = d->findChild<QDialogButtonBox*>("buttonBox"))
         for (QAbstractButton* b : box->buttons())
             s.buttons += (s.buttons.empty() ? "" : " ") + b->text().toStdString();
+    if (auto* types = d->findChild<QComboBox*>("fileTypeCombo"))
+        for (int i = 0; i < types->count(); ++i) s.types.push_back(types->itemText(i).toStdString());
+    if (auto* view = d->findChild<QTreeView*>("treeView"))
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+            std::vector<std::string> cells;
+            for (int c = 0; c < view->model()->columnCount(view->rootIndex()); ++c)
+                cells.push_back(
+                    view->model()->index(r, c, view->rootIndex()).data().toString().toStdString());
+            s.entries[cells.front()] = cells;
+        }
     if (auto* view = d->findChild<QTreeView*>("treeView"); view && view->isVisible()) {
         QHeaderView* h = view->header();
         const QFontMetrics fm(h->font());
@@ -173,6 +187,9 @@ DialogSeen look_at(QFileDialog* d) {
     return s;
 }
 
+// The dialog speaks Lithuanian: its own texts, the one file type offered
+// (named once, every file, one without an extension too), and the sizes,
+// types and dates of the folder's entries.
 TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
     testing::TempDir home;
     const std::filesystem::path documents = std::filesystem::path(home.path()) / "Documents";
@@ -180,7 +197,9 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
     const std::string previous_home = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", home.path().c_str(), 1);
     const std::filesystem::path remembered = std::filesystem::path(home.path()) / "Sutartys";
-    std::filesystem::create_directories(remembered);
+    std::filesystem::create_directories(remembered / "Archyvas");
+    testing::write_file(remembered / "Sutartis.pdf", "%PDF-1.4\n" + std::string(300000 - 9, 's'));
+    testing::write_file(remembered / "Aktas", "be galūnės");
 
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
@@ -190,6 +209,11 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
         auto* files = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(files, nullptr) << d->metaObject()->className();
         EXPECT_TRUE(placed(files)) << "the window manager never placed the file dialog";
+        // The folder's entries read in (the second time: the remembered folder's three).
+        auto* view = files->findChild<QTreeView*>("treeView");
+        EXPECT_TRUE(wait_until([&] {
+            return seen_dialogs.empty() || view->model()->rowCount(view->rootIndex()) == 3;
+        })) << "the folder's entries are not all listed";
         seen_dialogs.push_back(look_at(files));
         picture("file-dialog-" + std::to_string(seen_dialogs.size()));
         key("Escape");
@@ -213,8 +237,19 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
         EXPECT_EQ(s.name, "") << "the name box starts empty";
         EXPECT_EQ(s.name_label, "&Failo vardas:");
         EXPECT_EQ(s.buttons, "At&verti Atšaukti");
+        EXPECT_EQ(s.types, std::vector<std::string>{"Visi failai (*)"}) << "the attach filter, named once";
         EXPECT_THAT(s.cut_headers, ::testing::IsEmpty());
     }
+    // Name, size, type, date: Lithuanian units and decimal comma, types, and
+    // dates written as numbers, without English month names.
+    const auto& entries = seen_dialogs[1].entries;
+    ASSERT_EQ(entries.size(), 3u) << ::testing::PrintToString(entries);
+    const std::vector<std::string>& pdf = entries.at("Sutartis.pdf");
+    EXPECT_EQ(pdf[1], "292,97 KiB");
+    EXPECT_EQ(pdf[2], "PDF dokumentas");
+    EXPECT_THAT(pdf[3], ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}"));
+    EXPECT_EQ(entries.at("Aktas")[1], "12 baitai") << "a file without an extension is listed";
+    EXPECT_EQ(entries.at("Archyvas")[2], "Aplankas");
     EXPECT_EQ(seen_dialogs[0].folder, documents.string());
     EXPECT_EQ(seen_dialogs[1].folder, remembered.string());
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE attachment_paths <> ''").to_long(), attached)

@@ -155,9 +155,18 @@ TEST_F(QtServices, WorkThatRunsLongShowsTheBusyCursor) {
 }
 
 TEST_F(QtServices, TheOpenDialogIsQts) {
-    EXPECT_EQ(qt::qt_filters("Word documents|*.docx;*.dotx|All files|*.*"),
-              (QStringList{"Word documents (*.docx *.dotx)", "All files (*.*)"}));
-    EXPECT_TRUE(qt::qt_filters("").isEmpty());
+    // Each named once; "*.*", every file on the original desktop, is Qt's own
+    // filter of all files, in Lithuanian.
+    const struct {
+        const char* filter;
+        QStringList shown;
+    } filters[] = {
+        {"Word documents|*.docx;*.dotx|All files|*.*", {"Word documents (*.docx *.dotx)", "Visi failai (*)"}},
+        {"All files(*.*)|*.*", {"Visi failai (*)"}},
+        {"(*.xls)|*.xls|(*.xlsx)|*.xlsx", {"(*.xls)", "(*.xlsx)"}},
+        {"", {}},
+    };
+    for (const auto& f : filters) EXPECT_EQ(qt::qt_filters(f.filter), f.shown) << f.filter;
 
     velmora::testing::TempDir dir;
     const std::string file = dir.file("sutartis.docx");

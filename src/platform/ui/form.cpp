@@ -34,6 +34,8 @@ Form::~Form() {
     retired_controls_.clear();
     runtime_controls_.clear();
     auto& s = state();
+    for (Form* f : s.windows)
+        if (f->owner_ == this) f->owner_ = nullptr;
     std::erase(s.windows, this);
     std::erase(s.activation_order, this);
     std::erase(s.modal_stack, this);
@@ -198,11 +200,15 @@ void Form::Load() {
     life_ = Life::Loaded;
 }
 
-void Form::Show(int style) {
+void Form::Show(int style, Form* owner) {
     if (style == vbModal && visible_ && Loaded())
         throw Error(400, "Form already displayed; can't show modally");
     Load();
     if (!Loaded()) return;
+    if (owner && owner != this && owner != owner_) {
+        owner_ = owner;
+        changed();
+    }
     const bool first_display = !shown_since_load_;
     if (!visible_) {
         visible_ = true;
@@ -284,6 +290,7 @@ void Form::finish_unload() {
     life_ = Life::Unloaded;
     unload_pending_ = false;
     shown_since_load_ = false;
+    owner_ = nullptr;
     active_control_ = nullptr;
     for (auto& c : runtime_controls_) {
         if (!c->runtime_) continue;

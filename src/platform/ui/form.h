@@ -30,7 +30,10 @@
 //   shown. The first display after a load raises Resize (a maximised window
 //   takes the screen's size first), then Activate, then the first control of the
 //   tab order that can take the focus gets it (GotFocus). Show(vbModal) then
-//   runs a nested loop until the window is hidden or unloaded.
+//   runs a nested loop until the window is hidden or unloaded. Show with an
+//   owner (the original's OwnerForm) makes the window the owner's: the desktop
+//   keeps it in front of its owner until it unloads or is shown for another
+//   owner (a hidden and shown again window keeps its owner).
 // - Activate is raised whenever the window becomes the active one: on Show, on
 //   Show again after Hide, when the window above it hides or unloads (the most
 //   recently active visible and enabled window comes back), when the user acts
@@ -127,7 +130,9 @@ class Form : public Container {
     // Life.
     bool Loaded() const;
     void Load();
-    void Show(int style = vbModeless);
+    void Show(int style = vbModeless, Form* owner = nullptr);
+    // The window it was last shown for; null when none, or once it unloaded.
+    Form* owner() const { return owner_; }
     void Hide();
     // False when QueryUnload or Unload cancelled it.
     bool Unload();
@@ -225,6 +230,7 @@ class Form : public Container {
     int normal_width_ = 0, normal_height_ = 0;
     static constexpr int minimised_width = 2400, minimised_height = 420;
     int modal_depth_ = 0;
+    Form* owner_ = nullptr;
     Control* active_control_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tab_order_, tab_order_design_;

@@ -55,6 +55,7 @@ inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyInsert = 45;
 inline constexpr int vbKeyDelete = 46;
 inline constexpr int vbKeyF1 = 112;
+inline constexpr int vbKeyF2 = 113;
 inline constexpr int vbKeyF4 = 115;
 // Text typed as characters rather than keys of the layout (what the desktop
 // sends for input that no key of the keyboard produces, such as "ą").

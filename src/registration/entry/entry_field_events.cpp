@@ -17,9 +17,12 @@ void frm_reg_Registras::connect_entry_field_events() {
         combo->DblClick = [this, combo] { Pagalbinio_lauko_DblClick(*combo); };
         combo->LostFocus = [this, combo] { Pagalbinio_lauko_LostFocus(*combo); };
         const bool enter = a.enter, pick_only = a.pick_only;
-        combo->KeyDown = [this, combo, enter](int& KeyCode, int) {
+        combo->KeyDown = [this, combo, enter](int& KeyCode, int Shift) {
             if (enter && KeyCode == ui::vbKeyReturn) Pagalbinio_lauko_LostFocus(*combo);
+            // The key opens the editor as a double click does.
+            if (Redaktoriaus_klavisas(KeyCode, Shift)) Pagalbinio_lauko_DblClick(*combo);
         };
+        if (a.dbl_click) combo->ToolTipText(kRedaktoriaus_patarimas);
         combo->KeyPress = [pick_only](int& KeyAscii) {
             if (pick_only) KeyAscii = 0;
         };
@@ -38,14 +41,16 @@ void frm_reg_Registras::connect_entry_field_events() {
     b_Bylos_numeris.GotFocus = [this] { b_Bylos_numeris_Click(); };
     b_Bylos_numeris.KeyPress = [this](int& KeyAscii) { b_Bylos_numeris_KeyPress(KeyAscii); };
     b_Bylos_numeris.LostFocus = [this] { b_Bylos_numeris_LostFocus(); };
-    b_Bylos_numeris.KeyDown = [this](int& KeyCode, int) {
+    b_Bylos_numeris.KeyDown = [this](int& KeyCode, int Shift) {
         if (KeyCode == ui::vbKeyReturn) b_Bylos_numeris_LostFocus();
+        if (Redaktoriaus_klavisas(KeyCode, Shift)) b_Bylos_numeris.DblClick();
     };
     // The editor of case indexes opens in filter mode too.
     b_Bylos_numeris.DblClick = [] {
         registration_values().mPogrupis = registration::kBylu_indeksai;
         Pagalbiniu_formos_atidarymas();
     };
+    b_Bylos_numeris.ToolTipText(kRedaktoriaus_patarimas);
 
     b_Darbuotojas.on(&ui::ComboBox::Click, [this](int Index) {
         b_Darbuotojas_Click(Index);

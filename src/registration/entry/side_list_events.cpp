@@ -348,12 +348,13 @@ void frm_reg_Registras::lv_Isklotine_KeyPress(int& KeyAscii) {
 // Every key that moves the highlight has moved it already: the register or
 // item chosen follows it, so that the one highlighted is the one shown (Home
 // on register 09 no longer leaves 09 shown under 01's highlight), and the
-// highlight stays where the key put it. Enter or F4 does what a double click
-// does: the register list, or the editor of the list shown.
+// highlight stays where the key put it. Enter, F4 or the editor's key does
+// what a double click does: the register list, or the editor of the list shown.
 void frm_reg_Registras::lv_Isklotine_KeyUp(int& KeyCode, int Shift) {
     if (Eilute_keiciantis_klavisas(KeyCode)) {
         keeping_highlight(lv_Isklotine, [this] { lv_Isklotine_Click(); });
-    } else if ((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0)
+    } else if (((KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyF4) && Shift == 0) ||
+               Redaktoriaus_klavisas(KeyCode, Shift))
         lv_Isklotine_DblClick();
 }
 

@@ -159,6 +159,31 @@ TEST_F(WindowLife, ActivateComesBackWhenTheWindowAboveGoesButNotAfterAMessageBox
     EXPECT_EQ(log.take(), "");
 }
 
+// An owned window keeps its owner while it is hidden and shown again; it
+// loses it when it unloads, when another owner shows it, or when the owner's
+// window object goes.
+TEST_F(WindowLife, AnOwnedWindowKeepsItsOwnerUntilItUnloads) {
+    EventLog log;
+    LoggingWindow child{log, "frm_Child"};
+    LoggingWindow first{log, "frm_First"};
+    child.Show(vbModeless, &first);
+    EXPECT_EQ(child.owner(), &first);
+    child.Hide();
+    child.Show();
+    EXPECT_EQ(child.owner(), &first) << "shown again without naming one";
+    child.Unload();
+    EXPECT_EQ(child.owner(), nullptr);
+    {
+        LoggingWindow second{log, "frm_Second"};
+        child.Show(vbModeless, &first);
+        child.Show(vbModeless, &second);
+        EXPECT_EQ(child.owner(), &second);
+    }
+    EXPECT_EQ(child.owner(), nullptr) << "the owner's object went";
+    child.Show(vbModeless, &child);
+    EXPECT_EQ(child.owner(), nullptr) << "a window owns no window of itself";
+}
+
 TEST_F(WindowLife, DisabledWindowRefusesTheUserButNotCode) {
     EventLog log;
     LoggingWindow w{log};

@@ -6,8 +6,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/shell/desktop.h"
@@ -288,7 +290,21 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
     if (p != w->palette()) w->setPalette(p);
     w->setAutoFillBackground(true);
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A window shown for an owner is the desktop's dialog of the owner's
+    // window: kept in front of it (WM_TRANSIENT_FOR), and modal over it where
+    // the owner waits for it (disabled). Decided as it shows: what its owner
+    // does meanwhile (a short wait of its own, closing) never shows it again.
+    QWindow* transient_for = nullptr;
+    bool modal_over = false;
+    if (e.shown) {
+        transient_for = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        modal_over = w->windowModality() == Qt::WindowModal;
+    } else if (QWidget* owner = f.owner() ? widget(*f.owner()) : nullptr; owner && owner->isVisible()) {
+        transient_for = owner->windowHandle();
+        modal_over = !f.owner()->Enabled();
+    }
+    Qt::WindowFlags flags =
+        (transient_for ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const int border = f.BorderStyle();
     if (!f.has_title_bar()) flags = Qt::Window | Qt::FramelessWindowHint;
     if (border == vbFixedToolWindow || border == vbSizableToolWindow) flags |= Qt::Tool;
@@ -298,12 +314,18 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         if (f.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (f.AlwaysOnTop()) flags |= Qt::WindowStaysOnTopHint;
-    const Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal : Qt::NonModal;
-    if (w->windowFlags() != flags || w->windowModality() != modality) {
+    const Qt::WindowModality modality = f.is_modal() ? Qt::ApplicationModal
+                                        : modal_over ? Qt::WindowModal
+                                                     : Qt::NonModal;
+    const QWindow* now_for = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    if (w->windowFlags() != flags || w->windowModality() != modality || now_for != transient_for) {
         const bool was_shown = w->isVisible();
         if (was_shown) w->hide();
         w->setWindowFlags(flags);
         w->setWindowModality(modality);
+        // Named before the window maps: the desktop reads it then.
+        if (transient_for) w->winId();
+        if (QWindow* own = w->windowHandle()) own->setTransientParent(transient_for);
         if (was_shown) w->show();
     }
 
@@ -359,6 +381,8 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
 
     if (first_show && !e.placed) {
         e.placed = true;
+        e.opening = true;
+        reveal_focus_later(f);  // a view scrolled before the unload starts again
         // Where the window starts: its own place, the screen's middle, or the
         // middle of the window it opens over.
         const int outer_w = fitted.width() + px_x(f.Width()) - inner_w;
@@ -398,6 +422,7 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     }
     Control* active = f.ActiveControl();
     const bool moved = e.focused != active;
+    const bool reveal = std::exchange(e.reveal, false);
     if (moved) {
         for (Control* c : {e.focused, active})
             if (c && controls_.count(c)) apply(*c);
@@ -415,8 +440,9 @@ void Renderer::Impl::apply_focus(Form& f, WindowEntry& e) {
     QWidget* now = QApplication::focusWidget();
     if (now != target && !target->isAncestorOf(now)) target->setFocus(Qt::OtherFocusReason);
     mark_focus(target);
-    // The control the focus went to is scrolled into view.
-    if (moved && e.scroll && e.content && e.content->isAncestorOf(target)) {
+    // The control the focus went to, or a key was pressed in, is scrolled
+    // into view; not while the window opens.
+    if ((moved || reveal) && !e.opening && e.scroll && e.content && e.content->isAncestorOf(target)) {
         fit_content(f, e);
         bring_into_view(e, *target);
     }
@@ -490,9 +516,20 @@ void Renderer::Impl::reveal_focus_later(Form& f) {
             e.scroll->horizontalScrollBar()->setValue(0);
             e.scroll->verticalScrollBar()->setValue(0);
             QWidget* target = e.focused ? widget(*e.focused) : nullptr;
-            if (target && target->isVisible() && e.content->isAncestorOf(target)) bring_into_view(e, *target);
+            if (!e.opening && target && target->isVisible() && e.content->isAncestorOf(target))
+                bring_into_view(e, *target);
         },
         Qt::QueuedConnection);
+}
+
+void Renderer::Impl::person_acts(Form& f, bool key) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    it->second.opening = false;
+    if (!key) return;
+    it->second.reveal = true;
+    dirty_windows_.insert(&f);
+    schedule();
 }
 
 void Renderer::Impl::unless_maximised(Form& f) {

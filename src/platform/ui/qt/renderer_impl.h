@@ -57,6 +57,12 @@ struct WindowEntry {
     // The control that had the model's focus when last shown: a box shows its
     // caret only while it has the focus.
     Control* focused = nullptr;
+    // From its first showing after a load until the person's first key or
+    // click in it, the view shows the content from its top left corner, its
+    // commands in view, wherever the focus starts.
+    bool opening = false;
+    // A key reached the window: its control with the focus comes into view.
+    bool reveal = false;
     // Until then (real milliseconds), the desktop is still placing the window
     // after it was restored: wherever it puts it, the window is kept on the
     // screen.
@@ -135,6 +141,9 @@ class Renderer::Impl : public QObject, public ModelObserver {
     // server without a window manager maximises nothing): the model is told
     // it is normal, so that it lays itself out to the size shown.
     void unless_maximised(Form& f);
+    // The person pressed a key or a mouse button in the window: it is no
+    // longer opening, and a key brings the control with the focus into view.
+    void person_acts(Form& f, bool key);
     // Tells the model the size the person or the desktop gave the window.
     void report_size(Form& f, QWidget* w);
     // The same while the desktop is still placing a window it showed or

@@ -144,6 +144,8 @@ bool Renderer::Impl::eventFilter(QObject* watched, QEvent* event) {
     auto it = owners_.find(watched);
     if (it == owners_.end() || syncing_) return false;
     const Owner owner = it->second;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        person_acts(*owner.window, event->type() == QEvent::KeyPress);
     if (!owner.control) return window_event(*owner.window, static_cast<QWidget*>(watched), event);
     return control_event(*owner.control, watched, event);
 }

@@ -4,8 +4,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,8 +152,18 @@ QStringList qt_filters(const std::string& filter) {
     const QStringList parts = to_qstring(filter).split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        out << parts[i] + QStringLiteral(" (") + patterns.simplified() + u')';
+        patterns = patterns.replace(u';', u' ').simplified();
+        // The original desktop's "*.*" is every file, one without an
+        // extension too: Qt's own filter of all files, in its own words.
+        if (patterns == u"*.*" || patterns == u"*") {
+            out << QFileDialog::tr("All Files (*)");
+            continue;
+        }
+        // A name that already shows its patterns ("(*.xls)") is not followed
+        // by them again.
+        const QString shown = u'(' + patterns + u')';
+        const QString name = parts[i].trimmed();
+        out << (name.endsWith(shown) ? name : parts[i] + u' ' + shown);
     }
     return out;
 }
@@ -163,6 +176,34 @@ QString start_folder(const std::string& remembered) {
 }
 
 namespace {
+
+// The detail view's sizes, dates and folders in the windows' language: Qt's
+// file model writes sizes and dates in the desktop's (the system locale's),
+// and names a folder in words its Lithuanian catalogue lacks.
+class LithuanianFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex at = mapToSource(index);
+        const QLocale lt(QLocale::Lithuanian, QLocale::Lithuania);
+        switch (index.column()) {
+            case kSize:
+                return files->isDir(at) ? QString() : lt.formattedDataSize(files->size(at));
+            case kType:
+                return files->isDir(at) ? QStringLiteral("Aplankas") : QIdentityProxyModel::data(index, role);
+            case kDate:
+                return lt.toString(files->lastModified(at), QLocale::ShortFormat);
+            default:
+                return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+  private:
+    // QFileSystemModel's columns.
+    static constexpr int kSize = 1, kType = 2, kDate = 3;
+};
 
 // Qt's own dialog is laid out for English texts: its columns are widened to
 // their Lithuanian captions, and the dialog so far that the view holds them.
@@ -201,6 +242,7 @@ std::vector<std::string> QtFileDialogs::choose(const FileDialogRequest& r) {
     if (!r.default_ext.empty()) dialog.setDefaultSuffix(to_qstring(r.default_ext));
     if (!r.file_name.empty()) dialog.selectFile(to_qstring(r.file_name));
     dialog.setLabelText(QFileDialog::Reject, caption(Answer::Cancel));
+    dialog.setProxyModel(new LithuanianFileColumns(&dialog));
     QTimer::singleShot(0, &dialog, [&dialog] { fit_columns(dialog); });
     close_when_ending(dialog, [&dialog] { dialog.reject(); });
     if (dialog.exec() != QDialog::Accepted) return {};

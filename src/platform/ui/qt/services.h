@@ -44,7 +44,8 @@ class QtClipboard : public ClipboardService {
     void clear() override;
 };
 
-// "Text files|*.txt;*.csv|All|*.*" as Qt's filters: "Text files (*.txt *.csv)".
+// "Text files|*.txt;*.csv|All|*.*" as Qt's filters: "Text files (*.txt *.csv)",
+// and Qt's own filter of every file, in its words ("Visi failai (*)").
 QStringList qt_filters(const std::string& filter);
 
 // Where the open and save dialogs start: the remembered folder when it

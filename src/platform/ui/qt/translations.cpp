@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "platform/log/log.h"
@@ -14,6 +15,9 @@ bool use_lithuanian_qt_texts() {
     // One catalogue per application, owned by it.
     static const char* const kLoaded = "velmora_lithuanian_qt_texts";
     if (app->property(kLoaded).isValid()) return app->property(kLoaded).toBool();
+    // Qt's words that come from its locale rather than its catalogue (the
+    // types of files the file dialog names) too.
+    QLocale::setDefault(QLocale(QLocale::Lithuanian, QLocale::Lithuania));
     auto* lt = new QTranslator(app);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const bool loaded = lt->load(QStringLiteral("qt_lt"), folder) && QCoreApplication::installTranslator(lt);

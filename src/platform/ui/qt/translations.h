@@ -1,6 +1,7 @@
 #pragma once
-// Qt's own texts (the file dialog's labels, an edit box's menu) in the
-// windows' language, Lithuanian, whatever the desktop's is.
+// Qt's own texts (the file dialog's labels and the types of files it names,
+// an edit box's menu) in the windows' language, Lithuanian, whatever the
+// desktop's is.
 
 namespace velmora::ui::qt {
 

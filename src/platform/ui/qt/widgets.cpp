@@ -172,6 +172,19 @@ WhenDisabled field_background(Color c) {
     return static_cast<std::uint32_t>(c) & 0x80000000u ? WhenDisabled::Inherited : WhenDisabled::Readable;
 }
 
+// A command looks unusable when it is disabled itself. One that only lies in
+// a frame that cannot be used (a record's person picker in browse mode, its
+// caption the person's name) keeps its text, as the original's toolkit drew
+// it: the frame refuses the clicks.
+void command_text(QPushButton* q, const CommandButton& b) {
+    const QColor off = QApplication::palette().color(b.Enabled() ? QPalette::Active : QPalette::Disabled,
+                                                     QPalette::ButtonText);
+    QPalette p = q->palette();
+    if (p.color(QPalette::Disabled, QPalette::ButtonText) == off) return;
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, off);
+    q->setPalette(p);
+}
+
 template <class W, class F>
 void if_changed(W* w, const F& value, F (W::*get)() const, void (W::*set)(const F&)) {
     if ((w->*get)() != value) (w->*set)(value);
@@ -248,15 +261,17 @@ void fit_open_list(QComboBox* w) {
                                st->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
 }
 
-// A face too narrow for the chosen text shows the whole of it as its tip.
-void tip_cut_face(QComboBox* w) {
+// A face too narrow for the chosen text shows the whole of it as its tip,
+// above the combo's own tip.
+void tip_cut_face(QComboBox* w, const ComboBox& c) {
     QStyleOptionComboBox opt;
     opt.initFrom(w);
     opt.editable = w->isEditable();
     const QRect face = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
     const QString text = w->currentText();
     if (text.isEmpty() || QFontMetrics(w->font()).horizontalAdvance(text) <= face.width() - 2) return;
-    w->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap));
+    const QString own = to_qstring(c.ToolTipText());
+    w->setToolTip(Qt::convertFromPlainText(own.isEmpty() ? text : text + u'\n' + own, Qt::WhiteSpaceNoWrap));
 }
 
 void apply_combo(ComboBox& c, QComboBox* w) {
@@ -274,7 +289,7 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     }
     if (w->currentIndex() != c.ListIndex()) w->setCurrentIndex(c.ListIndex());
     if (auto* e = w->lineEdit()) set_text(e, c);
-    tip_cut_face(w);
+    tip_cut_face(w, c);
     set_role(w, QPalette::Base, c.BackColor(), field_background(c.BackColor()));
     set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Readable);
     set_role(w, QPalette::ButtonText, c.ForeColor(), WhenDisabled::Readable);  // a list-only face
@@ -508,6 +523,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                                                  &QAbstractButton::setText);
             q->setDefault(button.Default());
             if (button.Style() == vbButtonGraphical) set_role(q, QPalette::Button, button.BackColor());
+            command_text(q, button);
             break;
         }
         case Kind::Frame: {
