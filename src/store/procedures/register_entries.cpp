@@ -117,11 +117,8 @@ std::optional<ado::Rowset> number_max(Call& call) {
             " ORDER BY number_main DESC LIMIT 1",
             {register_id, year, edited, live, entry_id})));
     };
-    const Variant later = call.db.scalar(
-        "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
-        " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-        " AND id <> $6 LIMIT 1",
-        {register_id, date, last_day, year, edited, entry_id});
+    const Variant later =
+        call.db.scalar(kLaterEntrySql, {register_id, date, last_day, year, edited, entry_id});
     if (later.is_empty()) return answer(highest());
 
     const int before = whole(call.db.scalar(
