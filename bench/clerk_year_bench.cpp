@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
     const int import_rows = argc > 3 ? std::atoi(argv[3]) : 5000;
-    const int employees = argc > 4 ? std::atoi(argv[4]) : 2300;
+    const int employees = argc > 4 ? std::atoi(argv[4]) : bench::kBenchEmployees;
     if (documents <= 0 || rounds <= 0 || import_rows < 0 || employees <= 0) {
         std::fprintf(stderr,
                      "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]"
@@ -267,7 +267,8 @@ int main(int argc, char** argv) {
     for (int r = 0; r < host_rounds; ++r) {
         w.Metu_irasu_skaitymas();
         first_pages_in_column.push_back(timed([&] { user.click(w.m_Pirmyn); }));
-        for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+        for (int column = getenv("ONLYCOL") ? atoi(getenv("ONLYCOL")) : 1;
+             column < (getenv("ONLYCOL") ? atoi(getenv("ONLYCOL")) + 1 : w.Rakto_stulpelis_l); ++column) {
             w.Metu_irasu_skaitymas();
             first_clicks[static_cast<std::size_t>(column)].push_back(
                 timed([&] { user.click_column(w.lv_Sarasas, column); }));

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "clerk_year.h"
+#include "bench_store.h"
 #include "store/demo/demo_database.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
@@ -53,9 +53,16 @@ int give_varied_people_and_texts(const BenchStore& s, int employees) {
     // holds a person list of its own (a year of N records, about N lists).
     std::mt19937 draw(20261216);
     std::uniform_int_distribution<int> anyone(first, first + employees - 1), preparers(1, 3);
+    // A title goes on past its subject and number by up to twenty words, as
+    // clerks write them (the search's patterns still find the same rows).
+    static const char* const words[] = {
+        "darbuotojų", "skyriaus", "vadovo",  "įsakymo", "pakeitimo",    "UAB",        "„Šviesa“", "sutarties",
+        "projekto",   "biudžeto", "tvarkos", "aprašo",  "patvirtinimo", "ataskaitos", "Vilniaus", "Kauno",
+        "filialo",    "įrangos",  "pirkimo", "2026",    "metų",         "ketvirčio"};
+    std::uniform_int_distribution<int> tail(0, 20), word(0, static_cast<int>(std::size(words)) - 1);
     store::Statement people = db.prepare(
-        "UPDATE entries SET laisvas_irasas = $1, laisvas_irasas2 = $2, priedo_id = $3, pastabos_id = $4"
-        " WHERE id = $5");
+        "UPDATE entries SET laisvas_irasas = $1, laisvas_irasas2 = $2, priedo_id = $3, pastabos_id = $4,"
+        " antraste = antraste || $5 WHERE id = $6");
     std::vector<int> ids;
     store::Statement rows = db.prepare("SELECT id FROM entries WHERE register_id = $1 ORDER BY id");
     rows.bind_all({s.register_id});
@@ -64,8 +71,10 @@ int give_varied_people_and_texts(const BenchStore& s, int employees) {
         std::string list;
         for (int n = preparers(draw); n > 0; --n)
             list += (list.empty() ? "" : ", ") + std::to_string(anyone(draw));
+        std::string more;
+        for (int n = tail(draw); n > 0; --n) more += std::string(" ") + words[word(draw)];
         people.bind_all({list, std::to_string(anyone(draw)), appendix + id * 13 % kAppendixTexts,
-                         id % 3 == 0 ? 0 : notes + id * 29 % kNotesTexts, id});
+                         id % 3 == 0 ? 0 : notes + id * 29 % kNotesTexts, more, id});
         people.step();
         people.reset();
     }
