@@ -30,6 +30,14 @@ BenchStore make_bench_store(int documents);
 // either engine, in s.year, and fills in s.register_id and s.documents.
 void add_bench_documents(store::Database& db, BenchStore& s, int documents);
 
+// The people and texts a large organisation's year holds: `employees`
+// employees of the company, every record with people drawn at random (one to
+// three preparers, one recipient) and a title of its own length, and its
+// appendix and notes from lists of 50 and 200 texts. Answers the first
+// employee's ID (the rest follow it).
+int give_varied_people_and_texts(const BenchStore& s, int employees);
+constexpr int kBenchEmployees = 2300;
+
 // Opens the component's connection to the store with the values a start-up leaves.
 void connect_bench_store(const BenchStore& s);
 

@@ -16,12 +16,6 @@ class Driver;
 
 namespace velmora::bench {
 
-// The people and texts a large organisation's year holds: `employees`
-// employees of the company, every record with people of its own (two
-// preparers, one recipient), and its appendix and notes from lists of 50 and
-// 200 texts. Answers the first employee's ID (the rest follow it).
-int give_varied_people_and_texts(const BenchStore& s, int employees);
-
 // The window's search by each of its criteria of kind 1 alone and by none,
 // typed or chosen as a person does in filter mode, beside a plain query of
 // the same rows; prints a line each.

@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
     const int import_rows = argc > 3 ? std::atoi(argv[3]) : 5000;
-    const int employees = argc > 4 ? std::atoi(argv[4]) : 2300;
+    const int employees = argc > 4 ? std::atoi(argv[4]) : bench::kBenchEmployees;
     if (documents <= 0 || rounds <= 0 || import_rows < 0 || employees <= 0) {
         std::fprintf(stderr,
                      "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]"
@@ -219,41 +219,64 @@ int main(int argc, char** argv) {
     Plain plain(store);
     const std::string today = store::date_text(store::local_now());
 
-    // The first page click after a listing, and the first click on each
-    // column after a listing: the ones a clerk waits for.
+    // As a clerk meets them (in the year's own order, before any column is
+    // clicked): the first "Naujas" after the year is listed, the
+    // first save after it, a page click after the save and after a "Naujas"
+    // unticked unsaved, each timed after a listing of its own; then the later
+    // "Naujas" and saves of the same rounds, beside the plain road.
     std::vector<Took> first_pages;
+    for (int r = 0; r < rounds; ++r) {
+        w.Metu_irasu_skaitymas();
+        first_pages.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+    }
+    std::vector<Took> first_nauja, first_save, page_after_save, page_after_untick, nauja, save_new, plain_new;
+    int plain_number = 2'000'000;
+    int typed = 0;
+    const auto save = [&](std::vector<Took>& into) {
+        user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(++typed));
+        const auto rows = w.Eiluciu_kiekis_l;
+        into.push_back(timed([&] { user.click(w.m_Issaugoti); }));
+        if (w.Eiluciu_kiekis_l != rows + 1) {
+            std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n", w.Eiluciu_kiekis_l,
+                         rows);
+            std::exit(1);
+        }
+        plain_new.push_back(timed([&] { plain.save_new(plain_number++, today, "Dėl bandymo"); }));
+    };
+    for (int r = 0; r < rounds; ++r) {
+        w.Metu_irasu_skaitymas();
+        first_nauja.push_back(timed([&] { user.click(w.v_Nauja); }));
+        save(first_save);
+        page_after_save.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+        save(save_new);
+        user.click(w.v_Nauja);  // untick
+        nauja.push_back(timed([&] { user.click(w.v_Nauja); }));
+        save(save_new);
+        user.click(w.v_Nauja);  // untick
+        w.Metu_irasu_skaitymas();
+        user.click(w.v_Nauja);
+        user.click(w.v_Nauja);  // unticked, nothing saved
+        page_after_untick.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+    }
+
+    // The first click on each column after a listing, and the first page
+    // click after a listing once a column was clicked (its order is built
+    // then, as a column click builds it): the ones a clerk waits for.
+    std::vector<Took> first_pages_in_column;
     std::vector<std::vector<Took>> first_clicks(static_cast<std::size_t>(w.Rakto_stulpelis_l));
     for (int r = 0; r < host_rounds; ++r) {
         w.Metu_irasu_skaitymas();
-        first_pages.push_back(timed([&] { user.click(w.m_Pirmyn); }));
-        for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+        first_pages_in_column.push_back(timed([&] { user.click(w.m_Pirmyn); }));
+        for (int column = getenv("ONLYCOL") ? atoi(getenv("ONLYCOL")) : 1;
+             column < (getenv("ONLYCOL") ? atoi(getenv("ONLYCOL")) + 1 : w.Rakto_stulpelis_l); ++column) {
             w.Metu_irasu_skaitymas();
             first_clicks[static_cast<std::size_t>(column)].push_back(
                 timed([&] { user.click_column(w.lv_Sarasas, column); }));
         }
     }
 
-    // "Naujas" ticked, then a new record typed and saved, beside the plain road.
-    std::vector<Took> nauja, save_new, plain_new, save_edited, plain_edited;
-    int plain_number = 2'000'000;
-    for (int r = 0; r < rounds; ++r) {
-        if (w.Naujas_irasas_tf) user.click(w.v_Nauja);  // untick
-        nauja.push_back(timed([&] { user.click(w.v_Nauja); }));
-        for (int i = 0; i < 2; ++i) {
-            user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(r) + "-" + std::to_string(i));
-            const auto rows = w.Eiluciu_kiekis_l;
-            save_new.push_back(timed([&] { user.click(w.m_Issaugoti); }));
-            if (w.Eiluciu_kiekis_l != rows + 1) {
-                std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n",
-                             w.Eiluciu_kiekis_l, rows);
-                return 1;
-            }
-            plain_new.push_back(timed([&] { plain.save_new(plain_number++, today, "Dėl bandymo"); }));
-        }
-    }
-    user.click(w.v_Nauja);  // out of new mode
-
     // An edited record: the second listed row chosen, "Redaguoti", a title typed, saved.
+    std::vector<Took> save_edited, plain_edited;
     for (int r = 0; r < rounds; ++r) {
         user.choose_row(w.lv_Sarasas, 2);
         user.click(w.m_Redaguoti);
@@ -291,9 +314,16 @@ int main(int argc, char** argv) {
     }
 
     char what[96];
-    print_alone("first page click, in this process", first_pages);
-    print_alone("\"Naujas\" ticked", nauja);
-    print_ratio("\"Išsaugoti\", a new record", save_new, plain_new);
+    print_alone("first page click after a listing", first_pages);
+    print_alone("first \"Naujas\" after a listing", first_nauja);
+    print_alone("later \"Naujas\"", nauja);
+    print_ratio(
+        "first \"Išsaugoti\" after a listing", first_save,
+        std::vector<Took>(plain_new.begin(), plain_new.begin() + static_cast<long>(first_save.size())));
+    print_ratio("later \"Išsaugoti\", a new record", save_new, plain_new);
+    print_alone("page click after a save", page_after_save);
+    print_alone("page click after \"Naujas\" unticked", page_after_untick);
+    print_alone("first page click after a listing, column order", first_pages_in_column);
     print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
     if (!imports.empty()) {
         std::snprintf(what, sizeof what, "import of %d rows", import_rows);

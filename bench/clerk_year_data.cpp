@@ -1,6 +1,8 @@
+#include <random>
 #include <string>
+#include <vector>
 
-#include "clerk_year.h"
+#include "bench_store.h"
 #include "store/demo/demo_database.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
@@ -46,16 +48,36 @@ int give_varied_people_and_texts(const BenchStore& s, int employees) {
     const int first = db.scalar("SELECT MIN(id) FROM employees WHERE surname LIKE 'Bandinys%'").to_long();
     const int appendix = add_list_texts(db, s.register_id, 2, "Priedų lapai", kAppendixTexts);
     const int notes = add_list_texts(db, s.register_id, 5, "Pastaba dėl vykdymo", kNotesTexts);
-    // Spread over the lists by the record's ID, so that neighbours differ.
-    db.execute(
-        "UPDATE entries SET"
-        " laisvas_irasas = CAST($1 + (id * 37) % $2 AS VARCHAR(11)) || ', ' ||"
-        " CAST($1 + (id * 101 + 7) % $2 AS VARCHAR(11)),"
-        " laisvas_irasas2 = CAST($1 + (id * 53 + 3) % $2 AS VARCHAR(11)),"
-        " priedo_id = $3 + (id * 13) % $4,"
-        " pastabos_id = CASE WHEN id % 3 = 0 THEN 0 ELSE $5 + (id * 29) % $6 END"
-        " WHERE register_id = $7",
-        {first, employees, appendix, kAppendixTexts, notes, kNotesTexts, s.register_id});
+    // People drawn at random for every record, as a real register names them:
+    // one to three preparers and one recipient, so that nearly every record
+    // holds a person list of its own (a year of N records, about N lists).
+    std::mt19937 draw(20261216);
+    std::uniform_int_distribution<int> anyone(first, first + employees - 1), preparers(1, 3);
+    // A title goes on past its subject and number by up to twenty words, as
+    // clerks write them (the search's patterns still find the same rows).
+    static const char* const words[] = {
+        "darbuotojų", "skyriaus", "vadovo",  "įsakymo", "pakeitimo",    "UAB",        "„Šviesa“", "sutarties",
+        "projekto",   "biudžeto", "tvarkos", "aprašo",  "patvirtinimo", "ataskaitos", "Vilniaus", "Kauno",
+        "filialo",    "įrangos",  "pirkimo", "2026",    "metų",         "ketvirčio"};
+    std::uniform_int_distribution<int> tail(0, 20), word(0, static_cast<int>(std::size(words)) - 1);
+    store::Statement people = db.prepare(
+        "UPDATE entries SET laisvas_irasas = $1, laisvas_irasas2 = $2, priedo_id = $3, pastabos_id = $4,"
+        " antraste = antraste || $5 WHERE id = $6");
+    std::vector<int> ids;
+    store::Statement rows = db.prepare("SELECT id FROM entries WHERE register_id = $1 ORDER BY id");
+    rows.bind_all({s.register_id});
+    while (rows.step()) ids.push_back(rows.column(0).to_long());
+    for (const int id : ids) {
+        std::string list;
+        for (int n = preparers(draw); n > 0; --n)
+            list += (list.empty() ? "" : ", ") + std::to_string(anyone(draw));
+        std::string more;
+        for (int n = tail(draw); n > 0; --n) more += std::string(" ") + words[word(draw)];
+        people.bind_all({list, std::to_string(anyone(draw)), appendix + id * 13 % kAppendixTexts,
+                         id % 3 == 0 ? 0 : notes + id * 29 % kNotesTexts, more, id});
+        people.step();
+        people.reset();
+    }
     tx.commit();
     return first;
 }

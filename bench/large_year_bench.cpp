@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     std::printf("Preparing a store of %d documents in one register...\n", documents);
     const bench::BenchStore empty = bench::make_bench_store(0);
     const bench::BenchStore store = bench::make_bench_store(documents);
+    bench::give_varied_people_and_texts(store, bench::kBenchEmployees);
     std::printf("\n%d documents, medians of %d rounds, load average %.1f at the start\n", documents, rounds,
                 load_average());
     std::printf(

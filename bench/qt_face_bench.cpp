@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::printf("Preparing a store of %d documents in one register...\n", documents);
     const bench::BenchStore store = bench::make_bench_store(documents);
+    bench::give_varied_people_and_texts(store, bench::kBenchEmployees);
 
     // The host in processes of its own, so that each peak is its own; started
     // while this process is still small, since a child's peak counts what it

@@ -20,9 +20,7 @@ int fallback_index(const ui::ComboBox& c, bool first) {
 
 std::string Parinkti_pagal_ID(ui::ComboBox& Sarasas, std::int32_t ID_l, bool Parinkti_tf,
                               bool Neradus_pirmas_tf) {
-    int found = -1;
-    for (int i = 0; i < Sarasas.ListCount() && found < 0; ++i)
-        if (Sarasas.ItemData(i) == ID_l) found = i;
+    const int found = Sarasas.IndexOfData(ID_l);
     const int index = found >= 0 ? found : fallback_index(Sarasas, Neradus_pirmas_tf);
     if (Parinkti_tf) {
         Sarasas.ListIndex(index);

@@ -239,17 +239,11 @@ void frm_reg_Darbo_sutartis::Sutarties_darbuotojo_nustatymas() {
 
 std::string frm_reg_Darbo_sutartis::Darbuotojo_vardas(std::int32_t ID_l) const {
     const ui::ComboBox& list = b_Darbuotojas(2);
-    for (int i = 0; i < list.ListCount(); ++i)
-        if (list.ItemData(i) == ID_l) return list.List(i);
-    return "";
+    return list.List(list.IndexOfData(ID_l));
 }
 
 void frm_reg_Darbo_sutartis::Buvusio_darbuotojo_rodymas(std::int32_t Darbuotojo_ID_l) {
-    const auto listed = [](const ui::ComboBox& combo, std::int32_t id) {
-        for (int i = 0; i < combo.ListCount(); ++i)
-            if (combo.ItemData(i) == id) return true;
-        return false;
-    };
+    const auto listed = [](const ui::ComboBox& combo, std::int32_t id) { return combo.IndexOfData(id) >= 0; };
     const std::string vardas = listed(b_Darbuotojas(0), Darbuotojo_ID_l) || Darbuotojo_ID_l <= 0
                                    ? std::string()
                                    : DS_darbuotojo_vardas(Darbuotojo_ID_l);

@@ -233,10 +233,7 @@ void frm_reg_Registras::show_register_in_side_list(std::int32_t kind) {
 }
 
 bool frm_reg_Registras::Registras_yra_sarase(const std::string& Tipas_t) {
-    const std::int32_t tipas = leading_number(Tipas_t);
-    for (int i = 0; i < b_Registras.ListCount(); ++i)
-        if (b_Registras.ItemData(i) == tipas) return true;
-    return false;
+    return b_Registras.IndexOfData(leading_number(Tipas_t)) >= 0;
 }
 
 }  // namespace velmora

@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +134,33 @@ TEST(SortKeyBlock, KeysThatBeginAlikeOrderByWhatFollows) {
     }
     // A letter of another alphabet at the end of fifteen: after the plain text.
     EXPECT_THAT(order_of({"abcdefghijklmnó", "abcdefghijklmno"}, false), ElementsAre(1, 0));
+}
+
+// Many keys that share long beginnings, are beginnings of one another or are
+// alike to the end (titles of a register: "Dėl ... Nr. ..."): the order is a
+// stable sort of their collation bytes, in both directions.
+TEST(SortKeyBlock, OrdersManyKeysAlikeForLongAsAStableSortOfTheirBytes) {
+    std::mt19937 draw(7);
+    const std::vector<std::string> starts = {"Dėl komandiruotės Nr. ", "Dėl komandiruotės",
+                                             "Dėl atostogų Nr. 1", ""};
+    const std::vector<std::string> pieces = {"1", "2", "a", "ą", " ", "Ž", "ó", "z", "12"};
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i) {
+        std::string key = starts[draw() % starts.size()];
+        for (auto n = draw() % 40; n > 0; --n) key += pieces[draw() % pieces.size()];
+        keys.push_back(key);
+    }
+    SortKeyBlock block;
+    block.clear(keys.size());
+    for (const std::string& key : keys) block.add(key);
+    for (const bool descending : {false, true}) {
+        std::vector<std::uint32_t> expected(keys.size());
+        std::iota(expected.begin(), expected.end(), 0U);
+        std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return descending ? block.key(a) > block.key(b) : block.key(a) < block.key(b);
+        });
+        EXPECT_EQ(block.order(descending), expected) << (descending ? "descending" : "ascending");
+    }
 }
 
 TEST(SortKeyBlock, TellsWhetherItsRowsStandInOrder) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -61,6 +62,38 @@ TEST_F(NumberKeyPlan, EveryNumberLookupIsServedByItsKey) {
         EXPECT_TRUE(std::regex_search(p, uses)) << c.what << ":\n" << p;
         EXPECT_EQ(p.find("entries_register_date"), std::string::npos) << c.what << ":\n" << p;
     }
+}
+
+// Whether a record is dated after a new one's date is asked at every save. A
+// register is written in date order, so the records after a date in its last
+// weeks stand at the table's end: a plan that scans the table for the first
+// of them (the planner counting on meeting one early) reads nearly the whole
+// year at every save. The plan walks the register-date index from the date.
+TEST_F(NumberKeyPlan, TheLaterRecordIsLookedForThroughTheDateIndex) {
+    Database db = open_store();
+    const int register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+    constexpr int kRecords = 20000;
+    {
+        Transaction tx(db, Transaction::Kind::Write);
+        Statement insert = db.prepare(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main) VALUES ($1, $2, 1, $3, $4, 2024, $5)");
+        for (int i = 0; i < kRecords; ++i) {
+            const int day = i * 360 / kRecords;  // the days follow the numbers through the year
+            char date[16];
+            std::snprintf(date, sizeof date, "2024-%02d-%02d", 1 + day / 30, 1 + day % 28);
+            insert.bind_all({kDemoCompanyId, register_id, std::string(date), std::to_string(i + 10), i + 10});
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    db.execute("ANALYZE entries");
+    const std::string p = plan(db, kLaterEntrySql, {register_id, "2024-12-01", "2024-12-31", 2024, 0, 0});
+    EXPECT_EQ(p.find("Seq Scan"), std::string::npos) << p;
+    EXPECT_EQ(p.find("TEMP B-TREE"), std::string::npos) << p;
+    EXPECT_NE(p.find("entries_register_date"), std::string::npos) << p;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform/text/text.h"
 
@@ -110,18 +111,59 @@ std::u32string collation_key(std::string_view s) {
     return key;
 }
 
+// The weights of the letters of the Latin alphabets' first pages (all of
+// Lithuanian's among them), worked out once: a title is keyed at the cost of
+// a look-up per letter.
+struct Weighed {
+    std::array<char32_t, 2> weights{};
+    std::uint8_t count = 0;
+    bool foreign = false;  // weighed as its base letters
+};
+constexpr char32_t kWeighedEnd = 0x250;
+
+const std::array<Weighed, kWeighedEnd>& weighed_letters() {
+    static const std::array<Weighed, kWeighedEnd> table = [] {
+        std::array<Weighed, kWeighedEnd> t{};
+        for (char32_t c = 0; c < kWeighedEnd; ++c) {
+            Weighed& w = t[c];
+            const char32_t folded = lower(c);
+            const Base_letter* b = base_letter(folded);
+            if (!b) {
+                w.weights[w.count++] = weight(folded);
+                continue;
+            }
+            for (const char32_t plain : b->base) w.weights[w.count++] = weight(plain);
+            w.foreign = true;
+        }
+        return t;
+    }();
+    return table;
+}
+
 // As collation_key, weight by weight, without decoding the text first.
 void append_collation_bytes(std::string_view s, std::string& out) {
     const auto& ascii = ascii_weights();
+    const auto& letters = weighed_letters();
     bool foreign = false;
     for (std::size_t i = 0; i < s.size();) {
-        const auto byte = static_cast<unsigned char>(s[i]);
-        if (byte < 0x80) {
-            put_weight(ascii[byte], out);
-            ++i;
+        // A run of ASCII, a byte of weight each (every ASCII weight is below 0xF0).
+        std::size_t end = i;
+        while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
+        if (end > i) {
+            const std::size_t at = out.size();
+            out.resize(at + (end - i));
+            char* to = out.data() + at;
+            for (; i < end; ++i) *to++ = static_cast<char>(ascii[static_cast<unsigned char>(s[i])]);
             continue;
         }
-        const char32_t folded = lower(decode_at(s, i));
+        const char32_t c = decode_at(s, i);
+        if (c < kWeighedEnd) {
+            const Weighed& w = letters[c];
+            for (std::uint8_t k = 0; k < w.count; ++k) put_weight(w.weights[k], out);
+            foreign = foreign || w.foreign;
+            continue;
+        }
+        const char32_t folded = lower(c);
         if (const Base_letter* b = base_letter(folded)) {
             for (const char32_t plain : b->base) put_weight(weight(plain), out);
             foreign = true;

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/edit_box.h"
@@ -44,6 +45,10 @@ class ComboBox : public EditBox {
     void List(int i, std::string text);
     std::int32_t ItemData(int i) const;
     void ItemData(int i, std::int32_t data);
+    // The first item whose item data is `data`, -1 when none. A long list
+    // (the staff of a large company) is indexed once after it changes, so a
+    // year of person lists is named without walking the items per ID.
+    int IndexOfData(std::int32_t data) const;
     // The position of the item added last, -1 when none.
     int NewIndex() const { return s_.new_index; }
     // Appends, or inserts at index (0..ListCount); raises nothing.
@@ -77,7 +82,10 @@ class ComboBox : public EditBox {
         int list_index = -1, new_index = -1, style = vbComboDropdown;
     };
     void check_index(int i) const;
+    void items_changed();
     State s_, s_design_;
+    mutable std::unordered_map<std::int32_t, int> by_data_;  // IndexOfData's index
+    mutable bool by_data_stale_ = true;
 };
 
 }  // namespace velmora::ui

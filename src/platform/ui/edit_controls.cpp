@@ -266,6 +266,28 @@ std::int32_t ComboBox::ItemData(int i) const {
 void ComboBox::ItemData(int i, std::int32_t data) {
     check_index(i);
     s_.items[static_cast<std::size_t>(i)].data = data;
+    items_changed();
+}
+
+int ComboBox::IndexOfData(std::int32_t data) const {
+    // A short list is walked: indexing it would cost more than it saves.
+    constexpr std::size_t kWalked = 16;
+    if (s_.items.size() <= kWalked) {
+        for (std::size_t i = 0; i < s_.items.size(); ++i)
+            if (s_.items[i].data == data) return static_cast<int>(i);
+        return -1;
+    }
+    if (by_data_stale_) {
+        by_data_.clear();
+        for (std::size_t i = s_.items.size(); i-- > 0;) by_data_[s_.items[i].data] = static_cast<int>(i);
+        by_data_stale_ = false;
+    }
+    const auto at = by_data_.find(data);
+    return at == by_data_.end() ? -1 : at->second;
+}
+
+void ComboBox::items_changed() {
+    by_data_stale_ = true;
 }
 
 void ComboBox::AddItem(std::string text, int index) {
@@ -275,6 +297,7 @@ void ComboBox::AddItem(std::string text, int index) {
     s_.items.insert(s_.items.begin() + index, Item{std::move(text), 0});
     s_.new_index = index;
     if (s_.list_index >= index) ++s_.list_index;
+    items_changed();
     changed();
 }
 
@@ -282,6 +305,7 @@ void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount())
         throw Error(errInvalidCall, control_key() + ".RemoveItem " + std::to_string(index));
     s_.items.erase(s_.items.begin() + index);
+    items_changed();
     if (index == s_.list_index) {
         s_.list_index = -1;
         if (s_.style == vbComboDropdownList) set_text_silently({});
@@ -293,6 +317,7 @@ void ComboBox::RemoveItem(int index) {
 
 void ComboBox::Clear() {
     s_.items.clear();
+    items_changed();
     s_.list_index = -1;
     s_.new_index = -1;
     set_text_silently({});
@@ -331,6 +356,7 @@ void ComboBox::save_design() {
 void ComboBox::restore_design() {
     EditBox::restore_design();
     s_ = s_design_;
+    items_changed();
 }
 
 }  // namespace velmora::ui

@@ -164,12 +164,11 @@ std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t Vardu_stul
 bool frm_reg_Registras::Dokumento_tipo_parinkimas(std::int32_t Tipo_ID_l) {
     bool found = false;
     run_step("Dokumento_tipo_parinkimas", [&] {
-        if (Tipo_ID_l > 0)
-            for (int i = 0; i < b_Dokumento_tipas.ListCount() && !found; ++i)
-                if (b_Dokumento_tipas.ItemData(i) == Tipo_ID_l) {
-                    b_Dokumento_tipas.ListIndex(i);
-                    found = true;
-                }
+        const int i = Tipo_ID_l > 0 ? b_Dokumento_tipas.IndexOfData(Tipo_ID_l) : -1;
+        if (i >= 0) {
+            b_Dokumento_tipas.ListIndex(i);
+            found = true;
+        }
         b_Dokumento_tipas.Visible(found);
     });
     return found;

@@ -41,9 +41,7 @@ Shown shown_in(const ui::ComboBox& combo) {
 }
 
 int row_of_item(const ui::ComboBox& combo, std::int32_t item) {
-    for (int i = 0; i < combo.ListCount(); ++i)
-        if (combo.ItemData(i) == item) return i;
-    return -1;
+    return combo.IndexOfData(item);
 }
 
 // After the list editor's close the refilled combo shows again what it showed
@@ -119,12 +117,8 @@ void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l
 
 void frm_reg_Registras::Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob) {
     const std::int32_t id = leading_number(ID_t);
-    for (int i = 0; i < Laukelis_ob.ListCount(); ++i) {
-        if (Laukelis_ob.ItemData(i) == id) {
-            run_step("Saraso_parinkimas_pagal_ID", [&] { Laukelis_ob.ListIndex(i); });
-            return;
-        }
-    }
+    const int i = Laukelis_ob.IndexOfData(id);
+    if (i >= 0) run_step("Saraso_parinkimas_pagal_ID", [&] { Laukelis_ob.ListIndex(i); });
 }
 
 }  // namespace velmora

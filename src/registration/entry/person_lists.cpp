@@ -20,6 +20,7 @@
 #include "data/registration_values.h"
 #include "platform/text/text.h"
 #include "platform/ui/toolkit.h"
+#include "registration/entry/person_names.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -95,16 +96,11 @@ std::vector<std::int32_t> ids_of(const std::string& list) {
     }
 }
 
-int item_of(const ui::ComboBox& combo, std::int32_t id) {
-    for (int i = 0; i < combo.ListCount(); ++i)
-        if (combo.ItemData(i) == id) return i;
-    return -1;
-}
-
 // The person of `id` as the combo names him: an employee combo offers the
 // present employees only, and a record keeps naming the former ones it names.
-std::optional<Asmuo> person_of(const frm_reg_Registras& w, const ui::ComboBox& combo, std::int32_t id) {
-    const int item = item_of(combo, id);
+std::optional<Asmuo> person_of(const registration::Entry_values& w, const ui::ComboBox& combo,
+                               std::int32_t id) {
+    const int item = combo.IndexOfData(id);
     if (item >= 0) return Asmuo{combo.List(item), std::to_string(id)};
     if (combo.Name() != "b_Darbuotojas") return std::nullopt;
     const std::string former = w.Buvusio_darbuotojo_vardas(id);
@@ -208,6 +204,45 @@ std::string selection_text(const frm_reg_Registras& w, bool single, bool no_dots
 }
 
 }  // namespace
+
+// A part of a plain list: digits only, blanks around them.
+std::optional<std::int32_t> plain_id(std::string_view part) {
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (part.empty() || part.size() > 9) return std::nullopt;
+    std::int32_t id = 0;
+    for (const char c : part) {
+        if (c < '0' || c > '9') return std::nullopt;
+        id = id * 10 + (c - '0');
+    }
+    return id > 0 ? std::optional(id) : std::nullopt;
+}
+
+std::optional<std::string> registration::Person_names::of(std::string_view list) {
+    if (combo_.ListCount() == 0 || module_values().mRegistro_tipas == kIgaliojimai) return std::nullopt;
+    if (!list.empty() && list[0] == '-') list.remove_prefix(1);
+    std::string names;
+    bool anyone = false;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = list.find(',', from);
+        const std::optional<std::int32_t> id = plain_id(list.substr(from, at == list.npos ? at : at - from));
+        if (!id) return std::nullopt;
+        if (const std::string& name = name_of(*id); !name.empty() || combo_.IndexOfData(*id) >= 0) {
+            names += anyone ? ", " : "";
+            names += name;
+            anyone = true;
+        }
+        if (at == list.npos) return names;
+        from = at + 1;
+    }
+}
+
+const std::string& registration::Person_names::name_of(std::int32_t id) {
+    auto [at, fresh] = names_.try_emplace(id);
+    if (fresh)
+        if (const std::optional<Asmuo> person = person_of(people_, combo_, id)) at->second = person->Vardas;
+    return at->second;
+}
 
 std::int32_t registration::Entry_values::Darbuotojo_pareigos(std::int32_t Darbuotojo_ID_l) const {
     for (const auto& row : Darbuotoju_duomenys)

@@ -123,8 +123,7 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
             for (const Asmuo& person : Pasirinkimas) {
                 const std::int32_t id = leading_number(person.ID);
                 const std::string former = Buvusio_darbuotojo_vardas(id);
-                bool listed = false;
-                for (int i = 0; i < combo->ListCount() && !listed; ++i) listed = combo->ItemData(i) == id;
+                bool listed = combo->IndexOfData(id) >= 0;
                 for (int i = 1; i <= rows.Count() && !listed; ++i)
                     listed = leading_number(rows(i).SubItems(1)) == id;
                 if (former.empty() || listed) continue;

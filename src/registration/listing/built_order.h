@@ -22,7 +22,7 @@ struct OrderBasis {
     std::int32_t column = 0;  // the key column
     bool descending = false;
     std::int32_t rows = 0;                                         // the listing's row count
-    std::size_t buffer_rows = 0;                                   // the buffer's size, working row included
+    std::int32_t listed = 0;                                       // the buffer rows the keys read
     std::uint64_t row_changes = 0;                                 // Saraso_eilute::changes() before the keys
     const ui::ComboBox* names = nullptr;                           // the combo that names the column's people
     std::vector<std::pair<std::string, std::int32_t>> name_items;  // its items

@@ -16,9 +16,7 @@ std::uint64_t& change_count() {
 
 }  // namespace
 
-Saraso_eilute::Saraso_eilute() {
-    ++change_count();
-}
+Saraso_eilute::Saraso_eilute() : counted_(false) {}
 
 Saraso_eilute::Saraso_eilute(std::vector<Variant>&& result_row, std::size_t result_columns) {
     PackedValues::Builder cells;
@@ -51,19 +49,25 @@ Saraso_eilute::Saraso_eilute(const PackedValues::Builder& cells, std::size_t res
 }
 
 Saraso_eilute::Saraso_eilute(const Saraso_eilute& other)
-    : packed_(other.packed_), cells_(other.cells_), result_columns_(other.result_columns_) {
-    ++change_count();
+    : packed_(other.packed_),
+      cells_(other.cells_),
+      result_columns_(other.result_columns_),
+      counted_(other.counted_) {
+    if (counted_) ++change_count();
 }
 
 Saraso_eilute::Saraso_eilute(Saraso_eilute&& other) noexcept
     : packed_(std::move(other.packed_)),
       cells_(std::move(other.cells_)),
-      result_columns_(other.result_columns_) {
-    ++change_count();
+      result_columns_(other.result_columns_),
+      counted_(other.counted_) {
+    if (counted_) ++change_count();
 }
 
+// A listed row stays one whatever it is given: its change always counts.
 Saraso_eilute& Saraso_eilute::operator=(const Saraso_eilute& other) {
-    ++change_count();
+    counted_ = counted_ || other.counted_;
+    if (counted_) ++change_count();
     packed_ = other.packed_;
     cells_ = other.cells_;
     result_columns_ = other.result_columns_;
@@ -71,7 +75,8 @@ Saraso_eilute& Saraso_eilute::operator=(const Saraso_eilute& other) {
 }
 
 Saraso_eilute& Saraso_eilute::operator=(Saraso_eilute&& other) noexcept {
-    ++change_count();
+    counted_ = counted_ || other.counted_;
+    if (counted_) ++change_count();
     packed_ = std::move(other.packed_);
     cells_ = std::move(other.cells_);
     result_columns_ = other.result_columns_;
@@ -129,7 +134,7 @@ Variant Saraso_eilute::at(std::size_t column) const {
 Variant& Saraso_eilute::cell(std::size_t column) {
     if (column >= kStulpeliai)
         throw std::out_of_range("no column " + std::to_string(column) + " in a listing row");
-    ++change_count();
+    if (counted_) ++change_count();
     unpack();
     while (cells_.size() <= column) cells_.push_back((*this)[cells_.size()]);
     return cells_[column];
@@ -137,6 +142,11 @@ Variant& Saraso_eilute::cell(std::size_t column) {
 
 std::uint64_t Saraso_eilute::changes() {
     return change_count();
+}
+
+void Saraso_eilute::listed() {
+    counted_ = true;
+    ++change_count();
 }
 
 }  // namespace velmora

@@ -11,6 +11,9 @@
 // counts the change: what the listing derives from the whole buffer (its sort
 // order) is built again only after the buffer changed. A written row holds
 // its cells as values from then on (a page's few rows, an edited record).
+// A row made empty (the buffer's row 0, a new record's working row) is no
+// listed row yet: its writes are not counted until listed() makes it one, so
+// typing a new record or unticking "Naujas" leaves the order standing.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +60,8 @@ class Saraso_eilute {
     // How many times any row of this thread was made or written: unchanged
     // means every buffer row reads as it did.
     static std::uint64_t changes();
+    // The row is listed from now on: its writes count (the saved new record).
+    void listed();
 
   private:
     // The cells as values, for a write.
@@ -67,6 +72,7 @@ class Saraso_eilute {
     PackedValues packed_;
     std::vector<Variant> cells_;
     std::uint8_t result_columns_ = 0;  // columns 1 to this came from a result
+    bool counted_ = true;              // a listed row: its changes count
 };
 
 }  // namespace velmora

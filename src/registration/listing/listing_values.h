@@ -2,6 +2,8 @@
 // The listing's values of the registration window: the buffer of the listed
 // documents, the display order, the working row and the keys of the last sort.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +18,12 @@
 #include "registration/listing/sort_key_block.h"
 
 namespace velmora::registration {
+
+// The capacity a buffer of `rows` rows is given: room for the records a day
+// adds (a sixteenth more, at least 256), so that they grow into it.
+constexpr std::size_t with_room(std::size_t rows) {
+    return rows + std::max<std::size_t>(256, rows / 16);
+}
 
 struct Listing_values {
     // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l

@@ -20,17 +20,21 @@ std::uint64_t word_of(std::string_view key, std::size_t from) {
     return n;
 }
 
-// The key's first sixteen bytes as two numbers: most comparisons of the sort
-// end there, without reading the block, titles that begin alike ("Dėl ...")
-// included.
-struct Entry {
-    std::uint64_t head;
-    std::uint64_t next;
-    std::uint32_t row;
-};
+constexpr std::uint32_t kGoesOn = UINT32_MAX;
 
 }  // namespace
 
+// Sixteen bytes of a key, from the depth its run of keys agrees to, as two
+// numbers, and where the key ends if it ends within them. Most comparisons
+// end there without reading the block; keys that agree on them too (titles
+// that begin alike: "Dėl ... Nr. ") are ordered by their next sixteen bytes,
+// run by run, so that each key's bytes are read in turn, not at random.
+struct SortKeyBlock::Entry {
+    std::uint64_t head;
+    std::uint64_t next;
+    std::uint32_t ends;  // the key's length if it ends within the sixteen bytes, else kGoesOn
+    std::uint32_t row;
+};
 void SortKeyBlock::clear(std::size_t rows) {
     bytes_.clear();
     ends_.clear();
@@ -49,28 +53,41 @@ std::string_view SortKeyBlock::key(std::size_t row) const {
 
 std::vector<std::uint32_t> SortKeyBlock::order(bool descending) const {
     std::vector<Entry> entries(size());
-    for (std::size_t r = 0; r < entries.size(); ++r) {
-        const std::string_view k = key(r);
-        entries[r] = {word_of(k, 0), word_of(k, 8), static_cast<std::uint32_t>(r)};
-    }
-    // Past equal heads the keys are compared from where the heads end, when
-    // both reach that far.
-    const auto compare = [&](const Entry& a, const Entry& b) {
-        if (a.head != b.head) return a.head < b.head ? -1 : 1;
-        if (a.next != b.next) return a.next < b.next ? -1 : 1;
-        const std::string_view x = key(a.row), y = key(b.row);
-        if (x.size() >= kHead && y.size() >= kHead) return x.substr(kHead).compare(y.substr(kHead));
-        return x.compare(y);
-    };
-    const auto before = [&](const Entry& a, const Entry& b) {
-        const int c = compare(a, b);
-        if (c != 0) return descending ? c > 0 : c < 0;
-        return a.row < b.row;
-    };
-    std::sort(entries.begin(), entries.end(), before);
+    for (std::size_t r = 0; r < entries.size(); ++r) entries[r].row = static_cast<std::uint32_t>(r);
+    sort_from(entries.data(), entries.data() + entries.size(), 0, descending);
     std::vector<std::uint32_t> rows(entries.size());
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = entries[i].row;
     return rows;
+}
+
+// Keys that agree on their first `depth` bytes, ordered by what follows: a
+// key that ends first stands first (its bytes are the other's beginning),
+// keys alike to their end by row in both directions.
+void SortKeyBlock::sort_from(Entry* first, Entry* last, std::size_t depth, bool descending) const {
+    for (Entry* e = first; e != last; ++e) {
+        const std::string_view k = key(e->row);
+        e->head = word_of(k, depth);
+        e->next = word_of(k, depth + 8);
+        e->ends = k.size() <= depth + kHead ? static_cast<std::uint32_t>(k.size()) : kGoesOn;
+    }
+    const auto same = [](const Entry& a, const Entry& b) {
+        return a.head == b.head && a.next == b.next && a.ends == b.ends;
+    };
+    std::sort(first, last, [&](const Entry& a, const Entry& b) {
+        if (!same(a, b)) {
+            const bool less = a.head != b.head   ? a.head < b.head
+                              : a.next != b.next ? a.next < b.next
+                                                 : a.ends < b.ends;
+            return descending ? !less : less;
+        }
+        return a.row < b.row;
+    });
+    for (Entry* run = first; run != last;) {
+        Entry* end = run + 1;
+        while (end != last && same(*run, *end)) ++end;
+        if (run->ends == kGoesOn && end - run > 1) sort_from(run, end, depth + kHead, descending);
+        run = end;
+    }
 }
 
 bool SortKeyBlock::in_order(bool descending) const {

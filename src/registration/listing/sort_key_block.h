@@ -26,6 +26,9 @@ class SortKeyBlock {
     bool in_order(bool descending) const;
 
   private:
+    struct Entry;
+    void sort_from(Entry* first, Entry* last, std::size_t depth, bool descending) const;
+
     std::string bytes_;
     std::vector<std::uint32_t> ends_;  // where each row's key ends in bytes_
 };

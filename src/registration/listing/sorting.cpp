@@ -18,6 +18,7 @@
 #include "data/registration_values.h"
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
+#include "registration/entry/person_names.h"
 #include "registration/kind_numbers.h"
 #include "registration/listing/sort_key_block.h"
 #include "registration/listing/sort_keys.h"
@@ -241,17 +242,23 @@ registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l
     basis.column = Stulpelis_l;
     basis.descending = lv_Sarasas_rusiavimui.SortOrder() == ui::lvwDescending;
     basis.rows = Eiluciu_kiekis_l;
-    basis.buffer_rows = Saraso_eilutes.size();
+    basis.listed = listed_rows();
     basis.row_changes = Saraso_eilute::changes();
     basis.names = key_names_combo(Stulpelis_l);
     basis.name_items = registration::items_of(basis.names);
     return basis;
 }
 
+// Written over the order's own memory: a save in a large year copies the
+// IDs, never the year's order into fresh pages.
 void registration::Listing_values::set_display_order(const std::vector<std::int32_t>& ids) {
-    Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
-    if (Eiliu_tvarka.size() < ids.size() + 1) Eiliu_tvarka.resize(ids.size() + 1, 0);
+    const std::size_t size =
+        std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, ids.size() + 1);
+    if (Eiliu_tvarka.capacity() < size) Eiliu_tvarka.reserve(with_room(size));
+    Eiliu_tvarka.resize(size);
+    Eiliu_tvarka[0] = 0;
     std::copy(ids.begin(), ids.end(), Eiliu_tvarka.begin() + 1);
+    std::fill(Eiliu_tvarka.begin() + 1 + static_cast<std::ptrdiff_t>(ids.size()), Eiliu_tvarka.end(), 0);
 }
 
 // The sorting list is filled in buffer order; the order of rows with equal
@@ -271,6 +278,8 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
         // each distinct person list once, not once per row that holds it.
         ui::ComboBox* names = key_names_combo(Stulpelis_l);
         std::unordered_map<std::string, std::string> looked_up;
+        std::optional<registration::Person_names> people;
+        if (names) people.emplace(*this, *names);
         std::string made;
         // The key of row r as a view: a cell's own text is not copied.
         const auto key_of = [&](std::int32_t r) -> std::string_view {
@@ -280,6 +289,11 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
                 if (text) return *text;
             }
             if (spec.key != SortKey::Names) return made = Rusiavimo_raktas(Stulpelis_l, r, names);
+            // A plain list is named person by person; any other as the window reads it.
+            const auto list =
+                Saraso_eilutes[static_cast<std::size_t>(r)].text_of(static_cast<std::size_t>(spec.cell));
+            if (people && list)
+                if (std::optional<std::string> plain = people->of(*list)) return made = std::move(*plain);
             auto [at, fresh] = looked_up.try_emplace(names_lookup_inputs(spec, r));
             if (fresh) at->second = Rusiavimo_raktas(Stulpelis_l, r, names);
             return at->second;

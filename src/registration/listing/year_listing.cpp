@@ -114,9 +114,13 @@ void frm_reg_Registras::Irasu_ikelimas() {
     const std::int32_t total = Eiluciu_kiekis_l;
     // Rows are appended as they are read: a row is made once, from the
     // result's own values, which the result gives up.
+    // Room for the records saved after it too: the working row and the
+    // display order grow into it rather than into a copy of the year.
     Saraso_eilutes.clear();
-    Saraso_eilutes.reserve(static_cast<std::size_t>(total) + 1);
+    Saraso_eilutes.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
     Saraso_eilutes.emplace_back();
+    Eiliu_tvarka.clear();
+    Eiliu_tvarka.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
     Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
     Eiluciu_rodykle.clear();
 

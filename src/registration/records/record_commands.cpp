@@ -104,6 +104,7 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
         return true;
     }
     Eiluciu_kiekis_l = Darbine_eilute_l;
+    Saraso_eilutes[static_cast<std::size_t>(Darbine_eilute_l)].listed();
     Puslapiu_skaiciaus_atnaujinimas();
     const bool placed = show_saved_in_order(Eiluciu_kiekis_l, true);
     r.mRegistro_ID = -1;

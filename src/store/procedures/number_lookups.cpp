@@ -6,6 +6,11 @@ const char* const kNumberHolderSql =
     "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = CAST($3 AS INTEGER)"
     " AND number_main > 0 AND number_sub = $4 AND id <> $5 LIMIT 1";
 
+const char* const kLaterEntrySql =
+    "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
+    " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
+    " AND id <> $6 ORDER BY registration_date LIMIT 1";
+
 std::string number_holders_sql(NumberForm form) {
     const char* which = form == NumberForm::Numbered
                             ? "number_main = CAST($4 AS INTEGER) AND number_main > 0 AND number_sub = $5"

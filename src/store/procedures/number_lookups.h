@@ -18,6 +18,14 @@ namespace velmora::store {
 // ID of an entry that holds the number.
 extern const char* const kNumberHolderSql;
 
+// $1 register, $2 the date, $3 the year's last day, $4 its year, $5 a main
+// number left out, $6 an entry left out: a written entry dated after the
+// date (1), or none. Ordered by the register-date index's own order, so that
+// the server walks the index from the date and stops at its first row; with
+// the date bound as a value its planner otherwise scans the whole table for
+// a row that is seldom there.
+extern const char* const kLaterEntrySql;
+
 // How the number is matched: a number of the numbering (main and sub), a
 // supply contract's running number (main alone), a number kept as text.
 enum class NumberForm { Numbered, Running, Text };

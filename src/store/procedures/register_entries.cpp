@@ -140,6 +140,10 @@ std::optional<ado::Rowset> number_max(Call& call) {
             " ORDER BY number_main DESC LIMIT 1",
             {register_id, year, edited, live, entry_id})));
     };
+    // Most records are dated last: the date index tells at once that none
+    // is dated after, before any aggregate walks the year's numbers.
+    if (call.db.scalar(kLaterEntrySql, {register_id, date, last_day, year, edited, entry_id}).is_empty())
+        return answer(highest());
     // The lowest number of an entry dated after the date: a number below it
     // that follows every number given out there files the entry in date order
     // (a document dated ahead under a typed number leaves those free). The

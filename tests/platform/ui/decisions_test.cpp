@@ -53,6 +53,33 @@ TEST_F(Decisions, D2_DropDownListTextOnlyNamesAnItem) {
     EXPECT_EQ(b.ListIndex(), 2);
 }
 
+// Item data is looked up as the first item holding it, in a short list and in
+// a long (indexed) one alike, after every kind of change to the items.
+TEST_F(Decisions, D2_IndexOfDataIsTheFirstItemHoldingItAfterEveryChange) {
+    for (const int count : {3, 2500}) {
+        auto& b = w.b_Imone;
+        b.Clear();
+        for (int i = 0; i < count; ++i) {
+            b.AddItem("Asmuo " + std::to_string(i));
+            b.ItemData(b.NewIndex(), 100 + i);
+        }
+        SCOPED_TRACE(count);
+        EXPECT_EQ(b.IndexOfData(100 + count - 1), count - 1);
+        EXPECT_EQ(b.IndexOfData(99), -1);
+        b.AddItem("Pirmas", 0);  // everything after it moves down one
+        b.ItemData(0, 100 + count - 1);
+        EXPECT_EQ(b.IndexOfData(100 + count - 1), 0);
+        EXPECT_EQ(b.IndexOfData(100), 1);
+        b.RemoveItem(0);
+        EXPECT_EQ(b.IndexOfData(100 + count - 1), count - 1);
+        b.ItemData(1, 100);  // two items hold 100: the first answers
+        EXPECT_EQ(b.IndexOfData(100), 0);
+        EXPECT_EQ(b.IndexOfData(101), -1);
+        b.Clear();
+        EXPECT_EQ(b.IndexOfData(100), -1);
+    }
+}
+
 // Decision 3 on a vacation order's list: ticking a row registers the employee
 // as a vacationer and selects the row; the Click that follows re-runs the tick
 // steps for the selected row, which must not register anyone twice.
