@@ -18,6 +18,7 @@
 #include "platform/shell/process.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
+#include "support/placed_host.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
@@ -88,13 +89,10 @@ struct Host : ::testing::Test {
                 kept_from_clerk.end())
                 EXPECT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
         EXPECT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-        if (!program_) {
-            program_.emplace();
-            place_program(program_->path());
-        }
-        args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                                   "/usr/bin/env", "LD_LIBRARY_PATH=" + (program_->path() / "lib").string(),
-                                   (program_->path() / "bin" / "velmora-host").string()});
+        if (!program_) program_.emplace(VELMORA_HOST_PATH);
+        args.insert(args.begin(),
+                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/env",
+                     "LD_LIBRARY_PATH=" + program_->libraries().string(), program_->program().string()});
         const std::string output = dir.file("host-run.out");
         const pid_t pid = testing::spawn_program(std::move(args), output, true);
         shell::ProcessResult r;
@@ -108,27 +106,7 @@ struct Host : ::testing::Test {
     }
 
   private:
-    // The clerk may not enter the folder the checkout lives in (root's home
-    // is 700): the host and its libraries are linked (else copied) into a
-    // folder of root's that anyone may enter, laid out as installed.
-    static void place_program(const std::filesystem::path& folder) {
-        namespace fs = std::filesystem;
-        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
-        const fs::path host = VELMORA_HOST_PATH;
-        fs::create_directories(folder / "bin");
-        fs::create_directories(folder / "lib");
-        const auto place = [](const fs::path& from, const fs::path& to) {
-            std::error_code linked;
-            fs::create_hard_link(from, to, linked);
-            if (linked) fs::copy_file(from, to);
-        };
-        place(host, folder / "bin" / "velmora-host");
-        for (const auto& library : fs::directory_iterator(host.parent_path().parent_path() / "lib"))
-            if (library.path().extension() == ".so")
-                place(library.path(), folder / "lib" / library.path().filename());
-    }
-    std::optional<testing::TempDir> program_;
+    std::optional<testing::PlacedHost> program_;
 };
 
 }  // namespace velmora

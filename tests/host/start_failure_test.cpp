@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "store/values.h"
 #include "support/patience.h"
 #include "support/pg_cluster.h"
+#include "support/placed_host.h"
 #include "support/x_server.h"
 
 namespace velmora {
@@ -48,18 +50,23 @@ struct StartFailure : Host {
     // they run as root).
     pid_t start(const testing::XServer& x, const std::vector<std::string>& options, bool unprivileged) {
         std::vector<std::string> args = {VELMORA_HOST_PATH};
-        if (unprivileged && geteuid() == 0)
-            args.insert(args.begin(),
-                        {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+        std::vector<std::string> env = {"DISPLAY=" + x.display(),
+                                        "QT_QPA_PLATFORM=xcb",
+                                        "HOME=" + clerk.string(),
+                                        "XDG_DATA_HOME=" + (clerk / "data").string(),
+                                        "XDG_CONFIG_HOME=" + (clerk / "config").string(),
+                                        "XDG_STATE_HOME=" + (clerk / "state").string(),
+                                        "XDG_CONFIG_DIRS=" + (dir / "xdg").string(),
+                                        "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
+                                        "/tests/desktop/lsan.supp"};
+        if (unprivileged && geteuid() == 0) {
+            if (!placed_) placed_.emplace(VELMORA_HOST_PATH);
+            args = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                    placed_->program().string()};
+            env.push_back("LD_LIBRARY_PATH=" + placed_->libraries().string());
+        }
         args.insert(args.end(), options.begin(), options.end());
-        return testing::spawn_program(
-            args, dir.file("host.out"), true,
-            testing::environment_with(
-                {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "HOME=" + clerk.string(),
-                 "XDG_DATA_HOME=" + (clerk / "data").string(),
-                 "XDG_CONFIG_HOME=" + (clerk / "config").string(),
-                 "XDG_STATE_HOME=" + (clerk / "state").string(), "XDG_CONFIG_DIRS=" + (dir / "xdg").string(),
-                 "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/tests/desktop/lsan.supp"}));
+        return testing::spawn_program(args, dir.file("host.out"), true, testing::environment_with(env));
     }
 
     // The window of the box the host shows, once it is on the screen; empty
@@ -91,6 +98,9 @@ struct StartFailure : Host {
         waitpid(host, &status, 0);
         return -1;
     }
+
+    // The host where the user it runs as may reach it, once one is needed.
+    std::optional<testing::PlacedHost> placed_;
 };
 
 TEST_F(StartFailure, OnTheDisplayABoxSaysWhyThenTheProgramEnds) {
