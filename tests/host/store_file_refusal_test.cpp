@@ -214,6 +214,34 @@ TEST_F(StoreFileRefusal, AStoreThatCannotBeWrittenIsRefused) {
     EXPECT_TRUE(bytes_of(file) == before);
 }
 
+// A store a clerk may not reach (its folder kept from him) or may not read
+// is told as such, named, not as the engine's "unable to open" nor as a
+// store that is only read-only.
+TEST_F(StoreFileRefusal, AStoreTheClerkMayNotReachOrReadIsToldSo) {
+    const fs::path folder = dir / "kita";
+    fs::create_directory(folder);
+    const std::string closed = (folder / "velmora.db").string();
+    store::create_demo_database(closed, 2024);
+    store::create_demo_database(db, 2024);
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    struct Case {
+        std::string store, told;
+    };
+    for (const Case& c :
+         {Case{closed, "Duomenų bazės failo „" + closed +
+                           "“ pasiekti negalima (jūsų naudotojui neleidžiama patekti į jo "
+                           "aplanką)"},
+          Case{db, "Duomenų bazės „" + db + "“ negalima skaityti (jūsų naudotojui neleidžiama)"}}) {
+        SCOPED_TRACE(c.store);
+        const auto r = run_as_clerk({"--text", "--connection", store::sqlite_connection_string(c.store)},
+                                    {folder, closed, fs::path(db)});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("unable to open"), std::string::npos) << r.output;
+    }
+}
+
 // A page of the records damaged: the store is refused as damaged, SQLite's
 // check of its pages in the log, and the file stays as it was.
 TEST_F(StoreFileRefusal, ADamagedPageIsRefusedAsADamagedStore) {
