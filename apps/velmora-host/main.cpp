@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -31,6 +32,7 @@
 #include "platform/files/private_files.h"
 #include "platform/log/log.h"
 #include "platform/settings/store.h"
+#include "platform/text/text.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/form.h"
@@ -289,6 +291,13 @@ std::string first_line(const std::string& file, const std::string& what) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // A file saved by an editor that marks UTF-8 begins with the mark.
     if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    // Saved as UTF-16 ("Unicode") or in a code page, its settings would be
+    // read as garbled names.
+    if (!text::is_valid_utf8(line) || line.find('\0') != std::string::npos)
+        throw host::Told(std::string(1, static_cast<char>(std::toupper(what[0]))) + what.substr(1) +
+                         " failas „" + file +
+                         "“ įrašytas ne UTF-8 tekstu (pvz. UTF-16), todėl programa nepaleista. Įrašykite jį "
+                         "UTF-8 koduote arba kreipkitės į administratorių.");
     return line;
 }
 
@@ -653,6 +662,9 @@ int main(int argc, char** argv) {
         // the errors (and the log), not into a transcript.
         for (const std::string* file : {&options.connection_file, &options.ftp_password_file})
             warn_when_open_to_others(*file);
+        // The log takes what the store's checks note before the component
+        // starts (a damaged file's check), as it takes the component's.
+        if (log::file().empty()) log::set_file(log::default_file());
         // What the component reports in its log (a window this build does not
         // hold, a routine not built yet) goes into the transcript.
         log::set_sink([](log::Level level, std::string_view message) {

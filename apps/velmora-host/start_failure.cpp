@@ -7,6 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/message_box.h"
+#include "store/schema/store_file_check.h"
 #include "store/sql/database.h"
 
 #ifdef VELMORA_HOST_QT
@@ -29,7 +30,9 @@ std::string one_line(std::string text) {
 std::string start_failure_text(const std::exception& failure) {
     const auto* error = dynamic_cast<const ado::Error*>(&failure);
     const std::string said = one_line(failure.what());
-    if (dynamic_cast<const Told*>(&failure) || (error && error->number == ado::kStoreRefused)) return said;
+    if (dynamic_cast<const Told*>(&failure) || dynamic_cast<const store::StoreFileFailure*>(&failure) ||
+        (error && error->number == ado::kStoreRefused))
+        return said;
     if (!error) return "Programa nepaleista: " + said;
     switch (error->number) {
         case ado::kPermissionDenied:

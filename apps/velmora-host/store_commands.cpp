@@ -6,11 +6,14 @@
 #include <optional>
 
 #include "platform/ado/connection.h"
+#include "platform/files/disk_full.h"
+#include "start_failure.h"
 #include "store/copy/store_copy.h"
 #include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/schema/new_store_file.h"
+#include "store/schema/store_file_check.h"
 #include "store/sql/sqlite_backup.h"
 #include "usage_error.h"
 
@@ -47,8 +50,15 @@ int backup_store(const std::string& named, const std::string& to) {
     const NamedStore from = named_store(named, "--backup");
     if (from.server)
         throw UsageError("--backup copies an embedded store; back a server database up with pg_dump");
-    store::backup_sqlite_store(from.file, to);
-    std::cout << "velmora-host: copied " << from.file << " to " << to << "\n";
+    // A store not there, damaged or another program's is told as a start tells it.
+    store::check_store_file(from.file, store::StoreUse::Reading);
+    try {
+        store::backup_sqlite_store(from.file, to);
+    } catch (const std::exception& e) {
+        if (files::disk_full(e)) throw Told(store::no_room_to_make_text(to));
+        throw;
+    }
+    std::cout << "velmora-host: atsarginė kopija padaryta: " << from.file << " nukopijuota į " << to << "\n";
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "store/values.h"
+#include "support/small_disk.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,9 @@ TEST_F(Host, BackupCopiesTheStoreInUseAndNeverOverwrites) {
     const std::string copy = dir.file("kopija.db");
     const auto made = run({"--connection", connection, "--backup", copy});
     ASSERT_EQ(made.exit_code, 0) << made.output;
-    EXPECT_NE(made.output.find("copied " + db + " to " + copy), std::string::npos) << made.output;
+    EXPECT_NE(made.output.find("atsarginė kopija padaryta: " + db + " nukopijuota į " + copy),
+              std::string::npos)
+        << made.output;
     EXPECT_FALSE(std::filesystem::exists(copy + "-wal")) << "the copy is one file";
     {
         store::Database restored = store::open_database(copy);
@@ -47,7 +50,8 @@ TEST_F(Host, BackupCopiesTheStoreInUseAndNeverOverwrites) {
     clerk.execute("UPDATE companies SET name = 'Dar kartą'");
     const auto again = run({"--connection", connection, "--backup=" + copy});
     EXPECT_EQ(again.exit_code, 1) << again.output;
-    EXPECT_NE(again.output.find("not overwritten"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("„" + copy + "“ jau yra: atsarginė kopija jo neperrašo"), std::string::npos)
+        << again.output;
     EXPECT_EQ(std::filesystem::file_size(copy), size);
     EXPECT_EQ(store::open_database(copy).scalar("SELECT name FROM companies").to_string(), "Po pakeitimo");
 
@@ -65,6 +69,22 @@ TEST_F(Host, BackupCopiesTheStoreInUseAndNeverOverwrites) {
     EXPECT_EQ(server.exit_code, 2) << server.output;
     EXPECT_NE(server.output.find("pg_dump"), std::string::npos) << server.output;
     EXPECT_FALSE(std::filesystem::exists(dir.file("kopija3.db")));
+}
+
+// A backup onto a disk that fills part-way is told as a full disk, naming the
+// target's folder, and leaves nothing there (no file, no journal of its write).
+TEST_F(Host, ABackupOntoAFullDiskIsToldSoAndLeavesNothing) {
+    const std::string db = dir.file("velmora.db");
+    store::create_demo_database(db);
+    const testing::SmallDisk disk(dir / "kopijos", "96k");
+    const auto r =
+        run({"--connection", store::sqlite_connection_string(db), "--backup", (disk / "kopija.db").string()});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("Diske, kuriame yra aplankas „" + disk.folder().string() +
+                            "“, nebėra vietos failui „kopija.db“, todėl jis nesukurtas"),
+              std::string::npos)
+        << r.output;
+    EXPECT_TRUE(std::filesystem::is_empty(disk.folder()));
 }
 
 }  // namespace

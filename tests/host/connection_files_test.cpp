@@ -82,7 +82,7 @@ TEST_F(ConnectionFiles, TheMachinesFileThenTheUsersOwnGoBeforeTheDemo) {
     EXPECT_EQ(given.exit_code, 0) << given.output;
     const auto backup = run({"--backup", dir.file("kopija.db")});
     EXPECT_EQ(backup.exit_code, 0) << backup.output;
-    EXPECT_NE(backup.output.find("copied " + own), std::string::npos) << backup.output;
+    EXPECT_NE(backup.output.find("atsarginė kopija padaryta: " + own), std::string::npos) << backup.output;
 }
 
 // A connection file saved by an editor that marks UTF-8 (a byte-order mark,
@@ -104,6 +104,27 @@ TEST_F(ConnectionFiles, AFileWithAByteOrderMarkIsReadAsUtf8) {
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(caption_of(r.output), "") << r.output;
     EXPECT_EQ(caption_of(r.output).find(kDemoNote), std::string::npos) << r.output;
+}
+
+// A connection file saved as UTF-16 (an editor's "Unicode") or in a code
+// page is refused as not UTF-8, naming the file, never as a missing provider.
+TEST_F(ConnectionFiles, AFileNotInUtf8IsToldSo) {
+    const std::string line = store::sqlite_connection_string(dir.file("Įmonė.db"));
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : store::sqlite_connection_string(dir.file("registras.db")) + "\r\n")
+        utf16 += std::string{c, '\0'};
+    std::string cp1257 = line;
+    cp1257.replace(cp1257.find("Į"), std::string("Į").size(), "\xC1");
+    for (const std::string& text : {utf16, cp1257}) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir / "connection.txt", std::ios::binary) << text;
+        const auto r = run({"--connection-file", dir.file("connection.txt"), "--text"});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find("Ryšio failas „" + dir.file("connection.txt") + "“ įrašytas ne UTF-8 tekstu"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_EQ(r.output.find("Provider"), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(ConnectionFiles, AServiceOfLibpqsServiceFileNamesTheServerDatabase) {

@@ -72,12 +72,30 @@ TEST_F(StoreFileRefusal, EachFileIsRefusedWithItsMessageAndLeftAsItWas) {
              fs::resize_file(t.db, fs::file_size(t.db) / 2);
          },
          "Duomenų bazės failas „" + db + "“ sugadintas (nukirstas: jo ilgis ", true},
+        {"a store a newer program wrote",
+         [](StoreFileRefusal& t) {
+             store::create_demo_database(t.db, 2024);
+             store::Database d = store::open_database(t.db);
+             d.execute("INSERT INTO store_migrations (version, name, applied_at) VALUES ($1, 'next', '')",
+                       {store::latest_schema_version() + 1});
+             d.execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
+         },
+         "yra naujesnės programos versijos (schemos versija " +
+             std::to_string(store::latest_schema_version() + 1) + ", o ši programa dirba su " +
+             std::to_string(store::latest_schema_version()) +
+             "), todėl ši programa jos neatvėrė ir nekeitė. Įdiekite naujesnę programos versiją",
+         false},
+        {"a file that is not there", [](StoreFileRefusal&) {},
+         "Duomenų bazės failo „" + db +
+             "“ nėra, todėl programa jo neatvėrė. Patikrinkite, ar teisingai nurodytas kelias",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db + suffix);
         c.make(*this);
         const std::string before = bytes_of(db), log_before = bytes_of(db + "-wal");
+        const bool there = fs::exists(db);
         const auto r = run({"--text", "--connection", store::sqlite_connection_string(db), "--script",
                             script("start 1 NORQ\n")});
         EXPECT_EQ(r.exit_code, 1) << r.output;
@@ -86,6 +104,7 @@ TEST_F(StoreFileRefusal, EachFileIsRefusedWithItsMessageAndLeftAsItWas) {
         EXPECT_EQ(r.output.find("Registrų sąraše"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("iš atsarginės kopijos") != std::string::npos, c.damaged) << r.output;
         EXPECT_TRUE(bytes_of(db) == before) << "the file is as it was";
+        EXPECT_EQ(fs::exists(db), there);
         EXPECT_TRUE(bytes_of(db + "-wal") == log_before) << "the log beside it is as it was";
     }
 }
@@ -195,6 +214,34 @@ TEST_F(StoreFileRefusal, AStoreThatCannotBeWrittenIsRefused) {
     EXPECT_TRUE(bytes_of(file) == before);
 }
 
+// A store a clerk may not reach (its folder kept from him) or may not read
+// is told as such, named, not as the engine's "unable to open" nor as a
+// store that is only read-only.
+TEST_F(StoreFileRefusal, AStoreTheClerkMayNotReachOrReadIsToldSo) {
+    const fs::path folder = dir / "kita";
+    fs::create_directory(folder);
+    const std::string closed = (folder / "velmora.db").string();
+    store::create_demo_database(closed, 2024);
+    store::create_demo_database(db, 2024);
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    struct Case {
+        std::string store, told;
+    };
+    for (const Case& c :
+         {Case{closed, "Duomenų bazės failo „" + closed +
+                           "“ pasiekti negalima (jūsų naudotojui neleidžiama patekti į jo "
+                           "aplanką)"},
+          Case{db, "Duomenų bazės „" + db + "“ negalima skaityti (jūsų naudotojui neleidžiama)"}}) {
+        SCOPED_TRACE(c.store);
+        const auto r = run_as_clerk({"--text", "--connection", store::sqlite_connection_string(c.store)},
+                                    {folder, closed, fs::path(db)});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("unable to open"), std::string::npos) << r.output;
+    }
+}
+
 // A page of the records damaged: the store is refused as damaged, SQLite's
 // check of its pages in the log, and the file stays as it was.
 TEST_F(StoreFileRefusal, ADamagedPageIsRefusedAsADamagedStore) {
@@ -216,9 +263,10 @@ TEST_F(StoreFileRefusal, ADamagedPageIsRefusedAsADamagedStore) {
     EXPECT_EQ(r.exit_code, 1) << r.output;
     EXPECT_NE(r.output.find("sugadintas"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(db), std::string::npos) << r.output;
+    // The check's verdict, which the message says is in the log, is there on
+    // one line, its breaks folded.
     const std::string log = testing::file_text((dir / "state/velmora/velmora.log").string());
-    // The verdict goes to the component's log (and the host's NOTE lines).
-    EXPECT_NE((log + r.output).find("is damaged; quick check:"), std::string::npos) << log << r.output;
+    EXPECT_NE(log.find("is damaged; quick check: | "), std::string::npos) << log;
     EXPECT_TRUE(bytes_of(db) == before);
 }
 

@@ -8,7 +8,6 @@
 #include <signal.h>
 #include <sys/mount.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,16 +61,30 @@ TEST_F(StoreMaking, OnADiskThatFillsTheDemoAndACopyLeaveNothingAndAreMadeOnceThe
     const SmallDisk disk(dir / "data", "96k");
     const fs::path demo = dir / "data" / "velmora" / "demo.db";
     const std::string copy = (dir / "data" / "kopija.db").string();
-    // Twice: a first start that failed leaves nothing a second calls damaged.
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(start);
+    // The disk fills at each step of the making: its first pages, its rows,
+    // the log's last emptying into the file. Twice at the first size: a start
+    // that failed leaves nothing a second calls damaged.
+    for (const char* size : {"96k", "96k", "320k", "448k", "576k"}) {
+        SCOPED_TRACE(size);
+        disk.grow(size);
         const auto r = run({"--text"});
         EXPECT_EQ(r.exit_code, 1) << r.output;
-        EXPECT_NE(r.output.find("Diske nebėra vietos"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("Diske, kuriame yra aplankas „" + demo.parent_path().string() +
+                                "“, nebėra vietos failui „demo.db“, todėl jis nesukurtas"),
+                  std::string::npos)
+            << r.output;
         EXPECT_EQ(r.output.find("Atkurkite"), std::string::npos) << r.output;
+        // Told once, in the person's words.
+        EXPECT_EQ(r.output.find("Atlaisvinkite"), r.output.rfind("Atlaisvinkite")) << r.output;
+        EXPECT_EQ(r.output.find("database"), std::string::npos) << r.output;
         EXPECT_FALSE(fs::exists(demo));
         const auto c = run({"--copy-store", source, copy});
         EXPECT_EQ(c.exit_code, 1) << c.output;
+        EXPECT_NE(c.output.find("Diske, kuriame yra aplankas „" + disk.folder.string() +
+                                "“, nebėra vietos failui „kopija.db“"),
+                  std::string::npos)
+            << c.output;
+        EXPECT_EQ(c.output.find("disk is full"), std::string::npos) << c.output;
         EXPECT_FALSE(fs::exists(copy));
         EXPECT_FALSE(holds_part(dir / "data")) << ::testing::PrintToString(files_in(dir / "data"));
     }
@@ -89,8 +102,8 @@ TEST_F(StoreMaking, OnADiskThatFillsTheDemoAndACopyLeaveNothingAndAreMadeOnceThe
 
 // A copy into a new file killed part-way (a power cut, a closed terminal):
 // no store at the path for a clerk's host to take as the organisation's, only
-// the temporary file, which the next copy to that path removes once it is
-// no longer new; that copy is whole.
+// the temporary file with its log, which the next copy to that path removes;
+// that copy is whole.
 TEST_F(StoreMaking, ACopyKilledPartWayLeavesNoStoreAndTheNextCopyMakesIt) {
     const std::string source = dir.file("velmora.db");
     store::create_demo_database(source);
@@ -123,9 +136,7 @@ TEST_F(StoreMaking, ACopyKilledPartWayLeavesNoStoreAndTheNextCopyMakesIt) {
     EXPECT_EQ(clerk.exit_code, 1) << clerk.output;
     EXPECT_FALSE(fs::exists(target)) << "a clerk's start makes no store";
 
-    // The killed copy's file is no longer new.
-    for (const std::string& name : files_in(folder))
-        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    // At once, as a person tries again.
     const auto again = run({"--copy-store", source, target});
     ASSERT_EQ(again.exit_code, 0) << again.output;
     EXPECT_EQ(files_in(folder), std::vector<std::string>{"velmora.db"});

@@ -103,6 +103,11 @@ struct StoreUpgrade : Host {
     // version 8 (which the copy leaves as it was), then the server's store
     // taken back to version 8 too, as a store the program before left.
     void set_up_older_store() {
+        ASSERT_NO_FATAL_FAILURE(set_up_store());
+        store::Database server = store::connect_server(as(owner, database));
+        testing::make_store_older(server);
+    }
+    void set_up_store() {
         store::create_demo_database(source, store::local_now().year);
         {
             store::Database file = store::open_database(source);
@@ -117,7 +122,6 @@ struct StoreUpgrade : Host {
         EXPECT_EQ(store::schema_version(file), 8);
         store::Database server = store::connect_server(as(owner, database));
         EXPECT_EQ(store::schema_version(server), store::latest_schema_version());
-        testing::make_store_older(server);
     }
 
     int version_of(const std::string& db) const {
@@ -172,6 +176,46 @@ TEST_F(StoreUpgrade, AClerkOnAnOlderStoreIsToldTheOwnerUpgradesItAndTheClerkWork
     EXPECT_EQ(works.exit_code, 0) << works.output;
     EXPECT_NE(works.output.find("Naujas įrašas užregistruotas"), std::string::npos) << works.output;
     EXPECT_EQ(saved(database, "Po atnaujinimo"), 1);
+}
+
+// A store a newer program brought up to date (the administrator upgraded it
+// first, a clerk's machine still has the program before) is refused in one
+// line naming both versions and the road (the newer program), for a clerk
+// and for the owner's --upgrade-store alike; no right is asked for and
+// nothing is made or changed.
+TEST_F(StoreUpgrade, AStoreOfANewerProgramIsToldSoToEveryRoleAndLeftAsItIs) {
+    ASSERT_NO_FATAL_FAILURE(set_up_store());
+    const int newer = store::latest_schema_version() + 1;
+    const auto tables = [&] {
+        store::Database d = store::connect_server(as(super.user, database));
+        return d
+            .scalar(
+                "SELECT string_agg(tablename, ',' ORDER BY tablename) FROM pg_tables WHERE schemaname = "
+                "'public'")
+            .to_string();
+    };
+    store::connect_server(as(owner, database))
+        .execute("INSERT INTO store_migrations (version, name, applied_at) VALUES ($1, 'next', '')", {newer});
+    const std::string before = tables();
+    const std::string told =
+        " yra naujesnės programos versijos (schemos versija " + std::to_string(newer) +
+        ", o ši programa dirba su " + std::to_string(store::latest_schema_version()) +
+        "), todėl ši programa jos neatvėrė ir nekeitė. Įdiekite naujesnę programos versiją";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> starts = {
+        {"a clerk's start", {"--connection", connection(clerk, database), "--text"}},
+        {"the owner's start", {"--connection", connection(owner, database), "--text"}},
+        {"the owner's upgrade", {"--connection", connection(owner, database), "--upgrade-store"}},
+    };
+    for (const auto& [who, args] : starts) {
+        SCOPED_TRACE(who);
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_EQ(lines_of(r.output), 1u) << r.output;
+        EXPECT_NE(r.output.find(told), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("public"), std::string::npos) << r.output;
+        EXPECT_EQ(version_of(database), newer);
+        EXPECT_EQ(tables(), before);
+    }
 }
 
 // The README's restore of a dump belongs to the store's owner, whose next

@@ -73,11 +73,27 @@ int schema_version(Database& db) {
     }
 }
 
+namespace {
+
+// A store a newer program wrote: this one would misread it, and the ledger's
+// table is not for it to create (a clerk's role may not).
+[[noreturn]] void refuse_newer(Database& db, int found) {
+    throw SqlError(ado::kStoreRefused,
+                   "Duomenų bazė " + db.path() + " yra naujesnės programos versijos (schemos versija " +
+                       std::to_string(found) + ", o ši programa dirba su " +
+                       std::to_string(latest_schema_version()) +
+                       "), todėl ši programa jos neatvėrė ir nekeitė. Įdiekite naujesnę programos versiją "
+                       "arba kreipkitės į administratorių.");
+}
+
+}  // namespace
+
 int apply_migrations(Database& db) {
     // Fast path without the write lock: sessions that open a connection per
     // call pass here every time.
     const int found = schema_version(db);
     if (found == latest_schema_version()) return 0;
+    if (found > latest_schema_version()) refuse_newer(db, found);
     // An older store on a server is brought up to date by its owner, once, not
     // by the first clerk who starts a newer program: a clerk's role may not
     // change the tables (and should not own what a change would make).
@@ -97,10 +113,7 @@ int apply_migrations(Database& db) {
     db.driver().prepare_schema();
     // Read again under the lock: another connection may have migrated meanwhile.
     const int current = schema_version(db);
-    if (current > latest_schema_version())
-        throw SqlError(1, "the database " + db.path() + " has schema version " + std::to_string(current) +
-                              ", newer than this program knows (" + std::to_string(latest_schema_version()) +
-                              ")");
+    if (current > latest_schema_version()) refuse_newer(db, current);
     int applied = 0;
     for (const Migration& m : kMigrations) {
         if (m.version <= current) continue;
@@ -131,7 +144,7 @@ Database open_database(const std::string& path, Database::Open mode) {
     } catch (const SqlError& e) {
         // The log's first pages, or a schema's update, that found no room.
         if (mode == Database::Open::Existing && files::disk_full(e))
-            throw SqlError(ado::kStoreFull, full_disk_text(path));
+            throw StoreFileFailure(ado::kStoreFull, full_disk_text(path));
         throw;
     }
 }

@@ -32,10 +32,11 @@ std::span<const Migration> migrations();
 int latest_schema_version();
 // The newest version applied to the database; 0 for an empty one.
 int schema_version(Database& db);
-// Applies the missing versions; answers how many were applied. Fails when the
-// database was written by a newer program (a version this one does not know),
-// and (ado::kStoreRefused, saying who may) when an older store's schema may
-// not be changed by this connection's user (a clerk's role on a server).
+// Applies the missing versions; answers how many were applied. Refuses
+// (ado::kStoreRefused, in Lithuanian, before anything is written) a database
+// written by a newer program (a version this one does not know), and, saying
+// who may, an older store whose schema may not be changed by this
+// connection's user (a clerk's role on a server).
 int apply_migrations(Database& db);
 
 // Creates a new store file with the newest schema; fails when the file exists.

@@ -5,14 +5,16 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/ado/errors.h"
+#include "platform/files/disk_full.h"
+#include "store/schema/store_file_check.h"
 
 namespace velmora::store {
 
@@ -21,9 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTemporary = ".XXXXXX.part";
-// A temporary file younger than this may be one a making has just created
-// and not yet locked.
-constexpr auto kSettled = std::chrono::minutes(1);
 
 void remove_with_its_log(const std::string& file) {
     std::error_code ec;
@@ -39,8 +38,6 @@ void remove_abandoned(const fs::path& path) {
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() != length || !name.starts_with(prefix) || !name.ends_with(".part")) continue;
-        const auto written = fs::last_write_time(entry.path(), ec);
-        if (ec || fs::file_time_type::clock::now() - written < kSettled) continue;
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) remove_with_its_log(entry.path().string());
@@ -49,8 +46,8 @@ void remove_abandoned(const fs::path& path) {
 }
 
 [[noreturn]] void fail(const std::string& path, const std::string& why, int error = 0) {
-    throw SqlError(error == ENOSPC ? ado::kStoreFull : SQLITE_CANTOPEN,
-                   "cannot create database " + path + ": " + why);
+    if (files::disk_full(error)) throw StoreFileFailure(ado::kStoreFull, no_room_to_make_text(path));
+    throw SqlError(SQLITE_CANTOPEN, "cannot create database " + path + ": " + why);
 }
 
 [[noreturn]] void fail_by_errno(const std::string& path) {
@@ -79,29 +76,52 @@ void sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
+// Makes and locks the temporary file. Another making may find it in the
+// moment before the lock and take it for a killed one's: the file is then
+// made again.
+int locked_temporary(const std::string& path, std::string& made) {
+    for (;;) {
+        made = path + kTemporary;
+        // Made for its owner alone, as every store file is.
+        const int fd = ::mkstemps(made.data(), 5);
+        if (fd < 0) fail_by_errno(path);
+        ::flock(fd, LOCK_EX);
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) == 0 && ::stat(made.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 bool make_store_file(const std::string& path, const std::function<void(Database&)>& fill) {
     std::error_code ec;
     if (fs::exists(path, ec) || ec) fail(path, "the file exists");
     remove_abandoned(fs::absolute(path, ec));
-    std::string made = path + kTemporary;
-    // Made for its owner alone, as every store file is.
-    const int fd = ::mkstemps(made.data(), 5);
-    if (fd < 0) fail_by_errno(path);
-    ::flock(fd, LOCK_EX);
+    std::string made;
+    const int fd = locked_temporary(path, made);
     bool named = false;
     try {
         {
             Database db(made, Database::Open::Existing);
             fill(db);
+            // The log emptied into the file here, where a disk that fills
+            // is told; the closing's own emptying keeps its failure.
+            db.execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
         }
-        // The closing emptied the log into the file: a log left beside it
-        // (a disk that filled at the end) holds what the file lacks.
+        // A log left beside the file holds what the file lacks.
         if (fs::exists(made + "-wal", ec)) fail(path, "its log could not be written into it");
         if (::fsync(fd) != 0) fail_by_errno(path);
         named = name_without_replacing(made, path);
         if (named) sync_folder(fs::path(path).parent_path());
+    } catch (const std::exception& e) {
+        remove_with_its_log(made);
+        ::close(fd);
+        if (files::disk_full(e)) throw StoreFileFailure(ado::kStoreFull, no_room_to_make_text(path));
+        throw;
     } catch (...) {
         remove_with_its_log(made);
         ::close(fd);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -117,7 +118,7 @@ void remember_whole(const std::optional<FileState>& state) {
 }
 
 [[noreturn]] void refuse(const std::string& why, long number = ado::kStoreRefused) {
-    throw SqlError(number, why);
+    throw StoreFileFailure(number, why);
 }
 
 std::uintmax_t size_of(const std::string& path) {
@@ -156,6 +157,20 @@ std::string damage_detail(const std::string& path) {
            " B)";
 }
 
+// A store file that is not there (a mistyped path, a share not mounted) or
+// whose folder this user may not enter.
+[[noreturn]] void refuse_unreached(const std::string& named, int error) {
+    if (error == ENOENT || error == ENOTDIR)
+        refuse("Duomenų bazės failo " + named +
+               " nėra, todėl programa jo neatvėrė. Patikrinkite, ar teisingai nurodytas kelias ir ar "
+               "pasiekiamas (prijungtas) diskas ar tinklo aplankas, kuriame jis laikomas, arba kreipkitės į "
+               "administratorių.");
+    refuse("Duomenų bazės failo " + named + " pasiekti negalima (" +
+           (error == EACCES ? std::string("jūsų naudotojui neleidžiama patekti į jo aplanką")
+                            : std::string(std::strerror(error))) +
+           "), todėl programa jo neatvėrė. Kreipkitės į administratorių.");
+}
+
 }  // namespace
 
 std::string full_disk_text(const std::string& path) {
@@ -164,10 +179,22 @@ std::string full_disk_text(const std::string& path) {
            "kreipkitės į administratorių ir paleiskite programą dar kartą.";
 }
 
-void check_store_file(const std::string& path, StoreUse use) {
+std::string no_room_to_make_text(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return;  // opening it fails as it is
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    return "Diske, kuriame yra aplankas „" + folder.string() + "“, nebėra vietos failui „" +
+           fs::path(path).filename().string() +
+           "“, todėl jis nesukurtas ir nieko iš jo neliko. Atlaisvinkite vietos diske arba kreipkitės į "
+           "administratorių ir bandykite dar kartą.";
+}
+
+void check_store_file(const std::string& path, StoreUse use) {
     const std::string named = "„" + path + "“";
+    if (struct stat st{}; ::stat(path.c_str(), &st) != 0)
+        refuse_unreached(named, errno);
+    else if (!S_ISREG(st.st_mode))
+        return;  // opening it fails as it is
+    std::error_code ec;
     // A restore is advised only for a store known damaged: restoring a
     // backup over a sound store loses every record since.
     const std::string backup =
@@ -177,6 +204,10 @@ void check_store_file(const std::string& path, StoreUse use) {
         refuse("Failas " + named + " tuščias: tai ne šios programos duomenų bazė, todėl jis neatvertas." +
                check);
     const fs::path folder = fs::absolute(path, ec).parent_path();
+    if (::access(path.c_str(), R_OK) != 0)
+        refuse("Duomenų bazės " + named +
+               " negalima skaityti (jūsų naudotojui neleidžiama), todėl ji neatverta. Kreipkitės į "
+               "administratorių, kad leistų ją skaityti ir į ją rašyti.");
     if (use == StoreUse::Writing &&
         (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0))
         refuse("Į duomenų bazę " + named +

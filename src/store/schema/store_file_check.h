@@ -15,7 +15,16 @@
 
 #include <string>
 
+#include "store/sql/database.h"
+
 namespace velmora::store {
+
+// A store file's failure worded for the person, naming the file (the
+// refusals below, a disk without room to open or to make it): told as it is.
+// Its number says what it is: ado::kStoreRefused, or ado::kStoreFull.
+struct StoreFileFailure : SqlError {
+    using SqlError::SqlError;
+};
 
 enum class StoreUse { Writing, Reading };
 
@@ -23,5 +32,8 @@ void check_store_file(const std::string& path, StoreUse use = StoreUse::Writing)
 
 // The message of a store that cannot be opened for want of room on its disk.
 std::string full_disk_text(const std::string& path);
+// The message of a store file, or a copy of one, that could not be made at
+// `path` for want of room on its disk: nothing of it is left.
+std::string no_room_to_make_text(const std::string& path);
 
 }  // namespace velmora::store

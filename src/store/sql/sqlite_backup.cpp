@@ -10,7 +10,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
+
+#include "store/sql/database.h"
+#include "store/sql/sqlite_errors.h"
 
 namespace velmora::store {
 
@@ -28,8 +32,9 @@ Connection open(const std::filesystem::path& path, int flags) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     Connection db(raw, sqlite3_close);
     if (rc != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path.string() + ": " +
-                                 (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        throw SqlError(sqlite_error_number(raw, raw ? sqlite3_extended_errcode(raw) : rc),
+                       "failo „" + path.string() + "“ atverti nepavyko (" +
+                           (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")");
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
     return db;
 }
@@ -39,16 +44,21 @@ Connection open(const std::filesystem::path& path, int flags) {
 void create_new(const std::filesystem::path& to) {
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        if (errno == EEXIST)
-            throw std::runtime_error(to.string() + " is there already: it is not overwritten");
-        throw std::runtime_error("cannot make " + to.string() + ": " + std::strerror(errno));
+        const int error = errno;
+        if (error == EEXIST)
+            throw std::runtime_error("failas „" + to.string() +
+                                     "“ jau yra: atsarginė kopija jo neperrašo. Nurodykite naują failą");
+        throw std::system_error(error, std::generic_category(),
+                                "atsarginės kopijos failo „" + to.string() + "“ sukurti nepavyko");
     }
     ::close(fd);
 }
 
 void copy(sqlite3* source, sqlite3* target) {
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-    if (!backup) throw std::runtime_error(std::string("cannot start the copy: ") + sqlite3_errmsg(target));
+    if (!backup)
+        throw SqlError(sqlite_error_number(target, sqlite3_extended_errcode(target)),
+                       std::string("atsarginė kopija nepadaryta: ") + sqlite3_errmsg(target));
     int rc = SQLITE_OK;
     do {
         rc = sqlite3_backup_step(backup, kPagesPerStep);
@@ -56,7 +66,9 @@ void copy(sqlite3* source, sqlite3* target) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
     sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("the copy failed: ") + sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE)
+        throw SqlError(sqlite_error_number(target, rc),
+                       std::string("atsarginė kopija nepadaryta: ") + sqlite3_errstr(rc));
 }
 
 }  // namespace
@@ -72,8 +84,10 @@ void backup_sqlite_store(const std::filesystem::path& from, const std::filesyste
         // The copy stands alone: one file, without a write-ahead log beside it.
         sqlite3_exec(target.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     } catch (...) {
+        // With the journal its failed write left (a disk that filled).
         std::error_code ec;
-        std::filesystem::remove(to, ec);
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(to.string() + suffix, ec);
         throw;
     }
 }
