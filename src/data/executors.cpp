@@ -71,6 +71,24 @@ void tell(StoreFailure kind) {
     if (!box.text.empty()) ui::message_box(box);
 }
 
+// What the store being held waits for: an import, or whatever another
+// client's program does. On a server a program stopped mid-transaction is
+// let go after the idle limit; a file's holder only when it runs again.
+constexpr std::string_view kImportRunning = "Šiuo metu vyksta duomenų importas";
+constexpr std::string_view kHeldByProgram = "Duomenų bazę šiuo metu užėmusi kito naudotojo programa";
+constexpr std::string_view kNotDone =
+    ", todėl veiksmas neatliktas ir nieko neišsaugota. Pakartokite jį vėliau; jei duomenų bazė lieka "
+    "užimta, paprašykite to naudotojo baigti darbą arba kreipkitės į duomenų bazės administratorių.";
+
+void show_box(const std::string& text) {
+    ui::MessageBoxRequest box;
+    box.text = text;
+    box.buttons = ui::Buttons::Ok;
+    box.icon = ui::Icon::Exclamation;
+    box.title = "KLAIDA";
+    ui::message_box(box);
+}
+
 // The last failure that gave a call up for good, for tell_last_store_failure.
 std::optional<StoreFailure>& last_unmendable() {
     static thread_local std::optional<StoreFailure> last;
@@ -195,6 +213,10 @@ bool retry_after(const std::exception& failure) {
     const std::string description = failure.what();
     log::error("database: " + description);
     if (cut_by_ending(failure)) return false;
+    if (const auto* held = dynamic_cast<const ado::StoreHeld*>(&failure)) {
+        tell_store_held(held->holder, held->importing);
+        return false;
+    }
     if (refused_right_failure(failure)) {
         show_refused_right(description);
         return false;
@@ -227,6 +249,17 @@ bool retry_after(const std::exception& failure) {
     return false;
 }
 }  // namespace
+
+std::string held_store_text(const std::string& holder, bool importing) {
+    const std::string who = holder.empty() ? "" : " (naudotojas „" + holder + "“)";
+    return std::string(importing ? kImportRunning : kHeldByProgram) + who + std::string(kNotDone);
+}
+
+void tell_store_held(const std::string& holder, bool importing) {
+    if (store_failure_told()) return;
+    data_values().told_failure_round = ui::event_round();
+    show_box(held_store_text(holder, importing));
+}
 
 bool store_failure_told() {
     return data_values().told_failure_round == ui::event_round();

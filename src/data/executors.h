@@ -54,6 +54,14 @@ const StoreFailureTexts& store_failure_texts();
 // companies (UPDATE)") in the clerk's words, naming the right and the object.
 std::string refused_right_text(std::string_view said);
 
+// The store held by another client's write for the whole wait (an import
+// running, or a program stopped mid-transaction), in the clerk's words: who
+// holds it where the store can tell, and that it is an import. A wait is
+// not a lost connection: the call is given up, not run again.
+std::string held_store_text(const std::string& holder, bool importing);
+// Tells it once per action of the person, as every failure is told.
+void tell_store_held(const std::string& holder, bool importing);
+
 // A failure was told during the person's current action: whoever gave up
 // because of it adds no message of its own.
 bool store_failure_told();

@@ -12,7 +12,7 @@ namespace velmora {
 // provider without transactions: the calls would then be stored one by one,
 // part of them once the server is back. The begin goes the reconnecting road
 // of every call; when it gives up, the calls are not made at all.
-StoreTransaction::StoreTransaction() {
+StoreTransaction::StoreTransaction(const std::string& work) {
     auto connection = ensure_mJungtis();
     const bool ran = Veiksmas_su_atkurimu([&] {
         if (!connection->is_open()) connection->open();
@@ -30,6 +30,14 @@ StoreTransaction::StoreTransaction() {
     if (!ran) {
         not_begun_ = true;
         log::warning("StoreTransaction: not begun: the calls are not made");
+        return;
+    }
+    if (!connection_ || work.empty()) return;
+    // Only a help to those who wait: the calls go on without it.
+    try {
+        connection_->name_transaction(work);
+    } catch (const std::exception& e) {
+        log::warning(std::string("StoreTransaction: not named: ") + e.what());
     }
 }
 

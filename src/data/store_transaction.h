@@ -8,14 +8,20 @@
 // calls are not to be made.
 
 #include <memory>
+#include <string>
 
 #include "platform/ado/connection.h"
 
 namespace velmora {
 
+// The name an import gives its transaction; the store knows it by this name
+// and tells a clerk who waits for it that an import is running.
+inline constexpr const char* kImportWork = "importas";
+
 class StoreTransaction {
   public:
-    StoreTransaction();
+    // `work`: what the calls do, for the clerks who wait for them ("" none).
+    explicit StoreTransaction(const std::string& work = "");
     // Rolls back what was not committed.
     ~StoreTransaction();
     StoreTransaction(const StoreTransaction&) = delete;

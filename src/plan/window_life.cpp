@@ -233,13 +233,16 @@ void frm_reg_bylos::Valdikliu_busenos() {
     const bool H = b_Grupe.ListCount() > 0;
     const bool D = module_values().mDerinimas > 0;
     const bool keiciama = N || E;
+    // A user the store lets read only neither adds, edits nor deletes, as in
+    // the registration window (which tells so once, as it opens).
+    const bool W = !Tik_skaitymas();
     plan::step("Valdikliu_busenos", [&] {
         if (Darbas_su_grupem_tf) {
             v_Darbas_su_grupem.Enabled(!keiciama);
             v_Darbas_su_metais.Enabled(false);
-            v_Nauja.Enabled(!E);
-            m_Trinti.Enabled(F && !L && !keiciama);
-            m_Redaguoti.Enabled(F && !N);
+            v_Nauja.Enabled(W && !E);
+            m_Trinti.Enabled(W && F && !L && !keiciama);
+            m_Redaguoti.Enabled(W && F && !N);
             f_Grupes_indeksas.Enabled(v_Nauja.Value() == ui::vbChecked || (F && !E));
             b_Grupes_antraste.Enabled(v_Nauja.Value() == ui::vbChecked || F);
             b_Grupe.Visible(false);
@@ -264,10 +267,10 @@ void frm_reg_bylos::Valdikliu_busenos() {
                      &t_Antraste})
                 c->Enabled(keiciama);
             lv_Bylu_sarasas.Enabled(H && L);
-            v_Nauja.Enabled(H && !E);
-            m_Trinti.Enabled(H && L && D && !keiciama);
+            v_Nauja.Enabled(W && H && !E);
+            m_Trinti.Enabled(W && H && L && D && !keiciama);
             m_Trinti.Visible(D);
-            m_Redaguoti.Enabled(H && L && !N);
+            m_Redaguoti.Enabled(W && H && L && !N);
             const bool sub =
                 v_Be_indekso.Value() != ui::vbChecked && (!t_Indeksas1.Text().empty() || keiciama);
             t_Indeksas1.Visible(sub);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -11,7 +12,9 @@
 #include "data_fixture.h"
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
+#include "platform/ui/toolkit.h"
 #include "store/provider/postgres_provider.h"
+#include "support/patience.h"
 #include "support/pg_cluster.h"
 #include "support/temp_dir.h"
 #include "support/test_providers.h"
@@ -63,6 +66,37 @@ TEST_F(StoreStartUp, ADroppedConnectionIsHealedByTheRetry) {
     faults->drop_connections();
     Importo_populiarinimas(21, 1);
     EXPECT_TRUE(recorder->boxes.empty()) << "a failure the retry mended is not told";
+}
+
+// Another client holds the store's write lock past the wait (an import, a
+// machine frozen mid-transaction). The write is given up after the wait,
+// never run again on a new connection, and the clerk is told once, in one
+// box, that the store is held, not to try again later as after a lost
+// connection; once the lock is let go the same write goes through.
+TEST_F(StoreStartUp, AWriteThatFindsTheStoreHeldIsToldOnceAndNotRetried) {
+    store::Database holder = store.open();
+    holder.execute_script(store.on_server() ? "BEGIN; SELECT pg_advisory_xact_lock(7652100001)"
+                                            : "BEGIN IMMEDIATE");
+    const int opens = faults->opens(), calls = faults->calls();
+    const auto started = std::chrono::steady_clock::now();
+    ui::post([] {
+        Importo_populiarinimas(21, 1);
+        Importo_populiarinimas(21, 1);
+    });
+    ui::DoEvents();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(faults->opens(), opens) << "no reconnect for a wait";
+    EXPECT_EQ(faults->calls() - calls, 2) << "each write run once";
+    EXPECT_LT(waited, testing::patience(std::chrono::seconds(30)));
+    ASSERT_EQ(recorder->boxes.size(), 1u);
+    EXPECT_NE(recorder->boxes[0].text.find("užėmusi kito naudotojo programa"), std::string::npos)
+        << recorder->boxes[0].text;
+    EXPECT_EQ(recorder->boxes[0].text.find("Bandykite dar kartą"), std::string::npos);
+
+    holder.execute_script("ROLLBACK");
+    recorder->boxes.clear();
+    Importo_populiarinimas(21, 1);
+    EXPECT_TRUE(recorder->boxes.empty()) << recorder->boxes[0].text;
 }
 
 // A role of the server's own for the test, named after its database, with

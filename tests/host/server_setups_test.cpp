@@ -64,6 +64,27 @@ TEST_F(ServerSetup, AReadOnlyRoleOpensTheWindowWithTheWritingCommandsOff) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries").to_long(), before);
 }
 
+// The same auditor in the documentation plan: "Redaguoti" and "Naujas" are
+// off for a case file and for a group, as in the registration window; no
+// save is offered that the server would refuse naming its own tables.
+TEST_F(ServerSetup, AReadOnlyRoleFindsThePlansWritingCommandsOff) {
+    const auto plan = [&] {
+        return sql("SELECT COUNT(*) || ':' || COALESCE(SUM(row_version), 0) FROM plan_nodes").to_string();
+    };
+    const std::string before = plan();
+    const auto auditor = role("plan_auditor", "GRANT SELECT ON ALL TABLES IN SCHEMA public");
+    const auto r = host(auditor,
+                        "start 0\nchoose frm_reg_bylos.lv_Bylu_sarasas 2\nclick frm_reg_bylos.m_Redaguoti\n"
+                        "click frm_reg_bylos.v_Nauja\ntick frm_reg_bylos.v_Darbas_su_grupem\n"
+                        "click frm_reg_bylos.m_Redaguoti\nshow frm_reg_bylos\n");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(count(r.output, "REFUSED"), 3u) << "Redaguoti, Naujas and a group's Redaguoti are off\n"
+                                              << r.output;
+    EXPECT_EQ(count(r.output, "BOX "), 0u) << r.output;
+    EXPECT_EQ(r.output.find("row_versions"), std::string::npos) << r.output;
+    EXPECT_EQ(plan(), before);
+}
+
 // A role with no right on the store's tables: one Lithuanian line naming the
 // right and the table, no server's English.
 TEST_F(ServerSetup, ARoleWithoutRightsIsToldWhichRightIsMissing) {

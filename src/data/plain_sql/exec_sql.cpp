@@ -2,10 +2,12 @@
 
 #include <cctype>
 
+#include "data/executors.h"
 #include "data/plain_sql/marked_text.h"
 #include "data/plain_sql/plain_sql_values.h"
 #include "data/plain_sql/sql_errors.h"
 #include "data/plain_sql/trace_log.h"
+#include "platform/ado/errors.h"
 #include "platform/ado/mysql_literal.h"
 #include "platform/log/log.h"
 #include "platform/settings/clock.h"
@@ -260,6 +262,11 @@ std::int16_t run_statement(Statement& s, CallLog& log) {
                 case Step::Done:
                     break;
             }
+        } catch (const ado::StoreHeld& held) {
+            // Another client holds the store: told as that, never reconnected for.
+            log::warning(std::string("plain SQL: ") + held.what());
+            if (s.tell) tell_store_held(held.holder, held.importing);
+            return -1;
         } catch (const std::exception& e) {
             const Failure f = failure_of(e);
             const std::string verdict =

@@ -51,6 +51,10 @@ class Connection : public Object {
     void begin_trans();
     void commit_trans();
     void rollback_trans();
+    // What the open transaction does, for other clients that wait for it.
+    void name_transaction(const std::string& work) {
+        if (transaction_ == Transaction::Open && session_) session_->name_transaction(work);
+    }
     bool in_transaction() const { return transaction_ == Transaction::Open; }
     bool transaction_lost() const {
         return transaction_ == Transaction::Lost ||

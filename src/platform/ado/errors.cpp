@@ -48,6 +48,8 @@ const char* description_of(ErrorNumber number) {
             return "The database may not be written.";
         case kStoreDamaged:
             return "The database file is damaged.";
+        case kStoreHeld:
+            return "Timeout expired: another client holds the database.";
         case kUnspecifiedError:
             break;
     }

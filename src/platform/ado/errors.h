@@ -3,6 +3,9 @@
 // the original's data-access objects used, so that callers that analyse a
 // failure by its number (a lost connection is 3709) keep working.
 
+#include <string>
+#include <utility>
+
 #include "platform/ado/provider.h"
 
 namespace velmora::ado {
@@ -28,6 +31,17 @@ enum ErrorNumber : long {
     kStoreRefused = -2147024885,      // the file named is not a store this program may open
     kStoreReadOnly = -2147024891,     // the database may not be written (a read-only file)
     kStoreDamaged = -2147023504,      // the database's file is damaged (a page that does not read)
+    kStoreHeld = -2147217871,         // another client's write held the store for the whole wait
+};
+
+// The store stayed held by another client's write transaction for the whole
+// wait (kStoreHeld). A wait is not a lost connection: run again at once, it
+// would only wait as long again.
+struct StoreHeld : Error {
+    StoreHeld(const std::string& description, std::string holder_name, bool holder_importing)
+        : Error(kStoreHeld, description), holder(std::move(holder_name)), importing(holder_importing) {}
+    std::string holder;  // who holds it, as the store can tell (a user's name); "" when it cannot
+    bool importing;      // the holder is importing
 };
 
 // Throws the layer's own failure with its standard description.

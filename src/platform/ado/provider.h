@@ -89,6 +89,9 @@ class Session {
     // does after some): the calls made in it are gone, and every call and
     // the commit fail until it is rolled back.
     virtual bool transaction_given_up() const { return false; }
+    // Names what the open transaction does ("importas"), so that a client
+    // that waits for it is told; until the transaction ends.
+    virtual void name_transaction(const std::string& /*work*/) {}
     // The database lets this user read and not write (an auditor's role):
     // ADO's Connection.Mode adModeRead.
     virtual bool read_only() const { return false; }

@@ -438,13 +438,14 @@ ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::I
 // The clearing and the rows are stored together: a crash or a lost
 // connection on the way leaves the register as it was. The transaction
 // holds the store's write lock, so no other user takes a number between
-// a row's check and its write.
+// a row's check and its write; it is named an import, so that a clerk whose
+// save waits for it is told an import is running, and by whom.
 // `clear_year`: the year whose documents go first, 0 for none.
 Written write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read, std::int32_t clear_year) {
     auto& m = module_values();
     Written written;
     std::vector<RowOutcome>& outcomes = written.outcomes;
-    StoreTransaction together;
+    StoreTransaction together(kImportWork);
     if (clear_year > 0 && together.intact())
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched

@@ -54,6 +54,7 @@ class StoreSession : public ado::Session {
         } catch (const ado::Error& e) {
             if (e.number == ado::kStoreDamaged) log_integrity_verdict();
             note_given_up(e);
+            raise_if_held(e);
             throw;
         }
         ensure_file_in_place();
@@ -72,6 +73,7 @@ class StoreSession : public ado::Session {
             rows = run_text(sql, parameters);
         } catch (const ado::Error& e) {
             note_given_up(e);
+            raise_if_held(e);
             throw;
         }
         ensure_file_in_place();
@@ -98,9 +100,17 @@ class StoreSession : public ado::Session {
     // own (Registry::call).
     void begin_transaction() override {
         ensure_file_in_place();
-        db_->driver().begin(TransactionKind::Write);
+        try {
+            db_->driver().begin(TransactionKind::Write);
+        } catch (const ado::Error& e) {
+            raise_if_held(e);
+            throw;
+        }
         in_transaction_ = true;
         given_up_.reset();
+    }
+    void name_transaction(const std::string& work) override {
+        if (in_transaction_ && db_) db_->driver().name_transaction(work);
     }
     void commit_transaction() override {
         ensure_file_in_place();
@@ -129,6 +139,21 @@ class StoreSession : public ado::Session {
     }
     void refuse_after_given_up() const {
         if (given_up_) throw *given_up_;
+    }
+
+    // A wait for another client's write lock that ran out fails as the store
+    // held, with who holds it, so that the clerk is told that and the call is
+    // not run again on a new connection as if this one were lost.
+    void raise_if_held(const ado::Error& e) {
+        const auto* sql = dynamic_cast<const SqlError*>(&e);
+        if (!sql || !sql->lock_wait() || !db_) return;
+        WriteLockHolder holder;
+        try {
+            holder = db_->driver().write_lock_holder();
+        } catch (const std::exception& lookup) {
+            log::warning(std::string("database: the write lock's holder not found: ") + lookup.what());
+        }
+        throw ado::StoreHeld(e.description(), holder.who, holder.importing);
     }
 
     // A damaged file: what SQLite's integrity check finds goes to the log,

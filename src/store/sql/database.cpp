@@ -25,6 +25,11 @@ bool SqlError::no_such_table() const {
     return (number & 0xff) == SQLITE_ERROR && std::string_view(what()).starts_with("no such table");
 }
 
+bool SqlError::lock_wait() const {
+    if (!state.empty()) return state == "55P03";
+    return (number & 0xff) == SQLITE_BUSY || (number & 0xff) == SQLITE_LOCKED;
+}
+
 bool SqlError::busy() const {
     if (!state.empty()) {
         for (const auto busy : kServerBusy)

@@ -56,6 +56,9 @@ struct SqlError : ado::Error {
     // The database stayed locked for the whole busy timeout, or the server
     // gave the transaction up for another (serialization failure, deadlock).
     bool busy() const;
+    // The wait for a lock another connection holds ran out (the busy
+    // timeout, the server's lock_timeout).
+    bool lock_wait() const;
 };
 
 class Statement {
@@ -93,8 +96,18 @@ class Database {
         ReadOnly   // the file must exist; nothing is written to it (on a
                    // read-only medium it is read as it is, without a log)
     };
-    // How long a statement waits for another connection's write lock.
-    static constexpr int kBusyTimeoutMs = 15000;
+    // How long a statement waits for another connection's write lock. A
+    // save takes milliseconds (a few clerks saving at once wait for one
+    // another well within it, on a loaded machine too); a wait longer than
+    // this meets a client that holds the store for long (an import) or not
+    // at all any more (a machine frozen mid-transaction), and the clerk is
+    // told so, not kept waiting.
+    static constexpr int kBusyTimeoutMs = 10000;
+    // How long a server's session may sit idle inside a write transaction
+    // before the server ends it (and rolls the transaction back): a client
+    // frozen mid-transaction holds the store's write lock no longer. A
+    // client's write never waits for a person between its statements.
+    static constexpr int kIdleInWriteLimitMs = 10000;
     // How many statements a connection keeps prepared.
     static constexpr std::size_t kKeptStatements = 128;
 

@@ -17,6 +17,16 @@ namespace velmora::store {
 enum class Engine { Sqlite, Postgres };
 enum class TransactionKind { Read, Write };
 
+// Who holds the store's write lock, as the engine can tell: the user of the
+// client that holds it ("" when it cannot say), and whether that client
+// named its transaction an import.
+struct WriteLockHolder {
+    std::string who;
+    bool importing = false;
+};
+// The name an import gives its write transaction.
+inline constexpr const char* kImportWork = "importas";
+
 // A whole number within 32 bits reads as one, a larger one as a real.
 Variant whole_number(std::int64_t v);
 // The text a string or a date binds as ("yyyy-mm-dd[ hh:mm:ss]" for a date).
@@ -71,6 +81,12 @@ class Driver {
     virtual void begin(TransactionKind kind) = 0;
     virtual void commit(TransactionKind kind) = 0;
     virtual void rollback(TransactionKind kind) noexcept = 0;
+    // Names what the open write transaction does (kImportWork), so that a
+    // client whose wait for the write lock runs out is told; until it ends.
+    virtual void name_transaction(const std::string& /*work*/) {}
+    // Who holds the write lock now; asked outside a transaction, after a
+    // wait for the lock ran out.
+    virtual WriteLockHolder write_lock_holder() { return {}; }
     // A schema script with the engine's forms of the portable ones ({{id}}).
     virtual std::string schema_script(std::string_view script) const = 0;
     // Run inside the migrations' write transaction before the versions: the

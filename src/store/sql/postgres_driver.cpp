@@ -51,19 +51,47 @@ std::string varchar_as_text(std::string_view script) {
     return out;
 }
 
-// The key of the store's write lock among the server's advisory locks. The
-// lock and the wait for it hold for the transaction only, never for the
-// session: through a pooler in transaction mode the next transaction may run
-// on another server connection, and this one on another client's.
+// The key of the store's write lock among the server's advisory locks, and
+// its two halves as pg_locks shows them (classid, objid).
+constexpr long long kWriteLockKey = 7652100001;
+constexpr long long kWriteLockHigh = kWriteLockKey >> 32, kWriteLockLow = kWriteLockKey & 0xffffffff;
+// The application name of the store's sessions; an import's write
+// transaction adds what it does, for the clients that wait for it.
+constexpr const char* kApplicationName = "velmora";
+
+// How long a statement waits for another session's lock: shorter than on a
+// store file (Database::kBusyTimeoutMs), as the server's waiters take a lock
+// in turn where a file's poll it (and one of several clerks saving at once
+// may wait longer for its turn), and well below the idle limit, so that a
+// clerk whose click meets a frozen holder is told so before it is let go.
+constexpr int kServerLockWaitMs = 5000;
+
+// The lock, the wait for it and the idle limit hold for the transaction
+// only, never for the session: through a pooler in transaction mode the next
+// transaction may run on another server connection, and this one on another
+// client's. The idle limit makes the server end a write transaction whose
+// client stopped between statements (a machine frozen mid-import), so that
+// its lock holds every other clerk no longer.
 std::string begin_text(TransactionKind kind) {
-    const std::string wait =
-        "; SET LOCAL lock_timeout = '" + std::to_string(Database::kBusyTimeoutMs) + "ms'";
+    const std::string wait = "; SET LOCAL lock_timeout = '" + std::to_string(kServerLockWaitMs) + "ms'";
+    const std::string idle = "; SET LOCAL idle_in_transaction_session_timeout = '" +
+                             std::to_string(Database::kIdleInWriteLimitMs) + "ms'";
     // A write transaction's ID comes along: after a COMMIT whose answer was
     // lost, the server says by it whether the transaction was stored.
-    return kind == TransactionKind::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait +
-                                                "; SELECT pg_advisory_xact_lock(7652100001), txid_current()"
-                                          : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
+    return kind == TransactionKind::Write
+               ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait + idle + "; SELECT pg_advisory_xact_lock(" +
+                     std::to_string(kWriteLockKey) + "), txid_current()"
+               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
 }
+
+// The session that holds the write lock in this database: its user, and
+// its application name (what another program is, or what the store's
+// session does). A user may read both of another user's session.
+constexpr const char* kHolderSql =
+    "SELECT a.usename, a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid"
+    " WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.classid = $1::oid"
+    " AND l.objid = $2::oid AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
+    " LIMIT 1";
 
 // MySQL's FIND_IN_SET for plain SQL texts (provider/mysql_dialect.h): the
 // 1-based place of the value in the comma-separated list, letter case folded
@@ -421,7 +449,7 @@ PGconn* open_connection(const ServerAddress& address, const std::string& label) 
     // A connection opened as the program ends (for the windows' closing)
     // waits for a server that does not answer no longer than a statement.
     keys.insert(keys.end(), {"connect_timeout", "client_encoding", "application_name"});
-    values.insert(values.end(), {ui::ending_requested() ? "2" : "10", "UTF8", "velmora"});
+    values.insert(values.end(), {ui::ending_requested() ? "2" : "10", "UTF8", kApplicationName});
     // Given after the defaults: a keyword given twice takes its later value.
     for (const auto& [key, value] : address.options) add(key.c_str(), value);
     keys.push_back(nullptr);
@@ -505,10 +533,38 @@ class PostgresDriver : public Driver {
         return value ? value : "";
     }
 
+    // A begin that failed (its wait for the lock ran out) leaves no failed
+    // transaction open behind it: the next call begins anew.
     void begin(TransactionKind kind) override {
-        const Result began =
-            checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
-        xid_ = kind == TransactionKind::Write ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
+        try {
+            const Result began =
+                checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
+            xid_ =
+                kind == TransactionKind::Write ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
+        } catch (...) {
+            rollback(kind);
+            throw;
+        }
+    }
+
+    void name_transaction(const std::string& work) override {
+        auto statement = prepare("SELECT set_config('application_name', $1, true)", true);
+        statement->bind(1, Variant(std::string(kApplicationName) + " " + work));
+        statement->step();
+    }
+
+    WriteLockHolder write_lock_holder() override {
+        auto statement = prepare(kHolderSql, true);
+        statement->bind(1, whole_number(kWriteLockHigh));
+        statement->bind(2, whole_number(kWriteLockLow));
+        if (!statement->step()) return {};
+        const std::string user = statement->column(0).to_string();
+        const std::string application = statement->column(1).to_string();
+        const std::string importing = std::string(kApplicationName) + " " + kImportWork;
+        // Another program than the store's own is named beside its user.
+        const bool ours = application == kApplicationName || application == importing;
+        return {ours || application.empty() ? user : user + " (" + application + ")",
+                application == importing};
     }
 
     void commit(TransactionKind) override {

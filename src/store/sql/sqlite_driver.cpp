@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/ado/errors.h"
 #include "platform/files/private_files.h"
 #include "platform/text/text.h"
 #include "store/sql/sqlite_errors.h"
+#include "store/sql/sqlite_lock_holder.h"
 #include "store/sql/sqlite_uri.h"
 #include "store/values.h"
 
@@ -317,6 +319,13 @@ class SqliteDriver : public Driver {
         end(kind);
     }
 
+    // The write lock's holder reads its transaction's name off its thread.
+    void name_transaction(const std::string& work) override {
+        if (in_transaction()) work_name_.emplace(work);
+    }
+
+    WriteLockHolder write_lock_holder() override { return sqlite_write_lock_holder(path_); }
+
     std::string schema_script(std::string_view script) const override {
         return text::replace_all(script, "{{id}}", "INTEGER PRIMARY KEY AUTOINCREMENT");
     }
@@ -415,7 +424,10 @@ class SqliteDriver : public Driver {
         return !mode.is_null() && mode.to_string() == "wal";
     }
 
-    void end(TransactionKind) noexcept { read_only_ = false; }
+    void end(TransactionKind) noexcept {
+        read_only_ = false;
+        work_name_.reset();
+    }
 
     // A store that grew by many rows at once (made, imported into, a year
     // formed) gets the planner's statistics made again, sampled so that it
@@ -463,6 +475,8 @@ class SqliteDriver : public Driver {
     // setting it expires every prepared statement of the connection, and
     // each read call would make the next calls prepare theirs again.
     bool read_only_ = false;
+    // The open write transaction's name, while it has one.
+    std::optional<ThreadWorkName> work_name_;
     // The connection's count of changed rows when the statistics were last made.
     long long analysed_at_ = 0;
     std::array<StatementHandle, static_cast<std::size_t>(Control::Count)> control_{

@@ -1,0 +1,231 @@
+// One clerk's import holds the store's write lock, and that clerk's machine
+// freezes mid-import (SIGSTOP on the real host). The other clerks, of both
+// companies, each in a host of their own, click "Išsaugoti": each click is
+// told within seconds, once, that an import holds the store (and by whom,
+// where the store can tell), never after a minute and a half of reconnects.
+// On the server the frozen import is let go after the idle limit and the
+// others save; on a store file it holds until it runs again, then stores
+// whole, and the others save after it. Nothing any clerk was told is lost or
+// stored twice.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host_fixture.h"
+#include "host_process.h"
+#include "orders_workbook.h"
+#include "store/provider/postgres_provider.h"
+#include "store/schema/migrations.h"
+#include "store/sql/database.h"
+#include "store/sql/sqlite_lock_holder.h"
+#include "store/values.h"
+#include "support/patience.h"
+#include "support/pg_cluster.h"
+
+namespace velmora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 1500;
+// How often a waiting clerk clicks "Išsaugoti" again, and the lines between
+// the clicks that keep the host busy.
+constexpr int kClicks = 40;
+const std::string kBusy = "show frm_reg_Registras t_Antraste\n";
+// Where a waiting clerk is held still until the import holds the store: its
+// save clicks come a moment after it (well within the server's idle limit
+// once it runs again), never before the test holds it.
+const std::string kHeldHere = "show frm_reg_Registras t_Iraso_numeris\n";
+
+std::string busy(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += kBusy;
+    return text;
+}
+
+// The message boxes of a transcript after `from`, one a line.
+std::vector<std::string> boxes_after(const std::string& transcript, std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t at = transcript.find("BOX ", from); at != std::string::npos;
+         at = transcript.find("BOX ", at + 1))
+        out.push_back(transcript.substr(at, transcript.find('\n', at) - at));
+    return out;
+}
+
+struct HeldStore : Host, ::testing::WithParamInterface<bool> {
+    const bool on_server = GetParam();
+    const int year = store::local_now().year;
+    std::string file = dir.file("velmora.db");
+    store::ServerAddress server;
+    std::string connection;
+
+    HeldStore() {
+        if (on_server) {
+            server = testing::PgCluster::shared().create_demo_database(year);
+            connection = store::postgres_connection_string(server);
+        } else {
+            store::register_sqlite_provider();
+            store::create_demo_database(file, year);
+            connection = store::sqlite_connection_string(file);
+        }
+        // The other company (ID 0) gets an electronic register of its own.
+        store::Database d = open();
+        const int id = d.scalar(
+                            "INSERT INTO registers (company_id, number, name, identifier, kind, electronic)"
+                            " VALUES (0, 1, 'Kitos įmonės įsakymai', 'K1', 1, 1) RETURNING id")
+                           .to_long();
+        d.execute("INSERT INTO register_years (register_id, year, active) VALUES ($1, $2, 1)", {id, year});
+    }
+
+    store::Database open() const {
+        return on_server ? store::open_server_database(server) : store::open_database(file);
+    }
+    long count(const std::string& sql) const { return open().scalar(sql).to_long(); }
+    long imported() const {
+        return count("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'Importuotas %' AND state = 1");
+    }
+    long saved(const std::string& title) const {
+        store::Database d = open();
+        return d.scalar("SELECT COUNT(*) FROM entries WHERE antraste = $1 AND state = 1", {title}).to_long();
+    }
+
+    // Whether the import's write transaction holds the store now.
+    bool import_holds() const {
+        if (!on_server) return store::sqlite_write_lock_holder(file).importing;
+        return count(
+                   "SELECT COUNT(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid"
+                   " WHERE l.locktype = 'advisory' AND l.granted AND a.application_name = 'velmora importas'"
+                   " AND a.datname = current_database()") > 0;
+    }
+
+    pid_t start(const std::string& name, const std::string& text) {
+        std::ofstream(dir.file(name + ".txt")) << text;
+        return testing::start_host(connection, dir.file(name + ".txt"), dir.file(name + ".out"));
+    }
+    std::string out(const std::string& name) const { return testing::file_text(dir.file(name + ".out")); }
+
+    // Polls `done` until it holds or `limit` passes; how long it took.
+    static std::optional<Clock::duration> within(Clock::duration limit, const std::function<bool()>& done) {
+        const auto from = Clock::now();
+        while (!done()) {
+            if (Clock::now() - from > limit) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return Clock::now() - from;
+    }
+};
+
+// A clerk who opens a new record titled `title` in company `start`'s window,
+// then, after the busy lines the test holds it in, clicks "Išsaugoti" again
+// and again while the store is held.
+std::string waiting_clerk(const std::string& start, const std::string& title) {
+    std::string text = start + "\nclick frm_reg_Registras.v_Nauja\ntype frm_reg_Registras.t_Antraste \"" +
+                       title + "\"\n" + busy(2000) + kHeldHere + busy(1000);
+    for (int i = 0; i < kClicks; ++i) text += "click frm_reg_Registras.m_Issaugoti\n" + busy(300);
+    return text + "close frm_reg_Registras\n";
+}
+
+TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
+    const std::string workbook =
+        testing::orders_workbook(dir, kRows, std::to_string(year) + "-01-15", 500, "Importuotas");
+    const std::vector<std::pair<std::string, std::string>> clerks = {
+        {"first", waiting_clerk("start 1 NORQ", "Laukė pirmasis")},
+        {"other", waiting_clerk("start 1 \"\" 0 \"Kita įmonė\"", "Laukė kitos įmonės")}};
+    std::vector<pid_t> others;
+    for (const auto& [name, text] : clerks) others.push_back(start(name, text));
+    // The others hold still with their records typed until the import holds the store.
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        ASSERT_NE(testing::wait_for(dir.file(clerks[i].first + ".out"), "> " + kHeldHere), std::string::npos)
+            << out(clerks[i].first);
+        ::kill(others[i], SIGSTOP);
+        ASSERT_EQ(out(clerks[i].first).find("> click frm_reg_Registras.m_Issaugoti"), std::string::npos)
+            << "the clerk saved before it was held: make it busy longer";
+    }
+    const pid_t holder = start("holder", "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
+                                             "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\n"
+                                             "close frm_reg_Registras\n");
+    ASSERT_TRUE(
+        within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())
+        << out("holder");
+    ::kill(holder, SIGSTOP);
+    const auto frozen = Clock::now();
+    for (const pid_t other : others) ::kill(other, SIGCONT);
+
+    // Each waiting clerk is told, within the wait's bound, that an import
+    // holds the store; once per click.
+    for (const auto& clerk : clerks) {
+        const std::string& name = clerk.first;
+        const std::size_t click =
+            testing::wait_for(dir.file(name + ".out"), "> click frm_reg_Registras.m_Issaugoti");
+        ASSERT_NE(click, std::string::npos) << out(name);
+        const auto told = within(testing::patience(std::chrono::seconds(30)),
+                                 [&] { return out(name).find("BOX ", click) != std::string::npos; });
+        ASSERT_TRUE(told.has_value()) << name << " was not told\n" << out(name).substr(click, 3000);
+        EXPECT_LT(*told, testing::patience(std::chrono::seconds(30)));
+        const std::string first_box = boxes_after(out(name), click).front();
+        EXPECT_NE(first_box.find("Šiuo metu vyksta duomenų importas"), std::string::npos) << first_box;
+        if (on_server)
+            EXPECT_NE(first_box.find("naudotojas „" + server.user), std::string::npos) << first_box;
+        EXPECT_EQ(first_box.find("Bandykite dar kartą"), std::string::npos) << first_box;
+    }
+
+    if (on_server) {
+        // The server lets the frozen import go: the others save within the bound.
+        const auto all_saved = within(testing::patience(std::chrono::seconds(30)), [&] {
+            return saved("Laukė pirmasis") == 1 && saved("Laukė kitos įmonės") == 1;
+        });
+        EXPECT_TRUE(all_saved.has_value()) << out("first").substr(0, 3000);
+        RecordProperty("seconds_from_freeze_to_saved",
+                       std::to_string(std::chrono::duration<double>(Clock::now() - frozen).count()));
+        ::kill(holder, SIGCONT);
+    } else {
+        // A store file's holder holds until it runs again; then the import
+        // stores whole and the others save after it.
+        EXPECT_EQ(saved("Laukė pirmasis") + saved("Laukė kitos įmonės"), 0);
+        ::kill(holder, SIGCONT);
+    }
+    ASSERT_EQ(testing::wait_host(holder), 0) << out("holder").substr(0, 4000);
+    for (const pid_t other : others) EXPECT_EQ(testing::wait_host(other), 0);
+
+    // Once per click: no click of a waiting clerk shows two boxes.
+    for (const auto& [name, text] : clerks) {
+        const std::string transcript = out(name);
+        std::size_t at = transcript.find("> click frm_reg_Registras.m_Issaugoti");
+        while (at != std::string::npos) {
+            const std::size_t next = transcript.find("> ", at + 2);
+            const std::string click = transcript.substr(at, next == std::string::npos ? next : next - at);
+            EXPECT_LE(boxes_after(click, 0).size(), 1u) << click;
+            at = transcript.find("> click frm_reg_Registras.m_Issaugoti", at + 1);
+        }
+        EXPECT_NE(transcript.find("Naujas įrašas užregistruotas"), std::string::npos) << name;
+    }
+    EXPECT_EQ(saved("Laukė pirmasis"), 1);
+    EXPECT_EQ(saved("Laukė kitos įmonės"), 1);
+    // What the importing clerk was told is what the store holds, once.
+    const std::string told = out("holder");
+    const long stored = imported();
+    const auto holder_boxes = boxes_after(told, 0);
+    const std::string closing = holder_boxes.empty() ? told : holder_boxes.back();
+    EXPECT_EQ(stored, on_server ? 0 : kRows) << closing;
+    EXPECT_NE(closing.find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos) << closing;
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM (SELECT number_main FROM entries WHERE antraste LIKE 'Importuotas %'"
+              " GROUP BY number_main HAVING COUNT(*) > 1) AS twice"),
+        0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE state = 0"), 0) << "no number stays held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HeldStore, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Server" : "File"; });
+
+}  // namespace
+}  // namespace velmora
