@@ -229,7 +229,9 @@ void frm_reg_bylos::Grupes_parinkimas(ui::ComboBox& Sarasas, std::int32_t Eilute
                 }
                 m_Trinti.Enabled(false);
             } else {
-                Grupes_numeris_l = visos ? Pirmas_grupes_numeris_l : Numeris_l;
+                // A case file being typed keeps its group, whose number its
+                // index shows and whose file numbers it proposes and gives back.
+                if (!keiciama) Grupes_numeris_l = visos ? Pirmas_grupes_numeris_l : Numeris_l;
                 if (Bylu_skaitymas(visos ? -m.mImones_ID : id, m.mImones_ID, Metai_t, "", false)) {
                     Bylu_saraso_pildymas();
                     p.mGrupes_ID =

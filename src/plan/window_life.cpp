@@ -267,7 +267,9 @@ void frm_reg_bylos::Valdikliu_busenos() {
             v_Nauja.Enabled(H && !E);
             m_Trinti.Enabled(H && L && D && !keiciama);
             m_Trinti.Visible(D);
-            m_Redaguoti.Enabled(H && L && !N);
+            // Under "Išsaugoti" while an entry is typed: a second edit start
+            // would take the listed row for the edited one.
+            m_Redaguoti.Enabled(H && L && !keiciama);
             const bool sub =
                 v_Be_indekso.Value() != ui::vbChecked && (!t_Indeksas1.Text().empty() || keiciama);
             t_Indeksas1.Visible(sub);
