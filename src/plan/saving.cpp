@@ -27,7 +27,6 @@ namespace velmora {
 namespace {
 
 constexpr std::int32_t kGrupe = 1, kSu_indeksu = 0, kBe_indekso = -1;
-constexpr int kID_stulpelis = 5;
 
 // Why an index in use cannot be taken: "Bylos „1.1“ perrašyti negalima: ...".
 using savi_pranesimai::kUzimta_byla;
@@ -61,7 +60,7 @@ std::int32_t chosen(std::int32_t list) {
 ui::ListItem* row_of(ui::ListView& list, std::int32_t id) {
     const auto& items = list.ListItems();
     for (int i = 1; i <= items.Count(); ++i)
-        if (whole_number_of(items(i).SubItems(kID_stulpelis)) == id) return &items(i);
+        if (whole_number_of(items(i).SubItems(plan::kID_stulpelis)) == id) return &items(i);
     return nullptr;
 }
 

@@ -108,6 +108,7 @@ TEST_F(EntryUnderWay, AnEditSavedWhileAnotherGroupIsListedWritesTheEditedFileAlo
         set(w.t_Antraste, "Pataisyta " + index);
         user.choose(w.b_Grupe, 2);
         EXPECT_EQ(w.t_Antraste.Text(), "Pataisyta " + index);
+        EXPECT_FALSE(user.key(w.m_Redaguoti, ui::vbKeySpace)) << "no second edit start on a listed row";
         user.click(w.m_Issaugoti);
         EXPECT_TRUE(box_texts().empty()) << box_texts().front();
         EXPECT_TRUE(added_since(before, id).empty());
