@@ -13,6 +13,7 @@
 #include "platform/com/library_folder.h"
 #include "platform/log/log.h"
 #include "platform/text/text.h"
+#include "platform/ui/event_round.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
 
@@ -142,6 +143,9 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
                          std::int32_t Vartotojo_imones_ID_l,
                          const std::string& Vartotojo_imones_pavadinimas_t) {
     log_to_default_file();
+    // The host's start is the person's request: a failure it meets is told
+    // in it, whatever an earlier start was told.
+    ui::begin_event_round();
     try {
         auto& m = module_values();
         // A start that opens nothing while a window is open leaves that window

@@ -181,11 +181,18 @@ std::string refused_right_text(std::string_view said) {
 
 namespace {
 
-// A refused right does not come back on a retry: it is shown once for the
-// session, not once per attempt and call.
+// A refused right does not come back on a retry: a refused write (a count
+// kept on the side, as a list item's use) is shown once for the session, not
+// once per attempt and call; a refused read, which leaves the window without
+// what it shows, once per action of the person, as it is needed again.
+// Either is the failure told in the action: nothing read is then taken for
+// an empty answer ("no registers").
 void show_refused_right(const std::string& description) {
     static thread_local std::set<std::string> shown;
-    if (!shown.insert(description).second) return;
+    const bool told = store_failure_told();
+    data_values().told_failure_round = ui::event_round();
+    const bool read = description.find("(SELECT)") != std::string::npos;
+    if (read ? told : !shown.insert(description).second) return;
     ui::MessageBoxRequest box;
     box.text = refused_right_text(description);
     box.buttons = ui::Buttons::Ok;

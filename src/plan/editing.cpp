@@ -145,6 +145,7 @@ void frm_reg_bylos::connect_title_events() {
 void frm_reg_bylos::connect_group_events() {
     b_Grupes_antraste.Change = [this] {
         if (guarded()) return;
+        Rasoma_antraste_t = b_Grupes_antraste.Text();
         if (Naujas_tf) {
             data_values().mPakeista = true;
             return;
@@ -337,9 +338,10 @@ void frm_reg_bylos::Pirmo_lauko_fokusas() {
 std::int32_t frm_reg_bylos::Pakeitimu_tipas() {
     Bylos_indeksas_t = z_Grupe.Caption() + t_Indeksas.Text();
     if (!t_Indeksas1.Text().empty()) Bylos_indeksas_t += "." + t_Indeksas1.Text();
+    // A case file's group is the one its index names: another group chosen
+    // while the file is edited only lists that group's files.
     if (!Redaguojama_eilute[0].empty() && Redaguojama_eilute[0] != listed(Bylos_indeksas_t))
         return kIndeksas_ar_grupe;
-    if (Pradinis_grupes_ID_l != plan_values().mGrupes_ID) return kIndeksas_ar_grupe;
     if (t_Antraste.Text() == Redaguojama_eilute[1] && b_Terminas.Text() == Redaguojama_eilute[2] &&
         b_Teises_aktas.Text() == Redaguojama_eilute[3] && b_Atsakingas.Text() == Redaguojama_eilute[4])
         return kNieko;
@@ -347,8 +349,37 @@ std::int32_t frm_reg_bylos::Pakeitimu_tipas() {
 }
 
 void frm_reg_bylos::b_Grupes_antraste_Click() {
-    if (Naujas_tf) return;
+    if (Naujas_tf || Antraste_grazinama_tf) return;
+    if (Redagavimas_tf && !Grupes_redagavimo_palikimas()) return;
     Grupes_parinkimas(b_Grupes_antraste, b_Grupes_antraste.ListIndex(), false, 0, true, false);
+    plan::step("b_Grupes_antraste", [&] { Rasoma_antraste_t = b_Grupes_antraste.Text(); });
+}
+
+// The choice has already put the chosen row's title over the one typed: the
+// typed title is put back on its group's row while the person is asked;
+// "Taip" saves it, "Ne" drops it, and the chosen group is then chosen again;
+// "Atšaukti" stays with the typed title.
+bool frm_reg_bylos::Grupes_redagavimo_palikimas() {
+    const int chosen = b_Grupes_antraste.ListIndex();
+    const std::string typed = Rasoma_antraste_t;
+    if (typed == b_Grupes_antraste.List(Grupes_eilute_l)) return true;
+    auto& m = module_values();
+    const bool guard = m.mBlokuoti_ivykius;
+    Antraste_grazinama_tf = m.mBlokuoti_ivykius = true;
+    plan::step("b_Grupes_antraste: typed", [&] {
+        b_Grupes_antraste.ListIndex(Grupes_eilute_l);
+        b_Grupes_antraste.Text(typed);
+    });
+    Antraste_grazinama_tf = false;
+    m.mBlokuoti_ivykius = guard;
+    if (!Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); },
+                            [this] {
+                                Redagavimas_tf = false;
+                                data_values().mPakeista = false;
+                            }))
+        return false;
+    plan::step("b_Grupes_antraste: chosen", [&] { b_Grupes_antraste.ListIndex(chosen); });
+    return false;
 }
 
 }  // namespace velmora

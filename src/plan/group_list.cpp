@@ -25,7 +25,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kID = 5, kRusiavimo_indeksas = 7;
+constexpr int kRusiavimo_indeksas = 7;
 
 std::string text_of(const ado::Recordset& rows, int column) {
     return value_to_text(Null_pakeitimas(1, rows.field(column)));
@@ -229,7 +229,9 @@ void frm_reg_bylos::Grupes_parinkimas(ui::ComboBox& Sarasas, std::int32_t Eilute
                 }
                 m_Trinti.Enabled(false);
             } else {
-                Grupes_numeris_l = visos ? Pirmas_grupes_numeris_l : Numeris_l;
+                // A case file being typed keeps its group, whose number its
+                // index shows and whose file numbers it proposes and gives back.
+                if (!keiciama) Grupes_numeris_l = visos ? Pirmas_grupes_numeris_l : Numeris_l;
                 if (Bylu_skaitymas(visos ? -m.mImones_ID : id, m.mImones_ID, Metai_t, "", false)) {
                     Bylu_saraso_pildymas();
                     p.mGrupes_ID =
@@ -268,7 +270,7 @@ void frm_reg_bylos::lv_Bylu_sarasas_Click() {
         Pasirinktas_tekstas_t = item->Text();
     }
     if (Darbas_su_metais_tf) {
-        registration_values().mBylos_ID = whole_number_of(item->SubItems(kID));
+        registration_values().mBylos_ID = whole_number_of(item->SubItems(plan::kID_stulpelis));
         return;
     }
     const bool guard = m.mBlokuoti_ivykius;
@@ -287,7 +289,7 @@ void frm_reg_bylos::Bylos_rodymas() {
     auto& r = registration_values();
     ui::ListItem* item = lv_Bylu_sarasas.SelectedItem();
     if (!item) return;
-    const std::int32_t id = whole_number_of(item->SubItems(kID));
+    const std::int32_t id = whole_number_of(item->SubItems(plan::kID_stulpelis));
     if (id == r.mBylos_ID && !Redagavimas_tf) return;
     if (!Naujas_tf && !Redagavimas_tf) {
         Indekso_dalys = text::split(item->Text(), ".");

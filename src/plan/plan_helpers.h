@@ -16,6 +16,9 @@ namespace velmora::plan {
 inline constexpr const char* kLangas = "frm_reg_bylos";
 inline constexpr const char* kRegistracija = "frm_reg_Registras";
 
+// The case-file list's column of the case file's ID.
+inline constexpr int kID_stulpelis = 5;
+
 // The auxiliary lists of the three list fields.
 inline constexpr std::int32_t kTerminai = 22;
 inline constexpr std::int32_t kTeises_aktai = 9;

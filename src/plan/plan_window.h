@@ -193,6 +193,13 @@ class frm_reg_bylos : public ui::Form {
     bool m_Issaugoti_Click();
     void m_Trinti_Click();
     void b_Grupes_antraste_Click();
+    // The group title as last typed, and whether the window is putting it
+    // back (its own choice of the row is no person's).
+    std::string Rasoma_antraste_t;
+    bool Antraste_grazinama_tf = false;
+    // Another group chosen while a group's title is retyped: whether the
+    // choice goes on (asked as the close asks).
+    bool Grupes_redagavimo_palikimas();
 
     // --- Year mode (year_mode.cpp) ---
     std::vector<std::string> Metu_masyvas;
@@ -231,10 +238,11 @@ class frm_reg_bylos : public ui::Form {
     void Antraste_su_imone(int Pranesimo_nr_l);
     bool Grupes_saugojimas();
     bool Bylos_saugojimas();
-    // Whether a save may take an index another live case file holds: never
-    // while that file is used (shown in an error box), else the person's
-    // answer to question 156 under `title`. True when no other file holds it.
-    bool Indekso_uzemimas(const std::string& index, std::int32_t own, int title);
+    // Whether a save may take an index another live case file holds (of any
+    // group and year): never while that file is used (shown in an error box),
+    // else by the person's answer to question 156 under `title`.
+    enum class Indekso_turetojas { Niekas, Perrasomas, Neleidzia };
+    Indekso_turetojas Indekso_uzemimas(const std::string& index, std::int32_t own, int title);
     std::string Eilutes_tekstas(std::int32_t Eilute_l, int Stulpelis_l) const;
     void Eilute_is_naujo();
 };

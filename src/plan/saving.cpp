@@ -55,6 +55,15 @@ std::int32_t chosen(std::int32_t list) {
     return registration_values().mPagalbines_ID[static_cast<std::size_t>(list)];
 }
 
+// The list's row of a case file (by its ID), null when the list shows
+// another group.
+ui::ListItem* row_of(ui::ListView& list, std::int32_t id) {
+    const auto& items = list.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        if (whole_number_of(items(i).SubItems(plan::kID_stulpelis)) == id) return &items(i);
+    return nullptr;
+}
+
 // An edit that names a case file anew replaces it: the old one's delete and
 // the new one's save are stored together or not at all, so that a crash or a
 // lost connection between them never leaves the plan without the case file.
@@ -102,12 +111,14 @@ bool frm_reg_bylos::Grupes_saugojimas() {
                                  0, 0, 0, Metai_t, kGrupe) > 0;
     };
     if (Redagavimas_tf) {
+        // Ended first: the row chosen again below is no person's choice
+        // that leaves the edit.
+        Redagavimas_tf = false;
         plan::step("Grupes_saugojimas: edit", [&] {
             if (title != b_Grupes_antraste.List(Grupes_eilute_l)) save();
             b_Grupes_antraste.List(Grupes_eilute_l, title);
             b_Grupes_antraste.ListIndex(Grupes_eilute_l);
         });
-        Redagavimas_tf = false;
         p.mGrupes_ID = -2;
         b_Grupes_antraste_Click();
         Valdikliu_busenos();
@@ -173,10 +184,20 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     };
 
     if (!Redagavimas_tf) {
-        const bool existed = Indeksas_sarase(listed(index));
-        if (existed &&
-            !(be_indekso ? overwrite_question(kNauja_byla) : Indekso_uzemimas(index, 0, kNauja_byla)))
-            return false;
+        // The index is looked up in the store, not in the list: the list may
+        // show another group (chosen while the file was typed) or leave out
+        // a case file removed from this year's plan, and the store's save
+        // overwrites the case file that holds the index. A file without an
+        // index is always a row of its own.
+        bool existed = false;
+        if (be_indekso) {
+            existed = Indeksas_sarase(listed(index));
+            if (existed && !overwrite_question(kNauja_byla)) return false;
+        } else {
+            const Indekso_turetojas holder = Indekso_uzemimas(index, 0, kNauja_byla);
+            if (holder == Indekso_turetojas::Neleidzia) return false;
+            existed = holder == Indekso_turetojas::Perrasomas;
+        }
         std::int32_t group = 0;
         plan::step("Bylos_saugojimas: group", [&] {
             const int row = b_Grupe.ListIndex();
@@ -211,12 +232,12 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     };
     if (change == kTekstai) {
         const auto stored = replaced(be_indekso, remove, not_removed(false), [&] {
-            return save(p.mGrupes_ID, be_indekso ? kBe_indekso : kSu_indeksu);
+            return save(Pradinis_grupes_ID_l, be_indekso ? kBe_indekso : kSu_indeksu);
         });
         if (!stored || refused(*stored)) return false;
         written = *stored > 0;
         plan::step("Bylos_saugojimas: row", [&] {
-            if (ui::ListItem* item = lv_Bylu_sarasas.SelectedItem()) {
+            if (ui::ListItem* item = row_of(lv_Bylu_sarasas, Redaguojamas_ID_l)) {
                 item->SubItems(1, t_Antraste.Text());
                 item->SubItems(2, b_Terminas.Text());
                 item->SubItems(3, b_Teises_aktas.Text());
@@ -224,9 +245,11 @@ bool frm_reg_bylos::Bylos_saugojimas() {
             }
         });
     } else if (change == kIndeksas_ar_grupe) {
-        if (!be_indekso && !Indekso_uzemimas(index, Redaguojamas_ID_l, kRedagavimas)) return false;
-        const auto stored =
-            replaced(!be_indekso, remove, not_removed(true), [&] { return save(p.mGrupes_ID, kSu_indeksu); });
+        if (!be_indekso &&
+            Indekso_uzemimas(index, Redaguojamas_ID_l, kRedagavimas) == Indekso_turetojas::Neleidzia)
+            return false;
+        const auto stored = replaced(!be_indekso, remove, not_removed(true),
+                                     [&] { return save(Pradinis_grupes_ID_l, kSu_indeksu); });
         if (!stored || refused(*stored)) return false;
         written = *stored > 0;
         p.mGrupes_ID = -2;
@@ -234,18 +257,21 @@ bool frm_reg_bylos::Bylos_saugojimas() {
     }
     Redagavimas_tf = false;
     Valdikliu_busenos();
-    // The list read again sorts a renumbered case file under its new index:
-    // the row remembered before now holds another one, which an edit begun
-    // next would take for it. The saved one is chosen and shown instead.
-    const bool renumbered = change == kIndeksas_ar_grupe;
-    if (renumbered)
-        plan::step("Bylos_saugojimas: saved row",
-                   [&] { Pasirinkta_eilute_l = Eilutes_paieska(lv_Bylu_sarasas, listed(index)); });
+    // The saved case file is chosen and shown again: a renumbered one the
+    // list read again sorts under its new index, where the row remembered
+    // before holds another one; and another group chosen while the file was
+    // typed lists other files, of which the remembered row is shown (the
+    // fields and the current case file follow the list, so that an edit
+    // begun next takes the row it shows).
+    plan::step("Bylos_saugojimas: saved row", [&] {
+        if (change == kIndeksas_ar_grupe)
+            Pasirinkta_eilute_l = Eilutes_paieska(lv_Bylu_sarasas, listed(index));
+        else if (const ui::ListItem* item = row_of(lv_Bylu_sarasas, Redaguojamas_ID_l))
+            Pasirinkta_eilute_l = item->Index();
+    });
     Eilute_is_naujo();
-    if (renumbered) {
-        registration_values().mBylos_ID = -1;
-        lv_Bylu_sarasas_Click();
-    }
+    registration_values().mBylos_ID = -1;
+    lv_Bylu_sarasas_Click();
     return written;
 }
 
@@ -256,7 +282,8 @@ void frm_reg_bylos::Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, s
                               Veiksmas, "plan_nodes", ID_l, Atsakymas_l);
 }
 
-bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own, int title) {
+frm_reg_bylos::Indekso_turetojas frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own,
+                                                                 int title) {
     std::int32_t holder = 0, links = 0, entries = 0;
     plan::step("Bylos_naudojimas", [&] {
         if (!Bylos_naudojimas(index, module_values().mImones_ID)) return;
@@ -266,14 +293,14 @@ bool frm_reg_bylos::Indekso_uzemimas(const std::string& index, std::int32_t own,
         entries = whole_number_of(rows->field(2));
         rows->close();
     });
-    if (holder <= 0 || holder == own) return true;
+    if (holder <= 0 || holder == own) return Indekso_turetojas::Niekas;
     if (links > 0 || entries > 0) {
         ui::MsgBox("Bylos „" + index + kUzimta_byla + std::to_string(links) + kUzimtos_bylos_dokumentai +
                        std::to_string(entries) + ")",
                    ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(kKlaida));
-        return false;
+        return Indekso_turetojas::Neleidzia;
     }
-    return overwrite_question(title);
+    return overwrite_question(title) ? Indekso_turetojas::Perrasomas : Indekso_turetojas::Neleidzia;
 }
 
 void frm_reg_bylos::m_Trinti_Click() {

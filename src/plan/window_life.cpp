@@ -270,7 +270,9 @@ void frm_reg_bylos::Valdikliu_busenos() {
             v_Nauja.Enabled(W && H && !E);
             m_Trinti.Enabled(W && H && L && D && !keiciama);
             m_Trinti.Visible(D);
-            m_Redaguoti.Enabled(W && H && L && !N);
+            // Under "Išsaugoti" while an entry is typed: a second edit start
+            // would take the listed row for the edited one.
+            m_Redaguoti.Enabled(W && H && L && !keiciama);
             const bool sub =
                 v_Be_indekso.Value() != ui::vbChecked && (!t_Indeksas1.Text().empty() || keiciama);
             t_Indeksas1.Visible(sub);

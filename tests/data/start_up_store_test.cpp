@@ -161,6 +161,7 @@ TEST_F(StoreRights, ARefusedRightIsShownOnceInLithuanianAndEveryRefusalLogged) {
         << shown;
     EXPECT_EQ(shown.find("permission"), std::string::npos) << shown;
     EXPECT_EQ(popularity(), before);
+    EXPECT_FALSE(Tik_skaitymas()) << "a write refused elsewhere makes no role read-only";
 
     std::ifstream log_file(folder.file("velmora.log"));
     const std::string logged{std::istreambuf_iterator<char>(log_file), {}};

@@ -85,6 +85,21 @@ TEST_F(ServerSetup, AReadOnlyRoleFindsThePlansWritingCommandsOff) {
     EXPECT_EQ(plan(), before);
 }
 
+// A clerk's role that may write the entries but not read the register
+// list: each start tells which right is missing on which table, never that
+// the list holds no registers, and never that the role may only read.
+TEST_F(ServerSetup, ARegisterListTheRoleMayNotReadIsToldAsTheMissingRightAtEachStart) {
+    const auto clerk = role("be_registru", "");
+    store::connect_server(server).execute_script(
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + clerk.user +
+        "; GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO " + clerk.user +
+        "; REVOKE SELECT ON registers FROM " + clerk.user);
+    const auto r = host(clerk, "start 1 NORQ\nstart 1 NORQ\n");
+    EXPECT_EQ(count(r.output, "neleidžia jūsų naudotojui skaityti lentelės „registers“"), 2u) << r.output;
+    EXPECT_EQ(r.output.find("Registrų sąraše nėra"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("tik skaityti"), std::string::npos) << r.output;
+}
+
 // A role with no right on the store's tables: one Lithuanian line naming the
 // right and the table, no server's English.
 TEST_F(ServerSetup, ARoleWithoutRightsIsToldWhichRightIsMissing) {

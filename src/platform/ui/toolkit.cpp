@@ -6,6 +6,7 @@
 
 #include "platform/log/log.h"
 #include "platform/text/text.h"
+#include "platform/ui/event_round.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/toolkit_state.h"
@@ -70,6 +71,10 @@ std::size_t pending_events() {
 
 std::uint64_t event_round() {
     return state().event_round;
+}
+
+void begin_event_round() {
+    if (state().handler_depth == 0) ++state().event_round;
 }
 
 const std::vector<Form*>& windows() {
