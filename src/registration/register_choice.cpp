@@ -132,10 +132,10 @@ void frm_reg_Registras::b_Registras_Click() {
         Enabled(false);
         r.mRegistro_keitimas = true;
         r.mIsklotine_veikia = false;
-        Paieskos_rezultatas_tf = false;
+        search_values.Paieskos_rezultatas_tf = false;
         m_Visi_irasai.Visible(false);
         r.mPogrupis = 0;
-        Asmenu_parinkimas_tf = false;
+        entry_values.Asmenu_parinkimas_tf = false;
 
         if (b_Registras.ListCount() == 0) {
             z_Registro_pavadinimas.Caption("");
@@ -182,7 +182,7 @@ void frm_reg_Registras::b_Registras_Click() {
 // record another register while its fields stay those of the previous kind:
 // the pick is refused and the current register chosen again.
 bool frm_reg_Registras::refuse_switch_while_editing(int row) {
-    if (!Naujas_irasas_tf && !Redagavimas_tf) return false;
+    if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf) return false;
     const std::int32_t dabartinis = Saraso_ID_l;
     const auto found = std::find(Registru_duomenys.begin(), Registru_duomenys.end(), dabartinis);
     const int current =

@@ -137,16 +137,18 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
     const auto& m = module_values();
     const std::int32_t k = m.mRegistro_tipas;
     const bool laisvas = ticked(v_Laisva_forma);
-    Laisvas_numeris_tf = laisvas;
+    record_values.Laisvas_numeris_tf = laisvas;
 
     const bool has_number = k >= 0 && k < static_cast<std::int32_t>(Registru_numeriai_l.size());
     z_Registro_numeris.Caption(std::to_string(has_number ? Registru_numeriai_l[k] : 0) + ".");
     z_Registro_numeris.Visible(!laisvas);
-    const bool redaguojamas = Redagavimas_tf && !Naujas_irasas_tf && !m.mBlokuoti_ivykius;
+    const bool redaguojamas =
+        record_values.Redagavimas_tf && !record_values.Naujas_irasas_tf && !m.mBlokuoti_ivykius;
     if (laisvas && redaguojamas) Laisvos_formos_atsiminimas();
     if (!laisvas && !m.mBlokuoti_ivykius && !(redaguojamas && Laisvos_formos_grazinimas()))
         Numerio_nustatymas(false, 0);
-    if (!laisvas && !m.mBlokuoti_ivykius) Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
+    if (!laisvas && !m.mBlokuoti_ivykius)
+        Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
 
     const bool seka = !laisvas && k != registration::kTiekimo_sutartys;
     t_Laisvas_indeksas.Visible(laisvas);
@@ -155,7 +157,7 @@ void frm_reg_Registras::v_Laisva_forma_Click() {
     z_Indekso_bruksnelis.Visible(seka);
     z_Indeksiuko_skirtukas.Visible(false);
     t_Indeksiukas.Visible(false);
-    v_Indeksiukas.Value(Indeksiukas_l >= 1 && !laisvas ? ui::vbChecked : ui::vbUnchecked);
+    v_Indeksiukas.Value(record_values.Indeksiukas_l >= 1 && !laisvas ? ui::vbChecked : ui::vbUnchecked);
     v_Indeksiukas.Visible(seka);
     // A box left ticked raised no Click: its sub-number is shown all the same,
     // or the number would be composed without it.
@@ -179,17 +181,17 @@ void frm_reg_Registras::v_Indeksiukas_Click() {
     // A sub-number is 1 or more: "/" ticked without one on an edited record,
     // or by the clerk on a new one, takes a free one, or is unticked again
     // when there is none. A tick from code (under the event guard) takes none.
-    const bool naujas = Naujas_irasas_tf && !module_values().mBlokuoti_ivykius;
-    if ((Redagavimas_tf && !Naujas_irasas_tf) || naujas) {
+    const bool naujas = record_values.Naujas_irasas_tf && !module_values().mBlokuoti_ivykius;
+    if ((record_values.Redagavimas_tf && !record_values.Naujas_irasas_tf) || naujas) {
         if (!yra) {
-            Indeksiukas_l = 0;
-        } else if (Indeksiukas_l < 1 && !Laisvo_indeksiuko_parinkimas()) {
+            record_values.Indeksiukas_l = 0;
+        } else if (record_values.Indeksiukas_l < 1 && !Laisvo_indeksiuko_parinkimas()) {
             v_Indeksiukas.Value(ui::vbUnchecked);
             return;
         }
     }
     Yra_indeksiukas_tf = yra;
-    t_Indeksiukas.Text(std::to_string(Indeksiukas_l));
+    t_Indeksiukas.Text(std::to_string(record_values.Indeksiukas_l));
     z_Indeksiuko_skirtukas.Visible(yra);
     t_Indeksiukas.Visible(yra);
 }

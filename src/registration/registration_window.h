@@ -14,17 +14,21 @@
 //
 // Each section below belongs to one folder; a subsystem adds its methods to
 // its own section, its window values to its own struct (listing_values.h,
-// entry_values.h, record_values.h, search_values.h, document_values.h, which
-// the window is made of), and connects its event handlers in its own
-// connect_*_events (called by the constructor). A step that works on part of
-// the window takes a view of what it touches (field_check_view.h and the
-// like), never this class. The window registers itself in the window registry
-// under its name.
+// entry_values.h, record_values.h, search_values.h, document_values.h), which
+// the window holds as private members and hands to that folder's steps, and
+// connects its event handlers in its own connect_*_events (called by the
+// constructor). A step that works on part of the window takes its folder's
+// struct or a view of what it touches (field_check_view.h and the like),
+// never this class. The window registers itself in the window registry under
+// its name.
 //
 // Routines run with the original's error resumption where it matters: a
 // failing step is logged and the next one runs (run_step, window_helpers.h).
-// Everything is public so that tests can reach it; other windows never include
-// this header (they go through the registry and the module values).
+// Public is what the component, the views' makers and the tests call; the
+// event handlers and the steps only the window's routines call are private,
+// and so are the values, which the tests read through
+// tests/support/window_values.h. Other windows never include this header
+// (they go through the registry and the module values).
 
 #include <array>
 #include <cstdint>
@@ -54,52 +58,40 @@ namespace velmora {
 namespace office {
 class Document;
 }
+class frm_reg_Registras;
+namespace import {
+struct Row_view;
+Row_view row_view(frm_reg_Registras& w);
+}  // namespace import
 namespace registration {
 struct MainAndSub;
 struct SortKeySpec;
+struct Display_view;
+struct Field_check_view;
+struct Listing_row_view;
+struct Criterion_box_view;
+struct Search_criteria_view;
+Display_view display_view(frm_reg_Registras& w);
+Field_check_view field_check_view(frm_reg_Registras& w);
+Listing_row_view listing_row_view(frm_reg_Registras& w);
+Criterion_box_view criterion_box_view(frm_reg_Registras& w);
+Search_criteria_view search_criteria_view(frm_reg_Registras& w);
 }  // namespace registration
 
-class frm_reg_Registras : public RegistrationControls,
-                          public Registracijos_langas,
-                          public registration::Listing_values,
-                          public registration::Entry_values,
-                          public registration::Record_values,
-                          public registration::Search_values,
-                          public registration::Document_values {
+class frm_reg_Registras : public RegistrationControls, public Registracijos_langas {
   public:
     frm_reg_Registras();
 
     // ---- Life, register choice, layout, captions and columns (registration/) ----
 
-    // Dates, the register's name, the side pick list, the registers; opens
-    // the register of mGrazintas_ID (else the first). A short-date format other
-    // than yyyy-mm-dd or yyyy.mm.dd closes the window inside its load.
-    void Form_Load() override;
     // Takes a case file or list item handed back by a child window.
     void Form_Activate() override;
-    // Keeps the minimum size and stretches the two lists.
-    void Form_Resize() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
-    void Form_Unload(int& Cancel) override;
 
-    // The years of the current register up to this year; the last is chosen.
-    void Metu_saraso_uzpildymas();
     // New mode, and `Metai_l` is this year while the year box does not offer
     // it yet: the New Year passed with the window open.
     bool Naujieji_metai(std::int32_t Metai_l);
-    // Tab order of the entry fields of kinds 4, 7 and 8.
-    void Tab_prioritetai();
-    void b_Metai_Click();
     void b_Metai_KeyPress(int& KeyAscii);
-    void b_Pagaminta_KeyPress(int& KeyAscii);
-    void m_DS_issamiau_Click();
 
-    // The company's electronic registers into b_Registras, and the choice of one.
-    void Registru_saraso_uzpildymas();
-    // b_Registras on the register list of the year chosen, the register shown
-    // kept; and the rows of a register list into it.
-    void Metu_registru_sarasas();
-    void Registru_eiluciu_irasymas(ado::Recordset& rows);
     // The register switch: lays the window out for the chosen register's kind.
     void b_Registras_Click();
     // Some listed register has the kind that Tipas_t begins with.
@@ -107,12 +99,7 @@ class frm_reg_Registras : public RegistrationControls,
 
     // Shows the kind's frames, title, notes and number form.
     void Registro_formos_isdestymas();
-    void v_Laisva_forma_Click();
-    void v_Indeksiukas_Click();
-    void v_Bylos_numeris_Click();
 
-    // Frame captions of a kind.
-    void Laukeliu_pavadinimu_nustatymas(std::int32_t Registro_tipas_l);
     // The document list's columns of a kind, its ID column and column order.
     void Saraso_stulpeliu_formavimas(std::int32_t Registro_tipas_l);
 
@@ -145,9 +132,6 @@ class frm_reg_Registras : public RegistrationControls,
 
     // The year's documents of the current register into the buffer.
     void Metu_irasu_skaitymas();
-    // Sets the listing up for the result in mRinkinys (a negative count: empty).
-    void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
-    void Irasu_ikelimas();
     // The buffer row of the selected document, 0 when none is selected or found.
     std::int32_t Pasirinkto_iraso_eilute();
     // The list index of the selected item when its document is in the buffer, else 0.
@@ -162,12 +146,9 @@ class frm_reg_Registras : public RegistrationControls,
     // The pager.
     void Puslapiavimo_paruosimas(bool Matomas_tf);
     void Puslapiavimo_busena(bool Be_progreso_tf);
-    // The page count and the pager after the buffer grew, on the page shown.
-    void Puslapiu_skaiciaus_atnaujinimas();
     void Saraso_puslapio_rodymas(bool Be_progreso_tf);
     void m_Pirmas_Click();
     void m_Atgal_Click();
-    void m_Pirmyn_Click();
     void m_Paskutinis_Click();
     void t_Lapo_numeris_KeyDown(int& KeyCode, int Shift);
     void t_Lapo_numeris_KeyPress(int& KeyAscii);
@@ -181,21 +162,10 @@ class frm_reg_Registras : public RegistrationControls,
     // Writes buffer row Eilutes_numeris_l into lv_Sarasas: a new item, or with
     // Eilutes_atnaujinimas_tf the item of that record rewritten in place.
     void Eilutes_irasymas(std::int32_t Eilutes_numeris_l = -1, bool Eilutes_atnaujinimas_tf = false) override;
-    // The number of buffer row `row` as its list item shows it ("" outside the buffer).
-    std::string listed_number(std::int32_t row) const;
-
-    // A buffer row made from the values of a result row (Irasu_ikelimas),
-    // gathered in `cells` (reused from row to row). The result has `columns`
-    // columns; the values may end before them.
-    Saraso_eilute row_of_result(const PackedValues& values, std::size_t columns, const std::string& prefix,
-                                PackedValues::Builder& cells) const;
 
     // The document list's own events: a click or an arrow key shows the
     // selected document; the pointer shows a cut-off cell as a tool tip.
     void lv_Sarasas_Click();
-    void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
-    void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
-    void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
 
     // Builds the display order by list column Stulpelis_l (0: the kind's
     // default column) and shows the current page in it; false when the kind
@@ -204,28 +174,11 @@ class frm_reg_Registras : public RegistrationControls,
     // One item per buffer row into lv_Sarasas_rusiavimui: the record ID and
     // the row's key for the column; false when the kind has none.
     bool Rusiavimo_raktai(std::int32_t Stulpelis_l);
-    // The sorting list's item of buffer row r for key column Stulpelis_l.
-    ui::ListItem::Data sorting_item(std::int32_t Stulpelis_l, std::int32_t r);
     // The key of one buffer row for a list column (the kind has a key for it).
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l);
     // The same with the combo that names the column's people already found
     // (nullptr: none), as the keys of a whole column are built.
     std::string Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l, ui::ComboBox* names);
-    // What a names key of buffer row r depends on, as one text.
-    std::string names_lookup_inputs(const registration::SortKeySpec& spec, std::int32_t r);
-    // The combo whose items name the people of key column Stulpelis_l, if any.
-    ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
-    // What the keys of key column Stulpelis_l would be built from now.
-    registration::OrderBasis order_basis(std::int32_t Stulpelis_l);
-    // Puts a saved record's buffer row in its place in the order last built;
-    // its position (from 1), or 0 when that order no longer stands.
-    std::int32_t place_in_order(std::int32_t row);
-    // place_in_order, then the page on view written again in the new order,
-    // or (follow) the page that holds the row, its item selected; false when
-    // the row could not be placed.
-    bool show_saved_in_order(std::int32_t row, bool follow);
-    // Keeps the order of a load that stands as the default order would (built_order).
-    void keep_load_order();
     void Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
@@ -238,29 +191,17 @@ class frm_reg_Registras : public RegistrationControls,
 
     // The combos on auxiliary lists: the common handlers, by control.
     void Pagalbinio_lauko_Click(ui::ComboBox& Laukelis);
-    void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
     void Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis);
-    void Remelio_Click(ui::Frame& Remelis);
-    void b_Bylos_numeris_Click();
     void b_Bylos_numeris_KeyPress(int& KeyAscii);
     void b_Bylos_numeris_LostFocus();
     // Typed names reach the employee combos where they are entry fields of
     // their own (filter mode, kinds 40 and 60); elsewhere they take picks.
 
-    // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
-    void b_Darbuotojas_Click(int Index);
     void b_Darbuotojas_KeyPress(int Index, int& KeyAscii);
-    void v_Darbuotojas_Click();
     void t_Gavejas_laisvai_KeyPress(int& KeyAscii);
     void t_Gavejas_laisvai_LostFocus();
-    // Kind 60 (entry/contract_person.cpp): the employee whose personal code
-    // and social-insurance number the fields hold, remembered as the combo
-    // names him; another one chosen while the record is written takes his own,
-    // and one named again gets back what the fields held for him.
-    void Sutarties_kodu_asmuo();
     // A record shown or cleared: its person, and nobody else's held fields.
     void Sutarties_kodu_pradzia();
-    void Sutarties_darbuotojo_keitimas(int Index);
 
     // The side pick list.
     void Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool Priverstinai_tf,
@@ -273,14 +214,6 @@ class frm_reg_Registras : public RegistrationControls,
     // The typed entry fields: key filters and leaving a field.
     void Teksto_lauko_KeyPress(ui::TextBox& Laukelis, int& KeyAscii);
     void Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode);
-    void t_Data_nuo_LostFocus(int Index);
-    void t_Data_iki_LostFocus(int Index);
-    void t_Data_LostFocus(int Index);
-    void t_Trukme_LostFocus(int Index);
-    void v_Data_Click();
-    void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
-    // The active vacationer's row (if any) takes a value in a column.
-    void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
 
     // The employee table and the groups.
     bool Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t);
@@ -288,8 +221,6 @@ class frm_reg_Registras : public RegistrationControls,
     void Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool Atnaujinti_isklotine_tf,
                                       std::int32_t Pogrupis_l);
     void Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob);
-    void Darbuotoju_grupes_parinkimas();
-    void b_Darbuotoju_grupe_Click();
 
     // The person pickers: the side pick list becomes a check-box list of the
     // employees (or sending methods) with the record's people ticked.
@@ -303,37 +234,22 @@ class frm_reg_Registras : public RegistrationControls,
     // New and edit mode: the vacationer picker; view mode: the order's
     // vacationers in the side pick list.
     void v_Atostogaujantis_Click();
-    void m_Igaliotas_LostFocus();
-    void m_Issiuntimo_budas_LostFocus();
-    void m_Pastabos_LostFocus();
     void m_Atostogaujantis_LostFocus();
-    void v_Atostogaujantis_LostFocus();
 
-    // The side pick list's events.
-    void lv_Isklotine_Click();
     void lv_Isklotine_ItemCheck(ui::ListItem& Item);
     void lv_Isklotine_KeyPress(int& KeyAscii);
-    void lv_Isklotine_KeyUp(int& KeyCode, int Shift);
     void lv_Isklotine_LostFocus();
-    void lv_Isklotine_ColumnClick(ui::ColumnHeader& ColumnHeader);
     void lv_Isklotine_DblClick();
-    void lv_Isklotine_MouseMove(int Button, int Shift, float X, float Y);
 
     // The vacationer table of a vacation order (kind 4).
     std::string Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf);
     std::int32_t Atostogu_duomenu_rodymas(std::int32_t Eilute_l, bool Rodyti_tf);
-    void Atostogu_duomenu_valymas(std::int32_t Eilute_l);
     bool Atostogu_datu_patikra();
     void Atostogu_lenteles_paruosimas();
-    void Nauju_atostogaujanciu_lentele();  // new mode: the empty table, no row in use
-    std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
-    void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
     // Writes the order's vacationer lines after the order record is saved:
     // freed line IDs pass to new rows, lines no row keeps are deleted.
     // False when a line could not be written.
     bool Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l);
-    // The "rankinis būdas" box follows the shown vacationer's own flag.
-    void v_Rankines_dienos_Click();
 
     // Working selection and person ID lists (entry/person_lists.cpp). A person
     // ID list is the IDs joined by ", "; a leading "-" marks a list chosen in
@@ -351,18 +267,9 @@ class frm_reg_Registras : public RegistrationControls,
 
     void m_Uzdaryti_Click();
 
-    // Modes: "Naujas" enters new mode (unticked it is "Baigti"), "Redaguoti"
-    // edit mode, "Baigti" leaves either.
-    void v_Nauja_Click();
-    void m_Redaguoti_Click();
-    void m_Atsaukti_Click();
-    // Kind 10's "Sąrašo  papildymas": a holder typed outside the employee list.
-    void v_Laisvas_irasas_Click();
     // What the user may touch in the current mode; recomputed after every
     // change of mode and every listing load.
     void Komandu_busenos();
-    // The entry frames of the kind accept input; the register stays put while they do.
-    void Remeliu_prieinamumas(bool Prieinama_tf);
     // Shows the selected listing row in the entry fields when it is not shown
     // yet, in new and edit mode, while "Baigti" runs, or when forced.
     void Iraso_rodymas(bool Priverstinai_tf);
@@ -370,27 +277,6 @@ class frm_reg_Registras : public RegistrationControls,
     // Empties the entry fields of the kind; in new mode (kind 32: in filter and
     // new mode) it takes a fresh number and reservation.
     void Laukeliu_isvalymas();
-    // What a new record starts with beyond the cleared fields, after "Naujas"
-    // and after each save of a new record: kind 7's received date, kind 4's
-    // vacationer picker open.
-    void Naujo_iraso_pradzia();
-    // What the clerk can have entered into a record: the entry fields' texts
-    // and ticks, the people, vacationers and attachments picked. Noted as a
-    // new record starts (Tuscias_irasas, Nukopijuotas_irasas) and as an edit
-    // starts (Redaguojamas_irasas): a record unchanged since holds nothing
-    // typed to ask about.
-    std::vector<std::string> Iraso_vaizdas() const;
-    void Tuscio_iraso_isiminimas() { Tuscias_irasas = Nukopijuotas_irasas = Iraso_vaizdas(); }
-    // The record holds work not saved: a new record changed since it began,
-    // an edited one since "Redaguoti".
-    bool Ivestas_darbas() const;
-    // A person's "Baigti", or "Naujas" unticked: work typed is asked about
-    // first, as the close asks ("Taip" saves it); true when the mode may end.
-    bool Baigimo_klausimas();
-    void m_Atsaukti_paspaudimas();
-    // In new mode a listed row clicked is copied into the new record; over
-    // anything typed since the record began or was copied last, it asks first.
-    void Eilutes_kopijavimas();
 
     // The record number text from the number controls; sets Numerio_pozymiai_l.
     std::string Numerio_formavimas(bool Su_registro_numeriu_tf);
@@ -402,58 +288,23 @@ class frm_reg_Registras : public RegistrationControls,
     // The empty number box's message: the store's failure that emptied it, or
     // "Tuščias numerio laukelis"; false.
     bool Tuscias_numeris();
-    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
-    // The text after the first "-" (registration::Tekstas_po_bruksnelio).
-    std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
 
-    // The next number for the registration date, shown, and reserved unless
-    // Be_rezervacijos_tf or a reservation is held. False when no number could
-    // be determined (unreadable date, failed query, failed reservation): the
-    // number box is then left empty and nothing is reserved.
-    bool Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l);
     // Gives the held reservation back and takes a new number and reservation.
     void Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguojamas_indeksas_l);
     // The number the controls show, and the sequential number the edited
     // record was shown with (main 0 when none).
     registration::MainAndSub Rodomas_numeris();
-    registration::MainAndSub Irasytas_numeris();
-    void Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves);
-    // The sub-number "/" takes on an edited or new record; false when it takes none.
-    bool Laisvo_indeksiuko_parinkimas();
-    // The number an edited record showed when "Laisva forma" was ticked, given
-    // back when it is unticked on the same date.
-    void Laisvos_formos_atsiminimas();
-    bool Laisvos_formos_grazinimas();
-    bool Rezervacija_tinka();
-    void Rezervacijos_keitimas();
-    void Atidetos_rezervacijos_grazinimas();
 
     // The case-file index combo: this year's case files of the company.
     void Bylu_saraso_uzpildymas();
-    void Bylu_metu_atnaujinimas();
     // "Bylos indeksas": the documentation plan as a picker.
     void z_Bylos_numeris_Click();
 
-    // Two clerks, one record (records/row_conflicts.cpp). The store's row-version
-    // mark read before the listing's rows: every row of the listing is at
-    // most that old, except those this window wrote since (their own version).
-    void Versiju_zymos_skaitymas();
     // A save or delete the store refused because another clerk wrote or deleted
     // the record (`Atsakymas_l`: kIrasas_pakeistas_kito, kIrasas_istrintas_kito):
     // the clerk is told who and when, and what to do.
     enum class Veiksmas { Issaugoti, Trinti };
-    void Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Veiksmas_l, std::int32_t Atsakymas_l);
-    // Before an edit's save checks and writes anything (an item typed into a
-    // list, an attachment, a number given back): false, with the clerk told,
-    // when another clerk wrote or deleted the record since it was read. The
-    // write checks once more.
-    bool Redaguojamas_nepakeistas();
-    void Saugomo_iraso_rodymas(std::int32_t ID_l);
 
-    // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
-    // Whether the record was written.
-    bool m_Issaugoti_Click();
-    void m_Trinti_Click();
     std::int32_t Eilute_pagal_ID();
     // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on
     // failure, kIrasas_pakeistas_kito or kIrasas_istrintas_kito (the clerk
@@ -470,10 +321,6 @@ class frm_reg_Registras : public RegistrationControls,
     // Whether an entry holding that number and date is the document of the
     // values array: it has the same title (or what stands for one).
     bool Tas_pats_dokumentas(const Numerio_irasas& Kitas);
-    // False, with the clerk told, when another record holds the number the
-    // save would file the record under.
-    bool Numeris_neuzimtas();
-    bool Numeris_irasytas();
     // Kind 40: false, with the clerk told, while the incapacity's last day is
     // before its first.
     bool Nedarbingumo_datu_tvarka();
@@ -485,33 +332,11 @@ class frm_reg_Registras : public RegistrationControls,
     // The vacationer lines of a vacation order, after its write; false when
     // one was not written.
     bool Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf);
-    // The display's steps: the kind's filling of buffer row Eilute_l.
-    void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
-    void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
-    void Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
-                                std::int32_t ID_stulpelis_l);
-    void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                        std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
-                        const char* Mygtukas, std::int32_t Riba_l);
-    void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
-    void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
 
     // ---- Search and filtering (registration/search/) ----
 
-    // Filter mode: the entry fields become the search mask; each field's
-    // all-values box v_Viskas(n) ticked means no criterion on it.
-    void v_Filtras_Click();
     void v_Viskas_Click(int Index);
-    void v_Iki_Click();
-    void m_Visi_irasai_Click();
-    void m_Visi_irasai_LostFocus();
     void v_Nera_Click(int Index);
-    void v_Tik_vardai_Click();
-
-    // The search of the current register by the criteria of its kind.
-    void m_Paieska_Click();
-    // Marks every row of the result in mRinkinys as a hit; the number marked.
-    std::int32_t Paieskos_rezultatu_zymejimas();
 
     // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
 
@@ -520,21 +345,13 @@ class frm_reg_Registras : public RegistrationControls,
     // its representative into mDS_laukai for the template.
     void DS_issamiau(bool DS_sablonas_tf);
 
-    // Word-processor templates (documents/template_*.cpp). "Šablonas" makes
-    // the selected record's document: Sablono_formavimas gathers the values
-    // into mSablono_reiksmes and Sablono_uzpildymas fills the kind's template
-    // with them, saves the new document and hands it to the desktop.
-    void m_Sablonas_Click();
     void Sablono_formavimas(bool DS_issamiau_tf = false) override;
-    // The template values of an employment contract (kind 60).
-    void DS_sablono_duomenys();
     // True when a document was made from the template and filled.
     bool Sablono_uzpildymas(std::int32_t Tipas_l, bool Matomumas_tf, const std::string& Excel_lapas_t,
                             bool Sarasas_tf, bool& Del_antraste_sablone_tf);
     // One table row per chosen vacationer, from the row holding the keys on.
     void Lenteles_uzpildymas(office::Document* Dokumentas_owd, const std::string& Raktu_masyvas_t,
                              bool Progresorius_tf);
-    void Priedu_mygtuku_busena(bool Prieinama_tf);
     std::string Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l);
 
     // The attachment table: its state before a save, into and out of the working row.
@@ -547,48 +364,16 @@ class frm_reg_Registras : public RegistrationControls,
     // when there are more) and touches neither.
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
-    // Selects the document type in b_Dokumento_tipas and shows it; false (and
-    // hidden) when the ID is not among the types.
-    bool Dokumento_tipo_parinkimas(std::int32_t Tipo_ID_l);
 
-    // The attachment commands.
-    void m_Prisegti_faila_Click();
-    void m_Panaikinti_faila_Click();
-    bool Priedo_naikinimo_patvirtinimas();
-    void b_Failo_vardas_Click();
-    void b_Dokumento_tipas_Click();
-    // Downloads the selected attachment and opens it on the desktop.
-    void f_Failas_DblClick();
-
-    // Uploads (state "1") or registers again (other states) one row. False
-    // when nothing was stored: the row then keeps its state and file ID.
-    bool Priedo_registravimas(std::int32_t Eilute_l, bool Be_populiarumo_tf);
-    // Uploads the row's file under a new stored name and registers it; the
-    // file ID, 0 when the upload or the registration failed.
-    std::int32_t Naujo_priedo_siuntimas(std::int32_t Eilute_l, std::int32_t Registro_ID_l);
     // Uploads a local file under a stored name into the attachment folder;
     // the name changes when the folder already holds it.
     bool Failo_siuntimas_FTP(std::string& Kelias_t, std::string& Vardas_t);
-    // Record Registro_ID_l is written: of the files above, those it does not
-    // name leave the server.
-    void Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l);
-    // The entry is given up: the files it put on the server leave it.
-    void Neissaugotu_priedu_salinimas();
-    // Removes stored files from the attachment folder; a failure is logged.
-    void Serverio_failu_salinimas(const std::vector<std::string>& Vardai);
     // The file name of a path: with its extension, as a stored-name pattern
     // (stem, "?????", extension), or without its extension.
     std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf);
-    // 0 free, 1 in use, 2 missing.
-    std::int32_t Failo_busena(const std::string& Kelias_t);
     std::string Failo_modifikacija(const std::string& Pilnas_vardas_t);
     // Creates the folders of a path from its "ataskaitos" folder downward.
     void Katalogo_sukurimas(const std::string& Kelias_t);
-    // The row of the selected file, -1 when none; the table is first cut back
-    // to the file list's items.
-    std::int32_t Pasirinkto_priedo_eilute();
-    void Priedu_lenteles_derinimas();
-    void Failo_remelio_antraste();
     // The listing's employee of a register-60 row into mDS_laukai; answers "".
     std::string DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l);
 
@@ -610,6 +395,267 @@ class frm_reg_Registras : public RegistrationControls,
     bool Importo_datos_klaida(std::int32_t Eilute_l, std::int32_t Stulpelis_l);
 
   private:
+    // The values of each subsystem folder: the window's routines hand them to
+    // that folder's steps, and the views the window makes hold references to
+    // them; a holder of the window reaches none.
+    registration::Listing_values listing_values;
+    registration::Entry_values entry_values;
+    registration::Record_values record_values;
+    registration::Search_values search_values;
+    registration::Document_values document_values;
+    using Priedo_eilute = registration::Document_values::Priedo_eilute;
+
+    friend registration::Display_view registration::display_view(frm_reg_Registras&);
+    friend registration::Field_check_view registration::field_check_view(frm_reg_Registras&);
+    friend registration::Listing_row_view registration::listing_row_view(frm_reg_Registras&);
+    friend registration::Criterion_box_view registration::criterion_box_view(frm_reg_Registras&);
+    friend registration::Search_criteria_view registration::search_criteria_view(frm_reg_Registras&);
+    friend import::Row_view import::row_view(frm_reg_Registras&);
+    // The tests look into the values (tests/support/window_values.h).
+    friend struct Registration_window_values;
+
+    // The routines only the window's own routines call: its event handlers and
+    // the steps behind them, by the same folders.
+
+    // ---- Life, register choice, layout, captions and columns (registration/) ----
+    // Dates, the register's name, the side pick list, the registers; opens
+    // the register of mGrazintas_ID (else the first). A short-date format other
+    // than yyyy-mm-dd or yyyy.mm.dd closes the window inside its load.
+    void Form_Load() override;
+    // Keeps the minimum size and stretches the two lists.
+    void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+    // The years of the current register up to this year; the last is chosen.
+    void Metu_saraso_uzpildymas();
+    // Tab order of the entry fields of kinds 4, 7 and 8.
+    void Tab_prioritetai();
+    void b_Metai_Click();
+    void b_Pagaminta_KeyPress(int& KeyAscii);
+    void m_DS_issamiau_Click();
+    // The company's electronic registers into b_Registras, and the choice of one.
+    void Registru_saraso_uzpildymas();
+    // b_Registras on the register list of the year chosen, the register shown
+    // kept; and the rows of a register list into it.
+    void Metu_registru_sarasas();
+    void Registru_eiluciu_irasymas(ado::Recordset& rows);
+    void v_Laisva_forma_Click();
+    void v_Indeksiukas_Click();
+    void v_Bylos_numeris_Click();
+    // Frame captions of a kind.
+    void Laukeliu_pavadinimu_nustatymas(std::int32_t Registro_tipas_l);
+
+    // ---- Listing (registration/listing/) ----
+    // Sets the listing up for the result in mRinkinys (a negative count: empty).
+    void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
+    void Irasu_ikelimas();
+    // The page count and the pager after the buffer grew, on the page shown.
+    void Puslapiu_skaiciaus_atnaujinimas();
+    void m_Pirmyn_Click();
+    // The number of buffer row `row` as its list item shows it ("" outside the buffer).
+    std::string listed_number(std::int32_t row) const;
+    // A buffer row made from the values of a result row (Irasu_ikelimas),
+    // gathered in `cells` (reused from row to row). The result has `columns`
+    // columns; the values may end before them.
+    Saraso_eilute row_of_result(const PackedValues& values, std::size_t columns, const std::string& prefix,
+                                PackedValues::Builder& cells) const;
+    void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
+    void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
+    void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    // The sorting list's item of buffer row r for key column Stulpelis_l.
+    ui::ListItem::Data sorting_item(std::int32_t Stulpelis_l, std::int32_t r);
+    // What a names key of buffer row r depends on, as one text.
+    std::string names_lookup_inputs(const registration::SortKeySpec& spec, std::int32_t r);
+    // The combo whose items name the people of key column Stulpelis_l, if any.
+    ui::ComboBox* key_names_combo(std::int32_t Stulpelis_l);
+    // What the keys of key column Stulpelis_l would be built from now.
+    registration::OrderBasis order_basis(std::int32_t Stulpelis_l);
+    // Puts a saved record's buffer row in its place in the order last built;
+    // its position (from 1), or 0 when that order no longer stands.
+    std::int32_t place_in_order(std::int32_t row);
+    // place_in_order, then the page on view written again in the new order,
+    // or (follow) the page that holds the row, its item selected; false when
+    // the row could not be placed.
+    bool show_saved_in_order(std::int32_t row, bool follow);
+    // Keeps the order of a load that stands as the default order would (built_order).
+    void keep_load_order();
+
+    // ---- Entry fields, lookup lists and people (registration/entry/) ----
+    void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
+    void Remelio_Click(ui::Frame& Remelis);
+    void b_Bylos_numeris_Click();
+    // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.
+    void b_Darbuotojas_Click(int Index);
+    void v_Darbuotojas_Click();
+    // Kind 60 (entry/contract_person.cpp): the employee whose personal code
+    // and social-insurance number the fields hold, remembered as the combo
+    // names him; another one chosen while the record is written takes his own,
+    // and one named again gets back what the fields held for him.
+    void Sutarties_kodu_asmuo();
+    void Sutarties_darbuotojo_keitimas(int Index);
+    void t_Data_nuo_LostFocus(int Index);
+    void t_Data_iki_LostFocus(int Index);
+    void t_Data_LostFocus(int Index);
+    void t_Trukme_LostFocus(int Index);
+    void v_Data_Click();
+    void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
+    // The active vacationer's row (if any) takes a value in a column.
+    void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
+    void Darbuotoju_grupes_parinkimas();
+    void b_Darbuotoju_grupe_Click();
+    void m_Igaliotas_LostFocus();
+    void m_Issiuntimo_budas_LostFocus();
+    void m_Pastabos_LostFocus();
+    void v_Atostogaujantis_LostFocus();
+    // The side pick list's events.
+    void lv_Isklotine_Click();
+    void lv_Isklotine_KeyUp(int& KeyCode, int Shift);
+    void lv_Isklotine_ColumnClick(ui::ColumnHeader& ColumnHeader);
+    void lv_Isklotine_MouseMove(int Button, int Shift, float X, float Y);
+    void Atostogu_duomenu_valymas(std::int32_t Eilute_l);
+    void Nauju_atostogaujanciu_lentele();  // new mode: the empty table, no row in use
+    std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
+    void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
+    // The "rankinis būdas" box follows the shown vacationer's own flag.
+    void v_Rankines_dienos_Click();
+
+    // ---- Records: modes, number, reservation, display, save (registration/records/) ----
+    // Modes: "Naujas" enters new mode (unticked it is "Baigti"), "Redaguoti"
+    // edit mode, "Baigti" leaves either.
+    void v_Nauja_Click();
+    void m_Redaguoti_Click();
+    void m_Atsaukti_Click();
+    // Kind 10's "Sąrašo  papildymas": a holder typed outside the employee list.
+    void v_Laisvas_irasas_Click();
+    // The entry frames of the kind accept input; the register stays put while they do.
+    void Remeliu_prieinamumas(bool Prieinama_tf);
+    // What a new record starts with beyond the cleared fields, after "Naujas"
+    // and after each save of a new record: kind 7's received date, kind 4's
+    // vacationer picker open.
+    void Naujo_iraso_pradzia();
+    // What the clerk can have entered into a record: the entry fields' texts
+    // and ticks, the people, vacationers and attachments picked. Noted as a
+    // new record starts (Tuscias_irasas, Nukopijuotas_irasas) and as an edit
+    // starts (Redaguojamas_irasas): a record unchanged since holds nothing
+    // typed to ask about.
+    std::vector<std::string> Iraso_vaizdas() const;
+    void Tuscio_iraso_isiminimas() {
+        record_values.Tuscias_irasas = record_values.Nukopijuotas_irasas = Iraso_vaizdas();
+    }
+    // The record holds work not saved: a new record changed since it began,
+    // an edited one since "Redaguoti".
+    bool Ivestas_darbas() const;
+    // A person's "Baigti", or "Naujas" unticked: work typed is asked about
+    // first, as the close asks ("Taip" saves it); true when the mode may end.
+    bool Baigimo_klausimas();
+    void m_Atsaukti_paspaudimas();
+    // In new mode a listed row clicked is copied into the new record; over
+    // anything typed since the record began or was copied last, it asks first.
+    void Eilutes_kopijavimas();
+    std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
+    // The text after the first "-" (registration::Tekstas_po_bruksnelio).
+    std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);
+    // The next number for the registration date, shown, and reserved unless
+    // Be_rezervacijos_tf or a reservation is held. False when no number could
+    // be determined (unreadable date, failed query, failed reservation): the
+    // number box is then left empty and nothing is reserved.
+    bool Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t Redaguojamas_indeksas_l);
+    registration::MainAndSub Irasytas_numeris();
+    void Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves);
+    // The sub-number "/" takes on an edited or new record; false when it takes none.
+    bool Laisvo_indeksiuko_parinkimas();
+    // The number an edited record showed when "Laisva forma" was ticked, given
+    // back when it is unticked on the same date.
+    void Laisvos_formos_atsiminimas();
+    bool Laisvos_formos_grazinimas();
+    bool Rezervacija_tinka();
+    void Rezervacijos_keitimas();
+    void Atidetos_rezervacijos_grazinimas();
+    void Bylu_metu_atnaujinimas();
+    // Two clerks, one record (records/row_conflicts.cpp). The store's row-version
+    // mark read before the listing's rows: every row of the listing is at
+    // most that old, except those this window wrote since (their own version).
+    void Versiju_zymos_skaitymas();
+    void Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Veiksmas_l, std::int32_t Atsakymas_l);
+    // Before an edit's save checks and writes anything (an item typed into a
+    // list, an attachment, a number given back): false, with the clerk told,
+    // when another clerk wrote or deleted the record since it was read. The
+    // write checks once more.
+    bool Redaguojamas_nepakeistas();
+    void Saugomo_iraso_rodymas(std::int32_t ID_l);
+    // The record commands: "Išsaugoti", "Trinti"; the buffer row of mRegistro_ID.
+    // Whether the record was written.
+    bool m_Issaugoti_Click();
+    void m_Trinti_Click();
+    // False, with the clerk told, when another record holds the number the
+    // save would file the record under.
+    bool Numeris_neuzimtas();
+    bool Numeris_irasytas();
+    // The display's steps: the kind's filling of buffer row Eilute_l.
+    void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
+    void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
+    void Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
+                                std::int32_t ID_stulpelis_l);
+    void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                        std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
+                        const char* Mygtukas, std::int32_t Riba_l);
+    void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
+    void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
+
+    // ---- Search and filtering (registration/search/) ----
+    // Filter mode: the entry fields become the search mask; each field's
+    // all-values box v_Viskas(n) ticked means no criterion on it.
+    void v_Filtras_Click();
+    void v_Iki_Click();
+    void m_Visi_irasai_Click();
+    void m_Visi_irasai_LostFocus();
+    void v_Tik_vardai_Click();
+    // The search of the current register by the criteria of its kind.
+    void m_Paieska_Click();
+    // Marks every row of the result in mRinkinys as a hit; the number marked.
+    std::int32_t Paieskos_rezultatu_zymejimas();
+
+    // ---- Templates, export, import, attachments, contracts (registration/documents/) ----
+    // Word-processor templates (documents/template_*.cpp). "Šablonas" makes
+    // the selected record's document: Sablono_formavimas gathers the values
+    // into mSablono_reiksmes and Sablono_uzpildymas fills the kind's template
+    // with them, saves the new document and hands it to the desktop.
+    void m_Sablonas_Click();
+    // The template values of an employment contract (kind 60).
+    void DS_sablono_duomenys();
+    void Priedu_mygtuku_busena(bool Prieinama_tf);
+    // Selects the document type in b_Dokumento_tipas and shows it; false (and
+    // hidden) when the ID is not among the types.
+    bool Dokumento_tipo_parinkimas(std::int32_t Tipo_ID_l);
+    // The attachment commands.
+    void m_Prisegti_faila_Click();
+    void m_Panaikinti_faila_Click();
+    bool Priedo_naikinimo_patvirtinimas();
+    void b_Failo_vardas_Click();
+    void b_Dokumento_tipas_Click();
+    // Downloads the selected attachment and opens it on the desktop.
+    void f_Failas_DblClick();
+    // Uploads (state "1") or registers again (other states) one row. False
+    // when nothing was stored: the row then keeps its state and file ID.
+    bool Priedo_registravimas(std::int32_t Eilute_l, bool Be_populiarumo_tf);
+    // Uploads the row's file under a new stored name and registers it; the
+    // file ID, 0 when the upload or the registration failed.
+    std::int32_t Naujo_priedo_siuntimas(std::int32_t Eilute_l, std::int32_t Registro_ID_l);
+    // Record Registro_ID_l is written: of the files above, those it does not
+    // name leave the server.
+    void Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l);
+    // The entry is given up: the files it put on the server leave it.
+    void Neissaugotu_priedu_salinimas();
+    // Removes stored files from the attachment folder; a failure is logged.
+    void Serverio_failu_salinimas(const std::vector<std::string>& Vardai);
+    // 0 free, 1 in use, 2 missing.
+    std::int32_t Failo_busena(const std::string& Kelias_t);
+    // The row of the selected file, -1 when none; the table is first cut back
+    // to the file list's items.
+    std::int32_t Pasirinkto_priedo_eilute();
+    void Priedu_lenteles_derinimas();
+    void Failo_remelio_antraste();
+
     void connect_life_events();
     void connect_listing_events();
     void connect_entry_events();

@@ -12,8 +12,6 @@
 
 namespace velmora::registration {
 
-// control_by_key: a control of a step table, by its key.
-using Control_lookup = std::function<ui::Control*(std::string_view)>;
 // Darbines_eilutes_langelis: a cell of the working row, the buffer grown to reach it.
 using Working_cell = std::function<Variant&(int)>;
 // set_cell_text: a text into a buffer cell that does not hold it already.

@@ -112,15 +112,15 @@ void frm_reg_Registras::Form_Load() {
     // Every opening starts in view mode, whatever mode the last one closed in:
     // the register switch below lists the year only outside filter mode.
     r.mFiltras = false;
-    Redagavimas_tf = false;
-    Naujas_irasas_tf = false;
+    record_values.Redagavimas_tf = false;
+    record_values.Naujas_irasas_tf = false;
     m.mBlokuoti_ivykius = true;  // held until the register combo is filled
 
     Pranesimu_zymiu_kurimas(*this);
     for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
-    Darbuotoju_duomenys.assign(1, {});
-    for (auto& states : Grupiu_busenos) states.clear();
-    Administratorius_tf = Darbuotoju_duomenu_skaitymas("administracija");
+    entry_values.Darbuotoju_duomenys.assign(1, {});
+    for (auto& states : entry_values.Grupiu_busenos) states.clear();
+    entry_values.Administratorius_tf = Darbuotoju_duomenu_skaitymas("administracija");
     run_step("Load: f_Grupe", [&] { f_Grupe.Visible(false); });
     Darbuotoju_grupes_uzpildymas();
     // Emptied again after the employees: their popularity waits for list 17's own fill.
@@ -164,13 +164,14 @@ void frm_reg_Registras::Form_Load() {
 
     Registru_duomenys.assign(1, 0);
     for (Asmenu_lentele* lentele :
-         {&Pasirinkimas, &Issiuntimo_budai, &Atostogaujanciu_pareigos, &Asmenys_1, &Asmenys_2})
+         {&entry_values.Pasirinkimas, &entry_values.Issiuntimo_budai, &entry_values.Atostogaujanciu_pareigos,
+          &entry_values.Asmenys_1, &entry_values.Asmenys_2})
         lentele->assign(1, Asmuo{});
-    Atostogaujantys.assign(1, {});
-    for (auto& slot : Grupiu_atmintis) slot.fill(0);
-    if (Administratorius_tf) {
+    entry_values.Atostogaujantys.assign(1, {});
+    for (auto& slot : entry_values.Grupiu_atmintis) slot.fill(0);
+    if (entry_values.Administratorius_tf) {
         // The preparers of kinds 1, 2, 3 and 44 start on "Administracija".
-        for (int kind : {1, 2, 3, 44}) Grupiu_atmintis[0][kind] = 1;
+        for (int kind : {1, 2, 3, 44}) entry_values.Grupiu_atmintis[0][kind] = 1;
     }
 
     Registru_saraso_uzpildymas();
@@ -260,7 +261,7 @@ void frm_reg_Registras::Form_Unload(int&) {
     // A number held for the record being entered is given back, so that it
     // does not stay reserved after the window is gone.
     if (r.mRezervacija_galioja) {
-        const std::int32_t id = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
+        const std::int32_t id = record_values.Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
         if (id > 0) Registro_rezervacijos_panaikinimas(id);
     }
     Atidetos_rezervacijos_grazinimas();

@@ -7,17 +7,14 @@
 
 namespace velmora::registration {
 
-inline Control_lookup control_lookup(frm_reg_Registras& w) {
-    return [&w](std::string_view key) { return w.control_by_key(key); };
+inline Working_cell working_cell(Listing_values& listing) {
+    return [&listing](int column) -> Variant& { return listing.Darbines_eilutes_langelis(column); };
 }
 
-inline Working_cell working_cell(frm_reg_Registras& w) {
-    return [&w](int column) -> Variant& { return w.Darbines_eilutes_langelis(column); };
-}
-
-inline Cell_writer cell_writer(frm_reg_Registras& w) {
-    return
-        [&w](std::int32_t row, int column, const std::string& text) { w.set_cell_text(row, column, text); };
+inline Cell_writer cell_writer(Listing_values& listing) {
+    return [&listing](std::int32_t row, int column, const std::string& text) {
+        listing.set_cell_text(row, column, text);
+    };
 }
 
 inline Names_of_ids names_of_ids(frm_reg_Registras& w) {

@@ -3,6 +3,7 @@
 // in edit mode asks about unsaved changes, and a deleted contract is gone.
 
 #include "contract_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(ContractEditorLife, TheRegistrationWindowStaysDisabledWhileTheEditorIsOpe
     EXPECT_TRUE(e.Visible());
     EXPECT_FALSE(w.Enabled()) << "the template build leaves the editor open";
     EXPECT_FALSE(user.click(w.v_Nauja)) << "no new record while the editor is open";
-    EXPECT_FALSE(w.Naujas_irasas_tf);
+    EXPECT_FALSE(record_values(w).Naujas_irasas_tf);
     user.click(e.m_Uzdaryti);
     EXPECT_TRUE(w.Enabled());
     EXPECT_EQ(rows_of("entries"), entries);

@@ -3,6 +3,7 @@
 // contract of another entry is left exactly as it was.
 
 #include "contract_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(ContractOfItsEntry, DeletingARecordDeletesItsContract) {
     user.click(w.m_Redaguoti);
     user.answer(ui::Answer::Yes);
     user.click(w.m_Trinti);
-    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     EXPECT_EQ(rows_of("entries", "id = " + std::to_string(entry)), std::vector<std::string>{});
     EXPECT_EQ(rows_of("contracts"), std::vector<std::string>{});
     EXPECT_EQ(rows_of("entries", "id <> " + std::to_string(entry)), others);

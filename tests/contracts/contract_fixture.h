@@ -11,6 +11,7 @@
 #include "contracts/contract_fields.h"
 #include "data/contract_values.h"
 #include "registration/registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 
@@ -67,7 +68,7 @@ struct ContractFixture : RegistrationWindow {
     // "DS išsamiau" on that entry, the registration window in edit mode or not.
     frm_reg_Darbo_sutartis& open_editor(bool editing) {
         frm_reg_Registras& w = contract_entry();
-        w.Redagavimas_tf = editing;
+        record_values(w).Redagavimas_tf = editing;
         w.DS_issamiau(false);
         return editor();
     }

@@ -12,6 +12,7 @@
 #include "registration/documents/demo_templates.h"
 #include "registration/kind_numbers.h"
 #include "support/office_fixtures.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(OnePersonContract, ChangingTheEmployeeNeverMakesAContractOfTwo) {
     EXPECT_EQ(w.t_AK_GD.Text(), "48203150022");
     EXPECT_EQ(w.t_Sodra.Text(), "");
     save(w);
-    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     const std::string entry = "id = " + std::to_string(entry_id());
     EXPECT_EQ(sql("SELECT pastabos_id FROM entries WHERE " + entry).to_long(), employee("Ona"));
     EXPECT_EQ(sql("SELECT laisvas_irasas FROM entries WHERE " + entry).to_string(), "48203150022");
@@ -238,7 +239,7 @@ TEST_F(OnePersonContract, PickingTheRecordsOwnEmployeeBackRestoresItsCodes) {
     ASSERT_TRUE(user.type(w.t_Antraste, "Pareigų pakeitimas"));
     ASSERT_TRUE(user.type(w.t_Data(1), "2024-06-14"));
     save(w);
-    ASSERT_FALSE(w.Redagavimas_tf) << last_box();
+    ASSERT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     EXPECT_EQ(sql("SELECT " + codes + " FROM entries WHERE " + entry).to_string(), stored);
 
     ASSERT_TRUE(user.click(w.v_Nauja));
@@ -280,7 +281,7 @@ TEST_F(OnePersonContract, AFormerEmployeesContractIsEndedUnderHisName) {
     EXPECT_EQ(w.b_Darbuotojas(2).Text(), "Tomas Žukauskas");
     EXPECT_EQ(w.t_Data_iki(60).Text(), "2024-11-29");
     save(w);
-    EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+    EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     const std::string entry = "id = " + std::to_string(entry_id());
     EXPECT_EQ(sql("SELECT pastabos_id FROM entries WHERE " + entry).to_long(), employee("Tomas"));
 

@@ -5,6 +5,7 @@
 #include "common/message_catalogue.h"
 #include "contract_fixture.h"
 #include "data/contracts.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(ContractValidation, AnEmploymentContractIsSavedAndItsEntryRowWritten) {
     frm_reg_Registras& w = contract_entry();
     execute("DELETE FROM contracts");
     w.t_DS_ID.Text("");
-    w.Redagavimas_tf = true;
+    record_values(w).Redagavimas_tf = true;
     w.DS_issamiau(false);
     frm_reg_Darbo_sutartis& e = editor();
     // A new contract: the defaults, the entry's employee.

@@ -12,6 +12,7 @@
 #include "on_x.h"
 #include "platform/settings/store.h"
 #include "support/temp_dir.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(DarkColours, TheShownRecordReadsUnderADarkColoursFile) {
     const auto contrasts = shown_record_contrasts(*this, w);
     ASSERT_EQ(contrasts.size(), read_fields(w).size()) << "a record is shown";
     picture("registration-browse-mode-dark");
-    ASSERT_FALSE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+    ASSERT_FALSE(record_values(w).Naujas_irasas_tf || record_values(w).Redagavimas_tf);
     for (const auto& [key, ratio] : contrasts) {
         std::cout << "[ contrast ] " << key << " in browse mode, dark colours: " << ratio << ":1"
                   << std::endl;
@@ -113,7 +114,7 @@ TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
     click(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center()));
     ASSERT_TRUE(
         wait_until([&] { return registration_values().mRegistro_ID > 0 && !w.t_Antraste.Text().empty(); }));
-    ASSERT_FALSE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+    ASSERT_FALSE(record_values(w).Naujas_irasas_tf || record_values(w).Redagavimas_tf);
     renderer->sync();
     QTest::qWait(300);
     picture("registration-browse-mode");

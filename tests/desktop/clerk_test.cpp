@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "on_x.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +15,7 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
     ASSERT_NE(shown(w), nullptr);
 
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     ASSERT_GT(id, 0);
     const std::string title = "Dėl šventinių renginių ąžuolyne";
@@ -28,11 +29,11 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
 
     // "Baigti", then the record chosen in the list and edited.
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return !record_values(w).Naujas_irasas_tf; }));
     ASSERT_TRUE(click_row_showing(w.lv_Sarasas, title));
     ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
     click(w.m_Redaguoti);
-    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Redagavimas_tf; }));
     const std::string changed = "Dėl žiemos šventės Šiauliuose";
     click(w.t_Antraste);
     key("ctrl+a");
@@ -40,7 +41,7 @@ TEST_F(OnX, AClerkSavesANewRecordAndThenEditsIt) {
     ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == changed; })) << w.t_Antraste.Text();
     click(w.m_Issaugoti);
     EXPECT_TRUE(wait_until([&] { return title_of(id) == changed; })) << title_of(id);
-    EXPECT_TRUE(wait_until([&] { return !w.Redagavimas_tf; }));
+    EXPECT_TRUE(wait_until([&] { return !record_values(w).Redagavimas_tf; }));
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 0 AND id <> $1", {id}).to_long(), 0)
         << "no reservation is left behind";
 }

@@ -7,6 +7,7 @@
 #include "on_x.h"
 #include "plan/plan_window.h"
 #include "registers/register_list_window.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
 
     // New mode, a title typed: Atšaukti keeps the window, the title and the number.
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     click(w.t_Antraste);
     type(title);
@@ -62,7 +63,7 @@ TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
     ASSERT_TRUE(wait_until([&] { return asked(1) && !QApplication::activeModalWidget(); }))
         << ::testing::PrintToString(boxes);
     QTest::qWait(300);
-    EXPECT_TRUE(w.Loaded() && w.Visible() && w.Naujas_irasas_tf);
+    EXPECT_TRUE(w.Loaded() && w.Visible() && record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.t_Antraste.Text(), title);
     EXPECT_EQ(held(), 1) << "the number stays reserved";
     EXPECT_EQ(title_of(id), "");
@@ -82,7 +83,7 @@ TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
     ASSERT_TRUE(click_row_showing(w.lv_Sarasas, title));
     ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
     click(w.m_Redaguoti);
-    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Redagavimas_tf; }));
     click(w.t_Antraste);
     key("ctrl+a");
     type("Pakeista, bet neišsaugota");
@@ -102,7 +103,7 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     ASSERT_NE(shown(w), nullptr);
     const long saved = sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long();
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     click(w.b_Pastabos);
     type("Skubu");
     ASSERT_TRUE(wait_until([&] { return w.b_Pastabos.Text() == "Skubu"; })) << w.b_Pastabos.Text();
@@ -112,7 +113,7 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
         << ::testing::PrintToString(boxes);
     QTest::qWait(300);
     EXPECT_TRUE(question(boxes.front())) << boxes.front();
-    EXPECT_TRUE(w.Loaded() && w.Visible() && w.Naujas_irasas_tf);
+    EXPECT_TRUE(w.Loaded() && w.Visible() && record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.b_Pastabos.Text(), "Skubu");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), saved);
     EXPECT_EQ(held(), 1);
@@ -120,7 +121,7 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     // the close does not ask.
     replies = {"Ne"};
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return !record_values(w).Naujas_irasas_tf; }));
     const std::size_t before = boxes.size();
     close_button(w);
     ASSERT_TRUE(wait_until([&] { return !w.Loaded(); }));
@@ -135,7 +136,7 @@ TEST_F(Closing, AWindowClosedUnderItsListEditorStaysClosed) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     click(w.t_Antraste);
     type("Dėl budėjimo grafiko");
     ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == "Dėl budėjimo grafiko"; }));
@@ -179,7 +180,7 @@ TEST_F(Closing, BaigtiAndNaujasPressedAgainAskBeforeATypedRecordIsLost) {
     ASSERT_NE(shown(w), nullptr);
     const std::string title = "Dėl budėjimo per šventes";
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     click(w.t_Antraste);
     type(title);
@@ -189,44 +190,46 @@ TEST_F(Closing, BaigtiAndNaujasPressedAgainAskBeforeATypedRecordIsLost) {
     ASSERT_TRUE(wait_until([&] { return asked(1) && !QApplication::activeModalWidget(); }))
         << ::testing::PrintToString(boxes);
     QTest::qWait(300);
-    EXPECT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.t_Antraste.Text(), title);
     EXPECT_EQ(held(), 1);
     replies = {"Taip", "Gerai"};
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && !QApplication::activeModalWidget(); }))
-        << ::testing::PrintToString(boxes);
+    ASSERT_TRUE(wait_until([&] {
+        return !record_values(w).Naujas_irasas_tf && !QApplication::activeModalWidget();
+    })) << ::testing::PrintToString(boxes);
     EXPECT_TRUE(asked(2));
     EXPECT_EQ(title_of(id), title);
     EXPECT_EQ(held(), 0);
 
     // "Naujas" pressed again: Ne drops what was typed.
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t dropped = registration_values().mRezervuotas_ID;
     click(w.t_Antraste);
     type("Dėl nieko");
     ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == "Dėl nieko"; }));
     replies = {"Ne"};
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        wait_until([&] { return !record_values(w).Naujas_irasas_tf && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(asked(3));
     EXPECT_EQ(title_of(dropped), "");
     EXPECT_EQ(held(), 0);
 
     // Nothing typed: "Baigti" leaves at once.
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::size_t before = boxes.size();
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return !record_values(w).Naujas_irasas_tf; }));
     EXPECT_EQ(boxes.size(), before);
 
     // An edit's change: Taip saves it.
     ASSERT_TRUE(click_row_showing(w.lv_Sarasas, title));
     ASSERT_TRUE(wait_until([&] { return registration_values().mRegistro_ID == id; }));
     click(w.m_Redaguoti);
-    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Redagavimas_tf; }));
     const std::string changed = "Dėl budėjimo per Kalėdas";
     click(w.t_Antraste);
     key("ctrl+a");
@@ -234,7 +237,8 @@ TEST_F(Closing, BaigtiAndNaujasPressedAgainAskBeforeATypedRecordIsLost) {
     ASSERT_TRUE(wait_until([&] { return w.t_Antraste.Text() == changed; }));
     replies = {"Taip"};
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Redagavimas_tf && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        wait_until([&] { return !record_values(w).Redagavimas_tf && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(asked(4));
     EXPECT_EQ(title_of(id), changed);
 }
@@ -246,7 +250,7 @@ TEST_F(Closing, TheListEditorAsksBeforeATypedItemIsLost) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const auto items = [&](const std::string& text) {
         return sql("SELECT COUNT(*) FROM aux_items WHERE text = $1", {text}).to_long();
     };

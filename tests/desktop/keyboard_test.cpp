@@ -11,6 +11,7 @@
 #include "on_x.h"
 #include "plan/plan_window.h"
 #include "registers/register_list_window.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     const std::string title = "Dėl klavišų";
     click(w.t_Antraste);
@@ -114,28 +115,28 @@ TEST_F(Keyboard, TypingRightAfterNaujasOrRedaguotiGoesIntoTheRecord) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     const std::string title = "Dėl darbo laiko";
     type(title);
     EXPECT_TRUE(wait_until([&] { return w.t_Antraste.Text() == title; }))
         << "\"" << w.t_Antraste.Text() << "\" " << picture("typed-after-naujas");
-    ASSERT_TRUE(w.Naujas_irasas_tf) << "a blank typed pressed \"Naujas\" again";
+    ASSERT_TRUE(record_values(w).Naujas_irasas_tf) << "a blank typed pressed \"Naujas\" again";
     click(w.m_Issaugoti);
     ASSERT_TRUE(wait_until([&] { return title_of(id) == title; })) << ::testing::PrintToString(boxes);
 
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && w.m_Redaguoti.Enabled(); }));
+    ASSERT_TRUE(wait_until([&] { return !record_values(w).Naujas_irasas_tf && w.m_Redaguoti.Enabled(); }));
     const std::int32_t shown_id = registration_values().mRegistro_ID;
     const std::string before = title_of(shown_id);
     ASSERT_FALSE(before.empty());
     click(w.m_Redaguoti);
-    ASSERT_TRUE(wait_until([&] { return w.Redagavimas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Redagavimas_tf; }));
     const std::string added = " ir poilsio";
     type(added);
     EXPECT_TRUE(wait_until([&] { return w.t_Antraste.Text().find(added) != std::string::npos; }))
         << "\"" << w.t_Antraste.Text() << "\" " << picture("typed-after-redaguoti");
-    ASSERT_TRUE(w.Redagavimas_tf) << "a blank typed pressed a command";
+    ASSERT_TRUE(record_values(w).Redagavimas_tf) << "a blank typed pressed a command";
     click(w.m_Issaugoti);
     EXPECT_TRUE(wait_until([&] { return title_of(shown_id).find(added) != std::string::npos; }))
         << title_of(shown_id) << ::testing::PrintToString(boxes);
@@ -194,7 +195,7 @@ TEST_F(Keyboard, KeysInTheDocumentListCopyNothingOverANewRecord) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     const std::string title = "Dėl naujo grafiko";
     click(w.t_Antraste);
@@ -249,7 +250,7 @@ TEST_F(Keyboard, ASendingMethodIsTickedByKeys) {
     click(side->viewport()->mapToGlobal(side->visualRect(side->model()->index(row_of(8), 0)).center()));
     ASSERT_TRUE(wait_until([&] { return module_values().mRegistro_tipas == 8; }));
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     click(w.t_Antraste);
     type("Dėl siuntimo");

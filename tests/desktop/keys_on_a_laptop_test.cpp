@@ -14,6 +14,7 @@
 #include "plan/plan_window.h"
 #include "registers/aux_list_editor.h"
 #include "registers/register_list_window.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -58,7 +59,8 @@ TEST_F(LaptopKeys, TheRegistrationWindowIsWorkedFromItsOpening) {
     // On to "Naujas" by Tab, the record typed and saved by keys.
     ASSERT_TRUE(tab_to(w, w.v_Nauja));
     key("space");
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; })) << picture(name + "-keys-naujas");
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }))
+        << picture(name + "-keys-naujas");
     const std::int32_t id = registration_values().mRezervuotas_ID;
     const std::string title = "Dėl nešiojamojo kompiuterio";
     type(title);
@@ -78,7 +80,7 @@ TEST_F(LaptopKeys, TheRegistrationWindowIsWorkedFromItsOpening) {
     ASSERT_TRUE(tab_to(editor, editor.m_Uzdaryti));
     key("space");
     ASSERT_TRUE(wait_until([&] { return !editor.Visible() && QApplication::activeWindow() == win; }));
-    ASSERT_TRUE(w.Naujas_irasas_tf);
+    ASSERT_TRUE(record_values(w).Naujas_irasas_tf);
 
     ASSERT_TRUE(tab_to(w, w.m_Issaugoti));
     key("Return");

@@ -7,6 +7,7 @@
 #include "on_x.h"
 #include "registers/aux_list_editor.h"
 #include "registers/register_list_window.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(ListEditor, AClickOnTheRegistrationWindowLeavesTheEditorInFront) {
     QWidget* window = shown(w);
     ASSERT_TRUE(window && wait_until([&] { return window->isMaximized(); }) && placed(window));
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     click_caption(w.f_Pastabos);
     auto& editor = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
     ASSERT_TRUE(wait_until([&] { return editor.Visible(); }));

@@ -14,6 +14,7 @@
 #include "platform/ui/metrics.h"
 #include "support/ftp_server.h"
 #include "support/temp_dir.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(Placing, EveryFailedTransferShowsItsBoxOverTheWindow) {
         key("Return");
     };
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::string too_long = "Failo perdavimas užtruko per ilgai";
     for (std::size_t round = 1; round <= 3; ++round) {
         SCOPED_TRACE("transfer " + std::to_string(round));

@@ -18,6 +18,7 @@
 #include "on_x.h"
 #include "plan/plan_window.h"
 #include "registers/register_list_window.h"
+#include "support/window_values.h"
 #include "ui_windows/layout_check.h"
 
 namespace velmora {
@@ -117,7 +118,8 @@ TEST_F(Reading, TabWalksANewRecordTopToBottomShowingEveryStop) {
     const long rows = sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long();
     click(w.v_Nauja);
     // "Naujas" leaves the focus in the title, where a clerk types first.
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf && w.ActiveControl() == &w.t_Antraste; }));
+    ASSERT_TRUE(
+        wait_until([&] { return record_values(w).Naujas_irasas_tf && w.ActiveControl() == &w.t_Antraste; }));
 
     // Tab from the title round the window and back to it.
     std::vector<std::string> stops, faults;
@@ -221,12 +223,12 @@ TEST_F(Reading, TheFileDialogSpeaksLithuanianAndStartsInAFolderThatExists) {
     // The demo remembers "dokumentai", a folder this machine lacks; then one it has.
     for (int round = 0; round < 2; ++round) {
         click(w.v_Nauja);
-        ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+        ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
         click(w.m_Prisegti_faila);
         ASSERT_TRUE(wait_until([&] { return seen_dialogs.size() == static_cast<std::size_t>(round + 1); }));
         ASSERT_TRUE(wait_until([&] { return !QApplication::activeModalWidget(); }));
         click(w.m_Atsaukti);
-        ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf; }));
+        ASSERT_TRUE(wait_until([&] { return !record_values(w).Naujas_irasas_tf; }));
         execute("DELETE FROM aux_items WHERE list_no = 6");
         execute("INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES ($1, 6, $2, $2)",
                 {store::kDemoCompanyId, remembered.string()});
@@ -300,7 +302,7 @@ TEST_F(Reading, AMessageBoxShowsItsTitleWhole) {
     });
     measuring.start(100);
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     click(w.t_Antraste);
     type("Dėl darbo laiko");

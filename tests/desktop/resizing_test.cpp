@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 
 #include "on_x.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(Resizing, TheFocusAndTheChosenRegisterStayWhenTheWindowIsResized) {
     // A new record, a note half typed, the window maximised: the rest of the
     // note goes on in its field.
     click(w.v_Nauja);
-    ASSERT_TRUE(wait_until([&] { return w.Naujas_irasas_tf; }));
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     click(w.b_Pastabos);
     type("Sku");
     ASSERT_TRUE(wait_until([&] { return w.b_Pastabos.Text() == "Sku"; })) << w.b_Pastabos.Text();
@@ -48,7 +49,8 @@ TEST_F(Resizing, TheFocusAndTheChosenRegisterStayWhenTheWindowIsResized) {
     EXPECT_EQ(w.ActiveControl(), &w.b_Pastabos);
     replies = {"Ne"};  // "Išsaugoti pakeitimus?"
     click(w.m_Atsaukti);
-    ASSERT_TRUE(wait_until([&] { return !w.Naujas_irasas_tf && w.lv_Isklotine.ListItems().Count() > 3; }));
+    ASSERT_TRUE(wait_until(
+        [&] { return !record_values(w).Naujas_irasas_tf && w.lv_Isklotine.ListItems().Count() > 3; }));
 
     // The second register picked in the side list, then the window restored:
     // Down goes on to the third register, not from the first.

@@ -22,6 +22,7 @@
 #include "on_x.h"
 #include "registration/documents/demo_templates.h"
 #include "support/temp_dir.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
     QObject::connect(&steps, &QTimer::timeout, [&] {
         const auto run_steps = [&] {
             click(w.v_Nauja);
-            if (!step("new mode", [&] { return w.Naujas_irasas_tf; })) return;
+            if (!step("new mode", [&] { return record_values(w).Naujas_irasas_tf; })) return;
             reserved = registration_values().mRezervuotas_ID;
             click(w.t_Antraste);
             type(title);
@@ -81,7 +82,7 @@ TEST_F(Stranded, ClosingAListEditorKeepsTheProgramAndTheHalfTypedRecord) {
     });
     QObject::connect(&later, &QTimer::timeout, [&] {
         still_running = true;
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(w.t_Antraste.Text(), title);
         auto* shown_title = qobject_cast<QLineEdit*>(renderer->widget(w.t_Antraste));
         EXPECT_TRUE(shown_title && shown_title->isVisible() && shown_title->text().toStdString() == title);

@@ -22,6 +22,7 @@
 #include "support/ftp_server.h"
 #include "support/small_disk.h"
 #include "support/test_ca.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_EQ(w.b_Failo_vardas.Text(), "Įsakymas dėl atostogų.docx");
     EXPECT_EQ(w.f_Failas.Caption(), "Atidaryti priedą");
     EXPECT_TRUE(w.m_Panaikinti_faila.Enabled());
-    const auto row = w.Priedu_lentele.at(0);
+    const auto row = document_values(w).Priedu_lentele.at(0);
     EXPECT_EQ(row.Busena, "0");
     // The Latin stem, "_", four digits from 1000, the extension.
     const std::string stem = "Isakymas_del_atostogu_";
@@ -134,11 +135,11 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
               std::to_string(id));
     EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0) << "the next new record starts without attachments";
     w.Priedu_irasymas_i_sarasa(6, 11, -1);
-    EXPECT_EQ(value_to_text(w.Irasomos_reiksmes[7]), "") << "and saves none of the last one's";
+    EXPECT_EQ(value_to_text(record_values(w).Irasomos_reiksmes[7]), "") << "and saves none of the last one's";
 
     // Listed again: view mode shows the attachment, edit mode opens it.
     user.click(w.v_Nauja);
-    ASSERT_FALSE(w.Naujas_irasas_tf);
+    ASSERT_FALSE(record_values(w).Naujas_irasas_tf);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();  // newest first
     w.Iraso_rodymas(false);
     ASSERT_EQ(registration_values().mRegistro_ID, reserved);
@@ -150,7 +151,7 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_TRUE(desktop->opened.empty());
 
     user.click(w.m_Redaguoti);
-    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_TRUE(record_values(w).Redagavimas_tf);
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{});
     ASSERT_EQ(desktop->opened.size(), 1u);
@@ -162,8 +163,8 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_EQ(std::filesystem::status(copy).permissions(), perms::owner_read | perms::owner_write);
     for (const auto& folder : {copy.parent_path(), copy.parent_path().parent_path()})
         EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all) << folder;
-    EXPECT_EQ(w.Priedu_lentele.at(0).Busena, "3");
-    EXPECT_EQ(w.Priedu_lentele.at(0).Kelias, copy.string());
+    EXPECT_EQ(document_values(w).Priedu_lentele.at(0).Busena, "3");
+    EXPECT_EQ(document_values(w).Priedu_lentele.at(0).Kelias, copy.string());
     EXPECT_FALSE(module_values().mProgresas_rodomas);
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Priedas jau atidarytas"});
@@ -172,7 +173,7 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     write_file(copy, "antras");
     std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(2));
     user.click(w.m_Issaugoti);
-    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
     const std::string ids = sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string();
     ASSERT_NE(ids, std::to_string(id));
     const std::string new_name =
@@ -217,7 +218,7 @@ TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
         ASSERT_EQ(server_files().size(), 2u);
         user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
         ASSERT_TRUE(ends[i](w)) << user.refusal();
-        EXPECT_FALSE(w.Loaded() && w.Naujas_irasas_tf);
+        EXPECT_FALSE(w.Loaded() && record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(server_files(), std::vector<std::string>{});
         EXPECT_EQ(entries(), written);
         EXPECT_EQ(new_boxes(), std::vector<std::string>{"Išsaugoti pakeitimus?"});
@@ -231,7 +232,7 @@ TEST_F(Attachments, AFileTakenOffBeforeTheSaveIsRemovedWithIt) {
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     attach(w, file("Klaidingas.pdf", "k"));
     attach(w, file("Tikras.pdf", "t"));
-    const std::string kept = w.Priedu_lentele[1].FTP_vardas;
+    const std::string kept = document_values(w).Priedu_lentele[1].FTP_vardas;
     ASSERT_TRUE(user.choose(w.b_Failo_vardas, "Klaidingas.pdf")) << user.refusal();
     user.answer(ui::Answer::Yes);
     ASSERT_TRUE(user.click(w.m_Panaikinti_faila)) << user.refusal();
@@ -257,7 +258,7 @@ TEST_F(Attachments, AnEditGivenUpOrARecordDeletedKeepsTheRecordsFiles) {
     frm_reg_Registras& w = new_record();
     const std::int32_t id = registration_values().mRezervuotas_ID;
     attach(w, file("Sutartis.pdf", "s"));
-    const std::string saved = w.Priedu_lentele[0].FTP_vardas;
+    const std::string saved = document_values(w).Priedu_lentele[0].FTP_vardas;
     ASSERT_TRUE(user.type(w.t_Antraste, "Dėl sutarties")) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
     ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
@@ -351,7 +352,7 @@ TEST_F(Attachments, TwoFilesOfOneNameGetTheirOwnStoredNamesAndCopies) {
     new_boxes();
     attach(w, (files / "kitas" / "Sutartis Nr 5.pdf").string());
     ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
-    const auto& rows = w.Priedu_lentele;
+    const auto& rows = document_values(w).Priedu_lentele;
     EXPECT_NE(rows[0].FTP_vardas, rows[1].FTP_vardas);
     EXPECT_EQ(read_file(stored(rows[0].FTP_vardas)), "A");
     EXPECT_EQ(read_file(stored(rows[1].FTP_vardas)), "B");
@@ -379,7 +380,8 @@ TEST_F(Attachments, AProgramFileIsRefusedWhenAttachedAndSaysWhy) {
                       name + ")");
     }
     EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
-    EXPECT_TRUE(w.Priedu_lentele.empty() || w.Priedu_lentele[0].Vardas.empty());
+    EXPECT_TRUE(document_values(w).Priedu_lentele.empty() ||
+                document_values(w).Priedu_lentele[0].Vardas.empty());
     EXPECT_FALSE(std::filesystem::exists(server.root() / "att" / "docs")) << "nothing uploaded";
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 0);
 
@@ -394,53 +396,53 @@ TEST_F(Attachments, OpeningRefusesProgramsAndReportsWhatFails) {
     attach(w, file("Raštas.txt", "r"));
     ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
     // A program that an earlier version stored for the record.
-    w.Priedu_lentele[0].Vardas = "diegimas.exe";
+    document_values(w).Priedu_lentele[0].Vardas = "diegimas.exe";
     new_boxes();
 
     w.b_Failo_vardas.ListIndex(0);
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
     EXPECT_TRUE(desktop->opened.empty());
-    EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "0");
     // Names that leave nothing to name a copy by: refused before the server is
     // asked, so a server that would refuse the login must not be reached.
     module_values().mDD_FTP_PAR[1] = "wrong";
     for (const char* name : {"..", "\t", "docs/"}) {
         SCOPED_TRACE(name);
-        w.Priedu_lentele[0].Vardas = name;
+        document_values(w).Priedu_lentele[0].Vardas = name;
         w.b_Failo_vardas.ListIndex(-1);
         w.b_Failo_vardas.ListIndex(0);
         user.double_click(w.f_Failas);
         EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
         EXPECT_TRUE(desktop->opened.empty());
-        EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+        EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "0");
     }
     module_values().mDD_FTP_PAR[1] = server.password();
 
     w.b_Failo_vardas.ListIndex(1);
-    std::filesystem::remove(stored(w.Priedu_lentele[1].FTP_vardas));
+    std::filesystem::remove(stored(document_values(w).Priedu_lentele[1].FTP_vardas));
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!"});
-    EXPECT_EQ(w.Priedu_lentele[1].Busena, "0");
+    EXPECT_EQ(document_values(w).Priedu_lentele[1].Busena, "0");
 
-    write_file(stored(w.Priedu_lentele[1].FTP_vardas), "r");
+    write_file(stored(document_values(w).Priedu_lentele[1].FTP_vardas), "r");
     desktop->refuse = true;
     user.double_click(w.f_Failas);
-    EXPECT_EQ(w.Priedu_lentele[1].Busena, "3") << "the copy is there";
+    EXPECT_EQ(document_values(w).Priedu_lentele[1].Busena, "3") << "the copy is there";
     EXPECT_EQ(new_boxes(),
               std::vector<std::string>{"Failo nėra ar atidaryti nepavyko !!!\n\nFailas išsaugotas čia: " +
-                                       w.Priedu_lentele[1].Kelias});
-    EXPECT_EQ(read_file(w.Priedu_lentele[1].Kelias), "r");
+                                       document_values(w).Priedu_lentele[1].Kelias});
+    EXPECT_EQ(read_file(document_values(w).Priedu_lentele[1].Kelias), "r");
 
-    w.Priedu_lentele[0].FTP_ID = "0";
+    document_values(w).Priedu_lentele[0].FTP_ID = "0";
     w.b_Failo_vardas.ListIndex(0);
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Nepapavyko importuoti priedo"});
 
     module_values().mDD_FTP_SERV = "127.0.0.1:1";
     w.b_Failo_vardas.ListIndex(-1);
-    w.Priedu_lentele[0].FTP_ID = w.Priedu_lentele[1].FTP_ID;
-    w.Priedu_lentele[0].Vardas = "Raštas.txt";
+    document_values(w).Priedu_lentele[0].FTP_ID = document_values(w).Priedu_lentele[1].FTP_ID;
+    document_values(w).Priedu_lentele[0].Vardas = "Raštas.txt";
     w.b_Failo_vardas.ListIndex(0);
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
@@ -462,7 +464,7 @@ TEST_F(Attachments, OpeningOnAFullLocalDiskSaysSoAndWhere) {
     new_boxes();
     disk.fill();
     for (int i : {0, 1}) {
-        const auto& row = w.Priedu_lentele[static_cast<std::size_t>(i)];
+        const auto& row = document_values(w).Priedu_lentele[static_cast<std::size_t>(i)];
         SCOPED_TRACE(row.Vardas);
         const std::string on_server = read_file(stored(row.FTP_vardas));
         const auto folder = disk / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / row.FTP_ID;
@@ -485,7 +487,7 @@ TEST_F(Attachments, OpeningOnAFullLocalDiskSaysSoAndWhere) {
     EXPECT_EQ(new_boxes(), std::vector<std::string>{});
     ASSERT_EQ(desktop->opened.size(), 1u);
     EXPECT_EQ(read_file(desktop->opened[0]), "r");
-    EXPECT_EQ(w.Priedu_lentele[1].Busena, "3");
+    EXPECT_EQ(document_values(w).Priedu_lentele[1].Busena, "3");
 }
 
 // The organisation's server over TLS, its certificate signed by the
@@ -510,7 +512,7 @@ TEST_F(FtpsAttachments, WithTheOrganisationsAuthorityAFileIsStoredAndOpened) {
     attach(w, file("Sutartis.docx", "slapta"));
     ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1) << ::testing::PrintToString(new_boxes());
     EXPECT_EQ(new_boxes(), std::vector<std::string>{});
-    EXPECT_EQ(read_file(stored(w.Priedu_lentele[0].FTP_vardas)), "slapta");
+    EXPECT_EQ(read_file(stored(document_values(w).Priedu_lentele[0].FTP_vardas)), "slapta");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), 1);
 
     w.b_Failo_vardas.ListIndex(0);
@@ -609,7 +611,7 @@ TEST_F(HostileServer, EachBrokenDownloadSaysWhatHappenedAndLeavesNoPartialFile) 
     frm_reg_Registras& w = new_record();
     attach(w, file("Raštas.pdf", std::string(100000, 'r')));
     ASSERT_EQ(w.b_Failo_vardas.ListCount(), 1);
-    const std::string id = w.Priedu_lentele[0].FTP_ID;
+    const std::string id = document_values(w).Priedu_lentele[0].FTP_ID;
     // What a host killed mid-download left behind.
     write_file(app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / id / "Raštas.pdf.123456.part",
                "rr");
@@ -635,7 +637,7 @@ TEST_F(HostileServer, EachBrokenDownloadSaysWhatHappenedAndLeavesNoPartialFile) 
         EXPECT_EQ(new_boxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(copies(id), std::vector<std::string>{});
         EXPECT_TRUE(desktop->opened.empty());
-        EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+        EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "0");
         EXPECT_TRUE(w.Enabled());
         EXPECT_FALSE(module_values().mProgresas_rodomas);
         EXPECT_EQ(store_rows(), rows);
@@ -649,7 +651,7 @@ TEST_F(HostileServer, EachBrokenDownloadSaysWhatHappenedAndLeavesNoPartialFile) 
     user.double_click(w.f_Failas);
     EXPECT_EQ(new_boxes(), std::vector<std::string>{});
     EXPECT_EQ(copies(id), std::vector<std::string>{"Raštas.pdf"});
-    EXPECT_EQ(w.Priedu_lentele[0].Busena, "3");
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "3");
 }
 
 // While the file travels the window answers: the registration window refuses
@@ -658,7 +660,7 @@ TEST_F(HostileServer, EachBrokenDownloadSaysWhatHappenedAndLeavesNoPartialFile) 
 TEST_F(HostileServer, CancelEndsADownloadThatTrickles) {
     frm_reg_Registras& w = new_record();
     attach(w, file("Raštas.pdf", std::string(100000, 'r')));
-    const std::string id = w.Priedu_lentele[0].FTP_ID;
+    const std::string id = document_values(w).Priedu_lentele[0].FTP_ID;
     const std::string rows = store_rows();
     new_boxes();
     server.misbehave(testing::Hostility::Trickle);
@@ -681,7 +683,7 @@ TEST_F(HostileServer, CancelEndsADownloadThatTrickles) {
     })) << "stopped mid-transfer";
     EXPECT_EQ(new_boxes(), std::vector<std::string>{});
     EXPECT_EQ(copies(id), std::vector<std::string>{});
-    EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "0");
     EXPECT_TRUE(w.Enabled());
     EXPECT_FALSE(module_values().mProgresas_rodomas);
     EXPECT_EQ(store_rows(), rows);
@@ -776,7 +778,7 @@ struct AttachmentCheck : Attachments {
         w = &new_record();
         for (const char* name : {"a.docx", "b.docx", "c.docx"}) {
             attach(*w, file(name, name));
-            auto& r = w->Priedu_lentele.back();
+            auto& r = document_values(*w).Priedu_lentele.back();
             r.Busena = "3";
             r.Kelias = files.file(name);
             r.Modifikacija = w->Failo_modifikacija(r.Kelias);
@@ -786,7 +788,7 @@ struct AttachmentCheck : Attachments {
     void hold(const std::string& name) { write_file(files / (".~lock." + name + "#"), "x"); }
     std::vector<std::string> states() const {
         std::vector<std::string> out;
-        for (const auto& r : w->Priedu_lentele) out.push_back(r.Busena);
+        for (const auto& r : document_values(*w).Priedu_lentele) out.push_back(r.Busena);
         return out;
     }
 };
@@ -824,13 +826,13 @@ TEST_F(AttachmentCheck, CopiesInUseGiveOneMessagePerCallAndStopTheSave) {
 }
 
 TEST_F(AttachmentCheck, AChangedCopyIsStoredAgainUnderANewName) {
-    const std::string old_id = w->Priedu_lentele[1].FTP_ID;
+    const std::string old_id = document_values(*w).Priedu_lentele[1].FTP_ID;
     write_file(files / "b.docx", "pakeista");
     std::filesystem::last_write_time(
         files / "b.docx", std::filesystem::last_write_time(files / "b.docx") + std::chrono::seconds(1));
     EXPECT_TRUE(w->Priedu_patikra(true, false));
     EXPECT_EQ(states(), (std::vector<std::string>{"3", "0", "3"}));
-    const auto& r = w->Priedu_lentele[1];
+    const auto& r = document_values(*w).Priedu_lentele[1];
     EXPECT_NE(r.FTP_ID, old_id);
     EXPECT_EQ(read_file(stored(r.FTP_vardas)), "pakeista");
 
@@ -840,7 +842,7 @@ TEST_F(AttachmentCheck, AChangedCopyIsStoredAgainUnderANewName) {
         files / "c.docx", std::filesystem::last_write_time(files / "c.docx") + std::chrono::seconds(1));
     module_values().mDD_FTP_SERV = "127.0.0.1:1";
     EXPECT_FALSE(w->Priedu_patikra(true, false));
-    EXPECT_EQ(w->Priedu_lentele[2].Busena, "3");
+    EXPECT_EQ(document_values(*w).Priedu_lentele[2].Busena, "3");
     EXPECT_EQ(new_boxes(), std::vector<std::string>{"Prisijungti prie ftp serverio nepavyko !!!"});
 }
 
@@ -856,28 +858,28 @@ TEST_F(AttachmentCheck, AVanishedCopyIsDroppedOnYesAndKeptOnNo) {
     ASSERT_EQ(w->b_Failo_vardas.ListCount(), 2);
     EXPECT_EQ(w->b_Failo_vardas.List(0), "b.docx");
     EXPECT_EQ(states(), (std::vector<std::string>{"0", "3"}));
-    EXPECT_FALSE(w->Priverstinis_naikinimas_tf);
+    EXPECT_FALSE(document_values(*w).Priverstinis_naikinimas_tf);
 }
 
 // The two lists of a listing row and the table.
 TEST_F(Attachments, TheListsKeepPathsAndIDsInStepAndTheReadKeepsOnlyRecognisedFiles) {
     frm_reg_Registras& w = new_record();
-    w.Priedu_lentele = {{"a.pdf", "/d/a.pdf", "0", "", "11", "", ""},
-                        {"", "", "", "", "", "", ""},
-                        {"b.pdf", "/d/b.pdf", "0", "", "", "", ""}};
+    document_values(w).Priedu_lentele = {{"a.pdf", "/d/a.pdf", "0", "", "11", "", ""},
+                                         {"", "", "", "", "", "", ""},
+                                         {"b.pdf", "/d/b.pdf", "0", "", "", "", ""}};
     w.b_Failo_vardas.AddItem("a.pdf");
     w.b_Failo_vardas.AddItem("");
     w.b_Failo_vardas.AddItem("b.pdf");
     w.Priedu_irasymas_i_sarasa(6, 11, 1);
-    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][7]), "/d/a.pdf\\*\\ /d/b.pdf");
-    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][11]), "11;");
-    EXPECT_EQ(value_to_text(w.Irasomos_reiksmes[7]), "/d/a.pdf\\*\\ /d/b.pdf");
+    EXPECT_EQ(value_to_text(listing_values(w).Saraso_eilutes[1][7]), "/d/a.pdf\\*\\ /d/b.pdf");
+    EXPECT_EQ(value_to_text(listing_values(w).Saraso_eilutes[1][11]), "11;");
+    EXPECT_EQ(value_to_text(record_values(w).Irasomos_reiksmes[7]), "/d/a.pdf\\*\\ /d/b.pdf");
 
-    w.Priedu_lentele.assign(1, {});
+    document_values(w).Priedu_lentele.assign(1, {});
     w.b_Failo_vardas.Clear();
     w.Priedu_irasymas_i_sarasa(6, 11, 1);
-    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][7]), "");
-    EXPECT_EQ(value_to_text(w.Saraso_eilutes[1][11]), "");
+    EXPECT_EQ(value_to_text(listing_values(w).Saraso_eilutes[1][7]), "");
+    EXPECT_EQ(value_to_text(listing_values(w).Saraso_eilutes[1][11]), "");
 
     // Registered files: one whose stored name fits, one that does not.
     const auto reg = [&](const std::string& stored_name) {
@@ -889,10 +891,10 @@ TEST_F(Attachments, TheListsKeepPathsAndIDsInStepAndTheReadKeepsOnlyRecognisedFi
     const std::int32_t fits = reg("Sutartis_Nr_5_4821.pdf");
     const std::int32_t other = reg("kitas_12345.pdf");
     const std::int32_t fits2 = reg("ataskaita.2023_1000.xlsx");
-    w.Saraso_eilutes[1].cell(7) = std::string(
+    listing_values(w).Saraso_eilutes[1].cell(7) = std::string(
         "C:\\Dok\\Sutartis Nr 5.pdf\\*\\ /x/kitas.pdf\\*\\ /x/be_id.pdf\\*\\ "
         "/y/ataskaita.2023.xlsx\\*\\ /z/trumpas.pdf");
-    w.Saraso_eilutes[1].cell(11) =
+    listing_values(w).Saraso_eilutes[1].cell(11) =
         std::to_string(fits) + ";" + std::to_string(other) + "; ;" + std::to_string(fits2);
 
     EXPECT_EQ(w.Priedu_ikelimas_is_saraso(6, 11, 1, true), "ftp://Sutartis_Nr_5_4821.pdf...");
@@ -900,20 +902,20 @@ TEST_F(Attachments, TheListsKeepPathsAndIDsInStepAndTheReadKeepsOnlyRecognisedFi
 
     w.Priedu_ikelimas_is_saraso(6, 11, 1, false);
     ASSERT_EQ(w.b_Failo_vardas.ListCount(), 2);
-    ASSERT_EQ(w.Priedu_lentele.size(), 2u) << "no gaps: item i is row i";
-    EXPECT_EQ(w.Priedu_lentele[0].Vardas, "Sutartis Nr 5.pdf");
-    EXPECT_EQ(w.Priedu_lentele[0].FTP_ID, std::to_string(fits));
-    EXPECT_EQ(w.Priedu_lentele[1].Vardas, "ataskaita.2023.xlsx");
-    EXPECT_EQ(w.Priedu_lentele[1].Kelias, "/y/ataskaita.2023.xlsx");
+    ASSERT_EQ(document_values(w).Priedu_lentele.size(), 2u) << "no gaps: item i is row i";
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Vardas, "Sutartis Nr 5.pdf");
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].FTP_ID, std::to_string(fits));
+    EXPECT_EQ(document_values(w).Priedu_lentele[1].Vardas, "ataskaita.2023.xlsx");
+    EXPECT_EQ(document_values(w).Priedu_lentele[1].Kelias, "/y/ataskaita.2023.xlsx");
     EXPECT_EQ(w.b_Failo_vardas.List(1), "ataskaita.2023.xlsx");
-    EXPECT_FALSE(w.Be_priedu_tf);
+    EXPECT_FALSE(document_values(w).Be_priedu_tf);
 
-    w.Saraso_eilutes[1].cell(11) = std::to_string(other);
+    listing_values(w).Saraso_eilutes[1].cell(11) = std::to_string(other);
     EXPECT_EQ(w.Priedu_ikelimas_is_saraso(6, 11, 1, true), "");
     w.Priedu_ikelimas_is_saraso(6, 11, 1, false);
     EXPECT_EQ(w.b_Failo_vardas.ListCount(), 0);
-    EXPECT_EQ(w.Priedu_lentele.size(), 1u);
-    EXPECT_TRUE(w.Be_priedu_tf);
+    EXPECT_EQ(document_values(w).Priedu_lentele.size(), 1u);
+    EXPECT_TRUE(document_values(w).Be_priedu_tf);
     EXPECT_FALSE(w.b_Dokumento_tipas.Visible());
 }
 
@@ -926,17 +928,17 @@ TEST_F(Attachments, ChoosingAFileShowsItsTypeAndANewTypeIsRegistered) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations);
     user.choose(w.b_Dokumento_tipas, 1);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 1);
-    const std::int32_t id = leading_number(w.Priedu_lentele[0].FTP_ID);
+    const std::int32_t id = leading_number(document_values(w).Priedu_lentele[0].FTP_ID);
     EXPECT_EQ(sql("SELECT document_type_id FROM file_registrations WHERE id = $1", {id}).to_long(),
               w.b_Dokumento_tipas.ItemData(1));
-    EXPECT_EQ(w.Priedu_lentele[0].Busena, "0");
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "0");
 
     // A type that is not among the types: the first one, registered again.
-    w.Priedu_lentele[0].Tipo_ID = "0";
+    document_values(w).Priedu_lentele[0].Tipo_ID = "0";
     w.b_Failo_vardas.ListIndex(-1);
     w.b_Failo_vardas.ListIndex(0);
-    EXPECT_EQ(w.Priedu_lentele[0].Tipo_ID, std::to_string(w.b_Dokumento_tipas.ItemData(0)));
-    EXPECT_EQ(w.Priedu_lentele[0].Busena, "2");
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Tipo_ID, std::to_string(w.b_Dokumento_tipas.ItemData(0)));
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Busena, "2");
     EXPECT_FALSE(w.b_Dokumento_tipas.Visible());
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 2);
 }
@@ -958,10 +960,10 @@ TEST_F(Attachments, TheArrowsChooseADocumentTypeAsAPickDoes) {
     ASSERT_TRUE(user.key(w.b_Dokumento_tipas, ui::vbKeyDown)) << user.refusal();
     EXPECT_EQ(w.b_Dokumento_tipas.ListIndex(), 1);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM file_registrations").to_long(), registrations + 1);
-    const std::int32_t id = leading_number(w.Priedu_lentele[0].FTP_ID);
+    const std::int32_t id = leading_number(document_values(w).Priedu_lentele[0].FTP_ID);
     EXPECT_EQ(sql("SELECT document_type_id FROM file_registrations WHERE id = $1", {id}).to_long(),
               w.b_Dokumento_tipas.ItemData(1));
-    EXPECT_EQ(w.Priedu_lentele[0].Tipo_ID, std::to_string(w.b_Dokumento_tipas.ItemData(1)));
+    EXPECT_EQ(document_values(w).Priedu_lentele[0].Tipo_ID, std::to_string(w.b_Dokumento_tipas.ItemData(1)));
 }
 
 TEST(AttachmentNames, StoredNamesPatternsAndFolders) {

@@ -2,6 +2,7 @@
 // handed-back case file chosen without its Click, the plan opened from the label.
 
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -12,13 +13,13 @@ struct CaseIndex : RegistrationWindow {
 
 TEST_F(CaseIndex, HoldsThisYearsCaseFilesWithTitlesAndPopularity) {
     ASSERT_EQ(w.b_Bylos_numeris.ListCount(), 13);
-    ASSERT_EQ(w.Bylu_pavadinimai.size(), 13u);
-    ASSERT_EQ(w.Bylu_skaiciai.size(), 13u);
+    ASSERT_EQ(record_values(w).Bylu_pavadinimai.size(), 13u);
+    ASSERT_EQ(record_values(w).Bylu_skaiciai.size(), 13u);
     for (int i = 0; i < w.b_Bylos_numeris.ListCount(); ++i) {
         const std::int32_t id = w.b_Bylos_numeris.ItemData(i);
         EXPECT_EQ(w.b_Bylos_numeris.List(i),
                   sql("SELECT index_text FROM plan_nodes WHERE id = $1", {id}).to_string());
-        EXPECT_EQ(w.Bylu_pavadinimai[static_cast<std::size_t>(i)],
+        EXPECT_EQ(record_values(w).Bylu_pavadinimai[static_cast<std::size_t>(i)],
                   sql("SELECT title FROM plan_nodes WHERE id = $1", {id}).to_string());
     }
 }

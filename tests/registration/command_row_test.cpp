@@ -6,6 +6,7 @@
 
 #include "platform/ui/scenario.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(CommandRow, SaveLiesInFrontOfEditAndFinishInFrontOfClose) {
     user.click(w.m_Atsaukti);
     user.choose_row(w.lv_Sarasas, 1);
     ASSERT_TRUE(user.click(w.m_Redaguoti));
-    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_TRUE(record_values(w).Redagavimas_tf);
     // In edit mode the disabled "Redaguoti" lies behind and "Išsaugoti" takes the click.
     EXPECT_EQ(w.m_Redaguoti.covered_by(), &w.m_Issaugoti);
     EXPECT_EQ(w.m_Atsaukti.covered_by(), nullptr);
@@ -44,8 +45,8 @@ TEST_F(CommandRow, EditDuringANewEntryChangesNothingAndTakesNoSecondReservation)
     const std::string before = user.picture(w);
     // The edge of "Redaguoti" left uncovered takes a desktop's click.
     w.m_Redaguoti.Value(true);
-    EXPECT_TRUE(w.Naujas_irasas_tf);
-    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
     EXPECT_FALSE(w.m_Trinti.Visible());
     EXPECT_EQ(reservations(), 1);
     EXPECT_EQ(user.picture(w), before);
@@ -66,8 +67,8 @@ TEST_F(CommandRow, AScenarioSeesTheCoveredCommandAndIsRefused) {
                              "  m_Redaguoti: button \"Redaguoti\" [covered by m_Issaugoti]\n"),
               std::string::npos)
         << out.str();
-    EXPECT_TRUE(w.Naujas_irasas_tf);
-    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
 }
 
 }  // namespace

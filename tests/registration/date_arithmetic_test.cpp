@@ -6,6 +6,7 @@
 #include "common/date_arithmetic.h"
 #include "platform/settings/regional.h"
 #include "registration/registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(RegistrationWindow, WorkingDaysCountTheFixedHolidaysOnly) {
           WorkingDays{"2024-1-5", "2024-01-10", 0}, WorkingDays{"2024-01-10", "2024-01-01", 0},
           WorkingDays{"2024-13-45", "2024-12-31", 0}, WorkingDays{"abcdefghij", "2024-12-31", 0},
           WorkingDays{"0001-01-01", "9999-12-31", 0}}) {
-        EXPECT_EQ(w.Darbo_dienu_skaicius(c.from, c.to), c.days) << c.from << " " << c.to;
+        EXPECT_EQ(entry_values(w).Darbo_dienu_skaicius(c.from, c.to), c.days) << c.from << " " << c.to;
     }
 }
 
@@ -45,20 +46,20 @@ TEST_F(RegistrationWindow, PeriodEndsAndLengths) {
         frm_reg_Registras& w = open();
         const std::string s = module_values().mDatos_skirtukas;
         SCOPED_TRACE(format);
-        EXPECT_EQ(w.Pabaigos_data("2024-02-28", 2), "2024" + s + "02" + s + "29");
-        EXPECT_EQ(w.Pabaigos_data("2024.03.01", 0), "2024" + s + "02" + s + "29");
-        EXPECT_EQ(w.Pabaigos_data("2024-03-01", -1), "2024" + s + "02" + s + "28");
-        EXPECT_EQ(w.Pabaigos_data("", 5), "");
-        EXPECT_EQ(w.Pabaigos_data("2024-02-30", 1), "") << "not a date";
-        EXPECT_EQ(w.Dienu_tarp_datu("2024-01-10", "2024-01-10"), "1");
-        EXPECT_EQ(w.Dienu_tarp_datu("2024-01-10", "2024-01-01"), "-8");
-        EXPECT_EQ(w.Dienu_tarp_datu("2024.01.01", "2024-12-31"), "366");
-        EXPECT_EQ(w.Dienu_tarp_datu("", "2024-01-01"), "");
-        EXPECT_EQ(w.Dienu_tarp_datu("2024-01-01", ""), "");
-        EXPECT_EQ(w.Teigiamas_skaicius_tekstu(5), "5");
-        EXPECT_EQ(w.Teigiamas_skaicius_tekstu(0), "");
-        EXPECT_EQ(w.Teigiamas_skaicius_tekstu(-3), "");
-        EXPECT_EQ(w.Datos_normalizavimas("2024/3/5", false), "2024" + s + "3" + s + "5");
+        EXPECT_EQ(entry_values(w).Pabaigos_data("2024-02-28", 2), "2024" + s + "02" + s + "29");
+        EXPECT_EQ(entry_values(w).Pabaigos_data("2024.03.01", 0), "2024" + s + "02" + s + "29");
+        EXPECT_EQ(entry_values(w).Pabaigos_data("2024-03-01", -1), "2024" + s + "02" + s + "28");
+        EXPECT_EQ(entry_values(w).Pabaigos_data("", 5), "");
+        EXPECT_EQ(entry_values(w).Pabaigos_data("2024-02-30", 1), "") << "not a date";
+        EXPECT_EQ(entry_values(w).Dienu_tarp_datu("2024-01-10", "2024-01-10"), "1");
+        EXPECT_EQ(entry_values(w).Dienu_tarp_datu("2024-01-10", "2024-01-01"), "-8");
+        EXPECT_EQ(entry_values(w).Dienu_tarp_datu("2024.01.01", "2024-12-31"), "366");
+        EXPECT_EQ(entry_values(w).Dienu_tarp_datu("", "2024-01-01"), "");
+        EXPECT_EQ(entry_values(w).Dienu_tarp_datu("2024-01-01", ""), "");
+        EXPECT_EQ(entry_values(w).Teigiamas_skaicius_tekstu(5), "5");
+        EXPECT_EQ(entry_values(w).Teigiamas_skaicius_tekstu(0), "");
+        EXPECT_EQ(entry_values(w).Teigiamas_skaicius_tekstu(-3), "");
+        EXPECT_EQ(entry_values(w).Datos_normalizavimas("2024/3/5", false), "2024" + s + "3" + s + "5");
         release_windows();
     }
 }

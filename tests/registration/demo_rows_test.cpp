@@ -4,6 +4,7 @@
 #include <map>
 
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -38,9 +39,9 @@ TEST_F(DemoRows, EveryDemoRecordIsWhatTheWindowsSaveWrites) {
             ASSERT_GT(id, 0);
             const auto before = entry(id);
             user.click(w.m_Redaguoti);
-            ASSERT_TRUE(w.Redagavimas_tf);
+            ASSERT_TRUE(record_values(w).Redagavimas_tf);
             save(w);
-            EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+            EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
             std::vector<std::string> changed;
             for (const auto& [column, value] : entry(id))
                 if (before.at(column) != value)

@@ -6,6 +6,7 @@
 
 #include "registration/entry/entry_tables.h"
 #include "registration/entry/side_list_rows.h"
+#include "registration/records/number_text.h"
 #include "registration_fixture.h"
 
 namespace velmora {
@@ -121,7 +122,7 @@ TEST_F(EntryCombos, AnItemIsChosenByItsPaddedID) {
     switch_to(7);
     ui::ComboBox& c = w.b_Rezoliucija;
     const std::int32_t id = c.ItemData(2);
-    w.Saraso_parinkimas_pagal_ID(registration::format_00(id), c);
+    w.Saraso_parinkimas_pagal_ID(registration::three_digits(id), c);
     EXPECT_EQ(c.ListIndex(), 2);
     w.Saraso_parinkimas_pagal_ID("99999", c);
     EXPECT_EQ(c.ListIndex(), 2);

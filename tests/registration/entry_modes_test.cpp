@@ -12,6 +12,7 @@
 #include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(NewMode, EveryKindClearsItsFieldsAndShowsTheReservedNextNumber) {
         const int next = next_in(k.kind);
 
         ASSERT_TRUE(user.click(w.v_Nauja));
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(typed->Text(), "");
         EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-06-15");
         if (k.kind == registration::kTiekimo_sutartys) {
@@ -61,7 +62,7 @@ TEST_F(NewMode, EveryKindClearsItsFieldsAndShowsTheReservedNextNumber) {
             EXPECT_EQ(w.Numerio_formavimas(true), std::to_string(next) + ".") << "no prefix";
         } else {
             EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next));
-            EXPECT_FALSE(w.Laisvas_numeris_tf);
+            EXPECT_FALSE(record_values(w).Laisvas_numeris_tf);
             const std::string case_index = w.b_Bylos_numeris.Text();
             EXPECT_FALSE(case_index.empty()) << "the kind's default case file";
             EXPECT_EQ(w.Numerio_formavimas(true), std::to_string(w.Registru_numeriai_l[k.kind]) + "-" +
@@ -77,7 +78,7 @@ TEST_F(NewMode, EveryKindClearsItsFieldsAndShowsTheReservedNextNumber) {
         // "Baigti" gives it back.
         const std::int32_t held = r.mRezervuotas_ID;
         ASSERT_TRUE(user.click(w.m_Atsaukti));
-        EXPECT_FALSE(w.Naujas_irasas_tf);
+        EXPECT_FALSE(record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(w.v_Nauja.Value(), ui::vbUnchecked);
         EXPECT_FALSE(r.mRezervacija_galioja);
         EXPECT_TRUE(entry(held, "id").is_empty()) << "the placeholder is gone";
@@ -94,18 +95,18 @@ TEST_F(NewMode, KindSevenStartsWithBothNoneBoxesTickedAndTheDocumentDated) {
 
 TEST_F(NewMode, UntickingNaujasIsBaigtiAndTheWorkingRowFollowsTheListing) {
     auto& r = registration_values();
-    w.Eiluciu_kiekis_l = 3;
+    listing_values(w).Eiluciu_kiekis_l = 3;
     ASSERT_TRUE(user.click(w.v_Nauja));
-    EXPECT_EQ(w.Darbine_eilute_l, 4);
-    EXPECT_GE(w.Saraso_eilutes.size(), 5u);
-    EXPECT_EQ(w.Eiluciu_kiekis_l, 3) << "grows only at the save";
+    EXPECT_EQ(listing_values(w).Darbine_eilute_l, 4);
+    EXPECT_GE(listing_values(w).Saraso_eilutes.size(), 5u);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 3) << "grows only at the save";
     const std::int32_t held = r.mRezervuotas_ID;
     ASSERT_TRUE(user.click(w.v_Nauja));
-    EXPECT_FALSE(w.Naujas_irasas_tf);
+    EXPECT_FALSE(record_values(w).Naujas_irasas_tf);
     // The listed record selected is shown again.
     const std::int32_t row = w.Pasirinkto_iraso_eilute();
     ASSERT_GT(row, 0);
-    EXPECT_EQ(std::to_string(r.mRegistro_ID), w.Saraso_eilutes[row][1].to_string());
+    EXPECT_EQ(std::to_string(r.mRegistro_ID), listing_values(w).Saraso_eilutes[row][1].to_string());
     EXPECT_TRUE(entry(held, "id").is_empty());
 }
 
@@ -116,7 +117,7 @@ TEST_F(NewMode, AnUnreadableDateProposesNoNumberAndHoldsNone) {
     w.t_Data_nuo(0).Text("2024-02-31");
     w.Numerio_rezervacijos_atnaujinimas(0);
     EXPECT_EQ(w.t_Iraso_numeris.Text(), "");
-    EXPECT_EQ(w.Iraso_numeris_l, 0);
+    EXPECT_EQ(record_values(w).Iraso_numeris_l, 0);
     EXPECT_FALSE(r.mRezervacija_galioja);
     EXPECT_TRUE(entry(held, "id").is_empty());
     ASSERT_FALSE(user.boxes().empty());
@@ -131,7 +132,7 @@ TEST_F(NewMode, ABackDatedRecordGetsASubNumberAndTheNumberFollowsTheDate) {
     w.Numerio_rezervacijos_atnaujinimas(0);
     EXPECT_EQ(w.t_Iraso_numeris.Text(), "002");
     EXPECT_TRUE(w.Yra_indeksiukas_tf);
-    EXPECT_EQ(w.Indeksiukas_l, 1);
+    EXPECT_EQ(record_values(w).Indeksiukas_l, 1);
     EXPECT_EQ(entry(r.mRezervuotas_ID, "number_sub").to_long(), 1);
 }
 
@@ -144,8 +145,8 @@ TEST_F(NewMode, EditingAnUnnumberedRecordRenumbersItUnderItsOwnID) {
     w.t_Iraso_numeris.Text("");
     w.lv_Sarasas.ListItems().Add("1");
     ASSERT_TRUE(user.click(w.m_Redaguoti));
-    EXPECT_TRUE(w.Redagavimas_tf);
-    EXPECT_EQ(w.Redaguojamo_ID_l, id);
+    EXPECT_TRUE(record_values(w).Redagavimas_tf);
+    EXPECT_EQ(record_values(w).Redaguojamo_ID_l, id);
     EXPECT_EQ(r.mRegistro_ID, id) << "the edit is written into the record itself";
     EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next_in(1)));
     EXPECT_FALSE(r.mRezervacija_galioja) << "no new record ID is taken";
@@ -232,8 +233,8 @@ TEST_F(NewMode, CommandStatesPerMode) {
         SCOPED_TRACE(std::string(s.mode) + (s.listed ? " listed" : " empty"));
         w.lv_Sarasas.ListItems().Clear();
         if (s.listed) w.lv_Sarasas.ListItems().Add("1");
-        w.Naujas_irasas_tf = std::string(s.mode) == "new";
-        w.Redagavimas_tf = std::string(s.mode) == "edit";
+        record_values(w).Naujas_irasas_tf = std::string(s.mode) == "new";
+        record_values(w).Redagavimas_tf = std::string(s.mode) == "edit";
         registration_values().mFiltras = std::string(s.mode) == "filter";
         w.Komandu_busenos();
         EXPECT_EQ(w.lv_Sarasas.Enabled(), s.list);
@@ -250,7 +251,8 @@ TEST_F(NewMode, CommandStatesPerMode) {
         EXPECT_EQ(w.lv_Isklotine.Enabled(), s.isklotine);
         EXPECT_EQ(w.b_Registras.Enabled(), s.registras);
         EXPECT_EQ(w.m_Importas_is_xls.Visible(), std::string(s.mode) != "filter") << "the year is listed";
-        EXPECT_EQ(w.f_Grupe.Visible(), w.Naujas_irasas_tf || w.Redagavimas_tf) << "kind 1";
+        EXPECT_EQ(w.f_Grupe.Visible(), record_values(w).Naujas_irasas_tf || record_values(w).Redagavimas_tf)
+            << "kind 1";
         EXPECT_EQ(w.f_Antraste.Enabled(), std::string(s.mode) != "view");
     }
 }
@@ -259,14 +261,14 @@ TEST_F(NewMode, VacationAndIncapacityRegistersLockTheListInNewMode) {
     for (std::int32_t kind : {4, 40, 7, 38}) {
         switch_to(kind);
         w.lv_Sarasas.ListItems().Add("1");
-        w.Naujas_irasas_tf = true;
+        record_values(w).Naujas_irasas_tf = true;
         w.Komandu_busenos();
         EXPECT_EQ(w.lv_Sarasas.Enabled(),
                   kind != registration::kAtostogu_isakymai && kind != registration::kNedarbingumo_isakymai)
             << kind;
         EXPECT_EQ(w.f_Grupe.Visible(), kind == registration::kNedarbingumo_isakymai)
             << "no employee group for kinds 4, 7, 38: " << kind;
-        w.Naujas_irasas_tf = false;
+        record_values(w).Naujas_irasas_tf = false;
     }
 }
 
@@ -421,7 +423,8 @@ TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) 
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
     ASSERT_TRUE(user.type(w.t_Antraste, "Gruodžio raštas, pataisytas sausį")) << user.refusal();
     save(w);
-    EXPECT_FALSE(w.Redagavimas_tf) << (user.boxes().empty() ? "" : user.boxes().back().request.text);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf)
+        << (user.boxes().empty() ? "" : user.boxes().back().request.text);
     EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
               "Gruodžio raštas, pataisytas sausį");
     EXPECT_EQ(

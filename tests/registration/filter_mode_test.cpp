@@ -7,6 +7,7 @@
 
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(FilterMode, HitsStayListedAfterFilterModeUntilVisiIrasai) {
     ASSERT_TRUE(user.click(w.m_Visi_irasai));
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 3);
     EXPECT_FALSE(w.m_Visi_irasai.Visible());
-    EXPECT_FALSE(w.Paieskos_rezultatas_tf);
+    EXPECT_FALSE(search_values(w).Paieskos_rezultatas_tf);
 }
 
 // A search without hits says so and nothing else; the clerk gets back to
@@ -225,7 +226,7 @@ TEST_F(FilterMode, ASearchWithoutHitsLeavesTheWayBackToAllRecords) {
         toggle_filter();
         EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), year_rows) << "the year again";
         EXPECT_FALSE(w.m_Visi_irasai.Visible());
-        EXPECT_FALSE(w.Paieskos_rezultatas_tf);
+        EXPECT_FALSE(search_values(w).Paieskos_rezultatas_tf);
         EXPECT_TRUE(w.v_Nauja.Enabled());
         EXPECT_TRUE(w.m_Redaguoti.Enabled());
         EXPECT_TRUE(w.f_Metai.Enabled());
@@ -319,11 +320,11 @@ TEST_F(FilterMode, NeraBoxes) {
     EXPECT_FALSE(w.m_Pastabos.Visible());
     EXPECT_FALSE(w.b_Pastabos.Visible());
     EXPECT_FALSE(w.t_Supazindinti.Visible());
-    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    EXPECT_FALSE(entry_values(w).Asmenu_parinkimas_tf);
     w.v_Nera(0).Value(ui::vbUnchecked);
     EXPECT_TRUE(w.m_Pastabos.Visible());
     EXPECT_FALSE(w.b_Pastabos.Visible()) << "kind 7 has no notes list";
-    EXPECT_FALSE(w.Asmenu_parinkimas_tf) << "view mode: no picker left at work";
+    EXPECT_FALSE(entry_values(w).Asmenu_parinkimas_tf) << "view mode: no picker left at work";
 }
 
 TEST_F(FilterMode, RecipientBoxMakesTheCompanyTheActiveField) {
@@ -345,18 +346,18 @@ TEST_F(FilterMode, PersonBoxStartsItsPickerAndTickedForgetsThePeople) {
     toggle_filter();
     ASSERT_TRUE(user.click(w.v_Viskas(10)));
     EXPECT_TRUE(w.m_Rengejas(1).Visible());
-    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_TRUE(entry_values(w).Asmenu_parinkimas_tf);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Darbuotojas(0)));
     EXPECT_GT(w.lv_Isklotine.ListItems().Count(), 0);
     EXPECT_FALSE(w.lv_Isklotine.Checkboxes());
 
-    w.Filtro_asmenys = {{"Jonas", "3"}};
+    entry_values(w).Filtro_asmenys = {{"Jonas", "3"}};
     w.m_Rengejas(1).Caption("Jonas");
     ASSERT_TRUE(user.click(w.v_Viskas(10)));
     EXPECT_FALSE(w.m_Rengejas(1).Visible());
     EXPECT_EQ(w.m_Rengejas(1).Caption(), "");
-    ASSERT_EQ(w.Filtro_asmenys.size(), 1u);
-    EXPECT_EQ(w.Filtro_asmenys[0].ID, "");
+    ASSERT_EQ(entry_values(w).Filtro_asmenys.size(), 1u);
+    EXPECT_EQ(entry_values(w).Filtro_asmenys[0].ID, "");
 }
 
 TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
@@ -364,7 +365,7 @@ TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
     toggle_filter();
     ASSERT_TRUE(user.click(w.v_Viskas(22)));
     EXPECT_TRUE(w.m_Igaliotas.Visible());
-    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_TRUE(entry_values(w).Asmenu_parinkimas_tf);
     EXPECT_TRUE(w.t_Gavejas_laisvai.Visible());
     EXPECT_FALSE(w.v_Laisvas_irasas.Visible());
     ASSERT_TRUE(user.click(w.v_Viskas(22)));
@@ -373,16 +374,16 @@ TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
     // The listed year is no longer the current one.
     settings::set_fixed_clock(DateTime{kYear + 1, 2, 1, 10, 0, 0});
     toggle_filter();
-    w.Asmenu_parinkimas_tf = false;
-    w.Filtro_asmenys = {{"Jonas", "3"}};
+    entry_values(w).Asmenu_parinkimas_tf = false;
+    entry_values(w).Filtro_asmenys = {{"Jonas", "3"}};
     w.m_Igaliotas.Caption("Jonas");
     w.t_Gavejas_laisvai.Text("typed before");
     ASSERT_TRUE(user.click(w.v_Viskas(22)));
     EXPECT_FALSE(w.m_Igaliotas.Visible());
-    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    EXPECT_FALSE(entry_values(w).Asmenu_parinkimas_tf);
     EXPECT_EQ(w.m_Igaliotas.Caption(), "");
-    ASSERT_EQ(w.Filtro_asmenys.size(), 1u);
-    EXPECT_EQ(w.Filtro_asmenys[0].ID, "");
+    ASSERT_EQ(entry_values(w).Filtro_asmenys.size(), 1u);
+    EXPECT_EQ(entry_values(w).Filtro_asmenys[0].ID, "");
     EXPECT_TRUE(w.t_Gavejas_laisvai.Visible());
     EXPECT_EQ(w.t_Gavejas_laisvai.Text(), "");
 }

@@ -6,6 +6,7 @@
 
 #include "registration_fixture.h"
 #include "support/test_store.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -65,7 +66,7 @@ struct FormerEmployees : RegistrationWindow {
         ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
         ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
         EXPECT_EQ(box_texts().size(), boxes) << last_box();
-        EXPECT_FALSE(w.Redagavimas_tf) << "the save ended edit mode";
+        EXPECT_FALSE(record_values(w).Redagavimas_tf) << "the save ended edit mode";
     }
 };
 
@@ -167,7 +168,7 @@ TEST_F(FormerEmployees, AnIncapacityOfFormerEmployeesIsEditedWithThem) {
     ASSERT_TRUE(user.click(v.m_Redaguoti));
     user.type(v.t_Data_iki(40), std::to_string(kYear) + "-03-11");
     user.click(v.m_Issaugoti);
-    EXPECT_FALSE(v.Redagavimas_tf) << last_box();
+    EXPECT_FALSE(record_values(v).Redagavimas_tf) << last_box();
     EXPECT_EQ(value("SELECT antrastes_id FROM entries WHERE id = $1", {id}).to_string(), id_of("Tomas"));
     EXPECT_EQ(value("SELECT priedo_id FROM entries WHERE id = $1", {id}).to_string(), id_of("Ona"));
     EXPECT_EQ(value("SELECT data_iki FROM entries WHERE id = $1", {id}).to_string(),

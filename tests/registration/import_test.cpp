@@ -18,6 +18,7 @@
 #include "support/office_fixtures.h"
 #include "support/small_disk.h"
 #include "support/test_providers.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
         }
         // The window is back: enabled, out of new mode, on the same register, events flowing.
         EXPECT_TRUE(w.Enabled());
-        EXPECT_FALSE(w.Naujas_irasas_tf);
+        EXPECT_FALSE(record_values(w).Naujas_irasas_tf);
         EXPECT_FALSE(module_values().mBlokuoti_ivykius);
         EXPECT_EQ(module_values().mRegistro_tipas, k.kind);
     }
@@ -756,9 +757,9 @@ TEST_F(VacationImport, AnOrderTakesTheRowsOfItsVacationers) {
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 2)) << user.refusal();
     w.Iraso_rodymas(false);
     EXPECT_EQ(w.z_Atostogaujantis.Caption(), "Vyriausioji buhalterė Ona Onaitė");
-    ASSERT_GE(w.Asmenys_1.size(), 2u);
-    EXPECT_EQ(w.Asmenys_1[0].Vardas, "Ona Onaitė");
-    EXPECT_EQ(w.Asmenys_1[1].Vardas, "Rasa Naujokė");
+    ASSERT_GE(entry_values(w).Asmenys_1.size(), 2u);
+    EXPECT_EQ(entry_values(w).Asmenys_1[0].Vardas, "Ona Onaitė");
+    EXPECT_EQ(entry_values(w).Asmenys_1[1].Vardas, "Rasa Naujokė");
 }
 
 TEST_F(VacationImport, CompaniesSetUpForDateFirstWorkbooksReadTheSameOrders) {
@@ -927,7 +928,7 @@ TEST_F(Import, NamesAreMatchedOnceConfirmed) {
     frm_reg_Registras& w = open_kind(1);
     ui::ComboBox& combo = w.b_Darbuotojas(0);
     const std::string jonas = std::to_string(employee("Jonas")), ona = std::to_string(employee("Ona"));
-    w.Importo_vardai.assign(1, {});
+    document_values(w).Importo_vardai.assign(1, {});
 
     EXPECT_EQ(w.ID_pagal_vardus(combo, "", 2, true, true), "0");
     EXPECT_EQ(w.ID_pagal_vardus(combo, "Niekas Nežinomas, Kitas", 2, true, true), "");
@@ -952,9 +953,9 @@ TEST_F(Import, NamesAreMatchedOnceConfirmed) {
     EXPECT_EQ(user.boxes().size(), 3u);
     EXPECT_EQ(w.ID_pagal_vardus(combo, "jonas jonaitis", 2, true, true), jonas);
     EXPECT_EQ(user.boxes().size(), 3u);
-    ASSERT_EQ(w.Importo_vardai.size(), 3u);
-    EXPECT_EQ(w.Importo_vardai[1][0], "Jonaitis  Jonas");
-    EXPECT_EQ(w.Importo_vardai[1][1], jonas);
+    ASSERT_EQ(document_values(w).Importo_vardai.size(), 3u);
+    EXPECT_EQ(document_values(w).Importo_vardai[1][0], "Jonaitis  Jonas");
+    EXPECT_EQ(document_values(w).Importo_vardai[1][1], jonas);
 
     // An initial and a surname, in either order.
     user.answer(Answer::Yes);
@@ -980,7 +981,7 @@ TEST_F(Import, AWordMatchingSeveralEmployeesIsAskedAboutEachInTurn) {
         combo.AddItem(name);
         combo.ItemData(combo.ListCount() - 1, id);
     }
-    w.Importo_vardai.assign(1, {});
+    document_values(w).Importo_vardai.assign(1, {});
     user.answer(Answer::No);
     user.answer(Answer::Yes);
     EXPECT_EQ(w.ID_pagal_vardus(combo, "Jonas", 2, true, true), "7");

@@ -7,6 +7,7 @@
 #include "data/data_values.h"
 #include "data/register_search.h"
 #include "registration/registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -25,20 +26,20 @@ TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
             " number_main, antraste) VALUES (1, $1, 1, '2024-06-01', $2, 2024, $3, $4)",
             {register_id(1), std::to_string(100 + i), 100 + i, i % 2 ? "Dėl atostogų" : ""});
     frm_reg_Registras& w = open();
-    ASSERT_GE(w.Eiluciu_kiekis_l, 45);
+    ASSERT_GE(listing_values(w).Eiluciu_kiekis_l, 45);
     std::size_t bytes = 0;
-    for (int i = 1; i <= w.Eiluciu_kiekis_l; ++i) {
-        const Saraso_eilute& row = w.Saraso_eilutes[i];
+    for (int i = 1; i <= listing_values(w).Eiluciu_kiekis_l; ++i) {
+        const Saraso_eilute& row = listing_values(w).Saraso_eilutes[i];
         const std::size_t row_bytes = sizeof(row) + row.kept_cells() * sizeof(Variant);
         EXPECT_LE(row_bytes, kRowBytesLimit) << "row " << i;
         bytes += row_bytes;
     }
-    EXPECT_LE(bytes / static_cast<std::size_t>(w.Eiluciu_kiekis_l), kRowBytesLimit);
+    EXPECT_LE(bytes / static_cast<std::size_t>(listing_values(w).Eiluciu_kiekis_l), kRowBytesLimit);
     // The result gave its rows to the buffer and is closed: nothing of the
     // year is held a second time.
     EXPECT_FALSE(data_values().mRinkinys);
-    ASSERT_TRUE(w.Registro_rinkinys);
-    EXPECT_FALSE(w.Registro_rinkinys->is_open());
+    ASSERT_TRUE(listing_values(w).Registro_rinkinys);
+    EXPECT_FALSE(listing_values(w).Registro_rinkinys->is_open());
 
     // Every cell reads as the result delivered it: the same query again,
     // column c - 1 against buffer column c (column 3 has the register's number in front).
@@ -49,10 +50,10 @@ TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
     a.Imones_ID_l = module_values().mImones_ID;
     ASSERT_TRUE(Registro_paieska(a));
     auto& result = *data_values().mRinkinys;
-    ASSERT_EQ(result.record_count(), w.Eiluciu_kiekis_l);
+    ASSERT_EQ(result.record_count(), listing_values(w).Eiluciu_kiekis_l);
     int i = 1;
     for (result.move_first(); !result.eof(); result.move_next(), ++i) {
-        const Saraso_eilute& row = w.Saraso_eilutes[i];
+        const Saraso_eilute& row = listing_values(w).Saraso_eilutes[i];
         EXPECT_EQ(row[0].type(), Variant::Type::Empty);
         EXPECT_EQ(row[1].to_long(), result.field(0).to_long());
         EXPECT_EQ(row[3].to_string(),

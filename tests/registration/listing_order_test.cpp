@@ -14,6 +14,7 @@
 #include "registration/listing/sort_keys.h"
 #include "registration_fixture.h"
 #include "support/test_store.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -66,8 +67,9 @@ struct ListingOrderOnStore : RegistrationWindow {
     // their keys for list column `column` gives.
     static std::vector<std::int32_t> plain_order(frm_reg_Registras& w, std::int32_t column, bool descending) {
         std::vector<std::pair<std::string, std::int32_t>> rows;
-        for (std::int32_t r = 1; r <= w.Eiluciu_kiekis_l; ++r)
-            rows.emplace_back(w.Rusiavimo_raktas(column, r), value_to_long(w.Saraso_eilutes[r][1]));
+        for (std::int32_t r = 1; r <= listing_values(w).Eiluciu_kiekis_l; ++r)
+            rows.emplace_back(w.Rusiavimo_raktas(column, r),
+                              value_to_long(listing_values(w).Saraso_eilutes[r][1]));
         std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
             const int c = text::collate(a.first, b.first);
             return descending ? c > 0 : c < 0;
@@ -77,7 +79,8 @@ struct ListingOrderOnStore : RegistrationWindow {
         return ids;
     }
     static std::vector<std::int32_t> order(const frm_reg_Registras& w) {
-        return {w.Eiliu_tvarka.begin() + 1, w.Eiliu_tvarka.begin() + 1 + w.Eiluciu_kiekis_l};
+        return {listing_values(w).Eiliu_tvarka.begin() + 1,
+                listing_values(w).Eiliu_tvarka.begin() + 1 + listing_values(w).Eiluciu_kiekis_l};
     }
     // The record IDs of the page on view, top down.
     static std::vector<std::int32_t> page(frm_reg_Registras& w) {
@@ -92,7 +95,7 @@ struct ListingOrderOnStore : RegistrationWindow {
 TEST_F(ListingOrderOnStore, EveryColumnInBothDirectionsIsAPlainSortOfTheSameRows) {
     frm_reg_Registras& w = open();
     switch_to(1);
-    ASSERT_GE(w.Eiluciu_kiekis_l, kDocuments);
+    ASSERT_GE(listing_values(w).Eiluciu_kiekis_l, kDocuments);
 
     // The first page change orders by the date, descending: the load's order.
     const auto loaded = order(w);
@@ -112,7 +115,7 @@ TEST_F(ListingOrderOnStore, EveryColumnInBothDirectionsIsAPlainSortOfTheSameRows
             }
             ++sorted_columns;
             // The number column sorts by the sort-number column.
-            const auto expected = plain_order(w, w.Rusiuotas_stulpelis_l, descending);
+            const auto expected = plain_order(w, listing_values(w).Rusiuotas_stulpelis_l, descending);
             EXPECT_EQ(order(w), expected);
             EXPECT_EQ(page(w), std::vector<std::int32_t>(expected.begin() + 40, expected.begin() + 80))
                 << "the page on view (page 2) in the new order";
@@ -154,7 +157,7 @@ struct SavedInOrder : ListingOrderOnStore {
 TEST_F(SavedInOrder, ANewRecordBackDatedInTheLoadsOrder) {
     switch_to(1);
     const std::int32_t before = entries();
-    const auto rows = static_cast<std::size_t>(w.Eiluciu_kiekis_l);
+    const auto rows = static_cast<std::size_t>(listing_values(w).Eiluciu_kiekis_l);
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-03-15\t")) << user.refusal();
     ASSERT_TRUE(user.type(w.t_Antraste, "Dėl grąžinimo")) << user.refusal();
@@ -181,7 +184,7 @@ TEST_F(SavedInOrder, NewRecordsOneAfterAnotherInAColumnsOrder) {
     switch_to(1);
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 3));  // the title, ascending
     const std::int32_t before = entries();
-    const auto rows = static_cast<std::size_t>(w.Eiluciu_kiekis_l);
+    const auto rows = static_cast<std::size_t>(listing_values(w).Eiluciu_kiekis_l);
     ASSERT_TRUE(user.click(w.v_Nauja));
     for (const char* title : {"Žiemos darbai", "Ąžuolų sodinimas", "dėl atostogų 7"}) {
         ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-05-20\t")) << user.refusal();
@@ -207,7 +210,7 @@ TEST_F(SavedInOrder, AnEditedRecordReDatedInAColumnsOrder) {
     ASSERT_TRUE(user.type(w.t_Data_nuo(0), "2024-10-07\t")) << user.refusal();
     const std::int32_t before = entries();
     save(w);
-    ASSERT_FALSE(w.Redagavimas_tf) << last_box();
+    ASSERT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(
         sql_count("SELECT COUNT(*) FROM entries WHERE id = $1 AND registration_date = '2024-10-07'", {id}),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "registration/registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -20,16 +21,16 @@ struct PagerCase {
 // pager as a load does.
 void fill(frm_reg_Registras& w, std::int32_t rows) {
     auto& r = registration_values();
-    w.Saraso_eilutes.assign(static_cast<std::size_t>(rows) + 1, {});
-    w.Eiliu_tvarka.assign(static_cast<std::size_t>(rows) + 1, 0);
+    listing_values(w).Saraso_eilutes.assign(static_cast<std::size_t>(rows) + 1, {});
+    listing_values(w).Eiliu_tvarka.assign(static_cast<std::size_t>(rows) + 1, 0);
     for (std::int32_t i = 1; i <= rows; ++i) {
-        w.Saraso_eilutes[i].cell(1) = Variant(1000 + i);
-        w.Saraso_eilutes[i].cell(2) = Variant("2024-01-02");
-        w.Saraso_eilutes[i].cell(3) = Variant("1-" + std::to_string(i));
-        w.Eiliu_tvarka[i] = 1000 + i;
+        listing_values(w).Saraso_eilutes[i].cell(1) = Variant(1000 + i);
+        listing_values(w).Saraso_eilutes[i].cell(2) = Variant("2024-01-02");
+        listing_values(w).Saraso_eilutes[i].cell(3) = Variant("1-" + std::to_string(i));
+        listing_values(w).Eiliu_tvarka[i] = 1000 + i;
     }
-    w.Eiluciu_kiekis_l = rows;
-    r.mPuslapiu_kiekis = frm_reg_Registras::Puslapiu_skaicius(rows);
+    listing_values(w).Eiluciu_kiekis_l = rows;
+    r.mPuslapiu_kiekis = registration::Listing_values::Puslapiu_skaicius(rows);
     w.Puslapiavimo_paruosimas(r.mPuslapiu_kiekis > 1);
 }
 
@@ -126,9 +127,9 @@ TEST_F(RegistrationWindow, ATypedPageIsRoundedAndKeptInRange) {
 TEST_F(RegistrationWindow, APageShowsItsPositionsInDisplayOrder) {
     frm_reg_Registras& w = open();
     fill(w, 45);
-    w.Eiliu_tvarka[41] = 1045;
-    w.Eiliu_tvarka[42] = 99999;  // no such record
-    w.Eiliu_tvarka[43] = 1041;
+    listing_values(w).Eiliu_tvarka[41] = 1045;
+    listing_values(w).Eiliu_tvarka[42] = 99999;  // no such record
+    listing_values(w).Eiliu_tvarka[43] = 1041;
     registration_values().mPuslapis = 2;
     w.Saraso_puslapio_rodymas(false);
     EXPECT_THAT(ids_shown(w), ElementsAre("1045", "1041", "1044", "1045"));
@@ -147,13 +148,13 @@ TEST_F(RegistrationWindow, AYearIsListedPagedForwardAndBack) {
              std::to_string(100 + i), 100 + i, "Įsakymas " + std::to_string(i)});
     frm_reg_Registras& w = open();
     auto& r = registration_values();
-    EXPECT_EQ(w.Eiluciu_kiekis_l, 88);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 88);
     EXPECT_EQ(r.mPuslapiu_kiekis, 3);
     EXPECT_EQ(w.z_Lapu_skaicius.Caption(), "/ 3");
     EXPECT_TRUE(w.m_Paskutinis.Visible());
     ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 40);
     // Newest first, as the store answers; column 3 carries the register number.
-    EXPECT_EQ(w.Saraso_eilutes[1][3].to_string().substr(0, 2), "1-");
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[1][3].to_string().substr(0, 2), "1-");
 
     ASSERT_TRUE(user.click(w.m_Pirmyn));
     EXPECT_EQ(r.mPuslapis, 2);
@@ -171,18 +172,19 @@ TEST_F(RegistrationWindow, AYearIsListedPagedForwardAndBack) {
     // Every item is the buffer row of its record ID.
     for (int i = 1; i <= 40; ++i) {
         const auto& item = w.lv_Sarasas.ListItems()(i);
-        const std::int32_t row = w.Buferio_eilute(std::stoi(item.SubItems(w.Rakto_stulpelis_l - 1)));
+        const std::int32_t row =
+            listing_values(w).Buferio_eilute(std::stoi(item.SubItems(w.Rakto_stulpelis_l - 1)));
         ASSERT_GT(row, 0);
-        EXPECT_EQ(item.Text(), w.Saraso_eilutes[row][2].to_string());
-        EXPECT_EQ(item.SubItems(2), w.Saraso_eilutes[row][4].to_string());
+        EXPECT_EQ(item.Text(), listing_values(w).Saraso_eilutes[row][2].to_string());
+        EXPECT_EQ(item.SubItems(2), listing_values(w).Saraso_eilutes[row][4].to_string());
     }
 }
 
 TEST_F(RegistrationWindow, AnEmptyYearLeavesOneEmptyRowAndNoPages) {
     frm_reg_Registras& w = open();
     switch_to(39);  // the demo has no loan contracts
-    EXPECT_EQ(w.Eiluciu_kiekis_l, 0);
-    EXPECT_EQ(w.Saraso_eilutes.size(), 2u);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 0);
+    EXPECT_EQ(listing_values(w).Saraso_eilutes.size(), 2u);
     EXPECT_EQ(registration_values().mPuslapiu_kiekis, 0);
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 0);
     EXPECT_FALSE(w.m_Pirmyn.Visible());
@@ -209,7 +211,7 @@ TEST_F(RegistrationWindow, TheYearsReadShowsThePagerFromTheSecondPage) {
         add_orders(*this, c.rows - 3 - added, "2024-06-01", 100 + added);
         added = c.rows - 3;
         w.Metu_irasu_skaitymas();
-        EXPECT_EQ(w.Eiluciu_kiekis_l, c.rows);
+        EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, c.rows);
         EXPECT_EQ(registration_values().mPuslapiu_kiekis, c.pages);
         EXPECT_EQ(w.m_Pirmyn.Visible(), c.shown);
         EXPECT_EQ(w.t_Lapo_numeris.Visible(), c.shown);
@@ -223,7 +225,7 @@ TEST_F(RegistrationWindow, ARecordSavedPastAFullPageGetsAPagerAndStaysReachable)
     add_orders(*this, 37, "2024-06-01");
     frm_reg_Registras& w = open();
     auto& r = registration_values();
-    ASSERT_EQ(w.Eiluciu_kiekis_l, 40);
+    ASSERT_EQ(listing_values(w).Eiluciu_kiekis_l, 40);
     ASSERT_FALSE(w.m_Pirmyn.Visible());
     const auto in_year = [&] {
         return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND number_year = 2024 AND state = 1",
@@ -267,7 +269,8 @@ TEST_F(RegistrationWindow, TheYearsListingHoldsItsFirstAndLastDayOnly) {
     add_orders(*this, 1, "2025-01-01", 500);
     frm_reg_Registras& w = open();
     std::vector<std::string> dates;
-    for (int i = 1; i <= w.Eiluciu_kiekis_l; ++i) dates.push_back(w.Saraso_eilutes[i][2].to_string());
+    for (int i = 1; i <= listing_values(w).Eiluciu_kiekis_l; ++i)
+        dates.push_back(listing_values(w).Saraso_eilutes[i][2].to_string());
     EXPECT_THAT(dates, ElementsAre("2024-12-31", "2024-01-09", "2024-01-05", "2024-01-02", "2024-01-01"));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "registration/registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -35,17 +36,17 @@ struct ListingRows : RegistrationWindow {
         fill(w.b_Imone(8), {{"UAB Alfa", 3}, {"UAB Beta", 4}});
         fill(w.b_Issiuntimo_budas, {{"Paštu", 6}, {"El. paštu", 5}});
         fill(w.b_Pareigos, {{"Buhalterė", 3}});
-        w.Darbuotoju_duomenys.assign(1, {});
-        w.Darbuotoju_duomenys.push_back(
+        entry_values(w).Darbuotoju_duomenys.assign(1, {});
+        entry_values(w).Darbuotoju_duomenys.push_back(
             {Variant(7), Variant("Ona Onaitė"), Variant(0), Variant(3), Variant(""), Variant(1)});
         return w;
     }
     // Buffer row 1 of `cells` (record ID 501), written as a new item.
     const ui::ListItem& write(frm_reg_Registras& w, const std::map<int, std::string>& cells) {
-        w.Saraso_eilutes.assign(2, {});
-        w.Saraso_eilutes[1].cell(1) = Variant(501);
-        for (const auto& [c, text] : cells) w.Saraso_eilutes[1].cell(c) = Variant(text);
-        w.Eiluciu_kiekis_l = 1;
+        listing_values(w).Saraso_eilutes.assign(2, {});
+        listing_values(w).Saraso_eilutes[1].cell(1) = Variant(501);
+        for (const auto& [c, text] : cells) listing_values(w).Saraso_eilutes[1].cell(c) = Variant(text);
+        listing_values(w).Eiluciu_kiekis_l = 1;
         w.lv_Sarasas.ListItems().Clear();
         w.Eilutes_irasymas(1, false);
         return w.lv_Sarasas.ListItems()(1);
@@ -212,22 +213,22 @@ TEST_F(ListingRows, EveryKindWritesItsColumns) {
 TEST_F(ListingRows, PeopleOfTheRowStayInThePersonTables) {
     frm_reg_Registras& w = at(1);
     write(w, {{3, "5-1"}, {13, "12, 7"}, {14, "7"}});
-    ASSERT_EQ(w.Asmenys_1.size(), 1u);
-    EXPECT_EQ(w.Asmenys_1[0].ID, "7");
-    ASSERT_EQ(w.Asmenys_2.size(), 2u);
-    EXPECT_EQ(w.Asmenys_2[1].Vardas, "Ona Onaitė");
+    ASSERT_EQ(entry_values(w).Asmenys_1.size(), 1u);
+    EXPECT_EQ(entry_values(w).Asmenys_1[0].ID, "7");
+    ASSERT_EQ(entry_values(w).Asmenys_2.size(), 2u);
+    EXPECT_EQ(entry_values(w).Asmenys_2[1].Vardas, "Ona Onaitė");
 }
 
 TEST_F(ListingRows, Kind8SplitsItsRecipientsAtTheLastColon) {
     frm_reg_Registras& w = at(8);
     write(w, {{3, "6-1"}, {14, "3:12, 7"}});
-    EXPECT_EQ(w.Saraso_eilutes[1][19].to_string(), "3");
-    EXPECT_EQ(w.Saraso_eilutes[1][18].to_string(), "12, 7");
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[1][19].to_string(), "3");
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[1][18].to_string(), "12, 7");
     // An empty column empties both; the recipient is then the company or the employee by type.
     const ui::ListItem& company = write(w, {{3, "6-1"}, {4, "UAB Gama"}, {5, "Jonas"}, {6, "0"}, {14, ""}});
     EXPECT_EQ(company.SubItems(2), "UAB Gama");
-    EXPECT_EQ(w.Saraso_eilutes[1][18].to_string(), "");
-    EXPECT_EQ(w.Saraso_eilutes[1][19].to_string(), "");
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[1][18].to_string(), "");
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[1][19].to_string(), "");
     EXPECT_EQ(write(w, {{3, "6-1"}, {4, "UAB Gama"}, {5, "Jonas"}, {6, "1"}}).SubItems(2), "Jonas");
 }
 
@@ -249,7 +250,7 @@ TEST_F(ListingRows, Kind39ShowsTheMakeAloneAndTheUsersText) {
         write(w, {{3, "10-1"}, {4, "Marke"}, {5, ""}, {6, "0"}, {9, "-3"}, {16, "Petras"}});
     EXPECT_EQ(item.SubItems(2), "Marke");
     EXPECT_EQ(item.SubItems(3), "Petras");
-    EXPECT_EQ(w.Saraso_eilutes[1][9].to_string(), "");
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[1][9].to_string(), "");
 }
 
 TEST_F(ListingRows, ANewRecordGoesToTheTopAndAnEditIsRewrittenInPlace) {
@@ -258,13 +259,13 @@ TEST_F(ListingRows, ANewRecordGoesToTheTopAndAnEditIsRewrittenInPlace) {
     const int key = w.Rakto_stulpelis_l - 1;
 
     // The saved new record: row n + 1, added at the top while new mode is on.
-    w.Saraso_eilutes.push_back(w.Saraso_eilutes[1]);
-    w.Saraso_eilutes[4].cell(1) = Variant(999);
-    w.Saraso_eilutes[4].cell(4) = Variant("Naujas");
-    w.Naujas_irasas_tf = true;
+    listing_values(w).Saraso_eilutes.push_back(listing_values(w).Saraso_eilutes[1]);
+    listing_values(w).Saraso_eilutes[4].cell(1) = Variant(999);
+    listing_values(w).Saraso_eilutes[4].cell(4) = Variant("Naujas");
+    record_values(w).Naujas_irasas_tf = true;
     w.Eilutes_irasymas(4, true);
-    w.Naujas_irasas_tf = false;
-    w.Eiluciu_kiekis_l = 4;
+    record_values(w).Naujas_irasas_tf = false;
+    listing_values(w).Eiluciu_kiekis_l = 4;
     ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 4);
     EXPECT_EQ(w.lv_Sarasas.ListItems()(1).SubItems(key), "999");
     EXPECT_EQ(w.lv_Sarasas.ListItems()(1).SubItems(2), "Naujas");
@@ -274,8 +275,8 @@ TEST_F(ListingRows, ANewRecordGoesToTheTopAndAnEditIsRewrittenInPlace) {
     w.lv_Sarasas.ListItems().Clear();
     w.Eilutes_irasymas(3, false);
     w.Eilutes_irasymas(1, false);
-    const std::string id = w.Saraso_eilutes[3][1].to_string();
-    w.Saraso_eilutes[3].cell(4) = Variant("Pataisyta");
+    const std::string id = listing_values(w).Saraso_eilutes[3][1].to_string();
+    listing_values(w).Saraso_eilutes[3].cell(4) = Variant("Pataisyta");
     w.Eilutes_irasymas(3, true);
     ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 2);
     EXPECT_EQ(w.lv_Sarasas.ListItems()(1).SubItems(key), id);
@@ -291,7 +292,7 @@ TEST_F(ListingRows, TheSelectedRowIsFoundByItsRecordId) {
     const std::string id = w.lv_Sarasas.ListItems()(2).SubItems(w.Rakto_stulpelis_l - 1);
     const std::int32_t row = w.Pasirinkto_iraso_eilute();
     ASSERT_GT(row, 0);
-    EXPECT_EQ(w.Saraso_eilutes[row][1].to_string(), id);
+    EXPECT_EQ(listing_values(w).Saraso_eilutes[row][1].to_string(), id);
     EXPECT_EQ(w.Pasirinkto_iraso_indeksas(), 2);
 }
 
@@ -307,7 +308,8 @@ TEST_F(RegistrationWindow, Kind60ListsThePersonalCodeTheRecordHolds) {
     ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
     EXPECT_EQ(sql("SELECT laisvas_irasas FROM entries WHERE id = $1 AND state = 1", {reserved}).to_string(),
               "39111050099");
-    EXPECT_EQ(sql("SELECT personal_code FROM employees WHERE first_name = 'Tomas'").to_string(), "39111050044")
+    EXPECT_EQ(sql("SELECT personal_code FROM employees WHERE first_name = 'Tomas'").to_string(),
+              "39111050044")
         << "the card is left as it was";
 
     const auto listed_code = [&] {
@@ -344,12 +346,12 @@ TEST_F(RegistrationWindow, NumberPartsByMode) {
           IndexCase{"7-012", 0, "0120"}, IndexCase{"7-012", 1, ""}, IndexCase{"7-", 0, "000"},
           IndexCase{"5-12-A", 0, "0120"}, IndexCase{"5-12/3-A", 0, "0123"}, IndexCase{"5-12/3/4", 0, "0123"},
           IndexCase{"5-1234", 0, "12340"}, IndexCase{"5-S1-A", 0, "S10"}, IndexCase{"15", 0, "0150"}}) {
-        EXPECT_EQ(w.Indekso_dalis(c.number, c.mode), c.part) << c.number << " mode " << c.mode;
+        EXPECT_EQ(record_values(w).Indekso_dalis(c.number, c.mode), c.part) << c.number << " mode " << c.mode;
     }
-    w.Laisvas_numeris_tf = true;
-    EXPECT_EQ(w.Indekso_dalis("7-012/2-A.5", -1), "012/2");
-    w.Laisvas_numeris_tf = false;
-    EXPECT_EQ(w.Indekso_dalis("7-012/2-A.5", -1), "0122");
+    record_values(w).Laisvas_numeris_tf = true;
+    EXPECT_EQ(record_values(w).Indekso_dalis("7-012/2-A.5", -1), "012/2");
+    record_values(w).Laisvas_numeris_tf = false;
+    EXPECT_EQ(record_values(w).Indekso_dalis("7-012/2-A.5", -1), "0122");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -23,17 +24,19 @@ struct ListingSort : RegistrationWindow {
         module_values().mRegistro_tipas = kind;
         w.Tiekimo_registras_tf = kind == registration::kTiekimo_sutartys;
         w.Saraso_stulpeliu_formavimas(kind);
-        w.Saraso_eilutes.assign(rows.size() + 1, {});
+        listing_values(w).Saraso_eilutes.assign(rows.size() + 1, {});
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            w.Saraso_eilutes[r + 1].cell(1) = static_cast<std::int32_t>(r + 1);
-            for (const auto& [column, value] : rows[r]) w.Saraso_eilutes[r + 1].cell(column) = value;
+            listing_values(w).Saraso_eilutes[r + 1].cell(1) = static_cast<std::int32_t>(r + 1);
+            for (const auto& [column, value] : rows[r])
+                listing_values(w).Saraso_eilutes[r + 1].cell(column) = value;
         }
-        w.Eiluciu_kiekis_l = static_cast<std::int32_t>(rows.size());
+        listing_values(w).Eiluciu_kiekis_l = static_cast<std::int32_t>(rows.size());
         registration_values().mRusiavimas = 0;
         return w;
     }
     std::vector<std::int32_t> order(const frm_reg_Registras& w) {
-        return {w.Eiliu_tvarka.begin() + 1, w.Eiliu_tvarka.begin() + 1 + w.Eiluciu_kiekis_l};
+        return {listing_values(w).Eiliu_tvarka.begin() + 1,
+                listing_values(w).Eiliu_tvarka.begin() + 1 + listing_values(w).Eiluciu_kiekis_l};
     }
     std::vector<std::string> keys(frm_reg_Registras& w) {
         std::vector<std::string> out;
@@ -49,7 +52,7 @@ TEST_F(ListingSort, ClicksAlternateAscendingAndDescendingWithEqualKeysInBufferOr
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
     EXPECT_THAT(order(w), ElementsAre(2, 4, 1, 3));
     EXPECT_EQ(registration_values().mRusiavimas, 1);
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 1);
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, 1);
 
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
     EXPECT_THAT(order(w), ElementsAre(1, 3, 4, 2));
@@ -80,12 +83,12 @@ TEST_F(ListingSort, AnotherWindowsStateTwoSortsInNaturalOrderDescendingThenTheCl
         38, {{{2, "2024-01-02"}, {10, "b"}}, {{2, "2024-01-01"}, {10, "a"}}, {{2, "2024-01-03"}, {10, "c"}}});
     registration_values().mRusiavimas = 2;  // left so by a list of another window
     w.Saraso_rusiavimas(5, true);
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "the natural-order column";
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "the natural-order column";
     EXPECT_EQ(w.lv_Sarasas_rusiavimui.SortOrder(), ui::lvwDescending);
     EXPECT_EQ(registration_values().mRusiavimas, 0);
 
     w.Saraso_rusiavimas(5, true);
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 5);
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, 5);
     EXPECT_THAT(order(w), ElementsAre(2, 1, 3));
     EXPECT_EQ(registration_values().mRusiavimas, 1);
 }
@@ -98,11 +101,11 @@ struct ColumnsWithoutKey : ListingSort, ::testing::WithParamInterface<Unsorted> 
 
 TEST_P(ColumnsWithoutKey, ChangeNothing) {
     frm_reg_Registras& w = listing(GetParam().kind, {{{2, "2024-01-02"}}, {{2, "2024-01-01"}}});
-    w.Eiliu_tvarka = {0, 7, 8};
-    w.Rusiuotas_stulpelis_l = 1;
+    listing_values(w).Eiliu_tvarka = {0, 7, 8};
+    listing_values(w).Rusiuotas_stulpelis_l = 1;
     w.Saraso_rusiavimas(GetParam().column, true);
-    EXPECT_THAT(w.Eiliu_tvarka, ElementsAre(0, 7, 8));
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 1);
+    EXPECT_THAT(listing_values(w).Eiliu_tvarka, ElementsAre(0, 7, 8));
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, 1);
     EXPECT_EQ(registration_values().mRusiavimas, 0);
 }
 
@@ -116,7 +119,7 @@ TEST_F(ListingSort, TheNumberColumnSortsByTheNaturalOrderColumn) {
     for (std::int32_t kind : {1, 7, 40}) {
         frm_reg_Registras& w = listing(kind, {{{2, "2024-01-02"}}, {{2, "2024-01-01"}}});
         w.Saraso_rusiavimas(w.Stulpeliai_sukeisti_tf ? 1 : 2, true);
-        EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "kind " << kind;
+        EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "kind " << kind;
         release_windows();
     }
 }
@@ -179,7 +182,7 @@ TEST_F(ListingSort, TheAutomaticSortOfASupplyListingIsAscendingByLoadOrderAndLea
 
 TEST_F(ListingSort, NewModeStartsTheCycleDescending) {
     frm_reg_Registras& w = listing(1, {{{2, "2024-01-01"}}, {{2, "2024-01-02"}}});
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     w.Saraso_rusiavimas(1, false);
     EXPECT_THAT(order(w), ElementsAre(2, 1));
 }
@@ -189,9 +192,9 @@ TEST_F(ListingSort, NewModeStartsTheCycleDescending) {
 // reporting failure and leaving the old page on view.
 TEST_F(ListingSort, ARememberedColumnWithoutKeyFallsBackToTheDefault) {
     frm_reg_Registras& w = listing(4, {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
-    w.Rusiuotas_stulpelis_l = 5;
-    EXPECT_TRUE(w.Rusiavimo_tvarka(w.Rusiuotas_stulpelis_l, true));
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, 0);
+    listing_values(w).Rusiuotas_stulpelis_l = 5;
+    EXPECT_TRUE(w.Rusiavimo_tvarka(listing_values(w).Rusiuotas_stulpelis_l, true));
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, 0);
     EXPECT_THAT(order(w), ElementsAre(2, 3, 1)) << "by date, descending";
 }
 
@@ -229,10 +232,10 @@ TEST_F(ListingSort, APageChangeAfterTheNamesChangedOrdersByTheNewNames) {
 // placeholder ID the entry gives the next free holder.
 TEST_F(ListingSort, KeysOfFreeHoldersLeaveTheNextPlaceholderAlone) {
     frm_reg_Registras& w = listing(10, {{{4, "0, -1"}, {12, "Jonas,Petras"}}, {{4, "0"}, {12, "Ona"}}});
-    w.Laikinas_ID_l = -4;
+    entry_values(w).Laikinas_ID_l = -4;
     ASSERT_TRUE(w.Rusiavimo_raktai(3));
     EXPECT_THAT(keys(w), ElementsAre("[Jonas], [Petras]", "[Ona]"));
-    EXPECT_EQ(w.Laikinas_ID_l, -4);
+    EXPECT_EQ(entry_values(w).Laikinas_ID_l, -4);
 }
 
 }  // namespace

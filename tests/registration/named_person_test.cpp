@@ -9,6 +9,7 @@
 
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(NamedPerson, ANewRecordWhosePersonIsTickedAndUntickedIsRefused) {
         k.fill(w, user);
         save(w);
         EXPECT_EQ(last_box(), k.refusal);
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(written(), before) << "nothing stored for nobody";
         user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
         ASSERT_TRUE(user.click(w.m_Atsaukti));
@@ -101,7 +102,7 @@ TEST_F(NamedPerson, AnOrderWhoseOnlyVacationerIsUntickedKeepsItsVacationerLine) 
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, ticked));
     save(w);
     EXPECT_EQ(last_box(), "Nenurodyta kas atostogaus !!!");
-    EXPECT_TRUE(w.Redagavimas_tf);
+    EXPECT_TRUE(record_values(w).Redagavimas_tf);
     EXPECT_EQ(written(), entries);
     EXPECT_EQ(vacationer_lines(), lines);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/input.h"
 #include "registration_fixture.h"
 #include "store/sql/database.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -78,12 +79,12 @@ struct PassingFields : RegistrationWindow {
     void edit_and_save(frm_reg_Registras& w, std::int32_t id, bool tab) {
         ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, id))) << user.refusal();
         ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
-        ASSERT_TRUE(w.Redagavimas_tf);
+        ASSERT_TRUE(record_values(w).Redagavimas_tf);
         if (tab) tab_round(w);
         new_boxes();
         save(w);
-        EXPECT_FALSE(w.Redagavimas_tf) << ::testing::PrintToString(new_boxes());
-        if (w.Redagavimas_tf) user.click(w.m_Atsaukti);
+        EXPECT_FALSE(record_values(w).Redagavimas_tf) << ::testing::PrintToString(new_boxes());
+        if (record_values(w).Redagavimas_tf) user.click(w.m_Atsaukti);
     }
 
     // The listing's row (from 1) of the record `id`.
@@ -161,7 +162,7 @@ TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
     close_editor(w);
     new_boxes();
     save(w);
-    EXPECT_FALSE(w.Redagavimas_tf) << ::testing::PrintToString(new_boxes());
+    EXPECT_FALSE(record_values(w).Redagavimas_tf) << ::testing::PrintToString(new_boxes());
     EXPECT_EQ(other_rows(-1), before);
 }
 
@@ -297,7 +298,7 @@ TEST_F(PassingFields, AfterALetterToAnEmployeeTheNextHasNoRecipient) {
     ASSERT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
     EXPECT_EQ(row(first).at("gavejo_id"), std::to_string(employee("Jonas")));
 
-    ASSERT_TRUE(w.Naujas_irasas_tf) << "the next letter waits";
+    ASSERT_TRUE(record_values(w).Naujas_irasas_tf) << "the next letter waits";
     const std::int32_t next = registration_values().mRezervuotas_ID;
     ASSERT_NE(next, first);
     EXPECT_EQ(w.b_Imone(8).Text(), "");
@@ -359,7 +360,7 @@ TEST_F(PassingFields, AnEmptyTermIsRefusedWhicheverWayTheClerkWent) {
         EXPECT_EQ(new_boxes(), std::vector<std::string>{"Tuščias arba klaidingas datos laukelis !!!"});
         EXPECT_EQ(row(reserved).at("state"), "0") << "still only reserved";
         EXPECT_EQ(row(reserved).at("prasymo_data"), "");
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         release_windows();
     }
 }
@@ -548,7 +549,7 @@ TEST_F(PassingFields, ARecordOfEveryKindTabbedThroughInEditKeepsItsRow) {
         k.enter(*this, w);
         save(w);
         ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
-        ASSERT_FALSE(w.Naujas_irasas_tf);
+        ASSERT_FALSE(record_values(w).Naujas_irasas_tf);
         const int listed = w.lv_Sarasas.ListItems().Count();
         ASSERT_GE(listed, 1);
         for (int i = 1; i <= listed; ++i) {
@@ -667,7 +668,7 @@ TEST_F(PassingFields, UntickingNoneOnALetterWithoutPeopleNamesNobody) {
     switch_to(7);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
     ASSERT_TRUE(user.key(w.m_Redaguoti, ui::vbKeySpace)) << user.refusal();
-    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_TRUE(record_values(w).Redagavimas_tf);
     ASSERT_EQ(w.v_Nera(0).Value(), ui::vbChecked);
     ASSERT_TRUE(user.key(w.v_Nera(0), ui::vbKeySpace)) << user.refusal();
     EXPECT_EQ(w.v_Nera(0).Value(), ui::vbUnchecked);

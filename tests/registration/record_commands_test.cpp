@@ -16,6 +16,7 @@
 #include "registration_fixture.h"
 #include "support/small_disk.h"
 #include "support/test_providers.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -57,11 +58,11 @@ TEST_F(RecordCommands, ANewRecordIsWrittenIntoItsReservationAndTheNextNumberIsRe
         SCOPED_TRACE("kind " + std::to_string(kind));
         frm_reg_Registras& w = new_record(kind);
         auto& r = registration_values();
-        ASSERT_TRUE(w.Naujas_irasas_tf);
+        ASSERT_TRUE(record_values(w).Naujas_irasas_tf);
         const std::int32_t reserved = r.mRezervuotas_ID;
         ASSERT_GT(reserved, 0);
         const std::string number = w.t_Iraso_numeris.Text();
-        const std::int32_t rows = w.Eiluciu_kiekis_l;
+        const std::int32_t rows = listing_values(w).Eiluciu_kiekis_l;
         w.t_Antraste.Text("Dėl bandymo " + std::to_string(kind));
 
         save(w);
@@ -72,9 +73,12 @@ TEST_F(RecordCommands, ANewRecordIsWrittenIntoItsReservationAndTheNextNumberIsRe
                   "2024-06-15");
         EXPECT_EQ(sql("SELECT number_main FROM entries WHERE id = $1", {reserved}).to_long(),
                   leading_number(number));
-        EXPECT_TRUE(w.Naujas_irasas_tf) << "the window stays in new mode";
-        EXPECT_EQ(w.Eiluciu_kiekis_l, rows + 1);
-        EXPECT_EQ(w.Saraso_eilutes[static_cast<std::size_t>(w.Eiluciu_kiekis_l)][1].to_long(), reserved);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf) << "the window stays in new mode";
+        EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, rows + 1);
+        EXPECT_EQ(listing_values(w)
+                      .Saraso_eilutes[static_cast<std::size_t>(listing_values(w).Eiluciu_kiekis_l)][1]
+                      .to_long(),
+                  reserved);
         EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).SubItems(w.Rakto_stulpelis_l - 1),
                   std::to_string(reserved))
             << "the record heads the listing";
@@ -120,7 +124,7 @@ TEST_F(RecordCommands, TheFirstFailedCheckShowsItsBoxAndWritesNothing) {
             save(w);
             EXPECT_EQ(box_texts(), std::vector<std::string>{c.box});
             EXPECT_EQ(entries(), before);
-            EXPECT_TRUE(w.Naujas_irasas_tf);
+            EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
             EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
             EXPECT_TRUE(registration_values().mRezervacija_galioja);
             EXPECT_EQ(w.t_Antraste.Text(), typed) << "what was typed stays";
@@ -143,7 +147,7 @@ TEST_F(RecordCommands, MinutesPassWithoutAYearChosen) {
 TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
     frm_reg_Registras& w = new_record(1);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    const std::int32_t rows = w.Eiluciu_kiekis_l;
+    const std::int32_t rows = listing_values(w).Eiluciu_kiekis_l;
     w.t_Antraste.Text("Dėl nepavykusio įrašo");
     const std::int32_t before = entries();
     forget_boxes();
@@ -154,8 +158,8 @@ TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
         << "one message in the clerk's words, not a box per try";
     EXPECT_EQ(user.boxes().back().request.title, "KLAIDA");
     EXPECT_EQ(entries(), before);
-    EXPECT_EQ(w.Eiluciu_kiekis_l, rows) << "nothing is listed";
-    EXPECT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, rows) << "nothing is listed";
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.t_Antraste.Text(), "Dėl nepavykusio įrašo");
     EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
     EXPECT_TRUE(registration_values().mRezervacija_galioja);
@@ -249,7 +253,7 @@ TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
             EXPECT_EQ(plain_sql_values().mRysysOff_busena, 1);
         }
         EXPECT_EQ(w.t_Antraste.Text(), title);
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
 
@@ -308,7 +312,7 @@ TEST_F(RecordCommands, AStoreFileTakenAwayIsToldOnceAndNothingIsSavedAnywhere) {
             save(w);
             EXPECT_EQ(box_texts(), std::vector<std::string>{savi_pranesimai::kDuomenu_bazes_failas_dingo});
             EXPECT_EQ(w.t_Antraste.Text(), "Dėl dingusio failo");
-            EXPECT_TRUE(w.Naujas_irasas_tf);
+            EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         }
         if (replaced) {
             EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u) << "the original's log was emptied";
@@ -343,9 +347,9 @@ struct ShownRecord : RecordCommands {
         switch_to(1);
         auto& r = registration_values();
         id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {register_id(1)}).to_long();
-        w.Saraso_eilutes.assign(2, {});
-        w.Saraso_eilutes[1].cell(1) = id;
-        w.Eiluciu_kiekis_l = 1;
+        listing_values(w).Saraso_eilutes.assign(2, {});
+        listing_values(w).Saraso_eilutes[1].cell(1) = id;
+        listing_values(w).Eiluciu_kiekis_l = 1;
         r.mPasirinkta_eilute = 1;
         r.mRegistro_ID = id;
         w.t_Data_nuo(0).Text("2024-01-02");
@@ -359,14 +363,14 @@ TEST_F(ShownRecord, AnEditIsSavedIntoTheRecordAndEndsEditMode) {
     frm_reg_Registras& w = shown();
     const std::int32_t before = entries();
     user.click(w.m_Redaguoti);
-    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_TRUE(record_values(w).Redagavimas_tf);
     w.t_Antraste.Text("Dėl darbo tvarkos taisyklių pakeitimo");
     save(w);
     EXPECT_TRUE(box_texts().empty());
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
               "Dėl darbo tvarkos taisyklių pakeitimo");
-    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
     EXPECT_EQ(registration_values().mRegistro_ID, id);
 }
 
@@ -394,12 +398,12 @@ TEST_F(ShownRecord, DeleteAsksAndDeletesOnlyOnYes) {
     EXPECT_EQ(user.boxes()[0].request.text, "AR JŪS ĮSITIKINĘS?");
     EXPECT_EQ(user.boxes()[0].request.default_button, 2) << "No is the default";
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {id}).to_long(), 1);
-    EXPECT_TRUE(w.Redagavimas_tf);
+    EXPECT_TRUE(record_values(w).Redagavimas_tf);
 
     user.answer(ui::Answer::Yes);
     user.click(w.m_Trinti);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {id}).to_long(), 0);
-    EXPECT_FALSE(w.Redagavimas_tf) << "the delete ends edit mode";
+    EXPECT_FALSE(record_values(w).Redagavimas_tf) << "the delete ends edit mode";
 }
 
 TEST_F(ShownRecord, ADeleteOfARecordAnotherUserDeletedSaysSoAndListsTheYearAgain) {
@@ -410,7 +414,7 @@ TEST_F(ShownRecord, ADeleteOfARecordAnotherUserDeletedSaysSoAndListsTheYearAgain
     user.click(w.m_Trinti);
     ASSERT_EQ(user.boxes().size(), 2u);
     EXPECT_EQ(user.boxes()[1].request.text, "Įrašą jau ištrynė kitas naudotojas.");
-    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
     registration_values().mRegistro_ID = id;
     EXPECT_EQ(w.Eilute_pagal_ID(), 0) << "the deleted record is listed no more";
 }
@@ -423,7 +427,7 @@ TEST_F(ShownRecord, CancelLeavesEditModeAndWritesNothing) {
     user.answer(ui::Answer::No);
     user.click(w.m_Atsaukti);
     EXPECT_EQ(last_box(), "Išsaugoti pakeitimus?");
-    EXPECT_FALSE(w.Redagavimas_tf);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
     EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(),
               "Dėl darbo tvarkos taisyklių patvirtinimo");
 }
@@ -431,16 +435,16 @@ TEST_F(ShownRecord, CancelLeavesEditModeAndWritesNothing) {
 TEST_F(ShownRecord, EilutePagalIdFindsTheFirstRowOfTheRecord) {
     frm_reg_Registras& w = shown();
     auto& r = registration_values();
-    w.Saraso_eilutes.assign(4, {});
-    w.Saraso_eilutes[1].cell(1) = 5;
-    w.Saraso_eilutes[2].cell(1) = std::string("7");
-    w.Saraso_eilutes[3].cell(1) = 7;
-    w.Eiluciu_kiekis_l = 3;
+    listing_values(w).Saraso_eilutes.assign(4, {});
+    listing_values(w).Saraso_eilutes[1].cell(1) = 5;
+    listing_values(w).Saraso_eilutes[2].cell(1) = std::string("7");
+    listing_values(w).Saraso_eilutes[3].cell(1) = 7;
+    listing_values(w).Eiluciu_kiekis_l = 3;
     r.mRegistro_ID = 7;
     EXPECT_EQ(w.Eilute_pagal_ID(), 2);
     r.mRegistro_ID = 8;
     EXPECT_EQ(w.Eilute_pagal_ID(), 0);
-    w.Eiluciu_kiekis_l = 0;
+    listing_values(w).Eiluciu_kiekis_l = 0;
     r.mRegistro_ID = 5;
     EXPECT_EQ(w.Eilute_pagal_ID(), 0) << "an empty buffer";
 }

@@ -2,6 +2,7 @@
 // a selection that matches no buffer row shows no other record.
 
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -11,15 +12,15 @@ struct RecordDisplay : RegistrationWindow {
     frm_reg_Registras& listed(std::int32_t id) {
         frm_reg_Registras& w = open();
         switch_to(1);
-        w.Saraso_eilutes.assign(2, {});
-        auto& row = w.Saraso_eilutes[1];
+        listing_values(w).Saraso_eilutes.assign(2, {});
+        auto& row = listing_values(w).Saraso_eilutes[1];
         row.cell(1) = id;
         row.cell(2) = std::string("2024-03-05");
         row.cell(3) = std::string("1-012");
         row.cell(4) = std::string("Dėl bandymo");
         row.cell(5) = std::string("1 lapas");
         row.cell(10) = std::string("Skubu");
-        w.Eiluciu_kiekis_l = 1;
+        listing_values(w).Eiluciu_kiekis_l = 1;
         w.lv_Sarasas.ListItems().Clear();
         w.lv_Sarasas.ListItems().Add("2024-03-05");
         return w;

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +29,7 @@ struct RecordKinds : RegistrationWindow {
     }
     // Leaves new mode, lists the year again and shows the record `id`.
     void show(frm_reg_Registras& w, std::int32_t id) {
-        if (w.Naujas_irasas_tf) user.click(w.v_Nauja);
+        if (record_values(w).Naujas_irasas_tf) user.click(w.v_Nauja);
         w.Metu_irasu_skaitymas();
         auto& items = w.lv_Sarasas.ListItems();
         for (int i = 1; i <= items.Count(); ++i)
@@ -66,8 +67,8 @@ const std::vector<RoundTrip>& round_trips() {
              w.v_Nera(7).Value(ui::vbUnchecked);
              w.b_Rezoliucija.Text("Vykdyti");
              w.v_Nera(0).Value(ui::vbUnchecked);  // starts the picker of the responsible persons
-             w.Pasirinkimas = {{"Rūta Petraitienė", id_text(t.employee("Rūta"))}};
-             w.Asmenys_2 = w.Pasirinkimas;
+             entry_values(w).Pasirinkimas = {{"Rūta Petraitienė", id_text(t.employee("Rūta"))}};
+             entry_values(w).Asmenys_2 = entry_values(w).Pasirinkimas;
          },
          [](RecordKinds& t) {
              return Stored{{"rengejo_id", id_text(t.item(25, "Valstybinė mokesčių inspekcija"))},
@@ -86,8 +87,8 @@ const std::vector<RoundTrip>& round_trips() {
          [](RecordKinds& t, frm_reg_Registras& w) {
              w.b_Imone(8).Text("UAB „Biuro sprendimai“");
              w.t_Antraste.Text("Dėl sutarties");
-             w.Asmenys_1 = {{"Ona Onaitė", id_text(t.employee("Ona"))}};
-             w.Issiuntimo_budai = {{"Paštu", id_text(t.item(8, "Paštu"))}};
+             entry_values(w).Asmenys_1 = {{"Ona Onaitė", id_text(t.employee("Ona"))}};
+             entry_values(w).Issiuntimo_budai = {{"Paštu", id_text(t.item(8, "Paštu"))}};
          },
          [](RecordKinds& t) {
              return Stored{{"gavejo_id", id_text(t.item(26, "UAB „Biuro sprendimai“"))},
@@ -111,7 +112,7 @@ const std::vector<RoundTrip>& round_trips() {
          {{"b_Imone(8)", "Jonas Jonaitis"}, {"t_Antraste", "Dėl komandiruotės"}}},
         {10,
          [](RecordKinds& t, frm_reg_Registras& w) {
-             w.Asmenys_1 = {{"Jonas Jonaitis", id_text(t.employee("Jonas"))}};
+             entry_values(w).Asmenys_1 = {{"Jonas Jonaitis", id_text(t.employee("Jonas"))}};
              w.b_Antraste.Text("Atstovauti teisme");
              w.t_Data_iki(10).Text("2024-12-31");
              w.b_Pastabos.Text("Skubu");
@@ -151,7 +152,7 @@ const std::vector<RoundTrip>& round_trips() {
              w.b_Marke.Text("Toyota");
              w.t_Registracijos_numeris.Text(" abc 123 ");
              w.b_Pagaminta.Text("2019");
-             w.Asmenys_1 = {{"Tomas Žukauskas", id_text(t.employee("Tomas"))}};
+             entry_values(w).Asmenys_1 = {{"Tomas Žukauskas", id_text(t.employee("Tomas"))}};
              w.t_Savininkas.Text("UAB „Pavyzdys“");
          },
          [](RecordKinds& t) {
@@ -331,7 +332,7 @@ TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
         save(w);
         EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(c.box) + " !!!"});
         EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         release_windows();
     }
 }
@@ -368,10 +369,10 @@ TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
     save(w);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Nenurodyta kas atostogaus !!!"});
     w.v_Atostogaujantis.Caption("Ona Onaitė");
-    w.Asmenys_1 = {{"Ona Onaitė", std::to_string(employee("Ona"))}};
+    entry_values(w).Asmenys_1 = {{"Ona Onaitė", std::to_string(employee("Ona"))}};
     save(w);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Tuščias atostogų rūšies laukelis !!!"});
-    EXPECT_EQ(w.Irasomos_reiksmes[4].to_string(), std::to_string(employee("Ona")))
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[4].to_string(), std::to_string(employee("Ona")))
         << "written before the type";
 }
 
@@ -398,7 +399,8 @@ TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     round_trip(10).type(*this, w);
     w.v_Laisvas_irasas.Value(ui::vbChecked);
-    w.Asmenys_1 = {{"Jonas Jonaitis", std::to_string(employee("Jonas"))}, {"[Petras Petraitis]", "-1"}};
+    entry_values(w).Asmenys_1 = {{"Jonas Jonaitis", std::to_string(employee("Jonas"))},
+                                 {"[Petras Petraitis]", "-1"}};
     save(w);
     ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
     EXPECT_EQ(w.v_Laisvas_irasas.Value(), ui::vbUnchecked);
@@ -412,7 +414,7 @@ TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
     for (int i = 0; i < w.b_Darbuotojas(0).ListCount(); ++i)
         bracketed = bracketed || w.b_Darbuotojas(0).List(i) == "[Petras Petraitis]";
     EXPECT_TRUE(bracketed) << "the free holder joins the holders' combo";
-    ASSERT_EQ(w.Asmenys_1.size(), 2u);
+    ASSERT_EQ(entry_values(w).Asmenys_1.size(), 2u);
 }
 
 // Kind 10 in edit mode, in a later sitting: the holders' picker offers the
@@ -554,7 +556,7 @@ TEST_F(RecordKinds, IncapacityPeopleTypedOrChosenAreJudgedAlike) {
                       std::vector<std::string>{"Nedarbingas ir pavaduojantis tas pats asmuo !!!"});
             EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
             EXPECT_EQ(column(reserved, "antrastes_id").to_long(), 0) << "nothing of the record written";
-            EXPECT_TRUE(w.Naujas_irasas_tf);
+            EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         } else {
             EXPECT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
             EXPECT_EQ(column(reserved, "antrastes_id").to_long(), employee(text::split(c.person0, " ")[0]));
@@ -575,7 +577,7 @@ TEST_F(RecordKinds, AnIncapacityWithoutItsEndIsRefusedUntilTheEndIsTyped) {
     save(w);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Tuščias arba klaidingas datos laukelis !!!"});
     EXPECT_EQ(column(reserved, "state").to_long(), 0) << "still only reserved";
-    EXPECT_TRUE(w.Naujas_irasas_tf);
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.t_Data_iki(40).Text(), "") << "not made today's date";
     EXPECT_EQ(w.t_Numeris(40).Text(), "AB 123") << "the typed record stays";
 
@@ -595,7 +597,8 @@ struct ContractRecord : RecordKinds {
         return w;
     }
     std::string cell(frm_reg_Registras& w, std::int32_t row, int c) {
-        const Variant& v = w.Saraso_eilutes[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+        const Variant& v =
+            listing_values(w).Saraso_eilutes[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
         return v.is_empty() || v.is_null() ? std::string() : v.to_string();
     }
 };
@@ -603,18 +606,18 @@ struct ContractRecord : RecordKinds {
 TEST_F(ContractRecord, ACopyAfterTheEditorChecksNothingAndFillsTheListedRow) {
     frm_reg_Registras& w = filled();
     const std::int32_t row = 1;
-    w.Saraso_eilutes[row].cell(3) = std::string("2.4-007");
+    listing_values(w).Saraso_eilutes[row].cell(3) = std::string("2.4-007");
     for (ui::TextBox* box : {&w.t_Data_nuo(0), &w.t_Iraso_numeris, &w.t_Sodra, &w.t_AK_GD, &w.t_DS_ID})
         box->Text("");
     w.b_Darbuotojas(2).Text("");
     w.b_Pastabos.Text("");
     w.b_Pagrindas.Text("");
-    w.Irasomos_reiksmes = {};
+    record_values(w).Irasomos_reiksmes = {};
     EXPECT_TRUE(w.Laukeliu_patikra60(row, true));
     EXPECT_TRUE(box_texts().empty());
     EXPECT_EQ(w.t_Data_nuo(0).Text(), "") << "no date is made up";
     EXPECT_EQ(cell(w, row, 3), "2.4-007") << "the number is not composed again";
-    EXPECT_EQ(w.Irasomos_reiksmes[3].to_string(), "007");
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[3].to_string(), "007");
     EXPECT_EQ(cell(w, row, 17), "0");
     EXPECT_EQ(cell(w, row, 18), "0");
     EXPECT_EQ(cell(w, row, 2), "");
@@ -622,28 +625,29 @@ TEST_F(ContractRecord, ACopyAfterTheEditorChecksNothingAndFillsTheListedRow) {
 
 TEST_F(ContractRecord, TheEmployeeTheInsuranceNumberAndTheContractId) {
     frm_reg_Registras& w = filled();
-    const std::int32_t row = w.Darbine_eilute_l;
+    const std::int32_t row = listing_values(w).Darbine_eilute_l;
     ASSERT_TRUE(w.Laukeliu_patikra());
     EXPECT_EQ(cell(w, row, 18), std::to_string(employee("Tomas")));
     EXPECT_EQ(cell(w, row, 14), "");
-    EXPECT_EQ(w.Irasomos_reiksmes[23].to_string(), "AB1234");
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[23].to_string(), "AB1234");
     EXPECT_EQ(w.t_Sodra.Text(), "ab1234") << "the box keeps what was typed";
-    EXPECT_EQ(w.Irasomos_reiksmes[17].to_long(), 12);
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[17].to_long(), 12);
 
     w.b_Darbuotojas(2).Text("Naujas Darbuotojas");  // no employee record
     w.t_DS_ID.Text("DS_ID");
     ASSERT_TRUE(w.Laukeliu_patikra());
     EXPECT_EQ(cell(w, row, 18), "0");
-    EXPECT_EQ(w.Irasomos_reiksmes[18].to_long(), 0);
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[18].to_long(), 0);
     EXPECT_EQ(cell(w, row, 14), "Naujas Darbuotojas");
-    EXPECT_EQ(w.Irasomos_reiksmes[14].to_string(), "Naujas Darbuotojas");
-    EXPECT_EQ(w.Irasomos_reiksmes[17].to_long(), 0);
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[14].to_string(), "Naujas Darbuotojas");
+    EXPECT_EQ(record_values(w).Irasomos_reiksmes[17].to_long(), 0);
 }
 
 TEST_F(ContractRecord, AFaultStopsTheCopySoThatNothingIsWritten) {
     frm_reg_Registras& w = filled();
     // A row outside the listing buffer: the editor must not go on to the write.
-    EXPECT_FALSE(w.Laukeliu_patikra60(static_cast<std::int32_t>(w.Saraso_eilutes.size()) + 5, true));
+    EXPECT_FALSE(
+        w.Laukeliu_patikra60(static_cast<std::int32_t>(listing_values(w).Saraso_eilutes.size()) + 5, true));
     EXPECT_FALSE(w.Laukeliu_patikra60(0, true));
     EXPECT_FALSE(w.Laukeliu_patikra60(-3, false));
 }
@@ -725,7 +729,7 @@ TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
     // Copied into a new record, the list goes with it; the next new record
     // has its recipient field back.
     user.click(w.v_Nauja);
-    ASSERT_TRUE(w.Naujas_irasas_tf);
+    ASSERT_TRUE(record_values(w).Naujas_irasas_tf);
     EXPECT_TRUE(w.b_Imone(8).Enabled());
     const std::int32_t copy = registration_values().mRezervuotas_ID;
     auto& items = w.lv_Sarasas.ListItems();
@@ -758,11 +762,11 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
         std::function<void(frm_reg_Registras&)> check;
     };
     const auto cell = [](frm_reg_Registras& w, int c) {
-        const Variant& v = w.Darbines_eilutes_langelis(c);
+        const Variant& v = listing_values(w).Darbines_eilutes_langelis(c);
         return v.is_empty() || v.is_null() ? std::string() : v.to_string();
     };
     const auto slot = [](frm_reg_Registras& w, int c) {
-        const Variant& v = w.Irasomos_reiksmes[static_cast<std::size_t>(c)];
+        const Variant& v = record_values(w).Irasomos_reiksmes[static_cast<std::size_t>(c)];
         return v.is_empty() || v.is_null() ? std::string() : v.to_string();
     };
     const Case cases[] = {
@@ -770,7 +774,7 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
          [](frm_reg_Registras& w) {
              w.v_Nera(0).Enabled(false);
              w.m_Pastabos.Caption("Petras Petraitis");
-             w.Darbines_eilutes_langelis(18) = std::string("kept");
+             listing_values(w).Darbines_eilutes_langelis(18) = std::string("kept");
          },
          [&](frm_reg_Registras& w) {
              EXPECT_EQ(cell(w, 18), "kept");
@@ -786,7 +790,7 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
          [](frm_reg_Registras& w) {
              w.m_Darbuotojas(8).Enabled(false);
              w.m_Darbuotojas(8).Caption("Vardenis");
-             w.Darbines_eilutes_langelis(14) = std::string("kept");
+             listing_values(w).Darbines_eilutes_langelis(14) = std::string("kept");
          },
          [&](frm_reg_Registras& w) {
              EXPECT_EQ(slot(w, 18), "0");

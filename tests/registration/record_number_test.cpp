@@ -11,6 +11,7 @@
 #include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -23,18 +24,18 @@ struct SplitInto : RegistrationWindow {
 TEST_F(SplitInto, ASequentialNumberFillsItsParts) {
     EXPECT_EQ(w.Numerio_isskaidymas("7-015/2-01.02", false, 0), "");
     EXPECT_EQ(w.t_Iraso_numeris.Text(), "015");
-    EXPECT_EQ(w.Iraso_numeris_l, 15);
+    EXPECT_EQ(record_values(w).Iraso_numeris_l, 15);
     EXPECT_TRUE(w.Yra_indeksiukas_tf);
-    EXPECT_EQ(w.Indeksiukas_l, 2);
+    EXPECT_EQ(record_values(w).Indeksiukas_l, 2);
     EXPECT_EQ(w.v_Indeksiukas.Value(), ui::vbChecked);
     EXPECT_EQ(w.t_Indeksiukas.Text(), "2");
     EXPECT_EQ(w.b_Bylos_numeris.Text(), "01.02");
     EXPECT_EQ(w.v_Bylos_numeris.Value(), ui::vbChecked);
-    EXPECT_FALSE(w.Laisvas_numeris_tf);
+    EXPECT_FALSE(record_values(w).Laisvas_numeris_tf);
 
     // And composes back to the same text.
     EXPECT_EQ(w.Numerio_formavimas(true), "1-015/2-01.02");
-    EXPECT_EQ(w.Numerio_pozymiai_l, 0);
+    EXPECT_EQ(record_values(w).Numerio_pozymiai_l, 0);
 }
 
 TEST_F(SplitInto, EdgeCasesOfTheSplit) {
@@ -46,11 +47,11 @@ TEST_F(SplitInto, EdgeCasesOfTheSplit) {
 
     w.Numerio_isskaidymas("7-015/", false, 0);
     EXPECT_TRUE(w.Yra_indeksiukas_tf);
-    EXPECT_EQ(w.Indeksiukas_l, 0);
+    EXPECT_EQ(record_values(w).Indeksiukas_l, 0);
 
     w.Numerio_isskaidymas("7-AB", false, registration::kLaisva_forma);
     EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "AB");
-    EXPECT_TRUE(w.Laisvas_numeris_tf);
+    EXPECT_TRUE(record_values(w).Laisvas_numeris_tf);
     EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
 }
 
@@ -90,9 +91,10 @@ TEST_F(SplitInto, AnUnchangedEditKeepsHowTheNumberReads) {
         const Variant flags = sql("SELECT number_flags FROM entries WHERE id = $1", {id});
         const std::string listed = w.lv_Sarasas.ListItems().Item(1).SubItems(2);
         user.click(w.m_Redaguoti);
-        ASSERT_TRUE(w.Redagavimas_tf);
+        ASSERT_TRUE(record_values(w).Redagavimas_tf);
         user.click(w.m_Issaugoti);
-        EXPECT_FALSE(w.Redagavimas_tf) << (user.boxes().empty() ? "" : user.boxes().back().request.text);
+        EXPECT_FALSE(record_values(w).Redagavimas_tf)
+            << (user.boxes().empty() ? "" : user.boxes().back().request.text);
         EXPECT_EQ(sql("SELECT number_flags FROM entries WHERE id = $1", {id}).to_long(), flags.to_long());
         EXPECT_EQ(w.lv_Sarasas.ListItems().Item(1).SubItems(2), listed);
     }
@@ -168,7 +170,7 @@ struct EditedNumber : RegistrationWindow {
             if (!numbered(item.Text()) && !numbered(item.SubItems(1))) continue;
             ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row)) << user.refusal();
             ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
-            ASSERT_TRUE(w.Redagavimas_tf);
+            ASSERT_TRUE(record_values(w).Redagavimas_tf);
             return;
         }
         FAIL() << listed << " is not listed";
@@ -179,7 +181,7 @@ struct EditedNumber : RegistrationWindow {
     }
     void saved() {
         save(w);
-        EXPECT_FALSE(w.Redagavimas_tf) << last_box();
+        EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     }
     // The number the record number frame shows.
     std::string shown() {
@@ -205,7 +207,7 @@ TEST_F(EditedNumber, AnEditLeavingNumberAndDateAloneChangesNoRow) {
             const std::size_t boxes = user.boxes().size();
             ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row));
             ASSERT_TRUE(user.click(w.m_Redaguoti));
-            ASSERT_TRUE(w.Redagavimas_tf);
+            ASSERT_TRUE(record_values(w).Redagavimas_tf);
             ASSERT_TRUE(user.focus(w.t_Data_nuo(0))) << user.refusal();
             ASSERT_TRUE(user.key(w.t_Data_nuo(0), ui::vbKeyTab));
             if (w.v_Laisva_forma.Visible()) {
@@ -290,7 +292,7 @@ TEST_F(EditedNumber, FreeFormTickedAndUntickedKeepsTheNumber) {
         EXPECT_EQ(shown(), "001");
         saved();
         EXPECT_THAT(changes(before), ::testing::IsEmpty());
-        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), static_cast<int>(w.Eiluciu_kiekis_l));
+        EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), static_cast<int>(listing_values(w).Eiluciu_kiekis_l));
 
         user.click(w.v_Nauja);
         EXPECT_EQ(leading_number(w.t_Iraso_numeris.Text()), last + 1);
@@ -482,7 +484,7 @@ TEST_F(EditedNumber, ANumberAnotherRecordHoldsIsRefusedAtTheSave) {
     EXPECT_EQ(shown(), "002");
     save(w);
     EXPECT_THAT(last_box(), ::testing::StartsWith(std::string(kNumeris_uzimtas) + "002"));
-    EXPECT_TRUE(w.Redagavimas_tf) << "the record stays in edit";
+    EXPECT_TRUE(record_values(w).Redagavimas_tf) << "the record stays in edit";
     EXPECT_THAT(changes(before), ::testing::IsEmpty());
 
     ASSERT_TRUE(user.click(w.v_Indeksiukas));

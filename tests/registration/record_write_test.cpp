@@ -9,6 +9,7 @@
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/test_providers.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -162,7 +163,7 @@ struct RecordWrite : RegistrationWindow {
         auto& r = registration_values();
         r.mRezervuotas_ID = Registro_rezervacija(0, r.mSaraso_ID, module_values().mModifikatorius,
                                                  store::kDemoCompanyId, number, w.Tiekimo_registras_tf);
-        w.Naujas_irasas_tf = true;
+        record_values(w).Naujas_irasas_tf = true;
         return r.mRezervuotas_ID;
     }
     Variant column(std::int32_t id, const std::string& name) {
@@ -177,11 +178,12 @@ TEST_F(RecordWrite, EveryKindWritesItsSlotsIntoTheReservedEntry) {
         frm_reg_Registras& w = for_kind(k.kind);
         const std::int32_t reserved = reserve(w);
         ASSERT_GT(reserved, 0);
-        w.Irasomos_reiksmes = {};
-        w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-        if (k.kind == registration::kTiekimo_sutartys) w.Irasomos_reiksmes[3] = std::string("12.");
+        record_values(w).Irasomos_reiksmes = {};
+        record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
+        if (k.kind == registration::kTiekimo_sutartys)
+            record_values(w).Irasomos_reiksmes[3] = std::string("12.");
         for (const Column& c : k.columns) {
-            auto& slot = w.Irasomos_reiksmes[static_cast<std::size_t>(c.slot)];
+            auto& slot = record_values(w).Irasomos_reiksmes[static_cast<std::size_t>(c.slot)];
             if (c.as == As::Number) slot = std::to_string(200 + c.slot);
             if (c.as == As::Date) slot = "2024-03-" + two_digits(c.slot);
             if (c.as == As::Text && slot.is_empty()) slot = "s" + std::to_string(c.slot);
@@ -193,7 +195,7 @@ TEST_F(RecordWrite, EveryKindWritesItsSlotsIntoTheReservedEntry) {
         EXPECT_EQ(column(reserved, "state").to_long(), 1);
         for (const Column& c : k.columns) {
             const Variant stored = column(reserved, c.name);
-            const Variant& sent = w.Irasomos_reiksmes[static_cast<std::size_t>(c.slot)];
+            const Variant& sent = record_values(w).Irasomos_reiksmes[static_cast<std::size_t>(c.slot)];
             if (c.as == As::Number)
                 EXPECT_EQ(stored.to_long(), 200 + c.slot) << c.name;
             else
@@ -219,14 +221,14 @@ TEST_F(RecordWrite, OutgoingRecipientsFollowTheirType) {
         SCOPED_TRACE(std::string("type ") + c.type);
         frm_reg_Registras& w = for_kind(8);
         const std::int32_t id = reserve(w);
-        w.Irasomos_reiksmes = {};
-        w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-        w.Irasomos_reiksmes[4] = std::string("41");
-        w.Irasomos_reiksmes[5] = std::string("52");
-        w.Irasomos_reiksmes[6] = std::string(c.type);
-        w.Irasomos_reiksmes[7] = std::string(300, 'a');
-        if (std::string(c.type) == "2") w.Irasomos_reiksmes[14] = std::string("41,42");
-        w.Irasomos_reiksmes[18] = std::string("7, 8");
+        record_values(w).Irasomos_reiksmes = {};
+        record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
+        record_values(w).Irasomos_reiksmes[4] = std::string("41");
+        record_values(w).Irasomos_reiksmes[5] = std::string("52");
+        record_values(w).Irasomos_reiksmes[6] = std::string(c.type);
+        record_values(w).Irasomos_reiksmes[7] = std::string(300, 'a');
+        if (std::string(c.type) == "2") record_values(w).Irasomos_reiksmes[14] = std::string("41,42");
+        record_values(w).Irasomos_reiksmes[18] = std::string("7, 8");
         ASSERT_EQ(w.Irasoma(false), id);
         EXPECT_EQ(column(id, "gavejo_id").to_long(), c.gavejo_id);
         EXPECT_EQ(column(id, "gavejas_darbuotojas").to_long(), c.darbuotojas);
@@ -245,10 +247,10 @@ TEST_F(RecordWrite, ChosenItemsGainPopularity) {
     };
     const std::int32_t before_appendix = popularity(appendix), before_notes = popularity(notes);
     reserve(w);
-    w.Irasomos_reiksmes = {};
-    w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-    w.Irasomos_reiksmes[5] = appendix;
-    w.Irasomos_reiksmes[10] = notes;
+    record_values(w).Irasomos_reiksmes = {};
+    record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
+    record_values(w).Irasomos_reiksmes[5] = appendix;
+    record_values(w).Irasomos_reiksmes[10] = notes;
     ASSERT_GT(w.Irasoma(false), 0);
     EXPECT_EQ(popularity(appendix), before_appendix + 1);
     EXPECT_EQ(popularity(notes), before_notes + 1);
@@ -258,9 +260,9 @@ TEST_F(RecordWrite, ImportRegistersListTextsAndAddsAnEntryWithoutReleasing) {
     frm_reg_Registras& w = for_kind(10);
     const std::int32_t reserved = reserve(w);
     const std::int32_t before = entries();
-    w.Irasomos_reiksmes = {};
-    w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-    w.Irasomos_reiksmes[5] = std::string(" Atstovauti derybose ");
+    record_values(w).Irasomos_reiksmes = {};
+    record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
+    record_values(w).Irasomos_reiksmes[5] = std::string(" Atstovauti derybose ");
     const std::int32_t id = w.Irasoma(true);
     ASSERT_GT(id, 0);
     EXPECT_NE(id, reserved) << "an import adds an entry of its own";
@@ -281,15 +283,15 @@ TEST_F(RecordWrite, AnEditIsWrittenIntoTheEditedRecordEvenWhenRenumberingReserve
     const std::int32_t edited =
         sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {r.mSaraso_ID}).to_long();
     // The renumbering of an unnumbered record left its reservation as the current record.
-    w.Redagavimas_tf = true;
-    w.Redaguojamo_ID_l = edited;
+    record_values(w).Redagavimas_tf = true;
+    record_values(w).Redaguojamo_ID_l = edited;
     r.mRegistro_ID = Registro_rezervacija(0, r.mSaraso_ID, 1, store::kDemoCompanyId, "9", false);
     r.mRezervuotas_ID = r.mRegistro_ID;
     const std::int32_t before = entries();
-    w.Irasomos_reiksmes = {};
-    w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-    w.Irasomos_reiksmes[3] = std::string("009");
-    w.Irasomos_reiksmes[4] = std::string("Pakeista antraštė");
+    record_values(w).Irasomos_reiksmes = {};
+    record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
+    record_values(w).Irasomos_reiksmes[3] = std::string("009");
+    record_values(w).Irasomos_reiksmes[4] = std::string("Pakeista antraštė");
 
     EXPECT_EQ(w.Irasoma(false), edited);
     EXPECT_EQ(entries(), before) << "the reservation is given back, no second record is made";
@@ -305,11 +307,11 @@ TEST_F(RecordWrite, AnEditIsWrittenIntoTheEditedRecordEvenWhenRenumberingReserve
 TEST_F(RecordWrite, AWriteThatFailsKeepsTheReservationAndWritesNoVacationers) {
     frm_reg_Registras& w = for_kind(4);
     const std::int32_t reserved = reserve(w);
-    w.Irasomos_reiksmes = {};
-    w.Irasomos_reiksmes[2] = std::string("not a date");
-    w.Atostogaujantys = {{Variant(0), Variant(3), Variant("2024-06-01"), Variant("2024-06-10"),
-                          Variant("2024-06-12"), Variant(3), Variant(3)}};
-    w.Atostogaujanciu_virsus_l = 0;
+    record_values(w).Irasomos_reiksmes = {};
+    record_values(w).Irasomos_reiksmes[2] = std::string("not a date");
+    entry_values(w).Atostogaujantys = {{Variant(0), Variant(3), Variant("2024-06-01"), Variant("2024-06-10"),
+                                        Variant("2024-06-12"), Variant(3), Variant(3)}};
+    entry_values(w).Atostogaujanciu_virsus_l = 0;
     const std::int32_t lines = sql("SELECT COUNT(*) FROM vacationers").to_long();
 
     EXPECT_EQ(w.Irasoma(false), 0);
@@ -322,7 +324,7 @@ TEST_F(RecordWrite, AWriteThatFailsKeepsTheReservationAndWritesNoVacationers) {
     test_support::RegisteredProvider registered(faults, "Data Source=\"" + path + "\"");
     data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
     data_values().mJungtis->open();
-    w.Irasomos_reiksmes[2] = std::string("2024-06-15");
+    record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
     faults->fail_all_calls(true);
     EXPECT_EQ(w.Irasoma(false), 0);
     faults->fail_all_calls(false);
@@ -339,19 +341,20 @@ TEST_F(RecordWrite, AnEditedVacationOrderKeepsOnlyItsCurrentVacationers) {
     const std::int32_t ona = sql("SELECT employee_id FROM vacationers WHERE id = $1", {line}).to_long();
     ASSERT_GT(ona, 0);
     const std::int32_t other = sql("SELECT MIN(id) FROM employees WHERE id <> $1", {ona}).to_long();
-    w.Redagavimas_tf = true;
-    w.Redaguojamo_ID_l = order;
+    record_values(w).Redagavimas_tf = true;
+    record_values(w).Redaguojamo_ID_l = order;
     r.mRegistro_ID = order;
     // Ona taken off the order, another employee added.
-    w.Atostogaujantys = {{Variant(line), Variant(-1), Variant("2024-01-05"), Variant("2024-02-02"),
-                          Variant("2024-02-15"), Variant(14), Variant(10)},
-                         {Variant(0), Variant(other), Variant("2024-06-01"), Variant("2024-06-10"),
-                          Variant("2024-06-14"), Variant(5), Variant(5)}};
-    w.Atostogaujanciu_virsus_l = 1;
+    entry_values(w).Atostogaujantys = {
+        {Variant(line), Variant(-1), Variant("2024-01-05"), Variant("2024-02-02"), Variant("2024-02-15"),
+         Variant(14), Variant(10)},
+        {Variant(0), Variant(other), Variant("2024-06-01"), Variant("2024-06-10"), Variant("2024-06-14"),
+         Variant(5), Variant(5)}};
+    entry_values(w).Atostogaujanciu_virsus_l = 1;
     w.v_Rankines_dienos.Value(ui::vbChecked);
-    w.Irasomos_reiksmes = {};
-    w.Irasomos_reiksmes[2] = std::string("2024-01-06");
-    w.Irasomos_reiksmes[4] = std::to_string(other);
+    record_values(w).Irasomos_reiksmes = {};
+    record_values(w).Irasomos_reiksmes[2] = std::string("2024-01-06");
+    record_values(w).Irasomos_reiksmes[4] = std::to_string(other);
 
     ASSERT_EQ(w.Irasoma(false), order);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM vacationers WHERE order_entry_id = $1", {order}).to_long(), 1)

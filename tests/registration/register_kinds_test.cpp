@@ -9,6 +9,7 @@
 #include "registration/entry/entry_tables.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -195,8 +196,8 @@ TEST_P(KindSwitch, LaysTheWindowOutAsTheKindsRowSays) {
     // that record's own form.
     EXPECT_EQ(w.v_Laisva_forma.Enabled(), kind != registration::kAutomobiliu_naudojimas);
     if (w.lv_Sarasas.ListItems().Count() > 0) {
-        EXPECT_EQ(w.v_Laisva_forma.Value() == ui::vbChecked, w.Laisvas_numeris_tf);
-        EXPECT_EQ(shown("t_Laisvas_indeksas"), w.Laisvas_numeris_tf);
+        EXPECT_EQ(w.v_Laisva_forma.Value() == ui::vbChecked, record_values(w).Laisvas_numeris_tf);
+        EXPECT_EQ(shown("t_Laisvas_indeksas"), record_values(w).Laisvas_numeris_tf);
     }
 
     // The layout's own number form, as it stands before any record is shown.
@@ -372,19 +373,19 @@ TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {
     switch_to(32);
     // Sorted once, ascending by the load order (the row position of its
     // natural-order column): the next click sorts descending.
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
     EXPECT_EQ(w.lv_Sarasas_rusiavimui.SortOrder(), ui::lvwAscending);
     EXPECT_EQ(registration_values().mRusiavimas, 1);
     registration_values().mRusiavimas = 5;
-    w.Rusiuotas_stulpelis_l = 0;
+    listing_values(w).Rusiuotas_stulpelis_l = 0;
     w.b_Registras_Click();  // picked again
-    EXPECT_EQ(w.Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
+    EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
     EXPECT_EQ(registration_values().mRusiavimas, 1);
 }
 
 TEST_F(RegistrationWindow, NoRegisterIsSwitchedWhileARecordIsEntered) {
     frm_reg_Registras& w = open();
-    for (bool* mode : {&w.Naujas_irasas_tf, &w.Redagavimas_tf}) {
+    for (bool* mode : {&record_values(w).Naujas_irasas_tf, &record_values(w).Redagavimas_tf}) {
         *mode = true;
         log.clear();
         switch_to(7);
@@ -448,14 +449,14 @@ TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     // View mode disables the number frame for the user; the record display
     // changes the box from code, which runs the same Click.
     w.v_Laisva_forma.Value(ui::vbChecked);
-    ASSERT_TRUE(w.Laisvas_numeris_tf);
+    ASSERT_TRUE(record_values(w).Laisvas_numeris_tf);
     log.clear();
     w.v_Laisva_forma.Value(ui::vbUnchecked);
-    EXPECT_FALSE(w.Laisvas_numeris_tf);
+    EXPECT_FALSE(record_values(w).Laisvas_numeris_tf);
     EXPECT_TRUE(not_built().empty());
     const int highest =
         sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1", {register_id(7)}).to_long();
-    EXPECT_EQ(w.Iraso_numeris_l, highest + 1);
+    EXPECT_EQ(record_values(w).Iraso_numeris_l, highest + 1);
     EXPECT_FALSE(registration_values().mRezervacija_galioja) << "view mode holds no number";
     EXPECT_TRUE(w.t_Iraso_numeris.effective_visible());
     EXPECT_FALSE(w.t_Laisvas_indeksas.effective_visible());
@@ -465,13 +466,13 @@ TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_EQ(w.v_Laisva_forma.Value(), ui::vbUnchecked);
     ASSERT_TRUE(user.click(w.v_Laisva_forma));
-    EXPECT_TRUE(w.Laisvas_numeris_tf);
+    EXPECT_TRUE(record_values(w).Laisvas_numeris_tf);
     EXPECT_TRUE(w.t_Laisvas_indeksas.has_focus());
 }
 
 TEST_F(RegistrationWindow, TheSubNumberAndCaseIndexBoxes) {
     frm_reg_Registras& w = open();
-    w.Indeksiukas_l = 3;
+    record_values(w).Indeksiukas_l = 3;
     w.v_Indeksiukas.Value(ui::vbChecked);
     EXPECT_TRUE(w.Yra_indeksiukas_tf);
     EXPECT_EQ(w.t_Indeksiukas.Text(), "3");

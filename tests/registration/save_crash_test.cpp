@@ -11,6 +11,7 @@
 
 #include "data/register_entries.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -26,17 +27,18 @@ struct SaveCrash : RegistrationWindow {
         r.mSaraso_ID = w.Saraso_ID_l;
         r.mRezervuotas_ID = Registro_rezervacija(0, r.mSaraso_ID, module_values().mModifikatorius,
                                                  store::kDemoCompanyId, "", false);
-        w.Naujas_irasas_tf = true;
+        record_values(w).Naujas_irasas_tf = true;
         const std::int32_t first = sql("SELECT MIN(id) FROM employees").to_long();
         const std::int32_t second = sql("SELECT MIN(id) FROM employees WHERE id > $1", {first}).to_long();
-        w.Atostogaujantys = {{Variant(0), Variant(first), Variant("2024-06-01"), Variant("2024-06-10"),
-                              Variant("2024-06-12"), Variant(3), Variant(3)},
-                             {Variant(0), Variant(second), Variant("2024-06-02"), Variant("2024-07-01"),
-                              Variant("2024-07-05"), Variant(5), Variant(5)}};
-        w.Atostogaujanciu_virsus_l = 1;
-        w.Irasomos_reiksmes = {};
-        w.Irasomos_reiksmes[2] = std::string("2024-06-15");
-        w.Irasomos_reiksmes[4] = std::to_string(first);
+        entry_values(w).Atostogaujantys = {
+            {Variant(0), Variant(first), Variant("2024-06-01"), Variant("2024-06-10"), Variant("2024-06-12"),
+             Variant(3), Variant(3)},
+            {Variant(0), Variant(second), Variant("2024-06-02"), Variant("2024-07-01"), Variant("2024-07-05"),
+             Variant(5), Variant(5)}};
+        entry_values(w).Atostogaujanciu_virsus_l = 1;
+        record_values(w).Irasomos_reiksmes = {};
+        record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
+        record_values(w).Irasomos_reiksmes[4] = std::to_string(first);
         return r.mRezervuotas_ID;
     }
 

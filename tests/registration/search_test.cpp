@@ -9,6 +9,7 @@
 #include "platform/ui/toolkit.h"
 #include "registration_fixture.h"
 #include "support/test_providers.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(Search, OrdersMatchTheirCriteria) {
         const int before = nothing_found_boxes();
         search();
         EXPECT_EQ(listed(), c.expected);
-        EXPECT_EQ(w.Paieskos_rezultatas_tf, !c.expected.empty());
+        EXPECT_EQ(search_values(w).Paieskos_rezultatas_tf, !c.expected.empty());
         EXPECT_EQ(nothing_found_boxes() - before, c.expected.empty() ? 1 : 0);
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
@@ -236,7 +237,7 @@ TEST_F(Search, APeriodThatIsNoDateSearchesNothing) {
     EXPECT_EQ(recorder->searches().size(), searches);
     EXPECT_EQ(nothing_found_boxes(), 1);
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 0);
-    EXPECT_FALSE(w.Paieskos_rezultatas_tf);
+    EXPECT_FALSE(search_values(w).Paieskos_rezultatas_tf);
 }
 
 TEST_F(Search, EveryBoxTickedSendsEmptyCriteria) {
@@ -539,13 +540,13 @@ TEST_F(Search, ASecondSearchWhileTheFirstYieldsIsIgnored) {
     search();
     EXPECT_EQ(recorder->searches().size(), before + 1);
     EXPECT_EQ(listed(), (std::set<int>{1, 2, 3}));
-    EXPECT_FALSE(w.Paieska_vyksta_tf);
+    EXPECT_FALSE(search_values(w).Paieska_vyksta_tf);
     // A later search replaces the hits and sizes the flags to its result.
     open_criterion(7);
     set_text("b_Pastabos", "Skubu");
     search();
     EXPECT_EQ(listed(), (std::set<int>{3}));
-    EXPECT_EQ(w.Paieskos_pozymiai.size(), 2u);
+    EXPECT_EQ(listing_values(w).Paieskos_pozymiai.size(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/settings/clock.h"
 #include "registration/records/number_text.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(SeriesOfRecords, ASeriesOverMidnightGoesOnIntoTheNewYear) {
     EXPECT_EQ(entry("Sausio pirmas", "number_year").to_long(), kYear + 1);
     EXPECT_EQ(entry("Sausio pirmas", "number_main").to_long(), 1) << "the new year numbers from 1";
     EXPECT_EQ(w.b_Metai.Text(), std::to_string(kYear + 1)) << "the year box lists the new year";
-    EXPECT_TRUE(w.Naujas_irasas_tf) << "the series goes on";
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf) << "the series goes on";
     EXPECT_EQ(w.t_Data_nuo(0).Text(), new_year);
     EXPECT_EQ(w.t_Antraste.Text(), "");
 

@@ -3,6 +3,7 @@
 
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -42,10 +43,10 @@ struct SideListEvents : RegistrationWindow {
     frm_reg_Registras& vacation_picker() {
         frm_reg_Registras& w = open();
         switch_to(4);
-        w.Naujas_irasas_tf = true;
+        record_values(w).Naujas_irasas_tf = true;
         w.Atostogu_lenteles_paruosimas();
-        w.Atostogaujanciu_virsus_l = -1;
-        w.Asmenys_1.assign(1, Asmuo{});
+        entry_values(w).Atostogaujanciu_virsus_l = -1;
+        entry_values(w).Asmenys_1.assign(1, Asmuo{});
         w.v_Atostogaujantis_Click();
         return w;
     }
@@ -54,8 +55,8 @@ struct SideListEvents : RegistrationWindow {
     }
     std::vector<std::int32_t> employees_of_table(const frm_reg_Registras& w) {
         std::vector<std::int32_t> out;
-        for (std::int32_t r = 0; r <= w.Atostogaujanciu_virsus_l; ++r)
-            out.push_back(w.Atostogaujantys[r][1].to_long());
+        for (std::int32_t r = 0; r <= entry_values(w).Atostogaujanciu_virsus_l; ++r)
+            out.push_back(entry_values(w).Atostogaujantys[r][1].to_long());
         return out;
     }
 };
@@ -71,7 +72,7 @@ TEST_F(SideListEvents, TicksKeepTheVacationerTableInStepReusingFreedRowsFirst) {
     EXPECT_THAT(employees_of_table(w), ElementsAre(-1, id(w, 2)));
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 3));  // takes the freed row
     EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 3), id(w, 2)));
-    EXPECT_EQ(w.Atostogaujancio_eilute_l, 0);
+    EXPECT_EQ(entry_values(w).Atostogaujancio_eilute_l, 0);
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 4));  // no free row: the table grows
     EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 3), id(w, 2), id(w, 4)));
     EXPECT_EQ(w.z_Atostogaujantis.Caption(), w.lv_Isklotine.ListItems()(4).Text());
@@ -80,11 +81,11 @@ TEST_F(SideListEvents, TicksKeepTheVacationerTableInStepReusingFreedRowsFirst) {
 TEST_F(SideListEvents, TickingSomeoneAlreadyInTheTableChangesNothingThere) {
     frm_reg_Registras& w = vacation_picker();
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 2));
-    w.Atostogaujantys[0][3] = std::string("2024-02-01");
+    entry_values(w).Atostogaujantys[0][3] = std::string("2024-02-01");
     ASSERT_TRUE(user.choose_row(w.lv_Isklotine, 2));  // a click on the ticked row's text
     w.lv_Isklotine_ItemCheck(w.lv_Isklotine.ListItems()(2));
     EXPECT_THAT(employees_of_table(w), ElementsAre(id(w, 2)));
-    EXPECT_EQ(w.Atostogaujantys[0][3].to_string(), "2024-02-01");
+    EXPECT_EQ(entry_values(w).Atostogaujantys[0][3].to_string(), "2024-02-01");
 }
 
 TEST_F(SideListEvents, CtrlATicksEveryRowWithoutTouchingTheCaption) {
@@ -93,7 +94,7 @@ TEST_F(SideListEvents, CtrlATicksEveryRowWithoutTouchingTheCaption) {
     int ctrl_a = 1;
     w.lv_Isklotine_KeyPress(ctrl_a);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.lv_Isklotine.ListItems()(i).Checked());
-    EXPECT_EQ(w.Pasirinktu_virsus_l, 3);
+    EXPECT_EQ(entry_values(w).Pasirinktu_virsus_l, 3);
     EXPECT_EQ(w.m_Rengejas(1).Caption(), "Ona");
 }
 
@@ -109,8 +110,8 @@ struct TickCaptions : SideListEvents, ::testing::WithParamInterface<CaptionCase>
 // kind's picker (with the names text) and no other.
 TEST_P(TickCaptions, RewriteTheKindsPicker) {
     frm_reg_Registras& w = employees_listed(GetParam().kind);
-    w.Asmens_vieta_l = GetParam().slot;
-    w.Budu_parinkimas_tf = GetParam().sending;
+    entry_values(w).Asmens_vieta_l = GetParam().slot;
+    entry_values(w).Budu_parinkimas_tf = GetParam().sending;
     const std::vector<ui::CommandButton*> buttons{
         &w.m_Gavejas,   &w.m_Rengejas(1),      &w.m_Rengejas(2),
         &w.m_Pastabos,  &w.m_Darbuotojas(8),   &w.m_Darbuotojas(39),
@@ -137,7 +138,7 @@ TEST_F(SideListEvents, TheSendingMethodCaptionShowsTheFirstMethodAndDotsForMore)
     frm_reg_Registras& w = open();
     switch_to(8);
     ASSERT_TRUE(user.click(w.v_Nauja));  // new mode
-    w.Issiuntimo_budai.assign(1, Asmuo{});
+    entry_values(w).Issiuntimo_budai.assign(1, Asmuo{});
     ASSERT_TRUE(user.click(w.m_Issiuntimo_budas));
     ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 2);
     const std::string first = w.lv_Isklotine.ListItems()(1).Text();
@@ -196,12 +197,12 @@ TEST_F(SideListEvents, OnlyTheFirstHeaderSorts) {
 
 TEST_F(SideListEvents, LosingTheFocusStoresTheSelectionInTheSlotsList) {
     frm_reg_Registras& w = employees_listed(1);
-    w.Asmenu_parinkimas_tf = true;
-    w.Asmens_vieta_l = 1;
-    w.Pasirinkimas = {{"Jonas", "7"}};
+    entry_values(w).Asmenu_parinkimas_tf = true;
+    entry_values(w).Asmens_vieta_l = 1;
+    entry_values(w).Pasirinkimas = {{"Jonas", "7"}};
     w.lv_Isklotine_LostFocus();
-    ASSERT_EQ(w.Asmenys_2.size(), 1u);
-    EXPECT_EQ(w.Asmenys_2[0].ID, "7");
+    ASSERT_EQ(entry_values(w).Asmenys_2.size(), 1u);
+    EXPECT_EQ(entry_values(w).Asmenys_2[0].ID, "7");
     EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
 }
 
@@ -216,20 +217,20 @@ struct Pickers : SideListEvents, ::testing::WithParamInterface<PickerCase> {};
 
 TEST_P(Pickers, StartOnTheirSlotWithTheRecordsPeopleAndTheRememberedGroup) {
     frm_reg_Registras& w = employees_listed(GetParam().kind);
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     w.b_Darbuotoju_grupe.Clear();
     w.b_Darbuotoju_grupe.AddItem("Visi");
     w.b_Darbuotoju_grupe.AddItem("Administracija");
-    w.Grupiu_atmintis[GetParam().slot][GetParam().kind] = 1;
-    w.Asmenys_1 = {{"Ona", "5"}};
-    w.Asmenys_2 = {{"Jonas", "7"}, {"Petras", "9"}};
-    w.Asmens_vieta_l = 5;
+    entry_values(w).Grupiu_atmintis[GetParam().slot][GetParam().kind] = 1;
+    entry_values(w).Asmenys_1 = {{"Ona", "5"}};
+    entry_values(w).Asmenys_2 = {{"Jonas", "7"}, {"Petras", "9"}};
+    entry_values(w).Asmens_vieta_l = 5;
     auto* button = dynamic_cast<ui::CommandButton*>(w.control_by_key(GetParam().button));
     ASSERT_NE(button, nullptr);
     button->Click();
-    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_TRUE(entry_values(w).Asmenu_parinkimas_tf);
     EXPECT_EQ(registration_values().mPogrupis, 17);
-    EXPECT_EQ(w.Asmens_vieta_l, GetParam().slot);
+    EXPECT_EQ(entry_values(w).Asmens_vieta_l, GetParam().slot);
     EXPECT_EQ(button->BackColor(), 0xC0FFFFu);
     EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 1);
     EXPECT_TRUE(w.b_Darbuotoju_grupe.Enabled());
@@ -245,11 +246,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Pickers,
 
 TEST_F(SideListEvents, PickersDoNothingDuringASwitch) {
     frm_reg_Registras& w = employees_listed(2);
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     registration_values().mRegistro_keitimas = true;
     w.m_Gavejas_Click();
     w.m_Pastabos_Click();
-    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    EXPECT_FALSE(entry_values(w).Asmenu_parinkimas_tf);
     EXPECT_NE(w.m_Pastabos.BackColor(), 0xC0FFFFu);
 }
 
@@ -258,10 +259,10 @@ TEST_F(SideListEvents, PickersDoNothingDuringASwitch) {
 TEST_F(SideListEvents, TheNotesPickerKeepsItsTicksWhenItsComboBecomesActive) {
     frm_reg_Registras& w = open();
     switch_to(2);
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     auto& combo = w.b_Darbuotojas(1);
     ASSERT_GT(combo.ListCount(), 1);
-    w.Asmenys_2 = {{combo.List(1), std::to_string(combo.ItemData(1))}};
+    entry_values(w).Asmenys_2 = {{combo.List(1), std::to_string(combo.ItemData(1))}};
     registration_values().mAktyvus_laukas = combo_ref(w.b_Registras);  // coming from another field
     w.m_Pastabos_Click();
     ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
@@ -280,10 +281,10 @@ TEST_F(SideListEvents, TheSendingMethodPickerShowsTheFirstMethod) {
          {std::pair{Asmenu_lentele{{"El. paštu", "3"}, {"Paštu", "4"}}, "El. paštu ..."},
           {Asmenu_lentele{{"Paštu", "4"}}, "Paštu"},
           {Asmenu_lentele{{"", ""}}, ""}}) {
-        w.Issiuntimo_budai = methods;
+        entry_values(w).Issiuntimo_budai = methods;
         w.m_Issiuntimo_budas_Click();
         EXPECT_EQ(w.m_Issiuntimo_budas.Caption(), caption);
-        EXPECT_TRUE(w.Budu_parinkimas_tf);
+        EXPECT_TRUE(entry_values(w).Budu_parinkimas_tf);
         EXPECT_EQ(registration_values().mPogrupis, 8);
         EXPECT_FALSE(w.b_Darbuotoju_grupe.Enabled());
     }
@@ -292,32 +293,32 @@ TEST_F(SideListEvents, TheSendingMethodPickerShowsTheFirstMethod) {
 TEST_F(SideListEvents, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
     frm_reg_Registras& w = employees_listed(4);
     registration_values().mFiltras = true;
-    w.Filtro_asmenys = {{"Ona", "5"}};
+    entry_values(w).Filtro_asmenys = {{"Ona", "5"}};
     w.m_Atostogaujantis_Click();
-    EXPECT_EQ(ids(w.Pasirinkimas), ids(w.Filtro_asmenys));
+    EXPECT_EQ(ids(entry_values(w).Pasirinkimas), ids(entry_values(w).Filtro_asmenys));
     EXPECT_FALSE(w.lv_Isklotine.Checkboxes());
-    w.Pasirinkimas = {{"Jonas", "7"}};
+    entry_values(w).Pasirinkimas = {{"Jonas", "7"}};
     w.m_Atostogaujantis_LostFocus();
-    EXPECT_EQ(w.Filtro_asmenys[0].ID, "7");
+    EXPECT_EQ(entry_values(w).Filtro_asmenys[0].ID, "7");
     EXPECT_EQ(w.m_Atostogaujantis.BackColor(), 0xFFFFFFu);
-    EXPECT_FALSE(w.Asmenu_parinkimas_tf);
+    EXPECT_FALSE(entry_values(w).Asmenu_parinkimas_tf);
 }
 
 TEST_F(SideListEvents, TheVacationerBoxInNewModeActsAsAButton) {
     frm_reg_Registras& w = employees_listed(4);
-    w.Naujas_irasas_tf = true;
-    w.Asmenys_1 = {{"Ona", "5"}};
+    record_values(w).Naujas_irasas_tf = true;
+    entry_values(w).Asmenys_1 = {{"Ona", "5"}};
     w.v_Atostogaujantis.Value(ui::vbChecked);
     EXPECT_EQ(w.v_Atostogaujantis.Value(), ui::vbUnchecked);
-    EXPECT_TRUE(w.Asmenu_parinkimas_tf);
+    EXPECT_TRUE(entry_values(w).Asmenu_parinkimas_tf);
     EXPECT_FALSE(registration_values().mAtostogaujanciu_perziura);
-    EXPECT_EQ(ids(w.Pasirinkimas), ids(w.Asmenys_1));
+    EXPECT_EQ(ids(entry_values(w).Pasirinkimas), ids(entry_values(w).Asmenys_1));
 }
 
 TEST_F(SideListEvents, TheVacationerViewShowsSeveralVacationersAndGivesTheListsBack) {
     frm_reg_Registras& w = employees_listed(4);
-    w.Asmenys_1 = {{"Ona", "5"}, {"Jonas", "7"}, {"Petras", "9"}};
-    w.Pasirinktu_virsus_l = 2;
+    entry_values(w).Asmenys_1 = {{"Ona", "5"}, {"Jonas", "7"}, {"Petras", "9"}};
+    entry_values(w).Pasirinktu_virsus_l = 2;
     w.v_Atostogaujantis.Value(ui::vbChecked);
     EXPECT_TRUE(registration_values().mAtostogaujanciu_perziura);
     EXPECT_FALSE(w.lv_Sarasas.Enabled());
@@ -335,7 +336,7 @@ struct FewVacationers : SideListEvents, ::testing::WithParamInterface<std::int32
 // document list stays usable.
 TEST_P(FewVacationers, LeaveTheDocumentListEnabled) {
     frm_reg_Registras& w = employees_listed(4);
-    w.Pasirinktu_virsus_l = GetParam();
+    entry_values(w).Pasirinktu_virsus_l = GetParam();
     w.v_Atostogaujantis.Value(ui::vbChecked);
     EXPECT_EQ(w.v_Atostogaujantis.Value(), ui::vbUnchecked);
     EXPECT_TRUE(w.lv_Sarasas.Enabled());
@@ -359,7 +360,7 @@ TEST_F(SideListEvents, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDo
     EXPECT_EQ(w.b_Darbuotoju_grupe.ListIndex(), 0);
     EXPECT_EQ(registration_values().mRegistro_ID,
               leading_number(w.lv_Sarasas.ListItems()(1).SubItems(w.Rakto_stulpelis_l - 1)));
-    EXPECT_EQ(w.Atostogaujancio_eilute_l, 0);
+    EXPECT_EQ(entry_values(w).Atostogaujancio_eilute_l, 0);
     EXPECT_EQ(w.I.Caption(), "4");
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 }
@@ -392,7 +393,7 @@ TEST_F(SideListEvents, TheShownRecordFollowsTheSelectionByEveryMovingKey) {
     }
     ASSERT_TRUE(user.key(w.lv_Sarasas, ui::vbKeyEnd));
     ASSERT_TRUE(user.click(w.m_Redaguoti));
-    EXPECT_EQ(w.Redaguojamo_ID_l, id_of(&items.Item(items.Count())));
+    EXPECT_EQ(record_values(w).Redaguojamo_ID_l, id_of(&items.Item(items.Count())));
     ASSERT_TRUE(user.click(w.m_Atsaukti));
 }
 
@@ -459,7 +460,7 @@ TEST_F(RegistrationWindow, AfterBaigtiTheSideListSwitchesTheRegisterAgain) {
         ASSERT_TRUE(pick_register(kind));
         ASSERT_TRUE(user.click(w.v_Nauja));
         ASSERT_TRUE(user.click(w.v_Nauja)) << "Baigti";
-        ASSERT_FALSE(w.Naujas_irasas_tf);
+        ASSERT_FALSE(record_values(w).Naujas_irasas_tf);
         ASSERT_EQ(w.lv_Isklotine.ListItems().Count(), 13) << "the registers, one a row";
         const long before = uses(registration::kVeiklos_isakymai);
         ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "registration/entry/side_list_rows.h"
+#include "registration/records/number_text.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +21,7 @@ TEST(SideListRows, IDsAndPopularitiesHaveAtLeastThreeDigits) {
     };
     for (const Case c :
          {Case{7, "007"}, Case{0, "000"}, Case{123, "123"}, Case{1234, "1234"}, Case{-5, "-005"}})
-        EXPECT_EQ(registration::format_00(c.value), c.text);
+        EXPECT_EQ(registration::three_digits(c.value), c.text);
 }
 
 TEST(SideListRows, ACaseIndexIsPaddedToEightCharacters) {
@@ -63,7 +65,7 @@ TEST_F(SidePickList, InViewModeTheListDoesNotFollowTheFields) {
 
 TEST_F(SidePickList, InNewModeTheClickedFieldBecomesTheActiveOne) {
     resolutions_with_popularity();
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Rezoliucija));
     EXPECT_EQ(w.b_Rezoliucija.BackColor(), 0xC0FFFF);
@@ -73,7 +75,7 @@ TEST_F(SidePickList, InNewModeTheClickedFieldBecomesTheActiveOne) {
     // Rows: text, ID "00#", popularity "00#"; ascending text order after a fill.
     ASSERT_THAT(texts(), ElementsAre("Parengti atsakymą", "Susipažinti", "Vykdyti"));
     const std::int32_t id = w.b_Rezoliucija.ItemData(0);  // "Vykdyti", first in list order
-    EXPECT_EQ(rows()(3).SubItems(1), registration::format_00(id));
+    EXPECT_EQ(rows()(3).SubItems(1), registration::three_digits(id));
     EXPECT_EQ(rows()(3).SubItems(2), "005");
     EXPECT_EQ(rows()(1).SubItems(2), "012");
     // The combo's chosen item (the first) is the selected row.
@@ -88,7 +90,7 @@ TEST_F(SidePickList, InNewModeTheClickedFieldBecomesTheActiveOne) {
 
 TEST_F(SidePickList, TheHeaderCyclesThroughDescendingPopularityAndAscendingOrder) {
     resolutions_with_popularity();
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
     const auto header_click = [&](int column) { w.Isklotines_rusiavimas(column, true, false); };
 
@@ -108,7 +110,7 @@ TEST_F(SidePickList, TheHeaderCyclesThroughDescendingPopularityAndAscendingOrder
 TEST_F(SidePickList, PopularityOrderWithEqualUsesIsStable) {
     // All equal: popularity order is the text order.
     switch_to(7);
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
     w.Isklotines_rusiavimas(1, false, false);  // the vacationer picker starts the cycle at popularity
     EXPECT_THAT(texts(), ElementsAre("Parengti atsakymą", "Susipažinti", "Vykdyti"));
@@ -117,7 +119,7 @@ TEST_F(SidePickList, PopularityOrderWithEqualUsesIsStable) {
 
 TEST_F(SidePickList, ARowIsSelectedByItsID) {
     resolutions_with_popularity();
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
     const std::int32_t id = w.b_Rezoliucija.ItemData(1);
     w.Isklotines_eilutes_parinkimas(id);
@@ -133,7 +135,7 @@ TEST_F(SidePickList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
     r.mPogrupis = 8;
     r.mAktyvus_laukas = combo_ref(w.b_Issiuntimo_budas);
     w.b_Issiuntimo_budas.BackColor(0xFFFFFF);
-    w.Asmenu_parinkimas_tf = true;  // no picker is started here
+    entry_values(w).Asmenu_parinkimas_tf = true;  // no picker is started here
     w.Isklotines_uzpildymas(217);
     EXPECT_EQ(rows().Count(), 4);
     EXPECT_FALSE(w.lv_Isklotine.Checkboxes());
@@ -146,8 +148,8 @@ TEST_F(SidePickList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
 TEST_F(SidePickList, TheVacationerViewListsTheWorkingSelection) {
     switch_to(4);
     registration_values().mAtostogaujanciu_perziura = true;
-    w.Pasirinkimas = {{"Ona Onaitė", "12"}, {"Jonas Jonaitis", "3"}};
-    w.Pasirinktu_virsus_l = 1;
+    entry_values(w).Pasirinkimas = {{"Ona Onaitė", "12"}, {"Jonas Jonaitis", "3"}};
+    entry_values(w).Pasirinktu_virsus_l = 1;
     w.Isklotines_uzpildymas(208);
     ASSERT_THAT(texts(), ElementsAre("Jonas Jonaitis", "Ona Onaitė"));
     EXPECT_EQ(rows()(1).SubItems(1), "3");  // not padded
@@ -168,7 +170,7 @@ TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
     w.Saraso_parinkimas_pagal_ID(row->SubItems(1), w.b_Rezoliucija);
     EXPECT_EQ(w.b_Rezoliucija.Text(), "Susipažinti");
     EXPECT_EQ(registration_values().mPagalbines_ID[7], w.b_Rezoliucija.ItemData(w.b_Rezoliucija.ListIndex()));
-    EXPECT_EQ(registration::format_00(registration_values().mPagalbines_ID[7]), row->SubItems(1));
+    EXPECT_EQ(registration::three_digits(registration_values().mPagalbines_ID[7]), row->SubItems(1));
 }
 
 // A listed record copied into a new one brings its contract type: the side
@@ -188,7 +190,7 @@ TEST_F(SidePickList, ACopiedRecordsContractTypeIsHighlightedInTheList) {
     ASSERT_NE(w.lv_Isklotine.SelectedItem(), nullptr);
     EXPECT_EQ(w.lv_Isklotine.SelectedItem()->Text(), "Neterminuota darbo sutartis");
     EXPECT_EQ(w.lv_Isklotine.SelectedItem()->SubItems(1),
-              registration::format_00(item(31, "Neterminuota darbo sutartis")));
+              registration::three_digits(item(31, "Neterminuota darbo sutartis")));
 }
 
 }  // namespace

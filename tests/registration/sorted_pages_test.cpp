@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +35,7 @@ struct SortedPages : RegistrationWindow {
                 {register_id(1), date, std::to_string(100 + i), 100 + i, title(i)});
         }
         frm_reg_Registras& w = open();
-        EXPECT_EQ(w.Eiluciu_kiekis_l, 45);
+        EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 45);
         EXPECT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
         return w;
     }
@@ -60,7 +61,7 @@ struct SortedPages : RegistrationWindow {
         ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
         ASSERT_TRUE(user.type(w.t_Antraste, to));
         save(w);
-        ASSERT_FALSE(w.Redagavimas_tf) << last_box();
+        ASSERT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     }
 };
 

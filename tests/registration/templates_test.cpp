@@ -13,6 +13,7 @@
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/office_fixtures.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -44,17 +45,17 @@ struct Templates : RegistrationWindow {
     // A vacation order of kind 4 for two people of the group, ready to fill.
     frm_reg_Registras& group_order_of_two() {
         frm_reg_Registras& w = on_kind(4);
-        w.Pasirinktu_virsus_l = 1;
-        w.Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
-        w.Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
-        w.Atostogaujantys.assign(2, {});
+        entry_values(w).Pasirinktu_virsus_l = 1;
+        entry_values(w).Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
+        entry_values(w).Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
+        entry_values(w).Atostogaujantys.assign(2, {});
         for (int i = 0; i < 2; ++i) {
-            w.Atostogaujantys[i][1] = 12 + i;
-            w.Atostogaujantys[i][2] = std::string("2024-05-0") + std::to_string(i + 1);
-            w.Atostogaujantys[i][3] = std::string("2024-07-0") + std::to_string(i + 1);
-            w.Atostogaujantys[i][4] = std::string("2024-08-0") + std::to_string(i + 1);
+            entry_values(w).Atostogaujantys[i][1] = 12 + i;
+            entry_values(w).Atostogaujantys[i][2] = std::string("2024-05-0") + std::to_string(i + 1);
+            entry_values(w).Atostogaujantys[i][3] = std::string("2024-07-0") + std::to_string(i + 1);
+            entry_values(w).Atostogaujantys[i][4] = std::string("2024-08-0") + std::to_string(i + 1);
         }
-        w.Atostogaujanciu_virsus_l = 1;
+        entry_values(w).Atostogaujanciu_virsus_l = 1;
         auto& v = registration_values().mSablono_reiksmes;
         v.fill("");
         v[13] = "0";
@@ -112,9 +113,9 @@ struct Templates : RegistrationWindow {
     // A listing row of the kind as the only buffer row, selected.
     frm_reg_Registras& listed(std::int32_t kind, const std::map<int, Variant>& columns) {
         frm_reg_Registras& w = on_kind(kind);
-        w.Saraso_eilutes.assign(2, {});
-        for (const auto& [c, v] : columns) w.Saraso_eilutes[1].cell(c) = v;
-        w.Eiluciu_kiekis_l = 1;
+        listing_values(w).Saraso_eilutes.assign(2, {});
+        for (const auto& [c, v] : columns) listing_values(w).Saraso_eilutes[1].cell(c) = v;
+        listing_values(w).Eiluciu_kiekis_l = 1;
         registration_values().mPasirinkta_eilute = 1;
         return w;
     }
@@ -492,20 +493,21 @@ TEST_F(Templates, AGroupVacationOrderFillsOneRowPerPerson) {
                                       "//sritis_doc_laikotarpis_nuo//", "//sritis_doc_laikotarpis_iki//"}),
                              5));
     frm_reg_Registras& w = on_kind(4);
-    w.Pasirinktu_virsus_l = 2;
-    w.Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}, {"Tomas Tomaitis", "14"}};
-    w.Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}, {"Vairuotojas", "3"}};
+    entry_values(w).Pasirinktu_virsus_l = 2;
+    entry_values(w).Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}, {"Tomas Tomaitis", "14"}};
+    entry_values(w).Atostogaujanciu_pareigos = {
+        {"Buhalterė", "1"}, {"Vadybininkė", "2"}, {"Vairuotojas", "3"}};
     // The lines in another order than the persons; the third person has none.
-    w.Atostogaujantys.assign(2, {});
-    w.Atostogaujantys[0][1] = 13;
-    w.Atostogaujantys[0][2] = std::string("2024-05-02");
-    w.Atostogaujantys[0][3] = std::string("2024-06-03");
-    w.Atostogaujantys[0][4] = std::string("2024-06-09");
-    w.Atostogaujantys[1][1] = std::string("12");
-    w.Atostogaujantys[1][2] = std::string("2024-05-01");
-    w.Atostogaujantys[1][3] = std::string("2024-07-01");
-    w.Atostogaujantys[1][4] = std::string("2024-07-14");
-    w.Atostogaujanciu_virsus_l = 1;
+    entry_values(w).Atostogaujantys.assign(2, {});
+    entry_values(w).Atostogaujantys[0][1] = 13;
+    entry_values(w).Atostogaujantys[0][2] = std::string("2024-05-02");
+    entry_values(w).Atostogaujantys[0][3] = std::string("2024-06-03");
+    entry_values(w).Atostogaujantys[0][4] = std::string("2024-06-09");
+    entry_values(w).Atostogaujantys[1][1] = std::string("12");
+    entry_values(w).Atostogaujantys[1][2] = std::string("2024-05-01");
+    entry_values(w).Atostogaujantys[1][3] = std::string("2024-07-01");
+    entry_values(w).Atostogaujantys[1][4] = std::string("2024-07-14");
+    entry_values(w).Atostogaujanciu_virsus_l = 1;
     auto& v = registration_values().mSablono_reiksmes;
     v.fill("");
     v[13] = "0";
@@ -560,7 +562,7 @@ TEST_F(Templates, VacationOrdersOfOnePersonUnpaidOrNoType) {
     w.t_Data_nuo(4).Text("2024-07-01");
     w.t_Data_iki(4).Text("2024-07-14");
     w.t_Data(4).Text("2024-06-01");
-    w.Pasirinktu_virsus_l = 0;
+    entry_values(w).Pasirinktu_virsus_l = 0;
     ASSERT_GE(w.b_Atostogu_rusis.ListCount(), 2);
 
     struct Case {
@@ -581,7 +583,7 @@ TEST_F(Templates, VacationOrdersOfOnePersonUnpaidOrNoType) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         w.b_Atostogu_rusis.ListIndex(c.type);
-        w.Pasirinktu_virsus_l = 0;
+        entry_values(w).Pasirinktu_virsus_l = 0;
         const std::size_t boxes = user.boxes().size();
         w.Sablono_formavimas(false);
         EXPECT_EQ(registration_values().mSablono_reiksmes[12], "0");

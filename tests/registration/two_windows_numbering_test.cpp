@@ -19,6 +19,7 @@
 #include "registration_fixture.h"
 #include "store/provider/sqlite_provider.h"
 #include "support/test_providers.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -262,7 +263,7 @@ TEST_F(TwoClerks, ANumberOrSubNumberTakenMeanwhileIsNoticed) {
         SCOPED_TRACE(c.what);
         racing->before_reservation = [&] { a(c.other); };
         b([&](frm_reg_Registras& w, ui::Driver& user) {
-            if (!w.Naujas_irasas_tf)
+            if (!record_values(w).Naujas_irasas_tf)
                 user.click(w.v_Nauja);
             else {
                 user.type(w.t_Data_nuo(0), c.date);

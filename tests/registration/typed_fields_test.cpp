@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -165,12 +166,12 @@ TEST_F(TypedFields, PeriodsKeepTheirDaysInOrder) {
     EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-15");
 
     switch_to(4);
-    w.Atostogaujancio_indeksas_l = 0;
+    entry_values(w).Atostogaujancio_indeksas_l = 0;
     w.t_Data_nuo(4).Text("2024-07-14");
     w.t_Data_iki(4).Text("2024-07-01");
     w.t_Data_iki(4).LostFocus();  // the first day moves back to the last
     EXPECT_EQ(w.t_Data_nuo(4).Text(), "2024-07-01");
-    EXPECT_EQ(w.Atostogaujantys[0][4].to_string(), "2024-07-01");
+    EXPECT_EQ(entry_values(w).Atostogaujantys[0][4].to_string(), "2024-07-01");
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 }
 
@@ -234,7 +235,7 @@ TEST_F(TypedFields, AWrongDateIsRefusedOnceByItsWrongPart) {
     save(w);
     EXPECT_EQ(boxes_since(before), std::vector<std::string>{"Klaidinga diena !!!"});
     EXPECT_EQ(sql("SELECT prasymo_data FROM entries WHERE id = $1", {reserved}).to_string(), "");
-    EXPECT_TRUE(w.Naujas_irasas_tf) << "the clerk corrects the date";
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf) << "the clerk corrects the date";
 
     w.t_Data_iki(10).Text("2024-12-31");
     before = user.boxes().size();

@@ -8,6 +8,7 @@
 
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -43,11 +44,11 @@ TEST_F(TypingAtOnce, ANewRecordTypedRightAfterNaujasIsSavedWithItsTitle) {
         } else {
             ASSERT_TRUE(user.click(w.v_Nauja));
         }
-        ASSERT_TRUE(w.Naujas_irasas_tf);
+        ASSERT_TRUE(record_values(w).Naujas_irasas_tf);
         const std::int32_t id = registration_values().mRezervuotas_ID;
         const std::string title = std::string("Dėl atostogų grafiko ") + press.how;
         ASSERT_TRUE(type_at_focus(title)) << focused() << ": " << user.refusal();
-        EXPECT_TRUE(w.Naujas_irasas_tf) << "a blank typed pressed the command again";
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf) << "a blank typed pressed the command again";
         save(w);
         ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
         EXPECT_EQ(stored_title(id), title);
@@ -68,7 +69,7 @@ TEST_F(TypingAtOnce, RecordsTypedOneAfterAnotherAreEachSavedWithTheirTitles) {
         save(w);
         ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
         EXPECT_EQ(stored_title(id), title);
-        ASSERT_TRUE(w.Naujas_irasas_tf);
+        ASSERT_TRUE(record_values(w).Naujas_irasas_tf);
     }
 }
 
@@ -167,10 +168,10 @@ TEST_F(TypingAtOnce, AnEditTypedRightAfterRedaguotiIsSaved) {
     const std::int32_t id = registration_values().mRegistro_ID;
     ASSERT_GT(id, 0);
     ASSERT_TRUE(user.click(w.m_Redaguoti));
-    ASSERT_TRUE(w.Redagavimas_tf);
+    ASSERT_TRUE(record_values(w).Redagavimas_tf);
     const std::string title = "Dėl pataisyto įsakymo";
     ASSERT_TRUE(type_at_focus(title)) << focused() << ": " << user.refusal();
-    EXPECT_TRUE(w.Redagavimas_tf) << "a blank typed pressed a command";
+    EXPECT_TRUE(record_values(w).Redagavimas_tf) << "a blank typed pressed a command";
     save(w);
     EXPECT_EQ(stored_title(id), title);
 }

@@ -5,6 +5,7 @@
 #include "data/vacationers.h"
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -33,15 +34,15 @@ struct VacationerTable : RegistrationWindow {
     }
     // The order's vacationers as the name lookup leaves them: one empty row each.
     void vacationers(frm_reg_Registras& w, const std::vector<std::pair<std::string, std::int32_t>>& people) {
-        w.Asmenys_1.clear();
-        for (const auto& [name, id] : people) w.Asmenys_1.push_back({name, std::to_string(id)});
-        w.Atostogaujanciu_pareigos.assign(people.size(), Asmuo{"Vadybininkė", "1"});
-        w.Atostogaujantys.assign(people.size(), {});
-        w.Atostogaujanciu_virsus_l = static_cast<std::int32_t>(people.size()) - 1;
+        entry_values(w).Asmenys_1.clear();
+        for (const auto& [name, id] : people) entry_values(w).Asmenys_1.push_back({name, std::to_string(id)});
+        entry_values(w).Atostogaujanciu_pareigos.assign(people.size(), Asmuo{"Vadybininkė", "1"});
+        entry_values(w).Atostogaujantys.assign(people.size(), {});
+        entry_values(w).Atostogaujanciu_virsus_l = static_cast<std::int32_t>(people.size()) - 1;
     }
     void row(frm_reg_Registras& w, int r, std::int32_t line, std::int32_t employee, const char* from,
              const char* to, int days, int working, bool by_hand) {
-        auto& v = w.Atostogaujantys[r];
+        auto& v = entry_values(w).Atostogaujantys[r];
         v[0] = line;
         v[1] = employee;
         v[2] = std::string(from);
@@ -70,10 +71,10 @@ TEST_F(VacationerTable, LinesAreWrittenAndReadBackAtTheirVacationersPlacesWithTh
     // Read back into an order whose vacationers are listed the other way round.
     vacationers(w, {{"Jonas Jonaitis", jonas}, {"Ona Onaitė", ona}});
     EXPECT_EQ(w.Atostogu_duomenu_ikelimas(order, true), "2");
-    EXPECT_EQ(w.Atostogaujantys[0][1].to_long(), jonas);
-    EXPECT_EQ(w.Atostogaujantys[1][0].to_long(), stored);
-    EXPECT_EQ(w.Atostogaujantys[1][5].to_long(), 5) << "kept without its sign";
-    EXPECT_EQ(w.Atostogaujancio_indeksas_l, 0);
+    EXPECT_EQ(entry_values(w).Atostogaujantys[0][1].to_long(), jonas);
+    EXPECT_EQ(entry_values(w).Atostogaujantys[1][0].to_long(), stored);
+    EXPECT_EQ(entry_values(w).Atostogaujantys[1][5].to_long(), 5) << "kept without its sign";
+    EXPECT_EQ(entry_values(w).Atostogaujancio_indeksas_l, 0);
     EXPECT_EQ(w.t_Data_nuo(4).Text(), "2024-03-01");
     EXPECT_EQ(w.t_Data_iki(4).Text(), "2024-03-10");
     EXPECT_EQ(w.z_Atostogaujantis.Caption(), "Vadybininkė Jonas Jonaitis");
@@ -93,10 +94,10 @@ TEST_F(VacationerTable, TheManualBoxChangesTheSignOfTheRowOnViewOnly) {
     vacationers(w, {{"Ona Onaitė", ona}, {"Jonas Jonaitis", jonas}});
     row(w, 0, 0, ona, "2024-02-01", "2024-02-05", 5, 3, false);
     row(w, 1, 0, jonas, "2024-03-01", "2024-03-10", 10, 6, false);
-    w.Atostogaujancio_eilute_l = w.Atostogu_duomenu_rodymas(1, true);
+    entry_values(w).Atostogaujancio_eilute_l = w.Atostogu_duomenu_rodymas(1, true);
     w.v_Rankines_dienos.Value(ui::vbChecked);  // as the user's tick
-    EXPECT_TRUE(w.Atostogaujantys[1][7].to_bool());
-    EXPECT_FALSE(w.Atostogaujantys[0][7].to_bool());
+    EXPECT_TRUE(entry_values(w).Atostogaujantys[1][7].to_bool());
+    EXPECT_FALSE(entry_values(w).Atostogaujantys[0][7].to_bool());
 }
 
 TEST_F(VacationerTable, AFreedLineIsReusedByANewRowAndDeletedWhenNoneTakesIt) {
@@ -112,7 +113,7 @@ TEST_F(VacationerTable, AFreedLineIsReusedByANewRowAndDeletedWhenNoneTakesIt) {
     row(w, 1, stored, -1, "", "", 0, 0, false);  // Jonas taken off too, nobody new
     ASSERT_TRUE(w.Atostogaujanciu_irasymas(order));
     EXPECT_EQ(lines(), 0);
-    EXPECT_EQ(w.Atostogaujantys[1][0].to_long(), 0);
+    EXPECT_EQ(entry_values(w).Atostogaujantys[1][0].to_long(), 0);
 }
 
 TEST_F(VacationerTable, AnOrderWithoutLinesCountsEmptyAndShowsNothing) {
@@ -124,7 +125,7 @@ TEST_F(VacationerTable, AnOrderWithoutLinesCountsEmptyAndShowsNothing) {
     EXPECT_EQ(w.t_Data_nuo(4).Text(), "2024-01-01");
     EXPECT_EQ(w.Atostogu_duomenu_ikelimas(order, true), "0");
     EXPECT_EQ(w.t_Data_nuo(4).Text(), "");
-    EXPECT_EQ(w.Atostogaujancio_indeksas_l, -1);
+    EXPECT_EQ(entry_values(w).Atostogaujancio_indeksas_l, -1);
 }
 
 TEST_F(VacationerTable, DatesStoredWithAnotherSeparatorAreShownWithTheSystemOne) {
@@ -142,26 +143,26 @@ TEST_F(VacationerTable, DatesStoredWithAnotherSeparatorAreShownWithTheSystemOne)
 TEST_F(VacationerTable, RowLookup) {
     frm_reg_Registras& w = order_on_view();
     vacationers(w, {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}});
-    w.Atostogaujantys[0][1] = 0;
-    w.Atostogaujantys[1][1] = -1;
-    w.Atostogaujantys[2][1] = 7;
-    w.Atostogaujantys[3][1] = 9;
-    EXPECT_EQ(w.Numeris_masyve(9), 3);
-    EXPECT_EQ(w.Numeris_masyve(5), -1);
-    EXPECT_EQ(w.Numeris_masyve(5, true), 2) << "the first vacationer";
-    EXPECT_EQ(w.Numeris_masyve(-1, false, true), 1) << "the first free row";
-    w.Atostogaujantys[1][1] = 3;
-    EXPECT_EQ(w.Numeris_masyve(-1, false, true), -1);
+    entry_values(w).Atostogaujantys[0][1] = 0;
+    entry_values(w).Atostogaujantys[1][1] = -1;
+    entry_values(w).Atostogaujantys[2][1] = 7;
+    entry_values(w).Atostogaujantys[3][1] = 9;
+    EXPECT_EQ(entry_values(w).Numeris_masyve(9), 3);
+    EXPECT_EQ(entry_values(w).Numeris_masyve(5), -1);
+    EXPECT_EQ(entry_values(w).Numeris_masyve(5, true), 2) << "the first vacationer";
+    EXPECT_EQ(entry_values(w).Numeris_masyve(-1, false, true), 1) << "the first free row";
+    entry_values(w).Atostogaujantys[1][1] = 3;
+    EXPECT_EQ(entry_values(w).Numeris_masyve(-1, false, true), -1);
 }
 
 TEST_F(VacationerTable, TheEmptyTableHasARowPerEmployeeAfterRowZero) {
     frm_reg_Registras& w = order_on_view();
     w.Atostogu_lenteles_paruosimas();
-    EXPECT_EQ(w.Darbuotoju_kiekis_l, 3);
-    ASSERT_EQ(w.Atostogaujantys.size(), 4u);
-    EXPECT_TRUE(w.Atostogaujantys[0][1].is_empty());
-    EXPECT_EQ(w.Atostogaujantys[3][1].to_long(), petras);
-    EXPECT_EQ(w.Atostogaujancio_indeksas_l, -1);
+    EXPECT_EQ(entry_values(w).Darbuotoju_kiekis_l, 3);
+    ASSERT_EQ(entry_values(w).Atostogaujantys.size(), 4u);
+    EXPECT_TRUE(entry_values(w).Atostogaujantys[0][1].is_empty());
+    EXPECT_EQ(entry_values(w).Atostogaujantys[3][1].to_long(), petras);
+    EXPECT_EQ(entry_values(w).Atostogaujancio_indeksas_l, -1);
 }
 
 struct DateCheck : VacationerTable {
@@ -174,7 +175,7 @@ struct DateCheck : VacationerTable {
         w.t_Data_nuo(0).Text("2024-01-10");
         vacationers(w, {{"Jonas Jonaitis", jonas}});
         row(w, 0, 0, jonas, "2024-02-01", "2024-02-05", days, working, by_hand);
-        w.Atostogaujantys[0][2] = std::string(request);
+        entry_values(w).Atostogaujantys[0][2] = std::string(request);
         return w;
     }
     std::string last_box() { return user.boxes().empty() ? "" : user.boxes().back().request.text; }
@@ -203,7 +204,7 @@ TEST_F(DateCheck, AnInvalidDateIsReported) {
 
 TEST_F(DateCheck, WrongCalendarDaysAskToBeMendedAndNoStopsTheSave) {
     frm_reg_Registras& w = checked_order(2, "2024-01-05", 10, 3);
-    ASSERT_FALSE(w.Teigiamas_skaicius_tekstu(10).empty()) << "the day count in words";
+    ASSERT_FALSE(entry_values(w).Teigiamas_skaicius_tekstu(10).empty()) << "the day count in words";
     user.answer(ui::Answer::No);
     EXPECT_FALSE(w.Atostogu_datu_patikra());
     ASSERT_EQ(user.boxes().size(), 2u) << last_box();
@@ -248,7 +249,7 @@ TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo
     frm_reg_Registras& w = open();
     switch_to(4);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
-    ASSERT_EQ(w.Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
+    ASSERT_EQ(entry_values(w).Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
 
     ASSERT_TRUE(user.click(w.v_Nauja));
     const std::int32_t reserved = registration_values().mRezervuotas_ID;

@@ -8,6 +8,7 @@
 #include "data/register_entries.h"
 #include "platform/ui/scenario.h"
 #include "registration_fixture.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -171,11 +172,11 @@ TEST_F(RegistrationWindow, TheYearComboListsTheRegistersYearsUpToThisOne) {
     EXPECT_EQ(w.b_Metai.ListIndex(), 2);
     EXPECT_EQ(w.Pasirinkti_metai_t, "2024");
     // The first choice is listed by the register switch, not by the combo.
-    EXPECT_EQ(w.Eiluciu_kiekis_l, 3);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 3);
 
     ASSERT_TRUE(user.choose(w.b_Metai, 0));
     EXPECT_EQ(w.Pasirinkti_metai_t, "2019");
-    EXPECT_EQ(w.Eiluciu_kiekis_l, 1);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 1);
     ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
     EXPECT_EQ(w.lv_Sarasas.ListItems()(1).Text(), "2019-03-01");
     w.lv_Sarasas.ListItems().Clear();
@@ -187,7 +188,7 @@ TEST_F(RegistrationWindow, TheYearComboListsTheRegistersYearsUpToThisOne) {
     ASSERT_TRUE(user.choose(w.b_Metai, 1));
     EXPECT_EQ(w.Pasirinkti_metai_t, "2021");
     EXPECT_FALSE(relisted());
-    EXPECT_EQ(w.Eiluciu_kiekis_l, 1);
+    EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 1);
 }
 
 TEST_F(RegistrationWindow, YearsAndBuildYearsAreNotTyped) {
@@ -369,7 +370,7 @@ TEST_F(RegistrationWindow, ClosingGivesBackTheNumberHeldForANewRecord) {
     r.mRezervuotas_ID = Registro_rezervacija(0, r.mSaraso_ID, 1, module_values().mImones_ID, "004", false);
     ASSERT_GT(r.mRezervuotas_ID, 0);
     ASSERT_EQ(sql("SELECT COUNT(*) FROM entries WHERE id = $1", {r.mRezervuotas_ID}).to_long(), 1);
-    w.Naujas_irasas_tf = true;
+    record_values(w).Naujas_irasas_tf = true;
 
     user.answer(ui::Answer::No);  // the close asks first: the record is dropped
     ASSERT_TRUE(user.close(w));
@@ -384,8 +385,8 @@ TEST_F(RegistrationWindow, CloseEndsTheVacationerViewOfKind4) {
     frm_reg_Registras& w = open();
     module_values().mAtidarytos_formos[1] = true;
     switch_to(4);
-    w.Asmenys_1 = {{"Ona", "1"}, {"Jonas", "2"}};
-    w.Pasirinktu_virsus_l = 1;
+    entry_values(w).Asmenys_1 = {{"Ona", "1"}, {"Jonas", "2"}};
+    entry_values(w).Pasirinktu_virsus_l = 1;
     w.v_Atostogaujantis.Value(ui::vbChecked);
     ASSERT_TRUE(registration_values().mAtostogaujanciu_perziura);
     w.m_Uzdaryti_Click();
@@ -425,10 +426,10 @@ TEST_F(RegistrationWindow, ClosingInFilterModeLeavesTheNextOpeningInViewMode) {
         EXPECT_TRUE(w.m_Redaguoti.Enabled());
         EXPECT_TRUE(w.f_Metai.Enabled());
         EXPECT_TRUE(w.v_Filtras.Enabled());
-        EXPECT_FALSE(w.Paieskos_rezultatas_tf);
+        EXPECT_FALSE(search_values(w).Paieskos_rezultatas_tf);
         // And the window works on: a new record can be started.
         ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
-        EXPECT_TRUE(w.Naujas_irasas_tf);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
         ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
     }
 }
@@ -440,14 +441,14 @@ TEST_F(RegistrationWindow, ClosingWhileEnteringLeavesTheNextOpeningInViewMode) {
     for (const bool editing : {false, true}) {
         SCOPED_TRACE(editing ? "edit mode" : "new mode");
         ASSERT_TRUE(user.click(editing ? static_cast<ui::Control&>(w.m_Redaguoti) : w.v_Nauja));
-        ASSERT_TRUE(w.Naujas_irasas_tf || w.Redagavimas_tf);
+        ASSERT_TRUE(record_values(w).Naujas_irasas_tf || record_values(w).Redagavimas_tf);
         user.answer(ui::Answer::No);
         ASSERT_TRUE(user.close(w));
         ASSERT_FALSE(w.Loaded());
 
         open();
-        EXPECT_FALSE(w.Naujas_irasas_tf);
-        EXPECT_FALSE(w.Redagavimas_tf);
+        EXPECT_FALSE(record_values(w).Naujas_irasas_tf);
+        EXPECT_FALSE(record_values(w).Redagavimas_tf);
         EXPECT_EQ(w.v_Nauja.Value(), ui::vbUnchecked);
         EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), year_rows);
         EXPECT_TRUE(w.v_Nauja.Enabled());
@@ -473,7 +474,7 @@ TEST_F(RegistrationWindow, ClosingATypedRecordAsksWhatBecomesOfIt) {
         const Case& c = cases[i];
         SCOPED_TRACE(i);
         frm_reg_Registras& w = open();
-        if (!w.Naujas_irasas_tf) ASSERT_TRUE(user.click(w.v_Nauja));
+        if (!record_values(w).Naujas_irasas_tf) ASSERT_TRUE(user.click(w.v_Nauja));
         const std::string title = "Dėl uždarymo " + std::to_string(i);
         ASSERT_TRUE(user.type(w.t_Antraste, title));
         const std::size_t boxes = user.boxes().size();

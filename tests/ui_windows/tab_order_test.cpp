@@ -10,6 +10,7 @@
 #include "on_the_qt_face.h"
 #include "platform/ui/input.h"
 #include "registration/kind_numbers.h"
+#include "support/window_values.h"
 
 namespace velmora {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(OnTheQtFace, TabReachesEveryInputOfTheModeInEveryKind) {
         ++walked;
         ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
         ASSERT_TRUE(user.click(w.m_Redaguoti));
-        ASSERT_TRUE(w.Redagavimas_tf);
+        ASSERT_TRUE(record_values(w).Redagavimas_tf);
         std::set<const ui::Control*> before;
         for (ui::Control* c : w.tab_order())
             if (ui::input::tab_reaches(*c)) before.insert(c);

@@ -21,9 +21,9 @@ namespace {}  // namespace
 bool frm_reg_Registras::Priedu_patikra(bool Pirmas_kartas_tf, bool Privarstinis_atsaukimas_tf) {
     bool result = true;
     Priedu_lenteles_derinimas();
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(Priedu_lentele.size()); ++i) {
-        if (leading_number(Priedu_lentele[static_cast<std::size_t>(i)].Busena) != 3) continue;
-        Priedo_eilute& row = Priedu_lentele[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(document_values.Priedu_lentele.size()); ++i) {
+        if (leading_number(document_values.Priedu_lentele[static_cast<std::size_t>(i)].Busena) != 3) continue;
+        Priedo_eilute& row = document_values.Priedu_lentele[static_cast<std::size_t>(i)];
         if (Privarstinis_atsaukimas_tf) {
             row.Busena = "0";
             continue;
@@ -38,8 +38,8 @@ bool frm_reg_Registras::Priedu_patikra(bool Pirmas_kartas_tf, bool Privarstinis_
                 row.Modifikacija = laikas;
                 row.Busena = "1";
                 if (!Priedo_registravimas(i, false)) {
-                    Priedu_lentele[static_cast<std::size_t>(i)].Busena = "3";
-                    Priedu_lentele[static_cast<std::size_t>(i)].Modifikacija = ankstesnis;
+                    document_values.Priedu_lentele[static_cast<std::size_t>(i)].Busena = "3";
+                    document_values.Priedu_lentele[static_cast<std::size_t>(i)].Modifikacija = ankstesnis;
                     result = false;
                 }
                 break;
@@ -50,7 +50,7 @@ bool frm_reg_Registras::Priedu_patikra(bool Pirmas_kartas_tf, bool Privarstinis_
                     Pirmas_kartas_tf = false;
                 }
                 result = false;
-                Priverstinis_naikinimas_tf = false;
+                document_values.Priverstinis_naikinimas_tf = false;
                 break;
             default: {
                 const bool drop =
@@ -60,18 +60,18 @@ bool frm_reg_Registras::Priedu_patikra(bool Pirmas_kartas_tf, bool Privarstinis_
                     row.Busena = "0";
                     break;
                 }
-                const std::size_t before = Priedu_lentele.size();
-                Priverstinis_naikinimas_tf = true;
+                const std::size_t before = document_values.Priedu_lentele.size();
+                document_values.Priverstinis_naikinimas_tf = true;
                 row.Busena = "4";
                 m_Panaikinti_faila_Click();
-                Priverstinis_naikinimas_tf = false;
+                document_values.Priverstinis_naikinimas_tf = false;
                 // The row behind moved into place i.
-                if (Priedu_lentele.size() < before) --i;
+                if (document_values.Priedu_lentele.size() < before) --i;
                 break;
             }
         }
     }
-    Priverstinis_naikinimas_tf = false;
+    document_values.Priverstinis_naikinimas_tf = false;
     return result;
 }
 

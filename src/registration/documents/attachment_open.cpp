@@ -45,14 +45,14 @@ void frm_reg_Registras::f_Failas_DblClick() {
     }
     try {
         if (b_Failo_vardas.ListCount() == 0) return;
-        if (!Naujas_irasas_tf && !Redagavimas_tf && !r.mFiltras) {
+        if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf && !r.mFiltras) {
             ui::MsgBox(Pranesimas(kPerziuros_rezimas));
             return;
         }
-        Prisegto_failo_vardas_t = b_Failo_vardas.Text();
+        document_values.Prisegto_failo_vardas_t = b_Failo_vardas.Text();
         const std::int32_t eilute = Pasirinkto_priedo_eilute();
-        if (Prisegto_failo_vardas_t.empty() || eilute < 0) return;
-        Priedo_eilute& row = Priedu_lentele[static_cast<std::size_t>(eilute)];
+        if (document_values.Prisegto_failo_vardas_t.empty() || eilute < 0) return;
+        Priedo_eilute& row = document_values.Priedu_lentele[static_cast<std::size_t>(eilute)];
         if (row.Busena == "3") {
             ui::MsgBox(Pranesimas(kJau_atidarytas));
             return;

@@ -49,7 +49,7 @@ void frm_reg_Registras::Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l) 
     // cannot be read, nothing is removed.
     std::vector<std::string> vardijami;
     bool zinomi = true;
-    for (const Priedo_eilute& r : Priedu_lentele) {
+    for (const Priedo_eilute& r : document_values.Priedu_lentele) {
         if (r.Kelias.empty()) continue;
         std::string vardas;
         run_step("Priedu_tvarkymas_po_irasymo: name",
@@ -58,21 +58,21 @@ void frm_reg_Registras::Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l) 
         vardijami.push_back(vardas);
     }
     std::vector<std::string> salinami;
-    for (const std::string& vardas : Neissaugoti_failai)
+    for (const std::string& vardas : document_values.Neissaugoti_failai)
         if (!holds(vardijami, vardas) && !holds(salinami, vardas)) salinami.push_back(vardas);
-    for (const auto& [irasas, vardas] : Pakeisti_failai)
+    for (const auto& [irasas, vardas] : document_values.Pakeisti_failai)
         if (irasas == Registro_ID_l && !holds(vardijami, vardas) && !holds(salinami, vardas))
             salinami.push_back(vardas);
-    Neissaugoti_failai.clear();
-    Pakeisti_failai.clear();
+    document_values.Neissaugoti_failai.clear();
+    document_values.Pakeisti_failai.clear();
     if (zinomi) Serverio_failu_salinimas(salinami);
 }
 
 void frm_reg_Registras::Neissaugotu_priedu_salinimas() {
     std::vector<std::string> salinami;
-    salinami.swap(Neissaugoti_failai);
+    salinami.swap(document_values.Neissaugoti_failai);
     // The record still names the copies an unsaved edit replaced.
-    Pakeisti_failai.clear();
+    document_values.Pakeisti_failai.clear();
     Serverio_failu_salinimas(salinami);
 }
 

@@ -42,7 +42,7 @@ std::int32_t list_id(const std::string& text) {
 }
 
 bool column_ok(std::int32_t c) {
-    return c >= 0 && c < frm_reg_Registras::kSaraso_stulpeliai;
+    return c >= 0 && c < registration::Listing_values::kSaraso_stulpeliai;
 }
 
 }  // namespace
@@ -52,15 +52,15 @@ void frm_reg_Registras::Priedu_lenteles_derinimas() {
     // (the list is emptied by the field clearing): they are dropped, so that
     // no command and no save sees them.
     const auto items = static_cast<std::size_t>(std::max(b_Failo_vardas.ListCount(), 0));
-    if (Priedu_lentele.size() > items) Priedu_lentele.resize(items);
-    if (Priedu_lentele.empty()) Priedu_lentele.assign(1, Priedo_eilute{});
+    if (document_values.Priedu_lentele.size() > items) document_values.Priedu_lentele.resize(items);
+    if (document_values.Priedu_lentele.empty()) document_values.Priedu_lentele.assign(1, Priedo_eilute{});
 }
 
 std::int32_t frm_reg_Registras::Pasirinkto_priedo_eilute() {
     Priedu_lenteles_derinimas();
     const int row = b_Failo_vardas.ListIndex();
     if (row < 0 || row >= b_Failo_vardas.ListCount() ||
-        static_cast<std::size_t>(row) >= Priedu_lentele.size())
+        static_cast<std::size_t>(row) >= document_values.Priedu_lentele.size())
         return -1;
     return row;
 }
@@ -76,12 +76,12 @@ void frm_reg_Registras::Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l,
                                                  std::int32_t Eilute_l) {
     const std::int32_t keliai = Vardu_stulpelis_l + 1;
     if (!column_ok(keliai) || !column_ok(ID_stulpelis_l)) return;
-    if (Eilute_l == -1) Eilute_l = Darbine_eilute_l;
+    if (Eilute_l == -1) Eilute_l = listing_values.Darbine_eilute_l;
     if (Eilute_l < 0) return;
     Priedu_lenteles_derinimas();
 
     std::string P, I;
-    for (const Priedo_eilute& r : Priedu_lentele) {
+    for (const Priedo_eilute& r : document_values.Priedu_lentele) {
         if (r.Kelias.empty()) continue;
         if (!P.empty()) {
             P += kKeliu_skirtukas;
@@ -91,11 +91,11 @@ void frm_reg_Registras::Priedu_irasymas_i_sarasa(std::int32_t Vardu_stulpelis_l,
         I += r.FTP_ID;
     }
     const auto row = static_cast<std::size_t>(Eilute_l);
-    if (Saraso_eilutes.size() <= row) Saraso_eilutes.resize(row + 1);
-    Saraso_eilutes[row].cell(static_cast<std::size_t>(keliai)) = Variant(P);
-    Saraso_eilutes[row].cell(static_cast<std::size_t>(ID_stulpelis_l)) = Variant(I);
-    Irasomos_reiksmes[static_cast<std::size_t>(keliai)] = Variant(P);
-    Irasomos_reiksmes[static_cast<std::size_t>(ID_stulpelis_l)] = Variant(I);
+    if (listing_values.Saraso_eilutes.size() <= row) listing_values.Saraso_eilutes.resize(row + 1);
+    listing_values.Saraso_eilutes[row].cell(static_cast<std::size_t>(keliai)) = Variant(P);
+    listing_values.Saraso_eilutes[row].cell(static_cast<std::size_t>(ID_stulpelis_l)) = Variant(I);
+    record_values.Irasomos_reiksmes[static_cast<std::size_t>(keliai)] = Variant(P);
+    record_values.Irasomos_reiksmes[static_cast<std::size_t>(ID_stulpelis_l)] = Variant(I);
 }
 
 std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis,
@@ -104,8 +104,8 @@ std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t Vardu_stul
     const std::int32_t keliai_c = Vardu_stulpelis + 1;
     std::string keliai, ids;
     if (column_ok(keliai_c) && column_ok(ID_stulpelis) && Eilute_l >= 0 &&
-        static_cast<std::size_t>(Eilute_l) < Saraso_eilutes.size()) {
-        const Saraso_eilute& row = Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
+        static_cast<std::size_t>(Eilute_l) < listing_values.Saraso_eilutes.size()) {
+        const Saraso_eilute& row = listing_values.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
         keliai = value_to_text(row[static_cast<std::size_t>(keliai_c)]);
         ids = value_to_text(row[static_cast<std::size_t>(ID_stulpelis)]);
     }
@@ -145,19 +145,19 @@ std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t Vardu_stul
     if (Tik_tekstas_tf) return tekstas;
 
     // Kept rows only, in order, so that item i of the file list is row i.
-    Priedu_rodymas_tf = true;
+    document_values.Priedu_rodymas_tf = true;
     run_step("Priedu_ikelimas_is_saraso: files", [&] {
         b_Failo_vardas.Clear();
         for (const Priedo_eilute& r : rows) b_Failo_vardas.AddItem(r.Vardas);
     });
-    Priedu_lentele = rows.empty() ? std::vector<Priedo_eilute>(1) : rows;
-    Be_priedu_tf = rows.empty();
+    document_values.Priedu_lentele = rows.empty() ? std::vector<Priedo_eilute>(1) : rows;
+    document_values.Be_priedu_tf = rows.empty();
     if (!rows.empty()) {
         run_step("Priedu_ikelimas_is_saraso: first", [&] { b_Failo_vardas.ListIndex(0); });
-        Dokumento_tipo_parinkimas(leading_number(Priedu_lentele[0].Tipo_ID));
+        Dokumento_tipo_parinkimas(leading_number(document_values.Priedu_lentele[0].Tipo_ID));
     }
-    Priedu_rodymas_tf = false;
-    Priedu_mygtuku_busena(Naujas_irasas_tf || Redagavimas_tf);
+    document_values.Priedu_rodymas_tf = false;
+    Priedu_mygtuku_busena(record_values.Naujas_irasas_tf || record_values.Redagavimas_tf);
     return "";
 }
 

@@ -55,26 +55,28 @@ bool Prisijungimas_prie_FTP(ftp::Client& FTP) {
 }
 
 bool frm_reg_Registras::Priedo_registravimas(std::int32_t Eilute_l, bool Be_populiarumo_tf) {
-    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= Priedu_lentele.size()) return false;
-    if (Priedu_lentele[static_cast<std::size_t>(Eilute_l)].Vardas.empty()) return false;
+    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= document_values.Priedu_lentele.size())
+        return false;
+    if (document_values.Priedu_lentele[static_cast<std::size_t>(Eilute_l)].Vardas.empty()) return false;
     const auto& r = registration_values();
-    const std::int32_t tipas = leading_number(Priedu_lentele[static_cast<std::size_t>(Eilute_l)].Tipo_ID);
+    const std::int32_t tipas =
+        leading_number(document_values.Priedu_lentele[static_cast<std::size_t>(Eilute_l)].Tipo_ID);
     if (!Be_populiarumo_tf && tipas > 0)
         run_step("Priedo_registravimas: popularity",
                  [&] { Importo_populiarinimas(kDokumentu_tipai, tipas); });
-    const std::int32_t irasas = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
+    const std::int32_t irasas = record_values.Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
 
-    if (Priedu_lentele[static_cast<std::size_t>(Eilute_l)].Busena == "1") {
+    if (document_values.Priedu_lentele[static_cast<std::size_t>(Eilute_l)].Busena == "1") {
         const std::int32_t id = Naujo_priedo_siuntimas(Eilute_l, irasas);
         if (id <= 0) return false;
-        Priedo_eilute& row = Priedu_lentele[static_cast<std::size_t>(Eilute_l)];
+        Priedo_eilute& row = document_values.Priedu_lentele[static_cast<std::size_t>(Eilute_l)];
         row.FTP_ID = std::to_string(id);
         row.Busena = "0";
         return true;
     }
     // Registered again (a new type): the stored file as the database knows
     // it. A registration that fails keeps the row's earlier one.
-    Priedo_eilute& row = Priedu_lentele[static_cast<std::size_t>(Eilute_l)];
+    Priedo_eilute& row = document_values.Priedu_lentele[static_cast<std::size_t>(Eilute_l)];
     std::int32_t id = 0;
     run_step("Priedo_registravimas: again", [&] {
         const std::string vardas = FTP_vardas_pagal_ID(leading_number(row.FTP_ID), false);
@@ -88,8 +90,8 @@ bool frm_reg_Registras::Priedo_registravimas(std::int32_t Eilute_l, bool Be_popu
 }
 
 std::int32_t frm_reg_Registras::Naujo_priedo_siuntimas(std::int32_t Eilute_l, std::int32_t Registro_ID_l) {
-    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= Priedu_lentele.size()) return 0;
-    Priedo_eilute& row = Priedu_lentele[static_cast<std::size_t>(Eilute_l)];
+    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= document_values.Priedu_lentele.size()) return 0;
+    Priedo_eilute& row = document_values.Priedu_lentele[static_cast<std::size_t>(Eilute_l)];
     if (row.Vardas.empty()) return 0;
     auto& r = registration_values();
     r.mFTP_failo_vardas = stored_name(row.Vardas, random_number());
@@ -98,7 +100,7 @@ std::int32_t frm_reg_Registras::Naujo_priedo_siuntimas(std::int32_t Eilute_l, st
     // Registered only once the server holds the file.
     if (!Failo_siuntimas_FTP(kelias, vardas)) return 0;
     // The entry's own until a save names it.
-    Neissaugoti_failai.push_back(vardas);
+    document_values.Neissaugoti_failai.push_back(vardas);
     const std::string ankstesnis = row.FTP_vardas;
     r.mFTP_failo_vardas = vardas;
     row.FTP_vardas = vardas;
@@ -107,7 +109,8 @@ std::int32_t frm_reg_Registras::Naujo_priedo_siuntimas(std::int32_t Eilute_l, st
         id = Failo_registracija_CRM(vardas, Registro_ID_l, leading_number(row.Tipo_ID), row.Vardas, 0);
     });
     // An edited copy stored again replaces the row's earlier file.
-    if (id > 0 && !ankstesnis.empty()) Pakeisti_failai.emplace_back(Registro_ID_l, ankstesnis);
+    if (id > 0 && !ankstesnis.empty())
+        document_values.Pakeisti_failai.emplace_back(Registro_ID_l, ankstesnis);
     return id;
 }
 

@@ -58,20 +58,20 @@ std::string frm_reg_Registras::Katalogo_pavadinimas_pagal_ID(std::int32_t ID_l) 
 // once. A file that could not be stored is not listed: the record would name
 // a file the server lacks.
 void frm_reg_Registras::m_Prisegti_faila_Click() {
-    Pasirinktas_kelias_t.clear();
+    document_values.Pasirinktas_kelias_t.clear();
     run_step("m_Prisegti_faila: dialog", [&] {
-        d_Failas.InitDir(Prisegimo_katalogas_t);
+        d_Failas.InitDir(document_values.Prisegimo_katalogas_t);
         d_Failas.Filter(Failu_filtras());
         d_Failas.FileName("");
         d_Failas.ShowOpen();
-        Pasirinktas_kelias_t = d_Failas.FileName();
+        document_values.Pasirinktas_kelias_t = d_Failas.FileName();
     });
-    if (Pasirinktas_kelias_t.empty()) return;
+    if (document_values.Pasirinktas_kelias_t.empty()) return;
 
     Priedu_lenteles_derinimas();
     if (b_Failo_vardas.ListCount() > 0)
-        for (const Priedo_eilute& r : Priedu_lentele)
-            if (!r.Kelias.empty() && r.Kelias == Pasirinktas_kelias_t) {
+        for (const Priedo_eilute& r : document_values.Priedu_lentele)
+            if (!r.Kelias.empty() && r.Kelias == document_values.Pasirinktas_kelias_t) {
                 Klaidos_pranesimas(kJau_prisegtas);
                 return;
             }
@@ -81,30 +81,30 @@ void frm_reg_Registras::m_Prisegti_faila_Click() {
     }
     // Opening an attachment hands it to the desktop, which would run a
     // program: such a file is never stored for others to open.
-    if (runs_as_program(last_component(Pasirinktas_kelias_t))) {
-        ui::MsgBox(std::string(kPrograma) + " (" + last_component(Pasirinktas_kelias_t) + ")",
+    if (runs_as_program(last_component(document_values.Pasirinktas_kelias_t))) {
+        ui::MsgBox(std::string(kPrograma) + " (" + last_component(document_values.Pasirinktas_kelias_t) + ")",
                    ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
-    Prisegto_failo_vardas_t = last_component(Pasirinktas_kelias_t);
+    document_values.Prisegto_failo_vardas_t = last_component(document_values.Pasirinktas_kelias_t);
 
     // The type: the one selected, else the list's first, so that choosing the
     // new row below finds it and registers nothing a second time.
     Priedo_eilute row;
-    row.Vardas = Prisegto_failo_vardas_t;
-    row.Kelias = Pasirinktas_kelias_t;
+    row.Vardas = document_values.Prisegto_failo_vardas_t;
+    row.Kelias = document_values.Pasirinktas_kelias_t;
     row.Busena = "1";
     run_step("m_Prisegti_faila: type", [&] {
         int t = b_Dokumento_tipas.ListIndex();
         if (t < 0 && b_Dokumento_tipas.ListCount() > 0) t = 0;
         if (t >= 0) row.Tipo_ID = std::to_string(b_Dokumento_tipas.ItemData(t));
     });
-    if (b_Failo_vardas.ListCount() == 0) Priedu_lentele.clear();
-    Priedu_lentele.push_back(row);
-    const auto eilute = static_cast<std::int32_t>(Priedu_lentele.size() - 1);
+    if (b_Failo_vardas.ListCount() == 0) document_values.Priedu_lentele.clear();
+    document_values.Priedu_lentele.push_back(row);
+    const auto eilute = static_cast<std::int32_t>(document_values.Priedu_lentele.size() - 1);
 
     if (!Priedo_registravimas(eilute, false)) {
-        Priedu_lentele.pop_back();
+        document_values.Priedu_lentele.pop_back();
         Priedu_lenteles_derinimas();
         return;
     }
@@ -112,13 +112,13 @@ void frm_reg_Registras::m_Prisegti_faila_Click() {
         b_Failo_vardas.AddItem(row.Vardas);
         b_Failo_vardas.ListIndex(b_Failo_vardas.NewIndex());
     });
-    Be_priedu_tf = false;
+    document_values.Be_priedu_tf = false;
     Priedu_mygtuku_busena(true);
     Failo_remelio_antraste();
 }
 
 bool frm_reg_Registras::Priedo_naikinimo_patvirtinimas() {
-    if (Priverstinis_naikinimas_tf) return true;
+    if (document_values.Priverstinis_naikinimas_tf) return true;
     return ui::MsgBox(Pranesimas(kAr_panaikinti), ui::Buttons::YesNo, ui::Icon::Question,
                       Pranesimas(kPriedo_naikinimas), 2) == ui::Answer::Yes;
 }
@@ -129,20 +129,20 @@ bool frm_reg_Registras::Priedo_naikinimo_patvirtinimas() {
 // before saving) takes the first row in state "4", whatever is selected.
 void frm_reg_Registras::m_Panaikinti_faila_Click() {
     const std::int32_t pasirinkta = Pasirinkto_priedo_eilute();
-    if (pasirinkta < 0 && !Priverstinis_naikinimas_tf) return;
+    if (pasirinkta < 0 && !document_values.Priverstinis_naikinimas_tf) return;
     if (!Priedo_naikinimo_patvirtinimas()) return;
 
     std::int32_t eilute = pasirinkta;
-    if (Priverstinis_naikinimas_tf) {
+    if (document_values.Priverstinis_naikinimas_tf) {
         eilute = -1;
-        for (std::size_t i = 0; i < Priedu_lentele.size() && eilute < 0; ++i)
-            if (Priedu_lentele[i].Busena == "4") eilute = static_cast<std::int32_t>(i);
+        for (std::size_t i = 0; i < document_values.Priedu_lentele.size() && eilute < 0; ++i)
+            if (document_values.Priedu_lentele[i].Busena == "4") eilute = static_cast<std::int32_t>(i);
         if (eilute < 0) return;
     }
-    if (Priedu_lentele.size() > 1)
-        Priedu_lentele.erase(Priedu_lentele.begin() + eilute);
+    if (document_values.Priedu_lentele.size() > 1)
+        document_values.Priedu_lentele.erase(document_values.Priedu_lentele.begin() + eilute);
     else
-        Priedu_lentele[0] = Priedo_eilute{};
+        document_values.Priedu_lentele[0] = Priedo_eilute{};
 
     run_step("m_Panaikinti_faila: list", [&] {
         if (eilute < b_Failo_vardas.ListCount()) b_Failo_vardas.RemoveItem(eilute);
@@ -153,7 +153,7 @@ void frm_reg_Registras::m_Panaikinti_faila_Click() {
             b_Failo_vardas.Text("");
         }
     });
-    Be_priedu_tf = b_Failo_vardas.ListCount() == 0;
+    document_values.Be_priedu_tf = b_Failo_vardas.ListCount() == 0;
     Priedu_mygtuku_busena(true);
     Failo_remelio_antraste();
 }
@@ -161,10 +161,10 @@ void frm_reg_Registras::m_Panaikinti_faila_Click() {
 // Choosing a file shows its document type; a type that is not among the
 // types gives the row the first one and registers it again.
 void frm_reg_Registras::b_Failo_vardas_Click() {
-    if (Priedu_rodymas_tf || b_Failo_vardas.Text().empty()) return;
+    if (document_values.Priedu_rodymas_tf || b_Failo_vardas.Text().empty()) return;
     const std::int32_t eilute = Pasirinkto_priedo_eilute();
     if (eilute < 0) return;
-    Priedo_eilute& r = Priedu_lentele[static_cast<std::size_t>(eilute)];
+    Priedo_eilute& r = document_values.Priedu_lentele[static_cast<std::size_t>(eilute)];
     if (Dokumento_tipo_parinkimas(leading_number(r.Tipo_ID))) return;
     run_step("b_Failo_vardas: first type", [&] {
         if (b_Dokumento_tipas.ListCount() > 0) {
@@ -172,25 +172,25 @@ void frm_reg_Registras::b_Failo_vardas_Click() {
                 b_Dokumento_tipas_Click();
             else
                 b_Dokumento_tipas.ListIndex(0);
-            Priedu_lentele[static_cast<std::size_t>(eilute)].Tipo_ID =
+            document_values.Priedu_lentele[static_cast<std::size_t>(eilute)].Tipo_ID =
                 std::to_string(b_Dokumento_tipas.ItemData(0));
         } else {
-            Priedu_lentele[static_cast<std::size_t>(eilute)].Tipo_ID.clear();
+            document_values.Priedu_lentele[static_cast<std::size_t>(eilute)].Tipo_ID.clear();
         }
     });
-    Priedu_lentele[static_cast<std::size_t>(eilute)].Busena = "2";
+    document_values.Priedu_lentele[static_cast<std::size_t>(eilute)].Busena = "2";
     run_step("b_Failo_vardas: hide types", [&] { b_Dokumento_tipas.Visible(false); });
 }
 
 // A new type is registered for the file at once.
 void frm_reg_Registras::b_Dokumento_tipas_Click() {
-    if (module_values().mBlokuoti_ivykius || Priedu_rodymas_tf) return;
+    if (module_values().mBlokuoti_ivykius || document_values.Priedu_rodymas_tf) return;
     const std::int32_t eilute = Pasirinkto_priedo_eilute();
     if (eilute < 0) return;
     const int t = b_Dokumento_tipas.ListIndex();
     if (t < 0) return;
     const std::int32_t tipas = b_Dokumento_tipas.ItemData(t);
-    Priedo_eilute& r = Priedu_lentele[static_cast<std::size_t>(eilute)];
+    Priedo_eilute& r = document_values.Priedu_lentele[static_cast<std::size_t>(eilute)];
     if (!r.Tipo_ID.empty() && leading_number(r.Tipo_ID) == tipas) return;
     r.Tipo_ID = std::to_string(tipas);
     Priedo_registravimas(eilute, true);

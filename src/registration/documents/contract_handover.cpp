@@ -20,10 +20,10 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
     for (Variant& v : laukai) v = Variant();
     if (!DS_sablonas_tf) {
         run_step("DS_issamiau: disable", [&] { Enabled(false); });
-        c.mDS_redaguojama = Redagavimas_tf;
+        c.mDS_redaguojama = record_values.Redagavimas_tf;
         c.mDS_grizimas = false;
-        c.mDS_naujas_irasas = Naujas_irasas_tf;
-        c.mDS_irasas = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
+        c.mDS_naujas_irasas = record_values.Naujas_irasas_tf;
+        c.mDS_irasas = record_values.Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
     }
     run_step("DS_issamiau: ID", [&] { laukai[0] = leading_number(t_DS_ID.Text()); });
     run_step("DS_issamiau: employee", [&] {

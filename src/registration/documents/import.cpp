@@ -53,12 +53,12 @@ namespace import {
 
 Row_view row_view(frm_reg_Registras& w) {
     return {
-        .Irasomos_reiksmes = w.Irasomos_reiksmes,
+        .Irasomos_reiksmes = w.record_values.Irasomos_reiksmes,
         .Saraso_ID_l = w.Saraso_ID_l,
         .b_Darbuotojas = w.b_Darbuotojas,
         .b_Atostogu_rusis = w.b_Atostogu_rusis,
-        .Atostogaujantys = w.Atostogaujantys,
-        .Atostogaujanciu_virsus_l = w.Atostogaujanciu_virsus_l,
+        .Atostogaujantys = w.entry_values.Atostogaujantys,
+        .Atostogaujanciu_virsus_l = w.entry_values.Atostogaujanciu_virsus_l,
         .ID_pagal_vardus =
             [&w](ui::ComboBox& combo, const std::string& names, std::int32_t mode, bool swap, bool initials) {
                 return w.ID_pagal_vardus(combo, names, mode, swap, initials);
@@ -69,7 +69,8 @@ Row_view row_view(frm_reg_Registras& w) {
                                      std::int32_t column) { return w.Importo_datos_klaida(row, column); },
         .Meniu_uzpildymas = [&w](std::int32_t kind, std::int32_t list,
                                  std::int32_t group) { w.Meniu_uzpildymas(kind, list, group); },
-        .Teigiamas_skaicius_tekstu = [&w](std::int32_t n) { return w.Teigiamas_skaicius_tekstu(n); },
+        .Teigiamas_skaicius_tekstu =
+            [&w](std::int32_t n) { return w.entry_values.Teigiamas_skaicius_tekstu(n); },
     };
 }
 
@@ -139,18 +140,19 @@ std::string reason(const RowOutcome& o) {
 
 // Vacationers the clerk agreed to add join the staff with the row's write,
 // so that a row refused or a run undone adds nobody; the order then names them.
-bool add_new_vacationers(frm_reg_Registras& w, const ReadRow& row) {
+bool add_new_vacationers(registration::Entry_values& entry_values, registration::Record_values& record_values,
+                         const ReadRow& row) {
     for (const import::NewVacationer& v : row.new_vacationers) {
         const std::int32_t id = Atostogaujancio_darbuotojo_irasymas(v.surname, v.first_name, v.position,
                                                                     module_values().mImones_ID);
         if (id <= 0) return false;
-        w.Atostogaujantys[static_cast<std::size_t>(v.line)][0] = id;
+        entry_values.Atostogaujantys[static_cast<std::size_t>(v.line)][0] = id;
     }
     if (row.new_vacationers.empty()) return true;
     std::string ids;
-    for (const auto& line : w.Atostogaujantys)
+    for (const auto& line : entry_values.Atostogaujantys)
         ids += (ids.empty() ? "" : ", ") + std::to_string(whole_number_of(line[0]));
-    w.Irasomos_reiksmes[4] = ids;
+    record_values.Irasomos_reiksmes[4] = ids;
     return true;
 }
 
@@ -158,7 +160,9 @@ bool add_new_vacationers(frm_reg_Registras& w, const ReadRow& row) {
 // is held already: by an entry an earlier row wrote or matched (the workbook
 // repeats the number), by the row's own document (the row is registered), or
 // by another document.
-RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int32_t>& this_run) {
+RowOutcome write_row(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                     registration::Record_values& record_values, const ReadRow& row,
+                     std::set<std::int32_t>& this_run) {
     const auto found = w.Irasomo_numerio_irasai();
     const std::string& number = found.Numeris_t;
     const auto& holders = found.Irasai;
@@ -177,10 +181,10 @@ RowOutcome write_row(frm_reg_Registras& w, const ReadRow& row, std::set<std::int
         out.outcome = Outcome::Other;
     } else if (!holders.empty()) {
         out.outcome = Outcome::Taken;
-    } else if (!add_new_vacationers(w, row)) {
+    } else if (!add_new_vacationers(entry_values, record_values, row)) {
         out.outcome = Outcome::Failed;
     } else {
-        w.Naujas_irasas_tf = true;
+        record_values.Naujas_irasas_tf = true;
         const std::int32_t id = w.Irasoma(true);
         if (id > 0) this_run.insert(id);
         out.outcome = id > 0 ? Outcome::Stored : Outcome::Failed;
@@ -324,8 +328,9 @@ std::string unreadable_reason(const import::UnreadableCell& cell) {
 
 // The steps every way out of a run passes once the workbook is chosen.
 // `written`: the rows the run came to write; none when it wrote nothing.
-void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet, bool ran_through,
-                const std::optional<Written>& written) {
+void end_import(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                registration::Record_values& record_values, std::optional<import::ImportSheet>& sheet,
+                bool ran_through, const std::optional<Written>& written) {
     auto& m = module_values();
     auto& r = registration_values();
     if (written)
@@ -333,7 +338,7 @@ void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet,
                    ran_through && none_refused(written->outcomes) && !any_ahead(written->outcomes)
                        ? ui::Icon::Information
                        : ui::Icon::Exclamation);
-    w.Naujas_irasas_tf = false;
+    record_values.Naujas_irasas_tf = false;
     run_step("import: progress", [&] { w.pr_Progress.Visible(false); });
     m.mBlokuoti_ivykius = false;
     sheet.reset();
@@ -341,7 +346,7 @@ void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet,
     // Employees the import registered join the window's employee data
     // before the register is listed again, so that its rows name them.
     run_step("import: employees", [&] {
-        w.Administratorius_tf = w.Darbuotoju_duomenu_skaitymas("administracija");
+        entry_values.Administratorius_tf = w.Darbuotoju_duomenu_skaitymas("administracija");
         w.Darbuotoju_grupes_uzpildymas();
         for (auto& rows : r.mPopuliarumai) rows.assign(1, 0);
     });
@@ -352,13 +357,14 @@ void end_import(frm_reg_Registras& w, std::optional<import::ImportSheet>& sheet,
 }
 
 // The window emptied and locked for the run.
-void start_run(frm_reg_Registras& w) {
+void start_run(frm_reg_Registras& w, registration::Record_values& record_values,
+               registration::Document_values& document_values) {
     run_step("import: list", [&] { w.lv_Sarasas.ListItems().Clear(); });
     w.Puslapiavimo_paruosimas(false);
     w.Laukeliu_isvalymas();
     w.Enabled(false);
-    w.Naujas_irasas_tf = true;
-    w.Importo_vardai.assign(1, {});
+    record_values.Naujas_irasas_tf = true;
+    document_values.Importo_vardai.assign(1, {});
 }
 
 void show_progress(frm_reg_Registras& w, int rows) {
@@ -376,16 +382,18 @@ void show_progress(frm_reg_Registras& w, int rows) {
 // it when it rewrites it (the workbook's form is kept to name the row).
 // A row is refused for the first cell it could not read, else for the reason
 // its reading gave, else for a number of another register.
-ReadRow read_row(frm_reg_Registras& w, const import::Layout& layout, import::RowContext& row) {
+ReadRow read_row(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                 registration::Record_values& record_values, const import::Layout& layout,
+                 import::RowContext& row) {
     const int first_row = row.sheet.row(row.r);
     row.number_flag = 0;
     row.refusal.clear();
     row.new_vacationers.clear();
-    w.Irasomos_reiksmes.fill(Variant{});
+    record_values.Irasomos_reiksmes.fill(Variant{});
     layout.read(row);
     if (const auto unreadable = row.sheet.take_unreadable(); !unreadable.empty())
         row.refusal = unreadable_reason(unreadable.front());
-    Variant& number = w.Irasomos_reiksmes[3];
+    Variant& number = record_values.Irasomos_reiksmes[3];
     std::string given = number.is_empty() || number.is_null() ? "" : import::clerk_number(number.to_string());
     if (given.empty()) {
         number = Variant{};
@@ -401,9 +409,9 @@ ReadRow read_row(frm_reg_Registras& w, const import::Layout& layout, import::Row
     }
     return {first_row,
             given,
-            w.Irasomos_reiksmes,
-            w.Atostogaujantys,
-            w.Atostogaujanciu_virsus_l,
+            record_values.Irasomos_reiksmes,
+            entry_values.Atostogaujantys,
+            entry_values.Atostogaujanciu_virsus_l,
             row.refusal,
             row.new_vacationers};
 }
@@ -416,7 +424,9 @@ struct ReadRows {
 // Every row is read first (its questions answered, its dates corrected); a
 // Cancel in the date prompt ends the reading, and the rows before it are
 // still written.
-ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::ImportSheet& sheet, int rows) {
+ReadRows read_rows(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                   registration::Record_values& record_values, const import::Layout& layout,
+                   import::ImportSheet& sheet, int rows) {
     ReadRows read;
     import::Row_view view = import::row_view(w);
     import::RowContext row{view, sheet, 0, rows, 0, {}, {}, {}, {}};
@@ -427,7 +437,7 @@ ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::I
     try {
         for (row.r = 0; row.r < rows; ++row.r) {
             row.next_row();
-            read.rows.push_back(read_row(w, layout, row));
+            read.rows.push_back(read_row(w, entry_values, record_values, layout, row));
         }
     } catch (const import::Cancelled&) {
         read.cancelled = true;
@@ -441,7 +451,9 @@ ReadRows read_rows(frm_reg_Registras& w, const import::Layout& layout, import::I
 // a row's check and its write; it is named an import, so that a clerk whose
 // save waits for it is told an import is running, and by whom.
 // `clear_year`: the year whose documents go first, 0 for none.
-Written write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read, std::int32_t clear_year) {
+Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                   registration::Record_values& record_values, const std::vector<ReadRow>& read,
+                   std::int32_t clear_year) {
     auto& m = module_values();
     Written written;
     std::vector<RowOutcome>& outcomes = written.outcomes;
@@ -454,10 +466,10 @@ Written write_rows(frm_reg_Registras& w, const std::vector<ReadRow>& read, std::
             outcomes.push_back({one.sheet_row, one.number, Outcome::Refused, one.refusal});
             continue;
         }
-        w.Irasomos_reiksmes = one.values;
-        w.Atostogaujantys = one.vacationers;
-        w.Atostogaujanciu_virsus_l = one.vacationers_top;
-        outcomes.push_back(together.intact() ? write_row(w, one, this_run)
+        record_values.Irasomos_reiksmes = one.values;
+        entry_values.Atostogaujantys = one.vacationers;
+        entry_values.Atostogaujanciu_virsus_l = one.vacationers_top;
+        outcomes.push_back(together.intact() ? write_row(w, entry_values, record_values, one, this_run)
                                              : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
         outcomes.back().ahead = outcomes.back().outcome == Outcome::Stored && dated_ahead(one.values[2]);
     }
@@ -488,33 +500,34 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     // From here every way out passes end_import. The user picks the sheet
     // and start cell and saves; the file is read again.
     if (ui::MsgBox(kPasirinkite_lapa, ui::Buttons::OkCancel) != ui::Answer::Ok) {
-        end_import(*this, sheet, false, std::nullopt);
+        end_import(*this, entry_values, record_values, sheet, false, std::nullopt);
         return;
     }
     try {
         sheet.emplace(file);
     } catch (const std::exception& e) {
         log::warning("m_Importas_is_xls_Click: " + std::string(e.what()));
-        end_import(*this, sheet, false, std::nullopt);
+        end_import(*this, entry_values, record_values, sheet, false, std::nullopt);
         return;
     }
 
-    start_run(*this);
+    start_run(*this, record_values, document_values);
     const int rows = sheet->count_rows(layout->key_offset);
     if (rows == 0) {
-        end_import(*this, sheet, true, Written{});
+        end_import(*this, entry_values, record_values, sheet, true, Written{});
         return;
     }
     show_progress(*this, rows);
 
     ReadRows read;
     try {
-        read = read_rows(*this, *layout, *sheet, rows);
+        read = read_rows(*this, entry_values, record_values, *layout, *sheet, rows);
     } catch (...) {
-        end_import(*this, sheet, false, std::nullopt);
+        end_import(*this, entry_values, record_values, sheet, false, std::nullopt);
         throw;
     }
-    end_import(*this, sheet, !read.cancelled, write_rows(*this, read.rows, *clear ? year : 0));
+    end_import(*this, entry_values, record_values, sheet, !read.cancelled,
+               write_rows(*this, entry_values, record_values, read.rows, *clear ? year : 0));
 }
 
 }  // namespace velmora

@@ -79,13 +79,15 @@ std::string surname_first_form(const std::string& lower_as_written) {
 
 // The ID of one name: from the run's cache, else the first person whose text
 // fits the name and whom the user confirms; "" when none.
-std::string name_id(frm_reg_Registras& w, const Zmones& people, const std::string& as_written,
-                    std::int32_t mode, bool swap, bool initials_on) {
+std::string name_id(frm_reg_Registras& w, registration::Document_values& document_values,
+                    const Zmones& people, const std::string& as_written, std::int32_t mode, bool swap,
+                    bool initials_on) {
     const std::string name = swap ? text::trim(Vardo_pavardes_sukeitimas(as_written)) : as_written;
     if (name.empty()) return "";
     const std::string lower = text::lower(name);
-    for (std::size_t i = 1; i < w.Importo_vardai.size(); ++i)
-        if (text::lower(w.Importo_vardai[i][0]) == lower) return w.Importo_vardai[i][1];
+    for (std::size_t i = 1; i < document_values.Importo_vardai.size(); ++i)
+        if (text::lower(document_values.Importo_vardai[i][0]) == lower)
+            return document_values.Importo_vardai[i][1];
 
     const bool initial = initials_on && (written_with_initial(as_written) || written_with_initial(name));
     const std::string surname_first = surname_first_form(text::lower(single_blanks(as_written)));
@@ -125,8 +127,8 @@ std::string frm_reg_Registras::ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const s
         people.emplace_back(Sarasas_ob.List(item), Sarasas_ob.ItemData(item));
     std::string result;
     for (const auto& part : text::split(Vardai_t, ",")) {
-        const std::string id =
-            name_id(*this, people, text::trim(part), Sablono_rezimas_l, Sukeisti_tf, Inicialai_tf);
+        const std::string id = name_id(*this, document_values, people, text::trim(part), Sablono_rezimas_l,
+                                       Sukeisti_tf, Inicialai_tf);
         if (!id.empty()) result += (result.empty() ? "" : ", ") + id;
     }
     return result;
@@ -136,7 +138,7 @@ std::int32_t frm_reg_Registras::Darbuotojo_ID_pagal_varda(const std::string& Var
     // Everyone the company employs or employed, each once, present ones first.
     Zmones people;
     std::set<std::int32_t> listed;
-    for (const auto& row : Darbuotoju_duomenys) {
+    for (const auto& row : entry_values.Darbuotoju_duomenys) {
         const std::int32_t id = whole_number_of(row[0]);
         if (id > 0 && listed.insert(id).second) people.emplace_back(value_to_text(row[1]), id);
     }
@@ -145,7 +147,7 @@ std::int32_t frm_reg_Registras::Darbuotojo_ID_pagal_varda(const std::string& Var
     if (as_written.empty()) return 0;
     for (const auto& [item_text, id] : people)
         if (text::equal_nocase(single_blanks(item_text), as_written)) return id;
-    return leading_number(name_id(*this, people, as_written, 2, true, true));
+    return leading_number(name_id(*this, document_values, people, as_written, 2, true, true));
 }
 
 bool frm_reg_Registras::Vardu_identiskumas(const std::string& Vardas1_t, const std::string& Vardas2_t,
@@ -153,7 +155,7 @@ bool frm_reg_Registras::Vardu_identiskumas(const std::string& Vardas1_t, const s
     const std::string question = Vardas1_t + "\n" + Pranesimas(kTas_pats_is_saraso) + "\n" + Vardas2_t + "?";
     if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::None, std::string(), 2) != ui::Answer::Yes)
         return false;
-    Importo_vardai.push_back({Vardas1_t, std::to_string(ID_l)});
+    document_values.Importo_vardai.push_back({Vardas1_t, std::to_string(ID_l)});
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::import {
@@ -461,8 +462,7 @@ std::string normalised_number(const std::string& number) {
     const bool numeric =
         !main.empty() && main.size() <= 9 && main.find_first_not_of("0123456789") == std::string::npos;
     if (numeric) {
-        main = std::to_string(std::stoi(main));
-        if (main.size() < 3) main.insert(0, 3 - main.size(), '0');
+        main = registration::three_digits(std::stoll(main));
     }
     std::string out = main;
     if (head.size() > 1) out += "/" + head[1];

@@ -142,13 +142,13 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
 
     // Column c of the selected listing row as text; "" outside the buffer.
     const auto column = [&](int c) -> std::string {
-        if (row < 0 || static_cast<std::size_t>(row) >= Saraso_eilutes.size()) return "";
-        return value_to_text(Saraso_eilutes[row][c]);
+        if (row < 0 || static_cast<std::size_t>(row) >= listing_values.Saraso_eilutes.size()) return "";
+        return value_to_text(listing_values.Saraso_eilutes[row][c]);
     };
     const auto names = [&](int c, std::int32_t part, std::int32_t name_row) {
         Vardai_pagal_ID(b_Darbuotojas(0), column(c), "", false, false, part, name_row, false);
-        Asmenys_1 = Pasirinkimas;
-        return Vardu_tekstas_ribotas(false, true, 27);
+        entry_values.Asmenys_1 = entry_values.Pasirinkimas;
+        return entry_values.Vardu_tekstas_ribotas(false, true, 27);
     };
     const auto value_of = [&](const ElementRule& rule) -> std::string {
         switch (rule.source) {
@@ -164,7 +164,7 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
                 return names(rule.column, -1, 0);
             case Source::Holders:
                 Vardai_pagal_ID(b_Darbuotojas(0), column(rule.column), column(12), true, true, -1, 0, false);
-                return Vardu_tekstas(false, true);
+                return entry_values.Vardu_tekstas(false, true);
             case Source::PositiveNumber:
                 return leading_number(column(rule.column)) > 0 ? column(rule.column) : "";
             case Source::Vacationers:
@@ -176,7 +176,7 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
             case Source::RequestDate:
                 return t_Data(4).Text();
             case Source::ChosenTop:
-                return std::to_string(Pasirinktu_virsus_l);
+                return std::to_string(entry_values.Pasirinktu_virsus_l);
             case Source::VacationType:
                 return std::to_string(b_Atostogu_rusis.ListIndex());
             case Source::ValidUntil:

@@ -128,14 +128,14 @@ bool save_and_show(office::Document& document, std::string_view template_file, b
 
 // The template's keys replaced by the template values, the progress bar
 // counting the replacements.
-void fill_keys(frm_reg_Registras& w, office::Document& document, const TemplateChoice& choice,
-               bool Del_antraste_sablone_tf) {
+void fill_keys(frm_reg_Registras& w, registration::Entry_values& entry_values, office::Document& document,
+               const TemplateChoice& choice, bool Del_antraste_sablone_tf) {
     auto& values = registration_values().mSablono_reiksmes;
     const std::int32_t kind = module_values().mRegistro_tipas;
     w.pr_Progress.Min(0);
     w.pr_Progress.Value(0);
-    w.pr_Progress.Max(kind == registration::kAtostogu_isakymai && w.Pasirinktu_virsus_l > 0
-                          ? choice.steps + kLangeliu_zingsniai * (w.Pasirinktu_virsus_l + 1)
+    w.pr_Progress.Max(kind == registration::kAtostogu_isakymai && entry_values.Pasirinktu_virsus_l > 0
+                          ? choice.steps + kLangeliu_zingsniai * (entry_values.Pasirinktu_virsus_l + 1)
                           : choice.steps + 1);
     w.pr_Progress.Visible(true);
     // The bar is hidden again however the replacement ends.
@@ -189,7 +189,7 @@ bool frm_reg_Registras::Sablono_uzpildymas(std::int32_t, bool Matomumas_tf, cons
     Enabled(false);
     std::optional<office::Document> document = opened_template(*path);
     if (!document) return false;
-    fill_keys(*this, *document, choice, Del_antraste_sablone_tf);
+    fill_keys(*this, entry_values, *document, choice, Del_antraste_sablone_tf);
     return save_and_show(*document, choice.file, Matomumas_tf);
 }
 
@@ -221,13 +221,13 @@ void frm_reg_Registras::Lenteles_uzpildymas(office::Document* Dokumentas_owd,
             if (i < 0 || static_cast<std::size_t>(i) >= people.size()) return std::string();
             return name ? people[i].Vardas : people[i].ID;
         };
-        for (std::int32_t i = 0; i <= Pasirinktu_virsus_l; ++i) {
-            const std::int32_t id = leading_number(text_of(Asmenys_1, i, false));
+        for (std::int32_t i = 0; i <= entry_values.Pasirinktu_virsus_l; ++i) {
+            const std::int32_t id = leading_number(text_of(entry_values.Asmenys_1, i, false));
             const std::array<Variant, 11>* line = nullptr;
-            for (std::int32_t r = 0; r <= Atostogaujanciu_virsus_l && !line; ++r)
-                if (static_cast<std::size_t>(r) < Atostogaujantys.size() &&
-                    value_to_long(Atostogaujantys[r][1]) == id)
-                    line = &Atostogaujantys[r];
+            for (std::int32_t r = 0; r <= entry_values.Atostogaujanciu_virsus_l && !line; ++r)
+                if (static_cast<std::size_t>(r) < entry_values.Atostogaujantys.size() &&
+                    value_to_long(entry_values.Atostogaujantys[r][1]) == id)
+                    line = &entry_values.Atostogaujantys[r];
             // A person without a vacationer line gets empty date cells: the
             // keys of the key row must not stay in the document.
             const auto date = [&](std::size_t column) {
@@ -235,8 +235,9 @@ void frm_reg_Registras::Lenteles_uzpildymas(office::Document* Dokumentas_owd,
             };
             const std::string cells[kAsmens_langeliai] = {
                 std::to_string(i + 1) + ".",
-                text_of(Atostogaujanciu_pareigos, i, true) + " " + text_of(Asmenys_1, i, true), date(2),
-                date(3), date(4)};
+                text_of(entry_values.Atostogaujanciu_pareigos, i, true) + " " +
+                    text_of(entry_values.Asmenys_1, i, true),
+                date(2), date(3), date(4)};
             for (std::size_t k = 0; k < kAsmens_langeliai; ++k) {
                 if (k < columns.size() && columns[k] > 0)
                     Langelio_pildymas(Dokumentas_owd, static_cast<std::int16_t>(table), key_row + i,
@@ -244,7 +245,7 @@ void frm_reg_Registras::Lenteles_uzpildymas(office::Document* Dokumentas_owd,
                                       -1, -1);
                 step();
             }
-            if (i < Pasirinktu_virsus_l &&
+            if (i < entry_values.Pasirinktu_virsus_l &&
                 !Eilutes_pridejimas(Dokumentas_owd, static_cast<std::int16_t>(table), -1))
                 return;
         }

@@ -48,29 +48,30 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
     int heading = a->heading_for(kind);
     if (recipient) {
         list = v_Darbuotojas.Value() > 0 ? registration::kDarbuotojai : kImoniu_gavejai;
-        heading = Gavejas_yra_darbuotojas_tf ? kDarbuotoju_antraste : kImoniu_antraste;
+        heading = entry_values.Gavejas_yra_darbuotojas_tf ? kDarbuotoju_antraste : kImoniu_antraste;
     }
     r.mPogrupis = list;
     if ((a->click_filter && r.mFiltras) || (a->click_vacation && r.mAtostogaujanciu_perziura))
         return tooltip();
 
-    if (recipient) Asmenu_parinkimas_tf = false;
+    if (recipient) entry_values.Asmenu_parinkimas_tf = false;
     Isklotines_aktyvavimas(Laukelis, false, std::to_string(heading));
     run_step("Click", [&] {
         if (recipient) {
-            if (Gavejas_yra_darbuotojas_tf) {
-                Asmens_vieta_l = 1;
-                Grupiu_nustatymas_tf = true;
-                const std::int32_t group = kind >= 0 && kind <= 100 ? Grupiu_atmintis[1][kind] : 0;
+            if (entry_values.Gavejas_yra_darbuotojas_tf) {
+                entry_values.Asmens_vieta_l = 1;
+                entry_values.Grupiu_nustatymas_tf = true;
+                const std::int32_t group =
+                    kind >= 0 && kind <= 100 ? entry_values.Grupiu_atmintis[1][kind] : 0;
                 if (group >= 0 && group < b_Darbuotoju_grupe.ListCount()) b_Darbuotoju_grupe.ListIndex(group);
-                Grupiu_nustatymas_tf = false;
+                entry_values.Grupiu_nustatymas_tf = false;
                 b_Darbuotoju_grupe.Enabled(true);
             } else {
                 b_Darbuotoju_grupe.Enabled(false);
             }
             lv_Isklotine.Checkboxes(false);
         } else if (Laukelis.Name() == "b_Pastabos") {
-            Asmens_vieta_l = 1;
+            entry_values.Asmens_vieta_l = 1;
             b_Darbuotoju_grupe.Enabled(registration::kind_row(kind).notes_by_group);
         }
     });
@@ -135,7 +136,7 @@ void frm_reg_Registras::Pagalbinio_lauko_LostFocus(ui::ComboBox& Laukelis) {
     // A name typed while the recipient is an employee is no company: it is
     // not registered among the companies, and is chosen only when it names an
     // employee.
-    if (is_recipient(Laukelis) && Gavejas_yra_darbuotojas_tf) {
+    if (is_recipient(Laukelis) && entry_values.Gavejas_yra_darbuotojas_tf) {
         r.mPogrupis = registration::kDarbuotojai;
         if (Laukelis.Text().empty()) return;
         run_step("LostFocus: employee",

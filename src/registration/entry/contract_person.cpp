@@ -43,11 +43,11 @@ bool same_person(const Asmuo& a, const Asmuo& b) {
 }  // namespace
 
 void frm_reg_Registras::Sutarties_kodu_asmuo() {
-    Kodu_asmuo = named_employee(*this);
+    entry_values.Kodu_asmuo = named_employee(*this);
 }
 
 void frm_reg_Registras::Sutarties_kodu_pradzia() {
-    Kodu_atmintis.clear();
+    entry_values.Kodu_atmintis.clear();
     Sutarties_kodu_asmuo();
 }
 
@@ -57,27 +57,28 @@ void frm_reg_Registras::Sutarties_darbuotojo_keitimas(int Index) {
     const auto& m = module_values();
     if (Index != 2 || m.mBlokuoti_ivykius || registration_values().mFiltras) return;
     if (registration::kind_row(m.mRegistro_tipas).employee != registration::EmployeeField::Contract) return;
-    if (!Naujas_irasas_tf && !Redagavimas_tf) return;
+    if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf) return;
     const Asmuo now = named_employee(*this);
-    if (now.Vardas.empty() || same_person(now, Kodu_asmuo)) return;
+    if (now.Vardas.empty() || same_person(now, entry_values.Kodu_asmuo)) return;
     // The first person a new record names keeps what the clerk typed for him:
     // only another person's code is replaced.
-    if (Kodu_asmuo.Vardas.empty()) {
-        Kodu_asmuo = now;
+    if (entry_values.Kodu_asmuo.Vardas.empty()) {
+        entry_values.Kodu_asmuo = now;
         return;
     }
     // The record's own person (or another named before) picked back gets what
     // the fields held for him: the stored values the clerk never touched.
     // The store holds no person's social-insurance number: a new person's is
     // typed in.
-    Kodu_atmintis[person_key(Kodu_asmuo)] = {t_AK_GD.Text(), t_Sodra.Text()};
-    const auto held = Kodu_atmintis.find(person_key(now));
-    const std::string code =
-        held != Kodu_atmintis.end() ? held->second[0] : DS_darbuotojo_kodas(leading_number(now.ID));
-    const std::string insurance = held != Kodu_atmintis.end() ? held->second[1] : std::string();
+    entry_values.Kodu_atmintis[person_key(entry_values.Kodu_asmuo)] = {t_AK_GD.Text(), t_Sodra.Text()};
+    const auto held = entry_values.Kodu_atmintis.find(person_key(now));
+    const std::string code = held != entry_values.Kodu_atmintis.end()
+                                 ? held->second[0]
+                                 : DS_darbuotojo_kodas(leading_number(now.ID));
+    const std::string insurance = held != entry_values.Kodu_atmintis.end() ? held->second[1] : std::string();
     run_step("Sutarties_darbuotojo_keitimas: code", [&] { t_AK_GD.Text(code); });
     run_step("Sutarties_darbuotojo_keitimas: insurance", [&] { t_Sodra.Text(insurance); });
-    Kodu_asmuo = now;
+    entry_values.Kodu_asmuo = now;
 }
 
 }  // namespace velmora

@@ -34,26 +34,26 @@ void frm_reg_Registras::b_Darbuotojas_Click(int Index) {
     // In view mode the side list stays the registers' list, so that a row
     // picked there switches the register (the field takes the focus after
     // "Baigti" too).
-    const bool entering = Naujas_irasas_tf || Redagavimas_tf || r.mFiltras;
+    const bool entering = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf || r.mFiltras;
     const bool works =
         (field == registration::EmployeeField::Typed || (contract && combo.ListIndex() >= 0)) &&
         !r.mRegistro_keitimas && entering;
     if (works) {
-        Asmenu_parinkimas_tf = false;
+        entry_values.Asmenu_parinkimas_tf = false;
         r.mPogrupis = registration::kDarbuotojai;
-        Asmens_vieta_l = Index;
+        entry_values.Asmens_vieta_l = Index;
         r.mAktyvus_laukas = combo_ref(combo);
         const int heading = contract ? kDarbuotoju_antraste : kPirmas_asmuo + Index;
         Isklotines_uzpildymas(heading);
         // With nobody chosen the activation fills the list again: under the same heading.
         Isklotines_aktyvavimas(combo, false, std::to_string(heading));
         run_step("b_Darbuotojas_Click: group", [&] {
-            if (Grupiu_nustatymas_tf) {
+            if (entry_values.Grupiu_nustatymas_tf) {
                 const bool remembered = Index >= 0 && Index <= 50 && kind >= 0 && kind <= 100;
-                const std::int32_t group = remembered ? Grupiu_atmintis[Index][kind] : 0;
+                const std::int32_t group = remembered ? entry_values.Grupiu_atmintis[Index][kind] : 0;
                 if (group >= 0 && group < b_Darbuotoju_grupe.ListCount()) b_Darbuotoju_grupe.ListIndex(group);
                 b_Darbuotoju_grupe.Enabled(true);
-                Grupiu_nustatymas_tf = false;
+                entry_values.Grupiu_nustatymas_tf = false;
             }
             lv_Isklotine.Checkboxes(false);
         });
@@ -77,19 +77,21 @@ void frm_reg_Registras::b_Darbuotojas_KeyPress(int, int& KeyAscii) {
 void frm_reg_Registras::v_Darbuotojas_Click() {
     auto& r = registration_values();
     r.mAktyvus_laukas = combo_ref(b_Ini);
-    Gavejas_yra_darbuotojas_tf = v_Darbuotojas.Value() > 0;
+    entry_values.Gavejas_yra_darbuotojas_tf = v_Darbuotojas.Value() > 0;
     run_step("v_Darbuotojas_Click", [&] {
-        if (Gavejas_yra_darbuotojas_tf)
+        if (entry_values.Gavejas_yra_darbuotojas_tf)
             Pagalbiniu_saraso_uzpildymas(b_Imone(8), registration::kDarbuotojai, 0, true, false);
         else
             Pagalbiniu_saraso_uzpildymas(b_Imone(8), kImoniu_gavejai, Saraso_ID_l, true, false);
-        b_Darbuotoju_grupe.Enabled(Gavejas_yra_darbuotojas_tf);
+        b_Darbuotoju_grupe.Enabled(entry_values.Gavejas_yra_darbuotojas_tf);
     });
     Pagalbinio_lauko_Click(b_Imone(8));
-    Isklotines_antrastes_nustatymas(Gavejas_yra_darbuotojas_tf ? kDarbuotoju_antraste : kImoniu_antraste);
+    Isklotines_antrastes_nustatymas(entry_values.Gavejas_yra_darbuotojas_tf ? kDarbuotoju_antraste
+                                                                            : kImoniu_antraste);
     // The filler falls back on the first item; a switched list has nobody chosen yet.
     run_step("v_Darbuotojas_Click: nobody", [&] {
-        const auto list = Gavejas_yra_darbuotojas_tf ? registration::kDarbuotojai : kImoniu_gavejai;
+        const auto list =
+            entry_values.Gavejas_yra_darbuotojas_tf ? registration::kDarbuotojai : kImoniu_gavejai;
         r.mPagalbines_ID[static_cast<std::size_t>(list)] = 0;
         const bool blocked = module_values().mBlokuoti_ivykius;
         module_values().mBlokuoti_ivykius = true;
@@ -111,31 +113,31 @@ void frm_reg_Registras::t_Gavejas_laisvai_LostFocus() {
     const std::string text = t_Gavejas_laisvai.Text();
     if (text.empty() || m.mBlokuoti_ivykius || r.mFiltras || r.mLaisvas_gavejas_pridetas) return;
     const std::string name = "[" + text + "]";
-    Asmenu_parinkimas_tf = true;
+    entry_values.Asmenu_parinkimas_tf = true;
     r.mPogrupis = registration::kDarbuotojai;
 
     ui::ComboBox& holders = b_Darbuotojas(0);
     bool known = false;
     for (int i = 0; i < holders.ListCount() && !known; ++i) known = holders.List(i) == name;  // case counts
     if (!known) {
-        --Laikinas_ID_l;
+        --entry_values.Laikinas_ID_l;
         holders.AddItem(name);
-        holders.ItemData(holders.NewIndex(), Laikinas_ID_l);
+        holders.ItemData(holders.NewIndex(), entry_values.Laikinas_ID_l);
 
-        Pasirinkimas = Asmenys_1;
-        if (Pasirinkimas.empty()) Pasirinkimas.emplace_back();
-        if (!Pasirinkimas.front().Vardas.empty()) Pasirinkimas.emplace_back();
-        Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
-        Pasirinkimas.back() = {name, std::to_string(Laikinas_ID_l)};
-        Asmenys_1 = Pasirinkimas;
+        entry_values.Pasirinkimas = entry_values.Asmenys_1;
+        if (entry_values.Pasirinkimas.empty()) entry_values.Pasirinkimas.emplace_back();
+        if (!entry_values.Pasirinkimas.front().Vardas.empty()) entry_values.Pasirinkimas.emplace_back();
+        entry_values.Pasirinktu_virsus_l = static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
+        entry_values.Pasirinkimas.back() = {name, std::to_string(entry_values.Laikinas_ID_l)};
+        entry_values.Asmenys_1 = entry_values.Pasirinkimas;
         Isklotines_aktyvavimas(holders, true, std::to_string(kDarbuotoju_antraste));
         Isklotines_pazymejimas();
     }
     run_step("t_Gavejas_laisvai_LostFocus: caption", [&] {
-        m_Igaliotas.Caption(Vardu_tekstas(false, false));
+        m_Igaliotas.Caption(entry_values.Vardu_tekstas(false, false));
         if (!r.mRegistro_keitimas) m_Igaliotas.BackColor(kAktyvus);
     });
-    Asmenu_parinkimas_tf = false;
+    entry_values.Asmenu_parinkimas_tf = false;
     r.mLaisvas_gavejas_pridetas = true;
 }
 

@@ -68,10 +68,11 @@ std::string registration::Entry_values::Buvusio_darbuotojo_vardas(std::int32_t D
 bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t) {
     auto& r = registration_values();
     const std::vector<Darbuotojo_eilute> former = former_employees();
-    Buve_darbuotojai.clear();
+    entry_values.Buve_darbuotojai.clear();
     for (const Darbuotojo_eilute& row : former)
-        Buve_darbuotojai.push_back({value_to_text(row[1]), std::to_string(whole_number_of(row[0]))});
-    Darbuotoju_duomenys.assign(1, {});
+        entry_values.Buve_darbuotojai.push_back(
+            {value_to_text(row[1]), std::to_string(whole_number_of(row[0]))});
+    entry_values.Darbuotoju_duomenys.assign(1, {});
     if (!Importo_skaitymas(kDarbuotoju_sarasas, Grupe_t)) return false;
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
     if (!rows || !rows->is_open() || rows->record_count() <= 0) {
@@ -81,14 +82,14 @@ bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t)
     bool members = false;
     run_step("Darbuotoju_duomenu_skaitymas", [&] {
         const auto count = static_cast<std::size_t>(rows->record_count());
-        Darbuotoju_duomenys.assign(count, {});
+        entry_values.Darbuotoju_duomenys.assign(count, {});
         r.mDarbuotoju_pareigos.assign(count, 0);
-        for (auto& states : Grupiu_busenos) states.clear();
+        for (auto& states : entry_values.Grupiu_busenos) states.clear();
         if (r.mPopuliarumai[0].size() < count)
             for (auto& by_row : r.mPopuliarumai) by_row.resize(count, 0);
         std::size_t at = 0;
         for (rows->move_first(); !rows->eof() && at < count; rows->move_next(), ++at) {
-            auto& row = Darbuotoju_duomenys[at];
+            auto& row = entry_values.Darbuotoju_duomenys[at];
             row[0] = Null_pakeitimas(0, rows->field(0));
             row[1] = Null_pakeitimas(1, rows->field(1));
             row[2] = Null_pakeitimas(0, rows->field(2));
@@ -100,7 +101,8 @@ bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t)
             r.mDarbuotoju_pareigos[at] = whole_number_of(row[3]);
         }
         // After the present ones, so that their rows keep the combos' places.
-        Darbuotoju_duomenys.insert(Darbuotoju_duomenys.end(), former.begin(), former.end());
+        entry_values.Darbuotoju_duomenys.insert(entry_values.Darbuotoju_duomenys.end(), former.begin(),
+                                                former.end());
     });
     rows->close();
     return members;
@@ -110,7 +112,7 @@ void frm_reg_Registras::Darbuotoju_grupes_uzpildymas() {
     run_step("Darbuotoju_grupes_uzpildymas", [&] {
         b_Darbuotoju_grupe.Clear();
         b_Darbuotoju_grupe.AddItem(Pranesimas(kVisi));
-        if (Administratorius_tf) b_Darbuotoju_grupe.AddItem(Pranesimas(kAdministracija));
+        if (entry_values.Administratorius_tf) b_Darbuotoju_grupe.AddItem(Pranesimas(kAdministracija));
     });
 }
 
@@ -122,11 +124,12 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
     auto& chosen_id = r.mPagalbines_ID[kDarbuotoju_sarasas];
     const std::string previous = r.mGrazintas_ID == 0 ? Sarasas_ob.Text() : std::string();
     std::int32_t group = 0;
-    if (Asmens_vieta_l >= 0 && Asmens_vieta_l <= 50 && m.mRegistro_tipas >= 0 && m.mRegistro_tipas <= 100)
-        group = Grupiu_atmintis[Asmens_vieta_l][m.mRegistro_tipas];
+    if (entry_values.Asmens_vieta_l >= 0 && entry_values.Asmens_vieta_l <= 50 && m.mRegistro_tipas >= 0 &&
+        m.mRegistro_tipas <= 100)
+        group = entry_values.Grupiu_atmintis[entry_values.Asmens_vieta_l][m.mRegistro_tipas];
     Sarasas_ob.Clear();
 
-    if (whole_number_of(Darbuotoju_duomenys.front()[0]) <= 0) {
+    if (whole_number_of(entry_values.Darbuotoju_duomenys.front()[0]) <= 0) {
         try {
             Sarasas_ob.Text("");
         } catch (const ui::Error&) {
@@ -136,10 +139,11 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
     } else {
         bool chosen = false;
         run_step("Darbuotoju_saraso_uzpildymas", [&] {
-            for (const auto& row : Darbuotoju_duomenys) {
+            for (const auto& row : entry_values.Darbuotoju_duomenys) {
                 const std::int32_t id = whole_number_of(row[0]);
                 if (!(group == 0 || (group == 1 && whole_number_of(row[5]) == 1))) continue;
-                if (!Buvusio_darbuotojo_vardas(id).empty()) continue;  // offered for no new choice
+                if (!entry_values.Buvusio_darbuotojo_vardas(id).empty())
+                    continue;  // offered for no new choice
                 const std::string name = value_to_text(row[1]);
                 Sarasas_ob.AddItem(name);
                 Sarasas_ob.ItemData(Sarasas_ob.NewIndex(), id);
@@ -183,22 +187,22 @@ void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool 
         });
     };
     const auto usual = [&](int slot) {
-        if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == slot)) fill(slot);
+        if (list_asked && (!Atnaujinti_isklotine_tf || entry_values.Asmens_vieta_l == slot)) fill(slot);
     };
 
     const registration::EmployeeField field = registration::kind_row(Tipas_l).employee;
     const auto recipient = [&] {
-        return Tipas_l == registration::kSiunciami_dokumentai && Gavejas_yra_darbuotojas_tf;
+        return Tipas_l == registration::kSiunciami_dokumentai && entry_values.Gavejas_yra_darbuotojas_tf;
     };
     if (field == registration::EmployeeField::Typed) {
         if (Pogrupis_l == kDarbuotoju_sarasas) {
-            fill(Asmens_vieta_l);
+            fill(entry_values.Asmens_vieta_l);
         } else if (Pogrupis_l == 0) {
             fill(0);
             fill(1);
         }
     } else if (field == registration::EmployeeField::Contract) {
-        if (list_asked && (!Atnaujinti_isklotine_tf || Asmens_vieta_l == 2)) {
+        if (list_asked && (!Atnaujinti_isklotine_tf || entry_values.Asmens_vieta_l == 2)) {
             fill(0);
             fill(2);
         }
@@ -211,14 +215,15 @@ void frm_reg_Registras::Darbuotoju_sarasu_uzpildymas(std::int32_t Tipas_l, bool 
     // The recipient flag counts in kind 8 only: it outlives a register switch.
     if (recipient())
         r.mAktyvus_laukas = combo_ref(b_Imone(8));
-    else if (b_Darbuotojas.exists(Asmens_vieta_l))
-        r.mAktyvus_laukas = combo_ref(b_Darbuotojas(Asmens_vieta_l));
+    else if (b_Darbuotojas.exists(entry_values.Asmens_vieta_l))
+        r.mAktyvus_laukas = combo_ref(b_Darbuotojas(entry_values.Asmens_vieta_l));
     Isklotines_uzpildymas(kDarbuotoju_antraste);
     m.mBlokuoti_ivykius = false;
 }
 
 void frm_reg_Registras::Darbuotoju_grupes_parinkimas() {
-    if (b_Darbuotoju_grupe.ListCount() > 0 && !Naujas_irasas_tf && !Redagavimas_tf)
+    if (b_Darbuotoju_grupe.ListCount() > 0 && !record_values.Naujas_irasas_tf &&
+        !record_values.Redagavimas_tf)
         run_step("Darbuotoju_grupes_parinkimas", [&] { b_Darbuotoju_grupe.ListIndex(0); });
 }
 

@@ -100,10 +100,13 @@ constexpr KindSlots kEmployee_slots[] = {
 };
 
 constexpr GroupCaption kCaptions[] = {
-    {1, "m_Rengejas(1)", 27, "m_Gavejas", 27},      {2, "m_Rengejas(2)", 27, "m_Pastabos", 60},
-    {3, "m_Rengejas(2)", 27, "m_Pastabos", 60},     {7, "m_Pastabos", 60, "m_Pastabos", 60},
-    {10, "m_Igaliotas", 27, "m_Igaliotas", 27},     {39, "m_Darbuotojas(39)", 27, "m_Darbuotojas(39)", 27},
-    {44, "m_Rengejas(2)", 27, "m_Rengejas(2)", 27},
+    {1, Entry_control::m_Rengejas_1, 27, Entry_control::m_Gavejas, 27},
+    {2, Entry_control::m_Rengejas_2, 27, Entry_control::m_Pastabos, 60},
+    {3, Entry_control::m_Rengejas_2, 27, Entry_control::m_Pastabos, 60},
+    {7, Entry_control::m_Pastabos, 60, Entry_control::m_Pastabos, 60},
+    {10, Entry_control::m_Igaliotas, 27, Entry_control::m_Igaliotas, 27},
+    {39, Entry_control::m_Darbuotojas_39, 27, Entry_control::m_Darbuotojas_39, 27},
+    {44, Entry_control::m_Rengejas_2, 27, Entry_control::m_Rengejas_2, 27},
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "registration/entry_controls.h"
+
 namespace velmora::registration {
 
 // A set of kinds; an empty set holds every kind.
@@ -88,9 +90,9 @@ std::span<const int> employee_slots(std::int32_t kind);
 // selection: one for person slot 0, another for the other slots.
 struct GroupCaption {
     std::int32_t kind;
-    const char* slot0;
+    Entry_control slot0;
     int slot0_limit;
-    const char* other;
+    Entry_control other;
     int other_limit;
 };
 const GroupCaption* group_caption(std::int32_t kind);

@@ -35,7 +35,7 @@ struct Group_change_view {
     ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
     ui::ControlArray<ui::ComboBox>& b_Imone;
     ui::CheckBox& v_Darbuotojas;
-    registration::Control_lookup control_by_key;
+    registration::Entry_controls controls;  // the picker buttons the captions name
     std::array<std::map<std::int32_t, std::int32_t>, 2>& Grupiu_busenos;
     Asmenu_lentele& Pasirinkimas;
     std::int32_t& Pasirinktu_virsus_l;
@@ -44,25 +44,25 @@ struct Group_change_view {
     std::function<std::string(bool, bool, std::int32_t)> Vardu_tekstas_ribotas;
 };
 
-Group_change_view group_change_view(frm_reg_Registras& w) {
+Group_change_view group_change_view(frm_reg_Registras& w, registration::Entry_values& entry_values) {
     return {
         .lv_Isklotine = w.lv_Isklotine,
         .b_Darbuotoju_grupe = w.b_Darbuotoju_grupe,
         .b_Darbuotojas = w.b_Darbuotojas,
         .b_Imone = w.b_Imone,
         .v_Darbuotojas = w.v_Darbuotojas,
-        .control_by_key = registration::control_lookup(w),
-        .Grupiu_busenos = w.Grupiu_busenos,
-        .Pasirinkimas = w.Pasirinkimas,
-        .Pasirinktu_virsus_l = w.Pasirinktu_virsus_l,
-        .Budu_parinkimas_tf = w.Budu_parinkimas_tf,
+        .controls = registration::entry_controls(w),
+        .Grupiu_busenos = entry_values.Grupiu_busenos,
+        .Pasirinkimas = entry_values.Pasirinkimas,
+        .Pasirinktu_virsus_l = entry_values.Pasirinktu_virsus_l,
+        .Budu_parinkimas_tf = entry_values.Budu_parinkimas_tf,
         .Darbuotoju_sarasu_uzpildymas =
             [&w](std::int32_t kind, bool side_list, std::int32_t group) {
                 w.Darbuotoju_sarasu_uzpildymas(kind, side_list, group);
             },
         .Vardu_tekstas_ribotas =
-            [&w](bool short_form, bool no_limit, std::int32_t limit) {
-                return w.Vardu_tekstas_ribotas(short_form, no_limit, limit);
+            [&entry_values](bool short_form, bool no_limit, std::int32_t limit) {
+                return entry_values.Vardu_tekstas_ribotas(short_form, no_limit, limit);
             },
     };
 }
@@ -161,15 +161,15 @@ void rebuild_selection(Group_change_view& w, bool cb) {
 // The picker's caption names the new choice; a refilled combo gets its text back.
 void caption_after_change(Group_change_view& w, std::int32_t kind, std::int32_t slot,
                           const std::string& kept) {
-    const auto caption = [&](const char* key, int limit) {
-        if (auto* button = dynamic_cast<ui::CommandButton*>(w.control_by_key(key)))
+    const auto caption = [&](registration::Entry_control which, int limit) {
+        if (auto* button = registration::control_as<ui::CommandButton>(w.controls, which))
             button->Caption(w.Vardu_tekstas_ribotas(false, false, limit));
     };
     run_step("b_Darbuotoju_grupe_Click: caption", [&] {
         if (kind == registration::kSiunciami_dokumentai) {
             if (w.Budu_parinkimas_tf) return;
             if (slot == 0 && w.v_Darbuotojas.Value() > 0)
-                caption("m_Darbuotojas(8)", kVardu_riba);
+                caption(registration::Entry_control::m_Darbuotojas_8, kVardu_riba);
             else if (!kept.empty())
                 Parinkti_pagal_teksta(w.b_Imone(8), kept, true, false, false);
         } else if (registration::kind_row(kind).employee == registration::EmployeeField::Typed) {
@@ -192,16 +192,16 @@ void caption_after_change(Group_change_view& w, std::int32_t kind, std::int32_t 
 // (free holders) keep theirs too.
 void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    const std::int32_t slot = Asmens_vieta_l;
+    const std::int32_t slot = entry_values.Asmens_vieta_l;
     const bool remembered = slot >= 0 && slot <= 50 && kind >= 0 && kind <= 100;
-    const std::int32_t g0 = remembered ? Grupiu_atmintis[slot][kind] : 0;
+    const std::int32_t g0 = remembered ? entry_values.Grupiu_atmintis[slot][kind] : 0;
     const std::int32_t g1 = b_Darbuotoju_grupe.ListIndex();
     if (g1 < 0 || g1 > 1 || g0 < 0 || g0 > 1) return;
     const bool cb = lv_Isklotine.Checkboxes();
-    Group_change_view view = group_change_view(*this);
+    Group_change_view view = group_change_view(*this, entry_values);
 
-    if (!keep_left_group(view, g0, g1, cb, g0 != g1 && !Grupiu_nustatymas_tf)) return;
-    if (remembered) Grupiu_atmintis[slot][kind] = g1;
+    if (!keep_left_group(view, g0, g1, cb, g0 != g1 && !entry_values.Grupiu_nustatymas_tf)) return;
+    if (remembered) entry_values.Grupiu_atmintis[slot][kind] = g1;
     const std::string kept = refill_group(view, kind, slot, cb);
 
     // The states carried over, and the working selection rebuilt from them,

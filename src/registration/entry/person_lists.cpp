@@ -111,22 +111,23 @@ std::optional<Asmuo> person_of(const registration::Entry_values& w, const ui::Co
 // Kind 10: the free holders from their names text, as "[name]" rows with
 // placeholder IDs, added to the combo when asked (its old ones taken out
 // first). True while row 0 is still the "tuscia" row.
-bool read_free_holders(frm_reg_Registras& w, ui::ComboBox& combo, const std::string& free_names, bool add) {
+bool read_free_holders(registration::Entry_values& entry_values, ui::ComboBox& combo,
+                       const std::string& free_names, bool add) {
     if (add)
         run_step("Vardai_pagal_ID: free names out", [&] {
             for (int i = combo.ListCount() - 1; i >= 0; --i)
                 if (combo.ItemData(i) < 1) combo.RemoveItem(i);
         });
     if (free_names.empty()) {
-        w.Laikinas_ID_l = 1;
+        entry_values.Laikinas_ID_l = 1;
         return true;
     }
     const auto names = free_names_of(free_names);
-    w.Pasirinkimas.clear();
+    entry_values.Pasirinkimas.clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string shown = "[" + names[i] + "]";
         const auto placeholder = -static_cast<std::int32_t>(i);
-        w.Pasirinkimas.push_back(Asmuo{shown, std::to_string(placeholder)});
+        entry_values.Pasirinkimas.push_back(Asmuo{shown, std::to_string(placeholder)});
         if (!add) continue;
         bool listed = false;
         for (int j = 0; j < combo.ListCount() && !listed; ++j) listed = combo.List(j) == shown;
@@ -136,21 +137,22 @@ bool read_free_holders(frm_reg_Registras& w, ui::ComboBox& combo, const std::str
                 combo.ItemData(combo.NewIndex(), placeholder);
             });
     }
-    w.Laikinas_ID_l = -static_cast<std::int32_t>(names.size() - 1);
+    entry_values.Laikinas_ID_l = -static_cast<std::int32_t>(names.size() - 1);
     return false;
 }
 
 // Kind 4: the position of the vacationer just added (the last selection
 // row), by the employee's ID, and the ID into the vacationer table's row.
-void add_vacationer(frm_reg_Registras& w, std::size_t at, std::int32_t id) {
-    const auto row = w.Pasirinkimas.size() - 1;
-    w.Atostogaujanciu_pareigos.resize(row + 1);
-    const std::int32_t position = w.Darbuotojo_pareigos(id);
-    w.Atostogaujanciu_pareigos[row] =
+void add_vacationer(frm_reg_Registras& w, registration::Entry_values& entry_values, std::size_t at,
+                    std::int32_t id) {
+    const auto row = entry_values.Pasirinkimas.size() - 1;
+    entry_values.Atostogaujanciu_pareigos.resize(row + 1);
+    const std::int32_t position = entry_values.Darbuotojo_pareigos(id);
+    entry_values.Atostogaujanciu_pareigos[row] =
         position >= 1
             ? Asmuo{Parinkti_pagal_ID(w.b_Pareigos, position, false, false), std::to_string(position)}
             : Asmuo{"", "0"};
-    w.Atostogaujantys[at][1] = Variant(id);
+    entry_values.Atostogaujantys[at][1] = Variant(id);
 }
 
 // How the IDs were read: `single` when only the first name is to be shown,
@@ -161,9 +163,9 @@ struct IdsRead {
 };
 
 // The people of the IDs found in the combo, into the working selection.
-IdsRead read_ids(frm_reg_Registras& w, ui::ComboBox& combo, const std::vector<std::int32_t>& ids,
-                 const std::string& list, const std::function<std::string()>& default_part, bool by_part,
-                 bool marker) {
+IdsRead read_ids(frm_reg_Registras& w, registration::Entry_values& entry_values, ui::ComboBox& combo,
+                 const std::vector<std::int32_t>& ids, const std::string& list,
+                 const std::function<std::string()>& default_part, bool by_part, bool marker) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     IdsRead read;
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -171,35 +173,35 @@ IdsRead read_ids(frm_reg_Registras& w, ui::ComboBox& combo, const std::vector<st
         if (id <= 0) {
             if (kind == kIgaliojimai) continue;  // a free holder's placeholder
             // Not a list of IDs: the stored text stands for the names.
-            w.Pasirinkimas[0].Vardas = by_part ? default_part() : list;
+            entry_values.Pasirinkimas[0].Vardas = by_part ? default_part() : list;
             marker = false;
             read.single = read.not_ids = true;
             continue;
         }
-        const std::optional<Asmuo> person = person_of(w, combo, id);
+        const std::optional<Asmuo> person = person_of(entry_values, combo, id);
         if (!person) continue;
         const Asmuo& found = *person;
         if (marker) {
-            w.Pasirinkimas[0] = found;
+            entry_values.Pasirinkimas[0] = found;
             marker = false;
         } else {
-            w.Pasirinkimas.push_back(found);
+            entry_values.Pasirinkimas.push_back(found);
         }
-        if (kind == kAtostogu_isakymai) add_vacationer(w, i, id);
+        if (kind == kAtostogu_isakymai) add_vacationer(w, entry_values, i, id);
     }
     return read;
 }
 
 // The names of the selection: the first alone (with " ..." for more, unless
 // told not to), or all of them joined by ", ".
-std::string selection_text(const frm_reg_Registras& w, bool single, bool no_dots) {
+std::string selection_text(registration::Entry_values& entry_values, bool single, bool no_dots) {
     if (single) {
-        const bool more = w.Pasirinktu_virsus_l > 0 && !no_dots;
-        return w.Pasirinkimas[0].Vardas + (more ? " ..." : "");
+        const bool more = entry_values.Pasirinktu_virsus_l > 0 && !no_dots;
+        return entry_values.Pasirinkimas[0].Vardas + (more ? " ..." : "");
     }
     std::string names;
-    for (std::int32_t i = 0; i <= w.Pasirinktu_virsus_l; ++i)
-        names += (i ? ", " : "") + w.Pasirinkimas[static_cast<std::size_t>(i)].Vardas;
+    for (std::int32_t i = 0; i <= entry_values.Pasirinktu_virsus_l; ++i)
+        names += (i ? ", " : "") + entry_values.Pasirinkimas[static_cast<std::size_t>(i)].Vardas;
     return names;
 }
 
@@ -258,106 +260,111 @@ std::string frm_reg_Registras::Vardai_pagal_ID(ui::ComboBox& Laukelis_ob, const 
     const std::string list =
         !ID_sarasas_t.empty() && ID_sarasas_t[0] == '-' ? ID_sarasas_t.substr(1) : ID_sarasas_t;
     const std::function<std::string()> default_part = [&] {
-        return Numatytojo_vardo_dalis(Vardo_dalis_l, Eilute_l);
+        return listing_values.Numatytojo_vardo_dalis(Vardo_dalis_l, Eilute_l);
     };
 
-    Pasirinkimas.assign(1, Asmuo{kTuscia, ""});
+    entry_values.Pasirinkimas.assign(1, Asmuo{kTuscia, ""});
     bool marker = true;  // row 0 is still the "tuscia" row
     if (kind == kIgaliojimai)
-        marker = read_free_holders(*this, Laukelis_ob, Laisvi_vardai, Prideti_laisvus_tf);
+        marker = read_free_holders(entry_values, Laukelis_ob, Laisvi_vardai, Prideti_laisvus_tf);
 
     if (Laukelis_ob.ListCount() == 0) {
-        Pasirinkimas.assign(1, Asmuo{});
-        Pasirinktu_virsus_l = 0;
+        entry_values.Pasirinkimas.assign(1, Asmuo{});
+        entry_values.Pasirinktu_virsus_l = 0;
         if (Vardo_dalis_l < 0) return "";
-        Pasirinkimas[0].Vardas = default_part();
-        return Pasirinkimas[0].Vardas;
+        entry_values.Pasirinkimas[0].Vardas = default_part();
+        return entry_values.Pasirinkimas[0].Vardas;
     }
 
     if (text::trim(list).empty()) {
-        Pasirinkimas.assign(1, Asmuo{});
-        Pasirinkimas[0].Vardas = Vardo_dalis_l >= 0 ? default_part() : Laisvi_vardai;
-        Pasirinktu_virsus_l = 0;
-        return Pasirinkimas[0].Vardas;
+        entry_values.Pasirinkimas.assign(1, Asmuo{});
+        entry_values.Pasirinkimas[0].Vardas = Vardo_dalis_l >= 0 ? default_part() : Laisvi_vardai;
+        entry_values.Pasirinktu_virsus_l = 0;
+        return entry_values.Pasirinkimas[0].Vardas;
     }
 
     const std::vector<std::int32_t> ids = ids_of(list);
     if (kind == kAtostogu_isakymai) {
-        Atostogaujantys.assign(ids.size(), {});
-        Atostogaujanciu_virsus_l = static_cast<std::int32_t>(ids.size()) - 1;
+        entry_values.Atostogaujantys.assign(ids.size(), {});
+        entry_values.Atostogaujanciu_virsus_l = static_cast<std::int32_t>(ids.size()) - 1;
     }
-    const IdsRead read = read_ids(*this, Laukelis_ob, ids, list, default_part, Vardo_dalis_l >= 0, marker);
-    Pasirinktu_virsus_l = read.not_ids ? 0 : static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+    const IdsRead read =
+        read_ids(*this, entry_values, Laukelis_ob, ids, list, default_part, Vardo_dalis_l >= 0, marker);
+    entry_values.Pasirinktu_virsus_l =
+        read.not_ids ? 0 : static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
 
-    if (Pasirinkimas[0].Vardas == kTuscia && Pasirinkimas[0].ID.empty()) return "";
-    return selection_text(*this, Vienas_tf || read.single, Be_tasku_tf);
+    if (entry_values.Pasirinkimas[0].Vardas == kTuscia && entry_values.Pasirinkimas[0].ID.empty()) return "";
+    return selection_text(entry_values, Vienas_tf || read.single, Be_tasku_tf);
 }
 
 void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf) {
     auto& r = registration_values();
     const std::int32_t kind = module_values().mRegistro_tipas;
-    Pasirinktu_virsus_l = -1;
-    Atostogaujancio_indeksas_l = -1;
+    entry_values.Pasirinktu_virsus_l = -1;
+    entry_values.Atostogaujancio_indeksas_l = -1;
 
     auto& items = lv_Isklotine.ListItems();
     for (int n = 1; n <= items.Count(); ++n) {
         ui::ListItem& row = items(n);
         if (Visi_tf) row.Checked(true);
         if (!row.Checked()) continue;
-        ++Pasirinktu_virsus_l;
-        if (Pasirinktu_virsus_l == 0 && kind != kAtostogu_isakymai) lv_Isklotine.SelectedItem(&row);
-        const auto size = static_cast<std::size_t>(Pasirinktu_virsus_l) + 1;
-        Pasirinkimas.resize(size);
+        ++entry_values.Pasirinktu_virsus_l;
+        if (entry_values.Pasirinktu_virsus_l == 0 && kind != kAtostogu_isakymai)
+            lv_Isklotine.SelectedItem(&row);
+        const auto size = static_cast<std::size_t>(entry_values.Pasirinktu_virsus_l) + 1;
+        entry_values.Pasirinkimas.resize(size);
         const std::optional<Asmuo> person =
-            person_of(*this, Laukelis_ob, leading_number(row.SubItems(kSaraso_ID_stulpelis)));
+            person_of(entry_values, Laukelis_ob, leading_number(row.SubItems(kSaraso_ID_stulpelis)));
         const std::int32_t id = person ? leading_number(person->ID) : 0;
-        Pasirinkimas[size - 1] = person.value_or(Asmuo{});
+        entry_values.Pasirinkimas[size - 1] = person.value_or(Asmuo{});
         if (kind == kAtostogu_isakymai) {
-            Atostogaujanciu_pareigos.resize(size);
-            const std::int32_t position = person ? Darbuotojo_pareigos(id) : 0;
-            Atostogaujanciu_pareigos[size - 1] =
+            entry_values.Atostogaujanciu_pareigos.resize(size);
+            const std::int32_t position = person ? entry_values.Darbuotojo_pareigos(id) : 0;
+            entry_values.Atostogaujanciu_pareigos[size - 1] =
                 position >= 1
                     ? Asmuo{Parinkti_pagal_ID(b_Pareigos, position, false, false), std::to_string(position)}
                     : Asmuo{"", "0"};
-            if (person) Atostogaujancio_indeksas_l = Numeris_masyve(id);
+            if (person) entry_values.Atostogaujancio_indeksas_l = entry_values.Numeris_masyve(id);
         }
         // Filter mode takes one person.
         if (r.mFiltras && person) break;
     }
 
-    const auto copy_to = [&](Asmenu_lentele& slot) { slot = Pasirinkimas; };
+    const auto copy_to = [&](Asmenu_lentele& slot) { slot = entry_values.Pasirinkimas; };
     switch (collected_to(kind)) {
         case Collected::BySlot:
-            copy_to(Asmens_vieta_l == 0 ? Asmenys_1 : Asmenys_2);
+            copy_to(entry_values.Asmens_vieta_l == 0 ? entry_values.Asmenys_1 : entry_values.Asmenys_2);
             break;
         case Collected::Vacationers:
             if (r.mPogrupis == kDarbuotojai) {
-                copy_to(Asmenys_1);
-                if (Pasirinktu_virsus_l >= 0)
-                    Atostogaujancio_indeksas_l = Numeris_masyve(leading_number(Pasirinkimas[0].ID));
+                copy_to(entry_values.Asmenys_1);
+                if (entry_values.Pasirinktu_virsus_l >= 0)
+                    entry_values.Atostogaujancio_indeksas_l =
+                        entry_values.Numeris_masyve(leading_number(entry_values.Pasirinkimas[0].ID));
             }
             break;
         case Collected::Second:
-            copy_to(Asmenys_2);
+            copy_to(entry_values.Asmenys_2);
             run_step("Pazymetu_asmenu_surinkimas: caption", [&] {
-                Laukelis_ob.Text(Pasirinkimas.empty()
+                Laukelis_ob.Text(entry_values.Pasirinkimas.empty()
                                      ? ""
-                                     : Pasirinkimas[0].Vardas + (Pasirinktu_virsus_l > 0 ? " ..." : ""));
+                                     : entry_values.Pasirinkimas[0].Vardas +
+                                           (entry_values.Pasirinktu_virsus_l > 0 ? " ..." : ""));
             });
             break;
         case Collected::Recipient:
-            if (Budu_parinkimas_tf)
-                copy_to(Issiuntimo_budai);
-            else if (Asmens_vieta_l == 0)
-                copy_to(Asmenys_1);
-            else if (Asmens_vieta_l == 1 && v_Darbuotojas.Value() == ui::vbChecked)
-                copy_to(Asmenys_2);
+            if (entry_values.Budu_parinkimas_tf)
+                copy_to(entry_values.Issiuntimo_budai);
+            else if (entry_values.Asmens_vieta_l == 0)
+                copy_to(entry_values.Asmenys_1);
+            else if (entry_values.Asmens_vieta_l == 1 && v_Darbuotojas.Value() == ui::vbChecked)
+                copy_to(entry_values.Asmenys_2);
             break;
         case Collected::Employees:
-            if (r.mPogrupis == kDarbuotojai) copy_to(Asmenys_1);
+            if (r.mPogrupis == kDarbuotojai) copy_to(entry_values.Asmenys_1);
             break;
         case Collected::First:
-            copy_to(Asmenys_1);
+            copy_to(entry_values.Asmenys_1);
             break;
         case Collected::Nowhere:
             break;
@@ -368,10 +375,10 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
 // one chosen is ticked; a row without an ID is found by its name.
 void frm_reg_Registras::Isklotines_pazymejimas() {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
-    if (registration::kind_row(kind).empty_name_is_nobody && Pasirinkimas.size() == 1 &&
-        Pasirinkimas[0].Vardas.empty())
-        Pasirinktu_virsus_l = -1;
+    entry_values.Pasirinktu_virsus_l = static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
+    if (registration::kind_row(kind).empty_name_is_nobody && entry_values.Pasirinkimas.size() == 1 &&
+        entry_values.Pasirinkimas[0].Vardas.empty())
+        entry_values.Pasirinktu_virsus_l = -1;
 
     if (!registration_values().mRegistro_keitimas) lv_Isklotine.Checkboxes(true);
     ui::DoEvents();
@@ -379,9 +386,10 @@ void frm_reg_Registras::Isklotines_pazymejimas() {
     auto& items = lv_Isklotine.ListItems();
     for (int n = 1; n <= items.Count(); ++n) items(n).Checked(false);
     bool first = true;
-    for (std::int32_t j = 0; j <= Pasirinktu_virsus_l && j < static_cast<std::int32_t>(Pasirinkimas.size());
+    for (std::int32_t j = 0; j <= entry_values.Pasirinktu_virsus_l &&
+                             j < static_cast<std::int32_t>(entry_values.Pasirinkimas.size());
          ++j) {
-        const Asmuo& person = Pasirinkimas[j];
+        const Asmuo& person = entry_values.Pasirinkimas[j];
         for (int n = 1; n <= items.Count(); ++n) {
             ui::ListItem& row = items(n);
             const bool match = person.ID.empty() ? row.Text() == person.Vardas
@@ -399,9 +407,9 @@ void frm_reg_Registras::Isklotines_pazymejimas() {
 // Free holders take placeholders 0, -1, ... in row order whatever they held.
 std::string frm_reg_Registras::ID_saraso_formavimas() {
     std::string list;
-    Laisvi_vardai_t.clear();
+    entry_values.Laisvi_vardai_t.clear();
     std::int32_t placeholder = 0;
-    for (const Asmuo& person : Pasirinkimas) {
+    for (const Asmuo& person : entry_values.Pasirinkimas) {
         if (person.ID.empty()) continue;
         std::int32_t id = leading_number(person.ID);
         const bool free_name = !person.Vardas.empty() && person.Vardas[0] == '[';
@@ -409,13 +417,13 @@ std::string frm_reg_Registras::ID_saraso_formavimas() {
             if (id <= 0) id = placeholder--;
             const std::string inner =
                 person.Vardas.size() >= 2 ? person.Vardas.substr(1, person.Vardas.size() - 2) : "";
-            Laisvi_vardai_t += escaped(inner) + ",";
+            entry_values.Laisvi_vardai_t += escaped(inner) + ",";
         }
         list += std::to_string(id) + ", ";
     }
     if (list.size() > 2) list.resize(list.size() - 2);
-    if (!list.empty() && !Laisvi_vardai_t.empty() && Laisvi_vardai_t.back() == ',')
-        Laisvi_vardai_t.pop_back();
+    if (!list.empty() && !entry_values.Laisvi_vardai_t.empty() && entry_values.Laisvi_vardai_t.back() == ',')
+        entry_values.Laisvi_vardai_t.pop_back();
     return list;
 }
 
@@ -426,7 +434,7 @@ std::int32_t frm_reg_Registras::ID_saraso_grupes_patikra(const std::string& ID_s
     if (ID_sarasas_t.empty() || ID_sarasas_t[0] != '-') return 0;
     for (const std::int32_t id : ids_of(ID_sarasas_t.substr(1))) {
         if (id <= 0) continue;  // a free holder
-        for (const auto& row : Darbuotoju_duomenys) {
+        for (const auto& row : entry_values.Darbuotoju_duomenys) {
             if (value_to_long(row[0]) != id) continue;
             if (value_to_long(row[5]) == 0) return 0;
             break;

@@ -25,7 +25,7 @@ constexpr int kRengejai = 221, kGavejai = 224;
 enum class NameText { Limited27, Full, Short };
 
 struct Picker {
-    Asmenu_lentele frm_reg_Registras::*list;
+    Asmenu_lentele registration::Entry_values::*list;
     ui::ComboBox& combo;
     bool forced;
     NameText caption;
@@ -56,29 +56,29 @@ namespace {
 
 // The group remembered for a person slot and register kind, chosen with the
 // group check held off; out-of-range slots and kinds keep "Visi".
-void preset_group(frm_reg_Registras& w) {
-    const std::int32_t slot = w.Asmens_vieta_l, kind = module_values().mRegistro_tipas;
-    const bool known = slot >= 0 && slot < static_cast<std::int32_t>(w.Grupiu_atmintis.size()) && kind >= 0 &&
-                       kind < static_cast<std::int32_t>(w.Grupiu_atmintis[0].size());
-    const std::int32_t group = known ? w.Grupiu_atmintis[slot][kind] : 0;
-    w.Grupiu_nustatymas_tf = true;
+void preset_group(frm_reg_Registras& w, registration::Entry_values& entry_values) {
+    const std::int32_t slot = entry_values.Asmens_vieta_l, kind = module_values().mRegistro_tipas;
+    const bool known = slot >= 0 && slot < static_cast<std::int32_t>(entry_values.Grupiu_atmintis.size()) &&
+                       kind >= 0 && kind < static_cast<std::int32_t>(entry_values.Grupiu_atmintis[0].size());
+    const std::int32_t group = known ? entry_values.Grupiu_atmintis[slot][kind] : 0;
+    entry_values.Grupiu_nustatymas_tf = true;
     run_step("picker: group", [&] {
         if (group < w.b_Darbuotoju_grupe.ListCount()) w.b_Darbuotoju_grupe.ListIndex(group);
     });
-    w.Grupiu_nustatymas_tf = false;
+    entry_values.Grupiu_nustatymas_tf = false;
     w.b_Darbuotoju_grupe.Enabled(true);
 }
 
-std::string caption_of(frm_reg_Registras& w, NameText text) {
+std::string caption_of(registration::Entry_values& entry_values, NameText text) {
     switch (text) {
         case NameText::Full:
-            return w.Vardu_tekstas(false, false);
+            return entry_values.Vardu_tekstas(false, false);
         case NameText::Short:
-            return w.Vardu_tekstas_trumpas(false, false);
+            return entry_values.Vardu_tekstas_trumpas(false, false);
         case NameText::Limited27:
             break;
     }
-    return w.Vardu_tekstas_ribotas(false, false, 27);
+    return entry_values.Vardu_tekstas_ribotas(false, false, 27);
 }
 
 // A picker the person pressed (it holds the focus) hands the focus to the
@@ -91,23 +91,24 @@ void focus_ticks(frm_reg_Registras& w, const ui::CommandButton& button) {
 }
 
 // Steps 2 to 11 of a person picker; the guards are the caller's.
-void run_picker(frm_reg_Registras& w, const Picker& p, ui::CommandButton& button) {
+void run_picker(frm_reg_Registras& w, registration::Entry_values& entry_values, const Picker& p,
+                ui::CommandButton& button) {
     auto& r = registration_values();
-    w.Asmenu_parinkimas_tf = true;
+    entry_values.Asmenu_parinkimas_tf = true;
     r.mPogrupis = kDarbuotojai;
-    w.Pasirinkimas = r.mFiltras ? w.Filtro_asmenys : w.*p.list;
-    w.Pasirinktu_virsus_l = static_cast<std::int32_t>(w.Pasirinkimas.size()) - 1;
+    entry_values.Pasirinkimas = r.mFiltras ? entry_values.Filtro_asmenys : entry_values.*p.list;
+    entry_values.Pasirinktu_virsus_l = static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
     w.Isklotines_aktyvavimas(p.combo, p.forced, std::to_string(kDarbuotoju_antraste));
     // In filter mode the person searched for is the selected row, and nobody
     // is selected until one is picked.
     if (!r.mFiltras)
         w.Isklotines_pazymejimas();
-    else if (!w.Pasirinkimas.empty() && leading_number(w.Pasirinkimas[0].ID) != 0)
-        w.Isklotines_eilutes_parinkimas(leading_number(w.Pasirinkimas[0].ID));
-    button.Caption(caption_of(w, p.caption));
+    else if (!entry_values.Pasirinkimas.empty() && leading_number(entry_values.Pasirinkimas[0].ID) != 0)
+        w.Isklotines_eilutes_parinkimas(leading_number(entry_values.Pasirinkimas[0].ID));
+    button.Caption(caption_of(entry_values, p.caption));
     button.BackColor(kGeltona);
-    w.Asmens_vieta_l = p.slot;
-    preset_group(w);
+    entry_values.Asmens_vieta_l = p.slot;
+    preset_group(w, entry_values);
     w.lv_Isklotine.Checkboxes(!r.mFiltras);
     if (p.heading > 0) w.Isklotines_antrastes_nustatymas(p.heading);
     focus_ticks(w, button);
@@ -121,15 +122,18 @@ bool switching() {
 
 void frm_reg_Registras::m_Rengejas_Click(int Index) {
     if (switching()) return;
-    run_picker(*this,
-               {&frm_reg_Registras::Asmenys_1, b_Darbuotojas(0), false, NameText::Limited27, 0, kRengejai},
-               m_Rengejas(Index));
+    run_picker(
+        *this, entry_values,
+        {&registration::Entry_values::Asmenys_1, b_Darbuotojas(0), false, NameText::Limited27, 0, kRengejai},
+        m_Rengejas(Index));
 }
 
 void frm_reg_Registras::m_Darbuotojas_Click(int Index) {
     if (switching()) return;
-    if (module_values().mRegistro_tipas == registration::kSiunciami_dokumentai) Budu_parinkimas_tf = false;
-    run_picker(*this, {&frm_reg_Registras::Asmenys_1, b_Darbuotojas(0), false, NameText::Limited27, 0, 0},
+    if (module_values().mRegistro_tipas == registration::kSiunciami_dokumentai)
+        entry_values.Budu_parinkimas_tf = false;
+    run_picker(*this, entry_values,
+               {&registration::Entry_values::Asmenys_1, b_Darbuotojas(0), false, NameText::Limited27, 0, 0},
                m_Darbuotojas(Index));
 }
 
@@ -137,14 +141,16 @@ void frm_reg_Registras::m_Darbuotojas_Click(int Index) {
 // is the active field already.
 void frm_reg_Registras::m_Gavejas_Click() {
     if (switching()) return;
-    run_picker(*this,
-               {&frm_reg_Registras::Asmenys_2, b_Darbuotojas(1), true, NameText::Limited27, 1, kGavejai},
-               m_Gavejas);
+    run_picker(
+        *this, entry_values,
+        {&registration::Entry_values::Asmenys_2, b_Darbuotojas(1), true, NameText::Limited27, 1, kGavejai},
+        m_Gavejas);
 }
 
 void frm_reg_Registras::m_Igaliotas_Click() {
     if (module_values().mBlokuoti_ivykius || switching()) return;
-    run_picker(*this, {&frm_reg_Registras::Asmenys_1, b_Darbuotojas(0), false, NameText::Full, 0, 0},
+    run_picker(*this, entry_values,
+               {&registration::Entry_values::Asmenys_1, b_Darbuotojas(0), false, NameText::Full, 0, 0},
                m_Igaliotas);
 }
 
@@ -157,29 +163,32 @@ void frm_reg_Registras::m_Pastabos_Click() {
         Isklotines_aktyvavimas(b_Darbuotojas(1), false, std::to_string(kDarbuotoju_antraste));
         return;
     }
-    run_picker(*this, {&frm_reg_Registras::Asmenys_2, b_Darbuotojas(1), false, NameText::Short, 1, 0},
+    run_picker(*this, entry_values,
+               {&registration::Entry_values::Asmenys_2, b_Darbuotojas(1), false, NameText::Short, 1, 0},
                m_Pastabos);
 }
 
 void frm_reg_Registras::m_Atostogaujantis_Click() {
     if (switching()) return;
     // Filtro_asmenys in every mode.
-    const Picker p{&frm_reg_Registras::Filtro_asmenys, b_Darbuotojas(0), false, NameText::Limited27, 0, 0};
-    run_picker(*this, p, m_Atostogaujantis);
+    const Picker p{
+        &registration::Entry_values::Filtro_asmenys, b_Darbuotojas(0), false, NameText::Limited27, 0, 0};
+    run_picker(*this, entry_values, p, m_Atostogaujantis);
 }
 
 void frm_reg_Registras::m_Issiuntimo_budas_Click() {
     auto& r = registration_values();
-    Asmenu_parinkimas_tf = true;
+    entry_values.Asmenu_parinkimas_tf = true;
     r.mPogrupis = kIssiuntimo_budai;
-    Pasirinkimas = r.mFiltras ? Filtro_asmenys : Issiuntimo_budai;
-    Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+    entry_values.Pasirinkimas = r.mFiltras ? entry_values.Filtro_asmenys : entry_values.Issiuntimo_budai;
+    entry_values.Pasirinktu_virsus_l = static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
     Isklotines_aktyvavimas(b_Issiuntimo_budas, false, std::to_string(kBudu_antraste));
     if (!r.mFiltras && !r.mRegistro_keitimas) Isklotines_pazymejimas();
-    const std::string first = Issiuntimo_budai.empty() ? "" : Issiuntimo_budai[0].Vardas;
-    m_Issiuntimo_budas.Caption(Pasirinktu_virsus_l > 0 ? first + " ..." : first);
+    const std::string first =
+        entry_values.Issiuntimo_budai.empty() ? "" : entry_values.Issiuntimo_budai[0].Vardas;
+    m_Issiuntimo_budas.Caption(entry_values.Pasirinktu_virsus_l > 0 ? first + " ..." : first);
     if (!r.mRegistro_keitimas) m_Issiuntimo_budas.BackColor(kGeltona);
-    Budu_parinkimas_tf = true;
+    entry_values.Budu_parinkimas_tf = true;
     b_Darbuotoju_grupe.Enabled(false);
     lv_Isklotine.Checkboxes(!r.mFiltras);
     focus_ticks(*this, m_Issiuntimo_budas);
@@ -197,25 +206,25 @@ void frm_reg_Registras::v_Atostogaujantis_Click() {
         m.mBlokuoti_ivykius = false;
     };
 
-    if (Naujas_irasas_tf || Redagavimas_tf) {
+    if (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf) {
         r.mAtostogaujanciu_perziura = false;
-        Asmenu_parinkimas_tf = true;
+        entry_values.Asmenu_parinkimas_tf = true;
         r.mPogrupis = kDarbuotojai;
         Isklotines_aktyvavimas(b_Darbuotojas(0), false, std::to_string(kDarbuotoju_antraste));
-        Pasirinkimas = Asmenys_1;
-        Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+        entry_values.Pasirinkimas = entry_values.Asmenys_1;
+        entry_values.Pasirinktu_virsus_l = static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
         Isklotines_pazymejimas();
-        v_Atostogaujantis.Caption(Atostogaujanciu_tekstas(false, false));
+        v_Atostogaujantis.Caption(entry_values.Atostogaujanciu_tekstas(false, false));
         untick();
-        Asmens_vieta_l = 0;
-        preset_group(*this);
+        entry_values.Asmens_vieta_l = 0;
+        preset_group(*this, entry_values);
         return;
     }
 
     // Enabled whenever the view is not entered: with no vacationer at all
     // the box unticks itself and the list must not stay disabled.
-    lv_Sarasas.Enabled(Pasirinktu_virsus_l <= 0);
-    if (Pasirinktu_virsus_l <= 0) {
+    lv_Sarasas.Enabled(entry_values.Pasirinktu_virsus_l <= 0);
+    if (entry_values.Pasirinktu_virsus_l <= 0) {
         untick();
         return;
     }
@@ -223,14 +232,14 @@ void frm_reg_Registras::v_Atostogaujantis_Click() {
     v_Nauja.Enabled(!ticked);
     if (ticked) {
         r.mAtostogaujanciu_perziura = true;
-        Asmenu_parinkimas_tf = true;
+        entry_values.Asmenu_parinkimas_tf = true;
         r.mPogrupis = kDarbuotojai;
-        Pasirinkimas = Asmenys_1;
-        Pasirinktu_virsus_l = static_cast<std::int32_t>(Pasirinkimas.size()) - 1;
+        entry_values.Pasirinkimas = entry_values.Asmenys_1;
+        entry_values.Pasirinktu_virsus_l = static_cast<std::int32_t>(entry_values.Pasirinkimas.size()) - 1;
         Isklotines_aktyvavimas(b_Darbuotojas(0), false, std::to_string(kDarbuotoju_antraste));
         return;
     }
-    Asmenu_parinkimas_tf = false;
+    entry_values.Asmenu_parinkimas_tf = false;
     run_step("v_Atostogaujantis_Click: side list", [&] { lv_Isklotine.ListItems().Clear(); });
     if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
     r.mAktyvus_laukas = combo_ref(b_Registras);
@@ -242,28 +251,28 @@ void frm_reg_Registras::v_Atostogaujantis_Click() {
 
 namespace {
 
-void picker_lost_focus(frm_reg_Registras& w, ui::CommandButton& button) {
+void picker_lost_focus(registration::Entry_values& entry_values, ui::CommandButton& button) {
     button.BackColor(kBalta);
-    w.Asmenu_parinkimas_tf = false;
+    entry_values.Asmenu_parinkimas_tf = false;
 }
 
 }  // namespace
 
 void frm_reg_Registras::m_Igaliotas_LostFocus() {
-    picker_lost_focus(*this, m_Igaliotas);
+    picker_lost_focus(entry_values, m_Igaliotas);
 }
 
 void frm_reg_Registras::m_Issiuntimo_budas_LostFocus() {
-    picker_lost_focus(*this, m_Issiuntimo_budas);
+    picker_lost_focus(entry_values, m_Issiuntimo_budas);
 }
 
 void frm_reg_Registras::m_Pastabos_LostFocus() {
-    picker_lost_focus(*this, m_Pastabos);
+    picker_lost_focus(entry_values, m_Pastabos);
 }
 
 void frm_reg_Registras::m_Atostogaujantis_LostFocus() {
-    picker_lost_focus(*this, m_Atostogaujantis);
-    if (registration_values().mFiltras) Filtro_asmenys = Pasirinkimas;
+    picker_lost_focus(entry_values, m_Atostogaujantis);
+    if (registration_values().mFiltras) entry_values.Filtro_asmenys = entry_values.Pasirinkimas;
 }
 
 void frm_reg_Registras::v_Atostogaujantis_LostFocus() {

@@ -14,6 +14,7 @@
 #include "platform/ui/toolkit.h"
 #include "registration/entry/entry_tables.h"
 #include "registration/entry/side_list_rows.h"
+#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -40,12 +41,6 @@ void choose_typed_item(ui::ComboBox& combo) {
 
 namespace registration {
 
-std::string format_00(std::int32_t value) {
-    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
-}
-
 std::string case_index_row(const std::string& index, const std::string& title) {
     const std::size_t length = text::length(index);
     return index + std::string(length < 8 ? 8 - length : 0, ' ') + title;
@@ -71,10 +66,11 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
         run_step("Isklotines_uzpildymas: vacationers", [&] {
             lv_Isklotine.Checkboxes(false);
             const auto last = std::min<std::size_t>(
-                static_cast<std::size_t>(std::max(Pasirinktu_virsus_l, -1) + 1), Pasirinkimas.size());
+                static_cast<std::size_t>(std::max(entry_values.Pasirinktu_virsus_l, -1) + 1),
+                entry_values.Pasirinkimas.size());
             for (std::size_t p = 0; p < last; ++p) {
-                ui::ListItem& row = rows.Add(Pasirinkimas[p].Vardas);
-                row.SubItems(1, Pasirinkimas[p].ID);
+                ui::ListItem& row = rows.Add(entry_values.Pasirinkimas[p].Vardas);
+                row.SubItems(1, entry_values.Pasirinkimas[p].ID);
                 row.Checked(true);
             }
         });
@@ -99,36 +95,39 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
             const std::int32_t id = combo->ItemData(i);
             const auto at = static_cast<std::size_t>(i);
             if (list == kBylu_indeksai) {
-                const std::string title = at < Bylu_pavadinimai.size() ? Bylu_pavadinimai[at] : std::string();
+                const std::string title = at < record_values.Bylu_pavadinimai.size()
+                                              ? record_values.Bylu_pavadinimai[at]
+                                              : std::string();
                 ui::ListItem& row = rows.Add(registration::case_index_row(combo->List(i), title));
-                row.SubItems(1, registration::format_00(id));
-                row.SubItems(2, at < Bylu_skaiciai.size() ? registration::format_00(Bylu_skaiciai[at])
-                                                          : std::string());
+                row.SubItems(1, registration::three_digits(id));
+                row.SubItems(2, at < record_values.Bylu_skaiciai.size()
+                                    ? registration::three_digits(record_values.Bylu_skaiciai[at])
+                                    : std::string());
                 continue;
             }
             ui::ListItem& row = rows.Add(combo->List(i));
-            row.SubItems(1, registration::format_00(id));
+            row.SubItems(1, registration::three_digits(id));
             std::string popularity;
             if (id < 1)
                 popularity = "000";
             else if (listed && at < r.mPopuliarumai[list].size())
-                popularity = registration::format_00(r.mPopuliarumai[list][at]);
+                popularity = registration::three_digits(r.mPopuliarumai[list][at]);
             row.SubItems(2, popularity);
             if (list == registration::kDarbuotojai)
-                row.SubItems(3, std::to_string(Darbuotojo_grupes_zyme(id)));
+                row.SubItems(3, std::to_string(entry_values.Darbuotojo_grupes_zyme(id)));
         }
         // A former employee the record names stays listed, to be kept or
         // taken off; no one else is offered him.
         if (list == registration::kDarbuotojai)
-            for (const Asmuo& person : Pasirinkimas) {
+            for (const Asmuo& person : entry_values.Pasirinkimas) {
                 const std::int32_t id = leading_number(person.ID);
-                const std::string former = Buvusio_darbuotojo_vardas(id);
+                const std::string former = entry_values.Buvusio_darbuotojo_vardas(id);
                 bool listed = combo->IndexOfData(id) >= 0;
                 for (int i = 1; i <= rows.Count() && !listed; ++i)
                     listed = leading_number(rows(i).SubItems(1)) == id;
                 if (former.empty() || listed) continue;
                 ui::ListItem& row = rows.Add(former);
-                row.SubItems(1, registration::format_00(id));
+                row.SubItems(1, registration::three_digits(id));
                 row.SubItems(2, "000");
                 row.SubItems(3, "0");
             }
@@ -142,7 +141,7 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
         if (!r.mRegistro_keitimas)
             run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });
         ui::DoEvents();
-        if (!Asmenu_parinkimas_tf) {
+        if (!entry_values.Asmenu_parinkimas_tf) {
             run_step("Isklotines_uzpildymas: picker", [&] {
                 if (sending) {
                     m_Issiuntimo_budas.Caption(combo->Text());
@@ -152,7 +151,7 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
                     m_Igaliotas_Click();
                 }
             });
-            Asmenu_parinkimas_tf = true;
+            entry_values.Asmenu_parinkimas_tf = true;
         }
     } else if (combo->ListIndex() < 0 && !combo->Text().empty()) {
         // The automatic choice does not run the combo's own Click.
@@ -182,14 +181,15 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
         Isklotines_eilutes_parinkimas(Laukelis_ob.ItemData(Laukelis_ob.ListIndex()));
         if (!r.mRegistro_keitimas)
             run_step("Isklotines_aktyvavimas: colour", [&] { Laukelis_ob.BackColor(kAktyvus); });
-    } else if (Naujas_irasas_tf || Redagavimas_tf || r.mFiltras || r.mAtostogaujanciu_perziura) {
+    } else if (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf || r.mFiltras ||
+               r.mAtostogaujanciu_perziura) {
         // In plain view mode the list does not follow the fields.
         if (active) run_step("Isklotines_aktyvavimas: colour", [&] { active->BackColor(kBalta); });
         r.mAktyvus_laukas = combo_ref(Laukelis_ob);
         Isklotines_uzpildymas(leading_number(Antrastes_indeksas_t));
     }
 
-    if (Laukelis_ob.ListIndex() < 0 && !Asmenu_parinkimas_tf && !Laukelis_ob.Text().empty())
+    if (Laukelis_ob.ListIndex() < 0 && !entry_values.Asmenu_parinkimas_tf && !Laukelis_ob.Text().empty())
         run_step("Isklotines_aktyvavimas: choice", [&] { choose_typed_item(Laukelis_ob); });
 
     const std::int32_t list = r.mPogrupis;
@@ -197,7 +197,8 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
     if (Laukelis_ob.ListIndex() >= 0)
         r.mPagalbines_ID[list] = Laukelis_ob.ItemData(Laukelis_ob.ListIndex());
     else if (!Laukelis_ob.Visible())
-        r.mPagalbines_ID[list] = leading_number(Pasirinkimas.empty() ? std::string() : Pasirinkimas[0].ID);
+        r.mPagalbines_ID[list] = leading_number(
+            entry_values.Pasirinkimas.empty() ? std::string() : entry_values.Pasirinkimas[0].ID);
 }
 
 void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf,
@@ -210,7 +211,7 @@ void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tes
 }
 
 void frm_reg_Registras::Isklotines_eilutes_parinkimas(std::int32_t Elemento_ID_l) {
-    const std::string id = registration::format_00(Elemento_ID_l);
+    const std::string id = registration::three_digits(Elemento_ID_l);
     auto& rows = lv_Isklotine.ListItems();
     for (int i = 1; i <= rows.Count(); ++i) {
         if (rows(i).SubItems(1) != id) continue;

@@ -126,12 +126,12 @@ constexpr CopyRule kFilter_copy[] = {
     {60, Slot::Any, Sending::Any, "m_Rengejas(2)", ""},
 };
 
-bool matches(std::int32_t kind, Slot slot, Sending sending, const frm_reg_Registras& w) {
+bool matches(std::int32_t kind, Slot slot, Sending sending, const registration::Entry_values& entry_values) {
     if (kind != module_values().mRegistro_tipas) return false;
-    if (sending == Sending::Yes && !w.Budu_parinkimas_tf) return false;
-    if (sending == Sending::No && w.Budu_parinkimas_tf) return false;
-    if (slot == Slot::Zero) return w.Asmens_vieta_l == 0;
-    if (slot == Slot::Other) return w.Asmens_vieta_l != 0;
+    if (sending == Sending::Yes && !entry_values.Budu_parinkimas_tf) return false;
+    if (sending == Sending::No && entry_values.Budu_parinkimas_tf) return false;
+    if (slot == Slot::Zero) return entry_values.Asmens_vieta_l == 0;
+    if (slot == Slot::Other) return entry_values.Asmens_vieta_l != 0;
     return true;
 }
 
@@ -144,21 +144,22 @@ void write_to(frm_reg_Registras& w, const std::string& key, const std::string& v
         combo->Text(value);
 }
 
-std::string text_for(frm_reg_Registras& w, Text text) {
+std::string text_for(frm_reg_Registras& w, registration::Entry_values& entry_values, Text text) {
     switch (text) {
         case Text::Names27:
-            return w.Vardu_tekstas_ribotas(false, false, 27);
+            return entry_values.Vardu_tekstas_ribotas(false, false, 27);
         case Text::Names60:
-            return w.Vardu_tekstas_ribotas(false, false, 60);
+            return entry_values.Vardu_tekstas_ribotas(false, false, 60);
         case Text::Short:
-            return w.Vardu_tekstas_trumpas(false, false);
+            return entry_values.Vardu_tekstas_trumpas(false, false);
         case Text::Full:
-            return w.Vardu_tekstas(false, false);
+            return entry_values.Vardu_tekstas(false, false);
         case Text::Methods: {
             // The working selection the tick just rebuilt: the kept methods
             // still hold a method unticked last until the list loses the focus.
-            const std::string first = w.Pasirinkimas.empty() ? "" : w.Pasirinkimas[0].Vardas;
-            return w.Pasirinktu_virsus_l > 0 ? first + " ..." : first;
+            const std::string first =
+                entry_values.Pasirinkimas.empty() ? "" : entry_values.Pasirinkimas[0].Vardas;
+            return entry_values.Pasirinktu_virsus_l > 0 ? first + " ..." : first;
         }
         case Text::SelectedRow: {
             const ui::ListItem* row = w.lv_Isklotine.SelectedItem();
@@ -168,15 +169,16 @@ std::string text_for(frm_reg_Registras& w, Text text) {
     return "";
 }
 
-void apply_captions(frm_reg_Registras& w, std::span<const CaptionRule> rules) {
+void apply_captions(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                    std::span<const CaptionRule> rules) {
     for (const CaptionRule& rule : rules) {
-        if (!matches(rule.kind, rule.slot, rule.sending, w)) continue;
+        if (!matches(rule.kind, rule.slot, rule.sending, entry_values)) continue;
         if (rule.extra == Extra::OnlyForEmployee && w.v_Darbuotojas.Value() != ui::vbChecked) return;
         const std::string key =
-            *rule.target ? rule.target : "b_Darbuotojas(" + std::to_string(w.Asmens_vieta_l) + ")";
-        run_step("lv_Isklotine: caption", [&] { write_to(w, key, text_for(w, rule.text)); });
+            *rule.target ? rule.target : "b_Darbuotojas(" + std::to_string(entry_values.Asmens_vieta_l) + ")";
+        run_step("lv_Isklotine: caption", [&] { write_to(w, key, text_for(w, entry_values, rule.text)); });
         if (rule.extra == Extra::OwnerFromFirst && w.t_Savininkas.Text().empty())
-            w.t_Savininkas.Text(w.Asmenys_1.empty() ? "" : w.Asmenys_1[0].Vardas);
+            w.t_Savininkas.Text(entry_values.Asmenys_1.empty() ? "" : entry_values.Asmenys_1[0].Vardas);
         return;
     }
 }
@@ -250,37 +252,40 @@ void frm_reg_Registras::lv_Isklotine_Click() {
             else
                 Pazymetu_asmenu_surinkimas(*active, false);
             if (kind != registration::kAtostogu_isakymai) {
-                apply_captions(*this, kAfter_click);
+                apply_captions(*this, entry_values, kAfter_click);
                 return;
             }
-            v_Atostogaujantis.Caption(Atostogaujanciu_tekstas(false, false));
-            if (Atostogaujanciu_virsus_l >= 0) {
+            v_Atostogaujantis.Caption(entry_values.Atostogaujanciu_tekstas(false, false));
+            if (entry_values.Atostogaujanciu_virsus_l >= 0) {
                 if (row && row->Checked()) {
-                    Atostogaujancio_indeksas_l = Numeris_masyve(id_of(*row));
-                    if (Atostogaujancio_indeksas_l >= 0 &&
-                        Atostogaujancio_indeksas_l != Atostogaujancio_eilute_l)
+                    entry_values.Atostogaujancio_indeksas_l = entry_values.Numeris_masyve(id_of(*row));
+                    if (entry_values.Atostogaujancio_indeksas_l >= 0 &&
+                        entry_values.Atostogaujancio_indeksas_l != entry_values.Atostogaujancio_eilute_l)
                         z_Atostogaujantis.Caption(row->Text());
                 } else {
-                    Atostogaujancio_indeksas_l = Aktyvaus_atostogaujancio_parinkimas(false);
+                    entry_values.Atostogaujancio_indeksas_l = Aktyvaus_atostogaujancio_parinkimas(false);
                 }
-                Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(Atostogaujancio_indeksas_l, true);
+                entry_values.Atostogaujancio_eilute_l =
+                    Atostogu_duomenu_rodymas(entry_values.Atostogaujancio_indeksas_l, true);
             }
             lv_Isklotine.SetFocus();
         } else if (kind == registration::kAtostogu_isakymai && !r.mFiltras && r.mAtostogaujanciu_perziura) {
             // The vacationers of the order on view.
             if (!row) return;
-            Atostogaujancio_indeksas_l = Numeris_masyve(id_of(*row));
-            if (Atostogaujancio_indeksas_l < 0 || Atostogaujancio_indeksas_l == Atostogaujancio_eilute_l)
+            entry_values.Atostogaujancio_indeksas_l = entry_values.Numeris_masyve(id_of(*row));
+            if (entry_values.Atostogaujancio_indeksas_l < 0 ||
+                entry_values.Atostogaujancio_indeksas_l == entry_values.Atostogaujancio_eilute_l)
                 return;
-            Atostogaujancio_eilute_l = Atostogaujancio_indeksas_l;
+            entry_values.Atostogaujancio_eilute_l = entry_values.Atostogaujancio_indeksas_l;
             const std::size_t place = static_cast<std::size_t>(row->Index() - 1);
-            const std::string position =
-                place < Atostogaujanciu_pareigos.size() ? Atostogaujanciu_pareigos[place].Vardas : "";
+            const std::string position = place < entry_values.Atostogaujanciu_pareigos.size()
+                                             ? entry_values.Atostogaujanciu_pareigos[place].Vardas
+                                             : "";
             z_Atostogaujantis.Caption(position + " " + row->Text());
-            Atostogu_duomenu_rodymas(Atostogaujancio_eilute_l, true);
+            Atostogu_duomenu_rodymas(entry_values.Atostogaujancio_eilute_l, true);
         } else if (r.mFiltras) {
             for (const CopyRule& rule : kFilter_copy) {
-                if (!matches(rule.kind, rule.slot, rule.sending, *this)) continue;
+                if (!matches(rule.kind, rule.slot, rule.sending, entry_values)) continue;
                 ui::ComboBox* source =
                     *rule.source ? dynamic_cast<ui::ComboBox*>(control_by_key(rule.source)) : active;
                 const std::string value = source ? source->Text() : "";
@@ -298,40 +303,40 @@ void frm_reg_Registras::lv_Isklotine_ItemCheck(ui::ListItem& Item) {
     ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
     if (!active) return;
     Pazymetu_asmenu_surinkimas(*active, false);
-    if (Pasirinktu_virsus_l < 0) {
-        Pasirinkimas.assign(1, Asmuo{"", "0"});
-        Pasirinktu_virsus_l = 0;
-        if (Atostogaujanciu_pareigos.empty()) Atostogaujanciu_pareigos.resize(1);
-        Atostogaujanciu_pareigos[0].Vardas = "";
+    if (entry_values.Pasirinktu_virsus_l < 0) {
+        entry_values.Pasirinkimas.assign(1, Asmuo{"", "0"});
+        entry_values.Pasirinktu_virsus_l = 0;
+        if (entry_values.Atostogaujanciu_pareigos.empty()) entry_values.Atostogaujanciu_pareigos.resize(1);
+        entry_values.Atostogaujanciu_pareigos[0].Vardas = "";
     }
     if (module_values().mRegistro_tipas != registration::kAtostogu_isakymai) {
-        apply_captions(*this, kAfter_tick);
+        apply_captions(*this, entry_values, kAfter_tick);
         return;
     }
     if (!r.mFiltras) {
         run_step("lv_Isklotine_ItemCheck: vacationers", [&] {
             const std::int32_t employee = id_of(Item);
-            const std::int32_t at = Numeris_masyve(employee);
+            const std::int32_t at = entry_values.Numeris_masyve(employee);
             if (Item.Checked() && at < 0) {
-                std::int32_t free = Numeris_masyve(-1, false, true);
-                if (free < 0) free = ++Atostogaujanciu_virsus_l;
-                if (Atostogaujantys.size() <= static_cast<std::size_t>(free))
-                    Atostogaujantys.resize(free + 1);
-                Atostogaujantys[free][1] = employee;
-                Atostogaujancio_indeksas_l = free;
-                Atostogaujancio_eilute_l = free;
+                std::int32_t free = entry_values.Numeris_masyve(-1, false, true);
+                if (free < 0) free = ++entry_values.Atostogaujanciu_virsus_l;
+                if (entry_values.Atostogaujantys.size() <= static_cast<std::size_t>(free))
+                    entry_values.Atostogaujantys.resize(free + 1);
+                entry_values.Atostogaujantys[free][1] = employee;
+                entry_values.Atostogaujancio_indeksas_l = free;
+                entry_values.Atostogaujancio_eilute_l = free;
                 z_Atostogaujantis.Caption(Item.Text());
                 Atostogu_duomenu_valymas(free);
                 Item.Selected(true);
                 lv_Isklotine.SetFocus();
             } else if (!Item.Checked() && at >= 0) {
-                Atostogaujantys[at][1] = -1;
+                entry_values.Atostogaujantys[at][1] = -1;
                 Atostogu_duomenu_valymas(at);
-                Atostogaujancio_indeksas_l = Aktyvaus_atostogaujancio_parinkimas(true);
-                Atostogaujancio_eilute_l = Atostogaujancio_indeksas_l;
+                entry_values.Atostogaujancio_indeksas_l = Aktyvaus_atostogaujancio_parinkimas(true);
+                entry_values.Atostogaujancio_eilute_l = entry_values.Atostogaujancio_indeksas_l;
             }
         });
-        v_Atostogaujantis.Caption(Atostogaujanciu_tekstas(false, false));
+        v_Atostogaujantis.Caption(entry_values.Atostogaujanciu_tekstas(false, false));
     }
     run_step("lv_Isklotine_ItemCheck: focus", [&] { lv_Isklotine.SetFocus(); });
 }
@@ -363,33 +368,36 @@ void frm_reg_Registras::lv_Isklotine_LostFocus() {
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (r.mFiltras) {
         if (kept_of(kind).filter_people) {
-            Filtro_asmenys = Pasirinkimas;
+            entry_values.Filtro_asmenys = entry_values.Pasirinkimas;
         } else if (kind == registration::kSiunciami_dokumentai) {
-            if (Filtro_asmenys.empty()) Filtro_asmenys.resize(1);
-            Filtro_asmenys[0] = {b_Darbuotojas(0).Text(), std::to_string(Pasirinkto_ID(b_Darbuotojas(0)))};
+            if (entry_values.Filtro_asmenys.empty()) entry_values.Filtro_asmenys.resize(1);
+            entry_values.Filtro_asmenys[0] = {b_Darbuotojas(0).Text(),
+                                              std::to_string(Pasirinkto_ID(b_Darbuotojas(0)))};
         }
         return;
     }
-    lv_Isklotine.Checkboxes(Asmenu_parinkimas_tf && !r.mRegistro_keitimas && !r.mAtostogaujanciu_perziura);
+    lv_Isklotine.Checkboxes(entry_values.Asmenu_parinkimas_tf && !r.mRegistro_keitimas &&
+                            !r.mAtostogaujanciu_perziura);
     ui::DoEvents();
-    if (!Asmenu_parinkimas_tf) return;
+    if (!entry_values.Asmenu_parinkimas_tf) return;
     if (r.mPogrupis == kIssiuntimo_budai) {
-        Issiuntimo_budai = Pasirinkimas;
+        entry_values.Issiuntimo_budai = entry_values.Pasirinkimas;
         return;
     }
     if (r.mPogrupis != kDarbuotojai) return;
     switch (kept_of(kind).kept) {
         case Kept::BySlot:
-            (Asmens_vieta_l != 0 ? Asmenys_2 : Asmenys_1) = Pasirinkimas;
+            (entry_values.Asmens_vieta_l != 0 ? entry_values.Asmenys_2 : entry_values.Asmenys_1) =
+                entry_values.Pasirinkimas;
             break;
         case Kept::Second:
-            Asmenys_2 = Pasirinkimas;
+            entry_values.Asmenys_2 = entry_values.Pasirinkimas;
             break;
         case Kept::FirstSlotOnly:
-            if (Asmens_vieta_l == 0) Asmenys_1 = Pasirinkimas;
+            if (entry_values.Asmens_vieta_l == 0) entry_values.Asmenys_1 = entry_values.Pasirinkimas;
             break;
         case Kept::First:
-            Asmenys_1 = Pasirinkimas;
+            entry_values.Asmenys_1 = entry_values.Pasirinkimas;
             break;
         case Kept::Nowhere:
             break;

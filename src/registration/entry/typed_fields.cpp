@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "registration/entry/side_list_rows.h"
 #include "registration/entry/typed_fields.h"
+#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
@@ -179,11 +180,13 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         box.Text(Datos_teksto_valymas(box.Text(), false));
         t_Iraso_numeris.Enabled(false);
         // An edited record left on its stored date keeps its number.
-        const bool stored_date = Redagavimas_tf && cell_text(Darbines_eilutes_langelis(2)) == box.Text();
+        const bool stored_date = record_values.Redagavimas_tf &&
+                                 cell_text(listing_values.Darbines_eilutes_langelis(2)) == box.Text();
         // A running number is typed, never reserved.
         if (rules.number != registration::NumberForm::EmptyDisabled && !stored_date)
-            Numerio_rezervacijos_atnaujinimas(Redagavimas_tf ? leading_number(t_Iraso_numeris.Text()) : 0);
-        if (kind == kAtostogos && Naujas_irasas_tf) {
+            Numerio_rezervacijos_atnaujinimas(
+                record_values.Redagavimas_tf ? leading_number(t_Iraso_numeris.Text()) : 0);
+        if (kind == kAtostogos && record_values.Naujas_irasas_tf) {
             t_Data(4).Text(box.Text());
             t_Data_nuo(4).Text(box.Text());
         }
@@ -195,14 +198,14 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         if (!last.Text().empty()) {
             if (later(box.Text(), last.Text())) last.Text(box.Text());
             if (!manual) {
-                t_Trukme(4).Text(
-                    Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
+                t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(
+                    leading_number(entry_values.Dienu_tarp_datu(box.Text(), last.Text()))));
                 Atostogaujancio_reiksme(kKalendorines, Variant(leading_number(t_Trukme(4).Text())));
             }
         }
         Atostogaujancio_reiksme(kPradzia, Variant(box.Text()));
         if (!box.Text().empty() && !last.Text().empty() && !manual) {
-            t_Trukme(0).Text(std::to_string(Darbo_dienu_skaicius(box.Text(), last.Text())));
+            t_Trukme(0).Text(std::to_string(entry_values.Darbo_dienu_skaicius(box.Text(), last.Text())));
             Atostogaujancio_reiksme(kDarbo, Variant(leading_number(t_Trukme(0).Text())));
         }
         m.mBlokuoti_ivykius = false;
@@ -210,8 +213,8 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         m.mBlokuoti_ivykius = true;
         ui::TextBox& last = t_Data_iki(40);
         if (!last.Text().empty() && Nedarbingumo_datu_tvarka())
-            t_Trukme(40).Text(
-                Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(box.Text(), last.Text()))));
+            t_Trukme(40).Text(entry_values.Teigiamas_skaicius_tekstu(
+                leading_number(entry_values.Dienu_tarp_datu(box.Text(), last.Text()))));
         m.mBlokuoti_ivykius = false;
     }
     if (rules.received_document && t_Data.exists(7)) {
@@ -250,10 +253,11 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             } else {
                 if (later(first.Text(), box.Text())) first.Text(box.Text());
                 if (!manual) {
-                    t_Trukme(4).Text(
-                        Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(first.Text(), box.Text()))));
+                    t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(
+                        leading_number(entry_values.Dienu_tarp_datu(first.Text(), box.Text()))));
                     Atostogaujancio_reiksme(kKalendorines, Variant(leading_number(t_Trukme(4).Text())));
-                    t_Trukme(0).Text(std::to_string(Darbo_dienu_skaicius(first.Text(), box.Text())));
+                    t_Trukme(0).Text(
+                        std::to_string(entry_values.Darbo_dienu_skaicius(first.Text(), box.Text())));
                     Atostogaujancio_reiksme(kDarbo, Variant(leading_number(t_Trukme(0).Text())));
                 }
             }
@@ -282,8 +286,8 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
             m.mBlokuoti_ivykius = true;
             ui::TextBox& first = t_Data_nuo(40);
             if (!first.Text().empty() && Nedarbingumo_datu_tvarka())
-                t_Trukme(40).Text(
-                    Teigiamas_skaicius_tekstu(leading_number(Dienu_tarp_datu(first.Text(), box.Text()))));
+                t_Trukme(40).Text(entry_values.Teigiamas_skaicius_tekstu(
+                    leading_number(entry_values.Dienu_tarp_datu(first.Text(), box.Text()))));
             m.mBlokuoti_ivykius = false;
             break;
         }
@@ -322,18 +326,19 @@ void frm_reg_Registras::t_Trukme_LostFocus(int Index) {
         if (m.mRegistro_tipas == kAtostogos) {
             if (v_Rankines_dienos.Value() == 0) {
                 const std::int32_t days = leading_number(t_Trukme(4).Text());
-                t_Data_iki(4).Text(Pabaigos_data(t_Data_nuo(4).Text(), days));
+                t_Data_iki(4).Text(entry_values.Pabaigos_data(t_Data_nuo(4).Text(), days));
                 const std::string& working = t_Trukme(0).Text();
                 if (working.empty() || leading_number(working) > days)
-                    t_Trukme(0).Text(
-                        std::to_string(Darbo_dienu_skaicius(t_Data_nuo(4).Text(), t_Data_iki(4).Text())));
+                    t_Trukme(0).Text(std::to_string(
+                        entry_values.Darbo_dienu_skaicius(t_Data_nuo(4).Text(), t_Data_iki(4).Text())));
             }
             Atostogaujancio_reiksme(Index == 4 ? kKalendorines : kDarbo,
                                     Variant(leading_number(t_Trukme(Index).Text())));
         } else if (!t_Data_nuo(40).Text().empty() && leading_number(t_Trukme(40).Text()) > 0) {
             // No duration (none typed, or none for dates in the wrong order)
             // leaves the end as it stands.
-            t_Data_iki(40).Text(Pabaigos_data(t_Data_nuo(40).Text(), leading_number(t_Trukme(40).Text())));
+            t_Data_iki(40).Text(
+                entry_values.Pabaigos_data(t_Data_nuo(40).Text(), leading_number(t_Trukme(40).Text())));
         }
     });
     m.mBlokuoti_ivykius = false;
@@ -343,9 +348,9 @@ void frm_reg_Registras::v_Data_Click() {
     const int value = v_Data.Value() > 0 ? 1 : 0;
     ui::TextBox& box = t_Data_iki(32);
     if (!module_values().mBlokuoti_ivykius)
-        Galiojimo_tekstai[static_cast<std::size_t>(1 - value)] = box.Text();
+        entry_values.Galiojimo_tekstai[static_cast<std::size_t>(1 - value)] = box.Text();
     box.MaxLength(value ? 10 : 100);
-    box.Text(Galiojimo_tekstai[static_cast<std::size_t>(value)]);
+    box.Text(entry_values.Galiojimo_tekstai[static_cast<std::size_t>(value)]);
 }
 
 void frm_reg_Registras::Teksto_lauko_LostFocus(ui::TextBox& Laukelis) {
@@ -362,21 +367,23 @@ void frm_reg_Registras::Teksto_lauko_LostFocus(ui::TextBox& Laukelis) {
         if (!filter) Laukelio_pirma_didzioji(Laukelis);
     } else if (name == "t_Iraso_numeris") {
         // Only a plain number is padded: "12/3" or "7-a" keep what was typed.
-        if (plain_whole_number(text)) Laukelis.Text(registration::format_00(leading_number(text)));
+        if (plain_whole_number(text)) Laukelis.Text(registration::three_digits(leading_number(text)));
     } else if (name == "t_Registracijos_numeris" || name == "t_Sodra") {
         Laukelis.Text(text::upper(text));
     } else if (name == "t_Savininkas") {
         Laukelio_pirma_didzioji(Laukelis);
-        if (!filter && Laukelis.Text().empty() && !Asmenys_1.empty()) Laukelis.Text(Asmenys_1.front().Vardas);
+        if (!filter && Laukelis.Text().empty() && !entry_values.Asmenys_1.empty())
+            Laukelis.Text(entry_values.Asmenys_1.front().Vardas);
     }
 }
 
 // The active vacationer's row takes a value in column `Stulpelis_l`.
 void frm_reg_Registras::Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v) {
-    const std::int32_t row = Atostogaujancio_indeksas_l;
-    if (row < 0 || row >= static_cast<std::int32_t>(Atostogaujantys.size())) return;
-    if (Stulpelis_l < 0 || Stulpelis_l >= static_cast<int>(Atostogaujantys[0].size())) return;
-    Atostogaujantys[static_cast<std::size_t>(row)][static_cast<std::size_t>(Stulpelis_l)] = Reiksme_v;
+    const std::int32_t row = entry_values.Atostogaujancio_indeksas_l;
+    if (row < 0 || row >= static_cast<std::int32_t>(entry_values.Atostogaujantys.size())) return;
+    if (Stulpelis_l < 0 || Stulpelis_l >= static_cast<int>(entry_values.Atostogaujantys[0].size())) return;
+    entry_values.Atostogaujantys[static_cast<std::size_t>(row)][static_cast<std::size_t>(Stulpelis_l)] =
+        Reiksme_v;
 }
 
 }  // namespace velmora

@@ -76,8 +76,8 @@ void guarded(Set&& set) {
 std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID_l, bool Rodyti_tf) {
     if (!Atostogaujanciu_skaitymas(Isakymo_ID_l, module_values().mImones_ID, false)) {
         if (!Rodyti_tf) return "";
-        Atostogaujancio_indeksas_l = -1;
-        Atostogaujancio_eilute_l = -1;
+        entry_values.Atostogaujancio_indeksas_l = -1;
+        entry_values.Atostogaujancio_eilute_l = -1;
         Atostogu_duomenu_valymas(-1);
         return "0";
     }
@@ -85,15 +85,18 @@ std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID
     std::int32_t placed = 0;
     run_step("Atostogu_duomenu_ikelimas", [&] {
         const std::int32_t top =
-            std::min<std::int32_t>(Atostogaujanciu_virsus_l, static_cast<std::int32_t>(Asmenys_1.size()) - 1);
-        for (rows->move_first(); !rows->eof() && placed < Atostogaujanciu_virsus_l + 1; rows->move_next()) {
+            std::min<std::int32_t>(entry_values.Atostogaujanciu_virsus_l,
+                                   static_cast<std::int32_t>(entry_values.Asmenys_1.size()) - 1);
+        for (rows->move_first(); !rows->eof() && placed < entry_values.Atostogaujanciu_virsus_l + 1;
+             rows->move_next()) {
             const std::int32_t employee = whole_number_of(rows->field(1));
             std::int32_t at = -1;
             for (std::int32_t p = 0; p <= top && at < 0; ++p)
-                if (leading_number(Asmenys_1[p].ID) == employee) at = p;
+                if (leading_number(entry_values.Asmenys_1[p].ID) == employee) at = p;
             if (at < 0) continue;
-            if (Atostogaujantys.size() <= static_cast<std::size_t>(at)) Atostogaujantys.resize(at + 1);
-            auto& row = Atostogaujantys[at];
+            if (entry_values.Atostogaujantys.size() <= static_cast<std::size_t>(at))
+                entry_values.Atostogaujantys.resize(at + 1);
+            auto& row = entry_values.Atostogaujantys[at];
             row[kEilutes_ID] = whole_number_of(rows->field(0));
             row[kDarbuotojo_ID] = employee;
             for (std::size_t c : {kPrasymo_data, kData_nuo, kData_iki})
@@ -107,19 +110,21 @@ std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID
         rows->close();
     });
     if (Rodyti_tf) {
-        Atostogaujancio_indeksas_l = Atostogu_duomenu_rodymas(0, true);
-        Atostogaujancio_eilute_l = Atostogaujancio_indeksas_l;
+        entry_values.Atostogaujancio_indeksas_l = Atostogu_duomenu_rodymas(0, true);
+        entry_values.Atostogaujancio_eilute_l = entry_values.Atostogaujancio_indeksas_l;
         run_step("Atostogu_duomenu_ikelimas: z_Atostogaujantis", [&] {
             if (registration_values().mFiltras) {
                 z_Atostogaujantis.Caption("");
             } else {
-                const std::string position =
-                    Atostogaujanciu_pareigos.empty() ? "" : Atostogaujanciu_pareigos[0].Vardas;
+                const std::string position = entry_values.Atostogaujanciu_pareigos.empty()
+                                                 ? ""
+                                                 : entry_values.Atostogaujanciu_pareigos[0].Vardas;
                 // An order none of whose vacationers the lists hold shows nobody,
                 // not the marker of that selection.
                 const bool nobody =
-                    Asmenys_1.empty() || (Asmenys_1[0].Vardas == "tuscia" && Asmenys_1[0].ID.empty());
-                z_Atostogaujantis.Caption(nobody ? "" : position + " " + Asmenys_1[0].Vardas);
+                    entry_values.Asmenys_1.empty() ||
+                    (entry_values.Asmenys_1[0].Vardas == "tuscia" && entry_values.Asmenys_1[0].ID.empty());
+                z_Atostogaujantis.Caption(nobody ? "" : position + " " + entry_values.Asmenys_1[0].Vardas);
             }
         });
     }
@@ -128,17 +133,17 @@ std::string frm_reg_Registras::Atostogu_duomenu_ikelimas(std::int32_t Isakymo_ID
 
 std::int32_t frm_reg_Registras::Atostogu_duomenu_rodymas(std::int32_t Eilute_l, bool Rodyti_tf) {
     if (!Rodyti_tf) return Eilute_l;
-    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= Atostogaujantys.size()) {
+    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= entry_values.Atostogaujantys.size()) {
         Atostogu_duomenu_valymas(-1);
         return -1;
     }
-    const auto& row = Atostogaujantys[Eilute_l];
+    const auto& row = entry_values.Atostogaujantys[Eilute_l];
     run_step("Atostogu_duomenu_rodymas", [&] {
         t_Data(4).Text(value_to_text(row[kPrasymo_data]));
         t_Data_nuo(4).Text(value_to_text(row[kData_nuo]));
         t_Data_iki(4).Text(value_to_text(row[kData_iki]));
-        t_Trukme(4).Text(Teigiamas_skaicius_tekstu(whole_number_of(row[kKalendorines])));
-        t_Trukme(0).Text(Teigiamas_skaicius_tekstu(whole_number_of(row[kDarbo_dienos])));
+        t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(whole_number_of(row[kKalendorines])));
+        t_Trukme(0).Text(entry_values.Teigiamas_skaicius_tekstu(whole_number_of(row[kDarbo_dienos])));
         guarded(
             [&] { v_Rankines_dienos.Value(by_hand(row[kRankiniu_budu]) ? ui::vbChecked : ui::vbUnchecked); });
     });
@@ -150,8 +155,8 @@ void frm_reg_Registras::Atostogu_duomenu_valymas(std::int32_t Eilute_l) {
         for (ui::TextBox* box : {&t_Data(4), &t_Data_nuo(4), &t_Data_iki(4), &t_Trukme(4), &t_Trukme(0)})
             box->Text("");
     });
-    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= Atostogaujantys.size()) return;
-    auto& row = Atostogaujantys[Eilute_l];
+    if (Eilute_l < 0 || static_cast<std::size_t>(Eilute_l) >= entry_values.Atostogaujantys.size()) return;
+    auto& row = entry_values.Atostogaujantys[Eilute_l];
     for (std::size_t c = kPrasymo_data; c <= kPaskutinis; ++c) row[c] = std::string();
     run_step("Atostogu_duomenu_valymas: v_Rankines_dienos",
              [&] { guarded([&] { v_Rankines_dienos.Value(ui::vbUnchecked); }); });
@@ -177,21 +182,22 @@ std::int32_t registration::Entry_values::Numeris_masyve(std::int32_t Atostogauja
 void frm_reg_Registras::Atostogu_lenteles_paruosimas() {
     ui::ComboBox& darbuotojai = b_Darbuotojas(0);
     const int n = darbuotojai.ListCount();
-    Darbuotoju_kiekis_l = n;
-    Atostogaujantys_tusti.assign(static_cast<std::size_t>(n) + 1, {});
-    for (int i = 0; i < n; ++i) Atostogaujantys_tusti[i + 1][kDarbuotojo_ID] = darbuotojai.ItemData(i);
-    Atostogaujancio_indeksas_l = -1;
-    Atostogaujantys = Atostogaujantys_tusti;
+    entry_values.Darbuotoju_kiekis_l = n;
+    entry_values.Atostogaujantys_tusti.assign(static_cast<std::size_t>(n) + 1, {});
+    for (int i = 0; i < n; ++i)
+        entry_values.Atostogaujantys_tusti[i + 1][kDarbuotojo_ID] = darbuotojai.ItemData(i);
+    entry_values.Atostogaujancio_indeksas_l = -1;
+    entry_values.Atostogaujantys = entry_values.Atostogaujantys_tusti;
 }
 
 // A new order holds exactly the people the clerk ticks: none of the rows of
 // an order shown before stays within the table's upper bound.
 void frm_reg_Registras::Nauju_atostogaujanciu_lentele() {
-    if (Darbuotoju_kiekis_l == 0) Atostogu_lenteles_paruosimas();
-    Atostogaujantys = Atostogaujantys_tusti;
-    Atostogaujanciu_virsus_l = -1;
-    Atostogaujancio_indeksas_l = -1;
-    Atostogaujancio_eilute_l = -1;
+    if (entry_values.Darbuotoju_kiekis_l == 0) Atostogu_lenteles_paruosimas();
+    entry_values.Atostogaujantys = entry_values.Atostogaujantys_tusti;
+    entry_values.Atostogaujanciu_virsus_l = -1;
+    entry_values.Atostogaujancio_indeksas_l = -1;
+    entry_values.Atostogaujancio_eilute_l = -1;
 }
 
 // Walks every row the side list has (its employee list may have changed since
@@ -204,14 +210,14 @@ std::int32_t frm_reg_Registras::Aktyvaus_atostogaujancio_parinkimas(bool Pazymet
         ui::ListItem& item = items(i);
         if (item.Checked()) {
             z_Atostogaujantis.Caption(item.Text());
-            found = Numeris_masyve(leading_number(item.SubItems(1)));
+            found = entry_values.Numeris_masyve(leading_number(item.SubItems(1)));
             continue;
         }
         if (!item.Selected()) continue;
         if (found == -1) {
             for (int j = 1; j <= rows && found == -1; ++j) {
                 const std::int32_t id = leading_number(items(j).SubItems(1));
-                const std::int32_t at = Numeris_masyve(id);
+                const std::int32_t at = entry_values.Numeris_masyve(id);
                 if (at < 0) continue;
                 found = at;
                 if (Pazymeti_tf)
@@ -228,10 +234,10 @@ std::int32_t frm_reg_Registras::Aktyvaus_atostogaujancio_parinkimas(bool Pazymet
 }
 
 void frm_reg_Registras::Atostogaujancio_pazymejimas(std::int32_t Eilute_l) {
-    if (Atostogaujanciu_virsus_l < 0) return;
-    if (Eilute_l < 0 || Eilute_l > Atostogaujanciu_virsus_l) Eilute_l = 0;
-    if (static_cast<std::size_t>(Eilute_l) >= Atostogaujantys.size()) return;
-    const std::int32_t id = whole_number_of(Atostogaujantys[Eilute_l][kDarbuotojo_ID]);
+    if (entry_values.Atostogaujanciu_virsus_l < 0) return;
+    if (Eilute_l < 0 || Eilute_l > entry_values.Atostogaujanciu_virsus_l) Eilute_l = 0;
+    if (static_cast<std::size_t>(Eilute_l) >= entry_values.Atostogaujantys.size()) return;
+    const std::int32_t id = whole_number_of(entry_values.Atostogaujantys[Eilute_l][kDarbuotojo_ID]);
     auto& items = lv_Isklotine.ListItems();
     for (int i = 1; i <= items.Count(); ++i) {
         if (items(i).Checked() && leading_number(items(i).SubItems(1)) == id) {
@@ -242,12 +248,13 @@ void frm_reg_Registras::Atostogaujancio_pazymejimas(std::int32_t Eilute_l) {
 }
 
 bool frm_reg_Registras::Atostogu_datu_patikra() {
-    const std::int32_t top = std::min<std::int32_t>(Atostogaujanciu_virsus_l,
-                                                    static_cast<std::int32_t>(Atostogaujantys.size()) - 1);
+    const std::int32_t top =
+        std::min<std::int32_t>(entry_values.Atostogaujanciu_virsus_l,
+                               static_cast<std::int32_t>(entry_values.Atostogaujantys.size()) - 1);
     for (std::int32_t r = 0; r <= top; ++r) {
-        const std::int32_t employee = whole_number_of(Atostogaujantys[r][kDarbuotojo_ID]);
+        const std::int32_t employee = whole_number_of(entry_values.Atostogaujantys[r][kDarbuotojo_ID]);
         if (employee <= kLaisva_eilute) continue;
-        Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(r, true);
+        entry_values.Atostogaujancio_eilute_l = Atostogu_duomenu_rodymas(r, true);
         const std::string name = Parinkti_pagal_ID(b_Darbuotojas(0), employee, false, true);
         z_Atostogaujantis.Caption(name);
         // Every vacation type's line is a period asked for: each is checked,
@@ -275,9 +282,10 @@ bool frm_reg_Registras::Atostogu_datu_patikra() {
             const auto answer = ui::message_box(
                 {Pranesimas(kPataisyti), ui::Buttons::YesNo, ui::Icon::Question, 1, std::string()});
             if (answer != ui::Answer::Yes) return false;
-            const std::string counted = Dienu_tarp_datu(t_Data_nuo(4).Text(), t_Data_iki(4).Text());
+            const std::string counted =
+                entry_values.Dienu_tarp_datu(t_Data_nuo(4).Text(), t_Data_iki(4).Text());
             t_Trukme(4).Text(counted);
-            Atostogaujantys[r][kKalendorines] = leading_number(counted);
+            entry_values.Atostogaujantys[r][kKalendorines] = leading_number(counted);
         }
         const std::int32_t calendar = leading_number(t_Trukme(4).Text());
         const std::int32_t working = leading_number(t_Trukme(0).Text());
@@ -291,28 +299,31 @@ bool frm_reg_Registras::Atostogu_datu_patikra() {
 // lines still finds an employee who is no longer on it.
 bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l) {
     const auto& m = module_values();
-    const std::int32_t top = std::min<std::int32_t>(Atostogaujanciu_virsus_l,
-                                                    static_cast<std::int32_t>(Atostogaujantys.size()) - 1);
-    const auto line_of = [&](std::int32_t r) { return whole_number_of(Atostogaujantys[r][kEilutes_ID]); };
+    const std::int32_t top =
+        std::min<std::int32_t>(entry_values.Atostogaujanciu_virsus_l,
+                               static_cast<std::int32_t>(entry_values.Atostogaujantys.size()) - 1);
+    const auto line_of = [&](std::int32_t r) {
+        return whole_number_of(entry_values.Atostogaujantys[r][kEilutes_ID]);
+    };
     const auto employee_of = [&](std::int32_t r) {
-        return whole_number_of(Atostogaujantys[r][kDarbuotojo_ID]);
+        return whole_number_of(entry_values.Atostogaujantys[r][kDarbuotojo_ID]);
     };
 
-    if (Naujas_irasas_tf)
-        for (std::int32_t r = 0; r <= top; ++r) Atostogaujantys[r][kEilutes_ID] = 0;
+    if (record_values.Naujas_irasas_tf)
+        for (std::int32_t r = 0; r <= top; ++r) entry_values.Atostogaujantys[r][kEilutes_ID] = 0;
     for (std::int32_t r = 0; r <= top; ++r) {
         if (line_of(r) <= 0 || employee_of(r) != kLaisva_eilute) continue;
         for (std::int32_t n = 0; n <= top; ++n) {
             if (line_of(n) != 0 || employee_of(n) <= kLaisva_eilute) continue;
-            Atostogaujantys[n][kEilutes_ID] = line_of(r);
-            Atostogaujantys[r][kEilutes_ID] = 0;
+            entry_values.Atostogaujantys[n][kEilutes_ID] = line_of(r);
+            entry_values.Atostogaujantys[r][kEilutes_ID] = 0;
             break;
         }
     }
 
     bool written = true;
     for (std::int32_t r = 0; r <= top; ++r) {
-        auto& row = Atostogaujantys[r];
+        auto& row = entry_values.Atostogaujantys[r];
         if (employee_of(r) <= kLaisva_eilute) {
             if (line_of(r) > 0 && Atostogaujancio_trynimas(line_of(r), Isakymo_ID_l, m.mImones_ID))
                 row[kEilutes_ID] = 0;
@@ -337,11 +348,13 @@ void frm_reg_Registras::v_Rankines_dienos_Click() {
     if (module_values().mBlokuoti_ivykius ||
         module_values().mRegistro_tipas != registration::kAtostogu_isakymai)
         return;
-    const std::int32_t row =
-        Atostogaujancio_eilute_l >= 0 ? Atostogaujancio_eilute_l : Atostogaujancio_indeksas_l;
-    if (row < 0 || row > Atostogaujanciu_virsus_l || static_cast<std::size_t>(row) >= Atostogaujantys.size())
+    const std::int32_t row = entry_values.Atostogaujancio_eilute_l >= 0
+                                 ? entry_values.Atostogaujancio_eilute_l
+                                 : entry_values.Atostogaujancio_indeksas_l;
+    if (row < 0 || row > entry_values.Atostogaujanciu_virsus_l ||
+        static_cast<std::size_t>(row) >= entry_values.Atostogaujantys.size())
         return;
-    Atostogaujantys[row][kRankiniu_budu] = v_Rankines_dienos.Value() == ui::vbChecked;
+    entry_values.Atostogaujantys[row][kRankiniu_budu] = v_Rankines_dienos.Value() == ui::vbChecked;
 }
 
 }  // namespace velmora

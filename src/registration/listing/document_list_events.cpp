@@ -17,10 +17,10 @@ namespace velmora {
 void frm_reg_Registras::connect_document_list_events() {
     // In new mode a click copies the row clicked into the new record; a click
     // below the rows (to scroll, or by mistake) hits no row and copies nothing.
-    lv_Sarasas.ItemClick = [this](ui::ListItem&) { Eilute_spragtelta_tf = true; };
+    lv_Sarasas.ItemClick = [this](ui::ListItem&) { listing_values.Eilute_spragtelta_tf = true; };
     lv_Sarasas.Click = [this] {
-        const bool row = std::exchange(Eilute_spragtelta_tf, false);
-        if (!Naujas_irasas_tf)
+        const bool row = std::exchange(listing_values.Eilute_spragtelta_tf, false);
+        if (!record_values.Naujas_irasas_tf)
             lv_Sarasas_Click();
         else if (row)
             Eilutes_kopijavimas();
@@ -46,7 +46,7 @@ void frm_reg_Registras::lv_Sarasas_Click() {
         });
         Iraso_rodymas(false);
         m.mBlokuoti_ivykius = false;
-        if (m.mRegistro_tipas == registration::kAtostogu_isakymai) Atostogaujancio_eilute_l = 0;
+        if (m.mRegistro_tipas == registration::kAtostogu_isakymai) entry_values.Atostogaujancio_eilute_l = 0;
     }
     I.Caption(std::to_string(m.mRegistro_tipas));
 }
@@ -56,7 +56,7 @@ void frm_reg_Registras::lv_Sarasas_Click() {
 // keys only move the highlight: the record being typed is copied over by a
 // click alone.
 void frm_reg_Registras::lv_Sarasas_KeyUp(int& KeyCode, int) {
-    if (Eilute_keiciantis_klavisas(KeyCode) && !Naujas_irasas_tf) lv_Sarasas_Click();
+    if (Eilute_keiciantis_klavisas(KeyCode) && !record_values.Naujas_irasas_tf) lv_Sarasas_Click();
 }
 
 void frm_reg_Registras::lv_Sarasas_MouseMove(int, int, float X, float Y) {

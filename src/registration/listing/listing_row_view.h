@@ -1,9 +1,10 @@
 #pragma once
 // What writing a buffer row into the document list may touch, beyond the row
-// and the list item: the person tables its names go through, the vacationer
-// table of an order, the number flags, the "Nėra" boxes and the label of the
-// first vacationer, and the window routines that turn IDs and numbers into
-// texts. The window makes one for a row (listing_row_view).
+// and the list item: the combos whose items name its people, the person
+// tables its names go through, the vacationer table of an order, the number
+// flags, the "Nėra" boxes and the label of the first vacationer, and the
+// window routines that turn IDs and numbers into texts. The window makes one
+// for a row (listing_row_view).
 
 #include <array>
 #include <cstdint>
@@ -24,7 +25,9 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Listing_row_view {
-    Control_lookup control_by_key;
+    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
+    ui::ControlArray<ui::ComboBox>& b_Imone;
+    ui::ComboBox& b_Issiuntimo_budas;
     ui::ControlArray<ui::CheckBox>& v_Nera;
     ui::Label& z_Atostogaujantis;
 

@@ -47,12 +47,14 @@ enum class Src {
 };
 
 enum class To { None, Asmenys_1, Asmenys_2, Issiuntimo_budai };
+// The combo whose items name a sub-item's people.
+enum class Combo { None, Darbuotojas0, Darbuotojas1, Issiuntimo_budas, Imone8 };
 
 struct Sub {
     int column;  // list column, from 1 (1 is the item text)
     Src src;
     int n = 0, m = 0;
-    const char* combo = nullptr;
+    Combo combo = Combo::None;
     int part = -1;
     To to = To::None;
 };
@@ -63,8 +65,8 @@ struct KindRows {
     std::span<const Sub> subs;
 };
 
-constexpr const char* kDarbuotojas0 = "b_Darbuotojas(0)";
-constexpr const char* kDarbuotojas1 = "b_Darbuotojas(1)";
+constexpr Combo kDarbuotojas0 = Combo::Darbuotojas0;
+constexpr Combo kDarbuotojas1 = Combo::Darbuotojas1;
 
 constexpr Sub kKind1[] = {{1, Src::Date},
                           {2, Src::Number},
@@ -129,7 +131,7 @@ constexpr Sub kKind8[] = {{1, Src::Number},
                           {4, Src::Cell, 7},
                           {5, Src::CaseIndex8},
                           {6, Src::Names, 18, 0, kDarbuotojas0, -1, To::Asmenys_1},
-                          {7, Src::Names, 8, 0, "b_Issiuntimo_budas", -1, To::Issiuntimo_budai},
+                          {7, Src::Names, 8, 0, Combo::Issiuntimo_budas, -1, To::Issiuntimo_budai},
                           {8, Src::Files, 10, 16},
                           {9, Src::Cell, 15},
                           {10, Src::Id},
@@ -196,7 +198,8 @@ struct RowContext {
     bool nobody = true;
 
     std::string c(int n) const {
-        return n >= 1 && n < frm_reg_Registras::kSaraso_stulpeliai ? value_to_text(row[n]) : std::string();
+        return n >= 1 && n < registration::Listing_values::kSaraso_stulpeliai ? value_to_text(row[n])
+                                                                              : std::string();
     }
 };
 
@@ -207,11 +210,27 @@ bool free_form(const RowContext& x) {
     return k && k->flags_column && (leading_number(x.c(k->flags_column)) & registration::kLaisva_forma) != 0;
 }
 
+ui::ComboBox* combo_of(registration::Listing_row_view& w, Combo combo) {
+    switch (combo) {
+        case Combo::Darbuotojas0:
+            return &w.b_Darbuotojas(0);
+        case Combo::Darbuotojas1:
+            return &w.b_Darbuotojas(1);
+        case Combo::Issiuntimo_budas:
+            return &w.b_Issiuntimo_budas;
+        case Combo::Imone8:
+            return &w.b_Imone(8);
+        case Combo::None:
+            break;
+    }
+    return nullptr;
+}
+
 // The names of `list` (and the free names) looked up in the sub-item's combo;
 // the selection goes on to the person table the sub-item names.
 std::string names(RowContext& x, const Sub& s, const std::string& list, const std::string& free) {
     registration::Listing_row_view& w = x.w;
-    auto* cb = s.combo ? dynamic_cast<ui::ComboBox*>(w.control_by_key(s.combo)) : nullptr;
+    ui::ComboBox* cb = combo_of(w, s.combo);
     if (!cb) return std::string();
     const std::string text =
         w.Vardai_pagal_ID(*cb, list, free, false, false, s.part, s.part >= 0 ? x.r : 0, false);
@@ -320,7 +339,7 @@ std::string text_of(RowContext& x, const Sub& s) {
                        : w.Numerio_isskaidymas(c(3), true, 0);
         case Src::Recipient8:
             if (!c(19).empty())
-                return names(x, {3, Src::Names, 19, 0, "b_Imone(8)", -1, To::None}, c(19), "");
+                return names(x, {3, Src::Names, 19, 0, Combo::Imone8, -1, To::None}, c(19), "");
             return leading_number(c(6)) == 0 ? c(4) : c(5);
         case Src::Vehicle39: {
             std::string t = c(4);
@@ -360,29 +379,33 @@ std::string text_of(RowContext& x, const Sub& s) {
 
 registration::Listing_row_view registration::listing_row_view(frm_reg_Registras& w) {
     return {
-        .control_by_key = registration::control_lookup(w),
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Imone = w.b_Imone,
+        .b_Issiuntimo_budas = w.b_Issiuntimo_budas,
         .v_Nera = w.v_Nera,
         .z_Atostogaujantis = w.z_Atostogaujantis,
-        .Pasirinkimas = w.Pasirinkimas,
-        .Asmenys_1 = w.Asmenys_1,
-        .Asmenys_2 = w.Asmenys_2,
-        .Issiuntimo_budai = w.Issiuntimo_budai,
-        .Atostogaujantys = w.Atostogaujantys,
-        .Atostogaujanciu_virsus_l = w.Atostogaujanciu_virsus_l,
-        .Atostogaujancio_eilute_l = w.Atostogaujancio_eilute_l,
-        .Numerio_pozymiai_l = w.Numerio_pozymiai_l,
+        .Pasirinkimas = w.entry_values.Pasirinkimas,
+        .Asmenys_1 = w.entry_values.Asmenys_1,
+        .Asmenys_2 = w.entry_values.Asmenys_2,
+        .Issiuntimo_budai = w.entry_values.Issiuntimo_budai,
+        .Atostogaujantys = w.entry_values.Atostogaujantys,
+        .Atostogaujanciu_virsus_l = w.entry_values.Atostogaujanciu_virsus_l,
+        .Atostogaujancio_eilute_l = w.entry_values.Atostogaujancio_eilute_l,
+        .Numerio_pozymiai_l = w.record_values.Numerio_pozymiai_l,
         .Tiekimo_registras_tf = w.Tiekimo_registras_tf,
-        .set_cell_text = registration::cell_writer(w),
+        .set_cell_text = registration::cell_writer(w.listing_values),
         .Vardai_pagal_ID = registration::names_of_ids(w),
         .Atostogaujanciu_tekstas =
-            [&w](bool short_form, bool no_limit) { return w.Atostogaujanciu_tekstas(short_form, no_limit); },
+            [&w](bool short_form, bool no_limit) {
+                return w.entry_values.Atostogaujanciu_tekstas(short_form, no_limit);
+            },
         .Atostogu_duomenu_ikelimas = [&w](std::int32_t order,
                                           bool show) { return w.Atostogu_duomenu_ikelimas(order, show); },
         .Numeris_masyve = [&w](std::int32_t id, bool first,
-                               bool hole) { return w.Numeris_masyve(id, first, hole); },
+                               bool hole) { return w.entry_values.Numeris_masyve(id, first, hole); },
         .DS_darbuotojo_ikelimas = [&w](std::int32_t id) { return w.DS_darbuotojo_ikelimas(id); },
         .Indekso_dalis = [&w](const std::string& number,
-                              std::int32_t mode) { return w.Indekso_dalis(number, mode); },
+                              std::int32_t mode) { return w.record_values.Indekso_dalis(number, mode); },
         .Numerio_isskaidymas =
             [&w](const std::string& number, bool case_index, std::int32_t flags) {
                 return w.Numerio_isskaidymas(number, case_index, flags);
@@ -391,13 +414,14 @@ registration::Listing_row_view registration::listing_row_view(frm_reg_Registras&
             [&w](std::int32_t names, std::int32_t ids, std::int32_t row, bool text_only) {
                 return w.Priedu_ikelimas_is_saraso(names, ids, row, text_only);
             },
-        .Teigiamas_skaicius_tekstu = [&w](std::int32_t n) { return w.Teigiamas_skaicius_tekstu(n); },
+        .Teigiamas_skaicius_tekstu =
+            [&w](std::int32_t n) { return w.entry_values.Teigiamas_skaicius_tekstu(n); },
     };
 }
 
 std::string frm_reg_Registras::listed_number(std::int32_t row) const {
-    if (row < 1 || static_cast<std::size_t>(row) >= Saraso_eilutes.size()) return "";
-    const Saraso_eilute& cells = Saraso_eilutes[static_cast<std::size_t>(row)];
+    if (row < 1 || static_cast<std::size_t>(row) >= listing_values.Saraso_eilutes.size()) return "";
+    const Saraso_eilute& cells = listing_values.Saraso_eilutes[static_cast<std::size_t>(row)];
     const KindRows* k = rows_of(module_values().mRegistro_tipas);
     const bool free_form = k && k->flags_column && leading_number(value_to_text(cells[k->flags_column])) != 0;
     return registration::Numerio_rodinys(value_to_text(cells[3]), Tiekimo_registras_tf ? 2
@@ -408,18 +432,18 @@ std::string frm_reg_Registras::listed_number(std::int32_t row) const {
 void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Eilutes_atnaujinimas_tf) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     const std::int32_t r = Eilutes_numeris_l;
-    if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return;
+    if (r < 1 || static_cast<std::size_t>(r) >= listing_values.Saraso_eilutes.size()) return;
     // Read through a const row: writing the cells of a row counts as a change of the buffer.
     registration::Listing_row_view view = registration::listing_row_view(*this);
-    RowContext x{view, r, Saraso_eilutes[r]};
+    RowContext x{view, r, listing_values.Saraso_eilutes[r]};
 
     // 1. The working selection starts as one empty entry.
-    Pasirinkimas.assign(1, Asmuo{});
+    entry_values.Pasirinkimas.assign(1, Asmuo{});
     const KindRows* k = rows_of(kind);
 
     // 2-3. Number flags and the number text.
-    Numerio_pozymiai_l = k && k->flags_column ? leading_number(x.c(k->flags_column)) : 0;
-    Laisvas_numeris_tf = Numerio_pozymiai_l != 0;
+    record_values.Numerio_pozymiai_l = k && k->flags_column ? leading_number(x.c(k->flags_column)) : 0;
+    record_values.Laisvas_numeris_tf = record_values.Numerio_pozymiai_l != 0;
     x.number = listed_number(r);
 
     // 5. The item: an edited record's item is found by its record ID; a new
@@ -430,10 +454,10 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
         for (int i = 1; i <= items.Count() && !item; ++i)
             if (items(i).SubItems(Rakto_stulpelis_l - 1) == x.id) item = &items(i);
     }
-    const bool new_record = Naujas_irasas_tf || r > Eiluciu_kiekis_l;
+    const bool new_record = record_values.Naujas_irasas_tf || r > listing_values.Eiluciu_kiekis_l;
     if (!item && (!Eilutes_atnaujinimas_tf || new_record)) {
         run_step("Eilutes_irasymas: item",
-                 [&] { item = Naujas_irasas_tf ? &items.Add(1, "") : &items.Add(""); });
+                 [&] { item = record_values.Naujas_irasas_tf ? &items.Add(1, "") : &items.Add(""); });
     }
     if (!k) return;
 

@@ -7,6 +7,7 @@
 
 #include "platform/com/variant.h"
 #include "platform/text/text.h"
+#include "registration/records/number_text.h"
 #include "registration/records/record_values.h"
 
 namespace velmora {
@@ -20,11 +21,10 @@ std::string all_but_last(const std::vector<std::string>& parts) {
 }
 
 // The pattern "00#": a number with at least three digits; other texts unchanged.
-std::string three_digits(const std::string& part) {
+std::string number_part_digits(const std::string& part) {
     double v = 0;
     if (!parse_number(part, v)) return part;
-    std::string digits = std::to_string(static_cast<long long>(std::llround(v < 0 ? -v : v)));
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    const std::string digits = registration::three_digits(std::llround(v < 0 ? -v : v));
     return v < 0 ? "-" + digits : digits;
 }
 
@@ -40,10 +40,10 @@ std::string registration::Record_values::Indekso_dalis(const std::string& Numeri
             const std::string n = tail.substr(0, tail.find('-'));
             if (n.empty()) return "";
             const std::size_t slash = n.find('/');
-            if (slash == std::string::npos) return three_digits(n) + "0";
+            if (slash == std::string::npos) return number_part_digits(n) + "0";
             const std::size_t next = n.find('/', slash + 1);
             const std::string sub = n.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
-            return three_digits(n.substr(0, slash)) + sub;
+            return number_part_digits(n.substr(0, slash)) + sub;
         }
         case 1:
             Indekso_dalys = text::split(tail, "-");

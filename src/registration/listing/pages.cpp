@@ -57,8 +57,8 @@ void frm_reg_Registras::Puslapiavimo_busena(bool Be_progreso_tf) {
     // A remembered column the kind has no key for falls back to the default
     // order, and without any order the page is shown in the order loaded:
     // the pager never moves on while the list stays on the old page.
-    if (Rusiavimo_tvarka(Rusiuotas_stulpelis_l, Be_progreso_tf)) return;
-    if (Rusiuotas_stulpelis_l != 0 && Rusiavimo_tvarka(0, Be_progreso_tf)) return;
+    if (Rusiavimo_tvarka(listing_values.Rusiuotas_stulpelis_l, Be_progreso_tf)) return;
+    if (listing_values.Rusiuotas_stulpelis_l != 0 && Rusiavimo_tvarka(0, Be_progreso_tf)) return;
     Saraso_puslapio_rodymas(Be_progreso_tf);
 }
 
@@ -66,7 +66,7 @@ void frm_reg_Registras::Puslapiavimo_busena(bool Be_progreso_tf) {
 // that a sort or a page change reaches every one of them.
 void frm_reg_Registras::Puslapiu_skaiciaus_atnaujinimas() {
     auto& r = registration_values();
-    r.mPuslapiu_kiekis = Puslapiu_skaicius(Eiluciu_kiekis_l);
+    r.mPuslapiu_kiekis = listing_values.Puslapiu_skaicius(listing_values.Eiluciu_kiekis_l);
     r.mPuslapis = std::clamp(r.mPuslapis, 1, std::max(r.mPuslapiu_kiekis, 1));
     const bool shown = r.mPuslapiu_kiekis > 1;
     const bool ends = r.mPuslapiu_kiekis >= 3;
@@ -86,10 +86,11 @@ void frm_reg_Registras::Puslapiu_skaiciaus_atnaujinimas() {
 void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
     auto& r = registration_values();
     r.mRegistro_ID = -1;
-    if (Eiluciu_kiekis_l > 0) {
-        const std::int32_t start = (std::max(r.mPuslapis, 1) - 1) * kPuslapio_dydis + 1;
-        const int progress_max = r.mPuslapis == r.mPuslapiu_kiekis ? std::max(1, 1 + Eiluciu_kiekis_l - start)
-                                                                   : kPuslapio_dydis + 1;
+    if (listing_values.Eiluciu_kiekis_l > 0) {
+        const std::int32_t start = (std::max(r.mPuslapis, 1) - 1) * listing_values.kPuslapio_dydis + 1;
+        const int progress_max = r.mPuslapis == r.mPuslapiu_kiekis
+                                     ? std::max(1, 1 + listing_values.Eiluciu_kiekis_l - start)
+                                     : listing_values.kPuslapio_dydis + 1;
         if (!Be_progreso_tf)
             run_step("Saraso_puslapio_rodymas: pr_Progress", [&] {
                 pr_Progress.Min(0);
@@ -98,10 +99,11 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
                 pr_Progress.Visible(true);
             });
         run_step("Saraso_puslapio_rodymas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
-        const auto positions = static_cast<std::int32_t>(Eiliu_tvarka.size()) - 1;
-        const std::int32_t last = std::min({Eiluciu_kiekis_l, start + kPuslapio_dydis - 1, positions});
+        const auto positions = static_cast<std::int32_t>(listing_values.Eiliu_tvarka.size()) - 1;
+        const std::int32_t last = std::min(
+            {listing_values.Eiluciu_kiekis_l, start + listing_values.kPuslapio_dydis - 1, positions});
         for (std::int32_t p = start; p <= last; ++p) {
-            const std::int32_t row = Buferio_eilute(Eiliu_tvarka[p]);
+            const std::int32_t row = listing_values.Buferio_eilute(listing_values.Eiliu_tvarka[p]);
             if (row > 0) Eilutes_irasymas(row, false);
             if (!Be_progreso_tf)
                 run_step("Saraso_puslapio_rodymas: progress",
@@ -112,7 +114,7 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
             run_step("Saraso_puslapio_rodymas: pr_Progress", [&] { pr_Progress.Visible(false); });
         // A new record being typed is copied over by a click on a row alone,
         // never by a page turned or a column sorted.
-        if (!Naujas_irasas_tf) Iraso_rodymas(false);
+        if (!record_values.Naujas_irasas_tf) Iraso_rodymas(false);
     }
     run_step("Saraso_puslapio_rodymas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
 }

@@ -70,7 +70,7 @@ std::string case_index(const std::string& number) {
 // name lookups of the keys overwrite, are put back when the keys are built.
 class KeptSelection {
   public:
-    explicit KeptSelection(frm_reg_Registras& w)
+    explicit KeptSelection(registration::Entry_values& w)
         : w_(w),
           selection_(w.Pasirinkimas),
           top_(w.Pasirinktu_virsus_l),
@@ -90,7 +90,7 @@ class KeptSelection {
     }
 
   private:
-    frm_reg_Registras& w_;
+    registration::Entry_values& w_;
     Asmenu_lentele selection_;
     std::int32_t top_;
     Asmenu_lentele positions_;
@@ -125,7 +125,7 @@ bool is_number_zero(const std::string& value) {
 void frm_reg_Registras::Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf) {
     auto& r = registration_values();
     const std::int32_t kind = module_values().mRegistro_tipas;
-    if (!Tesiamas_ciklas_tf) r.mRusiavimas = Naujas_irasas_tf && !Tiekimo_registras_tf ? 1 : 0;
+    if (!Tesiamas_ciklas_tf) r.mRusiavimas = record_values.Naujas_irasas_tf && !Tiekimo_registras_tf ? 1 : 0;
     if (Stulpelis_l > Rakto_stulpelis_l) return;
 
     std::int32_t stulpelis = Stulpelis_l;
@@ -143,7 +143,7 @@ void frm_reg_Registras::Saraso_rusiavimas(std::int32_t Stulpelis_l, bool Tesiama
             lv_Sarasas_rusiavimui.SortOrder(ui::lvwDescending);
         }
     });
-    Rusiuotas_stulpelis_l = stulpelis;
+    listing_values.Rusiuotas_stulpelis_l = stulpelis;
     if (Rusiavimo_tvarka(stulpelis, false)) r.mRusiavimas = r.mRusiavimas == 1 ? 0 : r.mRusiavimas + 1;
 }
 
@@ -155,17 +155,19 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (Stulpelis_l != 0 && !has_key(kind, Stulpelis_l)) {
         Stulpelis_l = 0;
-        Rusiuotas_stulpelis_l = 0;
+        listing_values.Rusiuotas_stulpelis_l = 0;
     }
     if (Stulpelis_l == 0) {
         Stulpelis_l = registration::default_sort_column(kind);
         run_step("Rusiavimo_tvarka: direction", [&] { lv_Sarasas_rusiavimui.SortOrder(ui::lvwDescending); });
     }
     registration::OrderBasis basis = order_basis(Stulpelis_l);
-    if (built_order && built_order->basis == basis &&
-        (!built_order->listed ||
-         static_cast<std::size_t>(lv_Sarasas_rusiavimui.ListItems().Count()) == built_order->ids.size())) {
-        run_step("Rusiavimo_tvarka: order", [&] { set_display_order(built_order->ids); });
+    if (listing_values.built_order && listing_values.built_order->basis == basis &&
+        (!listing_values.built_order->listed ||
+         static_cast<std::size_t>(lv_Sarasas_rusiavimui.ListItems().Count()) ==
+             listing_values.built_order->ids.size())) {
+        run_step("Rusiavimo_tvarka: order",
+                 [&] { listing_values.set_display_order(listing_values.built_order->ids); });
         Saraso_puslapio_rodymas(Be_progreso_tf);
         return true;
     }
@@ -180,22 +182,23 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
         const auto rows = static_cast<std::uint32_t>(items.Count());
         std::vector<std::uint32_t> order(rows);
         std::iota(order.begin(), order.end(), 0);
-        if (sort_keys.size() == rows && !sort_keys.in_order(descending)) {
-            order = sort_keys.order(descending);
+        if (listing_values.sort_keys.size() == rows && !listing_values.sort_keys.in_order(descending)) {
+            order = listing_values.sort_keys.order(descending);
             items.reorder(order);
         }
-        sort_keys = {};
+        listing_values.sort_keys = {};
         // Item i was made from buffer row i + 1: its ID is that row's.
         std::vector<std::int32_t> ids;
         ids.reserve(rows);
         for (std::uint32_t& i : order) {
             ++i;
-            ids.push_back(value_to_long(Saraso_eilutes[i][1]));
+            ids.push_back(value_to_long(listing_values.Saraso_eilutes[i][1]));
         }
-        set_display_order(ids);
+        listing_values.set_display_order(ids);
         // Kept only when building the keys left the buffer as it found it.
         if (Saraso_eilute::changes() == basis.row_changes)
-            built_order = registration::BuiltOrder{std::move(basis), std::move(ids), std::move(order), true};
+            listing_values.built_order =
+                registration::BuiltOrder{std::move(basis), std::move(ids), std::move(order), true};
     });
     Saraso_puslapio_rodymas(Be_progreso_tf);
     return true;
@@ -205,18 +208,18 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
 // default column, descending: the year's order) keeps that order, so that
 // the first page change does not key and sort the whole year again.
 void frm_reg_Registras::keep_load_order() {
-    built_order.reset();  // an order of the rows listed before
+    listing_values.built_order.reset();  // an order of the rows listed before
     const std::int32_t kind = module_values().mRegistro_tipas;
     const std::int32_t column = registration::default_sort_column(kind);
     if (Tiekimo_registras_tf || !has_key(kind, column)) return;
     registration::OrderBasis basis = order_basis(column);
     basis.descending = true;
-    const std::int32_t rows = listed_rows();
+    const std::int32_t rows = listing_values.listed_rows();
     registration::SortKeyBlock keys;
     keys.clear(static_cast<std::size_t>(rows));
     run_step("keep_load_order", [&] {
         std::optional<KeptSelection> kept;
-        if (basis.names) kept.emplace(*this);
+        if (basis.names) kept.emplace(entry_values);
         ui::ComboBox* names = key_names_combo(column);
         for (std::int32_t r = 1; r <= rows; ++r) keys.add(Rusiavimo_raktas(column, r, names));
     });
@@ -225,10 +228,12 @@ void frm_reg_Registras::keep_load_order() {
         return;
     std::vector<std::int32_t> ids;
     ids.reserve(static_cast<std::size_t>(rows));
-    for (std::int32_t r = 1; r <= rows; ++r) ids.push_back(value_to_long(Saraso_eilutes[r][1]));
+    for (std::int32_t r = 1; r <= rows; ++r)
+        ids.push_back(value_to_long(listing_values.Saraso_eilutes[r][1]));
     std::vector<std::uint32_t> in_buffer(static_cast<std::size_t>(rows));
     std::iota(in_buffer.begin(), in_buffer.end(), 1U);
-    built_order = registration::BuiltOrder{std::move(basis), std::move(ids), std::move(in_buffer), false};
+    listing_values.built_order =
+        registration::BuiltOrder{std::move(basis), std::move(ids), std::move(in_buffer), false};
 }
 
 std::int32_t registration::Listing_values::listed_rows() const {
@@ -241,8 +246,8 @@ registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l
     basis.kind = module_values().mRegistro_tipas;
     basis.column = Stulpelis_l;
     basis.descending = lv_Sarasas_rusiavimui.SortOrder() == ui::lvwDescending;
-    basis.rows = Eiluciu_kiekis_l;
-    basis.listed = listed_rows();
+    basis.rows = listing_values.Eiluciu_kiekis_l;
+    basis.listed = listing_values.listed_rows();
     basis.row_changes = Saraso_eilute::changes();
     basis.names = key_names_combo(Stulpelis_l);
     basis.name_items = registration::items_of(basis.names);
@@ -266,32 +271,33 @@ void registration::Listing_values::set_display_order(const std::vector<std::int3
 bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     if (!has_key(kind, Stulpelis_l)) return false;
-    built_order.reset();  // the sorting list no longer stands in that order
-    const std::int32_t rows = listed_rows();
-    Eiliu_tvarka.assign(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, 0);
+    listing_values.built_order.reset();  // the sorting list no longer stands in that order
+    const std::int32_t rows = listing_values.listed_rows();
+    listing_values.Eiliu_tvarka.assign(
+        static_cast<std::size_t>(std::max(listing_values.Eiluciu_kiekis_l, 0)) + 2, 0);
     const SortKeySpec spec = registration::sort_key_of(kind, Stulpelis_l);
     std::optional<KeptSelection> kept;
-    if (looks_up_names(spec)) kept.emplace(*this);
+    if (looks_up_names(spec)) kept.emplace(entry_values);
     run_step("Rusiavimo_raktai", [&] {
-        sort_keys.clear(static_cast<std::size_t>(rows));
+        listing_values.sort_keys.clear(static_cast<std::size_t>(rows));
         // The combo is looked up once for the column, not once per row, and
         // each distinct person list once, not once per row that holds it.
         ui::ComboBox* names = key_names_combo(Stulpelis_l);
         std::unordered_map<std::string, std::string> looked_up;
         std::optional<registration::Person_names> people;
-        if (names) people.emplace(*this, *names);
+        if (names) people.emplace(entry_values, *names);
         std::string made;
         // The key of row r as a view: a cell's own text is not copied.
         const auto key_of = [&](std::int32_t r) -> std::string_view {
             if (spec.key == SortKey::Cell) {
-                const auto text =
-                    Saraso_eilutes[static_cast<std::size_t>(r)].text_of(static_cast<std::size_t>(spec.cell));
+                const auto text = listing_values.Saraso_eilutes[static_cast<std::size_t>(r)].text_of(
+                    static_cast<std::size_t>(spec.cell));
                 if (text) return *text;
             }
             if (spec.key != SortKey::Names) return made = Rusiavimo_raktas(Stulpelis_l, r, names);
             // A plain list is named person by person; any other as the window reads it.
-            const auto list =
-                Saraso_eilutes[static_cast<std::size_t>(r)].text_of(static_cast<std::size_t>(spec.cell));
+            const auto list = listing_values.Saraso_eilutes[static_cast<std::size_t>(r)].text_of(
+                static_cast<std::size_t>(spec.cell));
             if (people && list)
                 if (std::optional<std::string> plain = people->of(*list)) return made = std::move(*plain);
             auto [at, fresh] = looked_up.try_emplace(names_lookup_inputs(spec, r));
@@ -301,7 +307,7 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
         for (std::int32_t r = 1; r <= rows; ++r) {
             std::string_view key;
             run_step("Rusiavimo_raktai: row", [&] { key = key_of(r); });
-            sort_keys.add(key);
+            listing_values.sort_keys.add(key);
         }
         // The sorting list's items are made from the rows only when someone
         // reads them: a click does not copy every key of the year into them.
@@ -318,11 +324,11 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
 // from the row as it reads when the item is read.
 ui::ListItem::Data frm_reg_Registras::sorting_item(std::int32_t Stulpelis_l, std::int32_t r) {
     ui::ListItem::Data item;
-    if (r < 1 || static_cast<std::size_t>(r) >= Saraso_eilutes.size()) return item;
-    item.text = value_to_text(Saraso_eilutes[static_cast<std::size_t>(r)][1]);
+    if (r < 1 || static_cast<std::size_t>(r) >= listing_values.Saraso_eilutes.size()) return item;
+    item.text = value_to_text(listing_values.Saraso_eilutes[static_cast<std::size_t>(r)][1]);
     const SortKeySpec spec = registration::sort_key_of(module_values().mRegistro_tipas, Stulpelis_l);
     std::optional<KeptSelection> kept;
-    if (looks_up_names(spec)) kept.emplace(*this);
+    if (looks_up_names(spec)) kept.emplace(entry_values);
     std::string key;
     run_step("Rusiavimo_raktai: row", [&] { key = Rusiavimo_raktas(Stulpelis_l, r); });
     if (lv_Sarasas_rusiavimui.ColumnHeaders().Count() > 1) item.sub_items.push_back(std::move(key));
@@ -332,12 +338,12 @@ ui::ListItem::Data frm_reg_Registras::sorting_item(std::int32_t Stulpelis_l, std
 // Everything a names key of row r is looked up from: the ID list, the free
 // names and the row's default name.
 std::string frm_reg_Registras::names_lookup_inputs(const registration::SortKeySpec& spec, std::int32_t r) {
-    const Saraso_eilute& row = Saraso_eilutes[static_cast<std::size_t>(r)];
+    const Saraso_eilute& row = listing_values.Saraso_eilutes[static_cast<std::size_t>(r)];
     std::string inputs = value_to_text(row[static_cast<std::size_t>(spec.cell)]);
     inputs += '\x1f';
     if (spec.other > 0) inputs += value_to_text(row[static_cast<std::size_t>(spec.other)]);
     inputs += '\x1f';
-    if (spec.part >= 0) inputs += Numatytojo_vardo_dalis(spec.part, r);
+    if (spec.part >= 0) inputs += listing_values.Numatytojo_vardo_dalis(spec.part, r);
     return inputs;
 }
 
@@ -354,7 +360,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
 std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::int32_t Eilute_l,
                                                 ui::ComboBox* field) {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    const auto& row = Saraso_eilutes.at(static_cast<std::size_t>(Eilute_l));
+    const auto& row = listing_values.Saraso_eilutes.at(static_cast<std::size_t>(Eilute_l));
     const auto c = [&](int n) { return value_to_text(row.at(static_cast<std::size_t>(n))); };
     const int flag_column = free_form_column(kind);
     const bool free_form = flag_column > 0 && leading_number(c(flag_column)) != 0;
@@ -380,7 +386,7 @@ std::string frm_reg_Registras::Rusiavimo_raktas(std::int32_t Stulpelis_l, std::i
         case SortKey::NumberText:
             return number_text();
         case SortKey::SortNumber:
-            return free_form ? Indekso_dalis(c(3), 1)
+            return free_form ? record_values.Indekso_dalis(c(3), 1)
                              : registration::number_sort_key(registration::Tekstas_po_bruksnelio(c(3)));
         case SortKey::Position: {
             char position[16];
@@ -444,15 +450,15 @@ bool registration::Listing_values::year_order_before(std::int32_t a, std::int32_
 // of other rows drops the order); otherwise 0. Each row the search compares
 // with must still hold the record the order put there.
 std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
-    if (!built_order || row < 1 || row > listed_rows()) return 0;
-    registration::BuiltOrder& built = *built_order;
+    if (!listing_values.built_order || row < 1 || row > listing_values.listed_rows()) return 0;
+    registration::BuiltOrder& built = *listing_values.built_order;
     registration::OrderBasis now = order_basis(built.basis.column);
     if (now.kind != built.basis.kind || now.names != built.basis.names ||
         now.name_items != built.basis.name_items)
         return 0;
     // A new record's row follows the rows of the order, which holds rows up
     // to the one before: it needs no search among them.
-    const auto listed_count = static_cast<std::size_t>(listed_rows());
+    const auto listed_count = static_cast<std::size_t>(listing_values.listed_rows());
     const bool added = static_cast<std::size_t>(row) == listed_count && built.rows.size() + 1 == listed_count;
     const auto held = added
                           ? built.rows.end()
@@ -467,19 +473,20 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     const std::int32_t column = built.basis.column;
     const bool descending = built.basis.descending;
     std::optional<KeptSelection> kept;
-    if (looks_up_names(registration::sort_key_of(now.kind, column))) kept.emplace(*this);
+    if (looks_up_names(registration::sort_key_of(now.kind, column))) kept.emplace(entry_values);
     ui::ComboBox* names = key_names_combo(column);
     const std::string key = Rusiavimo_raktas(column, row, names);
     bool stale = false;
     const auto stands_before = [&](std::size_t p) {
         const std::uint32_t other = built.rows[p];
-        if (other >= Saraso_eilutes.size() || value_to_long(Saraso_eilutes[other][1]) != built.ids[p]) {
+        if (other >= listing_values.Saraso_eilutes.size() ||
+            value_to_long(listing_values.Saraso_eilutes[other][1]) != built.ids[p]) {
             stale = true;
             return false;
         }
         const int c = text::collate(Rusiavimo_raktas(column, static_cast<std::int32_t>(other), names), key);
         if (c != 0) return descending ? c > 0 : c < 0;
-        return year_order_before(static_cast<std::int32_t>(other), row);
+        return listing_values.year_order_before(static_cast<std::int32_t>(other), row);
     };
     // The first position whose row does not stand before the saved one.
     std::size_t position = 0;
@@ -492,13 +499,13 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     }
     kept.reset();
     if (stale) {
-        built_order.reset();
+        listing_values.built_order.reset();
         return 0;
     }
     built.rows.insert(built.rows.begin() + static_cast<std::ptrdiff_t>(position),
                       static_cast<std::uint32_t>(row));
     built.ids.insert(built.ids.begin() + static_cast<std::ptrdiff_t>(position),
-                     value_to_long(Saraso_eilutes[static_cast<std::size_t>(row)][1]));
+                     value_to_long(listing_values.Saraso_eilutes[static_cast<std::size_t>(row)][1]));
 
     now.descending = descending;
     built.basis = std::move(now);
@@ -506,7 +513,7 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
         lv_Sarasas_rusiavimui.ListItems().defer(built.rows, [this, column](std::uint32_t r) {
             return sorting_item(column, static_cast<std::int32_t>(r));
         });
-    set_display_order(built.ids);
+    listing_values.set_display_order(built.ids);
     return static_cast<std::int32_t>(position) + 1;
 }
 
@@ -519,20 +526,22 @@ bool frm_reg_Registras::show_saved_in_order(std::int32_t row, bool follow) {
     const std::int32_t position = place_in_order(row);
     if (position <= 0) return false;
     auto& r = registration_values();
-    if (follow) r.mPuslapis = (position - 1) / kPuslapio_dydis + 1;
+    if (follow) r.mPuslapis = (position - 1) / listing_values.kPuslapio_dydis + 1;
     Puslapiu_skaiciaus_atnaujinimas();
     run_step("show_saved_in_order: page", [&] { t_Lapo_numeris.Text(std::to_string(r.mPuslapis)); });
     // The page's items in the order's sequence: in new mode the row writer
     // would put each at the top.
-    const bool naujas = std::exchange(Naujas_irasas_tf, false);
+    const bool naujas = std::exchange(record_values.Naujas_irasas_tf, false);
     run_step("show_saved_in_order: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
-    const std::int32_t start = (r.mPuslapis - 1) * kPuslapio_dydis + 1;
-    const std::int32_t last = std::min(Eiluciu_kiekis_l, start + kPuslapio_dydis - 1);
+    const std::int32_t start = (r.mPuslapis - 1) * listing_values.kPuslapio_dydis + 1;
+    const std::int32_t last =
+        std::min(listing_values.Eiluciu_kiekis_l, start + listing_values.kPuslapio_dydis - 1);
     for (std::int32_t p = start; p <= last; ++p) {
-        const std::int32_t shown = Buferio_eilute(Eiliu_tvarka[static_cast<std::size_t>(p)]);
+        const std::int32_t shown =
+            listing_values.Buferio_eilute(listing_values.Eiliu_tvarka[static_cast<std::size_t>(p)]);
         if (shown > 0) Eilutes_irasymas(shown, false);
     }
-    Naujas_irasas_tf = naujas;
+    record_values.Naujas_irasas_tf = naujas;
     if (position >= start && position <= last)
         run_step("show_saved_in_order: select",
                  [&] { Eilutes_parinkimas(lv_Sarasas, position - start + 1); });

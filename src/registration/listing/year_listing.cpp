@@ -61,7 +61,8 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
     }
     const auto& result = data_values().mRinkinys;
     if (rows && result) {
-        Paieskos_pozymiai.assign(static_cast<std::size_t>(std::max(result->record_count(), 0)) + 1, false);
+        listing_values.Paieskos_pozymiai.assign(
+            static_cast<std::size_t>(std::max(result->record_count(), 0)) + 1, false);
         Puslapiu_paruosimas(result->record_count());
     } else {
         Puslapiu_paruosimas(-1);
@@ -72,20 +73,20 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
 void frm_reg_Registras::Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l) {
     auto& r = registration_values();
     if (Irasu_kiekis_l < 0) {
-        Registro_rinkinys.reset();
+        listing_values.Registro_rinkinys.reset();
         run_step("Puslapiu_paruosimas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
-        Eiluciu_kiekis_l = 0;
+        listing_values.Eiluciu_kiekis_l = 0;
         r.mRegistro_ID = -1;
         Laukeliu_isvalymas();
         r.mPuslapiu_kiekis = 0;
         Puslapiavimo_paruosimas(false);
-        Saraso_eilutes.assign(2, Saraso_eilute{});
-        built_order.reset();
-        Eiliu_tvarka.assign(1, 0);
-        Eiluciu_rodykle.clear();
+        listing_values.Saraso_eilutes.assign(2, Saraso_eilute{});
+        listing_values.built_order.reset();
+        listing_values.Eiliu_tvarka.assign(1, 0);
+        listing_values.Eiluciu_rodykle.clear();
     } else {
-        Registro_rinkinys = data_values().mRinkinys;
-        r.mPuslapiu_kiekis = Puslapiu_skaicius(Irasu_kiekis_l);
+        listing_values.Registro_rinkinys = data_values().mRinkinys;
+        r.mPuslapiu_kiekis = listing_values.Puslapiu_skaicius(Irasu_kiekis_l);
         Puslapiavimo_paruosimas(r.mPuslapiu_kiekis > 1);
         Irasu_ikelimas();
     }
@@ -97,36 +98,37 @@ void frm_reg_Registras::Irasu_ikelimas() {
     auto& m = module_values();
     auto& r = registration_values();
     r.mRegistro_ID = -1;
-    built_order.reset();  // an order of the rows listed before
+    listing_values.built_order.reset();  // an order of the rows listed before
     run_step("Irasu_ikelimas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
-    const std::shared_ptr<ado::Recordset> rows = Registro_rinkinys;
+    const std::shared_ptr<ado::Recordset> rows = listing_values.Registro_rinkinys;
     if (!rows) return;
-    Eiluciu_kiekis_l = rows->record_count();
+    listing_values.Eiluciu_kiekis_l = rows->record_count();
     if (m.mRegistro_tipas == registration::kAtostogu_isakymai) Atostogu_lenteles_paruosimas();
-    if (Eiluciu_kiekis_l < 0) {
+    if (listing_values.Eiluciu_kiekis_l < 0) {
         // The provider cannot tell the count: nothing is loaded.
         rows->close();
-        Registro_rinkinys.reset();
-        Eiluciu_kiekis_l = 0;
+        listing_values.Registro_rinkinys.reset();
+        listing_values.Eiluciu_kiekis_l = 0;
         return;
     }
 
-    const std::int32_t total = Eiluciu_kiekis_l;
+    const std::int32_t total = listing_values.Eiluciu_kiekis_l;
     // Rows are appended as they are read: a row is made once, from the
     // result's own values, which the result gives up.
     // Room for the records saved after it too: the working row and the
     // display order grow into it rather than into a copy of the year.
-    Saraso_eilutes.clear();
-    Saraso_eilutes.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
-    Saraso_eilutes.emplace_back();
-    Eiliu_tvarka.clear();
-    Eiliu_tvarka.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
-    Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
-    Eiluciu_rodykle.clear();
+    listing_values.Saraso_eilutes.clear();
+    listing_values.Saraso_eilutes.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
+    listing_values.Saraso_eilutes.emplace_back();
+    listing_values.Eiliu_tvarka.clear();
+    listing_values.Eiliu_tvarka.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
+    listing_values.Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
+    listing_values.Eiluciu_rodykle.clear();
 
     const bool last_page = r.mPuslapis == r.mPuslapiu_kiekis;
-    const int progress_max =
-        last_page ? std::max(1, total - (r.mPuslapis - 1) * kPuslapio_dydis + 1) : kPuslapio_dydis;
+    const int progress_max = last_page
+                                 ? std::max(1, total - (r.mPuslapis - 1) * listing_values.kPuslapio_dydis + 1)
+                                 : listing_values.kPuslapio_dydis;
     run_step("Irasu_ikelimas: pr_Progress", [&] {
         pr_Progress.Min(0);
         pr_Progress.Max(progress_max);
@@ -142,16 +144,18 @@ void frm_reg_Registras::Irasu_ikelimas() {
     std::int32_t loaded = 0;
     std::int32_t position = 0;
     for (rows->move_first(); !rows->eof(); rows->move_next(), ++position) {
-        const bool hit = position >= 0 && static_cast<std::size_t>(position) < Paieskos_pozymiai.size() &&
-                         Paieskos_pozymiai[position];
+        const bool hit = position >= 0 &&
+                         static_cast<std::size_t>(position) < listing_values.Paieskos_pozymiai.size() &&
+                         listing_values.Paieskos_pozymiai[position];
         if (r.mFiltras && !hit) {
             ui::DoEvents();
             continue;
         }
         const std::int32_t i = ++loaded;
-        Saraso_eilutes.push_back(row_of_result(rows->take_packed_row(), columns, prefix, cells));
-        Eiliu_tvarka[i] = value_to_long(Saraso_eilutes[i][1]);
-        if (i <= kPuslapio_dydis) {
+        listing_values.Saraso_eilutes.push_back(
+            row_of_result(rows->take_packed_row(), columns, prefix, cells));
+        listing_values.Eiliu_tvarka[i] = value_to_long(listing_values.Saraso_eilutes[i][1]);
+        if (i <= listing_values.kPuslapio_dydis) {
             Eilutes_irasymas(i, false);
             run_step("Irasu_ikelimas: progress", [&] { pr_Progress.Value(std::min(i, progress_max)); });
         }
@@ -159,10 +163,10 @@ void frm_reg_Registras::Irasu_ikelimas() {
     }
     // Rows skipped by the filter take no buffer row: the listing ends at the last loaded one.
     if (loaded < total) {
-        Eiluciu_kiekis_l = loaded;
-        Eiliu_tvarka.resize(static_cast<std::size_t>(loaded) + 1);
+        listing_values.Eiluciu_kiekis_l = loaded;
+        listing_values.Eiliu_tvarka.resize(static_cast<std::size_t>(loaded) + 1);
     }
-    if (loaded == 0) Saraso_eilutes.resize(2);
+    if (loaded == 0) listing_values.Saraso_eilutes.resize(2);
     keep_load_order();
 
     if (loaded == 0)
@@ -172,7 +176,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     run_step("Irasu_ikelimas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
     r.mRusiavimas = 0;
     if (Tiekimo_registras_tf) Saraso_rusiavimas(1, false);
-    if (Registro_rinkinys) Registro_rinkinys->close();
+    if (listing_values.Registro_rinkinys) listing_values.Registro_rinkinys->close();
 }
 
 Saraso_eilute frm_reg_Registras::row_of_result(const PackedValues& values, std::size_t columns,
@@ -259,7 +263,7 @@ std::int32_t frm_reg_Registras::Pasirinkto_iraso_eilute() {
     if (!item || Rakto_stulpelis_l < 1) return 0;
     double id = 0;
     if (!parse_number(item->SubItems(Rakto_stulpelis_l - 1), id)) return 0;
-    return Buferio_eilute(round_to_long(id));
+    return listing_values.Buferio_eilute(round_to_long(id));
 }
 
 std::int32_t frm_reg_Registras::Pasirinkto_iraso_indeksas() {
@@ -270,10 +274,10 @@ std::int32_t frm_reg_Registras::Pasirinkto_iraso_indeksas() {
 bool frm_reg_Registras::Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l,
                                               std::int32_t Eilute_l, bool Neradus_pirmas_tf,
                                               bool Blokuoti_ivykius_tf, bool) {
-    if (Stulpelis_l < 0 || Stulpelis_l >= kSaraso_stulpeliai) return false;
+    if (Stulpelis_l < 0 || Stulpelis_l >= listing_values.kSaraso_stulpeliai) return false;
     bool matched = true;
     if (Laukelis_ob.Text().empty()) {
-        Irasomos_reiksmes[Stulpelis_l] = Variant(0);
+        record_values.Irasomos_reiksmes[Stulpelis_l] = Variant(0);
     } else {
         if (Laukelis_ob.ListIndex() < 0) {
             // A typed text is taken only for the item it names; the first item
@@ -282,12 +286,12 @@ bool frm_reg_Registras::Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::in
             matched = Laukelis_ob.ListIndex() >= 0;
             (void)Neradus_pirmas_tf;
         }
-        Irasomos_reiksmes[Stulpelis_l] = Variant(Pasirinkto_ID(Laukelis_ob));
+        record_values.Irasomos_reiksmes[Stulpelis_l] = Variant(Pasirinkto_ID(Laukelis_ob));
     }
     if (Eilute_l >= 1) {
-        if (static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())
-            Saraso_eilutes.resize(static_cast<std::size_t>(Eilute_l) + 1);
-        Saraso_eilutes[Eilute_l].cell(Stulpelis_l) = Variant(Laukelis_ob.Text());
+        if (static_cast<std::size_t>(Eilute_l) >= listing_values.Saraso_eilutes.size())
+            listing_values.Saraso_eilutes.resize(static_cast<std::size_t>(Eilute_l) + 1);
+        listing_values.Saraso_eilutes[Eilute_l].cell(Stulpelis_l) = Variant(Laukelis_ob.Text());
     }
     return matched;
 }

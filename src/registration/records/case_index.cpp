@@ -22,9 +22,9 @@ namespace {
 
 // The year of the record a new or edited record's case index belongs to: that
 // of its registration date; this year's otherwise (and while the date is none).
-std::int32_t record_year(frm_reg_Registras& w) {
+std::int32_t record_year(frm_reg_Registras& w, registration::Record_values& record_values) {
     const std::int32_t siemet = settings::today().year;
-    if (!w.Naujas_irasas_tf && !w.Redagavimas_tf) return siemet;
+    if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf) return siemet;
     try {
         const DateTime d = Variant(w.t_Data_nuo(0).Text()).to_date();
         return d.year >= 1000 ? d.year : siemet;
@@ -42,24 +42,24 @@ std::int32_t record_year(frm_reg_Registras& w) {
 void frm_reg_Registras::Bylu_saraso_uzpildymas() {
     auto& m = module_values();
     auto& r = registration_values();
-    Bylu_metai_l = record_year(*this);
-    const std::string metai = std::to_string(Bylu_metai_l);
-    if (Bylu_metai_l == settings::today().year) Bylu_nauji_metai(m.mImones_ID, true, "");
+    record_values.Bylu_metai_l = record_year(*this, record_values);
+    const std::string metai = std::to_string(record_values.Bylu_metai_l);
+    if (record_values.Bylu_metai_l == settings::today().year) Bylu_nauji_metai(m.mImones_ID, true, "");
     if (!Bylu_skaitymas(-m.mImones_ID, m.mImones_ID, metai, "", false)) {
         run_step("Bylu_saraso_uzpildymas: none", [&] {
             b_Bylos_numeris.Clear();
             b_Bylos_numeris.Text("");
         });
-        Bylu_pavadinimai.clear();
-        Bylu_skaiciai.clear();
+        record_values.Bylu_pavadinimai.clear();
+        record_values.Bylu_skaiciai.clear();
         return;
     }
     const auto rows = data_values().mRinkinys;
     if (!rows) return;
     run_step("Bylu_saraso_uzpildymas", [&] {
         const auto count = static_cast<std::size_t>(std::max(rows->record_count(), 0));
-        Bylu_pavadinimai.assign(count, "");
-        Bylu_skaiciai.assign(count, 0);
+        record_values.Bylu_pavadinimai.assign(count, "");
+        record_values.Bylu_skaiciai.assign(count, 0);
         b_Bylos_numeris.Clear();
         for (std::size_t i = 0; !rows->eof() && i < count; rows->move_next(), ++i) {
             const std::int32_t id = value_to_long(rows->field(0));
@@ -73,8 +73,8 @@ void frm_reg_Registras::Bylu_saraso_uzpildymas() {
                 b_Bylos_numeris.ListIndex(item);
                 m.mBlokuoti_ivykius = false;
             }
-            Bylu_pavadinimai[i] = value_to_text(rows->field(2));
-            Bylu_skaiciai[i] = value_to_long(rows->field(3));
+            record_values.Bylu_pavadinimai[i] = value_to_text(rows->field(2));
+            record_values.Bylu_skaiciai[i] = value_to_long(rows->field(3));
         }
     });
     rows->close();
@@ -84,7 +84,7 @@ void frm_reg_Registras::Bylu_saraso_uzpildymas() {
 // A new or edited record dated into another year than the case list's takes
 // that year's case files, with the register's own case file chosen again.
 void frm_reg_Registras::Bylu_metu_atnaujinimas() {
-    if (record_year(*this) == Bylu_metai_l) return;
+    if (record_year(*this, record_values) == record_values.Bylu_metai_l) return;
     Bylu_saraso_uzpildymas();
     if (Be_bylos_tf) return;
     const auto byla = Registro_byla_l.find(module_values().mRegistro_tipas);

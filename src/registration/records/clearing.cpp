@@ -7,8 +7,8 @@
 #include "common/date_texts.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
-#include "platform/log/log.h"
 #include "platform/settings/clock.h"
+#include "registration/entry_controls.h"
 #include "registration/records/display_steps.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
@@ -37,10 +37,12 @@ enum class Clear {
 };
 enum Slot { kNone, kAsmenys_1, kAsmenys_2, kIssiuntimo_budai };
 
+using E = registration::Entry_control;
+
 struct ClearStep {
     Clear what;
-    const char* control = nullptr;
-    const char* caption = nullptr;  // Person: the picker whose caption is blanked
+    E control{};
+    E caption{};  // Person: the picker whose caption is blanked
     Slot slot = kNone;
 };
 struct KindClearing {
@@ -49,75 +51,75 @@ struct KindClearing {
 };
 
 using C = Clear;
-constexpr ClearStep kKind1[] = {{C::Empty, "t_Antraste"},
-                                {C::Empty, "b_Priedas(1)"},
-                                {C::Person, "b_Darbuotojas(0)", "m_Rengejas(1)", kAsmenys_1},
-                                {C::Person, "b_Darbuotojas(1)", "m_Gavejas", kAsmenys_2},
-                                {C::Empty, "b_Pastabos"}};
-constexpr ClearStep kKind2[] = {{C::Empty, "t_Antraste"},
-                                {C::Empty, "b_Priedas(2)"},
-                                {C::Person, "b_Darbuotojas(0)", "m_Rengejas(2)", kAsmenys_1},
-                                {C::Person, "b_Darbuotojas(1)", "m_Pastabos", kAsmenys_2},
-                                {C::Empty, "b_Projektas(2)"}};
-constexpr ClearStep kKind44[] = {{C::Empty, "t_Antraste"},
-                                 {C::Empty, "b_Priedas(2)"},
-                                 {C::Person, "b_Darbuotojas(0)", "m_Rengejas(2)", kAsmenys_1},
-                                 {C::Empty, "b_Pastabos"},
-                                 {C::Empty, "b_Projektas(2)"}};
-constexpr ClearStep kKind4[] = {{C::VacationPerson, "b_Darbuotojas(0)", "v_Atostogaujantis", kAsmenys_1},
-                                {C::Blank, "v_Atostogaujantis"},
-                                {C::Blank, "z_Atostogaujantis"},
-                                {C::FirstItem, "b_Atostogu_rusis"},
-                                {C::Empty, "t_Data(4)"},
-                                {C::Empty, "t_Data_nuo(4)"},
-                                {C::Empty, "t_Data_iki(4)"},
-                                {C::Empty, "t_Trukme(4)"},
-                                {C::Empty, "t_Trukme(0)"}};
+constexpr ClearStep kKind1[] = {{C::Empty, E::t_Antraste},
+                                {C::Empty, E::b_Priedas_1},
+                                {C::Person, E::b_Darbuotojas_0, E::m_Rengejas_1, kAsmenys_1},
+                                {C::Person, E::b_Darbuotojas_1, E::m_Gavejas, kAsmenys_2},
+                                {C::Empty, E::b_Pastabos}};
+constexpr ClearStep kKind2[] = {{C::Empty, E::t_Antraste},
+                                {C::Empty, E::b_Priedas_2},
+                                {C::Person, E::b_Darbuotojas_0, E::m_Rengejas_2, kAsmenys_1},
+                                {C::Person, E::b_Darbuotojas_1, E::m_Pastabos, kAsmenys_2},
+                                {C::Empty, E::b_Projektas_2}};
+constexpr ClearStep kKind44[] = {{C::Empty, E::t_Antraste},
+                                 {C::Empty, E::b_Priedas_2},
+                                 {C::Person, E::b_Darbuotojas_0, E::m_Rengejas_2, kAsmenys_1},
+                                 {C::Empty, E::b_Pastabos},
+                                 {C::Empty, E::b_Projektas_2}};
+constexpr ClearStep kKind4[] = {{C::VacationPerson, E::b_Darbuotojas_0, E::v_Atostogaujantis, kAsmenys_1},
+                                {C::Blank, E::v_Atostogaujantis},
+                                {C::Blank, E::z_Atostogaujantis},
+                                {C::FirstItem, E::b_Atostogu_rusis},
+                                {C::Empty, E::t_Data_4},
+                                {C::Empty, E::t_Data_nuo_4},
+                                {C::Empty, E::t_Data_iki_4},
+                                {C::Empty, E::t_Trukme_4},
+                                {C::Empty, E::t_Trukme_0}};
 constexpr ClearStep kKind7[] = {
-    {C::Empty, "b_Imone(7)"},    {C::RegistrationDate, "t_Data(7)"},
-    {C::Empty, "t_Numeris(7)"},  {C::Empty, "t_Antraste"},
-    {C::Retick, "v_Nera(7)"},    {C::Empty, "b_Rezoliucija"},
-    {C::Retick, "v_Nera(0)"},    {C::Person, "b_Supazindinti", "m_Pastabos", kAsmenys_1},
-    {C::Enable, "m_Pastabos"},   {C::Enable, "v_Nera(0)"},
-    {C::Empty, "b_Projektas(7)"}};
+    {C::Empty, E::b_Imone_7},    {C::RegistrationDate, E::t_Data_7},
+    {C::Empty, E::t_Numeris_7},  {C::Empty, E::t_Antraste},
+    {C::Retick, E::v_Nera_7},    {C::Empty, E::b_Rezoliucija},
+    {C::Retick, E::v_Nera_0},    {C::Person, E::b_Supazindinti, E::m_Pastabos, kAsmenys_1},
+    {C::Enable, E::m_Pastabos},  {C::Enable, E::v_Nera_0},
+    {C::Empty, E::b_Projektas_7}};
 // The recipient is emptied after the switch back to the companies, whose
 // refill would otherwise choose one.
-constexpr ClearStep kKind8[] = {{C::Untick, "v_Darbuotojas"},
-                                {C::Enable, "v_Darbuotojas"},
-                                {C::Empty, "b_Imone(8)"},
-                                {C::Enable, "b_Imone(8)"},  // a shown list of recipients left it off
-                                {C::Empty, "t_Antraste"},
-                                {C::Blank, "m_Darbuotojas(8)"},
-                                {C::Person, "b_Issiuntimo_budas", "m_Issiuntimo_budas", kIssiuntimo_budai},
-                                {C::Empty, "b_Projektas(8)"}};
-constexpr ClearStep kKind10[] = {{C::Person, "b_Darbuotojas(0)", "m_Igaliotas", kAsmenys_1},
-                                 {C::Untick, "v_Laisvas_irasas"},
-                                 {C::Empty, "t_Antraste"},
-                                 {C::Empty, "b_Antraste"},
-                                 {C::Empty, "t_Data_iki(10)"},
-                                 {C::Empty, "b_Pastabos"}};
-constexpr ClearStep kKind32[] = {{C::Empty, "b_Antraste"},     {C::Empty, "b_Imone(32)"},
-                                 {C::Empty, "t_Numeris(32)"},  {C::ValidityTexts},
-                                 {C::Empty, "t_Data_iki(32)"}, {C::Tick, "v_Data"},
-                                 {C::Empty, "b_Pastabos"},     {C::Empty, "t_Antraste"}};
+constexpr ClearStep kKind8[] = {{C::Untick, E::v_Darbuotojas},
+                                {C::Enable, E::v_Darbuotojas},
+                                {C::Empty, E::b_Imone_8},
+                                {C::Enable, E::b_Imone_8},  // a shown list of recipients left it off
+                                {C::Empty, E::t_Antraste},
+                                {C::Blank, E::m_Darbuotojas_8},
+                                {C::Person, E::b_Issiuntimo_budas, E::m_Issiuntimo_budas, kIssiuntimo_budai},
+                                {C::Empty, E::b_Projektas_8}};
+constexpr ClearStep kKind10[] = {{C::Person, E::b_Darbuotojas_0, E::m_Igaliotas, kAsmenys_1},
+                                 {C::Untick, E::v_Laisvas_irasas},
+                                 {C::Empty, E::t_Antraste},
+                                 {C::Empty, E::b_Antraste},
+                                 {C::Empty, E::t_Data_iki_10},
+                                 {C::Empty, E::b_Pastabos}};
+constexpr ClearStep kKind32[] = {{C::Empty, E::b_Antraste},    {C::Empty, E::b_Imone_32},
+                                 {C::Empty, E::t_Numeris_32},  {C::ValidityTexts},
+                                 {C::Empty, E::t_Data_iki_32}, {C::Tick, E::v_Data},
+                                 {C::Empty, E::b_Pastabos},    {C::Empty, E::t_Antraste}};
 constexpr ClearStep kKind38[] = {
-    {C::Empty, "t_Antraste"}, {C::Empty, "b_Priedas(38)"}, {C::Empty, "b_Pastabos"}};
+    {C::Empty, E::t_Antraste}, {C::Empty, E::b_Priedas_38}, {C::Empty, E::b_Pastabos}};
 // "Contract ended" starts empty: a new loan is still running.
 constexpr ClearStep kKind39[] = {
-    {C::Empty, "b_Marke"},      {C::Empty, "t_Registracijos_numeris"},
-    {C::Empty, "b_Pagaminta"},  {C::Person, "b_Darbuotojas(0)", "m_Darbuotojas(39)", kAsmenys_1},
-    {C::Empty, "t_Savininkas"}, {C::Empty, "t_Data_nuo(39)"}};
-constexpr ClearStep kKind40[] = {{C::Empty, "b_Darbuotojas(0)"}, {C::Empty, "t_Numeris(40)"},
-                                 {C::Empty, "t_Data_nuo(40)"},   {C::Empty, "t_Data_iki(40)"},
-                                 {C::Empty, "t_Trukme(40)"},     {C::Empty, "b_Darbuotojas(1)"},
-                                 {C::Empty, "b_Pastabos"}};
+    {C::Empty, E::b_Marke},      {C::Empty, E::t_Registracijos_numeris},
+    {C::Empty, E::b_Pagaminta},  {C::Person, E::b_Darbuotojas_0, E::m_Darbuotojas_39, kAsmenys_1},
+    {C::Empty, E::t_Savininkas}, {C::Empty, E::t_Data_nuo_39}};
+constexpr ClearStep kKind40[] = {{C::Empty, E::b_Darbuotojas_0}, {C::Empty, E::t_Numeris_40},
+                                 {C::Empty, E::t_Data_nuo_40},   {C::Empty, E::t_Data_iki_40},
+                                 {C::Empty, E::t_Trukme_40},     {C::Empty, E::b_Darbuotojas_1},
+                                 {C::Empty, E::b_Pastabos}};
 // A new record starts without a contract (t_DS_ID): the shown record's would
 // be linked to it, and edited from it.
 constexpr ClearStep kKind60[] = {
-    {C::Empty, "b_Darbuotojas(2)"}, {C::Empty, "t_Antraste"},     {C::Empty, "t_Data(1)"},
-    {C::Empty, "b_Pastabos"},       {C::Empty, "t_Sodra"},        {C::Empty, "t_Data(60)"},
-    {C::Empty, "t_Data_nuo(60)"},   {C::Empty, "t_Data_iki(60)"}, {C::Empty, "b_Pagrindas"},
-    {C::Empty, "t_AK_GD"},          {C::Empty, "t_DS_ID"}};
+    {C::Empty, E::b_Darbuotojas_2}, {C::Empty, E::t_Antraste},    {C::Empty, E::t_Data_1},
+    {C::Empty, E::b_Pastabos},      {C::Empty, E::t_Sodra},       {C::Empty, E::t_Data_60},
+    {C::Empty, E::t_Data_nuo_60},   {C::Empty, E::t_Data_iki_60}, {C::Empty, E::b_Pagrindas},
+    {C::Empty, E::t_AK_GD},         {C::Empty, E::t_DS_ID}};
 
 constexpr KindClearing kClearing[] = {
     {1, kKind1},   {2, kKind2},   {3, kKind2},   {44, kKind44}, {4, kKind4},   {7, kKind7},  {8, kKind8},
@@ -130,72 +132,71 @@ std::span<const ClearStep> clearing_of(std::int32_t kind) {
 }
 
 template <class T>
-T* find(frm_reg_Registras& w, const char* key) {
-    T* c = dynamic_cast<T*>(w.control_by_key(key));
-    if (!c) log::warning(std::string("frm_reg_Registras Laukeliu_isvalymas: no ") + key);
-    return c;
+T* find(const registration::Entry_controls& controls, E which) {
+    return registration::control_as<T>(controls, which);
 }
 
-Asmenu_lentele* slot_of(frm_reg_Registras& w, Slot slot) {
+Asmenu_lentele* slot_of(registration::Entry_values& entry_values, Slot slot) {
     switch (slot) {
         case kAsmenys_1:
-            return &w.Asmenys_1;
+            return &entry_values.Asmenys_1;
         case kAsmenys_2:
-            return &w.Asmenys_2;
+            return &entry_values.Asmenys_2;
         case kIssiuntimo_budai:
-            return &w.Issiuntimo_budai;
+            return &entry_values.Issiuntimo_budai;
         default:
             return nullptr;
     }
 }
 
-void clear_step(frm_reg_Registras& w, const ClearStep& step) {
+void clear_step(frm_reg_Registras& w, const registration::Entry_controls& controls,
+                registration::Entry_values& entry_values, const ClearStep& step) {
     auto& m = module_values();
     switch (step.what) {
         case C::Empty:
-            if (auto* box = find<ui::EditBox>(w, step.control)) box->Text("");
+            if (auto* box = find<ui::EditBox>(controls, step.control)) box->Text("");
             return;
         case C::VacationPerson:
         case C::Person: {
-            auto* combo = find<ui::ComboBox>(w, step.control);
+            auto* combo = find<ui::ComboBox>(controls, step.control);
             if (!combo) return;
             if (step.what == C::VacationPerson) {
                 m.mBlokuoti_ivykius = true;
                 combo->ListIndex(-1);
             }
             w.Vardai_pagal_ID(*combo, "", "", false, false, -1, 0, false);
-            if (auto* caption = dynamic_cast<ui::Captioned*>(w.control_by_key(step.caption)))
-                caption->Caption("");
-            if (Asmenu_lentele* slot = slot_of(w, step.slot)) *slot = w.Pasirinkimas;
+            if (auto* caption = find<ui::Captioned>(controls, step.caption)) caption->Caption("");
+            if (Asmenu_lentele* slot = slot_of(entry_values, step.slot)) *slot = entry_values.Pasirinkimas;
             if (step.what == C::VacationPerson) m.mBlokuoti_ivykius = false;
             return;
         }
         case C::Blank:
-            if (auto* c = dynamic_cast<ui::Captioned*>(w.control_by_key(step.control))) c->Caption("");
+            if (auto* c = find<ui::Captioned>(controls, step.control)) c->Caption("");
             return;
         case C::Untick:
         case C::Tick:
         case C::Retick:
-            if (auto* box = find<ui::CheckBox>(w, step.control)) {
+            if (auto* box = find<ui::CheckBox>(controls, step.control)) {
                 if (step.what != C::Tick) box->Value(ui::vbUnchecked);
                 if (step.what != C::Untick) box->Value(ui::vbChecked);
             }
             return;
         case C::Enable:
-            if (auto* c = find<ui::Control>(w, step.control)) c->Enabled(true);
+            if (auto* c = find<ui::Control>(controls, step.control)) c->Enabled(true);
             return;
         case C::FirstItem:
-            if (auto* combo = find<ui::ComboBox>(w, step.control); combo && combo->ListCount() > 0)
+            if (auto* combo = find<ui::ComboBox>(controls, step.control); combo && combo->ListCount() > 0)
                 combo->ListIndex(0);
             return;
         case C::Today:
-            if (auto* box = find<ui::EditBox>(w, step.control)) box->Text(short_date_text(settings::today()));
+            if (auto* box = find<ui::EditBox>(controls, step.control))
+                box->Text(short_date_text(settings::today()));
             return;
         case C::RegistrationDate:
-            if (auto* box = find<ui::EditBox>(w, step.control)) box->Text(w.t_Data_nuo(0).Text());
+            if (auto* box = find<ui::EditBox>(controls, step.control)) box->Text(w.t_Data_nuo(0).Text());
             return;
         case C::ValidityTexts:
-            w.Galiojimo_tekstai = {};
+            entry_values.Galiojimo_tekstai = {};
             return;
     }
 }
@@ -209,8 +210,9 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
     const bool supply = k == registration::kTiekimo_sutartys;
     const auto tick = [](ui::CheckBox& box, bool on) { box.Value(on ? ui::vbChecked : ui::vbUnchecked); };
 
-    Pasirinkimas.assign(1, Asmuo{});
-    Asmenys_1 = Asmenys_2 = Issiuntimo_budai = Pasirinkimas;
+    entry_values.Pasirinkimas.assign(1, Asmuo{});
+    entry_values.Asmenys_1 = entry_values.Asmenys_2 = entry_values.Issiuntimo_budai =
+        entry_values.Pasirinkimas;
     // A picker left open shows the emptied people: a tick left from the
     // record before would be taken off by the clerk's next click.
     run_step("Laukeliu_isvalymas: picker", [&] {
@@ -219,19 +221,20 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
         for (int n = 1; n <= rows.Count(); ++n) rows(n).Checked(false);
     });
     // A new vacation order holds only the vacationers ticked for it.
-    if (Naujas_irasas_tf && k == registration::kAtostogu_isakymai) Nauju_atostogaujanciu_lentele();
-    Prisegimo_katalogas_t = Katalogo_pavadinimas_pagal_ID(0);
-    Prisegto_failo_vardas_t.clear();
+    if (record_values.Naujas_irasas_tf && k == registration::kAtostogu_isakymai)
+        Nauju_atostogaujanciu_lentele();
+    document_values.Prisegimo_katalogas_t = Katalogo_pavadinimas_pagal_ID(0);
+    document_values.Prisegto_failo_vardas_t.clear();
 
     run_step("Laukeliu_isvalymas: number", [&] {
-        if (!r.mFiltras && !Naujas_irasas_tf) t_Data_nuo(0).Text("");
+        if (!r.mFiltras && !record_values.Naujas_irasas_tf) t_Data_nuo(0).Text("");
         t_Laisvas_indeksas.Text("");
         if (supply) {
             tick(v_Laisva_forma, true);
             tick(v_Bylos_numeris, false);
             return;
         }
-        if (Naujas_irasas_tf) {
+        if (record_values.Naujas_irasas_tf) {
             const std::string siandien = short_date_text(settings::today());
             if (t_Data_nuo(0).Text() != siandien) t_Data_nuo(0).Text(siandien);
         } else {
@@ -267,13 +270,14 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
     // number too, but only for a new record: outside new mode a reservation
     // would be held for nothing, and the shown record would become it.
     // The number box opens again only for a date ahead, as when the date is left.
-    if (Naujas_irasas_tf) {
+    if (record_values.Naujas_irasas_tf) {
         run_step("Laukeliu_isvalymas: number box", [&] { t_Iraso_numeris.Enabled(false); });
         Numerio_rezervacijos_atnaujinimas(0);
     }
 
+    const registration::Entry_controls controls = registration::entry_controls(*this);
     for (const ClearStep& step : clearing_of(k))
-        run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, step); });
+        run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, controls, entry_values, step); });
     run_step("Laukeliu_isvalymas: former employees", [&] {
         registration::Display_view view = registration::display_view(*this);
         registration::Buvusiu_darbuotoju_salinimas(view);
@@ -283,7 +287,7 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
     run_step("Laukeliu_isvalymas: active field", [&] {
         if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
     });
-    Priedu_mygtuku_busena(Naujas_irasas_tf || Redagavimas_tf || r.mFiltras);
+    Priedu_mygtuku_busena(record_values.Naujas_irasas_tf || record_values.Redagavimas_tf || r.mFiltras);
 }
 
 }  // namespace velmora
@@ -299,8 +303,9 @@ std::vector<std::string> frm_reg_Registras::Iraso_vaizdas() const {
             seen.push_back(c->Name() + "=" + std::to_string(tick->Value()));
     }
     for (const std::size_t n :
-         {Pasirinkimas.size(), Asmenys_1.size(), Asmenys_2.size(), Issiuntimo_budai.size(),
-          Priedu_lentele.size(), static_cast<std::size_t>(Atostogaujanciu_virsus_l + 1)})
+         {entry_values.Pasirinkimas.size(), entry_values.Asmenys_1.size(), entry_values.Asmenys_2.size(),
+          entry_values.Issiuntimo_budai.size(), document_values.Priedu_lentele.size(),
+          static_cast<std::size_t>(entry_values.Atostogaujanciu_virsus_l + 1)})
         seen.push_back(std::to_string(n));
     return seen;
 }

@@ -54,7 +54,7 @@ void frm_reg_Registras::Komandu_busenos() {
     const auto& m = module_values();
     const auto& r = registration_values();
     const std::int32_t k = m.mRegistro_tipas;
-    const bool N = Naujas_irasas_tf, E = Redagavimas_tf, F = r.mFiltras;
+    const bool N = record_values.Naujas_irasas_tf, E = record_values.Redagavimas_tf, F = r.mFiltras;
     const bool R = lv_Sarasas.ListItems().Count() > 0;
     const bool entering = N || E, any = N || E || F;
     const registration::KindLayout& kind = registration::kind_row(k);
@@ -78,7 +78,7 @@ void frm_reg_Registras::Komandu_busenos() {
         {m_I_CRM, Property::Enabled, R && !any},
         {v_Filtras, Property::Enabled, !entering},
         {m_Visi_irasai, Property::Enabled, !entering},
-        {m_Importas_is_xls, Property::Visible, filter::import_shown(Paieskos_rezultatas_tf)},
+        {m_Importas_is_xls, Property::Visible, filter::import_shown(search_values.Paieskos_rezultatas_tf)},
         {m_Importas_is_xls, Property::Enabled, W && !any},
         {f_Metai, Property::Enabled, !any},
         {m_DS_issamiau, Property::Enabled, !F},
@@ -88,7 +88,8 @@ void frm_reg_Registras::Komandu_busenos() {
         {b_Darbuotoju_grupe, Property::Enabled, false},
         {v_Laisva_forma, Property::Enabled, k != registration::kAutomobiliu_naudojimas},
         {t_Laisvas_indeksas, Property::Enabled, k != registration::kTiekimo_sutartys},
-        {v_Indeksiukas, Property::Visible, k != registration::kAutomobiliu_naudojimas && !Laisvas_numeris_tf},
+        {v_Indeksiukas, Property::Visible,
+         k != registration::kAutomobiliu_naudojimas && !record_values.Laisvas_numeris_tf},
         {v_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {z_Bylos_numeris, Property::Visible, k != registration::kTiekimo_sutartys},
         {b_Dokumento_tipas, Property::Enabled, any},
@@ -135,9 +136,9 @@ void frm_reg_Registras::Remeliu_prieinamumas(bool Prieinama_tf) {
             f_Priedas(4).Enabled(true);
             f_Kam_atostogos.Enabled(true);
         });
-        if (Naujas_irasas_tf) {
-            Atostogaujantys = Atostogaujantys_tusti;
-            Atostogaujancio_indeksas_l = -1;
+        if (record_values.Naujas_irasas_tf) {
+            entry_values.Atostogaujantys = entry_values.Atostogaujantys_tusti;
+            entry_values.Atostogaujancio_indeksas_l = -1;
         }
     }
     run_step("Remeliu_prieinamumas: register", [&] { b_Registras.Enabled(!Prieinama_tf); });

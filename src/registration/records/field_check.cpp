@@ -7,6 +7,7 @@
 
 #include "data/module_values.h"
 #include "platform/log/log.h"
+#include "registration/entry_controls.h"
 #include "registration/records/field_checks.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
@@ -39,23 +40,23 @@ registration::Field_check_view registration::field_check_view(frm_reg_Registras&
         .v_Laisva_forma = w.v_Laisva_forma,
         .v_Laisvas_irasas = w.v_Laisvas_irasas,
         .v_Nera = w.v_Nera,
-        .control_by_key = registration::control_lookup(w),
-        .Darbine_eilute_l = w.Darbine_eilute_l,
-        .Irasomos_reiksmes = w.Irasomos_reiksmes,
-        .Darbines_eilutes_langelis = registration::working_cell(w),
+        .controls = registration::entry_controls(w),
+        .Darbine_eilute_l = w.listing_values.Darbine_eilute_l,
+        .Irasomos_reiksmes = w.record_values.Irasomos_reiksmes,
+        .Darbines_eilutes_langelis = registration::working_cell(w.listing_values),
         .Saraso_ID_l = w.Saraso_ID_l,
-        .Redagavimas_tf = w.Redagavimas_tf,
-        .Laisvas_numeris_tf = w.Laisvas_numeris_tf,
-        .Numerio_pozymiai_l = w.Numerio_pozymiai_l,
-        .Asmenys_1 = w.Asmenys_1,
-        .Asmenys_2 = w.Asmenys_2,
-        .Atostogaujanciu_pareigos = w.Atostogaujanciu_pareigos,
-        .Issiuntimo_budai = w.Issiuntimo_budai,
-        .Pasirinkimas = w.Pasirinkimas,
-        .Pasirinktu_virsus_l = w.Pasirinktu_virsus_l,
-        .Laisvi_vardai_t = w.Laisvi_vardai_t,
-        .Darbuotoju_duomenys = w.Darbuotoju_duomenys,
-        .Grupiu_atmintis = w.Grupiu_atmintis,
+        .Redagavimas_tf = w.record_values.Redagavimas_tf,
+        .Laisvas_numeris_tf = w.record_values.Laisvas_numeris_tf,
+        .Numerio_pozymiai_l = w.record_values.Numerio_pozymiai_l,
+        .Asmenys_1 = w.entry_values.Asmenys_1,
+        .Asmenys_2 = w.entry_values.Asmenys_2,
+        .Atostogaujanciu_pareigos = w.entry_values.Atostogaujanciu_pareigos,
+        .Issiuntimo_budai = w.entry_values.Issiuntimo_budai,
+        .Pasirinkimas = w.entry_values.Pasirinkimas,
+        .Pasirinktu_virsus_l = w.entry_values.Pasirinktu_virsus_l,
+        .Laisvi_vardai_t = w.entry_values.Laisvi_vardai_t,
+        .Darbuotoju_duomenys = w.entry_values.Darbuotoju_duomenys,
+        .Grupiu_atmintis = w.entry_values.Grupiu_atmintis,
         .ID_saraso_formavimas = [&w] { return w.ID_saraso_formavimas(); },
         .Numerio_formavimas = [&w](bool su_numeriu) { return w.Numerio_formavimas(su_numeriu); },
         .Tuscias_numeris = [&w] { return w.Tuscias_numeris(); },
@@ -71,9 +72,10 @@ registration::Field_check_view registration::field_check_view(frm_reg_Registras&
 }
 
 bool frm_reg_Registras::Laukeliu_patikra() {
-    for (auto& slot : Irasomos_reiksmes) slot = Variant();
+    for (auto& slot : record_values.Irasomos_reiksmes) slot = Variant();
     const std::int32_t kind = module_values().mRegistro_tipas;
-    if (kind == registration::kDarbo_sutartys) return Laukeliu_patikra60(Darbine_eilute_l, false);
+    if (kind == registration::kDarbo_sutartys)
+        return Laukeliu_patikra60(listing_values.Darbine_eilute_l, false);
     registration::Field_check_view view = registration::field_check_view(*this);
     return registration::Rusies_lauku_patikra(view, kind);
 }
@@ -96,13 +98,14 @@ struct Working_row {
 // Any fault ends the routine with false, in either use: the contract
 // editor's write after a copy depends on it as the save does.
 bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_tf) {
-    const bool darbine = Eilute_l == Darbine_eilute_l;
-    if (Eilute_l < 1 || (!darbine && static_cast<std::size_t>(Eilute_l) >= Saraso_eilutes.size())) {
+    const bool darbine = Eilute_l == listing_values.Darbine_eilute_l;
+    if (Eilute_l < 1 ||
+        (!darbine && static_cast<std::size_t>(Eilute_l) >= listing_values.Saraso_eilutes.size())) {
         log::error("Laukeliu_patikra60: no listing row " + std::to_string(Eilute_l));
         return false;
     }
     try {
-        Working_row row(Darbine_eilute_l, Eilute_l);
+        Working_row row(listing_values.Darbine_eilute_l, Eilute_l);
         registration::Field_check_view view = registration::field_check_view(*this);
         return registration::Sutarties_laukai(view, Issamiau_tf);
     } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include "platform/com/variant.h"
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/entry_controls.h"
 #include "registration/view_routines.h"
 
 namespace velmora {
@@ -47,8 +48,8 @@ struct Field_check_view {
     ui::CheckBox& v_Laisva_forma;
     ui::CheckBox& v_Laisvas_irasas;
     ui::ControlArray<ui::CheckBox>& v_Nera;
-    // A control of a step table, by its key.
-    Control_lookup control_by_key;
+    // The controls the step tables name.
+    Entry_controls controls;
 
     // The record being written: its listing row and the values the write sends.
     std::int32_t& Darbine_eilute_l;

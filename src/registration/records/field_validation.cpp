@@ -22,6 +22,7 @@ namespace velmora {
 namespace {
 
 using namespace registration;
+using E = Entry_control;
 
 constexpr std::int32_t kProjektu_populiarumas = 22;  // the import list that counts the projects' use
 constexpr std::int32_t kTiekeju_populiarumas = 27;   // ... and the suppliers'
@@ -49,15 +50,15 @@ enum Table { kAsmenys_1 = 1, kAsmenys_2, kPareigos, kIssiuntimo_budai };
 struct CheckStep {
     Step step;
     int column = 0;
-    const char* control = nullptr;  // List, Text, CompletedDate: the control's key
-    std::int32_t list = 0;          // List: its auxiliary list
-    std::int32_t popular = 0;       // List: the import list that counts the chosen item's use
-    int table = 0;                  // Persons: the person table
-    int group = -1;                 // Persons: the group slot of Grupiu_atmintis, -1 no mark
-    int column2 = 0;                // Attachments: the file-ID column
-    int message = -1;               // List, Text, CompletedDate: the message for an empty text
-    bool option = false;     // List: typed list; Text: upper case, trimmed; CompletedDate: empty is today
-    std::int32_t value = 0;  // Constant
+    Entry_control control{};   // List, Text, CompletedDate: the control
+    std::int32_t list = 0;     // List: its auxiliary list
+    std::int32_t popular = 0;  // List: the import list that counts the chosen item's use
+    int table = 0;             // Persons: the person table
+    int group = -1;            // Persons: the group slot of Grupiu_atmintis, -1 no mark
+    int column2 = 0;           // Attachments: the file-ID column
+    int message = -1;          // List, Text, CompletedDate: the message for an empty text
+    bool option = false;       // List: typed list; Text: upper case, trimmed; CompletedDate: empty is today
+    std::int32_t value = 0;    // Constant
     const char* nobody = nullptr;  // Persons: the text shown when the table names nobody
     bool (*custom)(Field_check_view&) = nullptr;
 };
@@ -76,14 +77,14 @@ constexpr CheckStep number() {
 constexpr CheckStep title(int column = 4) {
     return step(Step::Title, column);
 }
-constexpr CheckStep list(const char* combo, std::int32_t list_no, int column, int message = -1) {
+constexpr CheckStep list(Entry_control combo, std::int32_t list_no, int column, int message = -1) {
     CheckStep s = step(Step::List, column);
     s.control = combo;
     s.list = list_no;
     s.message = message;
     return s;
 }
-constexpr CheckStep typed_list(const char* combo, std::int32_t list_no, int column, int message = -1) {
+constexpr CheckStep typed_list(Entry_control combo, std::int32_t list_no, int column, int message = -1) {
     CheckStep s = list(combo, list_no, column, message);
     s.option = true;
     return s;
@@ -92,17 +93,17 @@ constexpr CheckStep counted(CheckStep s, std::int32_t popular) {
     s.popular = popular;
     return s;
 }
-constexpr CheckStep project(const char* combo, int column) {
+constexpr CheckStep project(Entry_control combo, int column) {
     return counted(list(combo, kProjektu_sarasas, column), kProjektu_populiarumas);
 }
-constexpr CheckStep text(const char* control, int column, int message = -1, bool upper_trimmed = false) {
+constexpr CheckStep text(Entry_control control, int column, int message = -1, bool upper_trimmed = false) {
     CheckStep s = step(Step::Text, column);
     s.control = control;
     s.message = message;
     s.option = upper_trimmed;
     return s;
 }
-constexpr CheckStep completed_date(const char* box, int column, int message, bool empty_is_today) {
+constexpr CheckStep completed_date(Entry_control box, int column, int message, bool empty_is_today) {
     CheckStep s = step(Step::CompletedDate, column);
     s.control = box;
     s.message = message;
@@ -140,56 +141,56 @@ constexpr CheckStep kNotes_persons = step(Step::NotesPersons, 13);
 constexpr CheckStep kKind1[] = {date(),
                                 number(),
                                 title(),
-                                list("b_Priedas(1)", 2, 5),
+                                list(E::b_Priedas_1, 2, 5),
                                 persons(kAsmenys_2, 1, 13),
                                 kNames_as_text,
                                 persons(kAsmenys_1, 0, 14),
-                                list("b_Pastabos", 5, 10),
+                                list(E::b_Pastabos, 5, 10),
                                 attachments(7, 11)};
 constexpr CheckStep kKind2[] = {date(),
                                 number(),
                                 title(),
-                                list("b_Priedas(2)", 2, 5),
+                                list(E::b_Priedas_2, 2, 5),
                                 persons(kAsmenys_1, 1, 14),
                                 kNames_as_text,
                                 kNotes_persons,
                                 attachments(7, 11),
-                                project("b_Projektas(2)", 10)};
+                                project(E::b_Projektas_2, 10)};
 constexpr CheckStep kKind3[] = {
-    date(),         number(),       title(),           list("b_Priedas(2)", 2, 5), persons(kAsmenys_1, 1, 14),
+    date(),         number(),       title(),           list(E::b_Priedas_2, 2, 5), persons(kAsmenys_1, 1, 14),
     kNames_as_text, kNotes_persons, attachments(7, 11)};
 constexpr CheckStep kKind44[] = {date(),
                                  number(),
                                  title(),
-                                 list("b_Priedas(2)", 2, 5),
+                                 list(E::b_Priedas_2, 2, 5),
                                  persons(kAsmenys_1, 1, 14),
                                  kNames_as_text,
-                                 list("b_Pastabos", 5, 10),
+                                 list(E::b_Pastabos, 5, 10),
                                  attachments(7, 11)};
 constexpr CheckStep kKind38[] = {
-    step(Step::DateAnyYear),   number(),          title(), list("b_Priedas(38)", 2, 5),
-    list("b_Pastabos", 5, 10), attachments(7, 11)};
+    step(Step::DateAnyYear),    number(),          title(), list(E::b_Priedas_38, 2, 5),
+    list(E::b_Pastabos, 5, 10), attachments(7, 11)};
 // Vacation orders.
 constexpr CheckStep kKind4[] = {date(),
                                 number(),
                                 custom(Atostogaujantys_nurodyti),
                                 persons(kAsmenys_1, -1, 4),
                                 persons(kPareigos, -1, 5),
-                                list("b_Atostogu_rusis", 18, 6, kTuscia_atostogu_rusis),
+                                list(E::b_Atostogu_rusis, 18, 6, kTuscia_atostogu_rusis),
                                 custom(Atostogu_datos),
                                 attachments(13, 16)};
 // Incoming correspondence: the number comes before the date.
 constexpr CheckStep kKind7[] = {number(),
                                 step(Step::Flags, 13),
                                 date(),
-                                typed_list("b_Imone(7)", 25, 4),
-                                completed_date("t_Data(7)", 5, kTrukstama_gauto_datos, false),
-                                text("t_Numeris(7)", 6),
+                                typed_list(E::b_Imone_7, 25, 4),
+                                completed_date(E::t_Data_7, 5, kTrukstama_gauto_datos, false),
+                                text(E::t_Numeris_7, 6),
                                 title(7),
                                 custom(Rezoliucija),
                                 custom(Atsakingi_asmenys),
                                 attachments(11, 16),
-                                project("b_Projektas(7)", 15)};
+                                project(E::b_Projektas_7, 15)};
 // Outgoing correspondence.
 constexpr CheckStep kKind8[] = {number(),
                                 step(Step::Flags, 12),
@@ -199,49 +200,49 @@ constexpr CheckStep kKind8[] = {number(),
                                 custom(Pastabu_darbuotojai),
                                 persons(kIssiuntimo_budai, -1, 8),
                                 attachments(10, 16),
-                                project("b_Projektas(8)", 15)};
+                                project(E::b_Projektas_8, 15)};
 // Powers of attorney. An empty term is refused rather than made today's
 // date, which would record every such power as expiring on its own day.
 constexpr CheckStep kKind10[] = {date(),
                                  number(),
                                  custom(Igaliotieji),
-                                 typed_list("b_Antraste", 1, 5, kTuscias_veiksmas),
-                                 completed_date("t_Data_iki(10)", 6, kTuscia_data, false),
-                                 list("b_Pastabos", 5, 7),
+                                 typed_list(E::b_Antraste, 1, 5, kTuscias_veiksmas),
+                                 completed_date(E::t_Data_iki_10, 6, kTuscia_data, false),
+                                 list(E::b_Pastabos, 5, 7),
                                  attachments(9, 13)};
 // Supply contracts: a free-text number without a check.
-constexpr CheckStep kKind32[] = {text("t_Laisvas_indeksas", 3),
-                                 counted(list("b_Imone(32)", 27, 4), kTiekeju_populiarumas),
-                                 text("t_Numeris(32)", 5),
+constexpr CheckStep kKind32[] = {text(E::t_Laisvas_indeksas, 3),
+                                 counted(list(E::b_Imone_32, 27, 4), kTiekeju_populiarumas),
+                                 text(E::t_Numeris_32, 5),
                                  date(),
                                  custom(Galiojimas),
-                                 list("b_Pastabos", 5, 7),
-                                 typed_list("b_Antraste", 1, 8, kTuscias_objektas),
+                                 list(E::b_Pastabos, 5, 7),
+                                 typed_list(E::b_Antraste, 1, 8, kTuscias_objektas),
                                  attachments(10, 14),
                                  constant(12, 1)};
 // Loan-for-use contracts. An empty "contract ended" stays empty: a loan
 // still running is not recorded as ended today.
 constexpr CheckStep kKind39[] = {date(),
                                  custom(Paskolos_numeris),
-                                 typed_list("b_Marke", 10, 4, kTuscia_marke),
-                                 text("t_Registracijos_numeris", 5, kTuscias_valstybinis_numeris, true),
-                                 text("b_Pagaminta", 6),
+                                 typed_list(E::b_Marke, 10, 4, kTuscia_marke),
+                                 text(E::t_Registracijos_numeris, 5, kTuscias_valstybinis_numeris, true),
+                                 text(E::b_Pagaminta, 6),
                                  named(persons(kAsmenys_1, -1, 9), savi_pranesimai::kNenurodytas_naudotojas),
-                                 completed_date("t_Data_nuo(39)", 7, -1, false),
-                                 text("t_Savininkas", 8),
+                                 completed_date(E::t_Data_nuo_39, 7, -1, false),
+                                 text(E::t_Savininkas, 8),
                                  attachments(11, 14),
                                  custom(Laisvos_formos_pozymis)};
 // Incapacity orders. An empty end is refused rather than made today's date,
 // which would record the incapacity as ending on the day it is registered.
 constexpr CheckStep kKind40[] = {date(),
                                  number(),
-                                 text("t_Numeris(40)", 4, kTuscias_pazymejimas, true),
-                                 list("b_Darbuotojas(0)", kDarbuotoju_sarasas, 5, kNepasirinktas_darbuotojas),
+                                 text(E::t_Numeris_40, 4, kTuscias_pazymejimas, true),
+                                 list(E::b_Darbuotojas_0, kDarbuotoju_sarasas, 5, kNepasirinktas_darbuotojas),
                                  custom(Nedarbingumo_pradzia),
-                                 completed_date("t_Data_iki(40)", 7, kTuscia_data, false),
+                                 completed_date(E::t_Data_iki_40, 7, kTuscia_data, false),
                                  custom(Nedarbingumo_pabaiga),
                                  custom(Pavaduojantis),
-                                 list("b_Pastabos", 5, 9),
+                                 list(E::b_Pastabos, 5, 9),
                                  attachments(11, 14),
                                  constant(13, 0)};
 
@@ -281,7 +282,7 @@ bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
             Laukelio_kopija(w, s.column, w.t_Antraste.Text());
             return true;
         case Step::List: {
-            auto* combo = dynamic_cast<ui::ComboBox*>(w.control_by_key(s.control));
+            auto* combo = control_as<ui::ComboBox>(w.controls, s.control);
             if (!combo) return true;
             if (s.message >= 0 && combo->Text().empty()) return Klaida(s.message);
             if (!Saraso_pasirinkimo_kopija(w, *combo, s.list, s.column, s.option)) return false;
@@ -292,7 +293,7 @@ bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
             return true;
         }
         case Step::Text: {
-            ui::Control* control = w.control_by_key(s.control);
+            ui::Control* control = &control_of(w.controls, s.control);
             auto* box = dynamic_cast<ui::TextBox*>(control);
             auto* combo = dynamic_cast<ui::ComboBox*>(control);
             if (!box && !combo) return true;
@@ -307,7 +308,7 @@ bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
             return true;
         }
         case Step::CompletedDate: {
-            auto* box = dynamic_cast<ui::TextBox*>(w.control_by_key(s.control));
+            auto* box = control_as<ui::TextBox>(w.controls, s.control);
             if (!box) return true;
             if (!Datos_uzbaigimas(*box, s.option)) return false;
             if (s.message >= 0 && box->Text().empty()) return Klaida(s.message);

@@ -43,20 +43,22 @@ void frm_reg_Registras::v_Nauja_Click() {
             // A window left open since last year offers this year, and stands
             // on it, as a window opened today does.
             if (!offers_year(b_Metai, settings::today().year)) Metu_saraso_uzpildymas();
-            Naujas_irasas_tf = true;
-            Redagavimas_tf = false;
+            record_values.Naujas_irasas_tf = true;
+            record_values.Redagavimas_tf = false;
             // The working row follows the listed rows; the count grows at the save.
-            Darbine_eilute_l = Eiluciu_kiekis_l + 1;
-            if (Saraso_eilutes.size() <= static_cast<std::size_t>(Darbine_eilute_l))
-                Saraso_eilutes.resize(static_cast<std::size_t>(Darbine_eilute_l) + 1);
-            Saraso_eilutes[static_cast<std::size_t>(Darbine_eilute_l)] = {};
+            listing_values.Darbine_eilute_l = listing_values.Eiluciu_kiekis_l + 1;
+            if (listing_values.Saraso_eilutes.size() <=
+                static_cast<std::size_t>(listing_values.Darbine_eilute_l))
+                listing_values.Saraso_eilutes.resize(
+                    static_cast<std::size_t>(listing_values.Darbine_eilute_l) + 1);
+            listing_values.Saraso_eilutes[static_cast<std::size_t>(listing_values.Darbine_eilute_l)] = {};
             run_step("v_Nauja_Click: active field", [&] {
                 if (ui::ComboBox* active = combo_of(r.mAktyvus_laukas)) active->BackColor(kBalta);
             });
             run_step("v_Nauja_Click: date", [&] { t_Data_nuo(0).Text(short_date_text(settings::today())); });
             // A new record starts without attachments; the table is emptied
             // with the file list (the clearing), never apart from it.
-            Priedu_lentele.assign(1, Priedo_eilute{});
+            document_values.Priedu_lentele.assign(1, Priedo_eilute{});
             Laukeliu_isvalymas();
             Komandu_busenos();
             Naujo_iraso_pradzia();
@@ -84,7 +86,8 @@ void frm_reg_Registras::Naujo_iraso_pradzia() {
 }
 
 bool frm_reg_Registras::Naujieji_metai(std::int32_t Metai_l) {
-    return Naujas_irasas_tf && Metai_l == settings::today().year && !offers_year(b_Metai, Metai_l);
+    return record_values.Naujas_irasas_tf && Metai_l == settings::today().year &&
+           !offers_year(b_Metai, Metai_l);
 }
 
 void frm_reg_Registras::m_Atsaukti_Click() {
@@ -92,22 +95,23 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     auto& r = registration_values();
     const std::int32_t k = m.mRegistro_tipas;
     // After a save another clerk's write refused, the stored record is shown.
-    const std::int32_t pasenes = std::exchange(Pasenes_irasas_tf, false) ? Redaguojamo_ID_l : 0;
-    Baigiama_tf = true;
+    const std::int32_t pasenes =
+        std::exchange(record_values.Pasenes_irasas_tf, false) ? record_values.Redaguojamo_ID_l : 0;
+    record_values.Baigiama_tf = true;
     Neissaugotu_priedu_salinimas();
     m.mBlokuoti_ivykius = true;
 
     // A written record is left in place by the store; a new record's number
     // is given back.
-    const std::int32_t laikomas = Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
+    const std::int32_t laikomas = record_values.Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
     if (laikomas > 0) Registro_rezervacijos_panaikinimas(laikomas);
-    if (Naujas_irasas_tf) {
+    if (record_values.Naujas_irasas_tf) {
         Atidetos_rezervacijos_grazinimas();
         r.mRezervuotas_ID = 0;
-        Rezervuotas_numeris_t.clear();
+        record_values.Rezervuotas_numeris_t.clear();
         r.mPasirinkta_eilute = 1;
         run_step("m_Atsaukti_Click: Naujas", [&] { v_Nauja.Value(ui::vbUnchecked); });
-        Naujas_irasas_tf = false;
+        record_values.Naujas_irasas_tf = false;
         r.mRegistro_ID = -1;
         Iraso_rodymas(false);
     } else if (k == registration::kAtostogu_isakymai) {
@@ -117,12 +121,12 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     m.mBlokuoti_ivykius = false;
     // The person picker ends here: the registers listed next are no people
     // to tick, nor names for the picker's button.
-    Asmenu_parinkimas_tf = false;
+    entry_values.Asmenu_parinkimas_tf = false;
     run_step("m_Atsaukti_Click: picker", [&] { lv_Isklotine.Checkboxes(false); });
     r.mPogrupis = 0;
     r.mAktyvus_laukas = combo_ref(b_Registras);
     Isklotines_uzpildymas(kRegistrai);
-    Redagavimas_tf = false;
+    record_values.Redagavimas_tf = false;
 
     m.mBlokuoti_ivykius = true;
     Darbuotoju_sarasu_uzpildymas(k, false, 0);
@@ -131,7 +135,7 @@ void frm_reg_Registras::m_Atsaukti_Click() {
 
     Komandu_busenos();
     I.Caption(std::to_string(k));
-    Baigiama_tf = false;
+    record_values.Baigiama_tf = false;
     run_step("m_Atsaukti_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
     if (pasenes > 0) Saugomo_iraso_rodymas(pasenes);
 }
@@ -142,21 +146,21 @@ void frm_reg_Registras::m_Redaguoti_Click() {
     // Editing starts from the view only. In new mode the command stays enabled
     // behind "Išsaugoti"; a click that reaches its uncovered edge must not mix
     // the modes or take a second reservation.
-    if (Naujas_irasas_tf || Redagavimas_tf || r.mFiltras) return;
+    if (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf || r.mFiltras) return;
     const std::int32_t k = m.mRegistro_tipas;
     const bool perziura = r.mAtostogaujanciu_perziura;
     if (perziura)
         run_step("m_Redaguoti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
 
-    Redagavimas_tf = true;
+    record_values.Redagavimas_tf = true;
     Komandu_busenos();
     I.Caption(std::to_string(k));
     // The store needs no reservation for a written record; the call only
     // keeps the reservation rule in one place (the wrapper answers 0).
     if (r.mRegistro_ID > 0)
         Registro_rezervacija(r.mRegistro_ID, Saraso_ID_l, m.mModifikatorius, m.mImones_ID, "", false);
-    Redaguojamo_ID_l = r.mRegistro_ID;
-    Redaguojamo_versija_l = Skaitymo_versija(Redaguojamo_ID_l);
+    record_values.Redaguojamo_ID_l = r.mRegistro_ID;
+    record_values.Redaguojamo_versija_l = record_values.Skaitymo_versija(record_values.Redaguojamo_ID_l);
 
     // An unnumbered record takes the next number; it keeps its own ID.
     if (t_Iraso_numeris.Text().empty() && k != registration::kTiekimo_sutartys) {
@@ -167,9 +171,9 @@ void frm_reg_Registras::m_Redaguoti_Click() {
 
     if (k == registration::kAtostogu_isakymai && perziura) {
         run_step("m_Redaguoti_Click: vacationer again", [&] { v_Atostogaujantis.Value(ui::vbChecked); });
-        Atostogaujancio_pazymejimas(Atostogaujancio_eilute_l);
+        Atostogaujancio_pazymejimas(entry_values.Atostogaujancio_eilute_l);
     }
-    Redaguojamas_irasas = Iraso_vaizdas();
+    record_values.Redaguojamas_irasas = Iraso_vaizdas();
     run_step("m_Redaguoti_Click: focus", [&] { focus_first_entry_field(*this); });
 }
 

@@ -44,10 +44,11 @@ bool read_date(const std::string& text, DateTime& out) {
 }
 
 // A failure leaves no number to save by mistake: the box is emptied.
-bool number_failed(frm_reg_Registras& w, bool supply, int message) {
-    w.Maksimalus_numeris_t.clear();
-    w.Iraso_numeris_l = 0;
-    w.Indeksiukas_l = 0;
+bool number_failed(frm_reg_Registras& w, registration::Record_values& record_values, bool supply,
+                   int message) {
+    record_values.Maksimalus_numeris_t.clear();
+    record_values.Iraso_numeris_l = 0;
+    record_values.Indeksiukas_l = 0;
     run_step("Numerio_nustatymas: failed", [&] {
         if (supply)
             w.t_Laisvas_indeksas.Text("");
@@ -56,8 +57,8 @@ bool number_failed(frm_reg_Registras& w, bool supply, int message) {
     });
     // A number the store failed to give is no fault of the clerk's:
     // the store's failure was told already.
-    w.Numeris_neduotas_tf = store_failure_told();
-    if (message > 0 && !w.Numeris_neduotas_tf) Klaidos_pranesimas(message);
+    record_values.Numeris_neduotas_tf = store_failure_told();
+    if (message > 0 && !record_values.Numeris_neduotas_tf) Klaidos_pranesimas(message);
     return false;
 }
 
@@ -76,41 +77,46 @@ std::string cleaned_date_text(frm_reg_Registras& w) {
 // holds, else the next one the store answers. Nothing when it is to be shown
 // and reserved; else the step's answer (a held number shown, an edited
 // record kept as it is, or a failure).
-std::optional<bool> number_for_date(frm_reg_Registras& w, bool supply, bool dated, const DateTime& date,
+std::optional<bool> number_for_date(frm_reg_Registras& w, registration::Record_values& record_values,
+                                    bool supply, bool dated, const DateTime& date,
                                     std::int32_t Redaguojamas_indeksas_l) {
     const auto& r = registration_values();
     // A new record keeps the number its reservation holds.
-    const registration::MainAndSub held = registration::main_and_sub(w.Rezervuotas_numeris_t);
-    if (w.Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
+    const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
+    if (record_values.Naujas_irasas_tf && r.mRezervacija_galioja && held.main > 0) {
         // A sub-number the clerk ticked under the number held stays: the
         // save files the record under it, with the reservation's ID.
-        const bool savas = held.sub == 0 && w.Yra_indeksiukas_tf && w.Indeksiukas_l >= 1 &&
+        const bool savas = held.sub == 0 && w.Yra_indeksiukas_tf && record_values.Indeksiukas_l >= 1 &&
                            w.Rodomas_numeris().main == held.main;
-        w.Iraso_numeris_l = held.main;
-        if (!savas) w.Indeksiukas_l = held.sub;
-        w.Yra_indeksiukas_tf = w.Indeksiukas_l > 0;
-        w.Numerio_rodymas(w.Iraso_numeris_l, w.Indeksiukas_l);
+        record_values.Iraso_numeris_l = held.main;
+        if (!savas) record_values.Indeksiukas_l = held.sub;
+        w.Yra_indeksiukas_tf = record_values.Indeksiukas_l > 0;
+        w.Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
         return true;
     }
-    if (!dated) return number_failed(w, supply, kTuscia_data);
+    if (!dated) return number_failed(w, record_values, supply, kTuscia_data);
     // An edited record is named, so that it keeps its number while that
     // still fits the date.
-    const std::int32_t redaguojamas = w.Redagavimas_tf && !w.Naujas_irasas_tf ? w.Redaguojamo_ID_l : 0;
+    const std::int32_t redaguojamas =
+        record_values.Redagavimas_tf && !record_values.Naujas_irasas_tf ? record_values.Redaguojamo_ID_l : 0;
     // Re-dated into a year other than the one chosen, it keeps its number:
     // the save refuses that date, and a number of that year is no news.
     const std::int32_t pasirinkti = leading_number(w.Pasirinkti_metai_t);
     if (redaguojamas > 0 && !supply && pasirinkti > 0 && pasirinkti != date.year) return true;
-    w.Maksimalus_numeris_t = Registro_numerio_max(w.Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
+    record_values.Maksimalus_numeris_t =
+        Registro_numerio_max(w.Saraso_ID_l, date, Redaguojamas_indeksas_l, redaguojamas);
     // The store always answers a number; nothing means the call failed.
-    if (w.Maksimalus_numeris_t.empty()) return number_failed(w, supply, kTuscias_numeris);
-    const registration::NextNumber next = registration::next_number_from(w.Maksimalus_numeris_t, supply);
+    if (record_values.Maksimalus_numeris_t.empty())
+        return number_failed(w, record_values, supply, kTuscias_numeris);
+    const registration::NextNumber next =
+        registration::next_number_from(record_values.Maksimalus_numeris_t, supply);
     if (next.refused) {
         ui::MsgBox(Pranesimas(kTuscias_numeris), ui::Buttons::Ok, ui::Icon::Information);
         w.Yra_indeksiukas_tf = true;
-        return number_failed(w, supply, 0);
+        return number_failed(w, record_values, supply, 0);
     }
-    w.Iraso_numeris_l = next.number;
-    w.Indeksiukas_l = next.sub;
+    record_values.Iraso_numeris_l = next.number;
+    record_values.Indeksiukas_l = next.sub;
     if (next.has_sub != registration::NextNumber::Sub::Unchanged)
         w.Yra_indeksiukas_tf = next.has_sub == registration::NextNumber::Sub::Has;
     return std::nullopt;
@@ -118,7 +124,8 @@ std::optional<bool> number_for_date(frm_reg_Registras& w, bool supply, bool date
 
 // The reservation of a new record's shown number; the number the store holds
 // for it is shown in its place.
-bool reserve_shown_number(frm_reg_Registras& w, bool supply, bool dated, const DateTime& date) {
+bool reserve_shown_number(frm_reg_Registras& w, registration::Record_values& record_values, bool supply,
+                          bool dated, const DateTime& date) {
     auto& m = module_values();
     auto& r = registration_values();
     // Nor a date outside the year chosen in b_Metai: the save refuses such a
@@ -135,19 +142,20 @@ bool reserve_shown_number(frm_reg_Registras& w, bool supply, bool dated, const D
         // No record ID is held: a later save must not take ID 0 for one.
         r.mRezervacija_galioja = false;
         r.mRezervuotas_ID = 0;
-        w.Rezervuotas_numeris_t.clear();
-        return number_failed(w, supply, kTuscias_numeris);
+        record_values.Rezervuotas_numeris_t.clear();
+        return number_failed(w, record_values, supply, kTuscias_numeris);
     }
-    w.Rezervuotas_numeris_t = Registro_rezervacijos_numeris(r.mRezervuotas_ID);
-    w.Rezervacijos_metai_l = metai ? metai->year : (supply ? 0 : settings::today().year);
+    record_values.Rezervuotas_numeris_t = Registro_rezervacijos_numeris(r.mRezervuotas_ID);
+    record_values.Rezervacijos_metai_l = metai ? metai->year : (supply ? 0 : settings::today().year);
     // Another user reserved this number first: the store holds the next free one.
-    const registration::MainAndSub held = registration::main_and_sub(w.Rezervuotas_numeris_t);
-    const bool numbered = supply || !w.Laisvas_numeris_tf;
-    if (numbered && held.main > 0 && (held.main != w.Iraso_numeris_l || held.sub != w.Indeksiukas_l)) {
-        w.Iraso_numeris_l = held.main;
-        w.Indeksiukas_l = held.sub;
+    const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
+    const bool numbered = supply || !record_values.Laisvas_numeris_tf;
+    if (numbered && held.main > 0 &&
+        (held.main != record_values.Iraso_numeris_l || held.sub != record_values.Indeksiukas_l)) {
+        record_values.Iraso_numeris_l = held.main;
+        record_values.Indeksiukas_l = held.sub;
         w.Yra_indeksiukas_tf = held.sub > 0;
-        w.Numerio_rodymas(w.Iraso_numeris_l, w.Indeksiukas_l);
+        w.Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
     }
     return true;
 }
@@ -161,21 +169,23 @@ bool frm_reg_Registras::Numerio_nustatymas(bool Be_rezervacijos_tf, std::int32_t
     DateTime date = settings::today();
     const bool dated = supply || read_date(data_t, date);
 
-    if (Laisvas_numeris_tf && !supply) {
-        Iraso_numeris_l = 0;
-        Indeksiukas_l = 0;
+    if (record_values.Laisvas_numeris_tf && !supply) {
+        record_values.Iraso_numeris_l = 0;
+        record_values.Indeksiukas_l = 0;
     } else if (const std::optional<bool> answered =
-                   number_for_date(*this, supply, dated, date, Redaguojamas_indeksas_l)) {
+                   number_for_date(*this, record_values, supply, dated, date, Redaguojamas_indeksas_l)) {
         return *answered;
     }
     const registration::MainAndSub rodytas = Rodomas_numeris();
-    Numerio_rodymas(Iraso_numeris_l, Indeksiukas_l);
-    if (Redagavimas_tf && !Naujas_irasas_tf) Numerio_pakeitimo_pranesimas(rodytas);
+    Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
+    if (record_values.Redagavimas_tf && !record_values.Naujas_irasas_tf)
+        Numerio_pakeitimo_pranesimas(rodytas);
 
     // Only a new record holds a number: a reservation taken in view mode
     // (the free-form box unticked there) would be held for nothing.
-    if (Be_rezervacijos_tf || registration_values().mRezervacija_galioja || !Naujas_irasas_tf) return true;
-    return reserve_shown_number(*this, supply, dated, date);
+    if (Be_rezervacijos_tf || registration_values().mRezervacija_galioja || !record_values.Naujas_irasas_tf)
+        return true;
+    return reserve_shown_number(*this, record_values, supply, dated, date);
 }
 
 // The number the controls show: the number box and, while "/" is ticked, the
@@ -190,8 +200,8 @@ registration::MainAndSub frm_reg_Registras::Rodomas_numeris() {
 // The sequential number the edited record was shown with; main 0 when it had
 // none (free form, or no number at all).
 registration::MainAndSub frm_reg_Registras::Irasytas_numeris() {
-    if (Rodyti_pozymiai_l != 0 || Rodytas_numeris_t.empty()) return {};
-    return registration::main_and_sub(registration::Tekstas_po_bruksnelio(Rodytas_numeris_t));
+    if (record_values.Rodyti_pozymiai_l != 0 || record_values.Rodytas_numeris_t.empty()) return {};
+    return registration::main_and_sub(registration::Tekstas_po_bruksnelio(record_values.Rodytas_numeris_t));
 }
 
 // An edited record whose date no longer fits its number takes another one:
@@ -200,7 +210,7 @@ registration::MainAndSub frm_reg_Registras::Irasytas_numeris() {
 void frm_reg_Registras::Numerio_pakeitimo_pranesimas(const registration::MainAndSub& Buves) {
     const registration::MainAndSub savas = Irasytas_numeris();
     const auto same = [&](const registration::MainAndSub& n) {
-        return n.main == Iraso_numeris_l && n.sub == Indeksiukas_l;
+        return n.main == record_values.Iraso_numeris_l && n.sub == record_values.Indeksiukas_l;
     };
     if (savas.main <= 0 || same(savas) || same(Buves)) return;
     ui::MsgBox(kNaujas_numeris + Numerio_formavimas(true), ui::Buttons::Ok, ui::Icon::Information);
@@ -210,18 +220,20 @@ void frm_reg_Registras::Numerio_pakeitimo_pranesimas(const registration::MainAnd
 // which date, so that unticking the box again gives it back.
 void frm_reg_Registras::Laisvos_formos_atsiminimas() {
     const registration::MainAndSub rodytas = Rodomas_numeris();
-    Numeris_pries_laisva_l = rodytas.main;
-    Indeksiukas_pries_laisva_l = rodytas.sub;
-    Data_pries_laisva_t = t_Data_nuo(0).Text();
+    record_values.Numeris_pries_laisva_l = rodytas.main;
+    record_values.Indeksiukas_pries_laisva_l = rodytas.sub;
+    record_values.Data_pries_laisva_t = t_Data_nuo(0).Text();
 }
 
 // The number remembered when "Laisva forma" was ticked, while the date is the
 // one it was shown on; false when there is none to give back.
 bool frm_reg_Registras::Laisvos_formos_grazinimas() {
-    if (Numeris_pries_laisva_l <= 0 || Data_pries_laisva_t != t_Data_nuo(0).Text()) return false;
-    Iraso_numeris_l = Numeris_pries_laisva_l;
-    Indeksiukas_l = Indeksiukas_pries_laisva_l;
-    Yra_indeksiukas_tf = Indeksiukas_l > 0;
+    if (record_values.Numeris_pries_laisva_l <= 0 ||
+        record_values.Data_pries_laisva_t != t_Data_nuo(0).Text())
+        return false;
+    record_values.Iraso_numeris_l = record_values.Numeris_pries_laisva_l;
+    record_values.Indeksiukas_l = record_values.Indeksiukas_pries_laisva_l;
+    Yra_indeksiukas_tf = record_values.Indeksiukas_l > 0;
     return true;
 }
 
@@ -232,9 +244,10 @@ bool frm_reg_Registras::Laisvos_formos_grazinimas() {
 // number, a date that is none, one character used up, a failed look-up).
 bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
     const std::int32_t numeris = leading_number(t_Iraso_numeris.Text());
-    const registration::MainAndSub savas = Naujas_irasas_tf ? registration::MainAndSub{} : Irasytas_numeris();
+    const registration::MainAndSub savas =
+        record_values.Naujas_irasas_tf ? registration::MainAndSub{} : Irasytas_numeris();
     if (savas.main > 0 && savas.main == numeris && savas.sub >= 1) {
-        Indeksiukas_l = savas.sub;
+        record_values.Indeksiukas_l = savas.sub;
         return true;
     }
     if (numeris <= 0) return Tuscias_numeris();
@@ -243,7 +256,8 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
         Klaidos_pranesimas(kTuscia_data);
         return false;
     }
-    const std::int32_t kitas = Naujas_irasas_tf ? registration_values().mRezervuotas_ID : Redaguojamo_ID_l;
+    const std::int32_t kitas = record_values.Naujas_irasas_tf ? registration_values().mRezervuotas_ID
+                                                              : record_values.Redaguojamo_ID_l;
     const std::int32_t didziausias = Registro_indeksiuko_max(Saraso_ID_l, date, numeris, kitas);
     if (didziausias < 0) {
         if (!store_failure_told()) Klaidos_pranesimas(kTuscias_numeris);
@@ -253,7 +267,7 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
         ui::MsgBox(kNera_indeksiuko, ui::Buttons::Ok, ui::Icon::Exclamation);
         return false;
     }
-    Indeksiukas_l = didziausias + 1;
+    record_values.Indeksiukas_l = didziausias + 1;
     return true;
 }
 
@@ -264,14 +278,15 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
 // would leave it a hole whenever another user took a number meanwhile.
 bool frm_reg_Registras::Rezervacija_tinka() {
     auto& r = registration_values();
-    const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
-    if (!r.mRezervacija_galioja || r.mRezervuotas_ID <= 0 || held.main <= 0 || Laisvas_numeris_tf)
+    const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
+    if (!r.mRezervacija_galioja || r.mRezervuotas_ID <= 0 || held.main <= 0 ||
+        record_values.Laisvas_numeris_tf)
         return false;
     const bool supply = module_values().mRegistro_tipas == registration::kTiekimo_sutartys;
     if (supply) return true;
     DateTime date;
     if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
-        date.year != Rezervacijos_metai_l)
+        date.year != record_values.Rezervacijos_metai_l)
         return false;
     // Named, the reservation is given its own number back while that lies in
     // date order among the written records (another clerk's later number
@@ -297,45 +312,45 @@ void frm_reg_Registras::Rezervacijos_keitimas() {
         if (r.mRezervuotas_ID > 0) Registro_rezervacijos_panaikinimas(r.mRezervuotas_ID);
         r.mRezervacija_galioja = false;
         r.mRezervuotas_ID = 0;
-        Rezervuotas_numeris_t.clear();
+        record_values.Rezervuotas_numeris_t.clear();
     };
-    if (held && (!dated || Rezervacijos_metai_l == date.year)) drop_held();
+    if (held && (!dated || record_values.Rezervacijos_metai_l == date.year)) drop_held();
     const bool laikoma = r.mRezervacija_galioja && r.mRezervuotas_ID > 0;
     if (!dated) return;
-    if (Atideta_rezervacija_l > 0 && Atideti_metai_l == date.year) {
+    if (record_values.Atideta_rezervacija_l > 0 && record_values.Atideti_metai_l == date.year) {
         // Take up the one set aside; the one held (of another year) is set aside.
         if (!laikoma) {
             r.mRezervuotas_ID = 0;
-            Rezervuotas_numeris_t.clear();
+            record_values.Rezervuotas_numeris_t.clear();
         }
-        std::swap(r.mRezervuotas_ID, Atideta_rezervacija_l);
-        std::swap(Rezervuotas_numeris_t, Atidetas_numeris_t);
-        std::swap(Rezervacijos_metai_l, Atideti_metai_l);
+        std::swap(r.mRezervuotas_ID, record_values.Atideta_rezervacija_l);
+        std::swap(record_values.Rezervuotas_numeris_t, record_values.Atidetas_numeris_t);
+        std::swap(record_values.Rezervacijos_metai_l, record_values.Atideti_metai_l);
         r.mRezervacija_galioja = true;
         if (!Rezervacija_tinka()) drop_held();
         return;
     }
     if (!laikoma) return;
     Atidetos_rezervacijos_grazinimas();
-    Atideta_rezervacija_l = r.mRezervuotas_ID;
-    Atidetas_numeris_t = Rezervuotas_numeris_t;
-    Atideti_metai_l = Rezervacijos_metai_l;
+    record_values.Atideta_rezervacija_l = r.mRezervuotas_ID;
+    record_values.Atidetas_numeris_t = record_values.Rezervuotas_numeris_t;
+    record_values.Atideti_metai_l = record_values.Rezervacijos_metai_l;
     r.mRezervacija_galioja = false;
     r.mRezervuotas_ID = 0;
-    Rezervuotas_numeris_t.clear();
+    record_values.Rezervuotas_numeris_t.clear();
 }
 
 // Gives back the reservation set aside; the one held stays held.
 void frm_reg_Registras::Atidetos_rezervacijos_grazinimas() {
     auto& r = registration_values();
-    if (Atideta_rezervacija_l > 0) {
+    if (record_values.Atideta_rezervacija_l > 0) {
         const bool galioja = r.mRezervacija_galioja;
-        Registro_rezervacijos_panaikinimas(Atideta_rezervacija_l);
+        Registro_rezervacijos_panaikinimas(record_values.Atideta_rezervacija_l);
         r.mRezervacija_galioja = galioja;
     }
-    Atideta_rezervacija_l = 0;
-    Atidetas_numeris_t.clear();
-    Atideti_metai_l = 0;
+    record_values.Atideta_rezervacija_l = 0;
+    record_values.Atidetas_numeris_t.clear();
+    record_values.Atideti_metai_l = 0;
 }
 
 // Outside new mode (an edited record re-dated or renumbered) the number is
@@ -346,7 +361,7 @@ void frm_reg_Registras::Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguoja
     // The case index the number is composed with belongs to the date's year.
     Bylu_metu_atnaujinimas();
     bool ok = false;
-    if (Naujas_irasas_tf) {
+    if (record_values.Naujas_irasas_tf) {
         if (!Rezervacija_tinka()) Rezervacijos_keitimas();
         ok = Numerio_nustatymas(false, Redaguojamas_indeksas_l);
     } else {

@@ -53,8 +53,9 @@ std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l
     }
 }
 
-std::string three_digits(std::int32_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
+std::string three_digits(long long n) {
+    std::string digits = std::to_string(n);
+    if (n < 0) digits.erase(0, 1);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
     return (n < 0 ? "-" : "") + digits;
 }

@@ -27,9 +27,11 @@ std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l
 // A text ending in exactly one added "." unless it ends in one already.
 std::string with_closing_point(std::string text);
 
-// Format "00#": a whole number shown with at least three digits. A text that
-// is not a whole number comes back as it stands.
-std::string three_digits(std::int32_t n);
+// Format "00#": a whole number shown with at least three digits (the
+// record number, a list item's ID and popularity, a number part of a listed
+// or imported number). A text that is not a whole number comes back as it
+// stands.
+std::string three_digits(long long n);
 std::string three_digits(const std::string& text);
 
 // What the number controls hold, as far as the composition reads them.

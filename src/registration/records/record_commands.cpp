@@ -43,10 +43,10 @@ bool Taip(int Pranesimo_nr_l) {
 bool frm_reg_Registras::m_Issaugoti_Click() {
     auto& r = registration_values();
     if (!Redaguojamas_nepakeistas()) return false;
-    if (Redagavimas_tf)
-        Darbine_eilute_l = r.mPasirinkta_eilute;
-    else if (Naujas_irasas_tf)
-        Darbines_eilutes_langelis(1);
+    if (record_values.Redagavimas_tf)
+        listing_values.Darbine_eilute_l = r.mPasirinkta_eilute;
+    else if (record_values.Naujas_irasas_tf)
+        listing_values.Darbines_eilutes_langelis(1);
 
     if (!Priedu_patikra(true, false) && !Priedu_patikra(false, false)) {
         if (!Taip(kIgnoruoti_priedu_pakeitimus)) return false;
@@ -55,13 +55,14 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     // A new record whose number the store could not give (the server was away
     // when the window took it) takes one now: the clerk cannot type it, and
     // the checks would only find the number box empty.
-    if (Naujas_irasas_tf && !Laisvas_numeris_tf && !(r.mRezervacija_galioja && r.mRezervuotas_ID > 0) &&
+    if (record_values.Naujas_irasas_tf && !record_values.Laisvas_numeris_tf &&
+        !(r.mRezervacija_galioja && r.mRezervuotas_ID > 0) &&
         (Tiekimo_registras_tf ? t_Laisvas_indeksas : t_Iraso_numeris).Text().empty() &&
         !Numerio_nustatymas(false, 0))
         return false;
     if (!Laukeliu_patikra()) return false;
 
-    if (Naujas_irasas_tf && !Laisvas_numeris_tf && !Numeris_irasytas()) {
+    if (record_values.Naujas_irasas_tf && !record_values.Laisvas_numeris_tf && !Numeris_irasytas()) {
         // The number as it stands at the moment of saving, in the row and the
         // values the write sends. The record's own reservation holds the
         // number shown: it does not count as taken.
@@ -69,8 +70,8 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
         run_step("Save: number", [&] {
             const std::string numeris = Numerio_formavimas(true);
             if (numeris.empty()) return;
-            Darbines_eilutes_langelis(3) = numeris;
-            Irasomos_reiksmes[3] = registration::Tekstas_po_bruksnelio(numeris);
+            listing_values.Darbines_eilutes_langelis(3) = numeris;
+            record_values.Irasomos_reiksmes[3] = registration::Tekstas_po_bruksnelio(numeris);
         });
     }
 
@@ -87,26 +88,29 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
         return false;
     }
 
-    if (Naujas_irasas_tf) {
-        Darbines_eilutes_langelis(1) = id;
+    if (record_values.Naujas_irasas_tf) {
+        listing_values.Darbines_eilutes_langelis(1) = id;
     } else {
-        r.mRegistro_ID = Redagavimas_tf && Redaguojamo_ID_l > 0 ? Redaguojamo_ID_l : id;
-        Darbine_eilute_l = Eilute_pagal_ID();
+        r.mRegistro_ID = record_values.Redagavimas_tf && record_values.Redaguojamo_ID_l > 0
+                             ? record_values.Redaguojamo_ID_l
+                             : id;
+        listing_values.Darbine_eilute_l = Eilute_pagal_ID();
     }
     // An edited record no longer in the buffer has no row to show.
-    if (Darbine_eilute_l > 0) run_step("Save: list", [&] { Eilutes_irasymas(Darbine_eilute_l, true); });
+    if (listing_values.Darbine_eilute_l > 0)
+        run_step("Save: list", [&] { Eilutes_irasymas(listing_values.Darbine_eilute_l, true); });
 
     // The record is listed in its place in the order on view (a back-dated
     // or re-dated one among the dates it falls between).
-    if (!Naujas_irasas_tf) {
-        if (Darbine_eilute_l > 0) show_saved_in_order(Darbine_eilute_l, false);
-        if (Redagavimas_tf) m_Atsaukti_Click();
+    if (!record_values.Naujas_irasas_tf) {
+        if (listing_values.Darbine_eilute_l > 0) show_saved_in_order(listing_values.Darbine_eilute_l, false);
+        if (record_values.Redagavimas_tf) m_Atsaukti_Click();
         return true;
     }
-    Eiluciu_kiekis_l = Darbine_eilute_l;
-    Saraso_eilutes[static_cast<std::size_t>(Darbine_eilute_l)].listed();
+    listing_values.Eiluciu_kiekis_l = listing_values.Darbine_eilute_l;
+    listing_values.Saraso_eilutes[static_cast<std::size_t>(listing_values.Darbine_eilute_l)].listed();
     Puslapiu_skaiciaus_atnaujinimas();
-    const bool placed = show_saved_in_order(Eiluciu_kiekis_l, true);
+    const bool placed = show_saved_in_order(listing_values.Eiluciu_kiekis_l, true);
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
     // The first record of a New Year that began with the window open: the
@@ -114,8 +118,8 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     const std::optional<DateTime> data = date_of_text(t_Data_nuo(0).Text());
     if (data && Naujieji_metai(data->year)) run_step("Save: New Year", [&] { Metu_saraso_uzpildymas(); });
     r.mPasirinkta_eilute = 1;
-    Darbine_eilute_l = Eiluciu_kiekis_l + 1;
-    Darbines_eilutes_langelis(1);
+    listing_values.Darbine_eilute_l = listing_values.Eiluciu_kiekis_l + 1;
+    listing_values.Darbines_eilutes_langelis(1);
     if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
@@ -135,15 +139,16 @@ void frm_reg_Registras::m_Trinti_Click() {
     const std::int32_t id = r.mRegistro_ID;
     const std::string atsakymas =
         id > 0 ? Registro_trinimas(id, m.mModifikatorius, false,
-                                   Redagavimas_tf ? Redaguojamo_versija_l : Skaitymo_versija(id))
+                                   record_values.Redagavimas_tf ? record_values.Redaguojamo_versija_l
+                                                                : record_values.Skaitymo_versija(id))
                : std::string();
     if (atsakymas == kIrasas_pakeistas || atsakymas == kIrasas_nerastas) {
         // Another clerk changed the record (it stays, shown as stored) or deleted it.
         Kito_pakeitimo_pranesimas(
             id, Veiksmas::Trinti,
             atsakymas == kIrasas_pakeistas ? kIrasas_pakeistas_kito : kIrasas_istrintas_kito);
-        Pasenes_irasas_tf = false;
-        if (Redagavimas_tf) m_Atsaukti_Click();
+        record_values.Pasenes_irasas_tf = false;
+        if (record_values.Redagavimas_tf) m_Atsaukti_Click();
         Saugomo_iraso_rodymas(id);
         return;
     }
@@ -170,7 +175,7 @@ void frm_reg_Registras::m_Uzdaryti_Click() {
 // there is the record's, as in edit mode (a taken one is refused), not the one
 // its reservation holds.
 bool frm_reg_Registras::Numeris_irasytas() {
-    const registration::MainAndSub held = registration::main_and_sub(Rezervuotas_numeris_t);
+    const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
     const std::int32_t typed = leading_number(t_Iraso_numeris.Text());
     return t_Iraso_numeris.Enabled() && typed > 0 && typed != held.main;
 }
@@ -180,7 +185,7 @@ std::int32_t frm_reg_Registras::Eilute_pagal_ID() {
     const std::int32_t id = registration_values().mRegistro_ID;
     // Through the buffer's index by ID: a saved record's row is found without
     // a walk over the year.
-    return id > 0 ? Buferio_eilute(id) : 0;
+    return id > 0 ? listing_values.Buferio_eilute(id) : 0;
 }
 
 }  // namespace velmora

@@ -14,7 +14,6 @@
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
-#include "registration/window_routines.h"
 
 namespace velmora {
 
@@ -159,10 +158,11 @@ constexpr KindDisplay kDisplays[] = {{1, kKind1},   {2, kKind2},   {3, kKind3}, 
 
 // Where the side list follows the fields (new and edit mode, no picker at
 // work), a record shown there moves its highlight to the active field's item.
-void highlight_active_item(frm_reg_Registras& w) {
+void highlight_active_item(frm_reg_Registras& w, registration::Entry_values& entry_values,
+                           registration::Record_values& record_values) {
     const auto& r = registration_values();
-    if (!w.Naujas_irasas_tf && !w.Redagavimas_tf) return;
-    if (w.Asmenu_parinkimas_tf || r.mAtostogaujanciu_perziura) return;
+    if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf) return;
+    if (entry_values.Asmenu_parinkimas_tf || r.mAtostogaujanciu_perziura) return;
     ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
     if (!active) return;
     // The shown text chooses no item of its own: the item is found by it.
@@ -175,47 +175,9 @@ void highlight_active_item(frm_reg_Registras& w) {
 
 }  // namespace
 
-registration::Display_view registration::display_view(frm_reg_Registras& w) {
-    return {
-        .b_Darbuotojas = w.b_Darbuotojas,
-        .b_Imone = w.b_Imone,
-        .b_Issiuntimo_budas = w.b_Issiuntimo_budas,
-        .b_Pagaminta = w.b_Pagaminta,
-        .m_Igaliotas = w.m_Igaliotas,
-        .m_Issiuntimo_budas = w.m_Issiuntimo_budas,
-        .t_DS_ID = w.t_DS_ID,
-        .t_Data_iki = w.t_Data_iki,
-        .t_Data_nuo = w.t_Data_nuo,
-        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
-        .t_Trukme = w.t_Trukme,
-        .v_Darbuotojas = w.v_Darbuotojas,
-        .v_Data = w.v_Data,
-        .v_Laisvas_irasas = w.v_Laisvas_irasas,
-        .Saraso_eilutes = w.Saraso_eilutes,
-        .set_cell_text = registration::cell_writer(w),
-        .Darbines_eilutes_langelis = registration::working_cell(w),
-        .Saraso_ID_l = w.Saraso_ID_l,
-        .Naujas_irasas_tf = w.Naujas_irasas_tf,
-        .Asmenys_1 = w.Asmenys_1,
-        .Buve_darbuotojai = w.Buve_darbuotojai,
-        .Issiuntimo_budai = w.Issiuntimo_budai,
-        .Pasirinkimas = w.Pasirinkimas,
-        .Galiojimo_tekstai = w.Galiojimo_tekstai,
-        .Buvusio_darbuotojo_vardas = [&w](std::int32_t id) { return w.Buvusio_darbuotojo_vardas(id); },
-        .Vardai_pagal_ID = registration::names_of_ids(w),
-        .Vardu_tekstas = [&w](bool short_form,
-                              bool no_limit) { return w.Vardu_tekstas(short_form, no_limit); },
-        .Isklotines_aktyvavimas =
-            [&w](ui::ComboBox& combo, bool forced, const std::string& caption) {
-                w.Isklotines_aktyvavimas(combo, forced, caption);
-            },
-        .Sutarties_kodu_pradzia = [&w] { w.Sutarties_kodu_pradzia(); },
-    };
-}
-
 void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
     auto& r = registration_values();
-    Pasirinkimas.assign(1, Asmuo{});
+    entry_values.Pasirinkimas.assign(1, Asmuo{});
     if (r.mFiltras) return;
     if (lv_Sarasas.ListItems().Count() == 0) {
         Laukeliu_isvalymas();
@@ -233,9 +195,10 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
         if (r.mPasirinkta_eilute <= 0) return;
     }
     const auto row = static_cast<std::size_t>(r.mPasirinkta_eilute);
-    if (row >= Saraso_eilutes.size()) return;
-    const std::int32_t id = leading_number(cell_text(Saraso_eilutes[row][1]));
-    if (id == r.mRegistro_ID && !Naujas_irasas_tf && !Redagavimas_tf && !Baigiama_tf && !Priverstinai_tf)
+    if (row >= listing_values.Saraso_eilutes.size()) return;
+    const std::int32_t id = leading_number(cell_text(listing_values.Saraso_eilutes[row][1]));
+    if (id == r.mRegistro_ID && !record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf &&
+        !record_values.Baigiama_tf && !Priverstinai_tf)
         return;
 
     run_step("Iraso_rodymas: number boxes", [&] {
@@ -251,8 +214,8 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
         m.mBlokuoti_ivykius = guard;
     });
     Iraso_laukeliu_pildymas(r.mPasirinkta_eilute);
-    if (!Naujas_irasas_tf && !Redagavimas_tf) r.mRegistro_ID = id;
-    highlight_active_item(*this);
+    if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf) r.mRegistro_ID = id;
+    highlight_active_item(*this, entry_values, record_values);
 }
 
 // The per-kind filling of the entry fields from buffer row `Eilute_l`.
@@ -261,7 +224,7 @@ void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
     if (kind == registration::kAtostogu_isakymai) return Atostogu_isakymo_rodymas(Eilute_l);
     if (registration::kind_row(kind).received_document) return Gaunamo_dokumento_rodymas(Eilute_l);
 
-    auto& eilute = Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
+    auto& eilute = listing_values.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
     const auto col = [&](int c) { return cell_text(eilute[static_cast<std::size_t>(c)]); };
     for (const KindDisplay& display : kDisplays) {
         if (display.kind != kind) continue;
@@ -280,10 +243,12 @@ void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
                         break;
                     case Fill::Person:
                         Asmenu_rodymas(b_Darbuotojas(s.combo), col(s.column), s.part, Eilute_l,
-                                       s.table == 1 ? Asmenys_1 : Asmenys_2, s.control, s.limit);
+                                       s.table == 1 ? entry_values.Asmenys_1 : entry_values.Asmenys_2,
+                                       s.control, s.limit);
                         break;
                     case Fill::Group:
-                        Grupiu_atmintis[static_cast<std::size_t>(s.part)][static_cast<std::size_t>(kind)] =
+                        entry_values.Grupiu_atmintis[static_cast<std::size_t>(s.part)]
+                                                    [static_cast<std::size_t>(kind)] =
                             ID_saraso_grupes_patikra(col(s.column));
                         break;
                     case Fill::Attachments:
@@ -304,14 +269,14 @@ void frm_reg_Registras::Iraso_laukeliu_pildymas(std::int32_t Eilute_l) {
 // leaves them out, since they are the listed record's stored files.
 void frm_reg_Registras::Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
                                                std::int32_t ID_stulpelis_l) {
-    if (Naujas_irasas_tf) return;
+    if (record_values.Naujas_irasas_tf) return;
     Priedu_ikelimas_is_saraso(Vardu_stulpelis_l, ID_stulpelis_l, Eilute_l, false);
 }
 
 // Outside new mode: the registration date and the number controls.
 void frm_reg_Registras::Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l) {
-    if (Naujas_irasas_tf) return;
-    const auto& eilute = Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
+    if (record_values.Naujas_irasas_tf) return;
+    const auto& eilute = listing_values.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
     t_Data_nuo(0).Text(cell_text(eilute[2]));
     Numerio_isskaidymas(cell_text(eilute[3]), false, Pozymiai_l);
 }
@@ -322,16 +287,16 @@ void frm_reg_Registras::Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::str
                                        std::int32_t Vardo_dalis_l, std::int32_t Eilute_l,
                                        Asmenu_lentele& Lentele, const char* Mygtukas, std::int32_t Riba_l) {
     Vardai_pagal_ID(Laukelis_ob, ID_sarasas_t, "", false, false, Vardo_dalis_l, Eilute_l, false);
-    Lentele = Pasirinkimas;
+    Lentele = entry_values.Pasirinkimas;
     if (auto* button = dynamic_cast<ui::Captioned*>(control_by_key(Mygtukas)))
-        button->Caption(Riba_l > 0 ? Vardu_tekstas_ribotas(false, false, Riba_l)
-                                   : Vardu_tekstas_trumpas(false, false));
+        button->Caption(Riba_l > 0 ? entry_values.Vardu_tekstas_ribotas(false, false, Riba_l)
+                                   : entry_values.Vardu_tekstas_trumpas(false, false));
 }
 
 // Kind 4: the vacationers, their vacation type and the order's vacationer lines.
 void frm_reg_Registras::Atostogu_isakymo_rodymas(std::int32_t Eilute_l) {
     auto& m = module_values();
-    auto& eilute = Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
+    auto& eilute = listing_values.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
     const auto col = [&](int c) { return cell_text(eilute[static_cast<std::size_t>(c)]); };
     ui::ComboBox& darbuotojai = b_Darbuotojas(0);
     run_step("Iraso_rodymas 4: date", [&] { Datos_ir_numerio_rodymas(Eilute_l, 0); });
@@ -344,8 +309,8 @@ void frm_reg_Registras::Atostogu_isakymo_rodymas(std::int32_t Eilute_l) {
     run_step("Iraso_rodymas 4: type",
              [&] { Parinkti_pagal_teksta(b_Atostogu_rusis, col(6), true, false, false); });
     run_step("Iraso_rodymas 4: slot", [&] {
-        Asmenys_1 = Pasirinkimas;
-        v_Atostogaujantis.Caption(Atostogaujanciu_tekstas(false, false));
+        entry_values.Asmenys_1 = entry_values.Pasirinkimas;
+        v_Atostogaujantis.Caption(entry_values.Atostogaujanciu_tekstas(false, false));
     });
     run_step("Iraso_rodymas 4: frames", [&] {
         f_Atostogu_datos.Visible(true);
@@ -359,10 +324,10 @@ void frm_reg_Registras::Atostogu_isakymo_rodymas(std::int32_t Eilute_l) {
 
 // Kind 7: the received document, its resolution and its responsible people.
 void frm_reg_Registras::Gaunamo_dokumento_rodymas(std::int32_t Eilute_l) {
-    auto& eilute = Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
+    auto& eilute = listing_values.Saraso_eilutes[static_cast<std::size_t>(Eilute_l)];
     const auto col = [&](int c) { return cell_text(eilute[static_cast<std::size_t>(c)]); };
     run_step("Iraso_rodymas 7: number", [&] {
-        if (Naujas_irasas_tf) return;
+        if (record_values.Naujas_irasas_tf) return;
         Numerio_isskaidymas(col(3), false, leading_number(col(13)));
         t_Data_nuo(0).Text(col(2));
         // A document number stored as 0 means none.
@@ -372,7 +337,7 @@ void frm_reg_Registras::Gaunamo_dokumento_rodymas(std::int32_t Eilute_l) {
     });
     run_step("Iraso_rodymas 7: composer", [&] { b_Imone(7).Text(col(4)); });
     run_step("Iraso_rodymas 7: document date", [&] {
-        if (!col(5).empty()) set_cell_text(Eilute_l, 5, Datos_skirtuku_keitimas(col(5)));
+        if (!col(5).empty()) listing_values.set_cell_text(Eilute_l, 5, Datos_skirtuku_keitimas(col(5)));
         t_Data(7).Text(col(5));
     });
     run_step("Iraso_rodymas 7: title", [&] { t_Antraste.Text(col(7)); });
@@ -382,12 +347,12 @@ void frm_reg_Registras::Gaunamo_dokumento_rodymas(std::int32_t Eilute_l) {
     });
     run_step("Iraso_rodymas 7: responsible", [&] {
         if (!col(9).empty() && leading_number(col(9)) > 0) {
-            Asmenu_rodymas(b_Darbuotojas(1), col(9), 2, Eilute_l, Asmenys_2, "m_Pastabos", 0);
+            Asmenu_rodymas(b_Darbuotojas(1), col(9), 2, Eilute_l, entry_values.Asmenys_2, "m_Pastabos", 0);
             return;
         }
         // The people of a record shown before (or of the listing's last row)
         // must not become this letter's once "Nėra" is unticked.
-        Asmenys_2.assign(1, Asmuo{});
+        entry_values.Asmenys_2.assign(1, Asmuo{});
         m_Pastabos.Caption(text::length(col(18)) > 4 ? text::mid(col(18), 5) : "");
     });
     run_step("Iraso_rodymas 7: names", [&] {

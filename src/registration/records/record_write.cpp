@@ -254,7 +254,7 @@ void give_back_renumbered_reservation(const SaveMode& mode, std::int32_t target)
 frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() {
     const WriteLayout* l = write_layout(module_values().mRegistro_tipas);
     if (!l) return {};
-    const auto text = [&](int slot) { return slot_text(Irasomos_reiksmes, slot); };
+    const auto text = [&](int slot) { return slot_text(record_values.Irasomos_reiksmes, slot); };
     Irasomas_numeris out{text(l->Indeksas), {}};
     // A supply contract is numbered by its running number alone.
     if (Tiekimo_registras_tf) {
@@ -277,7 +277,7 @@ bool frm_reg_Registras::Tas_pats_dokumentas(const Numerio_irasas& Kitas) {
     const std::int32_t kind = module_values().mRegistro_tipas;
     const WriteLayout* l = write_layout(kind);
     if (!l) return false;
-    const auto text = [&](int slot) { return text::trim(slot_text(Irasomos_reiksmes, slot)); };
+    const auto text = [&](int slot) { return text::trim(slot_text(record_values.Irasomos_reiksmes, slot)); };
     switch (title_of(kind)) {
         case Turinys::Antraste:
             return text(l->Antraste) == text::trim(Kitas.Antraste_t);
@@ -299,7 +299,8 @@ bool frm_reg_Registras::Numeris_neuzimtas() {
     const Irasomas_numeris numeris = Irasomo_numerio_irasai();
     const auto savas = [&](std::int32_t id) {
         return (r.mRezervacija_galioja && id == r.mRezervuotas_ID) ||
-               (!Naujas_irasas_tf && Redagavimas_tf && id == Redaguojamo_ID_l);
+               (!record_values.Naujas_irasas_tf && record_values.Redagavimas_tf &&
+                id == record_values.Redaguojamo_ID_l);
     };
     for (const Numerio_irasas& kitas : numeris.Irasai) {
         if (savas(kitas.ID_l)) continue;
@@ -317,8 +318,9 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     const ItemRules* items = item_rules(kind);
     if (!l || !items) return 0;
 
-    const Slots slots{Irasomos_reiksmes};
-    const SaveMode mode{Importas_tf, Naujas_irasas_tf, Redagavimas_tf, Redaguojamo_ID_l};
+    const Slots slots{record_values.Irasomos_reiksmes};
+    const SaveMode mode{Importas_tf, record_values.Naujas_irasas_tf, record_values.Redagavimas_tf,
+                        record_values.Redaguojamo_ID_l};
     const std::int32_t target = write_target(mode);
 
     Registro_irasymo_argumentai a;
@@ -340,7 +342,8 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // A written record is rewritten only as it was read: not over another
     // clerk's write or delete made since.
     if (!mode.import && !mode.new_record && target > 0)
-        a.Versija_l = mode.editing ? Redaguojamo_versija_l : Skaitymo_versija(target);
+        a.Versija_l =
+            mode.editing ? record_values.Redaguojamo_versija_l : record_values.Skaitymo_versija(target);
 
     give_back_renumbered_reservation(mode, target);
 
@@ -358,7 +361,7 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // A refused edit writes nothing more: no vacationer line, attachment or popularity.
     if (id == kIrasas_pakeistas_kito || id == kIrasas_istrintas_kito) {
         together.reset();
-        Pasenes_irasas_tf = mode.editing;
+        record_values.Pasenes_irasas_tf = mode.editing;
         Kito_pakeitimo_pranesimas(target, Veiksmas::Issaugoti, id);
         return id;
     }
@@ -367,12 +370,14 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     if (!lines_written)
         run_step("Irasoma: vacationers", [&] { lines_written = Atostogaujanciu_irasymas(id, Importas_tf); });
     if (!lines_written || (together && !together->intact())) return 0;
-    if (!Importas_tf) Registro_rezervacijos_panaikinimas(Naujas_irasas_tf ? r.mRezervuotas_ID : target);
+    if (!Importas_tf)
+        Registro_rezervacijos_panaikinimas(record_values.Naujas_irasas_tf ? r.mRezervuotas_ID : target);
     if (together && !together->commit()) return 0;
-    Skaitymo_versijos_.Irasyta(id, version);
+    record_values.Skaitymo_versijos_.Irasyta(id, version);
     // The window's own write (the contract editor's close writes the record
     // being edited) is no other clerk's: the edit goes on from it.
-    if (Redagavimas_tf && id == Redaguojamo_ID_l) Redaguojamo_versija_l = version;
+    if (record_values.Redagavimas_tf && id == record_values.Redaguojamo_ID_l)
+        record_values.Redaguojamo_versija_l = version;
     raise_popularity(kind, *items, item_ids, gavejas_imone);
     // The server's files once the store names what the record keeps.
     if (!Importas_tf) Priedu_tvarkymas_po_irasymo(id);
@@ -386,12 +391,13 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
 bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool Importas_tf) {
     auto& m = module_values();
     const auto cell = [&](std::size_t row, std::size_t col) -> std::string {
-        const Variant& v = Atostogaujantys[row][col];
+        const Variant& v = entry_values.Atostogaujantys[row][col];
         return v.is_empty() || v.is_null() ? std::string() : v.to_string();
     };
     const auto value = [&](std::size_t row, std::size_t col) { return leading_number(cell(row, col)); };
     const std::size_t rows =
-        std::min<std::size_t>(Atostogaujantys.size(), static_cast<std::size_t>(Atostogaujanciu_virsus_l + 1));
+        std::min<std::size_t>(entry_values.Atostogaujantys.size(),
+                              static_cast<std::size_t>(entry_values.Atostogaujanciu_virsus_l + 1));
 
     // The import writes what its rows name, as they come.
     if (Importas_tf) {
@@ -408,18 +414,18 @@ bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool
         for (std::size_t j = 0; j < rows && to == rows; ++j)
             if (value(j, 0) == 0 && value(j, 1) > -1 && !cell(j, 1).empty()) to = j;
         if (to == rows) break;
-        Atostogaujantys[to][0] = Atostogaujantys[i][0];
-        Atostogaujantys[i][0] = std::int32_t{0};
+        entry_values.Atostogaujantys[to][0] = entry_values.Atostogaujantys[i][0];
+        entry_values.Atostogaujantys[i][0] = std::int32_t{0};
     }
     const bool rankiniu_budu = v_Rankines_dienos.Value() == ui::vbChecked;
     for (std::size_t i = 0; i < rows; ++i) {
         if (cell(i, 1).empty() || value(i, 1) <= -1) continue;
         const std::int32_t dienos = value(i, 5);
-        written =
-            Atostogaujancio_irasymas(Naujas_irasas_tf ? 0 : value(i, 0), Isakymo_ID_l, value(i, 1), "",
-                                     cell(i, 2), cell(i, 3), cell(i, 4), rankiniu_budu ? -dienos : dienos,
-                                     value(i, 6), 0, m.mModifikatorius, m.mImones_ID) > 0 &&
-            written;
+        written = Atostogaujancio_irasymas(record_values.Naujas_irasas_tf ? 0 : value(i, 0), Isakymo_ID_l,
+                                           value(i, 1), "", cell(i, 2), cell(i, 3), cell(i, 4),
+                                           rankiniu_budu ? -dienos : dienos, value(i, 6), 0,
+                                           m.mModifikatorius, m.mImones_ID) > 0 &&
+                  written;
     }
     return written;
 }

@@ -20,7 +20,7 @@
 namespace velmora {
 
 void frm_reg_Registras::Versiju_zymos_skaitymas() {
-    Skaitymo_versijos_.Zymos_skaitymas();
+    record_values.Skaitymo_versijos_.Zymos_skaitymas();
 }
 
 std::int32_t registration::Record_values::Skaitymo_versija(std::int32_t ID_l) const {
@@ -31,9 +31,9 @@ void frm_reg_Registras::Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Ve
                                                   std::int32_t Atsakymas_l) {
     // The number as the listing shows it, read before anything is listed again.
     std::string numeris;
-    for (std::size_t row = 1; row < Saraso_eilutes.size() && numeris.empty(); ++row)
-        if (leading_number(value_to_text(Saraso_eilutes[row][1])) == ID_l)
-            numeris = value_to_text(Saraso_eilutes[row][3]);
+    for (std::size_t row = 1; row < listing_values.Saraso_eilutes.size() && numeris.empty(); ++row)
+        if (leading_number(value_to_text(listing_values.Saraso_eilutes[row][1])) == ID_l)
+            numeris = value_to_text(listing_values.Saraso_eilutes[row][3]);
     const Kito_pakeitimo_zodziai zodziai{"Įrašą" + (numeris.empty() ? std::string() : " " + numeris),
                                          "įrašas",
                                          "įrašo",
@@ -51,13 +51,15 @@ void frm_reg_Registras::Kito_pakeitimo_pranesimas(std::int32_t ID_l, Veiksmas Ve
 }
 
 bool frm_reg_Registras::Redaguojamas_nepakeistas() {
-    if (!Redagavimas_tf || Naujas_irasas_tf || Redaguojamo_ID_l <= 0) return true;
-    const std::optional<Registro_keitimas> keitimas = Registro_keitejas(Redaguojamo_ID_l);
+    if (!record_values.Redagavimas_tf || record_values.Naujas_irasas_tf ||
+        record_values.Redaguojamo_ID_l <= 0)
+        return true;
+    const std::optional<Registro_keitimas> keitimas = Registro_keitejas(record_values.Redaguojamo_ID_l);
     // A failed call is left to the write, which says what failed.
-    if (keitimas && keitimas->Versija_l <= Redaguojamo_versija_l) return true;
+    if (keitimas && keitimas->Versija_l <= record_values.Redaguojamo_versija_l) return true;
     if (!keitimas && store_failure_told()) return true;
-    Pasenes_irasas_tf = true;
-    Kito_pakeitimo_pranesimas(Redaguojamo_ID_l, Veiksmas::Issaugoti,
+    record_values.Pasenes_irasas_tf = true;
+    Kito_pakeitimo_pranesimas(record_values.Redaguojamo_ID_l, Veiksmas::Issaugoti,
                               keitimas ? kIrasas_pakeistas_kito : kIrasas_istrintas_kito);
     return false;
 }

@@ -11,28 +11,29 @@
 namespace velmora {
 
 bool frm_reg_Registras::Ivestas_darbas() const {
-    if (Naujas_irasas_tf) return Iraso_vaizdas() != Tuscias_irasas;
-    return Redagavimas_tf && Iraso_vaizdas() != Redaguojamas_irasas;
+    if (record_values.Naujas_irasas_tf) return Iraso_vaizdas() != record_values.Tuscias_irasas;
+    return record_values.Redagavimas_tf && Iraso_vaizdas() != record_values.Redaguojamas_irasas;
 }
 
 // After a save another clerk's change refused, the clerk was told that
 // "Baigti" shows the stored record: it does so without asking.
 bool frm_reg_Registras::Baigimo_klausimas() {
-    if (Pasenes_irasas_tf || !Ivestas_darbas()) return true;
+    if (record_values.Pasenes_irasas_tf || !Ivestas_darbas()) return true;
     return Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
 }
 
 // A saved edit has left edit mode already; a saved new record goes on in new
 // mode, which "Baigti" then ends.
 void frm_reg_Registras::m_Atsaukti_paspaudimas() {
-    if (Baigimo_klausimas() && (Naujas_irasas_tf || Redagavimas_tf)) m_Atsaukti_Click();
+    if (Baigimo_klausimas() && (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf))
+        m_Atsaukti_Click();
 }
 
 // A clerk starts a record from a similar one. "Taip" saves the record typed
 // and copies the row into the next one (when the saved record's page still
 // lists it), "Ne" copies it over the typing, "Atšaukti" keeps the typing.
 void frm_reg_Registras::Eilutes_kopijavimas() {
-    if (Iraso_vaizdas() != Nukopijuotas_irasas) {
+    if (Iraso_vaizdas() != record_values.Nukopijuotas_irasas) {
         const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
         const int key = Rakto_stulpelis_l - 1;
         const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
@@ -49,7 +50,7 @@ void frm_reg_Registras::Eilutes_kopijavimas() {
         }
     }
     lv_Sarasas_Click();
-    Nukopijuotas_irasas = Iraso_vaizdas();
+    record_values.Nukopijuotas_irasas = Iraso_vaizdas();
 }
 
 }  // namespace velmora

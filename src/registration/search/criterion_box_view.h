@@ -9,6 +9,7 @@
 
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/entry_controls.h"
 #include "registration/view_routines.h"
 
 namespace velmora {
@@ -20,7 +21,7 @@ namespace velmora::registration {
 struct Criterion_box_view {
     // The boxes, and the controls of the fields they govern.
     ui::ControlArray<ui::CheckBox>& v_Viskas;
-    Control_lookup control_by_key;
+    Entry_controls controls;  // the controls the tables name
     ui::ComboBox& b_Antraste;
     ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
     ui::ControlArray<ui::ComboBox>& b_Imone;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/module_values.h"
@@ -87,51 +88,53 @@ constexpr BoxKinds kBox_kinds[] = {
 // The inputs a box governs: visible exactly while it is unticked.
 struct Governed {
     int index;
-    std::array<const char*, 2> keys;
+    std::array<std::optional<registration::Entry_control>, 2> controls;
 };
 
+using E = registration::Entry_control;
+
 constexpr Governed kGoverned[] = {
-    {0, {"f_Data_nuo(0)"}},
-    {6, {"t_Data(7)"}},
-    {9, {"b_Priedas(1)"}},
-    {12, {"b_Atostogu_rusis"}},
-    {14, {"t_Data(4)"}},
-    {15, {"t_Data_nuo(4)", "t_Data_iki(4)"}},
-    {16, {"t_Trukme(4)", "t_Trukme(0)"}},
-    {17, {"b_Imone(7)"}},
-    {18, {"b_Rezoliucija"}},
-    {19, {"b_Imone(8)", "v_Darbuotojas"}},
-    {21, {"m_Issiuntimo_budas"}},
-    {22, {"b_Darbuotojas(0)", "t_Gavejas_laisvai"}},
-    {23, {"t_Data_iki(10)"}},
-    {24, {"b_Imone(32)"}},
-    {25, {"t_Numeris(32)"}},
-    {26, {"t_Data_iki(32)", "v_Data"}},
-    {27, {"b_Priedas(38)"}},
-    {28, {"b_Marke"}},
-    {29, {"t_Registracijos_numeris"}},
-    {30, {"m_Darbuotojas(39)"}},
-    {31, {"t_Savininkas"}},
-    {32, {"t_Data_nuo(39)"}},
-    {33, {"b_Darbuotojas(0)"}},
-    {34, {"b_Darbuotojas(1)"}},
-    {35, {"t_Numeris(40)"}},
-    {36, {"f_Data_nuo(40)", "f_Data_iki(40)"}},
-    {37, {"f_Trukme(40)"}},
-    {38, {"b_Pagaminta"}},
-    {40, {"b_Priedas(2)"}},
-    {42, {"b_Projektas(2)"}},
-    {43, {"b_Projektas(7)"}},
-    {44, {"b_Projektas(8)"}},
-    {45, {"b_Bylos_numeris"}},
-    {46, {"t_AK_GD"}},
-    {47, {"t_Data(60)"}},
-    {48, {"t_Sodra"}},
-    {49, {"t_Data_iki(60)"}},
-    {50, {"b_Pagrindas"}},
-    {51, {"t_Data_nuo(60)"}},
-    {52, {"t_Data(1)"}},
-    {53, {"t_Antraste"}},
+    {0, {E::f_Data_nuo_0}},
+    {6, {E::t_Data_7}},
+    {9, {E::b_Priedas_1}},
+    {12, {E::b_Atostogu_rusis}},
+    {14, {E::t_Data_4}},
+    {15, {E::t_Data_nuo_4, E::t_Data_iki_4}},
+    {16, {E::t_Trukme_4, E::t_Trukme_0}},
+    {17, {E::b_Imone_7}},
+    {18, {E::b_Rezoliucija}},
+    {19, {E::b_Imone_8, E::v_Darbuotojas}},
+    {21, {E::m_Issiuntimo_budas}},
+    {22, {E::b_Darbuotojas_0, E::t_Gavejas_laisvai}},
+    {23, {E::t_Data_iki_10}},
+    {24, {E::b_Imone_32}},
+    {25, {E::t_Numeris_32}},
+    {26, {E::t_Data_iki_32, E::v_Data}},
+    {27, {E::b_Priedas_38}},
+    {28, {E::b_Marke}},
+    {29, {E::t_Registracijos_numeris}},
+    {30, {E::m_Darbuotojas_39}},
+    {31, {E::t_Savininkas}},
+    {32, {E::t_Data_nuo_39}},
+    {33, {E::b_Darbuotojas_0}},
+    {34, {E::b_Darbuotojas_1}},
+    {35, {E::t_Numeris_40}},
+    {36, {E::f_Data_nuo_40, E::f_Data_iki_40}},
+    {37, {E::f_Trukme_40}},
+    {38, {E::b_Pagaminta}},
+    {40, {E::b_Priedas_2}},
+    {42, {E::b_Projektas_2}},
+    {43, {E::b_Projektas_7}},
+    {44, {E::b_Projektas_8}},
+    {45, {E::b_Bylos_numeris}},
+    {46, {E::t_AK_GD}},
+    {47, {E::t_Data_60}},
+    {48, {E::t_Sodra}},
+    {49, {E::t_Data_iki_60}},
+    {50, {E::b_Pagrindas}},
+    {51, {E::t_Data_nuo_60}},
+    {52, {E::t_Data_1}},
+    {53, {E::t_Antraste}},
 };
 
 }  // namespace
@@ -423,12 +426,10 @@ void registration::Visu_reiksmiu_langelis(registration::Criterion_box_view& w, i
     }
     for (const filter::Governed& g : filter::kGoverned) {
         if (g.index != Index) continue;
-        for (const char* key : g.keys) {
-            if (!key) continue;
-            if (ui::Control* c = w.control_by_key(key))
-                run_step(click.step, [&] { c->Visible(!click.on); });
-            else
-                log::warning("frm_reg_Registras " + click.step + ": no " + key);
+        for (const auto& which : g.controls) {
+            if (!which) continue;
+            ui::Control& c = registration::control_of(w.controls, *which);
+            run_step(click.step, [&] { c.Visible(!click.on); });
         }
     }
     if (const BoxStep* s = box_step(Index, click.kind)) s->run(click);

@@ -10,6 +10,7 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
+#include "registration/entry_controls.h"
 #include "registration/kind_numbers.h"
 #include "registration/registration_window.h"
 #include "registration/search/criterion_box_view.h"
@@ -22,7 +23,7 @@ namespace velmora {
 registration::Criterion_box_view registration::criterion_box_view(frm_reg_Registras& w) {
     return {
         .v_Viskas = w.v_Viskas,
-        .control_by_key = registration::control_lookup(w),
+        .controls = registration::entry_controls(w),
         .b_Antraste = w.b_Antraste,
         .b_Darbuotojas = w.b_Darbuotojas,
         .b_Imone = w.b_Imone,
@@ -51,7 +52,7 @@ registration::Criterion_box_view registration::criterion_box_view(frm_reg_Regist
         .v_Laisva_forma = w.v_Laisva_forma,
         .v_Laisvas_irasas = w.v_Laisvas_irasas,
         .v_Tik_vardai = w.v_Tik_vardai,
-        .Filtro_asmenys = w.Filtro_asmenys,
+        .Filtro_asmenys = w.entry_values.Filtro_asmenys,
         .Pagalbinio_lauko_Click = [&w](ui::ComboBox& combo) { w.Pagalbinio_lauko_Click(combo); },
         .m_Atostogaujantis_Click = [&w] { w.m_Atostogaujantis_Click(); },
         .m_Darbuotojas_Click = [&w](int i) { w.m_Darbuotojas_Click(i); },
@@ -87,7 +88,7 @@ void frm_reg_Registras::v_Filtras_Click() {
                 filter::paint_active_white();
             });
             run_step("v_Filtras_Click: date caption", [&] {
-                Datos_antraste_t = f_Data_nuo(0).Caption();
+                search_values.Datos_antraste_t = f_Data_nuo(0).Caption();
                 f_Data_nuo(0).Caption("");
             });
             const std::string today = short_date_text(settings::today());
@@ -120,8 +121,8 @@ void frm_reg_Registras::v_Filtras_Click() {
             Iraso_rodymas(false);
             run_step("v_Filtras_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
             run_step("v_Filtras_Click: commands", [&] {
-                m_Visi_irasai.Visible(Paieskos_rezultatas_tf);
-                m_Importas_is_xls.Visible(filter::import_shown(Paieskos_rezultatas_tf));
+                m_Visi_irasai.Visible(search_values.Paieskos_rezultatas_tf);
+                m_Importas_is_xls.Visible(filter::import_shown(search_values.Paieskos_rezultatas_tf));
             });
             filter::paint_active_white();
             r.mPogrupis = 0;
@@ -186,7 +187,7 @@ void frm_reg_Registras::v_Iki_Click() {
 
 void frm_reg_Registras::m_Visi_irasai_Click() {
     auto& r = registration_values();
-    Paieskos_rezultatas_tf = false;
+    search_values.Paieskos_rezultatas_tf = false;
     filter::paint_active_white();
     r.mAktyvus_laukas = combo_ref(b_Ini);
     Metu_irasu_skaitymas();
@@ -216,7 +217,7 @@ void frm_reg_Registras::v_Nera_Click(int Index) {
         b_Pastabos.Visible(!none && module_values().mRegistro_tipas != registration::kGaunami_dokumentai);
         t_Supazindinti.Visible(!none);
     });
-    const bool entering = Naujas_irasas_tf || Redagavimas_tf;
+    const bool entering = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf;
     if (!none && !r.mFiltras) {
         r.mAktyvus_laukas = combo_ref(b_Ini);
         m_Pastabos_Click();
@@ -226,7 +227,7 @@ void frm_reg_Registras::v_Nera_Click(int Index) {
     } else if (entering) {
         run_step("v_Nera_Click: side list", [&] { lv_Isklotine.ListItems().Clear(); });
     }
-    Asmenu_parinkimas_tf = false;
+    entry_values.Asmenu_parinkimas_tf = false;
 }
 
 void frm_reg_Registras::v_Tik_vardai_Click() {

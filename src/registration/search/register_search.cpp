@@ -20,6 +20,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/toolkit.h"
+#include "registration/entry_controls.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
 #include "registration/search/search_criteria.h"
@@ -48,7 +49,7 @@ struct Running {
 registration::Search_criteria_view registration::search_criteria_view(frm_reg_Registras& w) {
     return {
         .v_Viskas = w.v_Viskas,
-        .control_by_key = registration::control_lookup(w),
+        .controls = registration::entry_controls(w),
         .t_Iraso_numeris = w.t_Iraso_numeris,
         .b_Bylos_numeris = w.b_Bylos_numeris,
         .t_Laisvas_indeksas = w.t_Laisvas_indeksas,
@@ -64,8 +65,8 @@ registration::Search_criteria_view registration::search_criteria_view(frm_reg_Re
 
 // A press while a search runs (it yields to window events) is ignored.
 void frm_reg_Registras::m_Paieska_Click() {
-    if (Paieska_vyksta_tf) return;
-    const Running running(Paieska_vyksta_tf);
+    if (search_values.Paieska_vyksta_tf) return;
+    const Running running(search_values.Paieska_vyksta_tf);
     const auto& m = module_values();
     auto& r = registration_values();
     auto& result = data_values().mRinkinys;
@@ -94,7 +95,7 @@ void frm_reg_Registras::m_Paieska_Click() {
     run_step("m_Paieska_Click: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
     Puslapiavimo_paruosimas(false);
 
-    Paieskos_rezultatas_tf = false;
+    search_values.Paieskos_rezultatas_tf = false;
     bool rows = false;
     if (from && to) {
         a.Data_nuo_t12 = *from;
@@ -105,7 +106,7 @@ void frm_reg_Registras::m_Paieska_Click() {
     const std::shared_ptr<ado::Recordset> found = rows ? result : nullptr;
     std::int32_t n = found ? found->record_count() : -1;
     if (n > 0) {
-        Paieskos_pozymiai.assign(static_cast<std::size_t>(n) + 1, false);
+        listing_values.Paieskos_pozymiai.assign(static_cast<std::size_t>(n) + 1, false);
         n = Paieskos_rezultatu_zymejimas();
     }
     if (found && result != found) {
@@ -118,15 +119,15 @@ void frm_reg_Registras::m_Paieska_Click() {
         result.reset();
         // The list is empty: no row of an earlier listing may come back (by a
         // sort, a page). The criteria stay for the next try.
-        Registro_rinkinys.reset();
-        Eiluciu_kiekis_l = 0;
-        built_order.reset();
+        listing_values.Registro_rinkinys.reset();
+        listing_values.Eiluciu_kiekis_l = 0;
+        listing_values.built_order.reset();
         r.mPuslapiu_kiekis = 0;
         nieko_nerasta();
     } else {
         Puslapiu_paruosimas(n);
         // Only a listed result counts: leaving filter mode keeps it listed.
-        Paieskos_rezultatas_tf = true;
+        search_values.Paieskos_rezultatas_tf = true;
     }
     run_step("m_Paieska_Click: Tik vardai", [&] { v_Tik_vardai.Value(ui::vbUnchecked); });
 }
@@ -140,8 +141,9 @@ std::int32_t frm_reg_Registras::Paieskos_rezultatu_zymejimas() {
     std::int32_t count = 0;
     std::size_t position = 0;
     for (rows->move_first(); !rows->eof(); rows->move_next(), ++position) {
-        if (position >= Paieskos_pozymiai.size()) Paieskos_pozymiai.resize(position + 1, false);
-        Paieskos_pozymiai[position] = true;
+        if (position >= listing_values.Paieskos_pozymiai.size())
+            listing_values.Paieskos_pozymiai.resize(position + 1, false);
+        listing_values.Paieskos_pozymiai[position] = true;
         ++count;
         ui::DoEvents();
         // A listing loaded meanwhile closed or replaced this result.

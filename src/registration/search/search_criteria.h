@@ -11,6 +11,7 @@
 
 #include "data/register_search.h"
 #include "platform/ui/ui.h"
+#include "registration/entry_controls.h"
 #include "registration/view_routines.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ namespace velmora::registration {
 
 struct Search_criteria_view {
     ui::ControlArray<ui::CheckBox>& v_Viskas;
-    Control_lookup control_by_key;
+    Entry_controls controls;  // the controls the tables name
     ui::TextBox& t_Iraso_numeris;
     ui::ComboBox& b_Bylos_numeris;
     ui::TextBox& t_Laisvas_indeksas;

@@ -1,0 +1,51 @@
+// The display view made from the window: what the display's and the
+// clearing's steps may touch. A file of its own, so that the display and the
+// clearing both reach it without reaching each other.
+
+#include "registration/records/display_view.h"
+
+#include "registration/registration_window.h"
+#include "registration/window_routines.h"
+
+namespace velmora {
+
+registration::Display_view registration::display_view(frm_reg_Registras& w) {
+    return {
+        .b_Darbuotojas = w.b_Darbuotojas,
+        .b_Imone = w.b_Imone,
+        .b_Issiuntimo_budas = w.b_Issiuntimo_budas,
+        .b_Pagaminta = w.b_Pagaminta,
+        .m_Igaliotas = w.m_Igaliotas,
+        .m_Issiuntimo_budas = w.m_Issiuntimo_budas,
+        .t_DS_ID = w.t_DS_ID,
+        .t_Data_iki = w.t_Data_iki,
+        .t_Data_nuo = w.t_Data_nuo,
+        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
+        .t_Trukme = w.t_Trukme,
+        .v_Darbuotojas = w.v_Darbuotojas,
+        .v_Data = w.v_Data,
+        .v_Laisvas_irasas = w.v_Laisvas_irasas,
+        .Saraso_eilutes = w.listing_values.Saraso_eilutes,
+        .set_cell_text = registration::cell_writer(w.listing_values),
+        .Darbines_eilutes_langelis = registration::working_cell(w.listing_values),
+        .Saraso_ID_l = w.Saraso_ID_l,
+        .Naujas_irasas_tf = w.record_values.Naujas_irasas_tf,
+        .Asmenys_1 = w.entry_values.Asmenys_1,
+        .Buve_darbuotojai = w.entry_values.Buve_darbuotojai,
+        .Issiuntimo_budai = w.entry_values.Issiuntimo_budai,
+        .Pasirinkimas = w.entry_values.Pasirinkimas,
+        .Galiojimo_tekstai = w.entry_values.Galiojimo_tekstai,
+        .Buvusio_darbuotojo_vardas =
+            [&w](std::int32_t id) { return w.entry_values.Buvusio_darbuotojo_vardas(id); },
+        .Vardai_pagal_ID = registration::names_of_ids(w),
+        .Vardu_tekstas = [&w](bool short_form,
+                              bool no_limit) { return w.entry_values.Vardu_tekstas(short_form, no_limit); },
+        .Isklotines_aktyvavimas =
+            [&w](ui::ComboBox& combo, bool forced, const std::string& caption) {
+                w.Isklotines_aktyvavimas(combo, forced, caption);
+            },
+        .Sutarties_kodu_pradzia = [&w] { w.Sutarties_kodu_pradzia(); },
+    };
+}
+
+}  // namespace velmora
