@@ -30,6 +30,21 @@ constexpr std::size_t kMarginEighths = 10;
 // outside the alphabet's table writes its base letters and then itself again.
 constexpr std::size_t kMostKeyBytesPerByte = 8;
 
+// A year's keys grown by doubling from nothing were copied and their fresh
+// pages touched about three times over (most of a column click at 10^5):
+// once a few keys are made, the block takes room for all the rows (the room
+// clear() made for their ends) at their average size and a margin, so it is
+// rarely moved again.
+void make_room(std::string& bytes, std::size_t made, std::size_t rows, std::size_t more) {
+    const std::size_t need = bytes.size() + more;
+    if (need <= bytes.capacity()) return;
+    std::size_t room = 2 * need;
+    // Keys longer than judged grow it by half at a time, not by a key.
+    if (made >= kSampleKeys && rows > made)
+        room = std::max(need * 3 / 2, bytes.size() / made * rows * kMarginEighths / 8 + more);
+    bytes.reserve(room);
+}
+
 }  // namespace
 
 // Sixteen bytes of a key, from the depth its run of keys agrees to, as two
@@ -47,29 +62,13 @@ void SortKeyBlock::clear(std::size_t rows) {
     bytes_.clear();
     ends_.clear();
     ends_.reserve(rows);
-    rows_ = rows;
-}
-
-// A year's keys grown by doubling from nothing were copied and their fresh
-// pages touched about three times over (most of a column click at 10^5):
-// once a few keys are made, the block takes room for all the rows at their
-// average size (and a margin), so it is rarely moved again.
-void SortKeyBlock::make_room(std::size_t more) {
-    const std::size_t need = bytes_.size() + more;
-    if (need <= bytes_.capacity()) return;
-    const std::size_t made = ends_.size();
-    std::size_t room = 2 * need;
-    // Keys longer than judged grow it by half at a time, not by a key.
-    if (made >= kSampleKeys && rows_ > made)
-        room = std::max(need * 3 / 2, bytes_.size() / made * rows_ * kMarginEighths / 8 + more);
-    bytes_.reserve(room);
 }
 
 void SortKeyBlock::add(std::string_view key_text) {
     // Only a key that may not fit asks for room: most keys take about their
     // text's size, a few letters more.
     if (bytes_.capacity() - bytes_.size() < key_text.size() * kMostKeyBytesPerByte)
-        make_room(key_text.size() * kMostKeyBytesPerByte);
+        make_room(bytes_, ends_.size(), ends_.capacity(), key_text.size() * kMostKeyBytesPerByte);
     text::append_collation_bytes(key_text, bytes_);
     ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
 }

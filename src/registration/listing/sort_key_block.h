@@ -29,12 +29,8 @@ class SortKeyBlock {
     struct Entry;
     void sort_from(Entry* first, Entry* last, std::size_t depth, bool descending) const;
 
-    // Room for the keys still to come, judged by those made so far.
-    void make_room(std::size_t more);
-
     std::string bytes_;
     std::vector<std::uint32_t> ends_;  // where each row's key ends in bytes_
-    std::size_t rows_ = 0;             // the rows clear() made room for
 };
 
 }  // namespace velmora::registration
