@@ -38,6 +38,10 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+inline double slowest(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
 inline std::vector<double> walls(const std::vector<Took>& t) {
     std::vector<double> out;
     for (const Took& x : t) out.push_back(x.wall);
@@ -58,21 +62,22 @@ inline double load_average() {
     return load;
 }
 
-// The figure (wall and CPU) against its reference, with the rounds' ratios
-// and the load average as the line is printed.
+// The figure (wall and CPU) against its reference, the slowest round of each
+// beside their medians, with the rounds' ratios and the load average as the
+// line is printed.
 inline void print_ratio(const char* what, const std::vector<Took>& t, const std::vector<Took>& reference) {
     if (t.empty() || reference.empty()) return;
     std::vector<double> ratios;
     for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i)
         ratios.push_back(t[i].wall / reference[i].wall);
     std::printf(
-        "| %-40s | %9.2f ms | %9.2f ms CPU | %9.2f ms | %9.2f ms CPU | %6.2f× (rounds %.2f-%.2f×), CPU %.2f× "
-        "| load "
-        "%.1f |\n",
-        what, median(walls(t)) * 1e3, median(cpus(t)) * 1e3, median(walls(reference)) * 1e3,
-        median(cpus(reference)) * 1e3, median(walls(t)) / median(walls(reference)),
-        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-        median(cpus(t)) / median(cpus(reference)), load_average());
+        "| %-40s | %9.2f ms (slowest %.2f) | %9.2f ms CPU | %9.2f ms (slowest %.2f) | %9.2f ms CPU | %6.2f× "
+        "(rounds %.2f-%.2f×), CPU %.2f× | load %.1f |\n",
+        what, median(walls(t)) * 1e3, slowest(walls(t)) * 1e3, median(cpus(t)) * 1e3,
+        median(walls(reference)) * 1e3, slowest(walls(reference)) * 1e3, median(cpus(reference)) * 1e3,
+        median(walls(t)) / median(walls(reference)), *std::min_element(ratios.begin(), ratios.end()),
+        *std::max_element(ratios.begin(), ratios.end()), median(cpus(t)) / median(cpus(reference)),
+        load_average());
 }
 
 inline void print_alone(const char* what, const std::vector<Took>& t) {

@@ -68,16 +68,19 @@ double plain_query(const bench::BenchStore& s) {
     return t;
 }
 
-// The figure against its reference, both medians of their rounds, and the
-// range of the rounds' own ratios (each round ran the two side by side).
+// The figure against its reference, both medians of their rounds with the
+// slowest, and the range of the rounds' own ratios (each round ran the two
+// side by side).
 void print_ratio(const char* what, const std::vector<double>& t, const std::vector<double>& reference,
                  const char* reference_name) {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i) ratios.push_back(t[i] / reference[i]);
-    std::printf("| %-34s | %9.1f ms | %9.1f ms %-14s | %5.2f× (rounds %.2f-%.2f×) |\n", what, median(t) * 1e3,
-                median(reference) * 1e3, reference_name, median(t) / median(reference),
-                *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf(
+        "| %-34s | %9.1f ms (slowest %.1f) | %9.1f ms (slowest %.1f) %-14s | %5.2f× (rounds %.2f-%.2f×) |\n",
+        what, median(t) * 1e3, *std::max_element(t.begin(), t.end()) * 1e3, median(reference) * 1e3,
+        *std::max_element(reference.begin(), reference.end()) * 1e3, reference_name,
+        median(t) / median(reference), *std::min_element(ratios.begin(), ratios.end()),
+        *std::max_element(ratios.begin(), ratios.end()));
 }
 
 // The median and the slowest of the rounds.

@@ -6,9 +6,14 @@
 // the ratio of the Qt face to the headless model. The first page click after
 // opening is timed on its own; the later ones are the median of a run of them.
 // Page clicks come a person's pause apart, and with the face through Qt.
+// Each line gives the median and the slowest of the rounds; the column
+// click is the first action after opening, the first page click the first
+// after it. The face draws where QT_QPA_PLATFORM says (off screen when it is
+// not set; "xcb" under Xvfb for a display's own drawing and flushing).
 // Usage: bench_qt_face [DOCUMENTS] (default 100000)
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -40,6 +45,8 @@ struct Times {
     // The processor time of the page clicks: on a shared machine what the
     // screen waits for beside what the click itself costs.
     double first_page_cpu = 0, page_cpu = 0;
+    double page_slowest = 0;  // of the later page clicks of a round
+    double open_cpu = 0, column_cpu = 0;
 };
 
 constexpr int kRounds = 5;
@@ -55,6 +62,15 @@ double cpu_seconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double load_average() {
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+        std::fclose(f);
+    }
+    return load;
 }
 
 double last_cpu = 0;  // the processor time of the last timed action
@@ -107,7 +123,9 @@ Times one_round(bool with_face) {
     auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
     Times t;
     t.open = timed(face.get(), [&] { w.Show(); });
+    t.open_cpu = last_cpu;
     t.column = timed(face.get(), [&] { user.click_column(w.lv_Sarasas, 3); });
+    t.column_cpu = last_cpu;
     a_persons_pause(face.get());
     t.first_page = timed(face.get(), [&] { click(face.get(), user, w.m_Pirmyn); });
     t.first_page_cpu = last_cpu;
@@ -118,6 +136,7 @@ Times one_round(bool with_face) {
         pages_cpu.push_back(last_cpu);
     }
     t.page = median(pages);
+    t.page_slowest = *std::max_element(pages.begin(), pages.end());
     t.page_cpu = median(pages_cpu);
     t.first_new = timed(face.get(), [&] { user.click(w.v_Nauja); });
     user.click(w.m_Atsaukti);
@@ -165,21 +184,33 @@ int main(int argc, char** argv) {
         for (const Times& t : headless) h.push_back(t.*field);
         for (const Times& t : face) q.push_back(t.*field);
         const double mh = median(h), mq = median(q);
-        std::printf("| %-22s | %8.1f ms | %8.1f ms | %5.2f× |\n", action, mh * 1000, mq * 1000, mq / mh);
+        std::printf("| %-34s | %8.1f ms | %8.1f ms | %8.1f ms | %8.1f ms | %5.2f× |\n", action, mh * 1000,
+                    *std::max_element(h.begin(), h.end()) * 1000, mq * 1000,
+                    *std::max_element(q.begin(), q.end()) * 1000, mq / mh);
     };
-    std::printf("\n%d documents, medians of %d rounds\n", documents, kRounds);
-    std::printf("| action                 | headless    | Qt face     | ratio  |\n");
+    std::printf("\n%d documents, medians of %d rounds, platform %s, load average %.1f\n", documents, kRounds,
+                qPrintable(QGuiApplication::platformName()), load_average());
+    std::printf(
+        "| action                             | headless    | slowest     | Qt face     | slowest     | "
+        "ratio  "
+        "|\n");
     row("open until rows show", &Times::open);
-    row("column click (title)", &Times::column);
+    row("column click (title), first after opening", &Times::column);
+    row("open, CPU", &Times::open_cpu);
+    row("column click (title), CPU", &Times::column_cpu);
     row("first next page", &Times::first_page);
     row("next page (later)", &Times::page);
+    row("next page (later), a round's slowest", &Times::page_slowest);
     row("first next page, CPU", &Times::first_page_cpu);
     row("next page (later), CPU", &Times::page_cpu);
     row("first \"Naujas\"", &Times::first_new);
-    std::printf("| %-22s | %9.3f s | %9.3f s | %5.2f× |\n", "host start to the window", median(start_h),
-                median(start_q), median(start_q) / median(start_h));
-    std::printf("| %-22s | %7.1f MiB | %7.1f MiB | %5.2f× |\n", "host peak memory", median(peak_h),
-                median(peak_q), median(peak_q) / median(peak_h));
+    std::printf("| %-34s | %9.3f s | %9.3f s | %9.3f s | %9.3f s | %5.2f× |\n",
+                "host start to the window (off screen)", median(start_h),
+                *std::max_element(start_h.begin(), start_h.end()), median(start_q),
+                *std::max_element(start_q.begin(), start_q.end()), median(start_q) / median(start_h));
+    std::printf("| %-34s | %7.1f MiB | %7.1f MiB | %7.1f MiB | %7.1f MiB | %5.2f× |\n", "host peak memory",
+                median(peak_h), *std::max_element(peak_h.begin(), peak_h.end()), median(peak_q),
+                *std::max_element(peak_q.begin(), peak_q.end()), median(peak_q) / median(peak_h));
     std::filesystem::remove_all(store.folder);
     return 0;
 }

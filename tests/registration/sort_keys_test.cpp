@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/collation.h"
 #include "registration/kind_numbers.h"
 #include "registration/listing/sort_key_block.h"
 
@@ -171,6 +172,27 @@ TEST(SortKeyBlock, TellsWhetherItsRowsStandInOrder) {
     EXPECT_FALSE(block.in_order(false));
     block.clear(0);
     EXPECT_TRUE(block.in_order(false)) << "no rows";
+}
+
+// The block takes room for all its rows once it has seen a few keys: keys
+// far longer than those (or more rows than it was told of, or fewer) must
+// still each read back whole, as their text's own collation bytes.
+TEST(SortKeyBlock, KeepsEveryKeyWholeHoweverLongTheKeysAfterTheFirstFew) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 300; ++i) keys.push_back(std::to_string(i));
+    for (int i = 0; i < 2000; ++i)
+        keys.push_back("Dėl " + std::string(static_cast<std::size_t>(i % 97) * 3, 'a') + "ž ó");
+    for (const std::size_t told : {std::size_t{0}, std::size_t{400}, keys.size(), keys.size() * 4}) {
+        SortKeyBlock block;
+        block.clear(told);
+        for (const std::string& key : keys) block.add(key);
+        ASSERT_EQ(block.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            std::string bytes;
+            text::append_collation_bytes(keys[i], bytes);
+            ASSERT_EQ(block.key(i), bytes) << "key " << i << ", told of " << told << " rows";
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,29 @@ std::uint64_t word_of(std::string_view key, std::size_t from) {
 
 constexpr std::uint32_t kGoesOn = UINT32_MAX;
 
+// The keys whose sizes judge the room for the rest, and the margin over them.
+constexpr std::size_t kSampleKeys = 256;
+constexpr std::size_t kMarginEighths = 10;
+
+// The most bytes a text's collation key can take per byte of it: a letter
+// outside the alphabet's table writes its base letters and then itself again.
+constexpr std::size_t kMostKeyBytesPerByte = 8;
+
+// A year's keys grown by doubling from nothing were copied and their fresh
+// pages touched about three times over (most of a column click at 10^5):
+// once a few keys are made, the block takes room for all the rows (the room
+// clear() made for their ends) at their average size and a margin, so it is
+// rarely moved again.
+void make_room(std::string& bytes, std::size_t made, std::size_t rows, std::size_t more) {
+    const std::size_t need = bytes.size() + more;
+    if (need <= bytes.capacity()) return;
+    std::size_t room = 2 * need;
+    // Keys longer than judged grow it by half at a time, not by a key.
+    if (made >= kSampleKeys && rows > made)
+        room = std::max(need * 3 / 2, bytes.size() / made * rows * kMarginEighths / 8 + more);
+    bytes.reserve(room);
+}
+
 }  // namespace
 
 // Sixteen bytes of a key, from the depth its run of keys agrees to, as two
@@ -42,6 +65,10 @@ void SortKeyBlock::clear(std::size_t rows) {
 }
 
 void SortKeyBlock::add(std::string_view key_text) {
+    // Only a key that may not fit asks for room: most keys take about their
+    // text's size, a few letters more.
+    if (bytes_.capacity() - bytes_.size() < key_text.size() * kMostKeyBytesPerByte)
+        make_room(bytes_, ends_.size(), ends_.capacity(), key_text.size() * kMostKeyBytesPerByte);
     text::append_collation_bytes(key_text, bytes_);
     ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
 }
