@@ -39,7 +39,11 @@ void frm_reg_Darbo_sutartis::Uzdarymas() {
     // Only the registration window's own register-60 row takes the contract
     // back: opened by the start-up, the editor would write its values into
     // the fields and the listing row of whatever record that window shows.
-    if (w && w->Loaded() && contract_values().mDS_is_registracijos) Grazinimas(*w);
+    auto& c = contract_values();
+    if (w && w->Loaded() && c.mDS_is_registracijos) Grazinimas(*w);
+    // Handed back once: by the time the editor closes again (the start-up's
+    // unloading), that window may show another record.
+    c.mDS_is_registracijos = false;
     step("Uzdarymas: hide", [&] { Hide(); });
     if (w) step("Uzdarymas: enable", [&] { w->Enabled(true); });
 }
