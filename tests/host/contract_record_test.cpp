@@ -139,13 +139,15 @@ TEST_F(ContractRecord, ChangingTheEmployeeTakesTheNewPersonsCodeAndNoInsuranceNu
 // registration window's own contract saved and closed before, and the editor
 // then unloaded by the start-up while the window shows the order. No
 // register-60 row stands behind the editor then, so the order keeps every
-// value, in the window and in the store.
-TEST_F(ContractRecord, TheEditorTheStartOpensLeavesTheShownOrderAsItWas) {
+// value, in the window and in the store, and the editor's document is the
+// contract's.
+TEST_F(ContractRecord, TheEditorTheStartOpensLeavesTheShownOrderAsItWasAndMakesTheContractsDocument) {
     const std::string kOrder =
         "choose frm_reg_Registras.lv_Isklotine 1\nchoose frm_reg_Registras.lv_Sarasas 1\n";
     struct Case {
         const char* what;
         std::string steps;
+        const char* document_of;  // whom the editor's "Šablonas" document names, when pressed
     } const cases[] = {
         {"a contract saved in the editor the start opened",
          kOrder + "show frm_reg_Registras lv_Sarasas\n"
@@ -160,7 +162,9 @@ TEST_F(ContractRecord, TheEditorTheStartOpensLeavesTheShownOrderAsItWas) {
                   "tick frm_reg_Darbo_sutartis.v_Papildomu_nera\n"
                   "type frm_reg_Darbo_sutartis.t_Darbo_pradzios_data \"2024-07-01\"\n"
                   "click frm_reg_Darbo_sutartis.m_Issaugoti\n"
-                  "click frm_reg_Darbo_sutartis.m_Uzdaryti\n"},
+                  "click frm_reg_Darbo_sutartis.m_Sablonas\n"
+                  "click frm_reg_Darbo_sutartis.m_Uzdaryti\n",
+         "Ona Onaitė"},
         {"the record's own contract saved before the start reopened the editor",
          "choose frm_reg_Registras.lv_Isklotine 13\n"
          "choose frm_reg_Registras.lv_Sarasas 1\n"
@@ -176,7 +180,8 @@ TEST_F(ContractRecord, TheEditorTheStartOpensLeavesTheShownOrderAsItWas) {
              kOrder +
              "show frm_reg_Registras lv_Sarasas\n"
              "start 4 NORQ 1\n"
-             "click frm_reg_Darbo_sutartis.m_Uzdaryti\n"},
+             "click frm_reg_Darbo_sutartis.m_Uzdaryti\n",
+         nullptr},
     };
     const char* kShownOrder =
         "SELECT antraste || '|' || pastabos_id || '|' || laisvas_irasas || '|' || laisvas_irasas2 "
@@ -192,7 +197,10 @@ TEST_F(ContractRecord, TheEditorTheStartOpensLeavesTheShownOrderAsItWas) {
                                    "show frm_reg_Registras lv_Sarasas\n"
                                    "show frm_reg_Registras b_Pastabos\n")});
         ASSERT_EQ(r.exit_code, 0) << r.output;
-        EXPECT_EQ(r.output.find("KLAIDA"), std::string::npos) << r.output;
+        // The editor's document is the contract's, not the shown order's
+        // (without a desktop it is kept, and the box says where).
+        if (c.document_of) EXPECT_EQ(line(document_of(r.output), "darb_VP"), c.document_of) << r.output;
+        EXPECT_EQ(r.output.find("KLAIDA") == std::string::npos, !c.document_of) << r.output;
         EXPECT_EQ(sql("SELECT COUNT(*) FROM contracts WHERE functions = 'Buhalterė'").to_long(), 1)
             << r.output;
         EXPECT_EQ(sql(kShownOrder).to_string(), before) << "the order took the contract's values";
