@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/window_registry.h"
+#include "data/contract_values.h"
 #include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/log/log.h"
@@ -77,6 +78,11 @@ void Formos_paleidimas() {
             break;
         case kDarbo_sutartis:
             iskrauti(kDarbo_sutartis);
+            // Unloaded, it opens here on its own; one that refused (a contract
+            // being edited) stays the registration window's.
+            if (const ui::Form* editor = existing_window(kLangai[kDarbo_sutartis]);
+                !editor || !editor->Loaded())
+                contract_values().mDS_is_registracijos = false;
             atidaryta = rodyti(kDarbo_sutartis);
             break;
         default:

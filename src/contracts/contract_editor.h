@@ -190,10 +190,12 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     void Redagavimo_busena();
 
     // ---- Close hand-back (contract_handback.cpp) ----
-    // Writes the contract's key values into the registration window's
-    // register-60 fields and, after a save, has it write its row; hides this
-    // window and enables the registration window.
+    // Hands the contract back when the registration window opened the editor
+    // (Grazinimas), hides this window and enables the registration window.
     void Uzdarymas();
+    // The contract's key values into the registration window's register-60
+    // fields and, after a save, its row written.
+    void Grazinimas(ui::Form& w);
 
     // ---- Validation and saving (contract_validation.cpp) ----
     bool Sutarties_patikra();

@@ -28,6 +28,10 @@ struct ContractValues {
     // That entry is a new record not written yet: the clerk's own save writes
     // it, so closing the editor writes no row.
     bool mDS_naujas_irasas = false;
+    // The registration window's contract button opened the editor: its shown
+    // register-60 row stands behind the contract. Opened by the start-up, the
+    // editor has no row of whatever register that window shows.
+    bool mDS_is_registracijos = false;
 };
 
 ContractValues& contract_values();

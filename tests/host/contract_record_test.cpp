@@ -134,6 +134,89 @@ TEST_F(ContractRecord, ChangingTheEmployeeTakesTheNewPersonsCodeAndNoInsuranceNu
     }
 }
 
+// The contract editor the start-up opens (window 4) while the registration
+// window shows an order: a contract typed and saved there, then closed; or the
+// registration window's own contract saved and closed before, and the editor
+// then unloaded by the start-up while the window shows the order. No
+// register-60 row stands behind the editor then, so the order keeps every
+// value, in the window and in the store, and the editor's document is the
+// contract's.
+TEST_F(ContractRecord, TheEditorTheStartOpensLeavesTheShownOrderAsItWasAndMakesTheContractsDocument) {
+    const std::string kOrder =
+        "choose frm_reg_Registras.lv_Isklotine 1\nchoose frm_reg_Registras.lv_Sarasas 1\n";
+    struct Case {
+        const char* what;
+        std::string steps;
+        const char* document_of;  // whom the editor's "Šablonas" document names, when pressed
+    } const cases[] = {
+        {"a contract saved in the editor the start opened",
+         kOrder + "show frm_reg_Registras lv_Sarasas\n"
+                  "start 4 NORQ 1\n"
+                  "click frm_reg_Darbo_sutartis.m_Redaguoti\n"
+                  "choose frm_reg_Darbo_sutartis.b_Darbuotojas(0) 0\n"
+                  "choose frm_reg_Darbo_sutartis.b_Darbuotojas(1) \"Ona Onaitė\"\n"
+                  "type frm_reg_Darbo_sutartis.t_Dokumento_numeris \"LT7654321\"\n"
+                  "type frm_reg_Darbo_sutartis.t_DS_darbuotojo_funkcijos \"Buhalterė\"\n"
+                  "type frm_reg_Darbo_sutartis.t_DS_atlygis \"1800 Eur\"\n"
+                  "choose frm_reg_Darbo_sutartis.b_DS_tipas 0\n"
+                  "tick frm_reg_Darbo_sutartis.v_Papildomu_nera\n"
+                  "type frm_reg_Darbo_sutartis.t_Darbo_pradzios_data \"2024-07-01\"\n"
+                  "click frm_reg_Darbo_sutartis.m_Issaugoti\n"
+                  "click frm_reg_Darbo_sutartis.m_Sablonas\n"
+                  "click frm_reg_Darbo_sutartis.m_Uzdaryti\n",
+         "Ona Onaitė"},
+        {"the record's own contract saved before the start reopened the editor",
+         "choose frm_reg_Registras.lv_Isklotine 13\n"
+         "choose frm_reg_Registras.lv_Sarasas 1\n"
+         "click frm_reg_Registras.m_Redaguoti\n"
+         "click frm_reg_Registras.m_DS_issamiau\n"
+         "click frm_reg_Darbo_sutartis.m_Redaguoti\n"
+         "type frm_reg_Darbo_sutartis.t_DS_darbuotojo_funkcijos \"Buhalterė\"\n"
+         "type frm_reg_Darbo_sutartis.t_Adresas(2) \"Gedimino pr. 1\"\n"
+         "choose frm_reg_Darbo_sutartis.b_Miestas(2) 0\n"
+         "click frm_reg_Darbo_sutartis.m_Issaugoti\n"
+         "click frm_reg_Darbo_sutartis.m_Uzdaryti\n"
+         "click frm_reg_Registras.m_Issaugoti\n" +
+             kOrder +
+             "show frm_reg_Registras lv_Sarasas\n"
+             "start 4 NORQ 1\n"
+             "click frm_reg_Darbo_sutartis.m_Uzdaryti\n",
+         nullptr},
+    };
+    const char* kShownOrder =
+        "SELECT antraste || '|' || pastabos_id || '|' || laisvas_irasas || '|' || laisvas_irasas2 "
+        "FROM entries WHERE id = 3";
+    const std::string before = sql(kShownOrder).to_string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each on the demo as made.
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+        store::create_demo_database(db.string(), kYear);
+        const auto r = run({"--text", "--script",
+                            script("today 2024-06-15\nstart 1 NORQ 1\n" + c.steps +
+                                   "show frm_reg_Registras lv_Sarasas\n"
+                                   "show frm_reg_Registras b_Pastabos\n")});
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        // The editor's document is the contract's, not the shown order's
+        // (without a desktop it is kept, and the box says where).
+        if (c.document_of) EXPECT_EQ(line(document_of(r.output), "darb_VP"), c.document_of) << r.output;
+        EXPECT_EQ(r.output.find("KLAIDA") == std::string::npos, !c.document_of) << r.output;
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM contracts WHERE functions = 'Buhalterė'").to_long(), 1)
+            << r.output;
+        EXPECT_EQ(sql(kShownOrder).to_string(), before) << "the order took the contract's values";
+        // The order's row reads as before the editor, and so does its notes field.
+        const auto shown = r.output.find("> show frm_reg_Registras lv_Sarasas");
+        const auto last = r.output.rfind("> show frm_reg_Registras lv_Sarasas");
+        ASSERT_NE(shown, last) << r.output;
+        const auto rows = [&](std::size_t at) {
+            at = r.output.find('\n', at) + 1;
+            return r.output.substr(at, r.output.find("\n>", at) - at);
+        };
+        EXPECT_EQ(rows(last), rows(shown));
+        EXPECT_NE(r.output.find("  b_Pastabos: combo \"Skubu\""), std::string::npos) << r.output;
+    }
+}
+
 // The demo as the host starts it by default: the company it opens as is the
 // employer of a new contract, every employer field filled from the stored
 // company, under the one name the windows' captions, the stored company and

@@ -23,6 +23,7 @@ void frm_reg_Registras::DS_issamiau(bool DS_sablonas_tf) {
         c.mDS_redaguojama = record_values.Redagavimas_tf;
         c.mDS_grizimas = false;
         c.mDS_naujas_irasas = record_values.Naujas_irasas_tf;
+        c.mDS_is_registracijos = true;
         c.mDS_irasas = record_values.Naujas_irasas_tf ? r.mRezervuotas_ID : r.mRegistro_ID;
     }
     run_step("DS_issamiau: ID", [&] { laukai[0] = leading_number(t_DS_ID.Text()); });

@@ -137,7 +137,10 @@ void contract_values(std::array<std::string, 31>& values, const std::array<Varia
 void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
     auto& values = registration_values().mSablono_reiksmes;
     values.fill(std::string());
-    const std::int32_t kind = module_values().mRegistro_tipas;
+    // The contract editor's document is its contract's, whichever register
+    // this window shows (the start-up opens the editor beside any of them).
+    const std::int32_t kind =
+        DS_issamiau_tf ? registration::kDarbo_sutartys : module_values().mRegistro_tipas;
     const std::int32_t row = registration_values().mPasirinkta_eilute;
 
     // Column c of the selected listing row as text; "" outside the buffer.
@@ -216,7 +219,19 @@ void frm_reg_Registras::Sablono_formavimas(bool DS_issamiau_tf) {
 
     bool title_rule = kind != registration::kDarbo_sutartys;
     bool made = false;
-    run_step("Sablono_formavimas fill", [&] { made = Sablono_uzpildymas(0, true, "", false, title_rule); });
+    {
+        // The fill takes the template of the window's register kind: for the
+        // editor's document that is kind 60 while it fills.
+        auto& shown_kind = module_values().mRegistro_tipas;
+        struct Kind {
+            std::int32_t& shown;
+            const std::int32_t was;
+            ~Kind() { shown = was; }
+        } restore{shown_kind, shown_kind};
+        shown_kind = kind;
+        run_step("Sablono_formavimas fill",
+                 [&] { made = Sablono_uzpildymas(0, true, "", false, title_rule); });
+    }
     if (made) ui::MsgBox(Pranesimas(kSablonas_sukurtas));
     // Built for the contract editor, the window stays disabled while that editor is open.
     Enabled(!DS_issamiau_tf);

@@ -1,6 +1,7 @@
 // The employee combos, the recipient switch of the outgoing register and the
 // free holder of a power of attorney.
 
+#include <algorithm>
 #include <string>
 
 #include "common/message_numbers.h"
@@ -120,7 +121,13 @@ void frm_reg_Registras::t_Gavejas_laisvai_LostFocus() {
     bool known = false;
     for (int i = 0; i < holders.ListCount() && !known; ++i) known = holders.List(i) == name;  // case counts
     if (!known) {
+        // The shown record's free holders stay items after "Naujas" with the
+        // placeholders of that record: a new one takes an ID none of them
+        // has, or a tick would stand for them and the record name them.
         --entry_values.Laikinas_ID_l;
+        for (int i = 0; i < holders.ListCount(); ++i)
+            if (holders.ItemData(i) < 1)
+                entry_values.Laikinas_ID_l = std::min(entry_values.Laikinas_ID_l, holders.ItemData(i) - 1);
         holders.AddItem(name);
         holders.ItemData(holders.NewIndex(), entry_values.Laikinas_ID_l);
 
