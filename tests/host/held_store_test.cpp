@@ -141,13 +141,15 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
         {"first", waiting_clerk("start 1 NORQ", "Laukė pirmasis")},
         {"other", waiting_clerk("start 1 \"\" 0 \"Kita įmonė\"", "Laukė kitos įmonės")}};
     std::vector<pid_t> others;
-    for (const auto& [name, text] : clerks) others.push_back(start(name, text));
-    // The others hold still with their records typed until the import holds the store.
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        ASSERT_NE(testing::wait_for(dir.file(clerks[i].first + ".out"), "> " + kHeldHere), std::string::npos)
-            << out(clerks[i].first);
-        ::kill(others[i], SIGSTOP);
-        ASSERT_EQ(out(clerks[i].first).find("> click frm_reg_Registras.m_Issaugoti"), std::string::npos)
+    // The others hold still with their records typed until the import holds
+    // the store; each is started once the one before is held, so none runs
+    // on to its clicks while the test waits for another.
+    for (const auto& [name, text] : clerks) {
+        others.push_back(start(name, text));
+        ASSERT_NE(testing::wait_for(dir.file(name + ".out"), "> " + kHeldHere), std::string::npos)
+            << out(name);
+        ::kill(others.back(), SIGSTOP);
+        ASSERT_EQ(out(name).find("> click frm_reg_Registras.m_Issaugoti"), std::string::npos)
             << "the clerk saved before it was held: make it busy longer";
     }
     const pid_t holder = start("holder", "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
