@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "common/window_registry.h"
@@ -15,6 +17,7 @@
 #include "figures.h"
 #include "platform/log/log.h"
 #include "registration/registration_window.h"
+#include "support/window_values.h"
 
 namespace {
 
@@ -31,11 +34,22 @@ frm_reg_Registras& listing() {
         auto& columns = window->lv_Sarasas_rusiavimui.ColumnHeaders();
         columns.Add("ID");
         columns.Add("Rusis");
-        const char* titles[] = {"Dėl darbo tvarkos",      "Įsakymas dėl atostogų", "Čekių registras",
-                                "Žiemos inventorizacija", "apie pirkimus",         "Šildymo sezonas"};
-        window->Saraso_eilutes.assign(kDocuments + 1, {});
+        auto& listing = listing_values(*window);
+        // Titles as a real register's: a subject and a number, then up to
+        // twenty words of their own, so that thousands of titles agree on
+        // their first twenty bytes and no two are alike.
+        static const char* const subjects[] = {"darbo tvarkos", "atostogų", "komandiruotės",
+                                               "inventorizacijos", "pirkimų"};
+        static const char* const words[] = {
+            "darbuotojų",   "skyriaus",   "vadovo",   "įsakymo",  "pakeitimo", "UAB",
+            "„Šviesa“",     "sutarties",  "projekto", "biudžeto", "tvarkos",   "aprašo",
+            "patvirtinimo", "ataskaitos", "Vilniaus", "Kauno",    "filialo",   "įrangos",
+            "pirkimo",      "2026",       "metų",     "ketvirčio"};
+        std::mt19937 draw(20261216);
+        std::uniform_int_distribution<int> tail(0, 20), word(0, static_cast<int>(std::size(words)) - 1);
+        listing.Saraso_eilutes.assign(kDocuments + 1, {});
         for (int r = 1; r <= kDocuments; ++r) {
-            auto& row = window->Saraso_eilutes[r];
+            auto& row = listing.Saraso_eilutes[r];
             // As the listing leaves a year: the newest first, the days
             // following the numbers.
             const int number = kDocuments - r + 1;
@@ -45,12 +59,14 @@ frm_reg_Registras& listing() {
             char date[16];
             std::snprintf(date, sizeof date, "2024-%02u-%02u", static_cast<unsigned>(day.month()),
                           static_cast<unsigned>(day.day()));
+            std::string title = "Dėl " + std::string(subjects[number % 5]) + " Nr. " + std::to_string(number);
+            for (int n = tail(draw); n > 0; --n) title += std::string(" ") + words[word(draw)];
             row.cell(1) = r;
             row.cell(2) = std::string(date);
             row.cell(3) = "1-" + std::to_string(number);
-            row.cell(4) = std::string(titles[r % 6]) + " " + std::to_string(r % 977);
+            row.cell(4) = std::move(title);
         }
-        window->Eiluciu_kiekis_l = kDocuments;
+        listing.Eiluciu_kiekis_l = kDocuments;
         return window;
     }();
     return *w;
@@ -60,7 +76,7 @@ void sort_by(benchmark::State& state, int column) {
     frm_reg_Registras& w = listing();
     for (auto _ : state) {
         w.Saraso_rusiavimas(column, true);
-        benchmark::DoNotOptimize(w.Eiliu_tvarka.data());
+        benchmark::DoNotOptimize(listing_values(w).Eiliu_tvarka.data());
     }
     state.SetItemsProcessed(state.iterations() * kDocuments);
 }

@@ -32,6 +32,7 @@
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/values.h"
+#include "support/window_values.h"
 
 namespace {
 
@@ -128,13 +129,13 @@ frm_reg_Registras& listing_window() {
 void BM_WindowYearListing(benchmark::State& state) {
     frm_reg_Registras& w = listing_window();
     for (auto _ : state) w.Metu_irasu_skaitymas();
-    state.counters["rows"] = w.Eiluciu_kiekis_l;
+    state.counters["rows"] = listing_values(w).Eiluciu_kiekis_l;
     state.counters["items"] = w.lv_Sarasas.ListItems().Count();
 }
 
 void show_page(benchmark::State& state, std::int32_t page) {
     frm_reg_Registras& w = listing_window();
-    if (w.Eiluciu_kiekis_l == 0) w.Metu_irasu_skaitymas();
+    if (listing_values(w).Eiluciu_kiekis_l == 0) w.Metu_irasu_skaitymas();
     for (auto _ : state) {
         registration_values().mPuslapis = page;
         w.Saraso_puslapio_rodymas(false);

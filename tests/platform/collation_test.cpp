@@ -90,13 +90,15 @@ TEST(Collation, DigitsAndPunctuationComeBeforeLettersOtherCharactersAfter) {
 // the texts do, foreign letters, characters past U+FFFF and broken UTF-8
 // included.
 TEST(Collation, ByteKeysCompareAsTheTexts) {
-    const std::vector<std::string> texts{"",      "a",       "A",          "ą",          "Ąžuolas", "Łukas",
-                                         "Lukas", "Lukasas", "Straße",     "Strasse",    "Ωmega",   "Žodis",
-                                         "z",     "10",      "9",          "(a)",        "a\x80",   "a\xc4",
-                                         "😀",     "😀a",      "2024-01-02", "2024-01-10", "Ðorđe",   "Eglė"};
+    const std::vector<std::string> texts{"",           "a",          "A",       "ą",      "Ąžuolas",
+                                         "Łukas",      "Lukas",      "Lukasas", "Straße", "Strasse",
+                                         "Ωmega",      "Žodis",      "z",       "10",     "9",
+                                         "(a)",        "a\x80",      "a\xc4",   "😀",      "😀a",
+                                         "2024-01-02", "2024-01-10", "Ðorđe",   "Eglė",   "\x80\x80\x80",
+                                         "ßæþĳœ",      "Ș\xff"};
     const auto bytes = [](const std::string& s) {
-        std::string out;
-        t::append_collation_bytes(s, out);
+        std::string out(t::most_collation_bytes(s.size()), '\0');
+        out.resize(t::write_collation_bytes(s, out.data()));
         return out;
     };
     const auto sign = [](int v) { return (v > 0) - (v < 0); };

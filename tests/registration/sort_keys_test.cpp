@@ -188,8 +188,8 @@ TEST(SortKeyBlock, KeepsEveryKeyWholeHoweverLongTheKeysAfterTheFirstFew) {
         for (const std::string& key : keys) block.add(key);
         ASSERT_EQ(block.size(), keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            std::string bytes;
-            text::append_collation_bytes(keys[i], bytes);
+            std::string bytes(text::most_collation_bytes(keys[i].size()), '\0');
+            bytes.resize(text::write_collation_bytes(keys[i], bytes.data()));
             ASSERT_EQ(block.key(i), bytes) << "key " << i << ", told of " << told << " rows";
         }
     }

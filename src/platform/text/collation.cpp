@@ -69,15 +69,15 @@ const std::array<char32_t, 0x80>& ascii_weights() {
 
 // A weight as bytes: below 0xF0 one byte, any other 0xF0 and three bytes
 // big-endian, so that the bytes compare as the weights do.
-void put_weight(char32_t w, std::string& out) {
+void put_weight(char32_t w, char*& out) {
     if (w < 0xF0) {
-        out.push_back(static_cast<char>(w));
+        *out++ = static_cast<char>(w);
         return;
     }
-    out.push_back(static_cast<char>(0xF0));
-    out.push_back(static_cast<char>((w >> 16) & 0xFF));
-    out.push_back(static_cast<char>((w >> 8) & 0xFF));
-    out.push_back(static_cast<char>(w & 0xFF));
+    *out++ = static_cast<char>(0xF0);
+    *out++ = static_cast<char>((w >> 16) & 0xFF);
+    *out++ = static_cast<char>((w >> 8) & 0xFF);
+    *out++ = static_cast<char>(w & 0xFF);
 }
 
 }  // namespace
@@ -141,19 +141,15 @@ const std::array<Weighed, kWeighedEnd>& weighed_letters() {
 }
 
 // As collation_key, weight by weight, without decoding the text first.
-void append_collation_bytes(std::string_view s, std::string& out) {
+std::size_t write_collation_bytes(std::string_view s, char* const to) {
     const auto& ascii = ascii_weights();
     const auto& letters = weighed_letters();
+    char* out = to;
     bool foreign = false;
     for (std::size_t i = 0; i < s.size();) {
         // A run of ASCII, a byte of weight each (every ASCII weight is below 0xF0).
-        std::size_t end = i;
-        while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
-        if (end > i) {
-            const std::size_t at = out.size();
-            out.resize(at + (end - i));
-            char* to = out.data() + at;
-            for (; i < end; ++i) *to++ = static_cast<char>(ascii[static_cast<unsigned char>(s[i])]);
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            *out++ = static_cast<char>(ascii[static_cast<unsigned char>(s[i++])]);
             continue;
         }
         const char32_t c = decode_at(s, i);
@@ -171,9 +167,11 @@ void append_collation_bytes(std::string_view s, std::string& out) {
             put_weight(weight(folded), out);
         }
     }
-    if (!foreign) return;
-    put_weight(0, out);
-    for (std::size_t i = 0; i < s.size();) put_weight(lower(decode_at(s, i)), out);
+    if (foreign) {
+        put_weight(0, out);
+        for (std::size_t i = 0; i < s.size();) put_weight(lower(decode_at(s, i)), out);
+    }
+    return static_cast<std::size_t>(out - to);
 }
 
 int collate(std::string_view a, std::string_view b) {

@@ -26,23 +26,16 @@ constexpr std::uint32_t kGoesOn = UINT32_MAX;
 constexpr std::size_t kSampleKeys = 256;
 constexpr std::size_t kMarginEighths = 10;
 
-// The most bytes a text's collation key can take per byte of it: a letter
-// outside the alphabet's table writes its base letters and then itself again.
-constexpr std::size_t kMostKeyBytesPerByte = 8;
-
 // A year's keys grown by doubling from nothing were copied and their fresh
 // pages touched about three times over (most of a column click at 10^5):
 // once a few keys are made, the block takes room for all the rows (the room
 // clear() made for their ends) at their average size and a margin, so it is
 // rarely moved again.
-void make_room(std::string& bytes, std::size_t made, std::size_t rows, std::size_t more) {
-    const std::size_t need = bytes.size() + more;
-    if (need <= bytes.capacity()) return;
-    std::size_t room = 2 * need;
+std::size_t room_for(std::size_t used, std::size_t need, std::size_t made, std::size_t rows) {
     // Keys longer than judged grow it by half at a time, not by a key.
     if (made >= kSampleKeys && rows > made)
-        room = std::max(need * 3 / 2, bytes.size() / made * rows * kMarginEighths / 8 + more);
-    bytes.reserve(room);
+        return std::max(need * 3 / 2, used / made * rows * kMarginEighths / 8 + (need - used));
+    return 2 * need;
 }
 
 }  // namespace
@@ -59,23 +52,24 @@ struct SortKeyBlock::Entry {
     std::uint32_t row;
 };
 void SortKeyBlock::clear(std::size_t rows) {
-    bytes_.clear();
+    used_ = 0;
     ends_.clear();
     ends_.reserve(rows);
 }
 
+// The keys are written straight into the block: a key appended to a string
+// set its bytes twice, and growing it touched fresh pages one by one.
 void SortKeyBlock::add(std::string_view key_text) {
-    // Only a key that may not fit asks for room: most keys take about their
-    // text's size, a few letters more.
-    if (bytes_.capacity() - bytes_.size() < key_text.size() * kMostKeyBytesPerByte)
-        make_room(bytes_, ends_.size(), ends_.capacity(), key_text.size() * kMostKeyBytesPerByte);
-    text::append_collation_bytes(key_text, bytes_);
-    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+    const std::size_t most = text::most_collation_bytes(key_text.size());
+    if (bytes_.capacity() - used_ < most)
+        bytes_.reserve(room_for(used_, used_ + most, ends_.size(), ends_.capacity()), used_);
+    used_ += text::write_collation_bytes(key_text, bytes_.data() + used_);
+    ends_.push_back(static_cast<std::uint32_t>(used_));
 }
 
 std::string_view SortKeyBlock::key(std::size_t row) const {
     const std::uint32_t from = row == 0 ? 0 : ends_[row - 1];
-    return std::string_view(bytes_).substr(from, ends_[row] - from);
+    return std::string_view(bytes_.data() + from, ends_[row] - from);
 }
 
 std::vector<std::uint32_t> SortKeyBlock::order(bool descending) const {

@@ -4,9 +4,10 @@
 // order of the rows by them, made without an allocation per row.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/memory/large_block.h"
 
 namespace velmora::registration {
 
@@ -29,7 +30,8 @@ class SortKeyBlock {
     struct Entry;
     void sort_from(Entry* first, Entry* last, std::size_t depth, bool descending) const;
 
-    std::string bytes_;
+    memory::LargeBlock bytes_;
+    std::size_t used_ = 0;             // bytes of bytes_ holding keys
     std::vector<std::uint32_t> ends_;  // where each row's key ends in bytes_
 };
 
