@@ -25,7 +25,6 @@ namespace velmora::registration {
 
 struct Field_check_view {
     const Entry_controls& controls;  // the entry controls, as the window names them
-    // The controls the step tables name.
 
     // The record being written: its listing row and the values the write sends.
     std::int32_t& Darbine_eilute_l;

@@ -20,7 +20,6 @@ namespace velmora::registration {
 
 struct Criterion_box_view {
     const Entry_controls& controls;  // the entry controls, as the window names them
-    // The boxes, and the controls of the fields they govern.
 
     // The people the filter looks for.
     Asmenu_lentele& Filtro_asmenys;
