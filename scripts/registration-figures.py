@@ -10,10 +10,14 @@ Prints:
   - the files that include registration/registration_window.h directly;
   - the step views that carry a lookup of controls by name;
   - the call loops between the registration folder's object files (a file
-    that calls into another that calls back), from the built objects.
+    that calls into another that calls back), from the built objects;
+  - the tests of tests/registration that run a kind's rule without a window:
+    a test whose fixture is no RegistrationWindow and whose body names a kind
+    of registration/kind_numbers.h.
 
 Usage: scripts/registration-figures.py [--src DIR] [--objects DIR]
-  --src      the sources measured (default: this checkout's src/)
+  --src      the sources measured (default: this checkout's src/); their
+             tests are the tests/ beside it
   --objects  the registration folder's object files (default:
              build/src/CMakeFiles/velmora_system.dir/registration); without
              them the loops are not counted
@@ -148,6 +152,37 @@ def call_loops():
     return sorted(loops)
 
 
+def kind_tests_without_window():
+    folder = os.path.join(os.path.dirname(src), "tests", "registration")
+    kinds = re.findall(r"constexpr std::int32_t (k\w+) =",
+                       open(os.path.join(src, "registration", "kind_numbers.h"), encoding="utf-8").read())
+    kinds.append("kRegistru_tipai")
+    named = re.compile(r"\b(?:" + "|".join(kinds) + r")\b")
+    sources = {}
+    for f in sorted(os.listdir(folder)):
+        if f.endswith((".cpp", ".h")):
+            sources[f] = open(os.path.join(folder, f), encoding="utf-8").read()
+    # The fixtures that are (or derive from) the window's fixture.
+    bases = {}
+    for text in sources.values():
+        for name, parents in re.findall(r"^struct (\w+)\s*:\s*([^{]+)\{", text, re.M):
+            bases[name] = re.findall(r"\w+", parents)
+
+    def window(fixture, seen=()):
+        if fixture == "RegistrationWindow":
+            return True
+        return any(window(b, seen + (fixture,)) for b in bases.get(fixture, []) if b not in seen)
+
+    count = 0
+    for text in sources.values():
+        heads = list(re.finditer(r"^TEST(?:_F|_P)?\((\w+),\s*(\w+)\)", text, re.M))
+        for i, h in enumerate(heads):
+            body = text[h.end():heads[i + 1].start() if i + 1 < len(heads) else len(text)]
+            if not window(h.group(1)) and named.search(body):
+                count += 1
+    return count
+
+
 def main():
     routines, values = reach("velmora::frm_reg_Registras", set())
     _, controls = record("velmora::RegistrationControls")
@@ -167,6 +202,7 @@ def main():
                 if re.search(r"^\s+(?:registration::)?Control_lookup\s+\w+;", text, re.M):
                     views.append(os.path.relpath(os.path.join(d, f), src))
     print(f"views with a lookup by name: {len(views)} {' '.join(sorted(views))}")
+    print(f"tests running a kind's rule without a window: {kind_tests_without_window()}")
     loops = call_loops()
     if loops is None:
         print("call loops between registration/ files: (no objects built)")

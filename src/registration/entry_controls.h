@@ -1,9 +1,9 @@
 #pragma once
-// The entry controls that the per-kind step tables name, each by a name of
-// its own: a table row says `Entry_control::b_Imone_7` where the control is
+// The entry controls that the steps of a view reach, each by a name of its
+// own: a table row says `Entry_control::b_Imone_7` where the control is
 // b_Imone(7), and a step reaches it through the references of Entry_controls,
-// never by looking a name up in the form. A control the tables do not name
-// is not here; a step that needs one more adds it here.
+// never by looking a name up in the form. The window holds one set, and every
+// view refers to it; a step that needs one more control adds it here.
 
 #include <cstdint>
 
@@ -86,15 +86,18 @@ enum class Entry_control : std::uint8_t {
     z_Atostogaujantis,
 };
 
-// The controls of the window that the tables name, as the window names them.
+// The controls of the window that the views reach, as the window names them.
 struct Entry_controls {
     ui::ComboBox& b_Antraste;
     ui::ComboBox& b_Atostogu_rusis;
     ui::ComboBox& b_Bylos_numeris;
     ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
+    ui::ComboBox& b_Darbuotoju_grupe;
     ui::ControlArray<ui::ComboBox>& b_Imone;
+    ui::ComboBox& b_Ini;
     ui::ComboBox& b_Issiuntimo_budas;
     ui::ComboBox& b_Marke;
+    ui::ComboBox& b_Metai;
     ui::ComboBox& b_Pagaminta;
     ui::ComboBox& b_Pagrindas;
     ui::ComboBox& b_Pastabos;
@@ -102,9 +105,12 @@ struct Entry_controls {
     ui::ControlArray<ui::ComboBox>& b_Projektas;
     ui::ComboBox& b_Rezoliucija;
     ui::ComboBox& b_Supazindinti;
+    ui::ControlArray<ui::Frame>& f_Darbuotojas;
     ui::ControlArray<ui::Frame>& f_Data_iki;
     ui::ControlArray<ui::Frame>& f_Data_nuo;
     ui::ControlArray<ui::Frame>& f_Trukme;
+    ui::ListView& lv_Isklotine;
+    ui::CommandButton& m_Atostogaujantis;
     ui::ControlArray<ui::CommandButton>& m_Darbuotojas;
     ui::CommandButton& m_Gavejas;
     ui::CommandButton& m_Igaliotas;
@@ -113,22 +119,31 @@ struct Entry_controls {
     ui::ControlArray<ui::CommandButton>& m_Rengejas;
     ui::TextBox& t_AK_GD;
     ui::TextBox& t_Antraste;
-    ui::TextBox& t_DS_ID;
     ui::ControlArray<ui::TextBox>& t_Data;
     ui::ControlArray<ui::TextBox>& t_Data_iki;
     ui::ControlArray<ui::TextBox>& t_Data_nuo;
+    ui::TextBox& t_DS_ID;
     ui::TextBox& t_Gavejas_laisvai;
+    ui::TextBox& t_Indeksiukas;
+    ui::TextBox& t_Iraso_numeris;
     ui::TextBox& t_Laisvas_indeksas;
     ui::ControlArray<ui::TextBox>& t_Numeris;
     ui::TextBox& t_Registracijos_numeris;
     ui::TextBox& t_Savininkas;
     ui::TextBox& t_Sodra;
+    ui::TextBox& t_Supazindinti;
     ui::ControlArray<ui::TextBox>& t_Trukme;
     ui::CheckBox& v_Atostogaujantis;
+    ui::CheckBox& v_Bylos_numeris;
     ui::CheckBox& v_Darbuotojas;
     ui::CheckBox& v_Data;
+    ui::CheckBox& v_Iki;
+    ui::CheckBox& v_Indeksiukas;
+    ui::CheckBox& v_Laisva_forma;
     ui::CheckBox& v_Laisvas_irasas;
     ui::ControlArray<ui::CheckBox>& v_Nera;
+    ui::CheckBox& v_Tik_vardai;
+    ui::ControlArray<ui::CheckBox>& v_Viskas;
     ui::Label& z_Atostogaujantis;
 };
 

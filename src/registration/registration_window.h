@@ -47,6 +47,7 @@
 #include "registration/documents/document_values.h"
 #include "registration/entry/entry_values.h"
 #include "registration/entry/people.h"
+#include "registration/entry_controls.h"
 #include "registration/listing/built_order.h"
 #include "registration/listing/listing_values.h"
 #include "registration/records/record_values.h"
@@ -403,6 +404,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     registration::Record_values record_values;
     registration::Search_values search_values;
     registration::Document_values document_values;
+    // The entry controls the views reach, made once: a view refers to them,
+    // and no step looks a control up by name.
+    const registration::Entry_controls entry_controls = registration::entry_controls(*this);
     using Priedo_eilute = registration::Document_values::Priedo_eilute;
 
     friend registration::Display_view registration::display_view(frm_reg_Registras&);

@@ -9,6 +9,7 @@
 
 #include "data/register_entries.h"
 #include "platform/ui/scenario.h"
+#include "registration/kind_numbers.h"
 #include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
@@ -138,8 +139,9 @@ TEST_F(NewMode, ABackDatedRecordGetsASubNumberAndTheNumberFollowsTheDate) {
 
 TEST_F(NewMode, EditingAnUnnumberedRecordRenumbersItUnderItsOwnID) {
     auto& r = registration_values();
-    const std::int32_t id =
-        sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {register_id(1)}).to_long();
+    const std::int32_t id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1",
+                                {register_id(registration::kVeiklos_isakymai)})
+                                .to_long();
     r.mRegistro_ID = id;
     w.t_Data_nuo(0).Text("2024-06-15");
     w.t_Iraso_numeris.Text("");
@@ -291,10 +293,10 @@ TEST_F(RegistrationWindow, ScenarioANewIncomingDocumentShowsTheNextNumber) {
                            "show frm_reg_Registras t_Data_nuo(0)\n"),
               0)
         << transcript.str();
-    const int next =
-        sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND state = 1", {register_id(7)})
-            .to_long() +
-        1;
+    const int next = sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1 AND state = 1",
+                         {register_id(registration::kGaunami_dokumentai)})
+                         .to_long() +
+                     1;
     const std::string shown = "t_Iraso_numeris: text \"" + registration::three_digits(next) + "\"";
     EXPECT_NE(transcript.str().find(shown), std::string::npos) << transcript.str();
     EXPECT_NE(transcript.str().find("\"2024-06-15\""), std::string::npos) << transcript.str();
@@ -373,7 +375,7 @@ TEST_F(RegistrationWindow, AWindowLeftOpenOverNewYearRegistersInTheNewYear) {
 // December record is edited and saved.
 TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) {
     settings::set_fixed_clock(DateTime{kYear + 1, 1, 10, 9, 0, 0});
-    const std::int32_t letters = register_id(7);
+    const std::int32_t letters = register_id(registration::kGaunami_dokumentai);
     execute(
         "INSERT INTO register_years (register_id, year, active) SELECT register_id, $1,"
         " CASE WHEN register_id = $2 THEN 0 ELSE 1 END"
@@ -382,7 +384,8 @@ TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) 
     execute(
         "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
         " number_main, number_sub) VALUES ($1, $2, 1, $3, '001', $4, 1, 0)",
-        {store::kDemoCompanyId, register_id(1), std::to_string(kYear + 1) + "-01-05", kYear + 1});
+        {store::kDemoCompanyId, register_id(registration::kVeiklos_isakymai),
+         std::to_string(kYear + 1) + "-01-05", kYear + 1});
     frm_reg_Registras& w = open();
     const auto row_of_kind = [&](std::int32_t kind) {
         for (int i = 0; i < w.b_Registras.ListCount(); ++i)

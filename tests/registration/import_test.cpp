@@ -13,6 +13,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "registration/documents/import_rows.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "store/provider/sqlite_provider.h"
 #include "support/office_fixtures.h"
@@ -511,11 +512,11 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
                    {registration_values().mRezervuotas_ID})
             .to_long();
     };
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     EXPECT_EQ(w.t_Iraso_numeris.Text(), "022");
     EXPECT_EQ(held_main(), 22);
     ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
-    new_record(32);
+    new_record(registration::kTiekimo_sutartys);
     EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "9.");
     EXPECT_EQ(held_main(), 9);
 }
@@ -565,7 +566,7 @@ TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
               "094|Dėl atostogų");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND "
                   "COALESCE(antraste, '') = ''",
-                  {register_id(1)})
+                  {register_id(registration::kVeiklos_isakymai)})
                   .to_long(),
               0);
 }
@@ -814,7 +815,7 @@ TEST_F(VacationImport, NobodyJoinsTheStaffWithoutTheClerksWord) {
     EXPECT_EQ(line(order, 0, "employee_id").to_long(), ona);
     EXPECT_EQ(
         sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND number_text IN ('022', '023', '024')",
-            {register_id(4)})
+            {register_id(registration::kAtostogu_isakymai)})
             .to_long(),
         0);
 }
@@ -860,7 +861,7 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     import(workbook({order_of("1", "2025-01-08")}, {1, 1}, "2025.xlsx"));
     const std::int32_t orders_2024 = sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1"
                                          " AND registration_date LIKE '2024-%'",
-                                         {register_id(4)})
+                                         {register_id(registration::kAtostogu_isakymai)})
                                          .to_long();
     ASSERT_EQ(orders_2024, 3);  // the demo's and the two imported
     const std::int32_t old_2025 = newest(4, "id").to_long(), old_2024 = newest(4, "id", 1).to_long();
@@ -870,7 +871,7 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     const auto year_entries = [&](const std::string& year) {
         return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1"
                    " AND registration_date LIKE $2",
-                   {register_id(4), year + "-%"})
+                   {register_id(registration::kAtostogu_isakymai), year + "-%"})
             .to_long();
     };
     const auto lines_of = [&](std::int32_t order) {
@@ -1167,7 +1168,7 @@ TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
     const auto register_titles = [&] {
         return sql("SELECT group_concat(antraste, '|') FROM (SELECT antraste FROM entries"
                    " WHERE register_id = $1 AND state = 1 ORDER BY antraste)",
-                   {register_id(1)})
+                   {register_id(registration::kVeiklos_isakymai)})
             .to_string();
     };
     const std::string old_register = register_titles();

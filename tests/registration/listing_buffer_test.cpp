@@ -6,6 +6,7 @@
 
 #include "data/data_values.h"
 #include "data/register_search.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 #include "support/window_values.h"
 
@@ -24,7 +25,8 @@ TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
             "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
             "number_year,"
             " number_main, antraste) VALUES (1, $1, 1, '2024-06-01', $2, 2024, $3, $4)",
-            {register_id(1), std::to_string(100 + i), 100 + i, i % 2 ? "Dėl atostogų" : ""});
+            {register_id(registration::kVeiklos_isakymai), std::to_string(100 + i), 100 + i,
+             i % 2 ? "Dėl atostogų" : ""});
     frm_reg_Registras& w = open();
     ASSERT_GE(listing_values(w).Eiluciu_kiekis_l, 45);
     std::size_t bytes = 0;

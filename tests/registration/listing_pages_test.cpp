@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 #include "support/window_values.h"
 
@@ -144,7 +145,8 @@ TEST_F(RegistrationWindow, AYearIsListedPagedForwardAndBack) {
             "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
             "number_year,"
             " number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
-            {register_id(1), "2024-05-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1),
+            {register_id(registration::kVeiklos_isakymai),
+             "2024-05-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1),
              std::to_string(100 + i), 100 + i, "Įsakymas " + std::to_string(i)});
     frm_reg_Registras& w = open();
     auto& r = registration_values();
@@ -198,7 +200,8 @@ void add_orders(RegistrationWindow& t, int count, const std::string& date, int f
             "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
             "number_year,"
             " number_main) VALUES (1, $1, 1, $2, $3, $4, $5)",
-            {t.register_id(1), date, std::to_string(first + i), std::stoi(date.substr(0, 4)), first + i});
+            {t.register_id(registration::kVeiklos_isakymai), date, std::to_string(first + i),
+             std::stoi(date.substr(0, 4)), first + i});
 }
 
 // The year's read decides the pager from the store's row count.
@@ -229,7 +232,7 @@ TEST_F(RegistrationWindow, ARecordSavedPastAFullPageGetsAPagerAndStaysReachable)
     ASSERT_FALSE(w.m_Pirmyn.Visible());
     const auto in_year = [&] {
         return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND number_year = 2024 AND state = 1",
-                   {register_id(1)})
+                   {register_id(registration::kVeiklos_isakymai)})
             .to_long();
     };
     ASSERT_EQ(in_year(), 40);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 #include "support/window_values.h"
 
@@ -299,7 +300,7 @@ TEST_F(ListingRows, TheSelectedRowIsFoundByItsRecordId) {
 // Kind 60: a personal code typed for a chosen employee is the one the
 // listing shows, on the saved row and when the year is read again.
 TEST_F(RegistrationWindow, Kind60ListsThePersonalCodeTheRecordHolds) {
-    frm_reg_Registras& w = new_record(60);
+    frm_reg_Registras& w = new_record(registration::kDarbo_sutartys);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     ASSERT_TRUE(user.choose(w.b_Darbuotojas(2), "Tomas Žukauskas"));
     ASSERT_TRUE(user.choose(w.b_Pastabos, "Terminuota darbo sutartis"));

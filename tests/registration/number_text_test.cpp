@@ -93,6 +93,9 @@ TEST(RecordNumberText, DisplayFormsAndTextAfterTheDash) {
     EXPECT_EQ(registration::three_digits(std::string("15")), "015");
     EXPECT_EQ(registration::three_digits(std::string("AB")), "AB");
     EXPECT_EQ(registration::three_digits(std::string("9999999999")), "9999999999") << "beyond a whole number";
+    // Nine digits are read as a number, ten stay as they were typed.
+    EXPECT_EQ(registration::three_digits(std::string("000000015")), "015");
+    EXPECT_EQ(registration::three_digits(std::string("0000000015")), "0000000015");
 }
 
 struct Answer {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/ui/input.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "store/sql/database.h"
 #include "support/window_values.h"
@@ -102,8 +103,9 @@ struct PassingFields : RegistrationWindow {
 TEST_F(PassingFields, AnEmptyListFieldEnteredWhileEditingStaysEmpty) {
     frm_reg_Registras& w = open();
     switch_to(1);
-    const std::int32_t order =
-        sql("SELECT id FROM entries WHERE number_main = 2 AND register_id = $1", {register_id(1)}).to_long();
+    const std::int32_t order = sql("SELECT id FROM entries WHERE number_main = 2 AND register_id = $1",
+                                   {register_id(registration::kVeiklos_isakymai)})
+                                   .to_long();
     Row before = row(order);
     ASSERT_EQ(before["pastabos_id"], "0");
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order))) << user.refusal();
@@ -135,7 +137,7 @@ TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
     };
     {
         SCOPED_TRACE("new record");
-        frm_reg_Registras& w = new_record(1);
+        frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         close_editor(w);
         ASSERT_TRUE(user.type(w.t_Antraste, "Dėl budėjimo"));
@@ -151,7 +153,7 @@ TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
     const auto order = [&](int number) {
         return static_cast<std::int32_t>(
             sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
-                {number, register_id(1)})
+                {number, register_id(registration::kVeiklos_isakymai)})
                 .to_long());
     };
     const std::int32_t second = order(2);
@@ -171,7 +173,7 @@ TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
 TEST_F(PassingFields, UntickedNoneBoxesChooseNoResolution) {
     for (const char* picked : {"", "Vykdyti"}) {
         SCOPED_TRACE(picked);
-        frm_reg_Registras& w = new_record(7);
+        frm_reg_Registras& w = new_record(registration::kGaunami_dokumentai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
         ASSERT_TRUE(user.click(w.v_Nera(7))) << user.refusal();
@@ -193,7 +195,7 @@ TEST_F(PassingFields, AnIncapacityEndingBeforeItStartsIsRefused) {
     const char* kBox = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
     for (const bool end_last : {true, false}) {
         SCOPED_TRACE(end_last ? "end typed last" : "start typed last");
-        frm_reg_Registras& w = new_record(40);
+        frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         ASSERT_TRUE(user.type(w.t_Numeris(40), "AB 123"));
         ASSERT_TRUE(user.type(w.b_Darbuotojas(0), "Ona Onaitė"));
@@ -256,7 +258,7 @@ TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frm_reg_Registras& w = new_record(40);
+        frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         ASSERT_TRUE(user.type(w.t_Numeris(40), "AB 123"));
         ASSERT_TRUE(user.type(w.b_Darbuotojas(0), "Ona Onaitė"));
@@ -288,7 +290,7 @@ TEST_F(PassingFields, IncapacityPeopleAreWhatWasTypedOrPicked) {
 // Kind 8: the form cleared after a letter to an employee offers no recipient,
 // and the next letter is registered to none.
 TEST_F(PassingFields, AfterALetterToAnEmployeeTheNextHasNoRecipient) {
-    frm_reg_Registras& w = new_record(8);
+    frm_reg_Registras& w = new_record(registration::kSiunciami_dokumentai);
     const std::int32_t first = registration_values().mRezervuotas_ID;
     ASSERT_TRUE(user.click(w.v_Darbuotojas)) << user.refusal();
     ASSERT_TRUE(user.click(w.b_Imone(8))) << user.refusal();
@@ -343,7 +345,7 @@ TEST_F(PassingFields, AFilterPersonShownIsThePersonSearched) {
 TEST_F(PassingFields, AnEmptyTermIsRefusedWhicheverWayTheClerkWent) {
     for (const bool entered : {true, false}) {
         SCOPED_TRACE(entered ? "passed through" : "never entered");
-        frm_reg_Registras& w = new_record(10);
+        frm_reg_Registras& w = new_record(registration::kIgaliojimai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
         ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
@@ -416,7 +418,7 @@ const std::vector<Minimum>& minimums() {
          // The vacation type a new order starts with and Ona's position, as
          // the demo's order of Ona holds them.
          [](PassingFields& t) {
-             const std::int32_t order = t.register_id(4);
+             const std::int32_t order = t.register_id(registration::kAtostogu_isakymai);
              return Row{
                  {"nedarbingumo_numeris", std::to_string(t.employee("Ona"))},
                  {"rengejo_id",
@@ -581,7 +583,7 @@ TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     const auto order = [&](int number) {
         return static_cast<std::int32_t>(
             sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
-                {number, register_id(1)})
+                {number, register_id(registration::kVeiklos_isakymai)})
                 .to_long());
     };
     const auto list = [](std::vector<std::int32_t> ids) {
@@ -629,7 +631,8 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     const std::int32_t ona = employee("Ona");
     execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
     const auto letter = static_cast<std::int32_t>(
-        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(7)}).to_long());
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(registration::kGaunami_dokumentai)})
+            .to_long());
     const std::map<std::int32_t, Row> others = other_rows(letter);
     Row before = row(letter);
     ASSERT_EQ(before["laisvas_irasas2"], std::to_string(ona));
@@ -653,13 +656,14 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
 // the letter saved as it stands keeps its row.
 TEST_F(PassingFields, UntickingNoneOnALetterWithoutPeopleNamesNobody) {
     {
-        frm_reg_Registras& w = new_record(7);
+        frm_reg_Registras& w = new_record(registration::kGaunami_dokumentai);
         ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
         save(w);
         release_windows();
     }
-    const auto letter = static_cast<std::int32_t>(
-        sql("SELECT MAX(id) FROM entries WHERE register_id = $1", {register_id(7)}).to_long());
+    const auto letter = static_cast<std::int32_t>(sql("SELECT MAX(id) FROM entries WHERE register_id = $1",
+                                                      {register_id(registration::kGaunami_dokumentai)})
+                                                      .to_long());
     const Row before = row(letter);
     ASSERT_EQ(before.at("laisvas_irasas2"), "");
     const auto others = other_rows(letter);
@@ -689,7 +693,8 @@ TEST_F(PassingFields, AnOrderWhoseVacationerLeftStillNamesHer) {
     const std::int32_t ona = employee("Ona");
     execute("UPDATE employees SET active = 0 WHERE id = $1", {ona});
     const auto order = static_cast<std::int32_t>(
-        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(4)}).to_long());
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(registration::kAtostogu_isakymai)})
+            .to_long());
     const std::map<std::int32_t, Row> others = other_rows(order);
     const Row before = row(order);
     ASSERT_EQ(before.at("laisvas_irasas"), std::to_string(ona));

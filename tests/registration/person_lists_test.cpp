@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/settings/regional.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 #include "support/window_values.h"
 
@@ -207,9 +208,9 @@ TEST_F(PersonLists, TheDefaultNamePartComesFromTheStoredNames) {
     EXPECT_EQ(listing_values(*w).Numatytojo_vardo_dalis(0, 1), "X");
     EXPECT_EQ(listing_values(*w).Numatytojo_vardo_dalis(1, 1), "Y");
     EXPECT_EQ(listing_values(*w).Numatytojo_vardo_dalis(2, 1), "");
-    module_values().mRegistro_tipas = 44;
+    module_values().mRegistro_tipas = registration::kKadru_isakymai;
     EXPECT_EQ(listing_values(*w).Numatytojo_vardo_dalis(0, 1), "");
-    module_values().mRegistro_tipas = 7;
+    module_values().mRegistro_tipas = registration::kGaunami_dokumentai;
     listing_values(*w).Saraso_eilutes[1].cell(18) = Variant("P$$Q$$R");
     EXPECT_EQ(listing_values(*w).Numatytojo_vardo_dalis(2, 1), "R");
 }

@@ -13,6 +13,7 @@
 #include "data/plain_sql/plain_sql_values.h"
 #include "data/register_entries.h"
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/small_disk.h"
 #include "support/test_providers.h"
@@ -135,7 +136,7 @@ TEST_F(RecordCommands, TheFirstFailedCheckShowsItsBoxAndWritesNothing) {
 }
 
 TEST_F(RecordCommands, MinutesPassWithoutAYearChosen) {
-    frm_reg_Registras& w = new_record(38);
+    frm_reg_Registras& w = new_record(registration::kAkcininku_protokolai);
     w.b_Metai.ListIndex(-1);
     w.t_Antraste.Text("Akcininkų susirinkimas");
     EXPECT_TRUE(w.Laukeliu_patikra());
@@ -145,7 +146,7 @@ TEST_F(RecordCommands, MinutesPassWithoutAYearChosen) {
 }
 
 TEST_F(RecordCommands, AWriteTheDatabaseRefusesListsNothingAndKeepsTheRecord) {
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     const std::int32_t rows = listing_values(w).Eiluciu_kiekis_l;
     w.t_Antraste.Text("Dėl nepavykusio įrašo");
@@ -225,7 +226,7 @@ TEST_F(RecordCommands, ASaveTheDiskCannotTakeKeepsWhatWasTyped) {
             data_values().mJungtis->open();
         }
         const std::string connection = data_values().mJungtis->connection_string();
-        frm_reg_Registras& w = new_record(1);
+        frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         const std::string title = "Dėl " + text::repeat("ilgo ", 2000) + (full ? "A" : "B");
         user.type(w.t_Antraste, title);
@@ -295,7 +296,7 @@ TEST_F(RecordCommands, AStoreFileTakenAwayIsToldOnceAndNothingIsSavedAnywhere) {
         data_values().mJungtis = std::make_shared<ado::Connection>(store::sqlite_connection_string(path));
         data_values().mJungtis->open();
 
-        frm_reg_Registras& w = new_record(1);
+        frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         ASSERT_GT(reserved, 0);
         user.type(w.t_Antraste, "Dėl dingusio failo");
@@ -346,7 +347,9 @@ struct ShownRecord : RecordCommands {
         frm_reg_Registras& w = open();
         switch_to(1);
         auto& r = registration_values();
-        id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {register_id(1)}).to_long();
+        id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1",
+                 {register_id(registration::kVeiklos_isakymai)})
+                 .to_long();
         listing_values(w).Saraso_eilutes.assign(2, {});
         listing_values(w).Saraso_eilutes[1].cell(1) = id;
         listing_values(w).Eiluciu_kiekis_l = 1;

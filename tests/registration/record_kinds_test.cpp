@@ -58,7 +58,7 @@ std::string id_text(std::int32_t id) {
 const std::vector<RoundTrip>& round_trips() {
     using Stored = std::vector<std::pair<std::string, std::string>>;
     static const std::vector<RoundTrip> table = {
-        {7,
+        {registration::kGaunami_dokumentai,
          [](RecordKinds& t, frm_reg_Registras& w) {
              w.b_Imone(7).Text("Valstybinė mokesčių inspekcija");
              w.t_Data(7).Text("2024-06-01");
@@ -83,7 +83,7 @@ const std::vector<RoundTrip>& round_trips() {
           {"t_Numeris(7)", "R-1"},
           {"t_Antraste", "Dėl deklaracijos"},
           {"b_Rezoliucija", "Vykdyti"}}},
-        {8,
+        {registration::kSiunciami_dokumentai,
          [](RecordKinds& t, frm_reg_Registras& w) {
              w.b_Imone(8).Text("UAB „Biuro sprendimai“");
              w.t_Antraste.Text("Dėl sutarties");
@@ -100,7 +100,7 @@ const std::vector<RoundTrip>& round_trips() {
          {{"b_Imone(8)", "UAB „Biuro sprendimai“"},
           {"t_Antraste", "Dėl sutarties"},
           {"m_Issiuntimo_budas", "Paštu"}}},
-        {8,
+        {registration::kSiunciami_dokumentai,
          [](RecordKinds&, frm_reg_Registras& w) {
              w.v_Darbuotojas.Value(ui::vbChecked);  // the recipient is an employee
              w.b_Imone(8).Text("Jonas Jonaitis");
@@ -110,7 +110,7 @@ const std::vector<RoundTrip>& round_trips() {
              return Stored{{"gavejo_id", id_text(t.employee("Jonas"))}, {"gavejas_darbuotojas", "1"}};
          },
          {{"b_Imone(8)", "Jonas Jonaitis"}, {"t_Antraste", "Dėl komandiruotės"}}},
-        {10,
+        {registration::kIgaliojimai,
          [](RecordKinds& t, frm_reg_Registras& w) {
              entry_values(w).Asmenys_1 = {{"Jonas Jonaitis", id_text(t.employee("Jonas"))}};
              w.b_Antraste.Text("Atstovauti teisme");
@@ -125,7 +125,7 @@ const std::vector<RoundTrip>& round_trips() {
                            {"laisvas_irasas", ""}};
          },
          {{"b_Antraste", "Atstovauti teisme"}, {"t_Data_iki(10)", "2024-12-31"}, {"b_Pastabos", "Skubu"}}},
-        {32,
+        {registration::kTiekimo_sutartys,
          [](RecordKinds&, frm_reg_Registras& w) {
              w.b_Imone(32).Text("UAB „Biuro prekės“");
              w.t_Numeris(32).Text("R-15");
@@ -147,7 +147,7 @@ const std::vector<RoundTrip>& round_trips() {
           {"t_Data_iki(32)", "2025-01-31"},
           {"b_Pastabos", "Skubu"},
           {"b_Antraste", "Biuro prekių tiekimas"}}},
-        {39,
+        {registration::kAutomobiliu_naudojimas,
          [](RecordKinds& t, frm_reg_Registras& w) {
              w.b_Marke.Text("Toyota");
              w.t_Registracijos_numeris.Text(" abc 123 ");
@@ -169,7 +169,7 @@ const std::vector<RoundTrip>& round_trips() {
           {"b_Pagaminta", "2019"},
           {"t_Savininkas", "UAB „Pavyzdys“"},
           {"t_Data_nuo(39)", ""}}},
-        {40,
+        {registration::kNedarbingumo_isakymai,
          [](RecordKinds&, frm_reg_Registras& w) {
              w.t_Numeris(40).Text(" ab 123 ");
              w.b_Darbuotojas(0).Text("Ona Onaitė");
@@ -193,7 +193,7 @@ const std::vector<RoundTrip>& round_trips() {
           {"t_Trukme(40)", "11"},
           {"b_Darbuotojas(1)", "Jonas Jonaitis"},
           {"b_Pastabos", "Skubu"}}},
-        {60,
+        {registration::kDarbo_sutartys,
          [](RecordKinds&, frm_reg_Registras& w) {
              w.b_Darbuotojas(2).Text("Tomas Žukauskas");
              w.b_Pastabos.Text("Terminuota darbo sutartis");
@@ -266,62 +266,69 @@ TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
         const char* box;
     };
     const Case cases[] = {
-        {7, "no number, before the date",
+        {registration::kGaunami_dokumentai, "no number, before the date",
          [](frm_reg_Registras& w) {
              w.t_Iraso_numeris.Text("");
              w.t_Data(7).Text("");
          },
          "Tuščias numerio laukelis ar jis klaidingas"},
-        {7, "no received date", [](frm_reg_Registras& w) { w.t_Data(7).Text(""); },
-         "Trūksta gauto dokumento datos"},
-        {7, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, "Tuščias antraštės laukelis"},
-        {8, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, "Tuščias antraštės laukelis"},
-        {8, "a recipient who is no employee",
+        {registration::kGaunami_dokumentai, "no received date",
+         [](frm_reg_Registras& w) { w.t_Data(7).Text(""); }, "Trūksta gauto dokumento datos"},
+        {registration::kGaunami_dokumentai, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); },
+         "Tuščias antraštės laukelis"},
+        {registration::kSiunciami_dokumentai, "no title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); },
+         "Tuščias antraštės laukelis"},
+        {registration::kSiunciami_dokumentai, "a recipient who is no employee",
          [](frm_reg_Registras& w) {
              w.v_Darbuotojas.Value(ui::vbChecked);
              w.b_Imone(8).Text("Nežinomas Žmogus");
          },
          "Nepasirinktas darbuotojas"},
-        {10, "no action", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); }, "Trūksta įgaliojimo veiksmo"},
-        {10, "no term", [](frm_reg_Registras& w) { w.t_Data_iki(10).Text(""); },
+        {registration::kIgaliojimai, "no action", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); },
+         "Trūksta įgaliojimo veiksmo"},
+        {registration::kIgaliojimai, "no term", [](frm_reg_Registras& w) { w.t_Data_iki(10).Text(""); },
          "Tuščias arba klaidingas datos laukelis"},
-        {32, "another year, after the supplier",
+        {registration::kTiekimo_sutartys, "another year, after the supplier",
          [](frm_reg_Registras& w) {
              w.t_Data_nuo(0).Text("2023-02-02");
              w.b_Antraste.Text("");
          },
          "Dokumento registracijos data neatitinka pasirinktų metų"},
-        {32, "no object", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); }, "Trūksta sutarties objekto"},
-        {39, "no make", [](frm_reg_Registras& w) { w.b_Marke.Text(""); },
+        {registration::kTiekimo_sutartys, "no object", [](frm_reg_Registras& w) { w.b_Antraste.Text(""); },
+         "Trūksta sutarties objekto"},
+        {registration::kAutomobiliu_naudojimas, "no make", [](frm_reg_Registras& w) { w.b_Marke.Text(""); },
          "Trūksta automobilio markės pavadinimo"},
-        {39, "a plate of blanks", [](frm_reg_Registras& w) { w.t_Registracijos_numeris.Text("   "); },
+        {registration::kAutomobiliu_naudojimas, "a plate of blanks",
+         [](frm_reg_Registras& w) { w.t_Registracijos_numeris.Text("   "); },
          "Trūksta automobilio registracijos numerio"},
-        {39, "a free number left empty",
+        {registration::kAutomobiliu_naudojimas, "a free number left empty",
          [](frm_reg_Registras& w) {
              w.v_Laisva_forma.Value(ui::vbChecked);
              w.t_Laisvas_indeksas.Text("");
          },
          "Tuščias numerio laukelis ar jis klaidingas"},
-        {40, "no certificate", [](frm_reg_Registras& w) { w.t_Numeris(40).Text(" "); },
-         "Trūksta nedarbingumo pažymėjimo numerio"},
-        {40, "nobody incapacitated", [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text(""); },
-         "Nepasirinktas darbuotojas"},
-        {40, "an incapacitated person who is no employee",
+        {registration::kNedarbingumo_isakymai, "no certificate",
+         [](frm_reg_Registras& w) { w.t_Numeris(40).Text(" "); }, "Trūksta nedarbingumo pažymėjimo numerio"},
+        {registration::kNedarbingumo_isakymai, "nobody incapacitated",
+         [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text(""); }, "Nepasirinktas darbuotojas"},
+        {registration::kNedarbingumo_isakymai, "an incapacitated person who is no employee",
          [](frm_reg_Registras& w) { w.b_Darbuotojas(0).Text("Nežinomas Žmogus"); },
          "Nepasirinktas darbuotojas"},
-        {40, "an incapacity from after the order",
+        {registration::kNedarbingumo_isakymai, "an incapacity from after the order",
          [](frm_reg_Registras& w) { w.t_Data_nuo(40).Text("2024-06-16"); },
          "Įsakymo data mažesnė už nedarbingumo pradžios datą"},
-        {40, "the same person twice", [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text("Ona Onaitė"); },
+        {registration::kNedarbingumo_isakymai, "the same person twice",
+         [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text("Ona Onaitė"); },
          "Nedarbingas ir pavaduojantis tas pats asmuo"},
-        {60, "no employee", [](frm_reg_Registras& w) { w.b_Darbuotojas(2).Text(""); },
-         "Nepasirinktas darbuotojas"},
-        {60, "a change date without its reason", [](frm_reg_Registras& w) { w.t_Data(1).Text("2024-06-03"); },
-         "Nenurodyta DS pakeitimo priežastis"},
-        {60, "a change reason without its date",
+        {registration::kDarbo_sutartys, "no employee",
+         [](frm_reg_Registras& w) { w.b_Darbuotojas(2).Text(""); }, "Nepasirinktas darbuotojas"},
+        {registration::kDarbo_sutartys, "a change date without its reason",
+         [](frm_reg_Registras& w) { w.t_Data(1).Text("2024-06-03"); }, "Nenurodyta DS pakeitimo priežastis"},
+        {registration::kDarbo_sutartys, "a change reason without its date",
          [](frm_reg_Registras& w) { w.t_Antraste.Text("Atlyginimo pakeitimas"); },
          "Nenurodyta DS pakeitimo data"},
-        {60, "no contract type", [](frm_reg_Registras& w) { w.b_Pastabos.Text(""); }, "Nenurodytas DS tipas"},
+        {registration::kDarbo_sutartys, "no contract type",
+         [](frm_reg_Registras& w) { w.b_Pastabos.Text(""); }, "Nenurodytas DS tipas"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + c.name);
@@ -363,7 +370,7 @@ TEST_F(RecordKinds, LongTextsAreKeptWhole) {
 }
 
 TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
-    frm_reg_Registras& w = new_record(4);
+    frm_reg_Registras& w = new_record(registration::kAtostogu_isakymai);
     w.v_Atostogaujantis.Caption("");
     w.b_Atostogu_rusis.Text("");
     save(w);
@@ -377,7 +384,7 @@ TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
 }
 
 TEST_F(RecordKinds, ATypedTextThatIsNoItemIsRegisteredNotStoredAsTheFirstItem) {
-    frm_reg_Registras& w = new_record(32);
+    frm_reg_Registras& w = new_record(registration::kTiekimo_sutartys);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     round_trip(32).type(*this, w);
     const std::int32_t first = w.b_Imone(32).ItemData(0);
@@ -395,7 +402,7 @@ TEST_F(RecordKinds, ATypedTextThatIsNoItemIsRegisteredNotStoredAsTheFirstItem) {
 }
 
 TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
-    frm_reg_Registras& w = new_record(10);
+    frm_reg_Registras& w = new_record(registration::kIgaliojimai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     round_trip(10).type(*this, w);
     w.v_Laisvas_irasas.Value(ui::vbChecked);
@@ -478,9 +485,10 @@ TEST_F(RecordKinds, TheHoldersPickerOfAnEditedRecordKeepsItsFreeHolder) {
     EXPECT_EQ(ids, (std::vector<std::string>{"0", jonas, ona})) << holders;
     EXPECT_EQ(column(reserved, "laisvas_irasas").to_string(), "Petras Petrauskas");
     EXPECT_EQ(column(reserved, "prasymo_data").to_string(), "2024-12-31") << "the term is kept";
-    EXPECT_EQ(
-        sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id(10)}).to_long(),
-        1);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1",
+                  {register_id(registration::kIgaliojimai)})
+                  .to_long(),
+              1);
 }
 
 // "Sąrašo  papildymas" is offered wherever a holder is entered (new and edit
@@ -536,7 +544,7 @@ TEST_F(RecordKinds, IncapacityPeopleTypedOrChosenAreJudgedAlike) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.how0) + c.person0 + " / " + std::to_string(c.how1) + c.person1);
-        frm_reg_Registras& w = new_record(40);
+        frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         round_trip(40).type(*this, w);
         for (int i : {0, 1}) {
@@ -570,7 +578,7 @@ TEST_F(RecordKinds, IncapacityPeopleTypedOrChosenAreJudgedAlike) {
 // (the end is not made today's date), the typed record kept for the clerk to
 // finish, and saved once the end is there.
 TEST_F(RecordKinds, AnIncapacityWithoutItsEndIsRefusedUntilTheEndIsTyped) {
-    frm_reg_Registras& w = new_record(40);
+    frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     round_trip(40).type(*this, w);
     w.t_Data_iki(40).Text("");
@@ -591,7 +599,7 @@ TEST_F(RecordKinds, AnIncapacityWithoutItsEndIsRefusedUntilTheEndIsTyped) {
 // The contract editor's fields, as it leaves them in the window's controls.
 struct ContractRecord : RecordKinds {
     frm_reg_Registras& filled() {
-        frm_reg_Registras& w = new_record(60);
+        frm_reg_Registras& w = new_record(registration::kDarbo_sutartys);
         round_trip(60).type(*this, w);
         w.t_DS_ID.Text("12");
         return w;
@@ -664,7 +672,7 @@ TEST_F(ContractRecord, AnUnlistedEmployeeIsNotShownAsTheFirstOne) {
 }
 
 TEST_F(RecordKinds, IncapacityDurationCountsBothDays) {
-    frm_reg_Registras& w = new_record(40);
+    frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     round_trip(40).type(*this, w);
     w.t_Data_nuo(40).Text("2024-06-15");
@@ -680,7 +688,7 @@ TEST_F(RecordKinds, IncapacityDurationCountsBothDays) {
 }
 
 TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
-    frm_reg_Registras& w = new_record(32);
+    frm_reg_Registras& w = new_record(registration::kTiekimo_sutartys);
     const std::int32_t dated = registration_values().mRezervuotas_ID;
     round_trip(32).type(*this, w);
     save(w);
@@ -710,7 +718,7 @@ TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
 }
 
 TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
-    frm_reg_Registras& w = new_record(8);
+    frm_reg_Registras& w = new_record(registration::kSiunciami_dokumentai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     round_trip(8).type(*this, w);
     save(w);
@@ -745,7 +753,7 @@ TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
 }
 
 TEST_F(RecordKinds, ARowCopiedIntoANewRecordLeavesItsAttachmentsBehind) {
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 1);
     log.clear();
     user.choose_row(w.lv_Sarasas, 1);
@@ -770,7 +778,7 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
         return v.is_empty() || v.is_null() ? std::string() : v.to_string();
     };
     const Case cases[] = {
-        {7, "responsible persons named by the picker only",
+        {registration::kGaunami_dokumentai, "responsible persons named by the picker only",
          [](frm_reg_Registras& w) {
              w.v_Nera(0).Enabled(false);
              w.m_Pastabos.Caption("Petras Petraitis");
@@ -781,12 +789,13 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
              EXPECT_EQ(cell(w, 14), "Petras Petraitis");
              EXPECT_EQ(slot(w, 9), "");
          }},
-        {7, "no resolution", [](frm_reg_Registras& w) { w.v_Nera(7).Value(ui::vbChecked); },
+        {registration::kGaunami_dokumentai, "no resolution",
+         [](frm_reg_Registras& w) { w.v_Nera(7).Value(ui::vbChecked); },
          [&](frm_reg_Registras& w) {
              EXPECT_EQ(cell(w, 8), "");
              EXPECT_EQ(slot(w, 8), "");
          }},
-        {8, "employees named by the picker only",
+        {registration::kSiunciami_dokumentai, "employees named by the picker only",
          [](frm_reg_Registras& w) {
              w.m_Darbuotojas(8).Enabled(false);
              w.m_Darbuotojas(8).Caption("Vardenis");
@@ -797,9 +806,11 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
              EXPECT_EQ(slot(w, 13), "Vardenis");
              EXPECT_EQ(cell(w, 14), "kept");
          }},
-        {39, "a number of 0", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
+        {registration::kAutomobiliu_naudojimas, "a number of 0",
+         [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
          [&](frm_reg_Registras& w) { EXPECT_EQ(slot(w, 13), "0"); }},
-        {40, "no substitute", [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text(""); },
+        {registration::kNedarbingumo_isakymai, "no substitute",
+         [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text(""); },
          [&](frm_reg_Registras& w) {
              EXPECT_EQ(cell(w, 8), "");
              EXPECT_EQ(slot(w, 8), "");
@@ -820,7 +831,7 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
 
 // Switching an outgoing letter's recipient list chooses nobody from it.
 TEST_F(RecordKinds, SwitchingTheRecipientListChoosesNobody) {
-    frm_reg_Registras& w = new_record(8);
+    frm_reg_Registras& w = new_record(registration::kSiunciami_dokumentai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     for (int click = 0; click < 2; ++click) {
         ASSERT_TRUE(user.click(w.v_Darbuotojas));
@@ -834,7 +845,7 @@ TEST_F(RecordKinds, SwitchingTheRecipientListChoosesNobody) {
 
     const std::int32_t shown =
         sql("SELECT MIN(id) FROM entries WHERE register_id = $1 AND state = 1 AND gavejas_darbuotojas = 0",
-            {register_id(8)})
+            {register_id(registration::kSiunciami_dokumentai)})
             .to_long();
     ASSERT_GT(shown, 0);
     const std::int32_t recipient = column(shown, "gavejo_id").to_long();

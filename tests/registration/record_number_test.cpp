@@ -386,7 +386,8 @@ TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
                 "number_year,"
                 " number_main, number_sub) VALUES ($1, $2, 1, '2024-01-04', $3, 2024, 2, $4)",
-                {store::kDemoCompanyId, register_id(1), "002/" + std::to_string(s), s});
+                {store::kDemoCompanyId, register_id(registration::kVeiklos_isakymai),
+                 "002/" + std::to_string(s), s});
         switch_to(2);
         switch_to(1);
     };

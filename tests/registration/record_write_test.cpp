@@ -6,6 +6,7 @@
 #include <map>
 
 #include "data/register_entries.h"
+#include "record_columns.h"
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/test_providers.h"
@@ -14,138 +15,7 @@
 namespace velmora {
 namespace {
 
-enum class As { Number, Date, Text };
-
-struct Column {
-    const char* name;
-    int slot;
-    As as;
-};
-
-struct KindWrite {
-    std::int32_t kind;
-    std::vector<Column> columns;
-};
-
-// The generic columns of each kind's entry and the slot each one comes from.
-const std::vector<KindWrite>& kind_writes() {
-    static const std::vector<KindWrite> table = {
-        {1,
-         {{"number_text", 3, As::Text},
-          {"antraste", 4, As::Text},
-          {"priedo_id", 5, As::Number},
-          {"attachment_paths", 7, As::Text},
-          {"number_flags", 9, As::Number},
-          {"pastabos_id", 10, As::Number},
-          {"ftp_file_ids", 11, As::Text},
-          {"laisvas_irasas", 13, As::Text},
-          {"laisvas_irasas2", 14, As::Text},
-          {"tik_vardas", 15, As::Text}}},
-        {2,
-         {{"antraste", 4, As::Text},
-          {"priedo_id", 5, As::Number},
-          {"projekto_id", 10, As::Number},
-          {"laisvas_irasas", 13, As::Text},
-          {"laisvas_irasas2", 14, As::Text},
-          {"tik_vardas", 15, As::Text}}},
-        {3,
-         {{"antraste", 4, As::Text},
-          {"priedo_id", 5, As::Number},
-          {"laisvas_irasas", 13, As::Text},
-          {"laisvas_irasas2", 14, As::Text},
-          {"tik_vardas", 15, As::Text}}},
-        {44,
-         {{"antraste", 4, As::Text},
-          {"priedo_id", 5, As::Number},
-          {"pastabos_id", 10, As::Number},
-          {"laisvas_irasas2", 14, As::Text},
-          {"tik_vardas", 15, As::Text}}},
-        {38, {{"antraste", 4, As::Text}, {"priedo_id", 5, As::Number}, {"pastabos_id", 10, As::Number}}},
-        {4,
-         {{"nedarbingumo_numeris", 4, As::Text},
-          {"laisvas_irasas", 5, As::Text},
-          {"rengejo_id", 6, As::Number},
-          {"attachment_paths", 13, As::Text},
-          {"number_flags", 15, As::Number},
-          {"ftp_file_ids", 16, As::Text}}},
-        {7,
-         {{"rengejo_id", 4, As::Number},
-          {"prasymo_data", 5, As::Date},
-          {"nedarbingumo_numeris", 6, As::Text},
-          {"antraste", 7, As::Text},
-          {"priedo_id", 8, As::Number},
-          {"laisvas_irasas2", 9, As::Text},
-          {"attachment_paths", 11, As::Text},
-          {"number_flags", 13, As::Number},
-          {"laisvas_irasas", 14, As::Text},
-          {"projekto_id", 15, As::Number},
-          {"ftp_file_ids", 16, As::Text},
-          {"tik_vardas", 18, As::Text}}},
-        {10,
-         {{"nedarbingumo_numeris", 4, As::Text},
-          {"antrastes_id", 5, As::Number},
-          {"prasymo_data", 6, As::Date},
-          {"pastabos_id", 7, As::Number},
-          {"attachment_paths", 9, As::Text},
-          {"number_flags", 12, As::Number},
-          {"ftp_file_ids", 13, As::Text},
-          {"laisvas_irasas", 15, As::Text}}},
-        {32,
-         {{"priedo_id", 4, As::Number},
-          {"number_text", 5, As::Text},
-          {"nedarbingumo_numeris", 6, As::Text},
-          {"pastabos_id", 7, As::Number},
-          {"antrastes_id", 8, As::Number},
-          {"attachment_paths", 10, As::Text},
-          {"number_flags", 12, As::Number},
-          {"ftp_file_ids", 14, As::Text}}},
-        {39,
-         {{"antrastes_id", 4, As::Number},
-          {"nedarbingumo_numeris", 5, As::Text},
-          {"rengejo_id", 6, As::Number},
-          {"prasymo_data", 7, As::Date},
-          {"laisvas_irasas", 8, As::Text},
-          {"laisvas_irasas2", 9, As::Text},
-          {"attachment_paths", 11, As::Text},
-          {"number_flags", 13, As::Number},
-          {"ftp_file_ids", 14, As::Text},
-          {"tik_vardas", 16, As::Text}}},
-        {40,
-         {{"nedarbingumo_numeris", 4, As::Text},
-          {"antrastes_id", 5, As::Number},
-          {"data_nuo", 6, As::Date},
-          {"data_iki", 7, As::Date},
-          {"priedo_id", 8, As::Number},
-          {"pastabos_id", 9, As::Number},
-          {"attachment_paths", 11, As::Text},
-          {"number_flags", 13, As::Number},
-          {"tik_vardas", 13, As::Text},
-          {"ftp_file_ids", 14, As::Text},
-          {"laisvas_irasas", 16, As::Text},
-          {"laisvas_irasas2", 17, As::Text}}},
-        {60,
-         {{"antrastes_id", 4, As::Number},
-          {"attachment_paths", 7, As::Text},
-          {"number_flags", 9, As::Number},
-          {"ftp_file_ids", 11, As::Text},
-          {"laisvas_irasas", 13, As::Text},
-          {"laisvas_irasas2", 14, As::Text},
-          {"antraste", 16, As::Text},
-          {"gavejo_id", 17, As::Number},
-          {"pastabos_id", 18, As::Number},
-          {"prasymo_data", 19, As::Date},
-          {"data_nuo", 22, As::Date},
-          {"tik_vardas", 23, As::Text},
-          {"data_iki", 24, As::Date},
-          {"projekto_id", 25, As::Number},
-          {"antras_egz_gautas", 27, As::Date}}},
-    };
-    return table;
-}
-
-std::string two_digits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
+using namespace record_columns;
 
 struct RecordWrite : RegistrationWindow {
     RecordWrite() { module_values().mDatos_skirtukas = "-"; }
@@ -178,16 +48,7 @@ TEST_F(RecordWrite, EveryKindWritesItsSlotsIntoTheReservedEntry) {
         frm_reg_Registras& w = for_kind(k.kind);
         const std::int32_t reserved = reserve(w);
         ASSERT_GT(reserved, 0);
-        record_values(w).Irasomos_reiksmes = {};
-        record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
-        if (k.kind == registration::kTiekimo_sutartys)
-            record_values(w).Irasomos_reiksmes[3] = std::string("12.");
-        for (const Column& c : k.columns) {
-            auto& slot = record_values(w).Irasomos_reiksmes[static_cast<std::size_t>(c.slot)];
-            if (c.as == As::Number) slot = std::to_string(200 + c.slot);
-            if (c.as == As::Date) slot = "2024-03-" + two_digits(c.slot);
-            if (c.as == As::Text && slot.is_empty()) slot = "s" + std::to_string(c.slot);
-        }
+        record_values(w).Irasomos_reiksmes = values_for(k);
 
         EXPECT_EQ(w.Irasoma(false), reserved);
         EXPECT_FALSE(registration_values().mRezervacija_galioja);
@@ -219,7 +80,7 @@ TEST_F(RecordWrite, OutgoingRecipientsFollowTheirType) {
     const Case cases[] = {{"0", 41, 0, ":7, 8"}, {"1", 52, 1, ":7, 8"}, {"2", 0, 0, "41,42:7, 8"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("type ") + c.type);
-        frm_reg_Registras& w = for_kind(8);
+        frm_reg_Registras& w = for_kind(registration::kSiunciami_dokumentai);
         const std::int32_t id = reserve(w);
         record_values(w).Irasomos_reiksmes = {};
         record_values(w).Irasomos_reiksmes[2] = std::string("2024-06-15");
@@ -238,7 +99,7 @@ TEST_F(RecordWrite, OutgoingRecipientsFollowTheirType) {
 }
 
 TEST_F(RecordWrite, ChosenItemsGainPopularity) {
-    frm_reg_Registras& w = for_kind(1);
+    frm_reg_Registras& w = for_kind(registration::kVeiklos_isakymai);
     const std::int32_t appendix =
         sql("SELECT id FROM aux_items WHERE list_no = 2 AND text = '1 lapas'").to_long();
     const std::int32_t notes = sql("SELECT id FROM aux_items WHERE list_no = 5 AND text = 'Skubu'").to_long();
@@ -257,7 +118,7 @@ TEST_F(RecordWrite, ChosenItemsGainPopularity) {
 }
 
 TEST_F(RecordWrite, ImportRegistersListTextsAndAddsAnEntryWithoutReleasing) {
-    frm_reg_Registras& w = for_kind(10);
+    frm_reg_Registras& w = for_kind(registration::kIgaliojimai);
     const std::int32_t reserved = reserve(w);
     const std::int32_t before = entries();
     record_values(w).Irasomos_reiksmes = {};
@@ -270,7 +131,7 @@ TEST_F(RecordWrite, ImportRegistersListTextsAndAddsAnEntryWithoutReleasing) {
     const std::int32_t item =
         sql("SELECT id FROM aux_items WHERE list_no = 1 AND text = 'Atstovauti derybose'"
             " AND register_id = $1",
-            {register_id(10)})
+            {register_id(registration::kIgaliojimai)})
             .to_long();
     EXPECT_GT(item, 0);
     EXPECT_EQ(column(id, "antrastes_id").to_long(), item);
@@ -278,7 +139,7 @@ TEST_F(RecordWrite, ImportRegistersListTextsAndAddsAnEntryWithoutReleasing) {
 }
 
 TEST_F(RecordWrite, AnEditIsWrittenIntoTheEditedRecordEvenWhenRenumberingReservedAnother) {
-    frm_reg_Registras& w = for_kind(1);
+    frm_reg_Registras& w = for_kind(registration::kVeiklos_isakymai);
     auto& r = registration_values();
     const std::int32_t edited =
         sql("SELECT MIN(id) FROM entries WHERE register_id = $1", {r.mSaraso_ID}).to_long();
@@ -305,7 +166,7 @@ TEST_F(RecordWrite, AnEditIsWrittenIntoTheEditedRecordEvenWhenRenumberingReserve
 }
 
 TEST_F(RecordWrite, AWriteThatFailsKeepsTheReservationAndWritesNoVacationers) {
-    frm_reg_Registras& w = for_kind(4);
+    frm_reg_Registras& w = for_kind(registration::kAtostogu_isakymai);
     const std::int32_t reserved = reserve(w);
     record_values(w).Irasomos_reiksmes = {};
     record_values(w).Irasomos_reiksmes[2] = std::string("not a date");
@@ -334,7 +195,7 @@ TEST_F(RecordWrite, AWriteThatFailsKeepsTheReservationAndWritesNoVacationers) {
 }
 
 TEST_F(RecordWrite, AnEditedVacationOrderKeepsOnlyItsCurrentVacationers) {
-    frm_reg_Registras& w = for_kind(4);
+    frm_reg_Registras& w = for_kind(registration::kAtostogu_isakymai);
     auto& r = registration_values();
     const std::int32_t order = sql("SELECT id FROM entries WHERE register_id = $1", {r.mSaraso_ID}).to_long();
     const std::int32_t line = sql("SELECT id FROM vacationers WHERE order_entry_id = $1", {order}).to_long();

@@ -7,6 +7,7 @@
 
 #include "common/window_setup.h"
 #include "registration/entry/entry_tables.h"
+#include "registration/kind_numbers.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
@@ -340,7 +341,7 @@ TEST_F(RegistrationWindow, ARegisterOfNoKnownKindIsListedButChangesNothing) {
     EXPECT_EQ(w.b_Registras.List(13), "14. Kitas");
     w.b_Registras.ListIndex(13);
     EXPECT_EQ(module_values().mRegistro_tipas, 1);
-    EXPECT_EQ(registration_values().mSaraso_ID, register_id(1));
+    EXPECT_EQ(registration_values().mSaraso_ID, register_id(registration::kVeiklos_isakymai));
     EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), "14. Kitas");
     EXPECT_TRUE(w.Enabled());
     EXPECT_FALSE(registration_values().mRegistro_keitimas);
@@ -390,7 +391,7 @@ TEST_F(RegistrationWindow, NoRegisterIsSwitchedWhileARecordIsEntered) {
         log.clear();
         switch_to(7);
         EXPECT_EQ(module_values().mRegistro_tipas, 1);
-        EXPECT_EQ(registration_values().mSaraso_ID, register_id(1));
+        EXPECT_EQ(registration_values().mSaraso_ID, register_id(registration::kVeiklos_isakymai));
         EXPECT_EQ(w.b_Registras.ListIndex(), 0);
         EXPECT_EQ(w.z_Registro_pavadinimas.Caption(), "01. Įsakymai veiklos klausimais");
         EXPECT_FALSE(w.Tiekimo_registras_tf);
@@ -454,8 +455,9 @@ TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     w.v_Laisva_forma.Value(ui::vbUnchecked);
     EXPECT_FALSE(record_values(w).Laisvas_numeris_tf);
     EXPECT_TRUE(not_built().empty());
-    const int highest =
-        sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1", {register_id(7)}).to_long();
+    const int highest = sql("SELECT MAX(number_main) FROM entries WHERE register_id = $1",
+                            {register_id(registration::kGaunami_dokumentai)})
+                            .to_long();
     EXPECT_EQ(record_values(w).Iraso_numeris_l, highest + 1);
     EXPECT_FALSE(registration_values().mRezervacija_galioja) << "view mode holds no number";
     EXPECT_TRUE(w.t_Iraso_numeris.effective_visible());

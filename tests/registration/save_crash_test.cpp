@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "data/register_entries.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -22,8 +23,8 @@ struct SaveCrash : RegistrationWindow {
     // A new vacation order with two vacationers, its reservation held.
     std::int32_t prepare_order(frm_reg_Registras& w) {
         auto& r = registration_values();
-        module_values().mRegistro_tipas = 4;
-        w.Saraso_ID_l = register_id(4);
+        module_values().mRegistro_tipas = registration::kAtostogu_isakymai;
+        w.Saraso_ID_l = register_id(registration::kAtostogu_isakymai);
         r.mSaraso_ID = w.Saraso_ID_l;
         r.mRezervuotas_ID = Registro_rezervacija(0, r.mSaraso_ID, module_values().mModifikatorius,
                                                  store::kDemoCompanyId, "", false);

@@ -7,6 +7,7 @@
 
 #include "platform/text/text.h"
 #include "platform/ui/toolkit.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/test_providers.h"
 #include "support/window_values.h"
@@ -153,7 +154,10 @@ TEST_F(Search, OrdersMatchTheirCriteria) {
         EXPECT_EQ(nothing_found_boxes() - before, c.expected.empty() ? 1 : 0);
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1", {register_id(1)}).to_long(), 3);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1",
+                  {register_id(registration::kVeiklos_isakymai)})
+                  .to_long(),
+              3);
 }
 
 // A criterion longer than a search takes is refused with the system's own
@@ -324,7 +328,7 @@ TEST_F(Search, EveryContractBoxIsACriterion) {
         "UPDATE entries SET antraste = 'Atlyginimo pakeitimas', laisvas_irasas = '39001010000',"
         " prasymo_data = '2024-01-02', tik_vardas = 'AB123', data_iki = '2024-12-31',"
         " antras_egz_gautas = '2024-01-03', data_nuo = '2024-03-01' WHERE register_id = $1",
-        {register_id(60)});
+        {register_id(registration::kDarbo_sutartys)});
     const ContractCase cases[] = {
         {53, "t_Antraste", "pakeitimas", true},
         {53, "t_Antraste", "priėmimas", false},
@@ -484,8 +488,8 @@ TEST_F(Search, AnEmptiedCriterionKeepsEveryRecord) {
             "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
             " number_year, number_main, antraste, data_nuo, data_iki)"
             " VALUES (1, $1, 1, $2, $3, 2024, $4, 'Ona Onaitė', $5, $6)",
-            {register_id(40), "2024-02-0" + std::to_string(i), std::to_string(i), i,
-             "2024-02-0" + std::to_string(i), "2024-02-1" + std::to_string(i)});
+            {register_id(registration::kNedarbingumo_isakymai), "2024-02-0" + std::to_string(i),
+             std::to_string(i), i, "2024-02-0" + std::to_string(i), "2024-02-1" + std::to_string(i)});
     struct Case {
         std::int32_t kind;
         int box;

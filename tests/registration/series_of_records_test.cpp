@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/settings/clock.h"
+#include "registration/kind_numbers.h"
 #include "registration/records/number_text.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
@@ -41,10 +42,10 @@ struct SeriesOfRecords : RegistrationWindow {
 // number typed there is the one saved; a number another record holds is
 // refused, as in edit mode.
 TEST_F(SeriesOfRecords, TheNumberTypedForADocumentDatedAheadIsSavedOrRefusedWhenTaken) {
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     const std::int32_t taken =
         sql("SELECT MIN(number_main) FROM entries WHERE register_id = $1 AND number_year = $2 AND state = 1",
-            {register_id(1), kYear})
+            {register_id(registration::kVeiklos_isakymai), kYear})
             .to_long();
     ASSERT_GT(taken, 0);
 
@@ -78,7 +79,7 @@ TEST_F(SeriesOfRecords, TheNumberTypedForADocumentDatedAheadIsSavedOrRefusedWhen
 // Two vacation orders in a row: the second starts with nobody ticked and
 // holds only its own vacationer, with the dates typed for her.
 TEST_F(SeriesOfRecords, TheSecondVacationOrderHoldsOnlyItsOwnVacationer) {
-    frm_reg_Registras& w = new_record(4);
+    frm_reg_Registras& w = new_record(registration::kAtostogu_isakymai);
     const auto order = [&](const std::string& who, const char* from, const char* to) -> std::int32_t {
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
         EXPECT_THAT(ticked(w), ::testing::IsEmpty()) << "a new order starts with nobody ticked";
@@ -115,7 +116,7 @@ TEST_F(SeriesOfRecords, TheSecondVacationOrderHoldsOnlyItsOwnVacationer) {
 // After a save the recipient picker shows nobody ticked, as the emptied
 // recipient field does: the clerk's tick picks the next record's recipient.
 TEST_F(SeriesOfRecords, TheRecipientPickerStartsTheNextRecordWithNobodyTicked) {
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
     ASSERT_GT(side_row(w, "Jonas Jonaitis"), 0);
     ASSERT_TRUE(user.tick_row(w.lv_Isklotine, side_row(w, "Jonas Jonaitis")));
@@ -159,7 +160,7 @@ TEST_F(SeriesOfRecords, AClickBelowTheListedRowsCopiesNothingIntoTheNewRecord) {
 // year, which the year box then offers and lists.
 TEST_F(SeriesOfRecords, ASeriesOverMidnightGoesOnIntoTheNewYear) {
     settings::set_fixed_clock(DateTime{kYear, 12, 31, 23, 50, 0});
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     ASSERT_EQ(w.b_Metai.Text(), std::to_string(kYear));
     ASSERT_TRUE(user.type(w.t_Antraste, "Gruodžio paskutinis"));
     save(w);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -24,7 +25,7 @@ struct SortedPages : RegistrationWindow {
     // The register of kind 1 holding only the titles "A00" to "A44", in the
     // window, sorted by title ascending.
     frm_reg_Registras& by_title() {
-        execute("DELETE FROM entries WHERE register_id = $1", {register_id(1)});
+        execute("DELETE FROM entries WHERE register_id = $1", {register_id(registration::kVeiklos_isakymai)});
         for (int i = 0; i < 45; ++i) {
             const int day = day_of(i);
             const std::string date =
@@ -32,7 +33,8 @@ struct SortedPages : RegistrationWindow {
             execute(
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
                 " number_year, number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
-                {register_id(1), date, std::to_string(100 + i), 100 + i, title(i)});
+                {register_id(registration::kVeiklos_isakymai), date, std::to_string(100 + i), 100 + i,
+                 title(i)});
         }
         frm_reg_Registras& w = open();
         EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 45);

@@ -14,6 +14,7 @@
 #include "data/entry_write.h"
 #include "data/register_entries.h"
 #include "platform/ado/errors.h"
+#include "registration/kind_numbers.h"
 #include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
@@ -140,7 +141,7 @@ struct TwoClerks : RegistrationWindow {
         std::set<int> out;
         for (const auto& row : db.query("SELECT number_main FROM entries WHERE register_id = $1 AND"
                                         " number_year = $2 AND number_main > 0 AND state = $3",
-                                        {register_id(1), year, state})
+                                        {register_id(registration::kVeiklos_isakymai), year, state})
                                    .rows)
             out.insert(row[0].to_long());
         return out;
@@ -165,7 +166,7 @@ TEST_F(TwoClerks, BackDatedAndCurrentRecordsInTurnsGiveTwoGaplessNumberings) {
     // Last year's orders 001..005.
     for (int n = 1; n <= 5; ++n) {
         Registro_irasymo_argumentai a;
-        a.Saraso_ID_l = register_id(1);
+        a.Saraso_ID_l = register_id(registration::kVeiklos_isakymai);
         a.Data_d = DateTime{kYear - 1, 3, n};
         a.Indeksas_t100 = "00" + std::to_string(n);
         a.Antraste_t250 = "Pernai " + std::to_string(n);

@@ -7,6 +7,7 @@
 #include "data/auxiliary_lists.h"
 #include "data/register_entries.h"
 #include "platform/ui/scenario.h"
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -59,7 +60,7 @@ TEST_F(RegistrationWindow, LoadPreparesTheWindowAndOpensTheFirstRegister) {
     EXPECT_EQ(w.Caption(), "Dokumentų registravimas [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     EXPECT_EQ(w.WindowState(), ui::vbMaximized);
     EXPECT_EQ(m.mRegistro_tipas, 1);
-    EXPECT_EQ(r.mSaraso_ID, register_id(1));
+    EXPECT_EQ(r.mSaraso_ID, register_id(registration::kVeiklos_isakymai));
     EXPECT_TRUE(m.mForma_atidaryta);
     EXPECT_FALSE(m.mBlokuoti_ivykius);
     EXPECT_TRUE(r.mIsklotine_veikia);
@@ -134,7 +135,7 @@ TEST_F(RegistrationWindow, ReopeningStartsAgainFromTheDesign) {
 }
 
 TEST_F(RegistrationWindow, AHandedBackRegisterIsOpened) {
-    registration_values().mGrazintas_ID = register_id(2);
+    registration_values().mGrazintas_ID = register_id(registration::kAtsakingu_asmenu_isakymai);
     open();
     EXPECT_EQ(module_values().mRegistro_tipas, 2);
 
@@ -163,7 +164,7 @@ TEST_F(RegistrationWindow, TheYearComboListsTheRegistersYearsUpToThisOne) {
             "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
             "number_year,"
             " number_main) VALUES (1, $1, 1, $2, '001', $3, 1)",
-            {register_id(1), std::to_string(year) + "-03-01", year});
+            {register_id(registration::kVeiklos_isakymai), std::to_string(year) + "-03-01", year});
     frm_reg_Registras& w = open();
     ASSERT_EQ(w.b_Metai.ListCount(), 3);
     EXPECT_EQ(w.b_Metai.List(0), "2019");

@@ -53,10 +53,9 @@ namespace import {
 
 Row_view row_view(frm_reg_Registras& w) {
     return {
+        .controls = w.entry_controls,
         .Irasomos_reiksmes = w.record_values.Irasomos_reiksmes,
         .Saraso_ID_l = w.Saraso_ID_l,
-        .b_Darbuotojas = w.b_Darbuotojas,
-        .b_Atostogu_rusis = w.b_Atostogu_rusis,
         .Atostogaujantys = w.entry_values.Atostogaujantys,
         .Atostogaujanciu_virsus_l = w.entry_values.Atostogaujanciu_virsus_l,
         .ID_pagal_vardus =

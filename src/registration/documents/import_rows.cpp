@@ -87,7 +87,7 @@ Variant date_cell(RowContext& c, int offset, DateRule rule) {
 // Rule P: the IDs of the names recognised, "" when none (or an empty cell).
 std::string persons(RowContext& c, int combo, const std::string& names) {
     if (names.empty()) return "";
-    return c.w.ID_pagal_vardus(c.w.b_Darbuotojas(combo), names, 2, true, true);
+    return c.w.ID_pagal_vardus(c.w.controls.b_Darbuotojas(combo), names, 2, true, true);
 }
 // The persons cell at `offset` into slot `n`; the cell's text when no name was recognised.
 std::string persons_cell(RowContext& c, int offset, int combo, int n) {
@@ -345,10 +345,10 @@ std::int32_t vacation_type(RowContext& c, const std::string& type_text) {
     if (text::trim(type_text).empty()) return 0;
     const std::int32_t id = list_item(c, Pirma_didzioji(type_text, false), kAtostogu_rusys);
     if (id > 0) return id;
-    Parinkti_pagal_teksta(c.w.b_Atostogu_rusis, type_text, false, false, false);
-    const int row = c.w.b_Atostogu_rusis.ListIndex();
-    return row >= 0 && text::equal_nocase(c.w.b_Atostogu_rusis.List(row), type_text)
-               ? c.w.b_Atostogu_rusis.ItemData(row)
+    Parinkti_pagal_teksta(c.w.controls.b_Atostogu_rusis, type_text, false, false, false);
+    const int row = c.w.controls.b_Atostogu_rusis.ListIndex();
+    return row >= 0 && text::equal_nocase(c.w.controls.b_Atostogu_rusis.List(row), type_text)
+               ? c.w.controls.b_Atostogu_rusis.ItemData(row)
                : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/com/variant.h"
 #include "platform/ui/ui.h"
 #include "registration/documents/import_sheet.h"
+#include "registration/entry_controls.h"
 
 namespace velmora {
 
@@ -24,10 +25,9 @@ namespace import {
 // window routines that ask the clerk or fill a list anew. The window makes one
 // for an import (row_view).
 struct Row_view {
+    const registration::Entry_controls& controls;  // the entry controls, as the window names them
     std::array<Variant, 31>& Irasomos_reiksmes;
     std::int32_t& Saraso_ID_l;
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::ComboBox& b_Atostogu_rusis;
     std::vector<std::array<Variant, 11>>& Atostogaujantys;
     std::int32_t& Atostogaujanciu_virsus_l;
     std::function<std::string(ui::ComboBox&, const std::string&, std::int32_t, bool, bool)> ID_pagal_vardus;

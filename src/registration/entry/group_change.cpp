@@ -30,12 +30,7 @@ constexpr int kVardu_riba = 27;
 // What the group change's steps may touch: the side list and the combos it
 // refills, the states kept per group, and the working selection.
 struct Group_change_view {
-    ui::ListView& lv_Isklotine;
-    ui::ComboBox& b_Darbuotoju_grupe;
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::ControlArray<ui::ComboBox>& b_Imone;
-    ui::CheckBox& v_Darbuotojas;
-    registration::Entry_controls controls;  // the picker buttons the captions name
+    const registration::Entry_controls& controls;  // the entry controls, as the window names them
     std::array<std::map<std::int32_t, std::int32_t>, 2>& Grupiu_busenos;
     Asmenu_lentele& Pasirinkimas;
     std::int32_t& Pasirinktu_virsus_l;
@@ -44,14 +39,10 @@ struct Group_change_view {
     std::function<std::string(bool, bool, std::int32_t)> Vardu_tekstas_ribotas;
 };
 
-Group_change_view group_change_view(frm_reg_Registras& w, registration::Entry_values& entry_values) {
+Group_change_view group_change_view(frm_reg_Registras& w, const registration::Entry_controls& controls,
+                                    registration::Entry_values& entry_values) {
     return {
-        .lv_Isklotine = w.lv_Isklotine,
-        .b_Darbuotoju_grupe = w.b_Darbuotoju_grupe,
-        .b_Darbuotojas = w.b_Darbuotojas,
-        .b_Imone = w.b_Imone,
-        .v_Darbuotojas = w.v_Darbuotojas,
-        .controls = registration::entry_controls(w),
+        .controls = controls,
         .Grupiu_busenos = entry_values.Grupiu_busenos,
         .Pasirinkimas = entry_values.Pasirinkimas,
         .Pasirinktu_virsus_l = entry_values.Pasirinktu_virsus_l,
@@ -79,7 +70,7 @@ std::int32_t id_of(const ui::ListItem& row) {
 // is not in the group entered refuses the change: "Visi" is chosen again and
 // false returned.
 bool keep_left_group(Group_change_view& w, std::int32_t g0, std::int32_t g1, bool cb, bool check) {
-    auto& rows = w.lv_Isklotine.ListItems();
+    auto& rows = w.controls.lv_Isklotine.ListItems();
     w.Grupiu_busenos[g0].clear();
     for (int p = 1; p <= rows.Count(); ++p) {
         const ui::ListItem& row = rows(p);
@@ -87,7 +78,7 @@ bool keep_left_group(Group_change_view& w, std::int32_t g0, std::int32_t g1, boo
             (row.Checked() && cb ? kPazymeta : 0) + (row.Selected() ? kPasirinkta : 0);
         if (check && g1 == 1 && chosen(row, cb) && leading_number(row.SubItems(3)) == 0) {
             ui::MsgBox(row.Text() + Pranesimas(kIs_kitos_grupes), ui::Buttons::Ok, ui::Icon::Exclamation);
-            run_step("b_Darbuotoju_grupe_Click: Visi", [&] { w.b_Darbuotoju_grupe.ListIndex(0); });
+            run_step("b_Darbuotoju_grupe_Click: Visi", [&] { w.controls.b_Darbuotoju_grupe.ListIndex(0); });
             return false;
         }
     }
@@ -102,21 +93,22 @@ std::string refill_group(Group_change_view& w, std::int32_t kind, std::int32_t s
     std::string kept;
     if (m.mBlokuoti_ivykius) return kept;
     if (kind == registration::kSiunciami_dokumentai) {
-        if (slot == 1 && w.v_Darbuotojas.Value() > 0) {
-            kept = w.b_Imone(8).Text();
+        if (slot == 1 && w.controls.v_Darbuotojas.Value() > 0) {
+            kept = w.controls.b_Imone(8).Text();
             w.Darbuotoju_sarasu_uzpildymas(8, true, list);
             run_step("b_Darbuotoju_grupe_Click: b_Imone",
-                     [&] { Parinkti_pagal_teksta(w.b_Imone(8), kept, true, false, false); });
+                     [&] { Parinkti_pagal_teksta(w.controls.b_Imone(8), kept, true, false, false); });
         }
-        w.lv_Isklotine.Checkboxes(cb);
+        w.controls.lv_Isklotine.Checkboxes(cb);
     } else if (registration::kind_row(kind).employee == registration::EmployeeField::Typed) {
-        if (w.b_Darbuotojas.exists(slot)) {
-            kept = w.b_Darbuotojas(slot).Text();
+        if (w.controls.b_Darbuotojas.exists(slot)) {
+            kept = w.controls.b_Darbuotojas(slot).Text();
             w.Darbuotoju_sarasu_uzpildymas(40, true, list);
-            run_step("b_Darbuotoju_grupe_Click: b_Darbuotojas",
-                     [&] { Parinkti_pagal_teksta(w.b_Darbuotojas(slot), kept, true, false, false); });
+            run_step("b_Darbuotoju_grupe_Click: b_Darbuotojas", [&] {
+                Parinkti_pagal_teksta(w.controls.b_Darbuotojas(slot), kept, true, false, false);
+            });
         }
-        w.lv_Isklotine.Checkboxes(cb);
+        w.controls.lv_Isklotine.Checkboxes(cb);
     } else {
         m.mBlokuoti_ivykius = true;
         w.Darbuotoju_sarasu_uzpildymas(kind, true, list);
@@ -127,8 +119,8 @@ std::string refill_group(Group_change_view& w, std::int32_t kind, std::int32_t s
 
 // The states of the group left put on the rows of the group entered.
 void carry_states(Group_change_view& w, std::int32_t g0, std::int32_t g1, bool cb) {
-    auto& rows = w.lv_Isklotine.ListItems();
-    w.lv_Isklotine.Checkboxes(cb);
+    auto& rows = w.controls.lv_Isklotine.ListItems();
+    w.controls.lv_Isklotine.Checkboxes(cb);
     for (int p = 1; p <= rows.Count(); ++p) {
         ui::ListItem& row = rows(p);
         const auto found = w.Grupiu_busenos[g0].find(id_of(row));
@@ -138,12 +130,12 @@ void carry_states(Group_change_view& w, std::int32_t g0, std::int32_t g1, bool c
         row.Checked(s == kPazymeta || s == kPasirinkta + kPazymeta);
         w.Grupiu_busenos[g1][found->first] = s;
     }
-    w.lv_Isklotine.SetFocus();
+    w.controls.lv_Isklotine.SetFocus();
 }
 
 // The working selection rebuilt from the chosen rows.
 void rebuild_selection(Group_change_view& w, bool cb) {
-    auto& rows = w.lv_Isklotine.ListItems();
+    auto& rows = w.controls.lv_Isklotine.ListItems();
     w.Pasirinkimas.assign(1, Asmuo{});
     w.Pasirinktu_virsus_l = 0;
     for (int p = 1; p <= rows.Count(); ++p) {
@@ -168,13 +160,13 @@ void caption_after_change(Group_change_view& w, std::int32_t kind, std::int32_t 
     run_step("b_Darbuotoju_grupe_Click: caption", [&] {
         if (kind == registration::kSiunciami_dokumentai) {
             if (w.Budu_parinkimas_tf) return;
-            if (slot == 0 && w.v_Darbuotojas.Value() > 0)
+            if (slot == 0 && w.controls.v_Darbuotojas.Value() > 0)
                 caption(registration::Entry_control::m_Darbuotojas_8, kVardu_riba);
             else if (!kept.empty())
-                Parinkti_pagal_teksta(w.b_Imone(8), kept, true, false, false);
+                Parinkti_pagal_teksta(w.controls.b_Imone(8), kept, true, false, false);
         } else if (registration::kind_row(kind).employee == registration::EmployeeField::Typed) {
-            if (!kept.empty() && w.b_Darbuotojas.exists(slot))
-                Parinkti_pagal_teksta(w.b_Darbuotojas(slot), kept, true, false, false);
+            if (!kept.empty() && w.controls.b_Darbuotojas.exists(slot))
+                Parinkti_pagal_teksta(w.controls.b_Darbuotojas(slot), kept, true, false, false);
         } else if (const auto* c = registration::group_caption(kind)) {
             if (slot == 0)
                 caption(c->slot0, c->slot0_limit);
@@ -198,7 +190,7 @@ void frm_reg_Registras::b_Darbuotoju_grupe_Click() {
     const std::int32_t g1 = b_Darbuotoju_grupe.ListIndex();
     if (g1 < 0 || g1 > 1 || g0 < 0 || g0 > 1) return;
     const bool cb = lv_Isklotine.Checkboxes();
-    Group_change_view view = group_change_view(*this, entry_values);
+    Group_change_view view = group_change_view(*this, entry_controls, entry_values);
 
     if (!keep_left_group(view, g0, g1, cb, g0 != g1 && !entry_values.Grupiu_nustatymas_tf)) return;
     if (remembered) entry_values.Grupiu_atmintis[slot][kind] = g1;

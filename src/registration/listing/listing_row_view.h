@@ -16,6 +16,7 @@
 #include "platform/com/variant.h"
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/entry_controls.h"
 #include "registration/view_routines.h"
 
 namespace velmora {
@@ -25,11 +26,7 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Listing_row_view {
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::ControlArray<ui::ComboBox>& b_Imone;
-    ui::ComboBox& b_Issiuntimo_budas;
-    ui::ControlArray<ui::CheckBox>& v_Nera;
-    ui::Label& z_Atostogaujantis;
+    const Entry_controls& controls;  // the entry controls, as the window names them
 
     Asmenu_lentele& Pasirinkimas;
     Asmenu_lentele& Asmenys_1;

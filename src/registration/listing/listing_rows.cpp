@@ -213,13 +213,13 @@ bool free_form(const RowContext& x) {
 ui::ComboBox* combo_of(registration::Listing_row_view& w, Combo combo) {
     switch (combo) {
         case Combo::Darbuotojas0:
-            return &w.b_Darbuotojas(0);
+            return &w.controls.b_Darbuotojas(0);
         case Combo::Darbuotojas1:
-            return &w.b_Darbuotojas(1);
+            return &w.controls.b_Darbuotojas(1);
         case Combo::Issiuntimo_budas:
-            return &w.b_Issiuntimo_budas;
+            return &w.controls.b_Issiuntimo_budas;
         case Combo::Imone8:
-            return &w.b_Imone(8);
+            return &w.controls.b_Imone(8);
         case Combo::None:
             break;
     }
@@ -266,7 +266,7 @@ void load_vacationers(RowContext& x) {
         return;
     }
     run_step("Eilutes_irasymas: z_Atostogaujantis", [&] {
-        w.z_Atostogaujantis.Caption(registration_values().mFiltras ? "" : w.Pasirinkimas[0].Vardas);
+        w.controls.z_Atostogaujantis.Caption(registration_values().mFiltras ? "" : w.Pasirinkimas[0].Vardas);
     });
     const std::string count = w.Atostogu_duomenu_ikelimas(leading_number(x.id), false);
     x.mark = leading_number(count) > 1 ? "..." : "";
@@ -283,12 +283,12 @@ void read_employee(RowContext& x) {
 // persons (after column 9, its text).
 void resolution_none(RowContext& x, const std::string&) {
     run_step("Eilutes_irasymas: v_Nera(7)",
-             [&] { x.w.v_Nera(7).Value(x.c(8).empty() ? ui::vbChecked : ui::vbUnchecked); });
+             [&] { x.w.controls.v_Nera(7).Value(x.c(8).empty() ? ui::vbChecked : ui::vbUnchecked); });
 }
 void persons_none(RowContext& x, const std::string& text) {
     run_step("Eilutes_irasymas: v_Nera(0)", [&] {
-        x.w.v_Nera(0).Value(text.empty() ? ui::vbChecked : ui::vbUnchecked);
-        x.w.v_Nera(0).Enabled(text.empty());
+        x.w.controls.v_Nera(0).Value(text.empty() ? ui::vbChecked : ui::vbUnchecked);
+        x.w.controls.v_Nera(0).Enabled(text.empty());
     });
 }
 
@@ -379,11 +379,7 @@ std::string text_of(RowContext& x, const Sub& s) {
 
 registration::Listing_row_view registration::listing_row_view(frm_reg_Registras& w) {
     return {
-        .b_Darbuotojas = w.b_Darbuotojas,
-        .b_Imone = w.b_Imone,
-        .b_Issiuntimo_budas = w.b_Issiuntimo_budas,
-        .v_Nera = w.v_Nera,
-        .z_Atostogaujantis = w.z_Atostogaujantis,
+        .controls = w.entry_controls,
         .Pasirinkimas = w.entry_values.Pasirinkimas,
         .Asmenys_1 = w.entry_values.Asmenys_1,
         .Asmenys_2 = w.entry_values.Asmenys_2,

@@ -275,9 +275,8 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
         Numerio_rezervacijos_atnaujinimas(0);
     }
 
-    const registration::Entry_controls controls = registration::entry_controls(*this);
     for (const ClearStep& step : clearing_of(k))
-        run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, controls, entry_values, step); });
+        run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, entry_controls, entry_values, step); });
     run_step("Laukeliu_isvalymas: former employees", [&] {
         registration::Display_view view = registration::display_view(*this);
         registration::Buvusiu_darbuotoju_salinimas(view);

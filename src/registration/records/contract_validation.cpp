@@ -31,7 +31,7 @@ constexpr std::int32_t kDS_tipai = 31, kNutraukimo_pagrindai = 33;
 // The entry's contract is made with one person: the entry takes another only
 // through its contract, whose editor asks first and takes the new person's data.
 bool Sutarties_darbuotojas_tas_pats(Field_check_view& w, std::int32_t darbuotojo_id) {
-    const std::int32_t sutarties_id = leading_number(text::trim(w.t_DS_ID.Text()));
+    const std::int32_t sutarties_id = leading_number(text::trim(w.controls.t_DS_ID.Text()));
     if (sutarties_id <= 0 || !DS_skaitymas(sutarties_id)) return true;
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
     if (!rows) return true;
@@ -43,7 +43,7 @@ bool Sutarties_darbuotojas_tas_pats(Field_check_view& w, std::int32_t darbuotojo
     if (const std::string irasas = DS_darbuotojo_vardas(savo_id); !irasas.empty()) vardas = irasas;
     const bool tas_pats = savo_id > 0 && darbuotojo_id > 0
                               ? savo_id == darbuotojo_id
-                              : text::equal_nocase(vardas, w.b_Darbuotojas(2).Text());
+                              : text::equal_nocase(vardas, w.controls.b_Darbuotojas(2).Text());
     if (tas_pats) return true;
     Klaidos_tekstas("Įrašo darbo sutartis sudaryta su darbuotoju „" + vardas +
                     "“. Darbuotoją keiskite darbo sutartyje („DS išsamiau“)");
@@ -61,7 +61,7 @@ bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
     if (tikrinti) {
         if (!Registracijos_datos_patikra(w, false, false)) return false;
     } else {
-        Laukelio_kopija(w, 2, w.t_Data_nuo(0).Text());
+        Laukelio_kopija(w, 2, w.controls.t_Data_nuo(0).Text());
     }
     // 3-5 The record number and its flags.
     if (tikrinti && !Numerio_patikra(w)) return false;
@@ -70,7 +70,7 @@ bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
     slot(9) = w.Numerio_pozymiai_l;
 
     // 6-8 The employee: column 18 his ID, column 14 the name of one without a record.
-    ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
+    ui::ComboBox& darbuotojas = w.controls.b_Darbuotojas(2);
     if (tikrinti && darbuotojas.Text().empty()) return Klaida(kNepasirinktas_darbuotojas);
     w.Saraso_lauko_irasymas(darbuotojas, 18, w.Darbine_eilute_l, false, Issamiau_tf, false);
     column(18) = darbuotojas.Text();
@@ -82,39 +82,40 @@ bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
     column(18) = darbuotojo_id;
 
     // 9-12 The change of the contract: its reason and its date go together.
-    ui::TextBox& pakeitimo_data = w.t_Data(1);
-    if (tikrinti && !pakeitimo_data.Text().empty() && w.t_Antraste.Text().empty())
+    ui::TextBox& pakeitimo_data = w.controls.t_Data(1);
+    if (tikrinti && !pakeitimo_data.Text().empty() && w.controls.t_Antraste.Text().empty())
         return Klaida(kDS_pakeitimo_priezastis);
-    Laukelio_kopija(w, 16, w.t_Antraste.Text());
+    Laukelio_kopija(w, 16, w.controls.t_Antraste.Text());
     if (tikrinti) {
         if (!Datos_uzbaigimas(pakeitimo_data, false)) return false;
-        if (!w.t_Antraste.Text().empty() && pakeitimo_data.Text().empty()) return Klaida(kDS_pakeitimo_data);
+        if (!w.controls.t_Antraste.Text().empty() && pakeitimo_data.Text().empty())
+            return Klaida(kDS_pakeitimo_data);
     }
     Laukelio_kopija(w, 22, pakeitimo_data.Text());
 
     // 13-14 The contract type.
-    if (tikrinti && w.b_Pastabos.Text().empty()) return Klaida(kDS_tipas);
-    if (!Saraso_pasirinkimo_kopija(w, w.b_Pastabos, kDS_tipai, 4, false, Issamiau_tf)) return false;
+    if (tikrinti && w.controls.b_Pastabos.Text().empty()) return Klaida(kDS_tipas);
+    if (!Saraso_pasirinkimo_kopija(w, w.controls.b_Pastabos, kDS_tipai, 4, false, Issamiau_tf)) return false;
 
     // 15-20 Copied as typed; the insurance number in upper case at a save.
     // After the contract editor it is copied as it stands: closing a contract
     // does not rewrite what the clerk typed there.
-    Laukelio_kopija(w, 23, tikrinti ? text::upper(w.t_Sodra.Text()) : w.t_Sodra.Text());
-    Laukelio_kopija(w, 19, w.t_Data(60).Text());
-    Laukelio_kopija(w, 27, w.t_Data_nuo(60).Text());
-    Laukelio_kopija(w, 24, w.t_Data_iki(60).Text());
+    Laukelio_kopija(w, 23, tikrinti ? text::upper(w.controls.t_Sodra.Text()) : w.controls.t_Sodra.Text());
+    Laukelio_kopija(w, 19, w.controls.t_Data(60).Text());
+    Laukelio_kopija(w, 27, w.controls.t_Data_nuo(60).Text());
+    Laukelio_kopija(w, 24, w.controls.t_Data_iki(60).Text());
     // A contract never ends before its work starts.
-    if (tikrinti && earlier_date(w.t_Data_iki(60).Text(), w.t_Data(60).Text())) {
+    if (tikrinti && earlier_date(w.controls.t_Data_iki(60).Text(), w.controls.t_Data(60).Text())) {
         Klaidos_tekstas(kDS_pabaiga_pries_pradzia);
         return false;
     }
-    if (!Saraso_pasirinkimo_kopija(w, w.b_Pagrindas, kNutraukimo_pagrindai, 25, false, Issamiau_tf))
+    if (!Saraso_pasirinkimo_kopija(w, w.controls.b_Pagrindas, kNutraukimo_pagrindai, 25, false, Issamiau_tf))
         return false;
-    Laukelio_kopija(w, 13, w.t_AK_GD.Text());
+    Laukelio_kopija(w, 13, w.controls.t_AK_GD.Text());
 
     // 21-22 Attachments and the contract's ID.
     w.Priedu_irasymas_i_sarasa(6, 11, w.Darbine_eilute_l);
-    const std::int32_t sutarties_id = leading_number(text::trim(w.t_DS_ID.Text()));
+    const std::int32_t sutarties_id = leading_number(text::trim(w.controls.t_DS_ID.Text()));
     column(17) = sutarties_id;
     slot(17) = sutarties_id;
     return true;

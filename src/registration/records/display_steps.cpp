@@ -25,7 +25,7 @@ std::string column(Display_view& w, std::int32_t Eilute_l, int c) {
 
 void Gavejo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     auto& m = module_values();
-    ui::ComboBox& gavejas = w.b_Imone(8);
+    ui::ComboBox& gavejas = w.controls.b_Imone(8);
     const std::string gavejai = column(w, Eilute_l, 19);
     if (!gavejai.empty()) {
         // A list of recipients stays as the record holds it: the field is
@@ -35,12 +35,12 @@ void Gavejo_rodymas(Display_view& w, std::int32_t Eilute_l) {
         gavejas.Enabled(false);
         // Copied into a new record, the list goes with it.
         if (w.Naujas_irasas_tf) w.Darbines_eilutes_langelis(19) = gavejai;
-        w.v_Darbuotojas.Enabled(true);
+        w.controls.v_Darbuotojas.Enabled(true);
         return;
     }
     const std::int32_t tipas = leading_number(column(w, Eilute_l, 6));
-    w.v_Darbuotojas.Value(tipas);
-    const int c = w.v_Darbuotojas.Value() > 0 ? 5 : 4;
+    w.controls.v_Darbuotojas.Value(tipas);
+    const int c = w.controls.v_Darbuotojas.Value() > 0 ? 5 : 4;
     m.mBlokuoti_ivykius = true;
     run_step("Iraso_rodymas 8: recipients", [&] {
         if (tipas > 0)
@@ -51,27 +51,27 @@ void Gavejo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     });
     m.mBlokuoti_ivykius = false;
     gavejas.Enabled(true);
-    w.v_Darbuotojas.Enabled(true);
+    w.controls.v_Darbuotojas.Enabled(true);
 }
 
 void Issiuntimo_budu_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    w.m_Issiuntimo_budas.Caption(
-        w.Vardai_pagal_ID(w.b_Issiuntimo_budas, column(w, Eilute_l, 8), "", false, true, -1, 0, false));
+    w.controls.m_Issiuntimo_budas.Caption(w.Vardai_pagal_ID(
+        w.controls.b_Issiuntimo_budas, column(w, Eilute_l, 8), "", false, true, -1, 0, false));
     w.Issiuntimo_budai = w.Pasirinkimas;
 }
 
 void Igaliotuju_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    ui::ComboBox& darbuotojai = w.b_Darbuotojas(0);
+    ui::ComboBox& darbuotojai = w.controls.b_Darbuotojas(0);
     run_step("Iraso_rodymas 10: holders", [&] {
         w.Vardai_pagal_ID(darbuotojai, column(w, Eilute_l, 4), column(w, Eilute_l, 12), true, true, -1, 0,
                           false);
-        w.m_Igaliotas.Caption(w.Vardu_tekstas(false, false));
+        w.controls.m_Igaliotas.Caption(w.Vardu_tekstas(false, false));
         w.Asmenys_1 = w.Pasirinkimas;
     });
     run_step("Iraso_rodymas 10: side list",
              [&] { w.Isklotines_aktyvavimas(darbuotojai, false, std::to_string(kDarbuotoju_antraste)); });
-    w.t_Gavejas_laisvai.Visible(false);
-    w.v_Laisvas_irasas.Value(ui::vbUnchecked);
+    w.controls.t_Gavejas_laisvai.Visible(false);
+    w.controls.v_Laisvas_irasas.Value(ui::vbUnchecked);
 }
 
 void Galiojimo_rodymas(Display_view& w, std::int32_t Eilute_l) {
@@ -81,19 +81,19 @@ void Galiojimo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     // The box's click keeps the text it leaves under the other state: the
     // texts of this record are set after both clicks, so that none of the
     // previous record's texts stands in for them.
-    w.v_Data.Value(data ? ui::vbUnchecked : ui::vbChecked);
-    w.v_Data.Value(data ? ui::vbChecked : ui::vbUnchecked);
+    w.controls.v_Data.Value(data ? ui::vbUnchecked : ui::vbChecked);
+    w.controls.v_Data.Value(data ? ui::vbChecked : ui::vbUnchecked);
     w.Galiojimo_tekstai = {};
     if (data)
         w.Galiojimo_tekstai[1] = Datos_tikrinimas(galioja, false, false, true);
     else
         w.Galiojimo_tekstai[0] = galioja;
-    w.t_Data_iki(32).Text(w.Galiojimo_tekstai[data ? 1 : 0]);
+    w.controls.t_Data_iki(32).Text(w.Galiojimo_tekstai[data ? 1 : 0]);
 }
 
 void Pagaminimo_metu_rodymas(Display_view& w, std::int32_t Eilute_l) {
     const std::string metai = column(w, Eilute_l, 6);
-    w.b_Pagaminta.Text(leading_number(metai) > 0 ? metai : std::string());
+    w.controls.b_Pagaminta.Text(leading_number(metai) > 0 ? metai : std::string());
 }
 
 void Nedarbingumo_datu_rodymas(Display_view& w, std::int32_t Eilute_l) {
@@ -103,15 +103,15 @@ void Nedarbingumo_datu_rodymas(Display_view& w, std::int32_t Eilute_l) {
                 w.set_cell_text(Eilute_l, c, Datos_skirtuku_keitimas(column(w, Eilute_l, c)));
         });
     const std::string nuo = column(w, Eilute_l, 6), iki = column(w, Eilute_l, 7);
-    w.t_Data_nuo(40).Text(nuo);
-    w.t_Data_iki(40).Text(iki);
+    w.controls.t_Data_nuo(40).Text(nuo);
+    w.controls.t_Data_iki(40).Text(iki);
     std::string trukme;
     if (!nuo.empty() && !iki.empty()) {
         const auto pradzia = date_of_text(Datos_teksto_valymas(nuo, false));
         const auto pabaiga = date_of_text(Datos_teksto_valymas(iki, false));
         if (pradzia && pabaiga) trukme = std::to_string(day_number(*pabaiga) - day_number(*pradzia) + 1);
     }
-    w.t_Trukme(40).Text(trukme);
+    w.controls.t_Trukme(40).Text(trukme);
 }
 
 namespace {
@@ -124,7 +124,7 @@ void remove_former(Display_view& w, ui::ComboBox& darbuotojas) {
 // Kind 40's person combo shows the stored name; a former employee of that
 // name is listed for it, so that the record's save finds him.
 void show_person_by_name(Display_view& w, int combo, const std::string& vardas) {
-    ui::ComboBox& darbuotojas = w.b_Darbuotojas(combo);
+    ui::ComboBox& darbuotojas = w.controls.b_Darbuotojas(combo);
     remove_former(w, darbuotojas);
     bool listed = false;
     for (int i = 0; i < darbuotojas.ListCount() && !listed; ++i) listed = darbuotojas.List(i) == vardas;
@@ -140,7 +140,7 @@ void show_person_by_name(Display_view& w, int combo, const std::string& vardas) 
 }  // namespace
 
 void Buvusiu_darbuotoju_salinimas(Display_view& w) {
-    for (int combo : {0, 1, 2}) remove_former(w, w.b_Darbuotojas(combo));
+    for (int combo : {0, 1, 2}) remove_former(w, w.controls.b_Darbuotojas(combo));
 }
 
 void Nedarbingo_rodymas(Display_view& w, std::int32_t Eilute_l) {
@@ -152,7 +152,7 @@ void Pavaduojancio_rodymas(Display_view& w, std::int32_t Eilute_l) {
 }
 
 void Sutarties_darbuotojo_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    ui::ComboBox& darbuotojas = w.b_Darbuotojas(2);
+    ui::ComboBox& darbuotojas = w.controls.b_Darbuotojas(2);
     const std::int32_t id = leading_number(column(w, Eilute_l, 18));
     remove_former(w, darbuotojas);
     if (id > 0) {
@@ -177,7 +177,7 @@ void Sutarties_kodu_rodymas(Display_view& w, std::int32_t) {
 // A record copied into a new one leaves its contract behind: the new record
 // would otherwise be linked to it, and edit it from there.
 void Sutarties_ID_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    w.t_DS_ID.Text(w.Naujas_irasas_tf ? std::string() : column(w, Eilute_l, 17));
+    w.controls.t_DS_ID.Text(w.Naujas_irasas_tf ? std::string() : column(w, Eilute_l, 17));
 }
 
 }  // namespace velmora::registration

@@ -11,20 +11,7 @@ namespace velmora {
 
 registration::Display_view registration::display_view(frm_reg_Registras& w) {
     return {
-        .b_Darbuotojas = w.b_Darbuotojas,
-        .b_Imone = w.b_Imone,
-        .b_Issiuntimo_budas = w.b_Issiuntimo_budas,
-        .b_Pagaminta = w.b_Pagaminta,
-        .m_Igaliotas = w.m_Igaliotas,
-        .m_Issiuntimo_budas = w.m_Issiuntimo_budas,
-        .t_DS_ID = w.t_DS_ID,
-        .t_Data_iki = w.t_Data_iki,
-        .t_Data_nuo = w.t_Data_nuo,
-        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
-        .t_Trukme = w.t_Trukme,
-        .v_Darbuotojas = w.v_Darbuotojas,
-        .v_Data = w.v_Data,
-        .v_Laisvas_irasas = w.v_Laisvas_irasas,
+        .controls = w.entry_controls,
         .Saraso_eilutes = w.listing_values.Saraso_eilutes,
         .set_cell_text = registration::cell_writer(w.listing_values),
         .Darbines_eilutes_langelis = registration::working_cell(w.listing_values),

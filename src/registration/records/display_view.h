@@ -12,6 +12,7 @@
 
 #include "platform/ui/ui.h"
 #include "registration/entry/people.h"
+#include "registration/entry_controls.h"
 #include "registration/listing/listing_row.h"
 #include "registration/view_routines.h"
 
@@ -22,21 +23,7 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Display_view {
-    // Entry controls.
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::ControlArray<ui::ComboBox>& b_Imone;
-    ui::ComboBox& b_Issiuntimo_budas;
-    ui::ComboBox& b_Pagaminta;
-    ui::CommandButton& m_Igaliotas;
-    ui::CommandButton& m_Issiuntimo_budas;
-    ui::TextBox& t_DS_ID;
-    ui::ControlArray<ui::TextBox>& t_Data_iki;
-    ui::ControlArray<ui::TextBox>& t_Data_nuo;
-    ui::TextBox& t_Gavejas_laisvai;
-    ui::ControlArray<ui::TextBox>& t_Trukme;
-    ui::CheckBox& v_Darbuotojas;
-    ui::CheckBox& v_Data;
-    ui::CheckBox& v_Laisvas_irasas;
+    const Entry_controls& controls;  // the entry controls, as the window names them
 
     // The listing rows shown, and the mode.
     std::vector<Saraso_eilute>& Saraso_eilutes;

@@ -24,32 +24,7 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Field_check_view {
-    // Entry controls.
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::ControlArray<ui::ComboBox>& b_Imone;
-    ui::ComboBox& b_Metai;
-    ui::ComboBox& b_Pagrindas;
-    ui::ComboBox& b_Pastabos;
-    ui::ComboBox& b_Rezoliucija;
-    ui::ControlArray<ui::CommandButton>& m_Darbuotojas;
-    ui::CommandButton& m_Pastabos;
-    ui::TextBox& t_AK_GD;
-    ui::TextBox& t_Antraste;
-    ui::TextBox& t_DS_ID;
-    ui::ControlArray<ui::TextBox>& t_Data;
-    ui::ControlArray<ui::TextBox>& t_Data_iki;
-    ui::ControlArray<ui::TextBox>& t_Data_nuo;
-    ui::TextBox& t_Iraso_numeris;
-    ui::TextBox& t_Laisvas_indeksas;
-    ui::TextBox& t_Sodra;
-    ui::CheckBox& v_Atostogaujantis;
-    ui::CheckBox& v_Darbuotojas;
-    ui::CheckBox& v_Data;
-    ui::CheckBox& v_Laisva_forma;
-    ui::CheckBox& v_Laisvas_irasas;
-    ui::ControlArray<ui::CheckBox>& v_Nera;
-    // The controls the step tables name.
-    Entry_controls controls;
+    const Entry_controls& controls;  // the entry controls, as the window names them
 
     // The record being written: its listing row and the values the write sends.
     std::int32_t& Darbine_eilute_l;

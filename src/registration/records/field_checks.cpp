@@ -95,11 +95,11 @@ bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
 }
 
 bool Registracijos_datos_patikra(Field_check_view& w, bool Be_metu_tf, bool Tikra_data_tf) {
-    ui::TextBox& box = w.t_Data_nuo(0);
+    ui::TextBox& box = w.controls.t_Data_nuo(0);
     if (!Datos_uzbaigimas(box, true)) return false;
     const std::string data = box.Text();
     if (data.empty() || (Tikra_data_tf && !date_of_text(data))) return Klaida(kTuscia_data);
-    const std::string metai = text::trim(w.b_Metai.Text());
+    const std::string metai = text::trim(w.controls.b_Metai.Text());
     if (!(Be_metu_tf && metai.empty())) {
         double year = 0;
         // A series over midnight goes on into the New Year: its first save
@@ -113,7 +113,7 @@ bool Registracijos_datos_patikra(Field_check_view& w, bool Be_metu_tf, bool Tikr
 }
 
 bool Numerio_patikra(Field_check_view& w) {
-    if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.t_Iraso_numeris.Text())) == 0)
+    if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.controls.t_Iraso_numeris.Text())) == 0)
         return w.Tuscias_numeris();
     const std::string numeris = w.Numerio_formavimas(true);
     w.Darbines_eilutes_langelis(3) = numeris;

@@ -24,7 +24,7 @@ constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
 // The caption of an emptied picker is a blank, and its list one nobody.
 bool Atostogaujantys_nurodyti(Field_check_view& w) {
-    if (text::trim(w.v_Atostogaujantis.Caption()).empty() ||
+    if (text::trim(w.controls.v_Atostogaujantis.Caption()).empty() ||
         !Asmuo_nurodytas(Asmenu_ID_sarasas(w, w.Asmenys_1)))
         return Klaida(kNenurodyta_kas_atostogaus);
     return true;
@@ -35,24 +35,24 @@ bool Atostogu_datos(Field_check_view& w) {
 }
 
 bool Rezoliucija(Field_check_view& w) {
-    if (w.v_Nera(7).Value() == ui::vbChecked) {
+    if (w.controls.v_Nera(7).Value() == ui::vbChecked) {
         Laukelio_kopija(w, 8, "");
         return true;
     }
-    return Saraso_pasirinkimo_kopija(w, w.b_Rezoliucija, 7, 8, false);
+    return Saraso_pasirinkimo_kopija(w, w.controls.b_Rezoliucija, 7, 8, false);
 }
 
 bool Atsakingi_asmenys(Field_check_view& w) {
     std::string ids, names;
-    if (w.v_Nera(0).Enabled()) {
+    if (w.controls.v_Nera(0).Enabled()) {
         // "Nėra" takes off the people the clerk can see: a list of only people
         // who left is shown with it ticked.
-        if (w.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+        if (w.controls.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
         ids = Isejusieji_islieka(w, 9, ids);
         w.Irasomos_reiksmes[18] = std::string();
         w.Darbines_eilutes_langelis(18) = std::string();
     } else {
-        names = w.m_Pastabos.Caption();
+        names = w.controls.m_Pastabos.Caption();
     }
     Laukelio_kopija(w, 9, ids);
     Laukelio_kopija(w, 14, names);
@@ -60,11 +60,11 @@ bool Atsakingi_asmenys(Field_check_view& w) {
 }
 
 bool Gavejas(Field_check_view& w) {
-    const std::int32_t tipas = w.v_Darbuotojas.Value();
+    const std::int32_t tipas = w.controls.v_Darbuotojas.Value();
     w.Irasomos_reiksmes[4] = std::int32_t{0};
     w.Irasomos_reiksmes[5] = std::int32_t{0};
     w.Irasomos_reiksmes[6] = std::int32_t{tipas > 0 ? 1 : 0};
-    ui::ComboBox& gavejas = w.b_Imone(8);
+    ui::ComboBox& gavejas = w.controls.b_Imone(8);
     if (!gavejas.Enabled()) {
         // The record holds a list of recipients: it travels as it came.
         w.Irasomos_reiksmes[14] = cell_text(w.Darbines_eilutes_langelis(19));
@@ -85,9 +85,9 @@ bool Gavejas(Field_check_view& w) {
 }
 
 bool Pastabu_darbuotojai(Field_check_view& w) {
-    if (!w.m_Darbuotojas(8).Enabled()) {
+    if (!w.controls.m_Darbuotojas(8).Enabled()) {
         w.Irasomos_reiksmes[18] = std::int32_t{0};
-        w.Irasomos_reiksmes[13] = w.m_Darbuotojas(8).Caption();
+        w.Irasomos_reiksmes[13] = w.controls.m_Darbuotojas(8).Caption();
         return true;
     }
     const std::string ids = Isejusieji_islieka(w, 18, Asmenu_ID_sarasas(w, w.Asmenys_1));
@@ -108,14 +108,15 @@ bool Igaliotieji(Field_check_view& w) {
     // The free holders' names: shown in column 12, written from slot 15.
     w.Darbines_eilutes_langelis(12) = w.Laisvi_vardai_t;
     w.Irasomos_reiksmes[15] = w.Laisvi_vardai_t;
-    if (w.v_Laisvas_irasas.Value() != ui::vbUnchecked) w.v_Laisvas_irasas.Value(ui::vbUnchecked);
+    if (w.controls.v_Laisvas_irasas.Value() != ui::vbUnchecked)
+        w.controls.v_Laisvas_irasas.Value(ui::vbUnchecked);
     return true;
 }
 
 bool Galiojimas(Field_check_view& w) {
-    ui::TextBox& box = w.t_Data_iki(32);
+    ui::TextBox& box = w.controls.t_Data_iki(32);
     // A validity nobody typed is refused, not made today's date.
-    if (w.v_Data.Value() > 0) {
+    if (w.controls.v_Data.Value() > 0) {
         if (!Datos_uzbaigimas(box, false)) return false;
         if (box.Text().empty()) return Klaida(kTuscia_data);
     }
@@ -124,8 +125,9 @@ bool Galiojimas(Field_check_view& w) {
 }
 
 bool Paskolos_numeris(Field_check_view& w) {
-    const bool laisvas = w.v_Laisva_forma.Value() != 0;
-    const std::string numeris = laisvas ? w.t_Laisvas_indeksas.Text() : w.t_Iraso_numeris.Text();
+    const bool laisvas = w.controls.v_Laisva_forma.Value() != 0;
+    const std::string numeris =
+        laisvas ? w.controls.t_Laisvas_indeksas.Text() : w.controls.t_Iraso_numeris.Text();
     if (numeris.empty()) return w.Tuscias_numeris();
     const std::string tekstas = w.Numerio_formavimas(true);
     w.Darbines_eilutes_langelis(3) = tekstas;
@@ -134,14 +136,14 @@ bool Paskolos_numeris(Field_check_view& w) {
 }
 
 bool Laisvos_formos_pozymis(Field_check_view& w) {
-    const std::int32_t pozymis = w.v_Laisva_forma.Value() != 0 ? 1 : 0;
+    const std::int32_t pozymis = w.controls.v_Laisva_forma.Value() != 0 ? 1 : 0;
     w.Darbines_eilutes_langelis(13) = pozymis;
     w.Irasomos_reiksmes[13] = pozymis;
     return true;
 }
 
 bool Nedarbingumo_pradzia(Field_check_view& w) {
-    ui::TextBox& box = w.t_Data_nuo(40);
+    ui::TextBox& box = w.controls.t_Data_nuo(40);
     if (!Datos_uzbaigimas(box, true)) return false;
     if (box.Text().empty()) return Klaida(kTuscia_data);
     Laukelio_kopija(w, 6, box.Text());
@@ -157,7 +159,7 @@ bool Nedarbingumo_pabaiga(Field_check_view& w) {
 }
 
 bool Pavaduojantis(Field_check_view& w) {
-    ui::ComboBox& pavaduojantis = w.b_Darbuotojas(1);
+    ui::ComboBox& pavaduojantis = w.controls.b_Darbuotojas(1);
     if (pavaduojantis.Text().empty()) {
         Laukelio_kopija(w, 8, "");
         return true;

@@ -278,8 +278,8 @@ bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
         case Step::Number:
             return Numerio_patikra(w);
         case Step::Title:
-            if (w.t_Antraste.Text().empty()) return Klaida(kTuscia_antraste);
-            Laukelio_kopija(w, s.column, w.t_Antraste.Text());
+            if (w.controls.t_Antraste.Text().empty()) return Klaida(kTuscia_antraste);
+            Laukelio_kopija(w, s.column, w.controls.t_Antraste.Text());
             return true;
         case Step::List: {
             auto* combo = control_as<ui::ComboBox>(w.controls, s.control);
@@ -334,8 +334,8 @@ bool Lauko_patikra(Field_check_view& w, const CheckStep& s) {
             return true;
         case Step::NotesPersons: {
             std::string ids;
-            if (w.v_Nera(0).Enabled()) {
-                if (w.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
+            if (w.controls.v_Nera(0).Enabled()) {
+                if (w.controls.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
                 ids = Isejusieji_islieka(w, s.column, ids);
             }
             if (w.Grupiu_atmintis[0][static_cast<std::size_t>(kind)] == 1) ids = "-" + ids;

@@ -1,8 +1,9 @@
-// The record write: the values array mapped per register kind onto the 29
-// generic values of the entry write, the popularity of the chosen items, the
+// The record write: the record (registration/records/record.h) sent as the
+// 29 generic values of the entry write, the popularity of the chosen items, the
 // vacationer lines of a vacation order and the release of the reservation,
 // stored in one transaction.
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/kind_numbers.h"
-#include "registration/records/number_text.h"
+#include "registration/records/record.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -25,67 +26,10 @@ namespace velmora {
 
 namespace {
 
-// Slot numbers per parameter; 0: the kind does not send it.
-struct WriteLayout {
-    std::int32_t kind;
-    int Indeksas, Antrastes, Priedo, Rengejo, Gavejo, Pastabos;
-    int Prasymo_data, Data_nuo, Data_iki, Nedarbingumo_numeris;
-    int Laisvas_irasas, Laisvas_irasas2, Antraste, Projekto, Tik_vardas;
-    int x, y, z;  // attachment paths, file IDs, number flags
-    int Antras_egz_gautas;
-};
+using registration::Record;
 
-constexpr int kKind8_Laisvas_irasas2 = -1;  // slot 14 ":" slot 18
 // The catalogue has no text for it.
 constexpr const char* kNumeris_uzimtas = "Šis numeris registre jau užimtas, įrašas neišsaugotas: ";
-
-// clang-format off
-constexpr WriteLayout kLayouts[] = {
-    // kind idx antr pried reng gav past  pras nuo iki nedarb  laisv laisv2 antr proj tik   x  y  z  egz
-    {1,    3,  0,   5,    0,   0,  10,   0,   0,  0,  0,      13,   14,    4,   0,   15,   7, 11, 9,  0},
-    {2,    3,  0,   5,    0,   0,  0,    0,   0,  0,  0,      13,   14,    4,   10,  15,   7, 11, 9,  0},
-    {3,    3,  0,   5,    0,   0,  0,    0,   0,  0,  0,      13,   14,    4,   0,   15,   7, 11, 9,  0},
-    {44,   3,  0,   5,    0,   0,  10,   0,   0,  0,  0,      0,    14,    4,   0,   15,   7, 11, 9,  0},
-    {38,   3,  0,   5,    0,   0,  10,   0,   0,  0,  0,      0,    0,     4,   0,   0,    7, 11, 9,  0},
-    {4,    3,  0,   0,    6,   0,  0,    0,   0,  0,  4,      5,    0,     0,   0,   0,    13, 16, 15, 0},
-    {7,    3,  0,   8,    4,   0,  0,    5,   0,  0,  6,      14,   9,     7,   15,  18,   11, 16, 13, 0},
-    {8,    3,  0,   0,    0,   0,  0,    0,   0,  0,  8,      13,   kKind8_Laisvas_irasas2, 7, 15, 0, 10, 16, 12, 0},
-    {10,   3,  5,   0,    0,   0,  7,    6,   0,  0,  4,      15,   0,     0,   0,   0,    9, 13, 12, 0},
-    {32,   5,  8,   4,    3,   0,  7,    0,   0,  0,  6,      0,    0,     0,   0,   0,    10, 14, 12, 0},
-    {39,   3,  4,   0,    6,   0,  0,    7,   0,  0,  5,      8,    9,     0,   0,   16,   11, 14, 13, 0},
-    {40,   3,  5,   8,    0,   0,  9,    0,   6,  7,  4,      16,   17,    0,   0,   13,   11, 14, 13, 0},
-    {60,   3,  4,   0,    0,   17, 18,   19,  22, 24, 0,      13,   14,    16,  25,  23,   7, 11, 9,  27},
-};
-// clang-format on
-
-const WriteLayout* write_layout(std::int32_t kind) {
-    for (const auto& l : kLayouts)
-        if (l.kind == kind) return &l;
-    return nullptr;
-}
-
-// What tells two documents of one number and date apart: the title, or for a
-// kind without one the column that stands for it (a vacation order's
-// vacationers, a power's holders, a vehicle's plate, a certificate's number,
-// a supply contract's registration number).
-enum class Turinys { Antraste, Nedarbingumo_numeris, Numeris };
-struct KindTitle {
-    std::int32_t kind;
-    Turinys column;
-};
-constexpr KindTitle kTitles[] = {
-    {registration::kAtostogu_isakymai, Turinys::Nedarbingumo_numeris},
-    {registration::kIgaliojimai, Turinys::Nedarbingumo_numeris},
-    {registration::kTiekimo_sutartys, Turinys::Numeris},
-    {registration::kAutomobiliu_naudojimas, Turinys::Nedarbingumo_numeris},
-    {registration::kNedarbingumo_isakymai, Turinys::Nedarbingumo_numeris},
-};
-
-Turinys title_of(std::int32_t kind) {
-    for (const auto& t : kTitles)
-        if (t.kind == kind) return t.column;
-    return Turinys::Antraste;
-}
 
 // The five item parameters, in the order of the procedure.
 enum Item { kAntrastes, kPriedo, kRengejo, kGavejo, kPastabos, kItems };
@@ -124,20 +68,6 @@ const ItemRules* item_rules(std::int32_t kind) {
     return nullptr;
 }
 
-// Slot `n` of the values array as text; "" for no slot, Empty and Null.
-std::string slot_text(const std::array<Variant, 31>& values, int n) {
-    if (n <= 0 || n >= static_cast<int>(values.size())) return "";
-    const Variant& v = values[static_cast<std::size_t>(n)];
-    return v.is_empty() || v.is_null() ? std::string() : v.to_string();
-}
-
-// The values array read by slot: as text, or as the number the text begins with.
-struct Slots {
-    const std::array<Variant, 31>& values;
-    std::string text(int slot) const { return slot_text(values, slot); }
-    std::int32_t number(int slot) const { return leading_number(text(slot)); }
-};
-
 // What the window is doing when it writes the record.
 struct SaveMode {
     bool import;
@@ -162,80 +92,33 @@ std::int32_t write_target(const SaveMode& mode) {
     return target;
 }
 
-using ItemIds = std::array<std::optional<std::int32_t>, kItems>;
+using ItemIds = std::array<std::int32_t, kItems>;
 
-// The item parameters: the numeric value of the slot, or for the import the
-// item that holds the imported text (found or added).
-ItemIds write_item_ids(const Slots& slots, const WriteLayout& l, const ItemRules& items, bool import,
-                       std::int32_t list_id, std::int32_t company_id) {
-    const std::array<int, kItems> item_slots{l.Antrastes, l.Priedo, l.Rengejo, l.Gavejo, l.Pastabos};
-    ItemIds item_ids;
-    for (std::size_t i = 0; i < kItems; ++i) {
-        if (item_slots[i] == 0) continue;
-        const std::string value = slots.text(item_slots[i]);
-        if (import && items.import_list[i] > 0 && !value.empty())
-            item_ids[i] = Pagalbines_registracija_VB(text::trim(value), list_id, items.import_list[i],
-                                                     company_id, 0, false);
-        else if (!value.empty())
-            item_ids[i] = leading_number(value);
-        else
-            item_ids[i] = 0;
-    }
-    return item_ids;
+ItemIds item_ids_of(const Registro_irasymo_argumentai& a) {
+    return {a.Antrastes_ID_l, a.Priedo_ID_l, a.Rengejo_ID_l, a.Gavejo_ID_l, a.Pastabos_ID_l};
 }
 
-// Kind 8's recipient: slot 6 tells whether it is a company (its ID in slot
-// 4), an employee (slot 5) or neither. True for a company.
-bool kind8_recipient(const Slots& slots, ItemIds& item_ids, Registro_irasymo_argumentai& a) {
-    const std::int32_t gavejo_tipas = slots.number(6);
-    if (gavejo_tipas < 2) {
-        item_ids[kGavejo] = gavejo_tipas == 0 ? slots.number(4) : slots.number(5);
-        a.Gavejas_darbuotojas_tf = gavejo_tipas != 0;
-    } else {
-        item_ids[kGavejo] = 0;
-        a.Gavejas_darbuotojas_tf = false;
-    }
-    return gavejo_tipas == 0;
-}
-
-void set_item_arguments(Registro_irasymo_argumentai& a, const ItemIds& item_ids) {
-    a.Antrastes_ID_l = item_ids[kAntrastes].value_or(0);
-    a.Priedo_ID_l = item_ids[kPriedo].value_or(0);
-    a.Rengejo_ID_l = item_ids[kRengejo].value_or(0);
-    a.Gavejo_ID_l = item_ids[kGavejo].value_or(0);
-    a.Pastabos_ID_l = item_ids[kPastabos].value_or(0);
-}
-
-// The parameters the kind's layout takes straight from the values array.
-void set_slot_arguments(Registro_irasymo_argumentai& a, const Slots& slots, const WriteLayout& l) {
-    const auto text = [&](int slot) { return slots.text(slot); };
-    const auto number = [&](int slot) { return slots.number(slot); };
-    a.Indeksas_t100 = text(l.Indeksas);
-    a.Bylos_pavadinimas_mtxt = text(l.x);
-    a.Prasymo_data_d = text(l.Prasymo_data);
-    a.Data_nuo_d = text(l.Data_nuo);
-    a.Data_iki_d = text(l.Data_iki);
-    a.Nedarbingumo_numeris_t200 = text(l.Nedarbingumo_numeris);
-    a.Laisva_forma_tf = number(l.z);
-    a.Laisvas_irasas_t = text(l.Laisvas_irasas);
-    a.Laisvas_irasas2_t =
-        l.Laisvas_irasas2 == kKind8_Laisvas_irasas2 ? text(14) + ":" + text(18) : text(l.Laisvas_irasas2);
-    // Every kind's title goes whole: the store keeps texts of any length, and a
-    // cut title would be announced as saved while part of it is lost.
-    a.Antraste_t250 = text(l.Antraste);
-    a.Projekto_ID_l = number(l.Projekto);
-    a.FTP_failo_ID_t250 = text(l.y);
-    a.Tik_vardas_t250 = text(l.Tik_vardas);
-    a.Antras_egz_gautas_d = text(l.Antras_egz_gautas);
+// The import names its items by text: each is registered in the kind's list
+// (found or added), and the item's ID is written.
+void register_imported_items(Registro_irasymo_argumentai& a, const Record& r, const ItemRules& items,
+                             std::int32_t list_id, std::int32_t company_id) {
+    const std::array<const std::string*, kItems> texts{&r.Antrastes_ID, &r.Priedo_ID, &r.Rengejo_ID,
+                                                       &r.Gavejo_ID, &r.Pastabos_ID};
+    const std::array<std::int32_t*, kItems> ids{&a.Antrastes_ID_l, &a.Priedo_ID_l, &a.Rengejo_ID_l,
+                                                &a.Gavejo_ID_l, &a.Pastabos_ID_l};
+    for (std::size_t i = 0; i < kItems; ++i)
+        if (items.import_list[i] > 0 && !texts[i]->empty())
+            *ids[i] = Pagalbines_registracija_VB(text::trim(*texts[i]), list_id, items.import_list[i],
+                                                 company_id, 0, false);
 }
 
 // Popularity of the chosen items.
 void raise_popularity(std::int32_t kind, const ItemRules& items, const ItemIds& item_ids,
                       bool gavejas_imone) {
     for (std::size_t i = 0; i < kItems; ++i) {
-        if (!items.popular[i] || !item_ids[i]) continue;
+        if (!items.popular[i]) continue;
         if (kind == registration::kSiunciami_dokumentai && i == kGavejo && !gavejas_imone) continue;
-        const std::int32_t id = std::abs(*item_ids[i]);
+        const std::int32_t id = std::abs(item_ids[i]);
         if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
     }
 }
@@ -252,41 +135,26 @@ void give_back_renumbered_reservation(const SaveMode& mode, std::int32_t target)
 }  // namespace
 
 frm_reg_Registras::Irasomas_numeris frm_reg_Registras::Irasomo_numerio_irasai() {
-    const WriteLayout* l = write_layout(module_values().mRegistro_tipas);
-    if (!l) return {};
-    const auto text = [&](int slot) { return slot_text(record_values.Irasomos_reiksmes, slot); };
-    Irasomas_numeris out{text(l->Indeksas), {}};
-    // A supply contract is numbered by its running number alone.
-    if (Tiekimo_registras_tf) {
-        const std::int32_t running = leading_number(text(l->Rengejo));
-        out.Numeris_t = running > 0 ? registration::with_closing_point(std::to_string(running)) : "";
-    }
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    if (!registration::Irasomas_tipas(kind)) return {};
+    const Record rec = registration::record_of(kind, record_values.Irasomos_reiksmes);
+    Irasomas_numeris out{registration::Irasomo_numerio_tekstas(rec, Tiekimo_registras_tf), {}};
     DateTime date;
     try {
-        date = Variant(text(2)).to_date();
+        date = Variant(rec.Data).to_date();
     } catch (const std::exception&) {
         return out;
     }
     if (!out.Numeris_t.empty())
-        out.Irasai = Registro_numerio_irasai(Saraso_ID_l, date, out.Numeris_t, leading_number(text(l->z)),
-                                             Tiekimo_registras_tf);
+        out.Irasai = Registro_numerio_irasai(Saraso_ID_l, date, out.Numeris_t,
+                                             leading_number(rec.Laisva_forma), Tiekimo_registras_tf);
     return out;
 }
 
 bool frm_reg_Registras::Tas_pats_dokumentas(const Numerio_irasas& Kitas) {
     const std::int32_t kind = module_values().mRegistro_tipas;
-    const WriteLayout* l = write_layout(kind);
-    if (!l) return false;
-    const auto text = [&](int slot) { return text::trim(slot_text(record_values.Irasomos_reiksmes, slot)); };
-    switch (title_of(kind)) {
-        case Turinys::Antraste:
-            return text(l->Antraste) == text::trim(Kitas.Antraste_t);
-        case Turinys::Nedarbingumo_numeris:
-            return text(l->Nedarbingumo_numeris) == text::trim(Kitas.Nedarbingumo_numeris_t);
-        case Turinys::Numeris:
-            return text(l->Indeksas) == text::trim(Kitas.Numeris_t);
-    }
-    return false;
+    return registration::Tas_pats_dokumentas(
+        kind, registration::record_of(kind, record_values.Irasomos_reiksmes), Kitas);
 }
 
 // The write would file a record whose number another record holds under the
@@ -314,28 +182,28 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     auto& m = module_values();
     auto& r = registration_values();
     const std::int32_t kind = m.mRegistro_tipas;
-    const WriteLayout* l = write_layout(kind);
     const ItemRules* items = item_rules(kind);
-    if (!l || !items) return 0;
+    if (!registration::Irasomas_tipas(kind) || !items) return 0;
 
-    const Slots slots{record_values.Irasomos_reiksmes};
+    const Record rec = registration::record_of(kind, record_values.Irasomos_reiksmes);
     const SaveMode mode{Importas_tf, record_values.Naujas_irasas_tf, record_values.Redagavimas_tf,
                         record_values.Redaguojamo_ID_l};
     const std::int32_t target = write_target(mode);
 
-    Registro_irasymo_argumentai a;
-    a.Registro_ID_l = target;
-    a.Saraso_ID_l = Saraso_ID_l;
+    DateTime date;
     try {
-        a.Data_d = Variant(slots.text(2)).to_date();
+        date = Variant(rec.Data).to_date();
     } catch (const std::exception&) {
         return 0;  // no date: nothing is written
     }
-    ItemIds item_ids = write_item_ids(slots, *l, *items, Importas_tf, Saraso_ID_l, m.mImones_ID);
-    bool gavejas_imone = false;
-    if (kind == registration::kSiunciami_dokumentai) gavejas_imone = kind8_recipient(slots, item_ids, a);
-    set_item_arguments(a, item_ids);
-    set_slot_arguments(a, slots, *l);
+    Registro_irasymo_argumentai a = registration::record_arguments(kind, rec);
+    a.Registro_ID_l = target;
+    a.Saraso_ID_l = Saraso_ID_l;
+    a.Data_d = date;
+    if (Importas_tf) register_imported_items(a, rec, *items, Saraso_ID_l, m.mImones_ID);
+    const ItemIds item_ids = item_ids_of(a);
+    const bool gavejas_imone =
+        kind == registration::kSiunciami_dokumentai && registration::Gavejas_imone(rec);
     a.Modifikatoriaus_ID_l = m.mModifikatorius;
     a.Imones_ID_l = m.mImones_ID;
     a.Tiekimo_sutartis_tf = Tiekimo_registras_tf;

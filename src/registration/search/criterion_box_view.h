@@ -19,37 +19,7 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Criterion_box_view {
-    // The boxes, and the controls of the fields they govern.
-    ui::ControlArray<ui::CheckBox>& v_Viskas;
-    Entry_controls controls;  // the controls the tables name
-    ui::ComboBox& b_Antraste;
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::ControlArray<ui::ComboBox>& b_Imone;
-    ui::ComboBox& b_Ini;
-    ui::ComboBox& b_Metai;
-    ui::ComboBox& b_Pastabos;
-    ui::ControlArray<ui::Frame>& f_Darbuotojas;
-    ui::ListView& lv_Isklotine;
-    ui::CommandButton& m_Atostogaujantis;
-    ui::ControlArray<ui::CommandButton>& m_Darbuotojas;
-    ui::CommandButton& m_Gavejas;
-    ui::CommandButton& m_Igaliotas;
-    ui::CommandButton& m_Pastabos;
-    ui::ControlArray<ui::CommandButton>& m_Rengejas;
-    ui::TextBox& t_Antraste;
-    ui::TextBox& t_Gavejas_laisvai;
-    ui::TextBox& t_Indeksiukas;
-    ui::TextBox& t_Iraso_numeris;
-    ui::TextBox& t_Laisvas_indeksas;
-    ui::ControlArray<ui::TextBox>& t_Numeris;
-    ui::TextBox& t_Supazindinti;
-    ui::CheckBox& v_Atostogaujantis;
-    ui::CheckBox& v_Bylos_numeris;
-    ui::CheckBox& v_Iki;
-    ui::CheckBox& v_Indeksiukas;
-    ui::CheckBox& v_Laisva_forma;
-    ui::CheckBox& v_Laisvas_irasas;
-    ui::CheckBox& v_Tik_vardai;
+    const Entry_controls& controls;  // the entry controls, as the window names them
 
     // The people the filter looks for.
     Asmenu_lentele& Filtro_asmenys;

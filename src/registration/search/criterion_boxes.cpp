@@ -216,26 +216,26 @@ void picker(const BoxClick& c, ui::CommandButton& button, ui::ComboBox& combo, S
     if (!c.filter) return;
     run_step(c.step + ": nobody shown", [&] {
         button.Caption("");
-        c.w.lv_Isklotine.SelectedItem(nullptr);
+        c.w.controls.lv_Isklotine.SelectedItem(nullptr);
     });
 }
 
 void date_box(const BoxClick& c) {
     run_step(c.step, [&] {
-        c.w.v_Iki.Value(ui::vbChecked);
-        c.w.v_Iki.Value(ui::vbUnchecked);
-        c.w.v_Iki.Visible(!c.on && c.filter);
+        c.w.controls.v_Iki.Value(ui::vbChecked);
+        c.w.controls.v_Iki.Value(ui::vbUnchecked);
+        c.w.controls.v_Iki.Visible(!c.on && c.filter);
     });
 }
 
 void number_box(const BoxClick& c) {
     registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
-        w.t_Iraso_numeris.Enabled(true);
-        w.t_Iraso_numeris.Visible(!c.on);
-        w.t_Indeksiukas.Visible(!c.on && w.v_Indeksiukas.Value() == ui::vbChecked);
-        w.v_Indeksiukas.Visible(!c.on);
-        w.v_Laisva_forma.Visible(!c.on && !registration::kind_row(c.kind).search_hides_free_form);
+        w.controls.t_Iraso_numeris.Enabled(true);
+        w.controls.t_Iraso_numeris.Visible(!c.on);
+        w.controls.t_Indeksiukas.Visible(!c.on && w.controls.v_Indeksiukas.Value() == ui::vbChecked);
+        w.controls.v_Indeksiukas.Visible(!c.on);
+        w.controls.v_Laisva_forma.Visible(!c.on && !registration::kind_row(c.kind).search_hides_free_form);
     });
 }
 
@@ -243,11 +243,11 @@ void number_box(const BoxClick& c) {
 void free_index_box(const BoxClick& c) {
     registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
-        w.t_Laisvas_indeksas.Visible(!c.on);
-        w.v_Indeksiukas.Visible(false);
+        w.controls.t_Laisvas_indeksas.Visible(!c.on);
+        w.controls.v_Indeksiukas.Visible(false);
         // Not read by these kinds' search: no box for it.
-        if (c.filter) w.t_Iraso_numeris.Visible(false);
-        w.v_Laisva_forma.Visible(!c.on);
+        if (c.filter) w.controls.t_Iraso_numeris.Visible(false);
+        w.controls.v_Laisva_forma.Visible(!c.on);
     });
 }
 
@@ -255,37 +255,37 @@ void free_index_box(const BoxClick& c) {
 // the one shown, never the list that would lie over it.
 void title_box(const BoxClick& c) {
     run_step(c.step, [&] {
-        c.w.b_Antraste.Visible(!c.on && !c.filter);
-        c.w.t_Antraste.Visible(!c.on && c.filter);
+        c.w.controls.b_Antraste.Visible(!c.on && !c.filter);
+        c.w.controls.t_Antraste.Visible(!c.on && c.filter);
     });
 }
 
 void acquainted_hidden(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.t_Supazindinti.Visible(false); });
+    run_step(c.step, [&] { c.w.controls.t_Supazindinti.Visible(false); });
 }
 
 // Kinds whose notes are people, picked.
 void people_notes_box(const BoxClick& c) {
     registration::Criterion_box_view& w = c.w;
-    run_step(c.step + ": picker", [&] { w.m_Pastabos.Visible(!c.on); });
-    if (!c.on && w.m_Pastabos.Visible()) {
+    run_step(c.step + ": picker", [&] { w.controls.m_Pastabos.Visible(!c.on); });
+    if (!c.on && w.controls.m_Pastabos.Visible()) {
         w.m_Pastabos_Click();
-        nobody_picked(c, w.b_Darbuotojas(1));
+        nobody_picked(c, w.controls.b_Darbuotojas(1));
     } else if (c.on) {
-        drop_people(c, w.m_Pastabos);
+        drop_people(c, w.controls.m_Pastabos);
     }
     // Only the search of incoming documents reads free names.
     run_step(c.step + ": Tik vardai", [&] {
-        w.v_Tik_vardai.Visible(w.m_Pastabos.Visible() && c.filter &&
-                               c.kind == registration::kGaunami_dokumentai);
-        w.v_Tik_vardai.Value(ui::vbUnchecked);
+        w.controls.v_Tik_vardai.Visible(w.controls.m_Pastabos.Visible() && c.filter &&
+                                        c.kind == registration::kGaunami_dokumentai);
+        w.controls.v_Tik_vardai.Value(ui::vbUnchecked);
     });
     acquainted_hidden(c);
 }
 
 // The employment contracts' notes: their list only.
 void contract_notes_box(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.b_Pastabos.Visible(!c.on); });
+    run_step(c.step, [&] { c.w.controls.b_Pastabos.Visible(!c.on); });
     acquainted_hidden(c);
 }
 
@@ -293,81 +293,83 @@ void contract_notes_box(const BoxClick& c) {
 void notes_box(const BoxClick& c) {
     registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
-        w.m_Pastabos.Visible(false);
-        w.b_Pastabos.Visible(!c.on);
+        w.controls.m_Pastabos.Visible(false);
+        w.controls.b_Pastabos.Visible(!c.on);
         if (!c.on) {
             w.Filtro_asmenys.assign(1, Asmuo{});
-            w.m_Pastabos.Caption("");
+            w.controls.m_Pastabos.Caption("");
         }
     });
     acquainted_hidden(c);
 }
 
 void incoming_number_box(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.t_Numeris(7).Visible(!c.on); });
+    run_step(c.step, [&] { c.w.controls.t_Numeris(7).Visible(!c.on); });
 }
 
 void contract_employee_box(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.b_Darbuotojas(2).Visible(!c.on); });
+    run_step(c.step, [&] { c.w.controls.b_Darbuotojas(2).Visible(!c.on); });
 }
 
 void preparer_box(const BoxClick& c) {
-    picker(c, c.w.m_Rengejas(1), c.w.b_Darbuotojas(0), [&] { c.w.m_Rengejas_Click(1); });
+    picker(c, c.w.controls.m_Rengejas(1), c.w.controls.b_Darbuotojas(0), [&] { c.w.m_Rengejas_Click(1); });
 }
 
 void second_preparer_box(const BoxClick& c) {
-    picker(c, c.w.m_Rengejas(2), c.w.b_Darbuotojas(0), [&] { c.w.m_Rengejas_Click(2); });
+    picker(c, c.w.controls.m_Rengejas(2), c.w.controls.b_Darbuotojas(0), [&] { c.w.m_Rengejas_Click(2); });
 }
 
 void recipient_box(const BoxClick& c) {
-    picker(c, c.w.m_Gavejas, c.w.b_Darbuotojas(1), [&] { c.w.m_Gavejas_Click(); });
+    picker(c, c.w.controls.m_Gavejas, c.w.controls.b_Darbuotojas(1), [&] { c.w.m_Gavejas_Click(); });
 }
 
 void vacationer_box(const BoxClick& c) {
     registration::Criterion_box_view& w = c.w;
     run_step(c.step, [&] {
         w.Filtro_asmenys.assign(1, Asmuo{});
-        w.m_Atostogaujantis.Caption("");
-        w.v_Atostogaujantis.Visible(!c.filter);
+        w.controls.m_Atostogaujantis.Caption("");
+        w.controls.v_Atostogaujantis.Visible(!c.filter);
     });
-    picker(c, w.m_Atostogaujantis, w.b_Darbuotojas(0), [&] { w.m_Atostogaujantis_Click(); });
-    run_step(c.step, [&] { w.m_Atostogaujantis.Visible(!c.on && c.filter); });
+    picker(c, w.controls.m_Atostogaujantis, w.controls.b_Darbuotojas(0),
+           [&] { w.m_Atostogaujantis_Click(); });
+    run_step(c.step, [&] { w.controls.m_Atostogaujantis.Visible(!c.on && c.filter); });
 }
 
 void incoming_employee_box(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.f_Darbuotojas(7).Visible(!c.filter); });
+    run_step(c.step, [&] { c.w.controls.f_Darbuotojas(7).Visible(!c.filter); });
 }
 
 // Only while searching: leaving filter mode unticks it too.
 void outgoing_company_box(const BoxClick& c) {
     if (c.on || !c.filter) return;
-    c.w.Pagalbinio_lauko_Click(c.w.b_Imone(registration::kSiunciami_dokumentai));
-    nobody_picked(c, c.w.b_Imone(registration::kSiunciami_dokumentai));  // the companies offered, none chosen
+    c.w.Pagalbinio_lauko_Click(c.w.controls.b_Imone(registration::kSiunciami_dokumentai));
+    nobody_picked(
+        c, c.w.controls.b_Imone(registration::kSiunciami_dokumentai));  // the companies offered, none chosen
 }
 
 void outgoing_employee_box(const BoxClick& c) {
-    picker(c, c.w.m_Darbuotojas(registration::kSiunciami_dokumentai), c.w.b_Darbuotojas(0),
+    picker(c, c.w.controls.m_Darbuotojas(registration::kSiunciami_dokumentai), c.w.controls.b_Darbuotojas(0),
            [&] { c.w.m_Darbuotojas_Click(registration::kSiunciami_dokumentai); });
 }
 
 // The holders' picker works on this year's employees only.
 void holders_box(const BoxClick& c) {
     registration::Criterion_box_view& w = c.w;
-    const bool this_year = w.b_Metai.Text() == std::to_string(settings::today().year);
+    const bool this_year = w.controls.b_Metai.Text() == std::to_string(settings::today().year);
     run_step(c.step, [&] {
-        w.m_Igaliotas.Visible(this_year && !c.on);
-        w.v_Laisvas_irasas.Visible(!c.filter);
-        w.t_Gavejas_laisvai.Text("");
+        w.controls.m_Igaliotas.Visible(this_year && !c.on);
+        w.controls.v_Laisvas_irasas.Visible(!c.filter);
+        w.controls.t_Gavejas_laisvai.Text("");
     });
     if (this_year && !c.on && c.filter) return w.m_Igaliotas_Click();
     run_step(c.step, [&] {
         w.Filtro_asmenys.assign(1, Asmuo{});
-        w.m_Igaliotas.Caption("");
+        w.controls.m_Igaliotas.Caption("");
     });
 }
 
 void case_index_box(const BoxClick& c) {
-    run_step(c.step, [&] { c.w.v_Bylos_numeris.Enabled(!c.filter); });
+    run_step(c.step, [&] { c.w.controls.v_Bylos_numeris.Enabled(!c.filter); });
 }
 
 // What a box does beyond showing its inputs. A box's row of the kind shown,
@@ -416,13 +418,15 @@ const BoxStep* box_step(int index, std::int32_t kind) {
 
 void registration::Visu_reiksmiu_langelis(registration::Criterion_box_view& w, int Index) {
     auto& r = registration_values();
-    if (!w.v_Viskas.exists(Index)) return;
-    const BoxClick click{w, module_values().mRegistro_tipas, r.mFiltras, w.v_Viskas(Index).Value() > 0,
+    if (!w.controls.v_Viskas.exists(Index)) return;
+    const BoxClick click{w, module_values().mRegistro_tipas, r.mFiltras,
+                         w.controls.v_Viskas(Index).Value() > 0,
                          "v_Viskas_Click(" + std::to_string(Index) + ")"};
 
     if (click.on) {
-        if (click.filter) run_step(click.step + ": side list", [&] { w.lv_Isklotine.ListItems().Clear(); });
-        r.mAktyvus_laukas = combo_ref(w.b_Ini);
+        if (click.filter)
+            run_step(click.step + ": side list", [&] { w.controls.lv_Isklotine.ListItems().Clear(); });
+        r.mAktyvus_laukas = combo_ref(w.controls.b_Ini);
     }
     for (const filter::Governed& g : filter::kGoverned) {
         if (g.index != Index) continue;

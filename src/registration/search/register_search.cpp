@@ -48,18 +48,7 @@ struct Running {
 
 registration::Search_criteria_view registration::search_criteria_view(frm_reg_Registras& w) {
     return {
-        .v_Viskas = w.v_Viskas,
-        .controls = registration::entry_controls(w),
-        .t_Iraso_numeris = w.t_Iraso_numeris,
-        .b_Bylos_numeris = w.b_Bylos_numeris,
-        .t_Laisvas_indeksas = w.t_Laisvas_indeksas,
-        .b_Darbuotojas = w.b_Darbuotojas,
-        .t_Savininkas = w.t_Savininkas,
-        .v_Tik_vardai = w.v_Tik_vardai,
-        .t_Supazindinti = w.t_Supazindinti,
-        .v_Darbuotojas = w.v_Darbuotojas,
-        .m_Igaliotas = w.m_Igaliotas,
-        .t_Gavejas_laisvai = w.t_Gavejas_laisvai,
+        .controls = w.entry_controls,
     };
 }
 

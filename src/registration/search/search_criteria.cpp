@@ -16,7 +16,7 @@
 namespace velmora::registration {
 
 bool Criteria::all(int box) const {
-    return !w_.v_Viskas.exists(box) || w_.v_Viskas(box).Value() > 0;
+    return !w_.controls.v_Viskas.exists(box) || w_.controls.v_Viskas(box).Value() > 0;
 }
 
 std::string Criteria::of(int box, const ui::EditBox& control) const {
@@ -33,14 +33,14 @@ std::string Criteria::slot(ui::ComboBox& combo) {
 }
 
 std::string Criteria::number() const {
-    std::string n = of(1, w_.t_Iraso_numeris);
-    if (!all(45)) n += "-" + w_.b_Bylos_numeris.Text();
+    std::string n = of(1, w_.controls.t_Iraso_numeris);
+    if (!all(45)) n += "-" + w_.controls.b_Bylos_numeris.Text();
     return n;
 }
 
 std::string Criteria::number39() const {
     if (all(1)) return {};
-    const std::string n = w_.t_Laisvas_indeksas.Text();
+    const std::string n = w_.controls.t_Laisvas_indeksas.Text();
     return text::length(n) > 3 && text::left(n, 3) == "39-" ? text::mid(n, 4) : n;
 }
 
@@ -192,9 +192,10 @@ void number_and_owner_of_kind_39(const Search_criteria_view& w, const Criteria& 
                                  Registro_paieskos_argumentai& a) {
     a.Indeksas_t100 = c.number39();
     if (c.all(30)) return;
-    a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(0));
-    if (c.all(31) || w.t_Savininkas.Text().empty())
-        run_step("m_Paieska_Click: owner", [&] { w.t_Savininkas.Text(w.b_Darbuotojas(0).Text()); });
+    a.Laisvas_irasas2_t = Criteria::slot(w.controls.b_Darbuotojas(0));
+    if (c.all(31) || w.controls.t_Savininkas.Text().empty())
+        run_step("m_Paieska_Click: owner",
+                 [&] { w.controls.t_Savininkas.Text(w.controls.b_Darbuotojas(0).Text()); });
 }
 
 // What a kind reads beyond its plain criteria, after them.
@@ -202,26 +203,26 @@ using Beyond = void (*)(const Search_criteria_view&, const Criteria&, Registro_p
 
 void received_beyond(const Search_criteria_view& w, const Criteria& c, Registro_paieskos_argumentai& a) {
     if (c.all(7)) return;
-    if (w.v_Tik_vardai.Value() == ui::vbChecked)
-        a.Pastaba_t255 = w.t_Supazindinti.Text();
+    if (w.controls.v_Tik_vardai.Value() == ui::vbChecked)
+        a.Pastaba_t255 = w.controls.t_Supazindinti.Text();
     else
-        a.Laisvas_irasas2_t = Criteria::slot(w.b_Darbuotojas(1));
+        a.Laisvas_irasas2_t = Criteria::slot(w.controls.b_Darbuotojas(1));
 }
 
 void sent_beyond(const Search_criteria_view& w, const Criteria& c, Registro_paieskos_argumentai& a) {
-    a.Gavejas_darbuotojas_tf = !c.all(19) && w.v_Darbuotojas.Value() == ui::vbChecked;
+    a.Gavejas_darbuotojas_tf = !c.all(19) && w.controls.v_Darbuotojas.Value() == ui::vbChecked;
     // A negative company: the recipient is not a criterion.
     if (c.all(19)) a.Imones_ID_l = -module_values().mImones_ID;
 }
 
 void authorisation_beyond(const Search_criteria_view& w, const Criteria& c, Registro_paieskos_argumentai& a) {
     if (c.all(22)) return;
-    if (!w.m_Igaliotas.Caption().empty()) {
-        a.Nedarbingumo_numeris_t200 = Criteria::slot(w.b_Darbuotojas(0));
-        a.Laisvas_irasas2_t = "%" + first_word(w.m_Igaliotas.Caption()) + "%";
+    if (!w.controls.m_Igaliotas.Caption().empty()) {
+        a.Nedarbingumo_numeris_t200 = Criteria::slot(w.controls.b_Darbuotojas(0));
+        a.Laisvas_irasas2_t = "%" + first_word(w.controls.m_Igaliotas.Caption()) + "%";
     }
-    if (!w.t_Gavejas_laisvai.Text().empty())
-        a.Laisvas_irasas_t = "%" + text::lower(w.t_Gavejas_laisvai.Text()) + "%";
+    if (!w.controls.t_Gavejas_laisvai.Text().empty())
+        a.Laisvas_irasas_t = "%" + text::lower(w.controls.t_Gavejas_laisvai.Text()) + "%";
 }
 
 void car_beyond(const Search_criteria_view&, const Criteria&, Registro_paieskos_argumentai& a) {

@@ -21,18 +21,7 @@ class frm_reg_Registras;
 namespace velmora::registration {
 
 struct Search_criteria_view {
-    ui::ControlArray<ui::CheckBox>& v_Viskas;
-    Entry_controls controls;  // the controls the tables name
-    ui::TextBox& t_Iraso_numeris;
-    ui::ComboBox& b_Bylos_numeris;
-    ui::TextBox& t_Laisvas_indeksas;
-    ui::ControlArray<ui::ComboBox>& b_Darbuotojas;
-    ui::TextBox& t_Savininkas;
-    ui::CheckBox& v_Tik_vardai;
-    ui::TextBox& t_Supazindinti;
-    ui::CheckBox& v_Darbuotojas;
-    ui::CommandButton& m_Igaliotas;
-    ui::TextBox& t_Gavejas_laisvai;
+    const Entry_controls& controls;  // the entry controls, as the window names them
 };
 
 Search_criteria_view search_criteria_view(frm_reg_Registras& w);
