@@ -240,7 +240,8 @@ TEST_F(Templates, AFullDiskIsToldAsAFullDiskAndTheNextClickMakesTheDocument) {
         ~Restore() { was ? setenv("TMPDIR", value.c_str(), 1) : unsetenv("TMPDIR"); }
     } restore{before, previous};
     write_template("Isakymas_veiklos_organizavimo_klausimais.dotx",
-                   key_paragraphs(registration::common_keys()));
+                   key_paragraphs(registration::common_keys()) + key_paragraphs(registration::title_keys()) +
+                       key_paragraphs(registration::block_keys(registration::KeyBlock::Kind, 1)));
     frm_reg_Registras& w = on_kind(1);
     user.choose_row(w.lv_Sarasas, 3);
 
