@@ -13,7 +13,7 @@ namespace {
 TEST_F(OnX, AVacationTypedByTabReplacesTheDaysTheFieldsFilledIn) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
-    ASSERT_TRUE(click_row_showing(w.lv_Isklotine, "Įsakymai dėl atostogų"));
+    ASSERT_TRUE(click_row_showing(w.lv_Isklotine, "04. Įsakymai dėl atostogų"));
     ASSERT_TRUE(wait_until([&] { return module_values().mRegistro_tipas == 4; }));
     click(w.v_Nauja);
     ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
@@ -28,16 +28,25 @@ TEST_F(OnX, AVacationTypedByTabReplacesTheDaysTheFieldsFilledIn) {
 
     click(w.t_Data(4));
     ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.t_Data(4); }));
+    // Each date typed once the field shows the focus, as the clerk reads it.
+    const auto tab_to = [&](ui::Control& next) {
+        key("Tab");
+        return wait_until([&] { return w.ActiveControl() == &next; });
+    };
     type("2024-06-15");
-    key("Tab");
+    ASSERT_TRUE(tab_to(w.t_Data_nuo(4))) << w.ActiveControl()->control_key();
     type("2024-06-22");
-    key("Tab");
+    ASSERT_TRUE(wait_until([&] { return w.t_Data_nuo(4).Text() == "2024-06-22"; })) << w.t_Data_nuo(4).Text();
+    ASSERT_TRUE(tab_to(w.t_Data_iki(4))) << w.ActiveControl()->control_key();
     type("2024-06-28");
+    ASSERT_TRUE(wait_until([&] { return w.t_Data_iki(4).Text() == "2024-06-28"; })) << w.t_Data_iki(4).Text();
     key("Tab");
     // Leaving "iki" counted the days into "kalendorinėmis": the clerk's own
     // count replaces them rather than joining them.
     ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.t_Trukme(4); }))
-        << w.ActiveControl()->control_key();
+        << w.ActiveControl()->control_key() << " " << w.t_Data(4).Text() << " " << w.t_Data_nuo(4).Text()
+        << " " << w.t_Data_iki(4).Text() << " " << ::testing::PrintToString(boxes) << " "
+        << picture("vacation-dates");
     type("7");
     key("Tab");
     // Tab goes on to the working days, the next field of the vacation.
