@@ -687,8 +687,8 @@ int main(int argc, char** argv) {
                       << "\n";
             return 1;
         }
-        host::tell_start_failure(host::start_failure_text(e), start_on_display(options), argc, argv,
-                                 window_icon());
+        host::tell_start_failure(host::start_failure_text(e, options.connection), start_on_display(options),
+                                 argc, argv, window_icon());
         return 1;
     }
 }

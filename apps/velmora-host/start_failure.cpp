@@ -4,9 +4,11 @@
 
 #include "data/executors.h"
 #include "platform/ado/errors.h"
+#include "platform/ado/provider.h"
 #include "platform/log/log.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/message_box.h"
+#include "store/errors.h"
 #include "store/schema/store_file_check.h"
 #include "store/sql/database.h"
 
@@ -25,9 +27,18 @@ std::string one_line(std::string text) {
     return text;
 }
 
+// The provider a connection string names; empty when it cannot be read.
+std::string provider_named(const std::string& connection) {
+    try {
+        return ado::ConnectionString::parse(connection).provider();
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 }  // namespace
 
-std::string start_failure_text(const std::exception& failure) {
+std::string start_failure_text(const std::exception& failure, const std::string& connection) {
     const auto* error = dynamic_cast<const ado::Error*>(&failure);
     const std::string said = one_line(failure.what());
     if (dynamic_cast<const Told*>(&failure) || dynamic_cast<const store::StoreFileFailure*>(&failure) ||
@@ -40,6 +51,16 @@ std::string start_failure_text(const std::exception& failure) {
         case ado::kConnectionUnusable:
             return "Nepavyko prisijungti prie duomenų bazės: serveris neatsako arba nepriėmė naudotojo ar jo "
                    "slaptažodžio, todėl programa nepaleista. Kreipkitės į administratorių (" +
+                   said + ")";
+        case ado::kProviderNotFound:
+            // A mistyped name reads as a program not installed in ADO's own
+            // words; the clerk is told the string is wrong and what it takes.
+            return "Ryšio eilutėje nurodytas duomenų bazės tiekėjas „" + provider_named(connection) +
+                   "“ šiai programai nežinomas (tinka „VelmoraSQLite“ arba „VelmoraPostgreSQL“), todėl "
+                   "programa nepaleista. Pataisykite ryšio eilutę arba kreipkitės į administratorių.";
+        case store::kWrongParameters:
+            return "Ryšio eilutė netinka, todėl programa nepaleista. Pataisykite ją arba kreipkitės į "
+                   "administratorių (" +
                    said + ")";
         case ado::kStoreFull:
             return "Diske nebėra vietos duomenų bazei, todėl programa nepaleista. Atlaisvinkite vietos ir "

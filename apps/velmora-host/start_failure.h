@@ -17,8 +17,9 @@ struct Told : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The failure in the person's words, on one line.
-std::string start_failure_text(const std::exception& failure);
+// The failure in the person's words, on one line; `connection`: the
+// connection string the start used, whose provider a refusal may name.
+std::string start_failure_text(const std::exception& failure, const std::string& connection);
 
 // Tells `text` on the errors and in the log; with `on_display`, in a box on
 // the display too, which the person closes. `icon`: the windows' icon.

@@ -74,6 +74,12 @@ inline constexpr const char* kVietinis_diskas_pilnas =
     "Priedo atsisiųsti nepavyko: diske, kuriame yra aplankas „";
 inline constexpr const char* kVietinis_diskas_pilnas_pabaiga =
     "“, nebėra vietos. Failas liko FTP serveryje. Atlaisvinkite vietos diske ir atidarykite priedą dar kartą";
+// A filled template that found no room for its document on the disk of the
+// temporary folder: the folder is named between the two parts.
+inline constexpr const char* kDokumentui_nera_vietos =
+    "Dokumento sukurti nepavyko: diske, kuriame yra aplankas „";
+inline constexpr const char* kDokumentui_nera_vietos_pabaiga =
+    "“, nebėra vietos. Atlaisvinkite vietos diske ir spauskite „Šablonas“ dar kartą";
 // The certificate authority's file of an ftps:// server (setting FTP_CA_failas)
 // cannot be used: the file, then what is wrong with it, then the end.
 inline constexpr const char* kSertifikavimo_failas = "FTP serverio sertifikavimo įstaigos failas „";

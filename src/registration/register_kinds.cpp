@@ -275,8 +275,10 @@ struct Order {
 const std::vector<Order>& all_tab_orders() {
     static const std::vector<Order> orders = {
         {4,
+         // The working days follow the calendar days, as the clerk counts
+         // them; the attachment's "+" comes after the vacation.
          {"t_Data_nuo(0)", "v_Atostogaujantis", "b_Atostogu_rusis", "t_Data(4)", "t_Data_nuo(4)",
-          "t_Data_iki(4)", "t_Trukme(4)", "m_Prisegti_faila", "t_Trukme(0)"}},
+          "t_Data_iki(4)", "t_Trukme(4)", "t_Trukme(0)", "m_Prisegti_faila"}},
         {7,
          {"t_Data_nuo(0)", "b_Imone(7)", "t_Data(7)", "t_Numeris(7)", "t_Antraste", "b_Rezoliucija",
           "m_Pastabos", "m_Prisegti_faila", "b_Projektas(7)"}},

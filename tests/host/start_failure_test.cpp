@@ -2,8 +2,8 @@
 // (no terminal to read): on the display a Lithuanian box says why, the
 // program waits for the clerk to close it and then ends; the same line goes
 // to the errors and into the clerk's log. A wrong password, the server down,
-// a refused store file, and the machine's connection file the clerk may not
-// read.
+// a refused store file, the machine's connection file the clerk may not
+// read, and a connection file with a mistyped provider or a foreign key.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -122,6 +122,11 @@ TEST_F(StartFailure, OnTheDisplayABoxSaysWhyThenTheProgramEnds) {
                     geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
     std::ofstream(clerk / "config" / "slaptas") << store::postgres_connection_string(wrong) << "\n";
     fs::permissions(clerk / "config" / "slaptas", fs::perms::owner_read | fs::perms::owner_write);
+    // Connection files typed by hand: a provider's name mistyped, a key
+    // another program's strings use.
+    std::ofstream(clerk / "config" / "tiekejas") << "Provider=VelmoraSQLit;Data Source=" << empty << "\n";
+    std::ofstream(clerk / "config" / "raktas")
+        << "Provider=VelmoraPostgreSQL;Server=" << server.host << ";Database=" << server.database << "\n";
 
     const struct {
         const char* name;
@@ -142,6 +147,14 @@ TEST_F(StartFailure, OnTheDisplayABoxSaysWhyThenTheProgramEnds) {
          false,
          "tuščias: tai ne šios programos duomenų bazė"},
         {"the machine's connection file unreadable", {}, true, "Nepavyko perskaityti ryšio failo"},
+        {"a provider's name mistyped",
+         {"--connection-file", (clerk / "config" / "tiekejas").string()},
+         false,
+         "Ryšio eilutėje nurodytas duomenų bazės tiekėjas „VelmoraSQLit“ šiai programai nežinomas"},
+        {"a key the provider does not know",
+         {"--connection-file", (clerk / "config" / "raktas").string()},
+         false,
+         "Ryšio eilutė netinka, todėl programa nepaleista"},
     };
     const fs::path log = clerk / "state" / "velmora" / "velmora.log";
     for (const auto& c : cases) {

@@ -57,9 +57,10 @@ TEST_F(Groups, TheTableIsReadOnceWithTheAdministrationFlags) {
     EXPECT_EQ(entry_values(w).Grupiu_atmintis[1][1], 0);
     const std::int32_t jonas = sql("SELECT id FROM employees WHERE first_name = 'Jonas'").to_long();
     const std::int32_t ona = sql("SELECT id FROM employees WHERE first_name = 'Ona'").to_long();
-    EXPECT_EQ(entry_values(w).Darbuotojo_grupes_zyme(jonas), 1);
-    EXPECT_EQ(entry_values(w).Darbuotojo_grupes_zyme(ona), 0);
-    EXPECT_EQ(entry_values(w).Darbuotojo_grupes_zyme(-7), 0);
+    const auto zymes = entry_values(w).Darbuotoju_grupiu_zymes();
+    EXPECT_EQ(zymes.at(jonas), 1);
+    EXPECT_EQ(zymes.at(ona), 0);
+    EXPECT_FALSE(zymes.contains(-7));
 }
 
 TEST_F(Groups, WithoutAdministrationOnlyVisiIsOffered) {
@@ -188,8 +189,9 @@ TEST_F(Groups, TheEmployeeCombosOfKind40FollowTheSlot) {
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Darbuotojas(1)));
     EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Pavaduojantis asmuo");
     EXPECT_TRUE(w.f_Grupe.Visible());
-    EXPECT_EQ(rows()(1).SubItems(3),
-              std::to_string(entry_values(w).Darbuotojo_grupes_zyme(leading_number(rows()(1).SubItems(1)))));
+    EXPECT_EQ(
+        rows()(1).SubItems(3),
+        std::to_string(entry_values(w).Darbuotoju_grupiu_zymes().at(leading_number(rows()(1).SubItems(1)))));
 
     // A name typed into an incapacity field reaches it, as in filter mode.
     int key = 'a';

@@ -2,6 +2,7 @@
 // template filled key by key into a new .docx document handed to the desktop,
 // the group table of a vacation order, and the failures that make no document.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/office_fixtures.h"
+#include "support/small_disk.h"
 #include "support/window_values.h"
 
 namespace velmora {
@@ -222,6 +224,40 @@ TEST_F(Templates, AnOrderOfTheDemoDatabaseFillsItsTemplate) {
     EXPECT_THAT(text, ::testing::HasSubstr("Kitos raidės: //sritis_im_pavad//"));
     // The title as it was placed stays in element 4.
     EXPECT_EQ(registration_values().mSablono_reiksmes[4], " DARBO TVARKOS TAISYKLIŲ PATVIRTINIMO");
+}
+
+// "Šablonas" while the disk of the temporary folder is full: the box says so
+// and names the folder to free, never that the template is missing; once
+// there is room the same click makes the document.
+TEST_F(Templates, AFullDiskIsToldAsAFullDiskAndTheNextClickMakesTheDocument) {
+    testing::SmallDisk disk{base.path() / "laikini", "4m"};
+    const char* before = std::getenv("TMPDIR");
+    const std::string previous = before ? before : "";
+    setenv("TMPDIR", disk.folder().c_str(), 1);
+    struct Restore {
+        const char* was;
+        std::string value;
+        ~Restore() { was ? setenv("TMPDIR", value.c_str(), 1) : unsetenv("TMPDIR"); }
+    } restore{before, previous};
+    write_template("Isakymas_veiklos_organizavimo_klausimais.dotx",
+                   key_paragraphs(registration::common_keys()) + key_paragraphs(registration::title_keys()) +
+                       key_paragraphs(registration::block_keys(registration::KeyBlock::Kind, 1)));
+    frm_reg_Registras& w = on_kind(1);
+    user.choose_row(w.lv_Sarasas, 3);
+
+    disk.fill();
+    ASSERT_TRUE(user.click(w.m_Sablonas));
+    EXPECT_THAT(last_box(),
+                ::testing::StartsWith("Dokumento sukurti nepavyko: diske, kuriame yra aplankas „" +
+                                      disk.folder().string() + "“, nebėra vietos."));
+    EXPECT_TRUE(desktop.desktop().opened.empty());
+    EXPECT_TRUE(w.Enabled());
+
+    disk.free_room();
+    ASSERT_TRUE(user.click(w.m_Sablonas));
+    EXPECT_EQ(last_box(), "Šablonas sukurtas");
+    ASSERT_EQ(desktop.desktop().opened.size(), 1u);
+    EXPECT_EQ(desktop.desktop().opened[0].parent_path().parent_path(), disk.folder());
 }
 
 // Listing rows of the kinds whose values come from the listing, each with

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace velmora::office {
 
@@ -18,7 +19,11 @@ struct Error : std::runtime_error {
         TooLarge,      // beyond what the system reads: unpacks too far, too many rows or cells
     };
     Kind kind;
-    Error(Kind k, const std::string& message) : std::runtime_error(message), kind(k) {}
+    // The system's answer behind a file that could not be written (no room
+    // on the disk, no right to the folder), when the system gave one.
+    std::error_code cause;
+    Error(Kind k, const std::string& message, std::error_code c = {})
+        : std::runtime_error(message), kind(k), cause(c) {}
 };
 
 }  // namespace velmora::office

@@ -154,9 +154,15 @@ void Package::write_archive(const std::filesystem::path& file) const {
                         "Cannot write \"" + file.string() + "\": " + zip_strerror(archive.get()));
         }
     }
-    if (zip_close(archive.get()) != 0)
+    if (zip_close(archive.get()) != 0) {
+        zip_error_t* error = zip_get_error(archive.get());
+        const std::error_code cause =
+            zip_error_system_type(error) == ZIP_ET_SYS
+                ? std::error_code(zip_error_code_system(error), std::generic_category())
+                : std::error_code();
         throw Error(Error::Kind::File,
-                    "Cannot write \"" + file.string() + "\": " + zip_strerror(archive.get()));
+                    "Cannot write \"" + file.string() + "\": " + zip_strerror(archive.get()), cause);
+    }
     archive.release();  // closed
 }
 

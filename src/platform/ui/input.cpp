@@ -54,6 +54,18 @@ void take_focus(Control& c) {
     if (c.takes_focus() && !c.has_focus()) c.Parent().focus_control(&c);
 }
 
+// Tab gives the focus as the desktop does: a text field it reaches shows its
+// whole text selected, so that what the person types replaces it. That is
+// once the field left has had its say: its LostFocus may write a value into
+// the field reached (a period's days), which the person types over too.
+void focus_by_tab(Form& f, Control& next) {
+    f.focus_control(&next);
+    auto* box = dynamic_cast<EditBox*>(&next);
+    if (!box || !next.has_focus()) return;
+    box->select_all();
+    next.Refresh();
+}
+
 // Tab: the next control in tab order that can take the focus.
 void tab_from(Control& c, bool back) {
     const auto& order = c.Parent().tab_order();
@@ -64,7 +76,7 @@ void tab_from(Control& c, bool back) {
         const std::size_t i = back ? (at + n - step % n) % n : (at + step) % n;
         Control* next = order[i];
         if (tab_reaches(*next)) {
-            if (next != &c) c.Parent().focus_control(next);
+            if (next != &c) focus_by_tab(c.Parent(), *next);
             return;
         }
     }
@@ -399,7 +411,7 @@ bool tab(Form& f, bool back) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         Control* c = order[back ? order.size() - 1 - i : i];
         if (tab_reaches(*c)) {
-            f.focus_control(c);
+            focus_by_tab(f, *c);
             break;
         }
     }

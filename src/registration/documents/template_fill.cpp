@@ -4,19 +4,23 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "common/colours.h"
 #include "common/desktop_failures.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/office_helpers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
 #include "data/path_helpers.h"
 #include "data/registration_values.h"
+#include "platform/files/disk_full.h"
 #include "platform/log/log.h"
 #include "platform/office/document.h"
 #include "platform/office/error.h"
@@ -51,8 +55,9 @@ std::filesystem::path template_path(std::string_view file) {
 std::filesystem::path new_document_file(std::string_view template_file) {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-dokumentas-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a folder for the new document under " +
-                                 std::filesystem::temp_directory_path().string());
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot make a folder for the new document under " +
+                                    std::filesystem::temp_directory_path().string());
     return std::filesystem::path(pattern) / (std::filesystem::path(template_file).stem().string() + ".docx");
 }
 
@@ -109,7 +114,16 @@ bool save_and_show(office::Document& document, std::string_view template_file, b
         log::warning("Sablono_uzpildymas: " + std::string(e.what()));
         std::error_code ec;
         if (!file.empty()) std::filesystem::remove_all(file.parent_path(), ec);
-        Klaidos_pranesimas(kFailo_nera);
+        // The template is there: a full disk is told as what it is, with the
+        // folder to free, not as a file missing.
+        const auto* office_error = dynamic_cast<const office::Error*>(&e);
+        if (files::disk_full(e) || (office_error && files::disk_full(office_error->cause))) {
+            using namespace savi_pranesimai;
+            Klaidos_tekstas(kDokumentui_nera_vietos + std::filesystem::temp_directory_path().string() +
+                            kDokumentui_nera_vietos_pabaiga);
+        } else {
+            Klaidos_pranesimas(kFailo_nera);
+        }
         return false;
     }
     if (!shown) return true;

@@ -227,10 +227,11 @@ void frm_reg_Registras::Darbuotoju_grupes_parinkimas() {
         run_step("Darbuotoju_grupes_parinkimas", [&] { b_Darbuotoju_grupe.ListIndex(0); });
 }
 
-std::int32_t registration::Entry_values::Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const {
+std::map<std::int32_t, std::int32_t> registration::Entry_values::Darbuotoju_grupiu_zymes() const {
+    std::map<std::int32_t, std::int32_t> zymes;
     for (const auto& row : Darbuotoju_duomenys)
-        if (whole_number_of(row[0]) == Darbuotojo_ID_l) return whole_number_of(row[5]);
-    return 0;
+        zymes.emplace(whole_number_of(row[0]), whole_number_of(row[5]));
+    return zymes;
 }
 
 }  // namespace velmora

@@ -59,8 +59,10 @@ struct Entry_values {
     std::int32_t Laikinas_ID_l = 1;         // the last placeholder given to a free name
     std::string Laisvi_vardai_t;            // free names text of the last ID_saraso_formavimas
 
-    // The group flag of an employee of the table; 0 for anyone else.
-    std::int32_t Darbuotojo_grupes_zyme(std::int32_t Darbuotojo_ID_l) const;
+    // The group flag of each employee of the table by his ID (the first row
+    // of an ID counts): read once for a list of the whole staff, whose rows
+    // would each walk the table again.
+    std::map<std::int32_t, std::int32_t> Darbuotoju_grupiu_zymes() const;
     // A former employee's name; "" for anyone else.
     std::string Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const;
     // The vacationer row of an employee (-1: none; `Neradus_pirmas_tf`: the

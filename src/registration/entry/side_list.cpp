@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "common/combo_list_helpers.h"
@@ -91,6 +92,8 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
     const std::int32_t list = r.mPogrupis;
     const bool listed = list >= 0 && list < static_cast<std::int32_t>(RegistrationValues::kLists);
     run_step("Isklotines_uzpildymas: rows", [&] {
+        const auto grupes = list == registration::kDarbuotojai ? entry_values.Darbuotoju_grupiu_zymes()
+                                                               : std::map<std::int32_t, std::int32_t>();
         for (int i = 0; i < combo->ListCount(); ++i) {
             const std::int32_t id = combo->ItemData(i);
             const auto at = static_cast<std::size_t>(i);
@@ -113,8 +116,10 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
             else if (listed && at < r.mPopuliarumai[list].size())
                 popularity = registration::three_digits(r.mPopuliarumai[list][at]);
             row.SubItems(2, popularity);
-            if (list == registration::kDarbuotojai)
-                row.SubItems(3, std::to_string(entry_values.Darbuotojo_grupes_zyme(id)));
+            if (list == registration::kDarbuotojai) {
+                const auto grupe = grupes.find(id);
+                row.SubItems(3, std::to_string(grupe == grupes.end() ? 0 : grupe->second));
+            }
         }
         // A former employee the record names stays listed, to be kept or
         // taken off; no one else is offered him.
