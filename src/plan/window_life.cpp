@@ -234,7 +234,9 @@ void frm_reg_bylos::Valdikliu_busenos() {
     const bool D = module_values().mDerinimas > 0;
     const bool keiciama = N || E;
     // A user the store lets read only neither adds, edits nor deletes, as in
-    // the registration window (which tells so once, as it opens).
+    // the registration window (which tells so once, as it opens); nor enters
+    // the year mode, whose every command writes (switching case files off
+    // and on for a year, forming the next year's plan).
     const bool W = !Tik_skaitymas();
     plan::step("Valdikliu_busenos", [&] {
         if (Darbas_su_grupem_tf) {
@@ -259,7 +261,7 @@ void frm_reg_bylos::Valdikliu_busenos() {
         } else {
             b_Grupe.Enabled(H);
             v_Darbas_su_grupem.Enabled(!keiciama);
-            v_Darbas_su_metais.Enabled(H && !keiciama);
+            v_Darbas_su_metais.Enabled(W && H && !keiciama);
             for (ui::Control* c : std::initializer_list<ui::Control*>{
                      &f_Indeksas, &z_Grupe, &z_Indekso_taskas, &z_Indekso1_taskas, &t_Indeksas, &t_Indeksas1,
                      &v_Be_indekso, &f_Teises_aktas, &b_Teises_aktas, &z_Teises_aktas, &f_Terminas,

@@ -65,21 +65,26 @@ TEST_F(ServerSetup, AReadOnlyRoleOpensTheWindowWithTheWritingCommandsOff) {
 }
 
 // The same auditor in the documentation plan: "Redaguoti" and "Naujas" are
-// off for a case file and for a group, as in the registration window; no
-// save is offered that the server would refuse naming its own tables.
+// off for a case file and for a group, as in the registration window, and
+// so is the year mode, whose commands all write; no save is offered that
+// the server would refuse naming its own tables.
 TEST_F(ServerSetup, AReadOnlyRoleFindsThePlansWritingCommandsOff) {
     const auto plan = [&] {
-        return sql("SELECT COUNT(*) || ':' || COALESCE(SUM(row_version), 0) FROM plan_nodes").to_string();
+        return sql("SELECT (SELECT COUNT(*) || ':' || COALESCE(SUM(row_version), 0) FROM plan_nodes)"
+                   " || '/' || (SELECT COUNT(*) || ':' || COALESCE(SUM(active), 0) FROM plan_years)")
+            .to_string();
     };
     const std::string before = plan();
     const auto auditor = role("plan_auditor", "GRANT SELECT ON ALL TABLES IN SCHEMA public");
     const auto r = host(auditor,
                         "start 0\nchoose frm_reg_bylos.lv_Bylu_sarasas 2\nclick frm_reg_bylos.m_Redaguoti\n"
                         "click frm_reg_bylos.v_Nauja\ntick frm_reg_bylos.v_Darbas_su_grupem\n"
-                        "click frm_reg_bylos.m_Redaguoti\nshow frm_reg_bylos\n");
+                        "click frm_reg_bylos.m_Redaguoti\ntick frm_reg_bylos.v_Darbas_su_grupem\n"
+                        "tick frm_reg_bylos.v_Darbas_su_metais\nshow frm_reg_bylos\n");
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(count(r.output, "REFUSED"), 3u) << "Redaguoti, Naujas and a group's Redaguoti are off\n"
-                                              << r.output;
+    EXPECT_EQ(count(r.output, "REFUSED"), 4u)
+        << "Redaguoti, Naujas, a group's Redaguoti and the year mode are off\n"
+        << r.output;
     EXPECT_EQ(count(r.output, "BOX "), 0u) << r.output;
     EXPECT_EQ(r.output.find("row_versions"), std::string::npos) << r.output;
     EXPECT_EQ(plan(), before);
