@@ -196,16 +196,6 @@ void reclaim_number(Database& db, int register_id, int entry_id, const EntryNumb
         {register_id, number.year, number.main, number.sub, entry_id});
 }
 
-void claim_register(Database& db, int register_id) {
-    db.driver().claim_register(register_id);
-}
-
-void claim_register_of_entry(Database& db, int entry_id) {
-    if (entry_id <= 0) return;
-    const Variant register_id = db.scalar("SELECT register_id FROM entries WHERE id = $1", {entry_id});
-    if (!register_id.is_empty() && !register_id.is_null()) claim_register(db, register_id.to_long());
-}
-
 bool release_reservation(Database& db, int entry_id) {
     if (entry_id <= 0) return false;
     return db.execute("DELETE FROM entries WHERE id = $1 AND state = 0", {entry_id}) > 0;

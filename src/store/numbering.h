@@ -23,12 +23,6 @@
 
 namespace velmora::store {
 
-// Before a call writes the entries or numbers of a register: its lock, where
-// the engine locks registers apart (Driver::claim_register). The second
-// takes the register of entry `entry_id`; nothing when there is no such entry.
-void claim_register(Database& db, int register_id);
-void claim_register_of_entry(Database& db, int entry_id);
-
 inline constexpr long long kReservationLifetime = 24 * 60 * 60;  // seconds
 
 // How long a reservation counts, in seconds: kReservationLifetime, or the

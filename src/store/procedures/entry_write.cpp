@@ -33,6 +33,7 @@
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/row_versions.h"
 #include "store/values.h"
 

@@ -19,6 +19,7 @@
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/row_versions.h"
 #include "store/values.h"
 
@@ -347,6 +348,7 @@ std::optional<ado::Rowset> last_row_change(Call& call) {
 std::optional<ado::Rowset> delete_contract(Call& call) {
     const int entry = call.integer(1);
     const int seen = call.count() >= 3 ? call.integer(3) : -1;
+    claim_register_of_entry(call.db, entry);
     for (const auto& row : call.db.query("SELECT id FROM contracts WHERE entry_id = $1", {entry}).rows)
         if (check_row_version(call.db, "contracts", row[0].to_long(), seen) == RowCheck::Changed)
             return single_value("Atsakymas", kChanged);

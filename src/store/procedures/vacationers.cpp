@@ -2,9 +2,9 @@
 // employee registration of the vacation import.
 
 #include "platform/text/text.h"
-#include "store/numbering.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/values.h"
 
 namespace velmora::store {
