@@ -15,6 +15,7 @@
 #include "registration/registration_window.h"
 #include "store/demo/demo_database.h"
 #include "store/values.h"
+#include "support/window_values.h"
 #include "text_rows.h"
 
 namespace velmora::bench {
@@ -96,7 +97,7 @@ void time_searches(frm_reg_Registras& w, ui::Driver& user, const BenchStore& s, 
                 std::exit(1);
             }
             window[i].push_back(timed([&] { user.click(w.m_Paieska); }));
-            window_count[i] = w.Eiluciu_kiekis_l;
+            window_count[i] = listing_values(w).Eiluciu_kiekis_l;
             plain[i].push_back(timed([&] { plain_count[i] = plain_rows(db, s, c); }));
             user.click(w.v_Filtras);  // off: the year is listed again
         }

@@ -39,6 +39,7 @@
 #include "store/demo/demo_database.h"
 #include "store/values.h"
 #include "support/office_fixtures.h"
+#include "support/window_values.h"
 
 namespace {
 
@@ -234,11 +235,11 @@ int main(int argc, char** argv) {
     int typed = 0;
     const auto save = [&](std::vector<Took>& into) {
         user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(++typed));
-        const auto rows = w.Eiluciu_kiekis_l;
+        const auto rows = listing_values(w).Eiluciu_kiekis_l;
         into.push_back(timed([&] { user.click(w.m_Issaugoti); }));
-        if (w.Eiluciu_kiekis_l != rows + 1) {
-            std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n", w.Eiluciu_kiekis_l,
-                         rows);
+        if (listing_values(w).Eiluciu_kiekis_l != rows + 1) {
+            std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n",
+                         listing_values(w).Eiluciu_kiekis_l, rows);
             std::exit(1);
         }
         plain_new.push_back(timed([&] { plain.save_new(plain_number++, today, "Dėl bandymo"); }));
@@ -280,7 +281,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         user.choose_row(w.lv_Sarasas, 2);
         user.click(w.m_Redaguoti);
-        if (!w.Redagavimas_tf) {
+        if (!record_values(w).Redagavimas_tf) {
             std::fprintf(stderr, "no edit mode\n");
             return 1;
         }

@@ -66,10 +66,11 @@ std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogru
     return call.first_text();
 }
 
-void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l) {
+void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l, std::int32_t Kartai_l) {
     if (Tik_skaitymas()) return;
     ProcedureCall call("prdok_Pagalbines_populiarinimas");
     call.add_integer("@Pagalbines_ID_l", Pagalbines_ID_l);
+    if (Kartai_l != 1) call.add_integer("@Kartai_l", Kartai_l);
     call.execute_only();
 }
 

@@ -42,8 +42,8 @@ std::string Pagalbines_redagavimas(std::int32_t Pagalbines_ID_l, const std::stri
 std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogrupis_l,
                                 std::int32_t Versija_l = -1);
 
-// Counts one use of an item.
-void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l);
+// Counts one use of an item, or `Kartai_l` uses at once.
+void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l, std::int32_t Kartai_l = 1);
 
 // An import list (17 or -17 employees, 19 positions, 24 projects, 29 document
 // types) of mImones_ID into mRinkinys, on a connection of its own: 0 ID,

@@ -19,7 +19,7 @@ StoreTransaction::StoreTransaction(const std::string& work) {
         // Inside another's transaction (an import's rows): that one commits.
         if (connection->in_transaction()) return;
         try {
-            connection->begin_trans();
+            connection->begin_trans(work);
         } catch (const ado::Error& e) {
             if (e.number != ado::kNotSupported) throw;
             log::warning(std::string("StoreTransaction: the calls run one by one: ") + e.what());
@@ -30,14 +30,6 @@ StoreTransaction::StoreTransaction(const std::string& work) {
     if (!ran) {
         not_begun_ = true;
         log::warning("StoreTransaction: not begun: the calls are not made");
-        return;
-    }
-    if (!connection_ || work.empty()) return;
-    // Only a help to those who wait: the calls go on without it.
-    try {
-        connection_->name_transaction(work);
-    } catch (const std::exception& e) {
-        log::warning(std::string("StoreTransaction: not named: ") + e.what());
     }
 }
 

@@ -20,6 +20,7 @@ constexpr std::array<VersionedTable, 5> kVersioned{{
 }  // namespace
 
 int next_row_version(Database& db) {
+    if (!db.driver().writes_serialised()) return last_row_version(db);
     return whole(
         db.scalar("UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1"
                   " RETURNING last_version"));

@@ -13,6 +13,18 @@
 namespace velmora::store {
 
 // The number for a row written now; inside a write transaction.
+//
+// A server's import holds no store-wide lock (TransactionKind::Import), so
+// it takes no number: a number taken would lock the counter for the import's
+// whole length, and one taken out of commit order could lie below a mark a
+// client noted before the import committed. Its rows get the last number
+// given out when they are written. An import only adds rows (entries, list
+// items) and deletes them, never rewrites one a client may have read: a
+// client reads an added row only after the import committed, under a mark
+// noted after it (at least that number: the row is as read) or just before
+// it (perhaps lower: the row counts as changed, and a save over it is
+// refused, never stored over another's); a deletion is seen as the row's
+// absence, whatever its number.
 int next_row_version(Database& db);
 // The last number given out: the mark a client notes before reading rows.
 int last_row_version(Database& db);

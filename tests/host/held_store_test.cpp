@@ -1,12 +1,15 @@
-// One clerk's import holds the store's write lock, and that clerk's machine
-// freezes mid-import (SIGSTOP on the real host). The other clerks, of both
-// companies, each in a host of their own, click "Išsaugoti": each click is
-// told within seconds, once, that an import holds the store (and by whom,
-// where the store can tell), never after a minute and a half of reconnects.
-// On the server the frozen import is let go after the idle limit and the
-// others save; on a store file it holds until it runs again, then stores
-// whole, and the others save after it. Nothing any clerk was told is lost or
-// stored twice.
+// One clerk's import holds its register (on a store file the whole store),
+// and that clerk's machine freezes mid-import (SIGSTOP on the real host).
+// The other clerks, of both companies, each in a host of their own, click
+// "Išsaugoti": each click that meets the import is told within seconds,
+// once, that an import is running (and by whom, where the store can tell),
+// never after a minute and a half of reconnects. On the server the other
+// company's clerk saves at once, and the frozen import is let go after the
+// idle limit, when the clerk of its register saves; on a store file it holds
+// until it runs again, then stores whole, and the others save after it.
+// A clerk of another register or company saves at once on the server while
+// a long import runs, and within the import's write on a store file. Nothing
+// any clerk was told is lost or stored twice.
 
 #include <gtest/gtest.h>
 
@@ -162,10 +165,18 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
     const auto frozen = Clock::now();
     for (const pid_t other : others) ::kill(other, SIGCONT);
 
-    // Each waiting clerk is told, within the wait's bound, that an import
-    // holds the store; once per click.
+    // Each waiting clerk the import holds is told, within the wait's bound,
+    // that an import is running; once per click. On the server the import
+    // holds its register alone: the other company's clerk saves at once.
     for (const auto& clerk : clerks) {
         const std::string& name = clerk.first;
+        if (on_server && name == "other") {
+            const auto stored = within(testing::patience(std::chrono::seconds(30)),
+                                       [&] { return saved("Laukė kitos įmonės") == 1; });
+            EXPECT_TRUE(stored.has_value()) << out(name).substr(0, 3000);
+            EXPECT_TRUE(import_holds()) << "saved while the import held its register";
+            continue;
+        }
         const std::size_t click =
             testing::wait_for(dir.file(name + ".out"), "> click frm_reg_Registras.m_Issaugoti");
         ASSERT_NE(click, std::string::npos) << out(name);
@@ -222,6 +233,77 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM (SELECT number_main FROM entries WHERE antraste LIKE 'Importuotas %'"
               " GROUP BY number_main HAVING COUNT(*) > 1) AS twice"),
+        0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE state = 0"), 0) << "no number stays held";
+}
+
+// Saves typed at "Naujas" in a register other than the import's and in the
+// other company, each in a host of its own, while a long import runs: on the
+// server both are stored while the import's rows are not yet (nobody waits
+// for it); on a store file, whose write lock is store-wide, each is stored
+// once the import's write lets it, a click that waits too long told that an
+// import is running. The import stores every row, once.
+TEST_P(HeldStore, ClerksOfOtherRegistersAndCompaniesSaveWhileAnImportRuns) {
+    constexpr int kLongRows = 3000;
+    const std::string workbook =
+        testing::orders_workbook(dir, kLongRows, std::to_string(year) + "-01-15", 500, "Importuotas");
+    const std::vector<std::pair<std::string, std::string>> clerks = {
+        // The company's second register, of personnel orders.
+        {"register", waiting_clerk("start 1 NORQ\nchoose frm_reg_Registras.lv_Isklotine 2", "Kito registro")},
+        {"company", waiting_clerk("start 1 \"\" 0 \"Kita įmonė\"", "Kitos įmonės")}};
+    std::vector<pid_t> others;
+    for (const auto& [name, text] : clerks) {
+        others.push_back(start(name, text));
+        ASSERT_NE(testing::wait_for(dir.file(name + ".out"), "> " + kHeldHere), std::string::npos)
+            << out(name);
+        ::kill(others.back(), SIGSTOP);
+    }
+    const pid_t holder = start("holder", "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
+                                             "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\n"
+                                             "close frm_reg_Registras\n");
+    ASSERT_TRUE(
+        within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())
+        << out("holder");
+    for (const pid_t other : others) ::kill(other, SIGCONT);
+
+    const std::vector<std::string> titles = {"Kito registro", "Kitos įmonės"};
+    if (on_server) {
+        // Both stored while the import's rows are not: neither waited for it.
+        const auto both = within(testing::patience(std::chrono::seconds(60)),
+                                 [&] { return saved(titles[0]) == 1 && saved(titles[1]) == 1; });
+        ASSERT_TRUE(both.has_value()) << out("register").substr(0, 3000) << out("company").substr(0, 3000);
+        EXPECT_EQ(imported(), 0) << "the import ended before the others saved: give it more rows";
+        RecordProperty("seconds_to_both_saved", std::to_string(std::chrono::duration<double>(*both).count()));
+    }
+    ASSERT_EQ(testing::wait_host(holder), 0) << out("holder").substr(0, 4000);
+    for (const pid_t other : others) EXPECT_EQ(testing::wait_host(other), 0);
+
+    // Until its save went through, a clerk was told of the import or of
+    // nothing (the clicks after it find the next record's fields empty).
+    for (const auto& [name, text] : clerks) {
+        const std::string transcript = out(name);
+        const std::size_t saved_at = transcript.find("Naujas įrašas užregistruotas");
+        ASSERT_NE(saved_at, std::string::npos) << name;
+        for (const std::string& box :
+             boxes_after(transcript.substr(0, transcript.rfind("BOX ", saved_at)), 0))
+            EXPECT_NE(box.find("Šiuo metu vyksta duomenų importas"), std::string::npos)
+                << name << ": " << box;
+    }
+    for (const std::string& title : titles) EXPECT_EQ(saved(title), 1) << title;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM entries e JOIN registers r ON r.id = e.register_id"
+                    " WHERE e.antraste = 'Kito registro' AND r.company_id = 1 AND r.kind = 2"),
+              1);
+    // What the importing clerk was told is what the store holds, once.
+    const auto holder_boxes = boxes_after(out("holder"), 0);
+    ASSERT_FALSE(holder_boxes.empty()) << out("holder");
+    EXPECT_NE(holder_boxes.back().find("Įrašyta eilučių: " + std::to_string(kLongRows)), std::string::npos)
+        << holder_boxes.back();
+    EXPECT_EQ(imported(), kLongRows);
+    EXPECT_EQ(
+        count(
+            "SELECT COUNT(*) FROM (SELECT register_id, number_year, number_main, number_sub FROM entries"
+            " WHERE state = 1 AND number_main > 0 GROUP BY register_id, number_year, number_main, number_sub"
+            " HAVING COUNT(*) > 1) AS twice"),
         0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE state = 0"), 0) << "no number stays held";
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "entry_procedure_store.h"
+#include "platform/ado/errors.h"
 
 namespace velmora::store::testing {
 namespace {
@@ -29,6 +30,11 @@ class RowVersions : public EntryProcedureStore {
     // `seen` (none: a new record's write), its title `title`, by user `user`.
     ado::Rowset write(int id, int register_id, const std::string& title, std::optional<int> seen,
                       int user = 3, std::map<int, Variant> slots = {}) {
+        return write_on(*session, id, register_id, title, seen, user, std::move(slots));
+    }
+    // The same on session `on`.
+    ado::Rowset write_on(ado::Session& on, int id, int register_id, const std::string& title,
+                         std::optional<int> seen, int user = 3, std::map<int, Variant> slots = {}) {
         static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
         std::vector<Variant> values;
         for (int p = 1; p <= 29; ++p)
@@ -42,8 +48,10 @@ class RowVersions : public EntryProcedureStore {
         values[20] = kDemoCompanyId;
         for (auto& [p, v] : slots) values[p - 1] = v;
         if (seen) values.push_back(*seen);
-        return run("prdok_Registro_irasymas_su_ID", values);
+        std::optional<ado::Rowset> rows = on.call_procedure("prdok_Registro_irasymas_su_ID", typed(values));
+        return rows ? *rows : ado::Rowset{};
     }
+    int version_of(int id) { return scalar("SELECT row_version FROM entries WHERE id = $1", {id}).to_long(); }
     static int id_of(const ado::Rowset& answer) { return answer.rows.at(0).at(0).to_long(); }
     std::string title_of(int id) {
         const Variant v = scalar("SELECT antraste FROM entries WHERE id = $1", {id});
@@ -67,6 +75,36 @@ TEST_F(RowVersions, EveryWriteTakesTheNextVersionAndAnEditUnderItsMarkIsWritten)
     EXPECT_EQ(title_of(order), "Antras");
     // A write without a mark (the import, an older client) checks nothing.
     EXPECT_EQ(id_of(write(order, orders, "Trečias", std::nullopt)), order);
+}
+
+// An import on a session of its own, open: on a server it holds its register
+// alone, so another register's write goes through while it runs and a write
+// of its register is refused at once, naming the importing user (on a file
+// both would wait for the file's lock). Its rows take no number of their own
+// (the counter stays free for the others): once it commits, a window that
+// notes the mark and reads them edits them as any other row.
+TEST_F(RowVersions, AnImportHoldsItsRegisterAloneAndItsRowsKeepTheCheck) {
+    const auto importer = open();
+    importer->begin_named_transaction(kImportWork);
+    const int imported = id_of(write_on(*importer, 0, orders, "Importuotas", std::nullopt));
+    ASSERT_GT(imported, 0);
+    if (on_server) {
+        EXPECT_GT(id_of(write(0, register_of(2), "Kito registro", std::nullopt)), 0);
+        try {
+            write(0, orders, "To paties registro", std::nullopt);
+            ADD_FAILURE() << "a write of the importing register went through";
+        } catch (const ado::StoreHeld& e) {
+            EXPECT_TRUE(e.importing);
+            EXPECT_EQ(e.holder, server.user);
+        }
+    }
+    importer->commit_transaction();
+    const int read = mark();
+    EXPECT_LE(version_of(imported), read);
+    EXPECT_EQ(id_of(write(imported, orders, "Pataisytas", read)), imported);
+    EXPECT_EQ(title_of(imported), "Pataisytas");
+    EXPECT_GT(version_of(imported), read);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM entries WHERE antraste = 'To paties registro'").to_long(), 0);
 }
 
 TEST_F(RowVersions, AnEditReadBeforeAnotherWriteOrDeleteWritesNothing) {

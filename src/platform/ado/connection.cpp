@@ -40,10 +40,13 @@ void Connection::check_transaction() const {
         throw Error(kConnectionUnusable, "The transaction was rolled back when its connection closed.");
 }
 
-void Connection::begin_trans() {
+void Connection::begin_trans(const std::string& work) {
     if (transaction_ != Transaction::None) raise(kInvalidArgument);
     if (!session_) raise(kConnectionUnusable);
-    session_->begin_transaction();
+    if (work.empty())
+        session_->begin_transaction();
+    else
+        session_->begin_named_transaction(work);
     transaction_ = Transaction::Open;
 }
 

@@ -48,7 +48,9 @@ class Connection : public Object {
     // meant to commit with it commits alone. Committing a transaction that was
     // rolled back so fails. A transaction the database gave up after a
     // failure is lost too.
-    void begin_trans();
+    // `work`: what the calls do, for the provider and for other clients
+    // that wait for them (name_transaction); "" for none.
+    void begin_trans(const std::string& work = "");
     void commit_trans();
     void rollback_trans();
     // What the open transaction does, for other clients that wait for it.

@@ -92,6 +92,12 @@ class Session {
     // Names what the open transaction does ("importas"), so that a client
     // that waits for it is told; until the transaction ends.
     virtual void name_transaction(const std::string& /*work*/) {}
+    // A transaction begun for a named work: a provider may lock for that
+    // work what it needs and no more (an import, the registers it writes).
+    virtual void begin_named_transaction(const std::string& work) {
+        begin_transaction();
+        name_transaction(work);
+    }
     // The database lets this user read and not write (an auditor's role):
     // ADO's Connection.Mode adModeRead.
     virtual bool read_only() const { return false; }

@@ -30,6 +30,7 @@
 #include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
+#include "data/auxiliary_lists.h"
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
@@ -445,10 +446,13 @@ ReadRows read_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
 }
 
 // The clearing and the rows are stored together: a crash or a lost
-// connection on the way leaves the register as it was. The transaction
-// holds the store's write lock, so no other user takes a number between
-// a row's check and its write; it is named an import, so that a clerk whose
-// save waits for it is told an import is running, and by whom.
+// connection on the way leaves the register as it was. The transaction is
+// named an import: it holds the register (on a store file the whole store,
+// on a server the register alone), so no other user takes a number between
+// a row's check and its write, and a clerk of the register whose save meets
+// it is told an import is running, and by whom. The rows' uses of list
+// items are counted together at the end, so that an item other clerks'
+// saves count too is held for a moment, not for the whole import.
 // `clear_year`: the year whose documents go first, 0 for none.
 Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_values,
                    registration::Record_values& record_values, const std::vector<ReadRow>& read,
@@ -457,6 +461,7 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
     Written written;
     std::vector<RowOutcome>& outcomes = written.outcomes;
     StoreTransaction together(kImportWork);
+    record_values.Importo_populiarumai.clear();
     if (clear_year > 0 && together.intact())
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
@@ -472,6 +477,10 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
                                              : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
         outcomes.back().ahead = outcomes.back().outcome == Outcome::Stored && dated_ahead(one.values[2]);
     }
+    if (together.intact())
+        for (const auto& uses : record_values.Importo_populiarumai)
+            run_step("import: popularity", [&] { Pagalbines_populiarinimas(uses.first, uses.second); });
+    record_values.Importo_populiarumai.clear();
     if (!together.commit())
         for (RowOutcome& o : outcomes)
             if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct Record_values {
     bool Pasenes_irasas_tf = false;
     // The working record as the write sends it, slot c for buffer column c.
     std::array<Variant, 31> Irasomos_reiksmes{};
+    // An import's uses of list items, by item ID: counted together once its
+    // rows are written (documents/import.cpp), not row by row, so that its write
+    // holds each item's row for a moment, not for the whole import.
+    std::map<std::int32_t, std::int32_t> Importo_populiarumai;
 
     // The version a row of the listing was read at.
     std::int32_t Skaitymo_versija(std::int32_t ID_l) const;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -112,14 +113,19 @@ void register_imported_items(Registro_irasymo_argumentai& a, const Record& r, co
                                                  company_id, 0, false);
 }
 
-// Popularity of the chosen items.
-void raise_popularity(std::int32_t kind, const ItemRules& items, const ItemIds& item_ids,
-                      bool gavejas_imone) {
+// Popularity of the chosen items; an import's uses are counted for its end
+// (`import_uses`), so that it holds no popular item's row while it runs.
+void raise_popularity(std::int32_t kind, const ItemRules& items, const ItemIds& item_ids, bool gavejas_imone,
+                      std::map<std::int32_t, std::int32_t>* import_uses) {
     for (std::size_t i = 0; i < kItems; ++i) {
         if (!items.popular[i]) continue;
         if (kind == registration::kSiunciami_dokumentai && i == kGavejo && !gavejas_imone) continue;
         const std::int32_t id = std::abs(item_ids[i]);
-        if (id > 0) run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
+        if (id <= 0) continue;
+        if (import_uses)
+            ++(*import_uses)[id];
+        else
+            run_step("Irasoma: popularity", [&] { Pagalbines_populiarinimas(id); });
     }
 }
 
@@ -246,7 +252,8 @@ std::int32_t frm_reg_Registras::Irasoma(bool Importas_tf) {
     // being edited) is no other clerk's: the edit goes on from it.
     if (record_values.Redagavimas_tf && id == record_values.Redaguojamo_ID_l)
         record_values.Redaguojamo_versija_l = version;
-    raise_popularity(kind, *items, item_ids, gavejas_imone);
+    raise_popularity(kind, *items, item_ids, gavejas_imone,
+                     Importas_tf ? &record_values.Importo_populiarumai : nullptr);
     // The server's files once the store names what the record keeps.
     if (!Importas_tf) Priedu_tvarkymas_po_irasymo(id);
     return id;

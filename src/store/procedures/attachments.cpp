@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "store/errors.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -45,6 +46,7 @@ std::optional<ado::Rowset> document_type(Call& call) {
 std::optional<ado::Rowset> register_file(Call& call) {
     const std::string name = call.text(1);
     if (text::trim(name).empty()) throw ado::Error(kProcedureFailed, "Tuščias failo vardas");
+    claim_register_of_entry(call.db, call.integer(2));
     const Variant id = call.db.scalar(
         "INSERT INTO file_registrations (stored_name, entry_id, document_type_id, original_name, inquiry_id,"
         " created_at) VALUES ($1, $2, $3, $4, $5, $6) RETURNING id",

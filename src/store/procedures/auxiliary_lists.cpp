@@ -228,11 +228,15 @@ std::optional<ado::Rowset> delete_item(Call& call) {
     return single_value("Atsakymas", kDone);
 }
 
-// prdok_Pagalbines_populiarinimas (@Pagalbines_ID_l): one use, counted in one
+// prdok_Pagalbines_populiarinimas (@Pagalbines_ID_l[, @Kartai_l]): one use
+// (or @Kartai_l uses, an import's of the item together), counted in one
 // statement so that concurrent counts add up; an unknown ID or one of 0 or
-// below counts nothing. Execute only.
+// below counts nothing, nor does a count below 1. Execute only.
 std::optional<ado::Rowset> count_item_use(Call& call) {
-    call.db.execute("UPDATE aux_items SET popularity = popularity + 1 WHERE id = $1", {call.integer(1)});
+    const int uses = call.count() >= 2 ? call.integer(2) : 1;
+    if (uses < 1) return std::nullopt;
+    call.db.execute("UPDATE aux_items SET popularity = popularity + $2 WHERE id = $1",
+                    {call.integer(1), uses});
     return std::nullopt;
 }
 
@@ -286,7 +290,7 @@ void add_auxiliary_list_procedures(Registry& registry) {
     registry.add("prdok_Pagalbines_registracija_VB", Access::Write, 5, register_item);
     registry.add("prdok_Pagalbines_redagavimas", Access::Write, 4, rename_item, 2);
     registry.add("prdok_Pagalbines_trinimas", Access::Write, 3, delete_item, 1);
-    registry.add("prdok_Pagalbines_populiarinimas", Access::Write, 1, count_item_use);
+    registry.add("prdok_Pagalbines_populiarinimas", Access::Write, 2, count_item_use, 1);
     registry.add("prdok_Importo_skaitymas", Access::Read, 3, read_import_list);
     registry.add("prdok_Buvusiu_darbuotoju_skaitymas", Access::Read, 1, read_former_employees);
 }

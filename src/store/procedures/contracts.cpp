@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "store/procedures/registry.h"
 #include "store/procedures/saved_row.h"
+#include "store/register_claim.h"
 #include "store/row_versions.h"
 #include "store/values.h"
 
@@ -91,6 +92,7 @@ constexpr std::size_t kSeenVersion = 39;
 std::optional<ado::Rowset> save_contract(Call& call) {
     Database& db = call.db;
     const int entry = call.integer(2);
+    claim_register_of_entry(db, entry);
     if (entry > 0 && db.scalar("SELECT COUNT(*) FROM entries WHERE id = $1", {entry}).to_long() == 0)
         return saved_row(0, 0);
     const int id = call.integer(1);

@@ -33,6 +33,7 @@
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/row_versions.h"
 #include "store/values.h"
 
@@ -211,6 +212,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     const std::optional<std::string> date = canonical_date(call.value(3));
     if (!live || !date || date->empty()) return answer(0);
     require_company(register_id, live->company_id, call.integer(21));
+    claim_register(call.db, register_id);
     const int kind = live->kind;
 
     const int self = call.integer(1);

@@ -19,6 +19,7 @@
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/row_versions.h"
 #include "store/values.h"
 
@@ -200,6 +201,7 @@ std::optional<ado::Rowset> sub_number_max(Call& call) {
 std::optional<ado::Rowset> reserve(Call& call) {
     const int id = call.integer(1);
     const int register_id = call.integer(2);
+    claim_register(call.db, register_id);
     require_entry_register(call.db, id, register_id);
     if (id > 0 && !call.db.scalar("SELECT id FROM entries WHERE id = $1", {id}).is_empty())
         return single_value("ID", id);
@@ -271,6 +273,7 @@ std::optional<ado::Rowset> number_holders(Call& call) {
 // so do files registered under the ID. Unknown IDs, 0 and -1 change nothing.
 // Always one row, "OK".
 std::optional<ado::Rowset> release(Call& call) {
+    claim_register_of_entry(call.db, call.integer(1));
     release_reservation(call.db, call.integer(1));
     return single_value("Atsakymas", kDone);
 }
@@ -294,6 +297,7 @@ std::optional<ado::Rowset> held_number(Call& call) {
 std::optional<ado::Rowset> delete_entry(Call& call) {
     const int id = call.integer(1);
     const int seen = call.count() >= 3 ? call.integer(3) : -1;
+    claim_register_of_entry(call.db, id);
     if (check_row_version(call.db, "entries", id, seen) == RowCheck::Changed)
         return single_value("Atsakymas", kChanged);
     const int deleted = call.db.execute("DELETE FROM entries WHERE id = $1", {id});
@@ -344,6 +348,7 @@ std::optional<ado::Rowset> last_row_change(Call& call) {
 std::optional<ado::Rowset> delete_contract(Call& call) {
     const int entry = call.integer(1);
     const int seen = call.count() >= 3 ? call.integer(3) : -1;
+    claim_register_of_entry(call.db, entry);
     for (const auto& row : call.db.query("SELECT id FROM contracts WHERE entry_id = $1", {entry}).rows)
         if (check_row_version(call.db, "contracts", row[0].to_long(), seen) == RowCheck::Changed)
             return single_value("Atsakymas", kChanged);
@@ -371,6 +376,7 @@ std::vector<Variant> year_entries_key(int register_id, int company_id, int year)
 // the server), and the numbers of the year retired by re-dated entries. Other
 // years and reservations held by other users stay. "OK".
 std::optional<ado::Rowset> clear_register(Call& call) {
+    claim_register(call.db, call.integer(1));
     const std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(3), call.integer(4));
     const std::string cleared = std::string(" IN (") + kYearEntries + ")";
     call.db.execute("DELETE FROM vacationers WHERE order_entry_id" + cleared, key);

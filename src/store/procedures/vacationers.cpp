@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/registry.h"
+#include "store/register_claim.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -47,6 +48,7 @@ std::optional<ado::Rowset> read_lines_for_print(Call& call) {
 // nothing, when the order does not exist (its own write failed).
 std::optional<ado::Rowset> write_line(Call& call) {
     const int order = call.integer(2);
+    claim_register_of_entry(call.db, order);
     if (call.db.scalar("SELECT id FROM entries WHERE id = $1", {order}).is_empty())
         return single_value("ID", 0);
     auto date = [&](std::size_t position) -> Variant {
@@ -86,6 +88,7 @@ std::optional<ado::Rowset> write_line(Call& call) {
 // deletes line @ID_l of the order (an order's employee taken off it). Answers
 // "OK", also when there was no such line, so that a repeated save agrees.
 std::optional<ado::Rowset> delete_line(Call& call) {
+    claim_register_of_entry(call.db, call.integer(2));
     call.db.execute("DELETE FROM vacationers WHERE id = $1 AND order_entry_id = $2 AND company_id = $3",
                     {call.integer(1), call.integer(2), call.integer(3)});
     return single_value("Atsakymas", "OK");

@@ -97,17 +97,17 @@ class StoreSession : public ado::Session {
 
     // A write transaction, its lock taken at once as every write procedure
     // takes its own; the procedures run inside it each in a savepoint of their
-    // own (Registry::call).
-    void begin_transaction() override {
-        ensure_file_in_place();
+    // own (Registry::call). An import's takes the locks of the registers it
+    // writes instead, where the engine has such (TransactionKind::Import).
+    void begin_transaction() override { begin(TransactionKind::Write); }
+    void begin_named_transaction(const std::string& work) override {
+        begin(work == kImportWork ? TransactionKind::Import : TransactionKind::Write);
+        // Only a help to those who wait: the calls go on without it.
         try {
-            db_->driver().begin(TransactionKind::Write);
-        } catch (const ado::Error& e) {
-            raise_if_held(e);
-            throw;
+            name_transaction(work);
+        } catch (const std::exception& e) {
+            log::warning(std::string("database: the transaction not named: ") + e.what());
         }
-        in_transaction_ = true;
-        given_up_.reset();
     }
     void name_transaction(const std::string& work) override {
         if (in_transaction_ && db_) db_->driver().name_transaction(work);
@@ -128,6 +128,18 @@ class StoreSession : public ado::Session {
     }
 
   private:
+    void begin(TransactionKind kind) {
+        ensure_file_in_place();
+        try {
+            db_->driver().begin(kind);
+        } catch (const ado::Error& e) {
+            raise_if_held(e);
+            throw;
+        }
+        in_transaction_ = true;
+        given_up_.reset();
+    }
+
     // SQLite gives a whole transaction up after some failures (a full disk
     // met while it spills pages): the calls after it would each be stored
     // on their own, outside the transaction the client holds open, and its

@@ -15,7 +15,11 @@
 namespace velmora::store {
 
 enum class Engine { Sqlite, Postgres };
-enum class TransactionKind { Read, Write };
+// An import writes as Write does, except on a server: there it takes not the
+// store's write lock but, as each of its calls reaches a register, that
+// register's lock alone (claim_register), so that an import of many rows
+// holds neither the clerks of other registers nor those of other companies.
+enum class TransactionKind { Read, Write, Import };
 
 // Who holds the store's write lock, as the engine can tell: the user of the
 // client that holds it ("" when it cannot say), and whether that client
@@ -87,6 +91,16 @@ class Driver {
     // Who holds the write lock now; asked outside a transaction, after a
     // wait for the lock ran out.
     virtual WriteLockHolder write_lock_holder() { return {}; }
+    // Inside a write transaction, before a call writes register `id`'s
+    // entries or numbers: in an import, takes the register's lock (waiting
+    // for it); in any other write, which holds the store's write lock, takes
+    // it at once or throws ado::StoreHeld naming the importing user (a
+    // clerk is told, not held while every other clerk waits behind it).
+    // Nothing where the store's write lock covers every register (a file).
+    virtual void claim_register(int /*id*/) {}
+    // Whether the open write transaction holds the store's write lock, so
+    // that its writes are ordered by it (false in a server's import).
+    virtual bool writes_serialised() const { return true; }
     // A schema script with the engine's forms of the portable ones ({{id}}).
     virtual std::string schema_script(std::string_view script) const = 0;
     // Run inside the migrations' write transaction before the versions: the

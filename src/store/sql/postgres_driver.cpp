@@ -55,6 +55,11 @@ std::string varchar_as_text(std::string_view script) {
 // its two halves as pg_locks shows them (classid, objid).
 constexpr long long kWriteLockKey = 7652100001;
 constexpr long long kWriteLockHigh = kWriteLockKey >> 32, kWriteLockLow = kWriteLockKey & 0xffffffff;
+// A register's lock: the advisory lock of the two keys (kRegisterLockClass,
+// the register's ID); pg_locks shows it as (classid, objid) with objsubid 2.
+constexpr int kRegisterLockClass = 76521002;
+// How often an import looks again for a register's lock a clerk holds.
+constexpr std::chrono::milliseconds kRegisterLookEvery{20};
 // The application name of the store's sessions; an import's write
 // transaction adds what it does, for the clients that wait for it.
 constexpr const char* kApplicationName = "velmora";
@@ -71,17 +76,25 @@ constexpr int kServerLockWaitMs = 5000;
 // transaction may run on another server connection, and this one on another
 // client's. The idle limit makes the server end a write transaction whose
 // client stopped between statements (a machine frozen mid-import), so that
-// its lock holds every other clerk no longer.
+// its locks hold every other clerk no longer. An import takes no store-wide
+// lock: its registers' locks come with its calls (claim_register).
 std::string begin_text(TransactionKind kind) {
     const std::string wait = "; SET LOCAL lock_timeout = '" + std::to_string(kServerLockWaitMs) + "ms'";
     const std::string idle = "; SET LOCAL idle_in_transaction_session_timeout = '" +
                              std::to_string(Database::kIdleInWriteLimitMs) + "ms'";
     // A write transaction's ID comes along: after a COMMIT whose answer was
     // lost, the server says by it whether the transaction was stored.
-    return kind == TransactionKind::Write
-               ? "BEGIN ISOLATION LEVEL READ COMMITTED" + wait + idle + "; SELECT pg_advisory_xact_lock(" +
-                     std::to_string(kWriteLockKey) + "), txid_current()"
-               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
+    const std::string write = "BEGIN ISOLATION LEVEL READ COMMITTED" + wait + idle;
+    switch (kind) {
+        case TransactionKind::Write:
+            return write + "; SELECT pg_advisory_xact_lock(" + std::to_string(kWriteLockKey) +
+                   "), txid_current()";
+        case TransactionKind::Import:
+            return write + "; SELECT NULL, txid_current()";
+        case TransactionKind::Read:
+            break;
+    }
+    return "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY" + wait;
 }
 
 // The session that holds the write lock in this database: its user, and
@@ -89,8 +102,9 @@ std::string begin_text(TransactionKind kind) {
 // session does). A user may read both of another user's session.
 constexpr const char* kHolderSql =
     "SELECT a.usename, a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid"
-    " WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.classid = $1::oid"
-    " AND l.objid = $2::oid AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
+    " WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = $3 AND l.classid = $1::oid"
+    " AND l.objid = $2::oid AND l.pid <> pg_backend_pid()"
+    " AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
     " LIMIT 1";
 
 // MySQL's FIND_IN_SET for plain SQL texts (provider/mysql_dialect.h): the
@@ -540,7 +554,8 @@ class PostgresDriver : public Driver {
             const Result began =
                 checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
             xid_ =
-                kind == TransactionKind::Write ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
+                kind != TransactionKind::Read ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
+            kind_ = kind;
         } catch (...) {
             rollback(kind);
             throw;
@@ -553,19 +568,32 @@ class PostgresDriver : public Driver {
         statement->step();
     }
 
-    WriteLockHolder write_lock_holder() override {
-        auto statement = prepare(kHolderSql, true);
-        statement->bind(1, whole_number(kWriteLockHigh));
-        statement->bind(2, whole_number(kWriteLockLow));
-        if (!statement->step()) return {};
-        const std::string user = statement->column(0).to_string();
-        const std::string application = statement->column(1).to_string();
-        const std::string importing = std::string(kApplicationName) + " " + kImportWork;
-        // Another program than the store's own is named beside its user.
-        const bool ours = application == kApplicationName || application == importing;
-        return {ours || application.empty() ? user : user + " (" + application + ")",
-                application == importing};
+    WriteLockHolder write_lock_holder() override { return holder_of(kWriteLockHigh, kWriteLockLow, 1); }
+
+    void claim_register(int id) override {
+        // An import waits for a clerk's call of the register (milliseconds),
+        // no longer than a clerk waits for the store; a clerk does not wait:
+        // it holds the store's lock, and every other clerk would wait behind
+        // it. The lock is tried, never waited for on the server: a wait that
+        // ran out would leave the transaction failed, the holder unnamed.
+        const auto until =
+            std::chrono::steady_clock::now() +
+            std::chrono::milliseconds(kind_ == TransactionKind::Import ? kServerLockWaitMs : 0);
+        auto statement = prepare("SELECT pg_try_advisory_xact_lock($1, $2)", true);
+        statement->bind(1, kRegisterLockClass);
+        statement->bind(2, id);
+        while (!(statement->step() && statement->column(0).to_long() != 0)) {
+            if (std::chrono::steady_clock::now() >= until)
+                // Only an import holds a register's lock beyond a call's
+                // milliseconds: any other write holds the store's lock too.
+                throw ado::StoreHeld("register " + std::to_string(id) + " is held by an import",
+                                     holder_of(kRegisterLockClass, id, 2).who, true);
+            std::this_thread::sleep_for(kRegisterLookEvery);
+            statement->reset();
+        }
     }
+
+    bool writes_serialised() const override { return kind_ != TransactionKind::Import; }
 
     void commit(TransactionKind) override {
         // The server answers COMMIT of a failed transaction with a rollback,
@@ -575,6 +603,7 @@ class PostgresDriver : public Driver {
             throw SqlError(1, "the transaction failed and was rolled back", "25P02");
         }
         const long long xid = std::exchange(xid_, 0);
+        kind_ = TransactionKind::Read;
         try {
             execute_script("COMMIT");
         } catch (const SqlError& e) {
@@ -587,6 +616,7 @@ class PostgresDriver : public Driver {
 
     void rollback(TransactionKind) noexcept override {
         xid_ = 0;
+        kind_ = TransactionKind::Read;
         if (!in_transaction()) return;
         PQclear(last_result(link_, PQsendQuery(link_.conn, "ROLLBACK")));
     }
@@ -680,11 +710,30 @@ $body$)sql");
         if (readable_.size() < kMostChecked) readable_.insert(sql);
     }
 
+    // The session, other than this one, that holds the advisory lock of the
+    // keys (as pg_locks shows them); nothing known when none does.
+    WriteLockHolder holder_of(long long high, long long low, int form) {
+        auto statement = prepare(kHolderSql, true);
+        statement->bind(1, whole_number(high));
+        statement->bind(2, whole_number(low));
+        statement->bind(3, form);
+        if (!statement->step()) return {};
+        const std::string user = statement->column(0).to_string();
+        const std::string application = statement->column(1).to_string();
+        const std::string importing = std::string(kApplicationName) + " " + kImportWork;
+        // Another program than the store's own is named beside its user.
+        const bool ours = application == kApplicationName || application == importing;
+        return {ours || application.empty() ? user : user + " (" + application + ")",
+                application == importing};
+    }
+
     std::string label_;
     ServerAddress address_;
     Link link_;
     // The ID of the write transaction open; 0 when none.
     long long xid_ = 0;
+    // What the open transaction is.
+    TransactionKind kind_ = TransactionKind::Read;
     int changes_ = 0;
     std::unordered_set<std::string> readable_;
 };

@@ -307,7 +307,7 @@ class SqliteDriver : public Driver {
     void commit(TransactionKind kind) override {
         run_control(Control::Commit);
         end(kind);
-        if (kind == TransactionKind::Write) refresh_statistics();
+        if (kind != TransactionKind::Read) refresh_statistics();
     }
 
     void rollback(TransactionKind kind) noexcept override {
