@@ -7,9 +7,7 @@ void claim_register(Database& db, int register_id) {
 }
 
 void claim_register_of_entry(Database& db, int entry_id) {
-    if (entry_id <= 0) return;
-    const Variant register_id = db.scalar("SELECT register_id FROM entries WHERE id = $1", {entry_id});
-    if (!register_id.is_empty() && !register_id.is_null()) claim_register(db, register_id.to_long());
+    db.driver().claim_register_of_entry(entry_id);
 }
 
 }  // namespace velmora::store

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "host/host_process.h"
 #include "support/temp_dir.h"
@@ -37,6 +38,17 @@ struct ConcurrentNumbering : ::testing::Test {
         return n;
     }
 
+    // The boxes a transcript shows other than the saves' own.
+    static std::string other_boxes(const std::string& transcript) {
+        std::istringstream lines(transcript);
+        std::string out;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("BOX ") != std::string::npos &&
+                line.find("Naujas įrašas užregistruotas") == std::string::npos)
+                out += line + "\n";
+        return out;
+    }
+
     // `clerks` hosts at once, each saving `saves` new records with its window
     // kept in the new-record mode.
     void save_at_once(int clerks, int saves) {
@@ -60,7 +72,8 @@ struct ConcurrentNumbering : ::testing::Test {
             EXPECT_EQ(testing::wait_host(hosts[clerk]), 0)
                 << testing::file_text(transcripts[clerk]) << testing::file_text(transcripts[clerk] + ".err");
             const std::string transcript = testing::file_text(transcripts[clerk]);
-            EXPECT_EQ(count(transcript, "BOX "), saves) << "a message other than the saves' shown";
+            EXPECT_EQ(count(transcript, "BOX "), saves) << "a message other than the saves' shown:\n"
+                                                        << other_boxes(transcript);
             EXPECT_EQ(count(transcript, "BOX \"Velmora\" \"Naujas įrašas užregistruotas\""), saves);
             const int held = testing::shown_number(transcript);
             ASSERT_GT(held, 0) << transcript;

@@ -133,7 +133,12 @@ struct HeldStore : Host, ::testing::WithParamInterface<bool> {
 std::string waiting_clerk(const std::string& start, const std::string& title) {
     std::string text = start + "\nclick frm_reg_Registras.v_Nauja\ntype frm_reg_Registras.t_Antraste \"" +
                        title + "\"\n" + busy(2000) + kHeldHere + busy(1000);
-    for (int i = 0; i < kClicks; ++i) text += "click frm_reg_Registras.m_Issaugoti\n" + busy(300);
+    for (int i = 0; i < kClicks; ++i) {
+        text += "click frm_reg_Registras.m_Issaugoti\n" + busy(300);
+        // Where the test may hold the clerk after its first click, between
+        // its actions.
+        if (i == 0) text += kHeldHere + busy(1000);
+    }
     return text + "close frm_reg_Registras\n";
 }
 
@@ -168,8 +173,8 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
     // Each waiting clerk the import holds is told, within the wait's bound,
     // that an import is running; once per click. On the server the import
     // holds its register alone: the other company's clerk saves at once.
-    for (const auto& clerk : clerks) {
-        const std::string& name = clerk.first;
+    for (std::size_t i = 0; i < clerks.size(); ++i) {
+        const std::string& name = clerks[i].first;
         if (on_server && name == "other") {
             const auto stored = within(testing::patience(std::chrono::seconds(30)),
                                        [&] { return saved("Laukė kitos įmonės") == 1; });
@@ -189,14 +194,23 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
         if (on_server)
             EXPECT_NE(first_box.find("naudotojas „" + server.user), std::string::npos) << first_box;
         EXPECT_EQ(first_box.find("Bandykite dar kartą"), std::string::npos) << first_box;
+        // Told at once on the server, the clerk would run through its clicks
+        // before the bound: it is held, between its clicks, until the server
+        // lets the import go.
+        if (on_server) {
+            ASSERT_NE(testing::wait_for(dir.file(name + ".out"), "> " + kHeldHere, click), std::string::npos);
+            ::kill(others[i], SIGSTOP);
+        }
     }
 
     if (on_server) {
         // The server lets the frozen import go: the others save within the bound.
+        EXPECT_TRUE(within(testing::patience(std::chrono::seconds(30)), [&] { return !import_holds(); }));
+        for (const pid_t other : others) ::kill(other, SIGCONT);
         const auto all_saved = within(testing::patience(std::chrono::seconds(30)), [&] {
             return saved("Laukė pirmasis") == 1 && saved("Laukė kitos įmonės") == 1;
         });
-        EXPECT_TRUE(all_saved.has_value()) << out("first").substr(0, 3000);
+        EXPECT_TRUE(all_saved.has_value()) << ::testing::PrintToString(boxes_after(out("first"), 0));
         RecordProperty("seconds_from_freeze_to_saved",
                        std::to_string(std::chrono::duration<double>(Clock::now() - frozen).count()));
         ::kill(holder, SIGCONT);

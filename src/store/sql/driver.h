@@ -98,6 +98,9 @@ class Driver {
     // clerk is told, not held while every other clerk waits behind it).
     // Nothing where the store's write lock covers every register (a file).
     virtual void claim_register(int /*id*/) {}
+    // The same for the register of entry `entry_id`, looked up in the same
+    // round trip; nothing when there is no such entry.
+    virtual void claim_register_of_entry(int /*entry_id*/) {}
     // Whether the open write transaction holds the store's write lock, so
     // that its writes are ordered by it (false in a server's import).
     virtual bool writes_serialised() const { return true; }

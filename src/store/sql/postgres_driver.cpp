@@ -58,7 +58,7 @@ constexpr long long kWriteLockHigh = kWriteLockKey >> 32, kWriteLockLow = kWrite
 // A register's lock: the advisory lock of the two keys (kRegisterLockClass,
 // the register's ID); pg_locks shows it as (classid, objid) with objsubid 2.
 constexpr int kRegisterLockClass = 76521002;
-// How often an import looks again for a register's lock a clerk holds.
+// How often a register's lock another call holds is tried again.
 constexpr std::chrono::milliseconds kRegisterLookEvery{20};
 // The application name of the store's sessions; an import's write
 // transaction adds what it does, for the clients that wait for it.
@@ -571,26 +571,13 @@ class PostgresDriver : public Driver {
     WriteLockHolder write_lock_holder() override { return holder_of(kWriteLockHigh, kWriteLockLow, 1); }
 
     void claim_register(int id) override {
-        // An import waits for a clerk's call of the register (milliseconds),
-        // no longer than a clerk waits for the store; a clerk does not wait:
-        // it holds the store's lock, and every other clerk would wait behind
-        // it. The lock is tried, never waited for on the server: a wait that
-        // ran out would leave the transaction failed, the holder unnamed.
-        const auto until =
-            std::chrono::steady_clock::now() +
-            std::chrono::milliseconds(kind_ == TransactionKind::Import ? kServerLockWaitMs : 0);
-        auto statement = prepare("SELECT pg_try_advisory_xact_lock($1, $2)", true);
-        statement->bind(1, kRegisterLockClass);
-        statement->bind(2, id);
-        while (!(statement->step() && statement->column(0).to_long() != 0)) {
-            if (std::chrono::steady_clock::now() >= until)
-                // Only an import holds a register's lock beyond a call's
-                // milliseconds: any other write holds the store's lock too.
-                throw ado::StoreHeld("register " + std::to_string(id) + " is held by an import",
-                                     holder_of(kRegisterLockClass, id, 2).who, true);
-            std::this_thread::sleep_for(kRegisterLookEvery);
-            statement->reset();
-        }
+        claim("SELECT $2::integer, pg_try_advisory_xact_lock($1, $2)", id);
+    }
+
+    void claim_register_of_entry(int entry_id) override {
+        if (entry_id > 0)
+            claim("SELECT register_id, pg_try_advisory_xact_lock($1, register_id) FROM entries WHERE id = $2",
+                  entry_id);
     }
 
     bool writes_serialised() const override { return kind_ != TransactionKind::Import; }
@@ -708,6 +695,32 @@ $body$)sql");
         if (readable_.contains(sql)) return;
         checked(link_, last_result(link_, PQsendPrepare(link_.conn, "", sql.c_str(), 0, nullptr)));
         if (readable_.size() < kMostChecked) readable_.insert(sql);
+    }
+
+    // A register's lock by `sql`, which answers the register's ID and whether
+    // its lock was taken (no row: nothing to claim). It is tried, never
+    // waited for on the server: a wait that ran out would leave the
+    // transaction failed, the holder unnamed. A clerk's call holds it for
+    // milliseconds, and lets it go only just after the store's lock as its
+    // commit releases them one by one: it is tried again, as an import tries
+    // for a clerk's. An import holds it for its whole length: a clerk is told
+    // at once rather than held, as every other clerk would wait behind it.
+    void claim(const char* sql, int key) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServerLockWaitMs);
+        auto statement = prepare(sql, true);
+        statement->bind(1, kRegisterLockClass);
+        statement->bind(2, key);
+        while (statement->step()) {
+            if (statement->column(1).to_long() != 0) return;
+            const long id = statement->column(0).to_long();
+            const WriteLockHolder holder = holder_of(kRegisterLockClass, id, 2);
+            if ((holder.importing && kind_ != TransactionKind::Import) ||
+                std::chrono::steady_clock::now() >= until)
+                throw ado::StoreHeld("register " + std::to_string(id) + " is held", holder.who,
+                                     holder.importing);
+            std::this_thread::sleep_for(kRegisterLookEvery);
+            statement->reset();
+        }
     }
 
     // The session, other than this one, that holds the advisory lock of the

@@ -177,6 +177,7 @@ class Renderer::Impl : public QObject, public ModelObserver {
     // own, as a check box does before its click reaches the model).
     void route(QObject* from, const std::function<void()>& action);
     Control* control_of(QObject* o) const;
+    Control* key_target(QObject* o) const;
 
     // The clock.
     void catch_up();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -250,7 +251,7 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
             const std::u32string typed = im->commitString().toStdU32String();
             route(o, [&] {
                 for (char32_t ch : typed) {
-                    Control* target = control_of(o);
+                    Control* target = key_target(o);
                     if (!target) return;
                     int code = 0, shift = 0;
                     input::key_for_character(ch, code, shift);
@@ -274,15 +275,27 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
     }
 }
 
+// Keys go where the window's focus is. Qt's follows it at the next sync, so a
+// key typed right behind a Tab (or a click that moved the focus) still comes
+// to the widget the focus left: it is typed into the control the focus is in.
+Control* Renderer::Impl::key_target(QObject* o) const {
+    Control* c = control_of(o);
+    if (!c) return nullptr;
+    Control* active = c->Parent().ActiveControl();
+    return active && controls_.count(active) ? active : c;
+}
+
 void Renderer::Impl::key_press(QObject* o, const KeyInput& k) {
     ComboBox* open = nullptr;
     route(o, [&] {
-        Control* target = control_of(o);
-        if (!target || !input::press_key(*target, k.key_code, k.shift, k.character)) return;
+        Control* target = key_target(o);
+        if (!target) return;
+        const QPointer<QWidget> to = widget(*target);
+        if (!input::press_key(*target, k.key_code, k.shift, k.character)) return;
         open = input::take_list_to_open();
         // Space presses a button, as the original's buttons took it;
         // Enter presses a command button that has the focus.
-        if (k.shift == 0 && (target = control_of(o)) &&
+        if (k.shift == 0 && to && (target = control_of(to)) &&
             ((k.key_code == vbKeySpace && is_button(*target)) ||
              (k.key_code == vbKeyReturn && target->kind() == Kind::CommandButton)))
             input::click(*target);
