@@ -7,6 +7,7 @@
 // each laptop screen.
 
 #include <functional>
+#include <set>
 
 #include "contracts/contract_editor.h"
 #include "data/contract_values.h"
@@ -21,11 +22,19 @@ namespace {
 
 struct LaptopKeys : OnALaptop {
     // Tab pressed until `target` has the focus, each control it reaches in
-    // view; false when the focus never comes or one lies out of view.
+    // view; where Tab only goes round fields that close their own circle (the
+    // plan's last field leads back to its first), Shift+Tab, as a person
+    // turns back. False when the focus never comes or one lies out of view.
     bool tab_to(ui::Form& f, const ui::Control& target) {
+        std::set<const ui::Control*> reached;
+        bool back = false;
         for (int i = 0; i < 150 && f.ActiveControl() != &target; ++i) {
             const ui::Control* before = f.ActiveControl();
-            key("Tab");
+            if (!reached.insert(before).second && !back) {
+                back = true;
+                reached.clear();
+            }
+            key(back ? "shift+Tab" : "Tab");
             if (!wait_until([&] { return f.ActiveControl() != before; })) return false;
             const ui::Control* now = f.ActiveControl();
             const bool seen = wait_until([&] { return out_of_view(f, {now}).empty(); }, 3000);
