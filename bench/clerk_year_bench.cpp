@@ -268,8 +268,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < host_rounds; ++r) {
         w.Metu_irasu_skaitymas();
         first_pages_in_column.push_back(timed([&] { user.click(w.m_Pirmyn); }));
-        for (int column = getenv("ONLYCOL") ? atoi(getenv("ONLYCOL")) : 1;
-             column < (getenv("ONLYCOL") ? atoi(getenv("ONLYCOL")) + 1 : w.Rakto_stulpelis_l); ++column) {
+        for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
             w.Metu_irasu_skaitymas();
             first_clicks[static_cast<std::size_t>(column)].push_back(
                 timed([&] { user.click_column(w.lv_Sarasas, column); }));

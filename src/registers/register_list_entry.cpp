@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -346,9 +345,8 @@ bool frm_reg_Registru_sarasas::may_overwrite(std::int32_t Eilute_l) {
     std::int32_t count = -1;
     run_list_step("Saraso_iraso_dokumentai", [&] { count = Saraso_iraso_dokumentai(id); });
     if (count == 0) return true;
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d. ", number_of(item.Text()));
-    const std::string text = "Registro „" + std::string(number) + item.SubItems(kPavadinimas) +
+    const std::string text = "Registro „" + padded(number_of(item.Text()), 2) + ". " +
+                             item.SubItems(kPavadinimas) +
                              (count > 0 ? kPerrasyti_negalima + std::to_string(count) : kPerrasyti_nezinoma);
     ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::Critical, Pranesimas(kKlaida));
     return false;
@@ -463,9 +461,7 @@ void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {
         item.SubItems(kElektroninis, v_Elektroninis.Value() == ui::vbChecked ? "+" : "");
         item.SubItems(kPastabos, t_Pastabos.Text());
         item.SubItems(kID, std::to_string(Saraso_ID_l));
-        char padded[16];
-        std::snprintf(padded, sizeof padded, "%03d", number_of(number));
-        item.SubItems(kNumeris_rusiavimui, padded);
+        item.SubItems(kNumeris_rusiavimui, padded(number_of(number), 3));
         // An added row's sort keys are written after it took its place: sort
         // again, so that the list keeps its order.
         if (lv_Sarasas.Sorted()) lv_Sarasas.Sorted(true);

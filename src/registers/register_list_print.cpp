@@ -1,7 +1,6 @@
 // The printed register list: the rows shown, pasted into the list template,
 // printed at once or left open for the user.
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/module_values.h"
+#include "data/text_helpers.h"
 #include "platform/log/log.h"
 #include "platform/office/workbook.h"
 #include "platform/text/text.h"
@@ -51,12 +51,10 @@ std::string frm_reg_Registru_sarasas::Spausdinimo_tekstas() const {
     const auto& items = lv_Sarasas.ListItems();
     for (int i = 1; i <= items.Count(); ++i) {
         const ui::ListItem& item = items.Item(i);
-        char padded[16];
-        std::snprintf(padded, sizeof padded, "%03d", std::atoi(item.Text().c_str()));
         out += item.Text() + "." + "\t" + cell(item.SubItems(kPavadinimas)) + "\t" +
                cell(item.SubItems(kIdentifikatorius)) + "\t" + cell(item.SubItems(kLaikotarpis)) + "\t" +
-               cell(item.SubItems(kAtsakingas)) + "\t" + cell(item.SubItems(kPastabos)) + "\t" + padded +
-               "\r\n";
+               cell(item.SubItems(kAtsakingas)) + "\t" + cell(item.SubItems(kPastabos)) + "\t" +
+               padded(std::atoi(item.Text().c_str()), 3) + "\r\n";
     }
     return out;
 }

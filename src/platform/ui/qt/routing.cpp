@@ -277,10 +277,14 @@ bool Renderer::Impl::control_event(Control& c, QObject* o, QEvent* e) {
 
 // Keys go where the window's focus is. Qt's follows it at the next sync, so a
 // key typed right behind a Tab (or a click that moved the focus) still comes
-// to the widget the focus left: it is typed into the control the focus is in.
+// to the widget Qt has focused, which the focus has left: it is typed into
+// the control the focus is in. A key sent to another widget acts on it.
 Control* Renderer::Impl::key_target(QObject* o) const {
     Control* c = control_of(o);
     if (!c) return nullptr;
+    QWidget* focused = QApplication::focusWidget();
+    auto* at = qobject_cast<QWidget*>(o);
+    if (!focused || !at || (at != focused && !at->isAncestorOf(focused))) return c;
     Control* active = c->Parent().ActiveControl();
     return active && controls_.count(active) ? active : c;
 }
