@@ -26,6 +26,7 @@ struct StatementWork {
     int sorts = 0;
     int scan_steps = 0;
     int reprepares = 0;  // since the statement was first prepared
+    int vm_steps = 0;    // the engine's operations: grows with the rows walked
 };
 
 // Called as each statement finishes: its counters since its last run.
@@ -35,7 +36,8 @@ int record_work(unsigned type, void* context, void* statement, void*) {
     static_cast<std::vector<StatementWork>*>(context)->push_back(
         {sqlite3_sql(s), sqlite3_stmt_status(s, SQLITE_STMTSTATUS_SORT, 1),
          sqlite3_stmt_status(s, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1),
-         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0)});
+         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0),
+         sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 1)});
     return 0;
 }
 
@@ -116,6 +118,27 @@ TEST_F(LookupPlan, TheNumberLookupsStayPreparedFromNumberToNumber) {
     for (const auto& [sql, w] : last) {
         EXPECT_EQ(w.reprepares, 0) << sql;
         EXPECT_EQ(w.scan_steps, 0) << sql;
+    }
+}
+
+// A record holding its number asks at every save and "Naujas" whether the
+// number still fits its date: the written entries numbered just before and
+// after it are found by walking the number key from the number, not from the
+// year's first number (the engine takes one of two lower bounds of a column
+// and its plan reads the same either way).
+TEST_F(LookupPlan, TheNeighboursOfTheLastNumberAreFoundWithoutWalkingTheYear) {
+    const int last = 3 * kPerDay + 3;
+    for (const int number : {last + 1, last, 4}) {
+        SCOPED_TRACE(number);
+        work.clear();
+        db->scalar(kNumberBeforeSql, {register_id, kYear, number, 0, 0});
+        db->scalar(kNumberAfterSql, {register_id, kYear, number, 0, 0});
+        ASSERT_EQ(work.size(), 2U);
+        for (const StatementWork& w : work) {
+            EXPECT_EQ(w.sorts, 0) << w.sql;
+            // Walking the year's 600 numbers takes thousands.
+            EXPECT_LT(w.vm_steps, 200) << w.sql;
+        }
     }
 }
 

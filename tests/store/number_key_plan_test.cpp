@@ -26,6 +26,29 @@ class NumberKeyPlan : public DemoStore {
         for (const auto& row : rows.rows) out += row.at(lite ? 3 : 0).to_string() + "\n";
         return out;
     }
+    // The kind-1 register of a year of `records` written entries, numbered in
+    // date order, its statistics taken as the store takes them; its ID.
+    int year_of_records(Database& db, int records) {
+        const int register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+        Transaction tx(db, Transaction::Kind::Write);
+        Statement insert = db.prepare(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main) VALUES ($1, $2, 1, $3, $4, 2024, $5)");
+        for (int i = 0; i < records; ++i) {
+            const int day = i * 360 / records;  // the days follow the numbers through the year
+            char date[16];
+            std::snprintf(date, sizeof date, "2024-%02d-%02d", 1 + day / 30, 1 + day % 28);
+            insert.bind_all({kDemoCompanyId, register_id, std::string(date), std::to_string(i + 10), i + 10});
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+        // Sampled, as the store makes them after it grew.
+        if (db.engine() == Engine::Sqlite) db.execute("PRAGMA analysis_limit = 400");
+        db.execute("ANALYZE entries");
+        return register_id;
+    }
 };
 
 TEST_F(NumberKeyPlan, EveryNumberLookupIsServedByItsKey) {
@@ -71,29 +94,27 @@ TEST_F(NumberKeyPlan, EveryNumberLookupIsServedByItsKey) {
 // year at every save. The plan walks the register-date index from the date.
 TEST_F(NumberKeyPlan, TheLaterRecordIsLookedForThroughTheDateIndex) {
     Database db = open_store();
-    const int register_id = db.scalar("SELECT id FROM registers WHERE kind = 1").to_long();
-    constexpr int kRecords = 20000;
-    {
-        Transaction tx(db, Transaction::Kind::Write);
-        Statement insert = db.prepare(
-            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
-            "number_year,"
-            " number_main) VALUES ($1, $2, 1, $3, $4, 2024, $5)");
-        for (int i = 0; i < kRecords; ++i) {
-            const int day = i * 360 / kRecords;  // the days follow the numbers through the year
-            char date[16];
-            std::snprintf(date, sizeof date, "2024-%02d-%02d", 1 + day / 30, 1 + day % 28);
-            insert.bind_all({kDemoCompanyId, register_id, std::string(date), std::to_string(i + 10), i + 10});
-            insert.step();
-            insert.reset();
-        }
-        tx.commit();
-    }
-    db.execute("ANALYZE entries");
+    const int register_id = year_of_records(db, 20000);
     const std::string p = plan(db, kLaterEntrySql, {register_id, "2024-12-01", "2024-12-31", 2024, 0, 0});
     EXPECT_EQ(p.find("Seq Scan"), std::string::npos) << p;
     EXPECT_EQ(p.find("TEMP B-TREE"), std::string::npos) << p;
     EXPECT_NE(p.find("entries_register_date"), std::string::npos) << p;
+}
+
+// Whether the number a new record holds still fits its date is asked at every
+// save and "Naujas": the written entries numbered just before and after it are
+// found by walking the number key from the number, not by reading the
+// register's written entries through the date index and sorting them.
+TEST_F(NumberKeyPlan, TheNeighboursOfANumberAreFoundThroughItsKey) {
+    Database db = open_store();
+    const int register_id = year_of_records(db, 20000);
+    for (const char* sql : {kNumberBeforeSql, kNumberAfterSql}) {
+        const std::string p = plan(db, sql, {register_id, 2024, 20010, 0, 0});
+        EXPECT_EQ(p.find("TEMP B-TREE"), std::string::npos) << sql << "\n" << p;
+        EXPECT_EQ(p.find("Sort"), std::string::npos) << sql << "\n" << p;
+        EXPECT_EQ(p.find("entries_register_date"), std::string::npos) << sql << "\n" << p;
+        EXPECT_NE(p.find("entries_number"), std::string::npos) << sql << "\n" << p;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,16 @@ const char* const kLaterEntrySql =
     " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
     " AND id <> $6 ORDER BY registration_date LIMIT 1";
 
+const char* const kNumberBeforeSql =
+    "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main <= $3"
+    " AND number_main > 0 AND (number_main < $3 OR number_sub < $4) AND state = 1 AND id <> $5"
+    " ORDER BY number_main DESC, number_sub DESC LIMIT 1";
+
+const char* const kNumberAfterSql =
+    "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main >= $3"
+    " AND number_main > 0 AND (number_main > $3 OR number_sub > $4) AND state = 1 AND id <> $5"
+    " ORDER BY number_main, number_sub LIMIT 1";
+
 std::string number_holders_sql(NumberForm form) {
     const char* which = form == NumberForm::Numbered
                             ? "number_main = CAST($4 AS INTEGER) AND number_main > 0 AND number_sub = $5"

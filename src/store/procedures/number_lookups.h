@@ -26,6 +26,17 @@ extern const char* const kNumberHolderSql;
 // a row that is seldom there.
 extern const char* const kLaterEntrySql;
 
+// $1 register, $2 number year, $3 main, $4 sub, $5 the entry left out: the
+// registration date of the written entry numbered just before the number
+// (kNumberBeforeSql) or just after it (kNumberAfterSql), or none. Asked at
+// every save and "Naujas" of a record holding its number. They walk the
+// number key from the number: of two lower bounds of one column SQLite seeks
+// by the first written, so the number's bound comes before "number_main > 0"
+// (which only lets the partial key be used); the other way round the walk
+// starts at the year's first number, and the plan reads the same.
+extern const char* const kNumberBeforeSql;
+extern const char* const kNumberAfterSql;
+
 // How the number is matched: a number of the numbering (main and sub), a
 // supply contract's running number (main alone), a number kept as text.
 enum class NumberForm { Numbered, Running, Text };

@@ -61,19 +61,9 @@ std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entr
 bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
                              const std::string& date) {
     const std::vector<Variant> key{register_id, number.year, number.main, number.sub, entry_id};
-    const Variant before = db.scalar(
-        "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > "
-        "0"
-        " AND number_main <= $3 AND (number_main < $3 OR number_sub < $4) AND state = 1 AND id <> $5"
-        " ORDER BY number_main DESC, number_sub DESC LIMIT 1",
-        key);
+    const Variant before = db.scalar(kNumberBeforeSql, key);
     if (!before.is_empty() && before.to_string() > date) return false;
-    const Variant after = db.scalar(
-        "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > "
-        "0"
-        " AND number_main >= $3 AND (number_main > $3 OR number_sub > $4) AND state = 1 AND id <> $5"
-        " ORDER BY number_main, number_sub LIMIT 1",
-        key);
+    const Variant after = db.scalar(kNumberAfterSql, key);
     return after.is_empty() || date <= after.to_string();
 }
 
