@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/ado/ado.h"
 
@@ -28,6 +29,10 @@ struct DataValues {
     // The person's action (ui::event_round) in which a failure of the store
     // was last told; none before the first.
     std::optional<std::uint64_t> told_failure_round;
+    // The person's action in which a call found the store held by another
+    // client, and what the clerk was told of it.
+    std::optional<std::uint64_t> held_round;
+    std::string held_text;
     // The person's action whose call the program's end cut short: the rest of
     // that action is given up with it.
     std::optional<std::uint64_t> cut_round;

@@ -263,9 +263,16 @@ std::string held_store_text(const std::string& holder, bool importing) {
 }
 
 void tell_store_held(const std::string& holder, bool importing) {
-    if (store_failure_told()) return;
-    data_values().told_failure_round = ui::event_round();
-    show_box(held_store_text(holder, importing));
+    auto& d = data_values();
+    const bool told = store_failure_told();
+    d.held_round = d.told_failure_round = ui::event_round();
+    d.held_text = held_store_text(holder, importing);
+    if (!told) show_box(d.held_text);
+}
+
+std::string store_held_told() {
+    const auto& d = data_values();
+    return d.held_round == ui::event_round() ? d.held_text : std::string();
 }
 
 bool store_failure_told() {

@@ -62,6 +62,10 @@ std::string held_store_text(const std::string& holder, bool importing);
 // Tells it once per action of the person, as every failure is told.
 void tell_store_held(const std::string& holder, bool importing);
 
+// What the clerk was told when a call of the person's current action found
+// the store (or a register) held by another client; "" when none did.
+std::string store_held_told();
+
 // A failure was told during the person's current action: whoever gave up
 // because of it adds no message of its own.
 bool store_failure_told();

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -319,6 +322,73 @@ TEST_P(HeldStore, ClerksOfOtherRegistersAndCompaniesSaveWhileAnImportRuns) {
             " WHERE state = 1 AND number_main > 0 GROUP BY register_id, number_year, number_main, number_sub"
             " HAVING COUNT(*) > 1) AS twice"),
         0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE state = 0"), 0) << "no number stays held";
+}
+
+// A second import into the register of an import that holds it (its host
+// frozen). On the server the second clerk is told once that an import is
+// running, by whom, within the wait's bound rather than a wait per row, and
+// the second import stores none of its rows and says so. On a store file the
+// first to write holds the file: whichever import is kept waiting past the
+// bound stops the same way. Either import stores all its rows or none.
+TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
+    const std::string date = std::to_string(year) + "-01-15";
+    // Each workbook is made as orders.xlsx: the first is moved aside.
+    const std::string first = dir.file("first.xlsx");
+    std::filesystem::rename(testing::orders_workbook(dir, kRows, date, 500, "Importuotas"), first);
+    const std::string second = testing::orders_workbook(dir, 40, date, 9000, "Antrasis");
+    const auto importing = [](const std::string& workbook) {
+        return "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
+               "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\nclose frm_reg_Registras\n";
+    };
+    const pid_t holder = start("holder", importing(first));
+    ASSERT_TRUE(
+        within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())
+        << out("holder");
+    ::kill(holder, SIGSTOP);
+    const pid_t next = start("second", importing(second));
+    const auto ended = within(testing::patience(std::chrono::seconds(60)), [&] {
+        return out("second").find("> close frm_reg_Registras") != std::string::npos;
+    });
+    ::kill(holder, SIGCONT);
+    ASSERT_TRUE(ended.has_value()) << out("second").substr(0, 3000);
+    ASSERT_EQ(testing::wait_host(next), 0);
+    ASSERT_EQ(testing::wait_host(holder), 0) << out("holder").substr(0, 4000);
+
+    // Each import stored whole or not at all, and one that stored nothing for
+    // the other's hold was told so once, its closing message saying it
+    // without a line per row.
+    const struct {
+        const char* name;
+        const char* title;
+        long rows;
+    } imports[] = {{"holder", "Importuotas %", kRows}, {"second", "Antrasis %", 40}};
+    for (const auto& i : imports) {
+        SCOPED_TRACE(i.name);
+        const long stored = count("SELECT COUNT(*) FROM entries WHERE state = 1 AND antraste LIKE '" +
+                                  std::string(i.title) + "'");
+        EXPECT_TRUE(stored == 0 || stored == i.rows) << stored;
+        const std::string told = out(i.name);
+        const auto boxes = boxes_after(told, told.find("> click frm_reg_Registras.m_Importas_is_xls"));
+        ASSERT_FALSE(boxes.empty()) << told;
+        EXPECT_NE(boxes.back().find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos)
+            << boxes.back();
+        const long held = std::count_if(boxes.begin(), boxes.end(), [](const std::string& b) {
+            return b.find("Šiuo metu vyksta duomenų importas") != std::string::npos ||
+                   b.find("Duomenų bazę šiuo metu užėmusi") != std::string::npos;
+        });
+        if (stored == 0 && held > 0) {
+            EXPECT_EQ(held, 2) << "the box, and the closing message that repeats it:\n"
+                               << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes.back().find("eilutės įrašyti nepavyko"), std::string::npos) << boxes.back();
+        }
+    }
+    if (on_server) {
+        // The frozen import was let go by the server; the second never waited for it row by row.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'Antrasis %'"), 0);
+        EXPECT_NE(out("second").find("naudotojas „" + server.user), std::string::npos) << out("second");
+        EXPECT_LT(*ended, testing::patience(std::chrono::seconds(30)));
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE state = 0"), 0) << "no number stays held";
 }
 

@@ -31,6 +31,7 @@
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
@@ -215,6 +216,9 @@ bool dated_ahead(const Variant& date) {
 struct Written {
     std::vector<RowOutcome> outcomes;
     bool disk_full = false;
+    // What the clerk was told when another client held the register or the
+    // store: the import stopped there and stored nothing.
+    std::string held;
 };
 
 // The closing message: how the run ended, the counts, then the refused rows.
@@ -237,9 +241,11 @@ std::string closing_text(bool ran_through, const Written& written) {
             count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
     if (written.disk_full) text += "\n\n" + std::string(savi_pranesimai::kImportui_nera_vietos);
+    if (!written.held.empty()) text += "\n\n" + written.held;
+    const bool failed_together = written.disk_full || !written.held.empty();
     std::size_t named = 0;
     for (const RowOutcome& o : outcomes) {
-        if (!refused(o) || (written.disk_full && o.outcome == Outcome::Failed)) continue;
+        if (!refused(o) || (failed_together && o.outcome == Outcome::Failed)) continue;
         if (named++ == kVardijamu_eiluciu) {
             text += "\n...";
             break;
@@ -461,9 +467,14 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
     Written written;
     std::vector<RowOutcome>& outcomes = written.outcomes;
     StoreTransaction together(kImportWork);
+    // On a store file another client's write may keep the import from
+    // beginning at all.
+    if (!together.intact()) written.held = store_held_told();
     record_values.Importo_populiarumai.clear();
-    if (clear_year > 0 && together.intact())
+    if (clear_year > 0 && together.intact()) {
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
+        written.held = store_held_told();
+    }
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
     for (const ReadRow& one : read) {
         if (!one.refusal.empty()) {
@@ -473,9 +484,18 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
         record_values.Irasomos_reiksmes = one.values;
         entry_values.Atostogaujantys = one.vacationers;
         entry_values.Atostogaujanciu_virsus_l = one.vacationers_top;
-        outcomes.push_back(together.intact() ? write_row(w, entry_values, record_values, one, this_run)
-                                             : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
+        const bool go_on = together.intact() && written.held.empty();
+        outcomes.push_back(go_on ? write_row(w, entry_values, record_values, one, this_run)
+                                 : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
         outcomes.back().ahead = outcomes.back().outcome == Outcome::Stored && dated_ahead(one.values[2]);
+        // Another import holds the register (or a client the store): every
+        // row would wait for it in turn; the import stops and stores nothing.
+        if (go_on) written.held = store_held_told();
+    }
+    if (!written.held.empty()) {
+        for (RowOutcome& o : outcomes)
+            if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
+        return written;  // rolled back as `together` goes
     }
     if (together.intact())
         for (const auto& uses : record_values.Importo_populiarumai)

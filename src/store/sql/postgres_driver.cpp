@@ -708,10 +708,11 @@ $body$)sql");
     void claim(const char* sql, int key) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServerLockWaitMs);
         auto statement = prepare(sql, true);
-        statement->bind(1, kRegisterLockClass);
-        statement->bind(2, key);
-        while (statement->step()) {
-            if (statement->column(1).to_long() != 0) return;
+        for (;;) {
+            // A reset statement holds no values: they are bound for each try.
+            statement->bind(1, kRegisterLockClass);
+            statement->bind(2, key);
+            if (!statement->step() || statement->column(1).to_long() != 0) return;
             const long id = statement->column(0).to_long();
             const WriteLockHolder holder = holder_of(kRegisterLockClass, id, 2);
             if ((holder.importing && kind_ != TransactionKind::Import) ||
