@@ -60,11 +60,11 @@ std::vector<const ui::Control*> read_fields(frm_reg_Registras& w) {
 std::vector<std::pair<std::string, double>> shown_record_contrasts(OnX& x, frm_reg_Registras& w) {
     auto* list = static_cast<QTreeView*>(x.renderer->widget(w.lv_Sarasas));
     if (!x.wait_until([&] { return list->model()->rowCount() > 0; })) return {};
-    x.click(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center()));
+    if (!x.clicked_at(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center())))
+        return {};
     if (!x.wait_until([&] { return registration_values().mRegistro_ID > 0 && !w.t_Antraste.Text().empty(); }))
         return {};
-    x.renderer->sync();
-    QTest::qWait(300);
+    if (!x.caught_up()) return {};
     std::vector<std::pair<std::string, double>> out;
     for (const ui::Control* c : read_fields(w)) {
         QWidget* field = x.on_screen(*c);
@@ -111,12 +111,12 @@ TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
     ASSERT_NE(shown(w), nullptr);
     auto* list = static_cast<QTreeView*>(renderer->widget(w.lv_Sarasas));
     ASSERT_TRUE(wait_until([&] { return list->model()->rowCount() > 0; }));
-    click(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center()));
+    ASSERT_TRUE(
+        clicked_at(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(0, 0)).center())));
     ASSERT_TRUE(
         wait_until([&] { return registration_values().mRegistro_ID > 0 && !w.t_Antraste.Text().empty(); }));
     ASSERT_FALSE(record_values(w).Naujas_irasas_tf || record_values(w).Redagavimas_tf);
-    renderer->sync();
-    QTest::qWait(300);
+    ASSERT_TRUE(caught_up());
     picture("registration-browse-mode");
 
     for (const ui::Control* c : read_fields(w)) {
@@ -129,8 +129,7 @@ TEST_F(Browsing, TheShownRecordReadsAsClearlyAsATypedOne) {
     // Read-only still: a key typed there changes nothing.
     const std::string title = w.t_Antraste.Text();
     click(w.t_Antraste);
-    type("xyz");
-    QTest::qWait(300);
+    ASSERT_TRUE(typed("xyz"));
     EXPECT_EQ(w.t_Antraste.Text(), title);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste LIKE '%xyz%'").to_long(), 0);
 

@@ -50,7 +50,7 @@ TEST_F(OnX, WindowsOpenAndAreRestoredOnTheScreen) {
     QWidget* win = restored(open());
     ASSERT_NE(win, nullptr) << "opened maximised, then restored";
     const QRect area = win->screen()->availableGeometry();
-    QTest::qWait(500);
+    EXPECT_TRUE(placed(win)) << "the restored window comes to rest";
     EXPECT_TRUE(wait_until([&] {
         const QRect f = win->frameGeometry();
         return area.contains(f.topLeft()) && area.contains(f.topRight()) && f.top() < win->geometry().top();

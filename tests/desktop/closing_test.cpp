@@ -44,6 +44,15 @@ struct Closing : OnX {
     }
     long held() { return sql("SELECT COUNT(*) FROM entries WHERE state = 0").to_long(); }
     bool window_gone(const ui::Form& f) { return !f.Loaded() || !f.Visible(); }
+    // The window shown and given the keys again once a box over it went.
+    bool back_in(const ui::Form& f) {
+        QWidget* win = renderer->widget(f);
+        return !QApplication::activeModalWidget() && win && win->isVisible() && win->isActiveWindow();
+    }
+    // A question answered: the window keeps the keys, or it is gone.
+    bool answered_close(const ui::Form& f, bool stays) {
+        return stays ? back_in(f) : window_gone(f) && !QApplication::activeModalWidget();
+    }
 };
 
 TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
@@ -62,7 +71,7 @@ TEST_F(Closing, TheRegistrationWindowAsksBeforeATypedRecordIsLost) {
     close_button(w);
     ASSERT_TRUE(wait_until([&] { return asked(1) && !QApplication::activeModalWidget(); }))
         << ::testing::PrintToString(boxes);
-    QTest::qWait(300);
+    ASSERT_TRUE(wait_until([&] { return back_in(w); })) << "the window stays and takes the keys again";
     EXPECT_TRUE(w.Loaded() && w.Visible() && record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.t_Antraste.Text(), title);
     EXPECT_EQ(held(), 1) << "the number stays reserved";
@@ -111,7 +120,7 @@ TEST_F(Closing, ARefusedSaveKeepsTheWindow) {
     close_button(w);
     ASSERT_TRUE(wait_until([&] { return boxes.size() >= 2 && !QApplication::activeModalWidget(); }))
         << ::testing::PrintToString(boxes);
-    QTest::qWait(300);
+    ASSERT_TRUE(wait_until([&] { return back_in(w); })) << "the window stays and takes the keys again";
     EXPECT_TRUE(question(boxes.front())) << boxes.front();
     EXPECT_TRUE(w.Loaded() && w.Visible() && record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.b_Pastabos.Text(), "Skubu");
@@ -189,7 +198,7 @@ TEST_F(Closing, BaigtiAndNaujasPressedAgainAskBeforeATypedRecordIsLost) {
     click(w.m_Atsaukti);
     ASSERT_TRUE(wait_until([&] { return asked(1) && !QApplication::activeModalWidget(); }))
         << ::testing::PrintToString(boxes);
-    QTest::qWait(300);
+    ASSERT_TRUE(wait_until([&] { return back_in(w); })) << "the window takes the keys again";
     EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
     EXPECT_EQ(w.t_Antraste.Text(), title);
     EXPECT_EQ(held(), 1);
@@ -284,7 +293,9 @@ TEST_F(Closing, TheListEditorAsksBeforeATypedItemIsLost) {
         close_as(c.how, *editor);
         ASSERT_TRUE(wait_until([&] { return boxes.size() > before && !QApplication::activeModalWidget(); }))
             << ::testing::PrintToString(boxes);
-        QTest::qWait(300);
+        // The registration window, given back once the editor goes, takes the next click.
+        EXPECT_TRUE(wait_until(
+            [&] { return answered_close(*editor, c.shown) && (c.shown || (back_in(w) && w.Enabled())); }));
         EXPECT_TRUE(question(boxes[before])) << boxes[before];
         EXPECT_EQ(items(c.text), c.stored ? 1 : 0);
         EXPECT_EQ(editor->Visible(), c.shown);
@@ -329,7 +340,7 @@ TEST_F(Closing, TheRegisterListAndThePlanAskBeforeTheirEntryIsLost) {
         const std::size_t before = boxes.size();
         close_as(c.how, list);
         ASSERT_TRUE(wait_until([&] { return boxes.size() > before && !QApplication::activeModalWidget(); }));
-        QTest::qWait(300);
+        EXPECT_TRUE(wait_until([&] { return answered_close(list, c.shown); }));
         EXPECT_TRUE(question(boxes[before])) << boxes[before];
         EXPECT_EQ(registers(name), c.stored ? 1 : 0);
         EXPECT_EQ(list.Visible(), c.shown);
@@ -361,7 +372,7 @@ TEST_F(Closing, TheRegisterListAndThePlanAskBeforeTheirEntryIsLost) {
         const std::size_t before = boxes.size();
         close_as(c.how, plan);
         ASSERT_TRUE(wait_until([&] { return boxes.size() > before && !QApplication::activeModalWidget(); }));
-        QTest::qWait(300);
+        EXPECT_TRUE(wait_until([&] { return answered_close(plan, c.shown); }));
         EXPECT_TRUE(question(boxes[before])) << boxes[before];
         EXPECT_EQ(files(title), c.stored ? 1 : 0);
         EXPECT_EQ(plan.Visible(), c.shown);

@@ -25,11 +25,13 @@ struct Keyboard : OnX {
     // The combo given the focus by a click; the list a click opens is closed
     // again with Escape.
     void focus_combo(ui::Form& f, ui::ComboBox& c) {
+        const int clicks = x_input.clicks;
         click(c);
         ASSERT_TRUE(wait_until([&] { return f.ActiveControl() == &c; }))
             << c.control_key() << " took no focus; "
             << (f.ActiveControl() ? f.ActiveControl()->control_key() : "") << " has it";
-        QTest::qWait(300);
+        // The whole click handled: the list it opens, if any, is open by now.
+        ASSERT_TRUE(taken(x_input.clicks, clicks + 1));
         if (list_open(c)) key("Escape");
         ASSERT_TRUE(wait_until([&] { return !list_open(c); }));
     }
@@ -47,8 +49,7 @@ struct Keyboard : OnX {
         }
         if (typing_dropped) {
             const std::string chosen = c.Text();
-            type("xyz");
-            QTest::qWait(300);
+            ASSERT_TRUE(typed("xyz"));
             EXPECT_EQ(c.Text(), chosen) << "a typed key is dropped";
         }
         key("F4");
@@ -206,8 +207,7 @@ TEST_F(Keyboard, KeysInTheDocumentListCopyNothingOverANewRecord) {
     const QRect area = list->viewport()->rect();
     click(list->viewport()->mapToGlobal(QPoint(area.center().x(), area.bottom() - 8)));
     ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.lv_Sarasas; }));
-    for (const char* k : {"Down", "End", "Home", "Next", "Up"}) key(k);
-    QTest::qWait(500);
+    ASSERT_TRUE(pressed({"Down", "End", "Home", "Next", "Up"}));
     EXPECT_EQ(w.t_Antraste.Text(), title) << picture("keys-in-the-document-list");
 
     replies = {"Atšaukti"};

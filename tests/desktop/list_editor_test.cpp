@@ -53,8 +53,7 @@ TEST_F(ListEditor, AClickOnTheRegistrationWindowLeavesTheEditorInFront) {
     const QPoint beside =
         on_screen(w.lv_Sarasas)->parentWidget()->mapToGlobal(list.bottomLeft() + QPoint(20, -20));
     ASSERT_FALSE(shown_editor->frameGeometry().contains(beside));
-    click(beside);
-    QTest::qWait(300);
+    ASSERT_TRUE(clicked_at(beside));
     const std::string shot = picture("list-editor-after-a-click-beside-it");
     EXPECT_EQ(in_front_of(shown_editor), shown_editor) << shot;
     EXPECT_TRUE(editor.Visible());
@@ -86,8 +85,7 @@ TEST_F(ListEditor, OverTheRegisterListTheEditorIsItsModalDialog) {
     const QRect around = shown_editor->frameGeometry().adjusted(-20, -20, 20, 20);
     QPoint beside = shown_list->mapToGlobal(QPoint(20, shown_list->height() - 20));
     ASSERT_FALSE(around.contains(beside));
-    click(beside);
-    QTest::qWait(300);
+    ASSERT_TRUE(clicked_at(beside));
     const std::string shot = picture("list-editor-after-a-click-on-the-register-list");
     EXPECT_EQ(in_front_of(shown_editor), shown_editor) << shot;
     click(editor.m_Uzdaryti);

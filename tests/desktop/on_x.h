@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -40,6 +43,27 @@
 
 namespace velmora {
 
+// The person's keys and clicks as the program receives them from the X server,
+// counted before Qt hands them on: a click on a window that a modal dialog
+// blocks, or a key a field drops, counts too.
+struct XInputCount : QAbstractNativeEventFilter {
+    int keys = 0, clicks = 0;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const int kind = e->response_type & 0x7f;
+        // Qt takes the pointer through XInput 2, whose events come as generic ones.
+        constexpr int kXIButtonRelease = 5;
+        if (kind == XCB_KEY_PRESS)
+            ++keys;
+        else if (kind == XCB_BUTTON_RELEASE ||
+                 (kind == XCB_GE_GENERIC &&
+                  reinterpret_cast<const xcb_ge_generic_event_t*>(e)->event_type == kXIButtonRelease))
+            ++clicks;
+        return false;
+    }
+};
+
 struct OnX : RegistrationWindow {
     testing::XDisplay& x = testing::x_display();
     std::unique_ptr<ui::qt::Renderer> renderer;
@@ -59,14 +83,17 @@ struct OnX : RegistrationWindow {
     // Boxes that did not answer a person's clicks: closed by the test only so
     // that it ends.
     std::vector<std::string> stuck;
+    XInputCount x_input;
 
     void SetUp() override {
         ASSERT_TRUE(x.app) << "no X display for the test: " << x.failure;
         renderer = std::make_unique<ui::qt::Renderer>();
         QObject::connect(&answering, &QTimer::timeout, [this] { answer_modal(); });
         answering.start(50);
+        QCoreApplication::instance()->installNativeEventFilter(&x_input);
     }
     void TearDown() override {
+        QCoreApplication::instance()->removeNativeEventFilter(&x_input);
         answering.stop();
         EXPECT_EQ(stuck, std::vector<std::string>{}) << "boxes that did not answer a click";
         renderer.reset();
@@ -79,6 +106,40 @@ struct OnX : RegistrationWindow {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
+    // Everything already posted to Qt has been handled, and the widgets show the model.
+    bool caught_up() {
+        bool reached = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+        const bool done = wait_until([&] { return reached; });
+        renderer->sync();
+        return done;
+    }
+    // The keys or clicks counted by `count` have reached `target`, and Qt has
+    // handled them with what they set off: whatever the program made of them,
+    // it has made by now.
+    bool taken(const int& count, int target) {
+        return wait_until([&] { return count >= target; }) && caught_up();
+    }
+    // Keys typed (one press each: plain ASCII) or pressed, once the program has them all.
+    bool typed(const std::string& text) {
+        const int before = x_input.keys;
+        type(text);
+        return taken(x_input.keys, before + static_cast<int>(text.size()));
+    }
+    bool pressed(const std::vector<std::string>& keys) {
+        const int before = x_input.keys;
+        for (const std::string& k : keys) key(k);
+        return taken(x_input.keys, before + static_cast<int>(keys.size()));
+    }
+    // A click at a point of Qt's screen, once the program has it (the window
+    // there may refuse it).
+    bool clicked_at(QPoint at) {
+        const int before = x_input.clicks;
+        click(at);
+        return taken(x_input.clicks, before + 1);
+    }
+
     // The window manager has placed `w`: it is exposed and its frame has stood
     // still for a few event rounds. False when it never comes to rest.
     bool placed(QWidget* w) {

@@ -115,7 +115,14 @@ TEST_F(QtServices, TimersRunOnRealTime) {
     EXPECT_GE(clock::now_ms() - start, 90);
     w.l_Laikas.Enabled(false);
     const int stopped_at = ticks;
-    QTest::qWait(100);
+    // Three of its intervals gone by on Qt's own timers, which fire in the
+    // order they fall due: a timer still running would have ticked in them.
+    QTimer beside;
+    beside.setTimerType(Qt::PreciseTimer);
+    int passed = 0;
+    QObject::connect(&beside, &QTimer::timeout, [&] { ++passed; });
+    beside.start(30);
+    ASSERT_TRUE(wait_until([&] { return passed >= 3; }));
     EXPECT_EQ(ticks, stopped_at);
 }
 
