@@ -68,6 +68,11 @@ inline constexpr const char* kNeimportuojama = "Šio registro įrašų importuot
 inline constexpr const char* kImportui_nera_vietos =
     "Diske, kuriame laikoma duomenų bazė, nebėra vietos, todėl neįrašyta nė viena eilutė: registras liko "
     "toks, koks buvo. Atlaisvinkite vietos diske ir importuokite dar kartą.";
+// The import's transaction was lost under it (its connection closed, as the
+// server ends a session left idle inside one; or the database gave it up).
+inline constexpr const char* kImportui_nutruko_rysys =
+    "Ryšys su duomenų baze importo metu nutrūko, todėl neįrašyta nė viena eilutė: registras liko toks, "
+    "koks buvo. Importuokite dar kartą.";
 // A download into the local working folder that found its disk full: the
 // folder is named between the two parts.
 inline constexpr const char* kVietinis_diskas_pilnas =

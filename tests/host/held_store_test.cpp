@@ -58,6 +58,13 @@ std::string busy(int lines) {
     return text;
 }
 
+// A clerk of company 1's first register who imports `workbook` (no clearing)
+// and closes the window.
+std::string importing(const std::string& workbook) {
+    return "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
+           "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\nclose frm_reg_Registras\n";
+}
+
 // The message boxes of a transcript after `from`, one a line.
 std::vector<std::string> boxes_after(const std::string& transcript, std::size_t from) {
     std::vector<std::string> out;
@@ -117,6 +124,21 @@ struct HeldStore : Host, ::testing::WithParamInterface<bool> {
         std::ofstream(dir.file(name + ".txt")) << text;
         return testing::start_host(connection, dir.file(name + ".txt"), dir.file(name + ".out"));
     }
+
+    // Hosts of the clerks, each started once the one before is held still
+    // (SIGSTOP) where its script says, before any of its saves.
+    std::vector<pid_t> start_held(const std::vector<std::pair<std::string, std::string>>& clerks) {
+        std::vector<pid_t> hosts;
+        for (const auto& [name, text] : clerks) {
+            hosts.push_back(start(name, text));
+            EXPECT_NE(testing::wait_for(dir.file(name + ".out"), "> " + kHeldHere), std::string::npos)
+                << out(name);
+            ::kill(hosts.back(), SIGSTOP);
+            EXPECT_EQ(out(name).find("> click frm_reg_Registras.m_Issaugoti"), std::string::npos)
+                << "the clerk saved before it was held: make it busy longer";
+        }
+        return hosts;
+    }
     std::string out(const std::string& name) const { return testing::file_text(dir.file(name + ".out")); }
 
     // Polls `done` until it holds or `limit` passes; how long it took.
@@ -151,21 +173,11 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
     const std::vector<std::pair<std::string, std::string>> clerks = {
         {"first", waiting_clerk("start 1 NORQ", "Laukė pirmasis")},
         {"other", waiting_clerk("start 1 \"\" 0 \"Kita įmonė\"", "Laukė kitos įmonės")}};
-    std::vector<pid_t> others;
     // The others hold still with their records typed until the import holds
-    // the store; each is started once the one before is held, so none runs
-    // on to its clicks while the test waits for another.
-    for (const auto& [name, text] : clerks) {
-        others.push_back(start(name, text));
-        ASSERT_NE(testing::wait_for(dir.file(name + ".out"), "> " + kHeldHere), std::string::npos)
-            << out(name);
-        ::kill(others.back(), SIGSTOP);
-        ASSERT_EQ(out(name).find("> click frm_reg_Registras.m_Issaugoti"), std::string::npos)
-            << "the clerk saved before it was held: make it busy longer";
-    }
-    const pid_t holder = start("holder", "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
-                                             "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\n"
-                                             "close frm_reg_Registras\n");
+    // the store, none running on to its clicks while the test waits for another.
+    const std::vector<pid_t> others = start_held(clerks);
+    ASSERT_FALSE(HasFailure());
+    const pid_t holder = start("holder", importing(workbook));
     ASSERT_TRUE(
         within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())
         << out("holder");
@@ -247,6 +259,12 @@ TEST_P(HeldStore, AFrozenImportHoldsTheOtherClerksNoLongerThanTheBound) {
     const std::string closing = holder_boxes.empty() ? told : holder_boxes.back();
     EXPECT_EQ(stored, on_server ? 0 : kRows) << closing;
     EXPECT_NE(closing.find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos) << closing;
+    if (on_server) {
+        // The server ended the frozen import's session: told as the lost
+        // connection, once, not as each row refused.
+        EXPECT_NE(closing.find("Ryšys su duomenų baze importo metu nutrūko"), std::string::npos) << closing;
+        EXPECT_EQ(closing.find("eilutės įrašyti nepavyko"), std::string::npos) << closing;
+    }
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM (SELECT number_main FROM entries WHERE antraste LIKE 'Importuotas %'"
               " GROUP BY number_main HAVING COUNT(*) > 1) AS twice"),
@@ -268,16 +286,9 @@ TEST_P(HeldStore, ClerksOfOtherRegistersAndCompaniesSaveWhileAnImportRuns) {
         // The company's second register, of personnel orders.
         {"register", waiting_clerk("start 1 NORQ\nchoose frm_reg_Registras.lv_Isklotine 2", "Kito registro")},
         {"company", waiting_clerk("start 1 \"\" 0 \"Kita įmonė\"", "Kitos įmonės")}};
-    std::vector<pid_t> others;
-    for (const auto& [name, text] : clerks) {
-        others.push_back(start(name, text));
-        ASSERT_NE(testing::wait_for(dir.file(name + ".out"), "> " + kHeldHere), std::string::npos)
-            << out(name);
-        ::kill(others.back(), SIGSTOP);
-    }
-    const pid_t holder = start("holder", "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
-                                             "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\n"
-                                             "close frm_reg_Registras\n");
+    const std::vector<pid_t> others = start_held(clerks);
+    ASSERT_FALSE(HasFailure());
+    const pid_t holder = start("holder", importing(workbook));
     ASSERT_TRUE(
         within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())
         << out("holder");
@@ -337,10 +348,6 @@ TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
     const std::string first = dir.file("first.xlsx");
     std::filesystem::rename(testing::orders_workbook(dir, kRows, date, 500, "Importuotas"), first);
     const std::string second = testing::orders_workbook(dir, 40, date, 9000, "Antrasis");
-    const auto importing = [](const std::string& workbook) {
-        return "start 1 NORQ\nanswer no ok\nfile \"" + workbook +
-               "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\nclose frm_reg_Registras\n";
-    };
     const pid_t holder = start("holder", importing(first));
     ASSERT_TRUE(
         within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())

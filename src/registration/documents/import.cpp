@@ -219,6 +219,8 @@ struct Written {
     // What the clerk was told when another client held the register or the
     // store: the import stopped there and stored nothing.
     std::string held;
+    // The transaction was lost under the rows (rolled back): nothing stored.
+    bool lost = false;
 };
 
 // The closing message: how the run ended, the counts, then the refused rows.
@@ -242,7 +244,8 @@ std::string closing_text(bool ran_through, const Written& written) {
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
     if (written.disk_full) text += "\n\n" + std::string(savi_pranesimai::kImportui_nera_vietos);
     if (!written.held.empty()) text += "\n\n" + written.held;
-    const bool failed_together = written.disk_full || !written.held.empty();
+    if (written.lost) text += "\n\n" + std::string(savi_pranesimai::kImportui_nutruko_rysys);
+    const bool failed_together = written.disk_full || !written.held.empty() || written.lost;
     std::size_t named = 0;
     for (const RowOutcome& o : outcomes) {
         if (!refused(o) || (failed_together && o.outcome == Outcome::Failed)) continue;
@@ -469,7 +472,8 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
     StoreTransaction together(kImportWork);
     // On a store file another client's write may keep the import from
     // beginning at all.
-    if (!together.intact()) written.held = store_held_told();
+    const bool began = together.intact();
+    if (!began) written.held = store_held_told();
     record_values.Importo_populiarumai.clear();
     if (clear_year > 0 && together.intact()) {
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
@@ -497,6 +501,8 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
             if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
         return written;  // rolled back as `together` goes
     }
+    // Begun, then lost under the rows: what they wrote was rolled back with it.
+    written.lost = began && !together.intact() && !together.disk_full();
     if (together.intact())
         for (const auto& uses : record_values.Importo_populiarumai)
             run_step("import: popularity", [&] { Pagalbines_populiarinimas(uses.first, uses.second); });
