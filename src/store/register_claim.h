@@ -8,8 +8,12 @@
 
 namespace velmora::store {
 
-void claim_register(Database& db, int register_id);
+inline void claim_register(Database& db, int register_id) {
+    db.driver().claim_register(register_id);
+}
 // The register of entry `entry_id`'s; nothing when there is no such entry.
-void claim_register_of_entry(Database& db, int entry_id);
+inline void claim_register_of_entry(Database& db, int entry_id) {
+    db.driver().claim_register_of_entry(entry_id);
+}
 
 }  // namespace velmora::store

@@ -475,7 +475,7 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
     const bool began = together.intact();
     if (!began) written.held = store_held_told();
     record_values.Importo_populiarumai.clear();
-    if (clear_year > 0 && together.intact()) {
+    if (clear_year > 0 && began) {
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
         written.held = store_held_told();
     }
