@@ -677,14 +677,7 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const std::exception& e) {
         if (store_command(options)) {
-            // A right refused (a role given none on the store) is told as the
-            // windows tell it.
-            const auto* error = dynamic_cast<const ado::Error*>(&e);
-            std::cerr << "velmora-host: "
-                      << (error && error->number == ado::kPermissionDenied
-                              ? refused_right_text(error->description())
-                              : e.what())
-                      << "\n";
+            std::cerr << "velmora-host: " << host::store_command_failure_text(e) << "\n";
             return 1;
         }
         host::tell_start_failure(host::start_failure_text(e, options.connection), start_on_display(options),

@@ -36,7 +36,33 @@ std::string provider_named(const std::string& connection) {
     }
 }
 
+// A wait for another program's lock that ran out: a store file another
+// client writes (an import, a program stopped mid-write), or on a server the
+// tables an upgrade would change, which other clerks' sessions are reading.
+bool held_by_another(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const ado::Error*>(&failure);
+        error && error->number == ado::kStoreHeld)
+        return true;
+    const auto* sql = dynamic_cast<const store::SqlError*>(&failure);
+    return sql && sql->lock_wait();
+}
+
+constexpr const char* kHeldAtStart =
+    "Duomenų bazę šiuo metu užėmusi kito naudotojo programa, todėl ši programa nepaleista ir duomenų bazėje "
+    "nieko nepakeista. Paleiskite ją vėliau; jei duomenų bazė lieka užimta, paprašykite kitų naudotojų "
+    "užverti programą arba kreipkitės į duomenų bazės administratorių.";
+constexpr const char* kHeldAtCommand =
+    "Duomenų bazę šiuo metu naudoja kito naudotojo programa, todėl komanda neatlikta ir duomenų bazėje nieko "
+    "nepakeista. Pakartokite ją, kai kiti naudotojai užvers programą.";
+
 }  // namespace
+
+std::string store_command_failure_text(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ado::Error*>(&failure);
+    if (error && error->number == ado::kPermissionDenied) return refused_right_text(error->description());
+    if (held_by_another(failure)) return std::string(kHeldAtCommand) + " (" + one_line(failure.what()) + ")";
+    return failure.what();
+}
 
 std::string start_failure_text(const std::exception& failure, const std::string& connection) {
     const auto* error = dynamic_cast<const ado::Error*>(&failure);
@@ -44,6 +70,7 @@ std::string start_failure_text(const std::exception& failure, const std::string&
     if (dynamic_cast<const Told*>(&failure) || dynamic_cast<const store::StoreFileFailure*>(&failure) ||
         (error && error->number == ado::kStoreRefused))
         return said;
+    if (held_by_another(failure)) return std::string(kHeldAtStart) + " (" + said + ")";
     if (!error) return "Programa nepaleista: " + said;
     switch (error->number) {
         case ado::kPermissionDenied:

@@ -21,6 +21,11 @@ struct Told : std::runtime_error {
 // connection string the start used, whose provider a refusal may name.
 std::string start_failure_text(const std::exception& failure, const std::string& connection);
 
+// A store command's failure (--upgrade-store, --copy-store, --backup) in the
+// person's words, on one line: a refused right and a store another program
+// holds are told as a start tells them, anything else as it is.
+std::string store_command_failure_text(const std::exception& failure);
+
 // Tells `text` on the errors and in the log; with `on_display`, in a box on
 // the display too, which the person closes. `icon`: the windows' icon.
 void tell_start_failure(const std::string& text, bool on_display, int& argc, char** argv,

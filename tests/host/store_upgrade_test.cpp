@@ -5,6 +5,7 @@
 // owner and a clerk are roles of their own, as the README makes them.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "host_fixture.h"
 #include "store/provider/postgres_provider.h"
+#include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "store/values.h"
@@ -244,6 +246,57 @@ TEST_F(StoreUpgrade, ARestoreByTheReadmeTakesTheOwnersNextUpgrade) {
     EXPECT_EQ(refused.exit_code, 1) << refused.output;
     EXPECT_NE(refused.output.find("naudoti schemos „public“"), std::string::npos) << refused.output;
     EXPECT_EQ(version_of(plain), 8);
+}
+
+// An upgrade that meets the store held by another program (a store file an
+// older program writes to, a server's tables other clerks' sessions are
+// reading) waits its bound and is told in Lithuanian, once, that another
+// program holds the store and what to do; nothing is changed, and once the
+// other program lets go the upgrade goes through.
+TEST_F(StoreUpgrade, AnUpgradeThatMeetsTheStoreHeldIsToldSoAndGoesThroughAfter) {
+    ASSERT_NO_FATAL_FAILURE(set_up_older_store());
+    {
+        store::Database file = store::open_database_for_reading(source);
+        ASSERT_EQ(store::schema_version(file), 8);
+    }
+    // The file held by another program's write, as an older host's import holds it.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(source.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto start =
+        run({"--connection", store::sqlite_connection_string(source), "--text", "--script", script("")});
+    EXPECT_EQ(start.exit_code, 1) << start.output;
+    EXPECT_EQ(lines_of(start.output), 1u) << start.output;
+    EXPECT_NE(start.output.find("Duomenų bazę šiuo metu užėmusi kito naudotojo programa, todėl ši programa "
+                                "nepaleista ir duomenų bazėje nieko nepakeista"),
+              std::string::npos)
+        << start.output;
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    {
+        store::Database file = store::open_database_for_reading(source);
+        EXPECT_EQ(store::schema_version(file), 8);
+    }
+    const auto started =
+        run({"--connection", store::sqlite_connection_string(source), "--text", "--script", script("")});
+    EXPECT_EQ(started.exit_code, 0) << started.output;
+
+    // A clerk's session in the middle of a read of the entries.
+    store::Database reading = store::connect_server(as(clerk, database));
+    store::Transaction open_read(reading, store::Transaction::Kind::Read);
+    reading.scalar("SELECT COUNT(*) FROM entries");
+    const auto upgrade = run({"--connection", connection(owner, database), "--upgrade-store"});
+    EXPECT_EQ(upgrade.exit_code, 1) << upgrade.output;
+    EXPECT_EQ(lines_of(upgrade.output), 1u) << upgrade.output;
+    EXPECT_NE(upgrade.output.find("Duomenų bazę šiuo metu naudoja kito naudotojo programa, todėl komanda "
+                                  "neatlikta ir duomenų bazėje nieko nepakeista"),
+              std::string::npos)
+        << upgrade.output;
+    EXPECT_EQ(version_of(database), 8);
+    open_read.commit();
+    const auto upgraded = run({"--connection", connection(owner, database), "--upgrade-store"});
+    EXPECT_EQ(upgraded.exit_code, 0) << upgraded.output;
+    EXPECT_EQ(version_of(database), store::latest_schema_version());
 }
 
 }  // namespace

@@ -14,3 +14,6 @@ else()
     set_source_files_properties(${dir}/colours_file_test.cpp PROPERTIES HEADER_FILE_ONLY TRUE)
     message(STATUS "tests/host/colours_file_test.cpp left out: the host has no Qt renderer for pictures")
 endif()
+# An older program's write on a store file is held with the library itself.
+find_package(SQLite3 REQUIRED)
+target_link_libraries(test_${name} PRIVATE SQLite::SQLite3)
