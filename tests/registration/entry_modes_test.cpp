@@ -137,6 +137,33 @@ TEST_F(NewMode, ABackDatedRecordGetsASubNumberAndTheNumberFollowsTheDate) {
     EXPECT_EQ(entry(r.mRezervuotas_ID, "number_sub").to_long(), 1);
 }
 
+// A record dated before the register's first of the year goes to the end of
+// the numbering; the records after it, dated today, take the next main
+// numbers, never sub-numbers under it.
+TEST_F(NewMode, ARecordDatedBeforeTheYearsFirstLeavesTheNextRecordsTheirOwnNumbers) {
+    const int next = next_in(registration::kVeiklos_isakymai);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    user.type(w.t_Data_nuo(0), "2024-01-01");
+    ASSERT_TRUE(user.key(w.t_Data_nuo(0), ui::vbKeyTab)) << user.refusal();
+    user.type(w.t_Antraste, "Sausio pirmosios");
+    ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
+    for (const char* title : {"Šiandienos", "Dar viena šiandienos"}) {
+        SCOPED_TRACE(title);
+        user.type(w.t_Antraste, title);
+        ASSERT_TRUE(user.click(w.m_Issaugoti)) << user.refusal();
+    }
+    const auto number = [&](const char* title) {
+        return sql("SELECT number_main || '/' || number_sub FROM entries WHERE antraste = $1 AND state = 1",
+                   {std::string(title)})
+            .to_string();
+    };
+    EXPECT_EQ(number("Sausio pirmosios"), std::to_string(next) + "/0");
+    EXPECT_EQ(number("Šiandienos"), std::to_string(next + 1) + "/0");
+    EXPECT_EQ(number("Dar viena šiandienos"), std::to_string(next + 2) + "/0");
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next + 3));
+    EXPECT_NE(w.v_Indeksiukas.Value(), ui::vbChecked);
+}
+
 TEST_F(NewMode, EditingAnUnnumberedRecordRenumbersItUnderItsOwnID) {
     auto& r = registration_values();
     const std::int32_t id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1",

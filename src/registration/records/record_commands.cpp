@@ -5,6 +5,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
+#include "common/date_texts.h"
 #include "common/error_box.h"
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
@@ -14,6 +15,7 @@
 #include "data/procedure_call.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
+#include "platform/settings/clock.h"
 #include "platform/ui/message_box.h"
 #include "registration/records/entry_focus.h"
 #include "registration/records/number_text.h"
@@ -121,6 +123,12 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     listing_values.Darbine_eilute_l = listing_values.Eiluciu_kiekis_l + 1;
     listing_values.Darbines_eilutes_langelis(1);
     if (!placed) run_step("Save: select", [&] { Eilutes_parinkimas(lv_Sarasas, 1); });
+    // The next record is dated today, as the clearing shows it: its number is
+    // taken for today, not for the saved record's date. Taken for a record
+    // back-dated before the year's first, it would be a sub-number under the
+    // saved one that still fits today, and every record after it would follow.
+    if (!Tiekimo_registras_tf)
+        run_step("Save: next date", [&] { t_Data_nuo(0).Text(short_date_text(settings::today())); });
     Numerio_nustatymas(false, 0);
     Laukeliu_isvalymas();
     Naujo_iraso_pradzia();
