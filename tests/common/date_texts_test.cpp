@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/module_values.h"
 #include "platform/com/date_text.h"
@@ -168,6 +170,31 @@ TEST_F(DateTexts, YearListRemoval) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Metu_pasalinimas(c.list, c.year), c.out) << c.list << " - " << c.year;
+}
+
+// The years a year box offers: from the earliest first year of the lists (or
+// this year) to the latest year any of them holds (or this year); a text that
+// is no four-digit year is left out, the last such year (9999) counted in.
+TEST_F(DateTexts, OfferedYears) {
+    struct Case {
+        std::vector<std::string> lists;
+        const char* first;
+        const char* last;
+        std::size_t count;
+    } cases[] = {
+        {{}, "2024", "2024", 1},
+        {{"2019,2020", "2021"}, "2019", "2024", 6},
+        {{"2024,2025,2026"}, "2024", "2026", 3},
+        {{"999,abc", "10000"}, "2024", "2024", 1},
+        {{"1000"}, "1000", "2024", 1025},
+        {{"2024,9999"}, "2024", "9999", 7976},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> years = Siulomi_metai(c.lists, 2024);
+        ASSERT_EQ(years.size(), c.count) << c.first << ".." << c.last;
+        EXPECT_EQ(years.front(), c.first);
+        EXPECT_EQ(years.back(), c.last);
+    }
 }
 
 TEST_F(DateTexts, PersonalCode) {

@@ -255,6 +255,8 @@ TEST_F(Import, RecordNumbersLoseTheirRegisterPrefix) {
         {"1234", "1234"},
         {"2-5/3", "005/3"},
         {"1-9999999999", "9999999999"},
+        {"1-000000015", "015"},          // nine digits are read as a number
+        {"1-0000000015", "0000000015"},  // ten stay as they were typed
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(import::normalised_number(in), out) << in;
 }

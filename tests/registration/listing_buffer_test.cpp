@@ -117,6 +117,20 @@ TEST(ListingRow, CellsLeftOutReadAsAFullRowWould) {
         EXPECT_EQ(blank[c].type(), Variant::Type::Empty) << c;
 }
 
+// A new record's working row is no listed row: its writes leave the order
+// standing until the saved record is listed, and count from then on (an
+// edit of the saved record sorts the list again).
+TEST(ListingRow, AWorkingRowCountsItsWritesOnceListed) {
+    Saraso_eilute row;
+    auto before = Saraso_eilute::changes();
+    row.cell(2) = Variant("2024-01-02");
+    EXPECT_EQ(Saraso_eilute::changes(), before);
+    row.listed();
+    before = Saraso_eilute::changes();
+    row.cell(2) = Variant("2024-01-03");
+    EXPECT_GT(Saraso_eilute::changes(), before);
+}
+
 // A row made from a result holds its cells in one block, the size of their
 // texts and a few bytes a cell; every value type reads back as it was made,
 // before and after a write unpacks the row, and a copy reads the same.

@@ -98,6 +98,25 @@ TEST(RecordNumberText, DisplayFormsAndTextAfterTheDash) {
     EXPECT_EQ(registration::three_digits(std::string("0000000015")), "0000000015");
 }
 
+// Every run of digits sorts as a number, up to the nine digits a record
+// number may have and beyond: a free-form text may hold ten.
+TEST(RecordNumberText, NumbersSortAsNumbersUpToNineDigitsAndBeyond) {
+    const struct {
+        const char* before;
+        const char* after;
+    } table[] = {
+        {"001/9", "001/10"},
+        {"015-1.1", "123-1.1"},
+        {"99999999", "123456789"},
+        {"999999999", "1000000000"},
+        {"AB-999999999", "AB-1234567890"},
+    };
+    for (const auto& c : table)
+        EXPECT_LT(registration::number_sort_key(c.before), registration::number_sort_key(c.after))
+            << c.before << " before " << c.after;
+    EXPECT_EQ(registration::number_sort_key("7/123456789"), "0000000007/0123456789");
+}
+
 struct Answer {
     const char* answer;
     bool supply;
@@ -109,11 +128,17 @@ struct Answer {
 TEST(RecordNumberText, ReadsTheNextNumberAnswer) {
     using S = registration::NextNumber::Sub;
     const Answer table[] = {
-        {"0", false, 1, 0, S::Unchanged, false}, {"", false, 1, 0, S::Unchanged, false},
-        {"7", false, 8, 0, S::None, false},      {"14/2", false, 15, 0, S::None, false},
-        {"-7", false, 7, 1, S::Has, false},      {"-7/3", false, 7, 4, S::Has, false},
-        {"-14/2", false, 14, 3, S::Has, false},  {"12", true, 13, 0, S::None, false},
+        {"0", false, 1, 0, S::Unchanged, false},
+        {"", false, 1, 0, S::Unchanged, false},
+        {"7", false, 8, 0, S::None, false},
+        {"14/2", false, 15, 0, S::None, false},
+        {"-7", false, 7, 1, S::Has, false},
+        {"-7/3", false, 7, 4, S::Has, false},
+        {"-14/2", false, 14, 3, S::Has, false},
+        {"12", true, 13, 0, S::None, false},
         {"-12", true, 0, 0, S::Has, true},
+        {"999999999", false, 1000000000, 0, S::None, false},
+        {"-123456789/9", false, 123456789, 10, S::Has, false},
     };
     for (const Answer& a : table) {
         const registration::NextNumber got = registration::next_number_from(a.answer, a.supply);

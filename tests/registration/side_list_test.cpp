@@ -173,6 +173,40 @@ TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
     EXPECT_EQ(registration::three_digits(registration_values().mPagalbines_ID[7]), row->SubItems(1));
 }
 
+// Unticking the only recipient leaves nobody picked: the picker names no one,
+// the list filled again for the picker offers the employees alone (no
+// nameless row for the "nobody" left), and the saved record shows no one.
+TEST_F(SidePickList, UntickingTheOnlyRecipientLeavesNobodyAndNoNamelessRow) {
+    switch_to(1);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
+    const std::vector<std::string> employees = texts();
+    const auto row_of_jonas = [&] {
+        for (int i = 1; i <= rows().Count(); ++i)
+            if (rows()(i).Text() == "Jonas Jonaitis") return i;
+        return 0;
+    };
+    ASSERT_GT(row_of_jonas(), 0);
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, row_of_jonas()));
+    EXPECT_EQ(w.m_Gavejas.Caption(), "Jonas Jonaitis");
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, row_of_jonas()));  // off again
+    EXPECT_EQ(w.m_Gavejas.Caption(), "");
+
+    ASSERT_TRUE(user.type(w.t_Antraste, "Be gavėjo"));
+    ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
+    EXPECT_EQ(texts(), employees);
+    EXPECT_EQ(w.m_Gavejas.Caption(), "");
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    int listed = 0;
+    for (int i = 1; i <= w.lv_Sarasas.ListItems().Count(); ++i)
+        if (w.lv_Sarasas.ListItems()(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(id)) listed = i;
+    ASSERT_GT(listed, 0);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed));
+    EXPECT_EQ(w.m_Gavejas.Caption(), "");
+}
+
 // A listed record copied into a new one brings its contract type: the side
 // list showing the types highlights that one, not the clerk's earlier pick.
 TEST_F(SidePickList, ACopiedRecordsContractTypeIsHighlightedInTheList) {

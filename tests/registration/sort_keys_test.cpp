@@ -31,7 +31,8 @@ struct ColumnCase {
     SortKey key;
     int cell;
     int other;
-    std::int32_t part = -1;  // of the stored names text, where it counts
+    std::int32_t part = -1;       // of the stored names text, where it counts
+    const char* combo = nullptr;  // the combo naming the people, where it counts
 };
 
 TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
@@ -51,6 +52,8 @@ TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
         {1, 2, SortKey::NumberText, 0, 0},      // mapped to the sort number by a click
         {1, 6, SortKey::Names, 13, 0, 0},       // part 0 of the stored names
         {7, 5, SortKey::NonZeroCell, 6, 0},     // a 0 sorts as an empty cell
+        {40, 1, SortKey::Cell, 3, 0},           // the number the column shows, not the date
+        {8, 7, SortKey::Names, 8, 0, -1, "b_Issiuntimo_budas"},  // methods, not employees
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " column " + std::to_string(c.column));
@@ -59,6 +62,7 @@ TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
         if (c.cell) EXPECT_EQ(spec.cell, c.cell);
         if (c.other) EXPECT_EQ(spec.other, c.other);
         if (c.part >= 0) EXPECT_EQ(spec.part, c.part);
+        if (c.combo) EXPECT_STREQ(spec.combo, c.combo);
     }
 }
 
@@ -170,6 +174,10 @@ TEST(SortKeyBlock, TellsWhetherItsRowsStandInOrder) {
     for (const char* key : {"2024-03-01", "2024-03-01", "2024-01-15"}) block.add(key);
     EXPECT_TRUE(block.in_order(true));
     EXPECT_FALSE(block.in_order(false));
+    block.clear(3);
+    for (const char* key : {"2024-01-15", "2024-01-15", "2024-03-01"}) block.add(key);
+    EXPECT_TRUE(block.in_order(false)) << "equal keys stand in order";
+    EXPECT_FALSE(block.in_order(true));
     block.clear(0);
     EXPECT_TRUE(block.in_order(false)) << "no rows";
 }

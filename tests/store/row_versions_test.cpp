@@ -114,6 +114,8 @@ TEST_F(RowVersions, AnEditReadBeforeAnotherWriteOrDeleteWritesNothing) {
         scalar("SELECT modified_at || row_version FROM entries WHERE id = $1", {order}).to_string();
 
     EXPECT_EQ(id_of(write(order, orders, "A senas", read_by_a)), -1) << "changed by another";
+    EXPECT_EQ(id_of(write(order, orders, "A be žymės", 0)), -1)
+        << "no mark read: every row counts as changed";
     EXPECT_EQ(title_of(order), "B pakeitė");
     EXPECT_EQ(scalar("SELECT modified_at || row_version FROM entries WHERE id = $1", {order}).to_string(),
               after_b);
