@@ -459,9 +459,10 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;
     // A buffer row made from the values of a result row (Irasu_ikelimas),
-    // gathered in `cells` (reused from row to row). The result has `columns`
-    // columns; the values may end before them.
-    Saraso_eilute row_of_result(const PackedValues& values, std::size_t columns, const std::string& prefix,
+    // gathered in `cells` (reused from row to row) and written over the
+    // result row's own block. The result has `columns` columns; the values
+    // may end before them.
+    Saraso_eilute row_of_result(PackedValues values, std::size_t columns, const std::string& prefix,
                                 PackedValues::Builder& cells) const;
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);

@@ -86,3 +86,44 @@ TEST(PackedValues, EveryTypeReadsBackAsItWasAdded) {
     EXPECT_EQ(first.value(2), values[2]);
     EXPECT_EQ(row.make(0).size(), 0u);
 }
+
+// A row reshaped by its reader (a value put in front, a text made longer) is
+// written over the block it came in while it fits in the room made with it,
+// and into a block of its own otherwise; either way it reads as written.
+TEST(PackedValues, AReshapedRowIsWrittenOverItsOwnBlockWhileItFits) {
+    const std::string title = "Dėl darbo tvarkos pakeitimo";
+    velmora::PackedValues::Builder read;
+    read.add_long(42);
+    read.add_text("00004");
+    read.add_text(title);
+    struct Case {
+        const char* what;
+        std::size_t room;
+        std::string prefix;
+        bool in_place;
+    };
+    const Case cases[] = {
+        {"room for the value in front and the prefix", 16, "12-", true},
+        {"no room", 0, "12-", false},
+        {"a prefix longer than the room", 16, std::string(40, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        velmora::PackedValues block = read.make(read.size(), c.room);
+        const char* start = block.bytes(0).data() - 5 * block.size();
+        velmora::PackedValues::Builder shaped;
+        shaped.add(Variant());
+        shaped.add_from(block, 0);
+        shaped.add_text(c.prefix + std::string(block.bytes(1)));
+        shaped.add_from(block, 2);
+        shaped.make_in(block, shaped.size());
+        ASSERT_EQ(block.size(), 4u);
+        EXPECT_EQ(block.bytes(0).data() - 5 * block.size() == start, c.in_place);
+        EXPECT_EQ(block.type(0), Variant::Type::Empty);
+        EXPECT_EQ(block.value(1), Variant(std::int32_t{42}));
+        EXPECT_EQ(block.value(2), Variant(c.prefix + "00004"));
+        EXPECT_EQ(block.value(3), Variant(title));
+        EXPECT_EQ(block.held_bytes(), 5 * 4 + 4 + c.prefix.size() + 5 + title.size());
+        EXPECT_EQ(velmora::PackedValues(block).value(3), Variant(title));
+    }
+}

@@ -21,12 +21,14 @@ T read_as(std::string_view bytes) {
 
 PackedValues::PackedValues(std::size_t size, std::size_t bytes)
     : block_(std::make_unique_for_overwrite<std::uint8_t[]>(size * (kEndBytes + 1) + bytes)),
-      size_(static_cast<std::uint32_t>(size)) {}
+      size_(static_cast<std::uint32_t>(size)),
+      room_(static_cast<std::uint32_t>(size * (kEndBytes + 1) + bytes)) {}
 
-PackedValues::PackedValues(const PackedValues& other) : size_(other.size_) {
+PackedValues::PackedValues(const PackedValues& other) : size_(other.size_), room_(0) {
     if (!other.block_) return;
-    block_ = std::make_unique_for_overwrite<std::uint8_t[]>(other.held_bytes());
-    std::memcpy(block_.get(), other.block_.get(), other.held_bytes());
+    room_ = static_cast<std::uint32_t>(other.held_bytes());
+    block_ = std::make_unique_for_overwrite<std::uint8_t[]>(room_);
+    std::memcpy(block_.get(), other.block_.get(), room_);
 }
 
 PackedValues& PackedValues::operator=(const PackedValues& other) {
@@ -35,11 +37,14 @@ PackedValues& PackedValues::operator=(const PackedValues& other) {
 }
 
 PackedValues::PackedValues(PackedValues&& other) noexcept
-    : block_(std::move(other.block_)), size_(std::exchange(other.size_, 0)) {}
+    : block_(std::move(other.block_)),
+      size_(std::exchange(other.size_, 0)),
+      room_(std::exchange(other.room_, 0)) {}
 
 PackedValues& PackedValues::operator=(PackedValues&& other) noexcept {
     block_ = std::move(other.block_);
     size_ = std::exchange(other.size_, 0);
+    room_ = std::exchange(other.room_, 0);
     return *this;
 }
 
@@ -153,15 +158,29 @@ std::string_view PackedValues::Builder::bytes(std::size_t i) const {
     return std::string_view(bytes_).substr(from, ends_[i] - from);
 }
 
-PackedValues PackedValues::Builder::make(std::size_t count) const {
+PackedValues PackedValues::Builder::make(std::size_t count, std::size_t spare) const {
     const std::size_t n = std::min(count, size());
     if (n == 0) return PackedValues();
+    PackedValues p(n, ends_[n - 1] + spare);
+    write(p, n);
+    return p;
+}
+
+void PackedValues::Builder::make_in(PackedValues& into, std::size_t count) const {
+    const std::size_t n = std::min(count, size());
+    if (n == 0 || !into.block_ || into.room_ < n * (kEndBytes + 1) + ends_[n - 1]) {
+        into = make(n);
+        return;
+    }
+    into.size_ = static_cast<std::uint32_t>(n);
+    write(into, n);
+}
+
+void PackedValues::Builder::write(PackedValues& p, std::size_t n) const {
     const std::size_t payload = ends_[n - 1];
-    PackedValues p(n, payload);
     std::memcpy(p.block_.get(), ends_.data(), n * kEndBytes);
     std::memcpy(p.block_.get() + n * kEndBytes, types_.data(), n);
     std::memcpy(p.block_.get() + n * (kEndBytes + 1), bytes_.data(), payload);
-    return p;
 }
 
 }  // namespace velmora

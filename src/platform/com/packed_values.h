@@ -39,9 +39,11 @@ class PackedValues {
     std::uint32_t end(std::size_t i) const;
 
     // size_ ends (std::uint32_t: where each value's bytes end, the first
-    // starting at 0), size_ types (Variant::Type as a byte), the bytes.
+    // starting at 0), size_ types (Variant::Type as a byte), the bytes, and
+    // any room left after them (room_ is the whole block's length).
     std::unique_ptr<std::uint8_t[]> block_;
     std::uint32_t size_ = 0;
+    std::uint32_t room_ = 0;
 };
 
 // One row's values as they are read, reused from row to row.
@@ -59,11 +61,18 @@ class PackedValues::Builder {
     std::size_t size() const { return types_.size(); }
     Variant::Type type(std::size_t i) const { return static_cast<Variant::Type>(types_[i]); }
     std::string_view bytes(std::size_t i) const;
-    // The first `count` values (at most size()) in a block of their own.
-    PackedValues make(std::size_t count) const;
+    // The first `count` values (at most size()) in a block of their own,
+    // with `spare` bytes of room after them.
+    PackedValues make(std::size_t count, std::size_t spare = 0) const;
+    // The same written over `into`'s block when they fit in it (its values
+    // are gone then), else into a new block: a reader that reshapes a row
+    // it was given keeps one block a row.
+    void make_in(PackedValues& into, std::size_t count) const;
 
   private:
     void add_bytes(Variant::Type type, const void* data, std::size_t size);
+    // The first n values (n ≥ 1) over p's block, which has room for them.
+    void write(PackedValues& p, std::size_t n) const;
 
     std::vector<std::uint32_t> ends_;
     std::vector<std::uint8_t> types_;

@@ -38,14 +38,16 @@ Saraso_eilute::Saraso_eilute(std::vector<Variant>&& result_row, std::size_t resu
     cells_ = std::move(result_row);
 }
 
-Saraso_eilute::Saraso_eilute(const PackedValues::Builder& cells, std::size_t result_columns) {
+Saraso_eilute::Saraso_eilute(const PackedValues::Builder& cells, std::size_t result_columns,
+                             PackedValues block)
+    : packed_(std::move(block)) {
     ++change_count();
     const std::size_t values = cells.size() > 0 ? cells.size() - 1 : 0;
     const std::size_t columns = std::min(std::max(values, result_columns), kStulpeliai - 1);
     result_columns_ = static_cast<std::uint8_t>(columns);
     std::size_t kept = std::min(values, columns);
     while (kept > 0 && cells.type(kept) == Variant::Type::String && cells.bytes(kept).empty()) --kept;
-    packed_ = cells.make(kept + 1);
+    cells.make_in(packed_, kept + 1);
 }
 
 Saraso_eilute::Saraso_eilute(const Saraso_eilute& other)

@@ -35,8 +35,9 @@ class Saraso_eilute {
     // The result has `result_columns` columns; the row's values may end
     // before them, the rest holding the empty text.
     Saraso_eilute(std::vector<Variant>&& result_row, std::size_t result_columns);
-    // The same from values gathered for the row, column 0 first.
-    Saraso_eilute(const PackedValues::Builder& cells, std::size_t result_columns);
+    // The same from values gathered for the row, column 0 first, written
+    // over `block` when they fit in it.
+    Saraso_eilute(const PackedValues::Builder& cells, std::size_t result_columns, PackedValues block = {});
     Saraso_eilute(const Saraso_eilute& other);
     Saraso_eilute(Saraso_eilute&& other) noexcept;
     Saraso_eilute& operator=(const Saraso_eilute& other);

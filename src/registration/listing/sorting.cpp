@@ -187,13 +187,16 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
             items.reorder(order);
         }
         listing_values.sort_keys = {};
-        // Item i was made from buffer row i + 1: its ID is that row's.
+        // Item i was made from buffer row i + 1: its ID is that row's. The
+        // IDs are read in buffer order, one pass through the rows as they lie
+        // in memory, then put in the new order: read in that order, each was
+        // a jump to another row's block (a fifth of a click in a large year).
+        std::vector<std::int32_t> buffer_ids(rows);
+        for (std::uint32_t i = 0; i < rows; ++i)
+            buffer_ids[i] = value_to_long(listing_values.Saraso_eilutes[i + 1][1]);
         std::vector<std::int32_t> ids;
         ids.reserve(rows);
-        for (std::uint32_t& i : order) {
-            ++i;
-            ids.push_back(value_to_long(listing_values.Saraso_eilutes[i][1]));
-        }
+        for (std::uint32_t& i : order) ids.push_back(buffer_ids[i++]);
         listing_values.set_display_order(ids);
         // Kept only when building the keys left the buffer as it found it.
         if (Saraso_eilute::changes() == basis.row_changes)

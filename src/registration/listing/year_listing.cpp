@@ -179,7 +179,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     if (listing_values.Registro_rinkinys) listing_values.Registro_rinkinys->close();
 }
 
-Saraso_eilute frm_reg_Registras::row_of_result(const PackedValues& values, std::size_t columns,
+Saraso_eilute frm_reg_Registras::row_of_result(PackedValues values, std::size_t columns,
                                                const std::string& prefix,
                                                PackedValues::Builder& cells) const {
     // Column 1 is the record ID as a number, a Null elsewhere the empty text,
@@ -202,7 +202,8 @@ Saraso_eilute frm_reg_Registras::row_of_result(const PackedValues& values, std::
         else
             cells.add_from(values, c);
     }
-    Saraso_eilute row(cells, columns);
+    // The row takes the result's block: its values were copied into `cells`.
+    Saraso_eilute row(cells, columns, std::move(values));
     if (numbered && row[3].is_empty()) row.cell(3) = Variant(prefix);  // a result without the column
     return row;
 }

@@ -150,8 +150,12 @@ ado::Rowset Database::read(std::string_view sql, const std::vector<Variant>& val
 }
 
 // Each row is read into one reused builder and packed without the empty
-// texts it ends with.
+// texts it ends with, with a little room after its values: a reader that
+// reshapes its rows (the year listing adds a column in front and the
+// register's number before each record's number) rewrites each row in its
+// own block rather than in a second one.
 void Database::read_packed(Statement& s, int columns, std::vector<PackedValues>& rows) {
+    constexpr std::size_t kRoom = 16;
     PackedValues::Builder row;
     while (s.step()) {
         row.clear();
@@ -161,7 +165,7 @@ void Database::read_packed(Statement& s, int columns, std::vector<PackedValues>&
             const auto at = static_cast<std::size_t>(i);
             if (row.type(at) != Variant::Type::String || !row.bytes(at).empty()) kept = at + 1;
         }
-        rows.push_back(row.make(kept));
+        rows.push_back(row.make(kept, kRoom));
     }
 }
 
