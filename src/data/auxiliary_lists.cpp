@@ -74,8 +74,9 @@ void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l, std::int32_t Kartai
     call.execute_only();
 }
 
-bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t) {
-    ProcedureCall call("prdok_Importo_skaitymas", ProcedureCall::Connection::OwnConnection);
+bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t,
+                       ProcedureCall::Connection connection) {
+    ProcedureCall call("prdok_Importo_skaitymas", connection);
     call.add_integer("@Pogrupis_l", Pogrupis_l);
     call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     call.add_var_char("@Darbuotoju_grupe_t100", 100, Darbuotoju_grupe_t);
@@ -83,7 +84,7 @@ bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_gr
 }
 
 bool Buvusiu_darbuotoju_skaitymas() {
-    ProcedureCall call("prdok_Buvusiu_darbuotoju_skaitymas", ProcedureCall::Connection::OwnConnection);
+    ProcedureCall call("prdok_Buvusiu_darbuotoju_skaitymas");
     call.add_integer("@Imones_ID_l", module_values().mImones_ID);
     return call.has_rows();
 }

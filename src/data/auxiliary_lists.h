@@ -46,12 +46,14 @@ std::string Pagalbines_trinimas(std::int32_t Pagalbines_ID_l, std::int32_t Pogru
 void Pagalbines_populiarinimas(std::int32_t Pagalbines_ID_l, std::int32_t Kartai_l = 1);
 
 // An import list (17 or -17 employees, 19 positions, 24 projects, 29 document
-// types) of mImones_ID into mRinkinys, on a connection of its own: 0 ID,
-// 1 text, 2 popularity; list 17 adds 3 the position ID, 4 a further text and
-// 5 1 for a member of the group `Darbuotoju_grupe_t`.
-bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t);
-// The former employees of mImones_ID into mRinkinys, on a connection of its
-// own: 0 ID, 1 name, 2 position ID. False when there are none.
+// types) of mImones_ID into mRinkinys, on a connection of its own unless told
+// to run on the shared one: 0 ID, 1 text, 2 popularity; list 17 adds 3 the
+// position ID, 4 a further text and 5 1 for a member of the group
+// `Darbuotoju_grupe_t`.
+bool Importo_skaitymas(std::int32_t Pogrupis_l, const std::string& Darbuotoju_grupe_t,
+                       ProcedureCall::Connection connection = ProcedureCall::Connection::OwnConnection);
+// The former employees of mImones_ID into mRinkinys: 0 ID, 1 name, 2 position
+// ID. False when there are none.
 bool Buvusiu_darbuotoju_skaitymas();
 
 }  // namespace velmora

@@ -30,9 +30,13 @@ void Pagalbiniu_saraso_uzpildymas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l
     const std::string kept = r.mGrazintas_ID == 0 ? Sarasas.Text() : std::string();
     Sarasas.Clear();
 
-    const bool found = is_import_list(Pogrupis_l)
-                           ? Importo_skaitymas(Pogrupis_l, r.mDarbuotoju_grupe)
-                           : Pagalbiniu_skaitymas(Saraso_ID_l, Pogrupis_l, module_values().mImones_ID);
+    // On the window's connection: one opened for it would have a store file
+    // written since (an import) checked page by page first.
+    const bool found =
+        is_import_list(Pogrupis_l)
+            ? Importo_skaitymas(Pogrupis_l, r.mDarbuotoju_grupe, ProcedureCall::Connection::Shared)
+            : Pagalbiniu_skaitymas(Saraso_ID_l, Pogrupis_l, module_values().mImones_ID,
+                                   ProcedureCall::Connection::Shared);
     const std::int32_t list = std::abs(Pogrupis_l);
     const bool recorded = list < static_cast<std::int32_t>(RegistrationValues::kLists);
     const auto record = [&](std::int32_t id) {

@@ -134,6 +134,21 @@ struct Import : RegistrationWindow {
         return out;
     }
 
+    // The title search's index holds every entry under its folded title,
+    // and its trigger is there to take the entries saved after.
+    void expect_titles_indexed() {
+        EXPECT_EQ(
+            sql("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = 'entry_titles_insert'")
+                .to_long(),
+            1);
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entry_titles").to_long(),
+                  sql("SELECT COUNT(*) FROM entries").to_long());
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries e WHERE NOT EXISTS (SELECT 1 FROM entry_titles t"
+                      " WHERE t.rowid = e.id AND t.title = fold_case(e.antraste))")
+                      .to_long(),
+                  0);
+    }
+
     static std::int32_t leading_number(const std::string& s) {
         return static_cast<std::int32_t>(velmora::leading_number(s));
     }
@@ -496,6 +511,21 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
     }
 }
 
+// The imported rows are found by a fragment of their titles, as every other
+// record is, and the title index goes on following the records saved after.
+TEST_F(Import, TheTitleSearchFindsTheImportedRows) {
+    frm_reg_Registras& w = open_kind(1);
+    import(workbook({order(kMarch5, "1-070", "Dėl žuvininkystės plėtros"),
+                     order(kMarch5, "1-071", "Dėl ŽUVININKYSTĖS ūkio"), order(kMarch5, "1-072", "Kitas")}));
+    ASSERT_EQ(closing_header(), kSuccess);
+    expect_titles_indexed();
+    ASSERT_TRUE(user.click(w.v_Filtras));
+    ASSERT_TRUE(user.click(w.v_Viskas(3)));
+    ASSERT_TRUE(user.type(w.t_Antraste, "žuvininkystės"));
+    ASSERT_TRUE(user.click(w.m_Paieska));
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 2);
+}
+
 // Imported numbers take part in the numbering: the next record typed in the
 // window follows them.
 TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
@@ -630,10 +660,12 @@ TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
                 "registras liko toks, koks buvo. Atlaisvinkite vietos diske ir importuokite dar kartą."));
     const auto texts = box_texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), closing_box.request.text), 1);
+    expect_titles_indexed();
 
     import(file);
     EXPECT_EQ(closing_header(), kSuccess);
     EXPECT_EQ(entries(1), before + 3);
+    expect_titles_indexed();
 }
 
 // ---- Kind 8: number form, recipients and sending methods ----
@@ -1206,6 +1238,7 @@ TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(sql("PRAGMA integrity_check").to_string(), "ok");
+        expect_titles_indexed();
         const std::string now = register_titles();
         if (WEXITSTATUS(status) == CrashingProvider::kCrashed) {
             EXPECT_TRUE(now == old_register || now == new_register) << now;
@@ -1342,6 +1375,7 @@ TEST_F(ImportOnASmallDisk, ALargeImportThatFillsTheDiskStoresNoRowOnItsOwn) {
         EXPECT_NE(closing_box.find("\nĮrašyta eilučių: 0\n"), std::string::npos) << closing_box;
         EXPECT_NE(closing_box.find(savi_pranesimai::kImportui_nera_vietos), std::string::npos) << closing_box;
         EXPECT_EQ(closing_box.find("eilutės įrašyti nepavyko"), std::string::npos) << closing_box;
+        expect_titles_indexed();
     }
 }
 

@@ -73,7 +73,8 @@ bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t)
         entry_values.Buve_darbuotojai.push_back(
             {value_to_text(row[1]), std::to_string(whole_number_of(row[0]))});
     entry_values.Darbuotoju_duomenys.assign(1, {});
-    if (!Importo_skaitymas(kDarbuotoju_sarasas, Grupe_t)) return false;
+    // On the window's connection, as the lists of its combos (list_filler).
+    if (!Importo_skaitymas(kDarbuotoju_sarasas, Grupe_t, ProcedureCall::Connection::Shared)) return false;
     const std::shared_ptr<ado::Recordset> rows = data_values().mRinkinys;
     if (!rows || !rows->is_open() || rows->record_count() <= 0) {
         if (rows) rows->close();

@@ -17,6 +17,7 @@
 #include "platform/text/text.h"
 #include "store/sql/sqlite_errors.h"
 #include "store/sql/sqlite_lock_holder.h"
+#include "store/sql/sqlite_title_index.h"
 #include "store/sql/sqlite_uri.h"
 #include "store/values.h"
 
@@ -302,9 +303,11 @@ class SqliteDriver : public Driver {
             end(kind);
             throw;
         }
+        if (kind == TransactionKind::Import) import_titles_.start(db_);
     }
 
     void commit(TransactionKind kind) override {
+        import_titles_.finish(db_);
         run_control(Control::Commit);
         end(kind);
         if (kind != TransactionKind::Read) refresh_statistics();
@@ -425,6 +428,7 @@ class SqliteDriver : public Driver {
     }
 
     void end(TransactionKind) noexcept {
+        import_titles_.forget();
         read_only_ = false;
         work_name_.reset();
     }
@@ -477,6 +481,8 @@ class SqliteDriver : public Driver {
     bool read_only_ = false;
     // The open write transaction's name, while it has one.
     std::optional<ThreadWorkName> work_name_;
+    // An import's rows, indexed by title at its end.
+    DeferredTitleIndex import_titles_;
     // The connection's count of changed rows when the statistics were last made.
     long long analysed_at_ = 0;
     std::array<StatementHandle, static_cast<std::size_t>(Control::Count)> control_{
