@@ -44,11 +44,15 @@ std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_i
 }
 
 // The numbers of the year kept retired for the entry (store/numbering.h).
+// Found among the register's placeholders (state 0, a handful) through the
+// date index: the "+" keeps SQLite from the number key, which it would walk
+// over the year's every number, reading each row for its state (its
+// statistics do not tell that few entries are placeholders).
 std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
     std::vector<EntryNumber> out;
     for (const auto& row :
          db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
-                  " AND number_year = $2 AND number_main > 0 AND state = 0 AND retired_from = $3"
+                  " AND +number_year = $2 AND +number_main > 0 AND state = 0 AND retired_from = $3"
                   " ORDER BY number_main, number_sub",
                   {register_id, year, entry_id})
              .rows)
