@@ -102,6 +102,24 @@ TEST_F(LookupPlan, TheNextNumberSortsAndScansNothing) {
     }
 }
 
+// A record re-dated past its neighbours asks for the numbers kept retired for
+// it: they are found among the register's few placeholders, not by walking
+// the year's numbers and reading each row for its state.
+TEST_F(LookupPlan, ARedatedRecordsRetiredNumbersAreFoundWithoutWalkingTheYear) {
+    const Variant first =
+        db->scalar("SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = 4",
+                   {register_id, kYear});
+    const ado::Rowset answer = call("prdok_Registro_numerio_max",
+                                    {register_id, DateTime{kYear, 6, 15}, kDemoCompanyId, "-", 0, first});
+    EXPECT_EQ(answer.rows.at(0).at(0), Variant(std::to_string(3 * kPerDay + 3)));
+    ASSERT_FALSE(work.empty());
+    for (const StatementWork& w : work) {
+        EXPECT_EQ(w.scan_steps, 0) << w.sql;
+        // Walking the year's 600 numbers takes thousands.
+        EXPECT_LT(w.vm_steps, 200) << w.sql;
+    }
+}
+
 // Who holds a number is asked once for every number a save or an import row
 // writes: each new number must not make SQLite prepare the lookup again (a
 // plan tied to the value bound), nor walk the register.

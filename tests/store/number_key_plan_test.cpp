@@ -12,6 +12,7 @@
 
 #include "store/procedures/number_lookups.h"
 #include "store_fixture.h"
+#include "support/test_store.h"
 
 namespace velmora::store::testing {
 namespace {
@@ -115,6 +116,56 @@ TEST_F(NumberKeyPlan, TheNeighboursOfANumberAreFoundThroughItsKey) {
         EXPECT_EQ(p.find("entries_register_date"), std::string::npos) << sql << "\n" << p;
         EXPECT_NE(p.find("entries_number"), std::string::npos) << sql << "\n" << p;
     }
+}
+
+// A record dated before others asks at every save whether any is dated after
+// it, the lowest number dated after it and the number dated just before it:
+// the register-date index decides the date, the year and the number of every
+// entry it walks, on a new store and on one upgraded from a version whose
+// index held neither the number's year nor the ID. SQLite then answers from
+// the index alone; the server still visits the rows the index keeps for
+// whether they are visible, until its vacuum has marked the table's pages,
+// but reads none only to drop it. (Without the year the lowest number was
+// taken from the number key, the year's numbers read up from its first one.)
+TEST_F(NumberKeyPlan, TheNumbersAroundADateAreReadFromTheDateIndexAlone) {
+    int register_id = 0;
+    {
+        Database db = open_store();
+        register_id = year_of_records(db, 20000);
+    }
+    const auto from_the_index_alone = [&](const char* store) {
+        SCOPED_TRACE(store);
+        Database db = open_store();
+        ASSERT_EQ(schema_version(db), latest_schema_version());
+        const bool lite = db.engine() == Engine::Sqlite;
+        const std::vector<Variant> after{register_id, "2024-12-01", "2024-12-31", 2024, 0, 0};
+        const std::vector<Variant> before{register_id, "2024-12-01", "2024-01-01", 2024, 0, 0};
+        for (const auto& [sql, values] :
+             {std::pair{kLaterEntrySql, after}, std::pair{kFirstLaterNumberSql, after},
+              std::pair{kNumberDatedBeforeSql, before}}) {
+            const std::string p = plan(db, sql, values);
+            if (lite)
+                EXPECT_TRUE(std::regex_search(p, std::regex("USING COVERING INDEX entries_register_date\\b")))
+                    << sql << "\n"
+                    << p;
+            else
+                EXPECT_TRUE(std::regex_search(p, std::regex("(using|on) entries_register_date\\b")))
+                    << sql << "\n"
+                    << p;
+            EXPECT_FALSE(std::regex_search(p, std::regex("Filter:.*(number_year|registration_date)")))
+                << sql << "\n"
+                << p;
+            EXPECT_EQ(p.find("Seq Scan"), std::string::npos) << sql << "\n" << p;
+            EXPECT_EQ(p.find("TEMP B-TREE"), std::string::npos) << sql << "\n" << p;
+            EXPECT_EQ(p.find("Sort"), std::string::npos) << sql << "\n" << p;
+        }
+    };
+    from_the_index_alone("new");
+    {
+        Database db = open_store();
+        velmora::testing::make_store_older(db);
+    }
+    from_the_index_alone("upgraded");
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ void make_store_older(store::Database& db) {
     for (const char* table : {"registers", "plan_nodes", "aux_items", "contracts"})
         db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
     db.execute("ALTER TABLE entries DROP COLUMN retired_from");
+    // The date index as it was then, without the number's year and the ID,
+    // with its statistics where the file's engine keeps them per index.
+    db.execute("DROP INDEX entries_register_date");
+    db.execute(
+        "CREATE INDEX entries_register_date ON entries (register_id, state, registration_date, number_main,"
+        " number_sub)");
+    if (db.engine() == store::Engine::Sqlite) db.execute("ANALYZE entries_register_date");
     db.execute("DELETE FROM store_migrations WHERE version > 8");
 }
 

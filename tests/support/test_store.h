@@ -36,9 +36,10 @@ class TestStore {
     store::ServerAddress server_;
 };
 
-// Takes a store of the newest version back to version 8, as the program
-// before the last two versions left it: the row versions of the rows beside
-// the entries are not there yet.
+// Takes a store of the newest version back to version 8, as the program of
+// that version left it: the row versions of the rows beside the entries, the
+// numbers retired from entries and the number's year in the date index are not
+// there yet.
 void make_store_older(store::Database& db);
 
 }  // namespace velmora::testing

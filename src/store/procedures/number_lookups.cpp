@@ -11,6 +11,20 @@ const char* const kLaterEntrySql =
     " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
     " AND id <> $6 ORDER BY registration_date LIMIT 1";
 
+// "+ 0": the server's planner would take the lowest number from the number
+// key, counting on meeting an entry of the later days early, and read the
+// year's numbers up from its first; over an expression no key serves it walks
+// the date index over the later days.
+const char* const kFirstLaterNumberSql =
+    "SELECT MIN(number_main + 0) FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
+    " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
+    " AND id <> $6";
+
+const char* const kNumberDatedBeforeSql =
+    "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date <= $2"
+    " AND registration_date >= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
+    " AND id <> $6 ORDER BY registration_date DESC, number_main DESC LIMIT 1";
+
 const char* const kNumberBeforeSql =
     "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main <= $3"
     " AND number_main > 0 AND (number_main < $3 OR number_sub < $4) AND state = 1 AND id <> $5"

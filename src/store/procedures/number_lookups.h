@@ -26,6 +26,17 @@ extern const char* const kNumberHolderSql;
 // a row that is seldom there.
 extern const char* const kLaterEntrySql;
 
+// The same values: the lowest main number of the written entries dated after
+// the date (kFirstLaterNumberSql), and the main number of the written entry
+// dated last on or before it, $3 then being the year's first day
+// (kNumberDatedBeforeSql); none when there is no such entry. Both are
+// answered from the register-date index alone, which holds the number's year
+// and the ID beside the date and the number: read from the table, the first
+// took every entry dated after the date (thousands in a busy year's last
+// weeks) at every save of a record dated before others.
+extern const char* const kFirstLaterNumberSql;
+extern const char* const kNumberDatedBeforeSql;
+
 // $1 register, $2 number year, $3 main, $4 sub, $5 the entry left out: the
 // registration date of the written entry numbered just before the number
 // (kNumberBeforeSql) or just after it (kNumberAfterSql), or none. Asked at

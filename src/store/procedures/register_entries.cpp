@@ -44,11 +44,15 @@ std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_i
 }
 
 // The numbers of the year kept retired for the entry (store/numbering.h).
+// Found among the register's placeholders (state 0, a handful) through the
+// date index: the "+" keeps SQLite from the number key, which it would walk
+// over the year's every number, reading each row for its state (its
+// statistics do not tell that few entries are placeholders).
 std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
     std::vector<EntryNumber> out;
     for (const auto& row :
          db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
-                  " AND number_year = $2 AND number_main > 0 AND state = 0 AND retired_from = $3"
+                  " AND +number_year = $2 AND +number_main > 0 AND state = 0 AND retired_from = $3"
                   " ORDER BY number_main, number_sub",
                   {register_id, year, entry_id})
              .rows)
@@ -140,11 +144,8 @@ std::optional<ado::Rowset> number_max(Call& call) {
     // (a document dated ahead under a typed number leaves those free). The
     // numbers under the main number left out count as given out: they are
     // the re-dated record's and its sub-numbers'.
-    const int first_later = whole(call.db.scalar(
-        "SELECT MIN(number_main) FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
-        " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-        " AND id <> $6",
-        {register_id, date, last_day, year, edited, entry_id}));
+    const int first_later =
+        whole(call.db.scalar(kFirstLaterNumberSql, {register_id, date, last_day, year, edited, entry_id}));
     if (first_later == 0) return answer(highest());
     const int below = whole(call.db.scalar(
         "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
@@ -153,11 +154,8 @@ std::optional<ado::Rowset> number_max(Call& call) {
         {register_id, year, first_later, live, entry_id}));
     if (below + 1 < first_later) return answer(std::to_string(below));
 
-    const int before = whole(call.db.scalar(
-        "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date <= $2"
-        " AND registration_date >= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-        " AND id <> $6 ORDER BY registration_date DESC, number_main DESC LIMIT 1",
-        {register_id, date, first_day, year, edited, entry_id}));
+    const int before =
+        whole(call.db.scalar(kNumberDatedBeforeSql, {register_id, date, first_day, year, edited, entry_id}));
     if (before == 0) return answer(entry_id > 0 ? highest() : "0");
     const int sub = highest_sub_number(call.db, register_id, year, before, clock, entry_id);
     return answer("-" + std::to_string(before) + (sub > 0 ? "/" + std::to_string(sub) : ""));

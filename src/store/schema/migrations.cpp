@@ -26,11 +26,13 @@ extern const char* const kSchemaV10Sqlite;
 extern const char* const kSchemaV10Postgres;
 void report_v10(Database& db);
 extern const char* const kSchemaV11;
+extern const char* const kSchemaV12;
+extern const char* const kSchemaV12Sqlite;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 10> kMigrations{{
+const std::array<Migration, 11> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -43,6 +45,8 @@ const std::array<Migration, 10> kMigrations{{
     {10, "one form of number texts on both engines", "", schema::kSchemaV10Sqlite, schema::kSchemaV10Postgres,
      schema::report_v10},
     {11, "numbers retired from re-dated entries", schema::kSchemaV11},
+    {12, "the number's year and the ID in the date index of entries", schema::kSchemaV12,
+     schema::kSchemaV12Sqlite},
 }};
 
 constexpr std::string_view kLedger =
