@@ -11,7 +11,10 @@
 #   table's mutant N, counted from 0 over its mutant lines)
 #   VELMORA_JOBS caps parallel jobs; VELMORA_MUTATE_DIR names the build
 #   (build, the tests' build, unless given); the log of each mutant's build and
-#   run is kept in BUILD/mutants/.
+#   run is kept in BUILD/mutants/. The tests run on the embedded engine;
+#   VELMORA_PG_CLUSTER naming a running cluster (tests/support/pg_cluster.h)
+#   runs them on the server, where the plain-SQL guard meets the statements
+#   SQLite does not have (a write inside a WITH, a rule, a DO block).
 set -euo pipefail
 set -f  # the filters' stars are gtest's, not the shell's
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +24,7 @@ source "$root/scripts/build-env.sh"
 
 # Each unit's tests: "program:gtest filter" pairs, all run for each mutant.
 declare -A tests=(
-    [numbering]="test_store:Numbering.*:NumberText.*:ConcurrentNumbering.UsersTaking*:ConcurrentNumbering.UsersWho*"
+    [numbering]="test_store:Numbering.*:NumberText.*:ReservationLifetime.*:ConcurrentNumbering.UsersTaking*:ConcurrentNumbering.UsersWho*"
     [number_text]="test_registration:RecordNumberText.*"
     [kind_table]="test_registration:KindTable.*:*KindSwitch*:RegistrationWindow.*:FilterMode.TheNumberBox*:NewMode.VacationAndIncapacity*"
     [dates]="test_platform:DateText.*:Calendar.*"

@@ -73,6 +73,8 @@ TEST_F(PlainSqlGuard, EveryRowStatementsAreRefusedHoweverWritten) {
         "update t set a = 1 /* where */",
         "UPDATE t SET a = (1)",
         "delete from t;",
+        // Not read to its end: either word anywhere counts.
+        "UPDATE t SET a = 'x WHERE id = 1",
     };
     for (const std::string& sql : every_row) {
         fill();
@@ -118,6 +120,12 @@ TEST_F(PlainSqlGuard, LimitedStatementsRun) {
          0},
         {On::Server, "SELECT id FROM t WHERE id = 1 FOR UPDATE", 0},
         {On::Server,
+         "SELECT t.id FROM t, unnest(ARRAY[1]) WITH ORDINALITY AS u(v, o) WHERE t.id = u.v FOR UPDATE OF t",
+         0},
+        {On::Server, "WITH d AS (DELETE FROM t WHERE id = 2 RETURNING id) SELECT id FROM d", 1},
+        {On::Embedded, "DELETE FROM t \xEF\xBB\xBFWHERE id = 1", 1},
+        {On::Server, "DO 'BEGIN PERFORM 1; END'", 0},
+        {On::Server,
          "MERGE INTO t USING (SELECT 4 AS id) s ON t.id = s.id WHEN NOT MATCHED THEN INSERT VALUES (4, 0)",
          0},
         {On::Server,
@@ -159,6 +167,15 @@ TEST_F(PlainSqlGuard, EveryRowWritesOfEveryKindAreRefused) {
          "MERGE INTO t USING t AS s ON t.id = s.id WHEN MATCHED AND s.a = 0 THEN UPDATE SET a = 1"},
         {On::Server, "CREATE RULE r AS ON INSERT TO t DO ALSO DELETE FROM t"},
         {On::Server, "EXPLAIN ANALYZE DELETE FROM t"},
+        {On::Server, "WITH x AS (DELETE FROM t RETURNING *) SELECT * FROM x"},
+        {On::Server, "DO 'BEGIN DELETE FROM t; END'"},
+        {On::Server, "/* c */ DO LANGUAGE plpgsql 'BEGIN UPDATE t SET a = 1; END'"},
+        {On::Server,
+         "WITH x AS (SELECT 1 AS v), y AS (UPDATE t SET a = 1 RETURNING id) SELECT v FROM x WHERE v = 1"},
+        {On::Server,
+         "WITH x AS MATERIALIZED (UPDATE t SET a = 1 RETURNING id) SELECT id FROM x WHERE id = 1"},
+        {On::Server,
+         "CREATE RULE r AS ON INSERT TO t DO ALSO (UPDATE t SET a = 1 WHERE id = 1; DELETE FROM t)"},
         {On::Server, "EXPLAIN (ANALYZE, COSTS OFF) UPDATE t SET a = 1"},
         {On::Both, "INSERT INTO t SELECT id, a FROM t WHERE true ON CONFLICT (id) DO UPDATE SET a = 1"},
         {On::Embedded, "REPLACE INTO t SELECT id, 1 FROM t"},
@@ -175,7 +192,8 @@ TEST_F(PlainSqlGuard, EveryRowWritesOfEveryKindAreRefused) {
         EXPECT_EQ(run(c.sql), -1) << c.sql;
         EXPECT_EQ(recorder->boxes.size(), 1u) << c.sql;
         if (!recorder->boxes.empty())
-            EXPECT_NE(recorder->boxes[0].text.find("WHERE clause not found"), std::string::npos) << c.sql;
+            EXPECT_NE(recorder->boxes[0].text.find("WHERE clause not found"), std::string::npos)
+                << c.sql << ": " << recorder->boxes[0].text;
         store.open().execute("INSERT INTO t (id, a) VALUES (4, 0)");
         EXPECT_EQ(rows_where("a = 0"), 4) << c.sql;
     }
@@ -197,6 +215,7 @@ TEST_F(PlainSqlGuard, WhatEachEngineReadsItsOwnWayChangesNoRow) {
         "WITH d AS (DELETE FROM t RETURNING id) SELECT id FROM d WHERE id = 1",
         "DELETE FROM t \xEF\xBB\xBFWHERE",
         "DELETE FROM t AS [where]",
+        "DO $$ BEGIN DELETE FROM t; END $$",
     };
     for (const std::string& sql : every_row) {
         fill();

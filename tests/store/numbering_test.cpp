@@ -1,5 +1,6 @@
 // Registration numbers and reservations, one user and several at once.
 
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -161,6 +162,26 @@ TEST_F(Numbering, AReservationCountsForADay) {
     EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 8, 0, 0}), 0);
     EXPECT_EQ(expire_reservations(*db, orders, {year, 5, 2, 8, 0, 1}), 1);
     EXPECT_EQ(state_of(held.entry_id), -1);
+}
+
+// The time set in the environment: a whole number of seconds above 0, else
+// a day (at 0 every reservation would stop counting at once). It is read
+// once in a process, so each value is read by a process of its own.
+TEST(ReservationLifetime, AWholeNumberOfSecondsAboveZeroOrADay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<const char*, long long> cases[] = {{"600", 600},
+                                                       {"0", kReservationLifetime},
+                                                       {"-5", kReservationLifetime},
+                                                       {"10s", kReservationLifetime}};
+    for (const auto& [text, seconds] : cases) {
+        EXPECT_EXIT(
+            {
+                ::setenv("VELMORA_RESERVATION_LIFETIME", text, 1);
+                std::_Exit(reservation_lifetime() == seconds ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << text;
+    }
 }
 
 // The next number follows the year's highest, the first of a year is 1.

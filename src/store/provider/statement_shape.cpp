@@ -220,10 +220,22 @@ void read_word(Level& level, std::string_view w, StatementShape& shape) {
         w, {"begin", "atomic", "do", "also", "instead", "then", "explain", "analyze", "analyse", "verbose"});
 }
 
+// Either word anywhere in the text: what the shape says of a text it cannot
+// read as the engine runs it.
+bool names_a_write(std::string_view sql) {
+    return text::find_nocase(sql, "update") != 0 || text::find_nocase(sql, "delete") != 0;
+}
+
 }  // namespace
 
 StatementShape read_statement_shape(std::string_view sql, Engine engine) {
     StatementShape shape;
+    // The server's DO runs at once a block of code held in a literal, which
+    // neither this reading nor the plan (a DO has none) looks into.
+    if (engine == Engine::Postgres && first_word(sql, engine) == "do") {
+        shape.changes_every_row = names_a_write(sql);
+        return shape;
+    }
     Tokens tokens(sql, engine);
     std::vector<Level> levels(1);
     for (Token t = tokens.next(); t != Token::Done; t = tokens.next()) {
@@ -252,8 +264,7 @@ StatementShape read_statement_shape(std::string_view sql, Engine engine) {
                 levels.assign(1, Level{});
                 break;
             case Token::Unclosed:
-                shape.changes_every_row =
-                    text::find_nocase(sql, "update") != 0 || text::find_nocase(sql, "delete") != 0;
+                shape.changes_every_row = names_a_write(sql);
                 return shape;
             default:
                 break;

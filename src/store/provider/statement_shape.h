@@ -19,7 +19,8 @@ struct StatementShape {
     // one inside a WITH, a trigger's or a rule's body, an upsert's DO UPDATE,
     // a MERGE's THEN UPDATE or THEN DELETE; or a REPLACE whose rows come from
     // a query without a WHERE. A text that does not read to its end (an
-    // unclosed literal or quoted name) counts as one when either word stands
+    // unclosed literal or quoted name), or the server's DO (a block of code
+    // in a literal, run at once), counts as one when either word stands
     // anywhere in it.
     bool changes_every_row = false;
     // How many writes to existing rows were read (UPDATE, DELETE, MERGE, an
