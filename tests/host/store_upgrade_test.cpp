@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -259,44 +260,47 @@ TEST_F(StoreUpgrade, AnUpgradeThatMeetsTheStoreHeldIsToldSoAndGoesThroughAfter) 
         store::Database file = store::open_database_for_reading(source);
         ASSERT_EQ(store::schema_version(file), 8);
     }
+    // Refused in one line while held, nothing changed; taken once let go.
+    const auto refused_then_taken = [&](const std::vector<std::string>& args, const std::string& told,
+                                        const std::function<void()>& let_go,
+                                        const std::function<int()>& version) {
+        const auto refused = run(args);
+        EXPECT_EQ(refused.exit_code, 1) << refused.output;
+        EXPECT_EQ(lines_of(refused.output), 1u) << refused.output;
+        EXPECT_NE(refused.output.find(told), std::string::npos) << refused.output;
+        EXPECT_EQ(version(), 8);
+        let_go();
+        const auto taken = run(args);
+        EXPECT_EQ(taken.exit_code, 0) << taken.output;
+        EXPECT_EQ(version(), store::latest_schema_version());
+    };
+
     // The file held by another program's write, as an older host's import holds it.
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(source.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const auto start =
-        run({"--connection", store::sqlite_connection_string(source), "--text", "--script", script("")});
-    EXPECT_EQ(start.exit_code, 1) << start.output;
-    EXPECT_EQ(lines_of(start.output), 1u) << start.output;
-    EXPECT_NE(start.output.find("Duomenų bazę šiuo metu užėmusi kito naudotojo programa, todėl ši programa "
-                                "nepaleista ir duomenų bazėje nieko nepakeista"),
-              std::string::npos)
-        << start.output;
-    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
-    {
-        store::Database file = store::open_database_for_reading(source);
-        EXPECT_EQ(store::schema_version(file), 8);
-    }
-    const auto started =
-        run({"--connection", store::sqlite_connection_string(source), "--text", "--script", script("")});
-    EXPECT_EQ(started.exit_code, 0) << started.output;
+    refused_then_taken(
+        {"--connection", store::sqlite_connection_string(source), "--text", "--script", script("")},
+        "Duomenų bazę šiuo metu užėmusi kito naudotojo programa, todėl ši programa nepaleista ir duomenų "
+        "bazėje nieko nepakeista",
+        [&] {
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+        },
+        [&] {
+            store::Database file = store::open_database_for_reading(source);
+            return store::schema_version(file);
+        });
 
     // A clerk's session in the middle of a read of the entries.
     store::Database reading = store::connect_server(as(clerk, database));
     store::Transaction open_read(reading, store::Transaction::Kind::Read);
     reading.scalar("SELECT COUNT(*) FROM entries");
-    const auto upgrade = run({"--connection", connection(owner, database), "--upgrade-store"});
-    EXPECT_EQ(upgrade.exit_code, 1) << upgrade.output;
-    EXPECT_EQ(lines_of(upgrade.output), 1u) << upgrade.output;
-    EXPECT_NE(upgrade.output.find("Duomenų bazę šiuo metu naudoja kito naudotojo programa, todėl komanda "
-                                  "neatlikta ir duomenų bazėje nieko nepakeista"),
-              std::string::npos)
-        << upgrade.output;
-    EXPECT_EQ(version_of(database), 8);
-    open_read.commit();
-    const auto upgraded = run({"--connection", connection(owner, database), "--upgrade-store"});
-    EXPECT_EQ(upgraded.exit_code, 0) << upgraded.output;
-    EXPECT_EQ(version_of(database), store::latest_schema_version());
+    refused_then_taken(
+        {"--connection", connection(owner, database), "--upgrade-store"},
+        "Duomenų bazę šiuo metu naudoja kito naudotojo programa, todėl komanda neatlikta ir "
+        "duomenų bazėje nieko nepakeista",
+        [&] { open_read.commit(); }, [&] { return version_of(database); });
 }
 
 }  // namespace
