@@ -39,12 +39,6 @@ void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
-[[noreturn]] void raise(sqlite3* db, int code) {
-    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    const int number = db ? sqlite3_extended_errcode(db) : code;
-    throw SqlError(sqlite_error_number(db, number), message ? message : "database error");
-}
-
 // A read transaction refuses every statement that would write, whether or
 // not another writer is there to make it fail.
 void refuse_write(sqlite3_stmt* stmt, bool read_only) {
@@ -84,7 +78,8 @@ class SqliteStatement : public StatementDriver {
         const int index = n < index_of_.size() ? index_of_[n] : 0;
         if (index == 0)
             throw SqlError(SQLITE_RANGE, "the statement has no parameter $" + std::to_string(position));
-        if (const int rc = bind_value(index, value); rc != SQLITE_OK) raise(db_, sqlite3_errcode(db_));
+        if (const int rc = bind_value(index, value); rc != SQLITE_OK)
+            raise_sqlite_error(db_, sqlite3_errcode(db_));
     }
 
     bool step() override {
@@ -93,7 +88,7 @@ class SqliteStatement : public StatementDriver {
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         sqlite3_reset(stmt_.get());
-        raise(db_, rc);
+        raise_sqlite_error(db_, rc);
     }
 
     void reset() override {
@@ -240,14 +235,14 @@ class SqliteDriver : public Driver {
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), flags, &stmt, &tail);
-        if (rc != SQLITE_OK) raise(db_, rc);
+        if (rc != SQLITE_OK) raise_sqlite_error(db_, rc);
         if (!stmt) throw SqlError(SQLITE_MISUSE, "empty statement");
         auto first = std::make_unique<SqliteStatement>(db_, stmt, read_only_);
         if (!single) return first;
         const char* end = sql.data() + sql.size();
         sqlite3_stmt* next = nullptr;
         rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &next, nullptr);
-        if (rc != SQLITE_OK) raise(db_, rc);
+        if (rc != SQLITE_OK) raise_sqlite_error(db_, rc);
         if (next) {
             sqlite3_finalize(next);
             throw SqlError(SQLITE_MISUSE, "the text holds more than one statement");
@@ -266,7 +261,7 @@ class SqliteDriver : public Driver {
         while (next < end) {
             sqlite3_stmt* raw = nullptr;
             const int rc = sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &raw, &next);
-            if (rc != SQLITE_OK) raise(db_, rc);
+            if (rc != SQLITE_OK) raise_sqlite_error(db_, rc);
             if (!raw) continue;  // blanks or a comment
             const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
             refuse_write(raw, read_only_);
@@ -390,7 +385,7 @@ class SqliteDriver : public Driver {
             rc = SQLITE_OK;
         }
         try {
-            if (rc != SQLITE_OK) raise(db_, rc);
+            if (rc != SQLITE_OK) raise_sqlite_error(db_, rc);
             set_up_reading();
         } catch (...) {
             sqlite3_close_v2(db_);
@@ -406,7 +401,7 @@ class SqliteDriver : public Driver {
         const int fn = sqlite3_create_function_v2(db_, "fold_case", 1,
                                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                                   nullptr, fold_case, nullptr, nullptr, nullptr);
-        if (fn != SQLITE_OK) raise(db_, fn);
+        if (fn != SQLITE_OK) raise_sqlite_error(db_, fn);
     }
 
     void set_up() {
@@ -414,7 +409,7 @@ class SqliteDriver : public Driver {
         // No statement may edit the schema table or the file's pages
         // directly: writable_schema and the like are refused.
         if (const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK)
-            raise(db_, rc);
+            raise_sqlite_error(db_, rc);
         // WAL lets readers go on while one writer writes; NORMAL sync is safe with it.
         if (!switch_to_wal()) throw SqlError(SQLITE_ERROR, "cannot switch " + path_ + " to WAL mode");
         execute_script("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
@@ -450,7 +445,7 @@ class SqliteDriver : public Driver {
         while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) return;
         sqlite3_reset(stmt);
-        raise(db_, rc);
+        raise_sqlite_error(db_, rc);
     }
 
     // The transaction's own statements, prepared once per connection: a
@@ -463,7 +458,7 @@ class SqliteDriver : public Driver {
             sqlite3_stmt* raw = nullptr;
             const int rc = sqlite3_prepare_v3(db_, kSql[static_cast<std::size_t>(which)], -1,
                                               SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-            if (rc != SQLITE_OK) raise(db_, rc);
+            if (rc != SQLITE_OK) raise_sqlite_error(db_, rc);
             kept.reset(raw);
         }
         run_to_end(kept.get());

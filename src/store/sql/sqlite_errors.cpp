@@ -4,6 +4,7 @@
 
 #include "platform/ado/errors.h"
 #include "platform/files/disk_full.h"
+#include "store/sql/database.h"
 
 namespace velmora::store {
 
@@ -24,6 +25,12 @@ long sqlite_error_number(sqlite3* db, int code) {
         default:
             return code;
     }
+}
+
+void raise_sqlite_error(sqlite3* db, int code) {
+    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int number = db ? sqlite3_extended_errcode(db) : code;
+    throw SqlError(sqlite_error_number(db, number), message ? message : "database error");
 }
 
 }  // namespace velmora::store

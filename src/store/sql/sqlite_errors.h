@@ -12,4 +12,8 @@ namespace velmora::store {
 // `code`: the extended result code a call on `db` (none: nullptr) gave.
 long sqlite_error_number(sqlite3* db, int code);
 
+// Throws the failure of a call on `db` (none: nullptr, then `code` alone
+// tells it) as a SqlError numbered as above, with SQLite's own message.
+[[noreturn]] void raise_sqlite_error(sqlite3* db, int code);
+
 }  // namespace velmora::store

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
 
 namespace velmora::store {
@@ -19,12 +18,9 @@ Stmt prepared(sqlite3* db, const char* sql) {
     return Stmt(raw, sqlite3_finalize);
 }
 
-[[noreturn]] void raise(sqlite3* db) {
-    throw SqlError(sqlite_error_number(db, sqlite3_extended_errcode(db)), sqlite3_errmsg(db));
-}
-
 void run(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) raise(db);
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        raise_sqlite_error(db, sqlite3_errcode(db));
 }
 
 }  // namespace
@@ -53,9 +49,9 @@ void DeferredTitleIndex::finish(sqlite3* db) {
     const Stmt add = prepared(
         db,
         "INSERT INTO entry_titles (rowid, title) SELECT id, fold_case(antraste) FROM entries WHERE id > ?1");
-    if (!add) raise(db);
+    if (!add) raise_sqlite_error(db, sqlite3_errcode(db));
     sqlite3_bind_int64(add.get(), 1, last_id_);
-    if (sqlite3_step(add.get()) != SQLITE_DONE) raise(db);
+    if (sqlite3_step(add.get()) != SQLITE_DONE) raise_sqlite_error(db, sqlite3_errcode(db));
     run(db, sql.c_str());
 }
 
