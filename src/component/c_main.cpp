@@ -144,8 +144,8 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
                          const std::string& Vartotojo_imones_pavadinimas_t) {
     log_to_default_file();
     // The host's start is the person's request: a failure it meets is told
-    // in it, whatever an earlier start was told.
-    ui::begin_event_round();
+    // once in it, whatever an earlier start was told.
+    const ui::HostRequest request;
     try {
         auto& m = module_values();
         // A start that opens nothing while a window is open leaves that window

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -401,6 +402,36 @@ TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, HeldStore, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Server" : "File"; });
+
+// A start while another program holds the store file for writing (an older
+// host's import, a frozen machine): the start writes twice before the window
+// shows (the import lists' uses, the new year's case files), each waiting out
+// the bound. The clerk is told once that the store is held, and the window
+// opens with the register listed.
+using HeldStoreFile = HeldStore;
+TEST_P(HeldStoreFile, AStartThatMeetsTheStoreHeldIsToldOnce) {
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const pid_t clerk =
+        start("clerk", "start 1 NORQ\nshow frm_reg_Registras lv_Sarasas\nclose frm_reg_Registras\n");
+    // Held until the start is over, its every write refused.
+    const std::size_t listed =
+        testing::wait_for(dir.file("clerk.out"), "> show frm_reg_Registras lv_Sarasas");
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    ASSERT_NE(listed, std::string::npos) << out("clerk");
+    ASSERT_EQ(testing::wait_host(clerk), 0) << out("clerk");
+
+    const std::string transcript = out("clerk");
+    const auto boxes = boxes_after(transcript.substr(0, listed), 0);
+    ASSERT_EQ(boxes.size(), 1u) << transcript;
+    EXPECT_NE(boxes[0].find("Duomenų bazę šiuo metu užėmusi kito naudotojo programa"), std::string::npos)
+        << boxes[0];
+    EXPECT_NE(transcript.find("rows", listed), std::string::npos) << transcript;
+}
+INSTANTIATE_TEST_SUITE_P(Engines, HeldStoreFile, ::testing::Values(false),
+                         [](const auto&) { return "File"; });
 
 }  // namespace
 }  // namespace velmora

@@ -73,8 +73,12 @@ std::uint64_t event_round() {
     return state().event_round;
 }
 
-void begin_event_round() {
-    if (state().handler_depth == 0) ++state().event_round;
+HostRequest::HostRequest() {
+    if (state().handler_depth++ == 0) ++state().event_round;
+}
+
+HostRequest::~HostRequest() {
+    --state().handler_depth;
 }
 
 const std::vector<Form*>& windows() {
