@@ -42,12 +42,16 @@ DateTime day_of_year(int year, int i, int n) {
 
 }  // namespace
 
+std::filesystem::path make_bench_folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+}
+
 BenchStore make_bench_store(int documents) {
     BenchStore s;
     s.year = store::local_now().year;
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    s.folder = pattern;
+    s.folder = make_bench_folder();
     s.path = (s.folder / "bench.db").string();
     store::create_demo_database(s.path, s.year);
     s.connection = store::sqlite_connection_string(s.path);
@@ -153,8 +157,7 @@ void exec_host(const std::filesystem::path& host, const BenchStore& s, const std
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    const std::string connection = "Provider=VelmoraSQLite;Data Source=" + s.path;
-    std::vector<const char*> argv{host.c_str(), "--connection", connection.c_str()};
+    std::vector<const char*> argv{host.c_str(), "--connection", s.connection.c_str()};
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     execv(host.c_str(), const_cast<char* const*>(argv.data()));

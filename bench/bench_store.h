@@ -22,6 +22,9 @@ struct BenchStore {
     std::string connection;
 };
 
+// A new empty folder under the system's temporary folder, for a run's files.
+std::filesystem::path make_bench_folder();
+
 // The demo store, and `documents` records of its register of kind 1 in this
 // year, numbered 4 on, with titles, items and people as the window writes them.
 BenchStore make_bench_store(int documents);
@@ -36,6 +39,8 @@ void add_bench_documents(store::Database& db, BenchStore& s, int documents);
 // appendix and notes from lists of 50 and 200 texts. Answers the first
 // employee's ID (the rest follow it).
 int give_varied_people_and_texts(const BenchStore& s, int employees);
+// The same on an open store of either engine.
+int give_varied_people_and_texts(store::Database& db, const BenchStore& s, int employees);
 constexpr int kBenchEmployees = 2300;
 
 // Opens the component's connection to the store with the values a start-up leaves.
@@ -61,7 +66,7 @@ std::size_t read_shared_result();
 // registration window (headless, or with the Qt face off screen) and ended:
 // its time and its peak memory. Exits the benchmark if the host fails. With
 // a scenario the host runs it headless instead (velmora-host --script).
-// In a child process: becomes the host on s with a home of its own and the
+// In a child process: becomes the host on s (its connection) with a home of its own and the
 // offscreen platform, `args` after its connection.
 [[noreturn]] void exec_host(const std::filesystem::path& host, const BenchStore& s,
                             const std::vector<std::string>& args);

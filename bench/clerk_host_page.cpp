@@ -34,16 +34,17 @@ std::filesystem::path page_click_scenario(const BenchStore& s) {
 // While the host runs on this process's core(s), the benchmark waits for its
 // lines on the machine's others, ahead of their ordinary work where it may
 // (a real-time priority): an echo read late would move a click's time to the
-// next one's.
+// next one's. With `own_cores` it stays on the cores it was given, ahead of
+// the host and the server there.
 class WatchFromAnotherCore {
   public:
-    WatchFromAnotherCore() {
+    explicit WatchFromAnotherCore(bool own_cores) {
         sched_getaffinity(0, sizeof own_, &own_);
         cpu_set_t others;
         CPU_ZERO(&others);
         for (int cpu = 0; cpu < CPU_SETSIZE && cpu < sysconf(_SC_NPROCESSORS_ONLN); ++cpu)
             if (!CPU_ISSET(cpu, &own_)) CPU_SET(cpu, &others);
-        if (CPU_COUNT(&others) > 0) sched_setaffinity(0, sizeof others, &others);
+        if (CPU_COUNT(&others) > 0 && !own_cores) sched_setaffinity(0, sizeof others, &others);
         const sched_param first{sched_get_priority_min(SCHED_FIFO)};
         ahead_ = sched_setscheduler(0, SCHED_FIFO, &first) == 0;
     }
@@ -63,7 +64,8 @@ class WatchFromAnotherCore {
 
 // One host run: the times of its page clicks, the first after opening first.
 std::vector<double> host_page_clicks(const std::filesystem::path& host, const BenchStore& s,
-                                     const std::filesystem::path& scenario, bool& watched_ahead) {
+                                     const std::filesystem::path& scenario, bool own_cores,
+                                     bool& watched_ahead) {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     std::fflush(stdout);
@@ -75,7 +77,7 @@ std::vector<double> host_page_clicks(const std::filesystem::path& host, const Be
         exec_host(host, s, {"--script", scenario.string()});
     }
     close(out[1]);
-    const WatchFromAnotherCore watching;
+    const WatchFromAnotherCore watching(own_cores);
     watched_ahead = watching.ahead();
     FILE* transcript = fdopen(out[0], "r");
     setvbuf(transcript, nullptr, _IONBF, 0);  // each line stamped as it comes, not as a block is read
@@ -98,14 +100,15 @@ std::vector<double> host_page_clicks(const std::filesystem::path& host, const Be
 
 }  // namespace
 
-void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds) {
+void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds,
+                           bool own_cores) {
     std::filesystem::create_directories(s.folder / "home");
     const std::filesystem::path scenario = page_click_scenario(s);
     std::vector<double> first, later;
     bool ahead = true;
     for (int r = 0; r < rounds; ++r) {
         bool watched_ahead = false;
-        const std::vector<double> clicks = host_page_clicks(host, s, scenario, watched_ahead);
+        const std::vector<double> clicks = host_page_clicks(host, s, scenario, own_cores, watched_ahead);
         ahead = ahead && watched_ahead;
         first.push_back(clicks.front());
         later.push_back(median(std::vector<double>(clicks.begin() + 1, clicks.end())));

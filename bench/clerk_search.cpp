@@ -1,14 +1,13 @@
 // The search of filter mode by each criterion of kind 1, as a person gives
 // it (the criterion's "Visi" box unticked, the text typed or the item or
-// person chosen, "Ieškoti" clicked), against a plain SQLite query of the same
-// rows in the same round.
-
-#include <sqlite3.h>
+// person chosen, "Ieškoti" clicked), against a plain query of the same rows
+// in the same round (clerk_plain.h).
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "clerk_plain.h"
 #include "clerk_timing.h"
 #include "clerk_year.h"
 #include "platform/ui/driver.h"
@@ -16,7 +15,6 @@
 #include "store/demo/demo_database.h"
 #include "store/values.h"
 #include "support/window_values.h"
-#include "text_rows.h"
 
 namespace velmora::bench {
 
@@ -29,26 +27,6 @@ struct SearchCase {
     std::string plain_condition;  // of the plain query, its pattern ?5
     std::string plain_pattern;
 };
-
-// The listing's plain query with one more condition, as a plain reader would write it.
-std::string plain_sql(const std::string& condition) {
-    const std::string listing = kPlainYearListing;
-    const std::size_t order = listing.find(" ORDER BY");
-    return condition.empty() ? listing
-                             : listing.substr(0, order) + " AND " + condition + listing.substr(order);
-}
-
-// The rows of the plain query, every column read as a text; answers their count.
-int plain_rows(sqlite3* db, const BenchStore& s, const SearchCase& c) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, plain_sql(c.plain_condition).c_str(), -1, &stmt, nullptr);
-    std::string from, to;
-    bench::bind_year(stmt, s, from, to);
-    if (!c.plain_condition.empty()) sqlite3_bind_text(stmt, 5, c.plain_pattern.c_str(), -1, SQLITE_STATIC);
-    const std::vector<std::vector<std::string>> rows = bench::text_rows(stmt);
-    sqlite3_finalize(stmt);
-    return static_cast<int>(rows.size());
-}
 
 // A person picked as a person does: the side list's row that the box's picker filled.
 bool choose_person(frm_reg_Registras& w, ui::Driver& user, ui::ComboBox& combo, int employee_id) {
@@ -82,10 +60,8 @@ std::vector<SearchCase> cases(frm_reg_Registras& w, ui::Driver& user, int first_
 
 }  // namespace
 
-void time_searches(frm_reg_Registras& w, ui::Driver& user, const BenchStore& s, int first_employee,
-                   int rounds) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+void time_searches(frm_reg_Registras& w, ui::Driver& user, int first_employee, int rounds,
+                   PlainClerk& plain_road) {
     const std::vector<SearchCase> all = cases(w, user, first_employee);
     std::vector<std::vector<Took>> window(all.size()), plain(all.size());
     std::vector<int> window_count(all.size()), plain_count(all.size());
@@ -98,10 +74,10 @@ void time_searches(frm_reg_Registras& w, ui::Driver& user, const BenchStore& s, 
             }
             window[i].push_back(timed([&] { user.click(w.m_Paieska); }));
             window_count[i] = listing_values(w).Eiluciu_kiekis_l;
-            plain[i].push_back(timed([&] { plain_count[i] = plain_rows(db, s, c); }));
+            plain[i].push_back(
+                timed([&] { plain_count[i] = plain_road.listing_rows(c.plain_condition, c.plain_pattern); }));
             user.click(w.v_Filtras);  // off: the year is listed again
         }
-    sqlite3_close_v2(db);
     for (std::size_t i = 0; i < all.size(); ++i) {
         char what[96];
         std::snprintf(what, sizeof what, "search, %s (%d / %d rows)", all[i].what, window_count[i],

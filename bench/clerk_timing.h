@@ -62,19 +62,21 @@ inline double load_average() {
     return load;
 }
 
-// The figure (wall and CPU) against its reference, the slowest round of each
-// beside their medians, with the rounds' ratios and the load average as the
-// line is printed.
+// The figure (wall and CPU) against its reference, the first and the slowest
+// round of each beside their medians (the first round meets the statements
+// and pages no round before it read), with the rounds' ratios and the load
+// average as the line is printed.
 inline void print_ratio(const char* what, const std::vector<Took>& t, const std::vector<Took>& reference) {
     if (t.empty() || reference.empty()) return;
     std::vector<double> ratios;
     for (std::size_t i = 0; i < t.size() && i < reference.size(); ++i)
         ratios.push_back(t[i].wall / reference[i].wall);
     std::printf(
-        "| %-40s | %9.2f ms (slowest %.2f) | %9.2f ms CPU | %9.2f ms (slowest %.2f) | %9.2f ms CPU | %6.2f× "
-        "(rounds %.2f-%.2f×), CPU %.2f× | load %.1f |\n",
-        what, median(walls(t)) * 1e3, slowest(walls(t)) * 1e3, median(cpus(t)) * 1e3,
-        median(walls(reference)) * 1e3, slowest(walls(reference)) * 1e3, median(cpus(reference)) * 1e3,
+        "| %-40s | %9.2f ms (first %.2f, slowest %.2f) | %9.2f ms CPU (first %.2f) | %9.2f ms (first %.2f, "
+        "slowest %.2f) | %9.2f ms CPU | %6.2f× (rounds %.2f-%.2f×), CPU %.2f× | load %.1f |\n",
+        what, median(walls(t)) * 1e3, t.front().wall * 1e3, slowest(walls(t)) * 1e3, median(cpus(t)) * 1e3,
+        t.front().cpu * 1e3, median(walls(reference)) * 1e3, reference.front().wall * 1e3,
+        slowest(walls(reference)) * 1e3, median(cpus(reference)) * 1e3,
         median(walls(t)) / median(walls(reference)), *std::min_element(ratios.begin(), ratios.end()),
         *std::max_element(ratios.begin(), ratios.end()), median(cpus(t)) / median(cpus(reference)),
         load_average());
@@ -83,9 +85,12 @@ inline void print_ratio(const char* what, const std::vector<Took>& t, const std:
 inline void print_alone(const char* what, const std::vector<Took>& t) {
     if (t.empty()) return;
     const std::vector<double> wall = walls(t), cpu = cpus(t);
-    std::printf("| %-40s | %9.2f ms | %9.2f ms CPU | slowest %9.2f ms, %9.2f ms CPU | load %.1f |\n", what,
-                median(wall) * 1e3, median(cpu) * 1e3, *std::max_element(wall.begin(), wall.end()) * 1e3,
-                *std::max_element(cpu.begin(), cpu.end()) * 1e3, load_average());
+    std::printf(
+        "| %-40s | %9.2f ms | %9.2f ms CPU | first %.2f ms, %.2f ms CPU | slowest %9.2f ms, %9.2f ms CPU "
+        "| load %.1f |\n",
+        what, median(wall) * 1e3, median(cpu) * 1e3, wall.front() * 1e3, cpu.front() * 1e3,
+        *std::max_element(wall.begin(), wall.end()) * 1e3, *std::max_element(cpu.begin(), cpu.end()) * 1e3,
+        load_average());
 }
 
 }  // namespace velmora::bench

@@ -16,15 +16,18 @@ class Driver;
 
 namespace velmora::bench {
 
+class PlainClerk;
+
 // The window's search by each of its criteria of kind 1 alone and by none,
 // typed or chosen as a person does in filter mode, beside a plain query of
-// the same rows; prints a line each.
-void time_searches(frm_reg_Registras& w, ui::Driver& user, const BenchStore& s, int first_employee,
-                   int rounds);
+// the same rows on the plain road; prints a line each.
+void time_searches(frm_reg_Registras& w, ui::Driver& user, int first_employee, int rounds, PlainClerk& plain);
 
 // The host started on the store with a scenario of page clicks: the first
 // page click after opening against the later ones, timed by the host's
-// transcript lines as they arrive; prints a line.
-void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds);
+// transcript lines as they arrive, read on the machine's other cores unless
+// `own_cores`; prints a line.
+void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds,
+                           bool own_cores);
 
 }  // namespace velmora::bench

@@ -11,13 +11,17 @@
 // The year has EMPLOYEES employees and people of its own on every record
 // (clerk_year_data.cpp). The first page click after opening is also timed
 // through the host (clerk_host_page.cpp).
+// With --server the same year is written to a private PostgreSQL server
+// started for the run (server_bench_store.h), the window works on it and the
+// references are plain libpq on the same server (clerk_plain.h); the wall
+// time then holds the server's work, the CPU time the client's alone.
+// With --own-cores the host's transcript is read on the cores the benchmark
+// was given (clerk_host_page.cpp), never on the machine's others.
 // Main-thread CPU time is printed beside wall time; figures are medians of
 // ROUNDS rounds, the ratio of the medians and the range of the rounds' own,
 // the load average at each line.
 // Usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]
-//        (100000, 7, 5000, 2300)
-
-#include <sqlite3.h>
+//        [--server] [--own-cores]   (100000, 7, 5000, 2300)
 
 #include <algorithm>
 #include <cstdio>
@@ -27,15 +31,17 @@
 #include <vector>
 
 #include "bench_store.h"
+#include "clerk_plain.h"
 #include "clerk_timing.h"
 #include "clerk_year.h"
 #include "common/window_registry.h"
+#include "data/data_values.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/office/workbook.h"
-#include "platform/text/text.h"
 #include "platform/ui/driver.h"
 #include "registration/registration_window.h"
+#include "server_bench_store.h"
 #include "store/demo/demo_database.h"
 #include "store/values.h"
 #include "support/office_fixtures.h"
@@ -48,120 +54,6 @@ using bench::print_alone;
 using bench::print_ratio;
 using bench::timed;
 using bench::Took;
-
-// A plain connection of its own to the store, for the references.
-class Plain {
-  public:
-    explicit Plain(const bench::BenchStore& s) : s_(s) {
-        sqlite3_open_v2(s.path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(db_, 60000);
-        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);  // as the store's
-        // The title index's triggers fold the titles as the store does.
-        sqlite3_create_function_v2(db_, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   fold_case, nullptr, nullptr, nullptr);
-        prepare(&holder_,
-                "SELECT id FROM entries WHERE register_id = ?1 AND number_year = ?2 AND number_main = ?3"
-                " AND number_main > 0 AND number_sub = 0 LIMIT 1");
-        prepare(&next_,
-                "SELECT MAX(number_main) FROM entries WHERE register_id = ?1 AND number_year = ?2"
-                " AND number_main > 0");
-        prepare(&insert_,
-                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
-                " number_year, number_main, antraste, priedo_id, pastabos_id, laisvas_irasas,"
-                " laisvas_irasas2, tik_vardas, attachment_paths, ftp_file_ids)"
-                " VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6, ?7, 0, 0, '', '', '$$', '', '')");
-        prepare(&update_, "UPDATE entries SET antraste = ?2 WHERE id = ?1");
-    }
-    ~Plain() {
-        for (sqlite3_stmt* s : {holder_, next_, insert_, update_}) sqlite3_finalize(s);
-        sqlite3_close_v2(db_);
-    }
-
-    // The next number by hand, the holder of the number, the row inserted.
-    void save_new(int number, const std::string& date, const std::string& title) {
-        exec("BEGIN IMMEDIATE");
-        run(next_);
-        run(holder_, number);
-        sqlite3_bind_int(insert_, 1, store::kDemoCompanyId);
-        sqlite3_bind_int(insert_, 2, s_.register_id);
-        sqlite3_bind_text(insert_, 3, date.c_str(), -1, SQLITE_TRANSIENT);
-        const std::string text = std::to_string(number);
-        sqlite3_bind_text(insert_, 4, text.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert_, 5, s_.year);
-        sqlite3_bind_int(insert_, 6, number);
-        sqlite3_bind_text(insert_, 7, title.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert_);
-        sqlite3_reset(insert_);
-        exec("COMMIT");
-    }
-    // The holder of the record's number, the row updated.
-    void save_edited(int id, int number, const std::string& title) {
-        exec("BEGIN IMMEDIATE");
-        run(holder_, number);
-        sqlite3_bind_int(update_, 1, id);
-        sqlite3_bind_text(update_, 2, title.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(update_);
-        sqlite3_reset(update_);
-        exec("COMMIT");
-    }
-    // The register's records, to check that an import wrote its rows.
-    int records() {
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM entries WHERE register_id = ?1", -1, &count, nullptr);
-        sqlite3_bind_int(count, 1, s_.register_id);
-        const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-        sqlite3_finalize(count);
-        return n;
-    }
-    // The same rows the import writes, in one transaction.
-    void insert_all(const std::vector<int>& numbers, const std::string& date) {
-        exec("BEGIN IMMEDIATE");
-        for (const int n : numbers) {
-            sqlite3_bind_int(insert_, 1, store::kDemoCompanyId);
-            sqlite3_bind_int(insert_, 2, s_.register_id);
-            sqlite3_bind_text(insert_, 3, date.c_str(), -1, SQLITE_TRANSIENT);
-            char text[16];
-            std::snprintf(text, sizeof text, "%03d", n);
-            sqlite3_bind_text(insert_, 4, text, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(insert_, 5, s_.year);
-            sqlite3_bind_int(insert_, 6, n);
-            const std::string title = "Importuotas Nr. " + std::to_string(n);
-            sqlite3_bind_text(insert_, 7, title.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert_);
-            sqlite3_reset(insert_);
-        }
-        exec("COMMIT");
-    }
-
-  private:
-    static void fold_case(sqlite3_context* context, int, sqlite3_value** argv) {
-        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        const std::string folded = text::lower(data ? data : "");
-        sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
-    }
-    void prepare(sqlite3_stmt** s, const char* sql) {
-        if (sqlite3_prepare_v2(db_, sql, -1, s, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "plain: %s\n", sqlite3_errmsg(db_));
-            std::exit(1);
-        }
-    }
-    void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-    void run(sqlite3_stmt* s, int number = 0) {
-        sqlite3_bind_int(s, 1, s_.register_id);
-        sqlite3_bind_int(s, 2, s_.year);
-        if (number) sqlite3_bind_int(s, 3, number);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    }
-
-    const bench::BenchStore& s_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* holder_ = nullptr;
-    sqlite3_stmt* next_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
-    sqlite3_stmt* update_ = nullptr;
-};
 
 // A workbook of kind-1 rows (date, number, title, appendix, two people,
 // notes), from A1, numbered `numbers`.
@@ -186,30 +78,66 @@ std::filesystem::path import_workbook(const bench::BenchStore& s, const std::vec
     return file;
 }
 
+// The year of `documents` records with `employees` employees, on the
+// embedded file or on the server; answers its first employee's ID.
+int make_year(bool on_server, int documents, int employees, bench::BenchStore& store) {
+    if (!on_server) {
+        store = bench::make_bench_store(documents);
+        return bench::give_varied_people_and_texts(store, employees);
+    }
+    int first = 0;
+    bench::ServerBench& server = bench::start_bench_server(documents, [&](store::Database& db) {
+        first = bench::give_varied_people_and_texts(db, bench::bench_server().store, employees);
+    });
+    store = server.store;
+    return first;
+}
+
+const char* const kUsage =
+    "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]] [--server] [--own-cores]"
+    " (100000, 7, 5000, 2300)\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-    const int import_rows = argc > 3 ? std::atoi(argv[3]) : 5000;
-    const int employees = argc > 4 ? std::atoi(argv[4]) : bench::kBenchEmployees;
-    if (documents <= 0 || rounds <= 0 || import_rows < 0 || employees <= 0) {
-        std::fprintf(stderr,
-                     "usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]"
-                     " (100000, 7, 5000, 2300)\n");
+    std::vector<int> numbers;
+    bool on_server = false, own_cores = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--server")
+            on_server = true;
+        else if (a == "--own-cores")
+            own_cores = true;
+        else if (!a.empty() && a[0] != '-')
+            numbers.push_back(std::atoi(a.c_str()));
+        else {
+            std::fprintf(stderr, "%s", kUsage);
+            return 2;
+        }
+    }
+    const auto number = [&](std::size_t i, int fallback) {
+        return i < numbers.size() ? numbers[i] : fallback;
+    };
+    const int documents = number(0, 100000);
+    const int rounds = number(1, 7);
+    const int import_rows = number(2, 5000);
+    const int employees = number(3, bench::kBenchEmployees);
+    if (documents <= 0 || rounds <= 0 || import_rows < 0 || employees <= 0 || numbers.size() > 4) {
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     const std::filesystem::path host =
         std::filesystem::canonical("/proc/self/exe").parent_path() / "velmora-host";
-    std::printf("Preparing a store of %d documents in one register, %d employees...\n", documents, employees);
-    bench::BenchStore store = bench::make_bench_store(documents);
-    const int first_employee = bench::give_varied_people_and_texts(store, employees);
+    std::printf("Preparing a store of %d documents in one register, %d employees, %s...\n", documents,
+                employees, on_server ? "on a private PostgreSQL server" : "in an SQLite file");
+    bench::BenchStore store;
+    const int first_employee = make_year(on_server, documents, employees, store);
     std::printf("\n%d documents, %d employees, medians of %d rounds, load average %.1f at the start\n",
                 documents, employees, rounds, bench::load_average());
     std::printf(
         "| measure | time | CPU | reference | its CPU | ratio | load |\n|---|---|---|---|---|---|---|\n");
     const int host_rounds = std::min(rounds, 3);
-    bench::time_host_page_clicks(host, store, host_rounds);
+    bench::time_host_page_clicks(host, store, host_rounds, own_cores);
 
     bench::connect_bench_store(store);
     module_values().mDerinimas = 1;  // "Importas" is shown
@@ -217,7 +145,10 @@ int main(int argc, char** argv) {
     module_values().mRegistro_tipas = 1;
     auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
     w.Show();
-    Plain plain(store);
+    std::unique_ptr<bench::PlainClerk> plain_road =
+        on_server ? bench::plain_server_clerk(store, bench::bench_server().address)
+                  : bench::plain_file_clerk(store);
+    bench::PlainClerk& plain = *plain_road;
     const std::string today = store::date_text(store::local_now());
 
     // As a clerk meets them (in the year's own order, before any column is
@@ -291,7 +222,7 @@ int main(int argc, char** argv) {
     }
 
     // Before the import, which adds twice IMPORT_ROWS rows to the year a round.
-    bench::time_searches(w, user, store, first_employee, host_rounds);
+    bench::time_searches(w, user, first_employee, host_rounds, plain);
 
     // The import: a workbook of new numbers, beside the plain transaction of the same rows.
     std::vector<Took> imports, plain_imports;
@@ -337,6 +268,11 @@ int main(int argc, char** argv) {
     std::printf("load average %.1f at the end\n", bench::load_average());
     user.close(w);
     release_windows();
-    std::filesystem::remove_all(store.folder);
+    if (on_server) {
+        plain_road.reset();
+        reset_data_values();
+        bench::bench_server().stop();
+    } else
+        std::filesystem::remove_all(store.folder);
     return 0;
 }

@@ -33,9 +33,13 @@ int add_list_texts(store::Database& db, int register_id, int list, const std::st
 }  // namespace
 
 int give_varied_people_and_texts(const BenchStore& s, int employees) {
+    store::Database db = store::open_database(s.path);
+    return give_varied_people_and_texts(db, s, employees);
+}
+
+int give_varied_people_and_texts(store::Database& db, const BenchStore& s, int employees) {
     static const char* const first_names[] = {"Jonas",      "Ona",  "Rūta",   "Tomas", "Agnė",
                                               "Žygimantas", "Eglė", "Darius", "Ieva",  "Šarūnas"};
-    store::Database db = store::open_database(s.path);
     store::Transaction tx(db, store::Transaction::Kind::Write);
     store::Statement person = db.prepare(
         "INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, $3, $4)");

@@ -25,10 +25,10 @@
 #include "data/register_entries.h"
 #include "data/register_search.h"
 #include "figures.h"
+#include "server_bench_store.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/postgres_provider.h"
 #include "store/values.h"
-#include "support/pg_cluster.h"
 
 namespace {
 
@@ -36,15 +36,8 @@ using namespace velmora;
 
 constexpr const char* kTitleFragment = "INVENTORIZACIJOS Nr. 4242";
 
-struct ServerStore {
-    std::unique_ptr<testing::PgCluster> cluster;
-    store::ServerAddress address;
-    bench::BenchStore store;
-};
-
-ServerStore& server() {
-    static ServerStore s;
-    return s;
+bench::ServerBench& server() {
+    return bench::bench_server();
 }
 
 // A plain libpq connection to the bench's database.
@@ -182,16 +175,8 @@ void ratio(const std::map<std::string, double>& t, const char* what, const std::
                 t.at(store) / t.at(plain));
 }
 
-void run(ServerStore& s, int documents) {
-    s.cluster = testing::PgCluster::start_private();
-    s.address = s.cluster->create_demo_database(store::local_now().year);
-    s.store.year = store::local_now().year;
-    {
-        store::Database db = store::open_server_database(s.address);
-        bench::add_bench_documents(db, s.store, documents);
-        db.execute_script("VACUUM ANALYZE");
-    }
-    s.store.connection = store::postgres_connection_string(s.address);
+void run(int documents) {
+    const bench::ServerBench& s = bench::start_bench_server(documents);
     bench::connect_bench_store(s.store);
 
     bench::Figures figures;
@@ -206,7 +191,8 @@ void run(ServerStore& s, int documents) {
 }  // namespace
 
 // Usage: bench_server_store [DOCUMENTS] [--benchmark_...] (100000 by default).
-// The private server is stopped however the run ends, a failure included.
+// The private server is stopped however the run ends, a failure included
+// (server_bench_store.h).
 int main(int argc_in, char** argv_in) {
     bench::Arguments args(argc_in, argv_in, 100000);
     benchmark::Initialize(&args.argc, args.argv.data());
@@ -214,22 +200,16 @@ int main(int argc_in, char** argv_in) {
     const int documents = args.documents;
     std::printf("Starting a private PostgreSQL server with a store of %d documents in one register...\n",
                 documents);
-    ServerStore& s = server();
-    // An exception escaping a benchmark ends the program: the server goes with it.
-    std::set_terminate([] {
-        server().cluster.reset();
-        std::abort();
-    });
     try {
-        run(s, documents);
+        run(documents);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_server_store: %s\n", e.what());
         reset_data_values();
-        s.cluster.reset();
+        server().stop();
         return 1;
     }
     reset_data_values();
     benchmark::Shutdown();
-    s.cluster.reset();
+    server().stop();
     return 0;
 }
