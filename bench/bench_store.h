@@ -64,8 +64,9 @@ std::size_t read_shared_result();
 
 // The host started in a process of its own on s until it has shown the
 // registration window (headless, or with the Qt face off screen) and ended:
-// its time and its peak memory. Exits the benchmark if the host fails. With
-// a scenario the host runs it headless instead (velmora-host --script).
+// its time, its processor time (user and system) and its peak memory. Exits
+// the benchmark if the host fails. With a scenario the host runs it headless
+// instead (velmora-host --script).
 // In a child process: becomes the host on s (its connection) with a home of its own and the
 // offscreen platform, `args` after its connection.
 [[noreturn]] void exec_host(const std::filesystem::path& host, const BenchStore& s,
@@ -73,6 +74,7 @@ std::size_t read_shared_result();
 
 struct HostRun {
     double seconds = 0;
+    double cpu_seconds = 0;
     double peak_mib = 0;
 };
 HostRun run_host(const std::filesystem::path& host, const BenchStore& s, bool qt_face = false,

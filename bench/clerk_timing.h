@@ -3,12 +3,16 @@
 // the table lines of bench_clerk_year: each figure beside its reference of
 // the same rounds, the load average beside them.
 
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace velmora::bench {
@@ -31,6 +35,37 @@ inline Took timed(const std::function<void()>& action) {
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             thread_cpu() - cpu};
 }
+
+// A profiler's sampling switched on only around the actions profiled: with
+// BENCH_PERF_CONTROL=CTL_FIFO,ACK_FIFO set, the fifos of `perf record
+// --control=fifo:CTL_FIFO,ACK_FIFO -D -1`; each switch waits for perf's ack.
+class PerfControl {
+  public:
+    PerfControl() {
+        const char* fifos = std::getenv("BENCH_PERF_CONTROL");
+        if (!fifos) return;
+        const std::string both = fifos;
+        const std::size_t comma = both.find(',');
+        ctl_ = open(both.substr(0, comma).c_str(), O_WRONLY);
+        if (comma != std::string::npos) ack_ = open(both.substr(comma + 1).c_str(), O_RDONLY);
+    }
+    ~PerfControl() {
+        for (const int fd : {ctl_, ack_})
+            if (fd >= 0) close(fd);
+    }
+    PerfControl(const PerfControl&) = delete;
+    PerfControl& operator=(const PerfControl&) = delete;
+    void enable() { send("enable\n"); }
+    void disable() { send("disable\n"); }
+
+  private:
+    void send(const std::string& command) {
+        if (ctl_ < 0 || write(ctl_, command.data(), command.size()) < 0 || ack_ < 0) return;
+        char ack[8];
+        if (read(ack_, ack, sizeof ack) < 0) return;
+    }
+    int ctl_ = -1, ack_ = -1;
+};
 
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;

@@ -22,6 +22,11 @@
 // the load average at each line.
 // Usage: bench_clerk_year [DOCUMENTS [ROUNDS [IMPORT_ROWS [EMPLOYEES]]]]
 //        [--server] [--own-cores]   (100000, 7, 5000, 2300)
+// With BENCH_SAVE_ON_LAST_DAY set the window's clock stands on the year's
+// last day, so that the new records are dated after every record of the
+// year and the next number needs no walk over the records dated after it.
+// BENCH_PERF_CONTROL (clerk_timing.h) lets a profiler sample the new
+// records' saves alone.
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +44,7 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/office/workbook.h"
+#include "platform/settings/clock.h"
 #include "platform/ui/driver.h"
 #include "registration/registration_window.h"
 #include "server_bench_store.h"
@@ -139,6 +145,10 @@ int main(int argc, char** argv) {
     const int host_rounds = std::min(rounds, 3);
     bench::time_host_page_clicks(host, store, host_rounds, own_cores);
 
+    if (std::getenv("BENCH_SAVE_ON_LAST_DAY")) {
+        settings::set_fixed_clock(DateTime{store.year, 12, 31, 12, 0, 0});
+        std::printf("the new records are dated %d-12-31\n", store.year);
+    }
     bench::connect_bench_store(store);
     module_values().mDerinimas = 1;  // "Importas" is shown
     ui::Driver user;
@@ -150,6 +160,7 @@ int main(int argc, char** argv) {
                   : bench::plain_file_clerk(store);
     bench::PlainClerk& plain = *plain_road;
     const std::string today = store::date_text(store::local_now());
+    bench::PerfControl profiler;  // around the new records' saves
 
     // As a clerk meets them (in the year's own order, before any column is
     // clicked): the first "Naujas" after the year is listed, the
@@ -167,7 +178,9 @@ int main(int argc, char** argv) {
     const auto save = [&](std::vector<Took>& into) {
         user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(++typed));
         const auto rows = listing_values(w).Eiluciu_kiekis_l;
+        profiler.enable();
         into.push_back(timed([&] { user.click(w.m_Issaugoti); }));
+        profiler.disable();
         if (listing_values(w).Eiluciu_kiekis_l != rows + 1) {
             std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n",
                          listing_values(w).Eiluciu_kiekis_l, rows);

@@ -10,6 +10,7 @@
 // BENCH_KEEP_STORE set the store is kept for a profiler and its path printed.
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,12 +51,20 @@ double timed(const std::function<void()>& action) {
     return seconds_since(start);
 }
 
-// The rows and columns of the year listing of kind 1, read by one plain query.
-double plain_query(const bench::BenchStore& s) {
+double thread_cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The rows and columns of the year listing of kind 1, read by one plain
+// query: its wall time, and its processor time in *cpu when given.
+double plain_query(const bench::BenchStore& s, double* cpu = nullptr) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     const auto start = Clock::now();
+    const double cpu_start = thread_cpu();
     sqlite3_prepare_v2(db, bench::kPlainYearListing, -1, &stmt, nullptr);
     std::string from, to;
     bench::bind_year(stmt, s, from, to);
@@ -63,6 +72,7 @@ double plain_query(const bench::BenchStore& s) {
     sqlite3_finalize(stmt);
     sqlite3_close_v2(db);
     const double t = seconds_since(start);
+    if (cpu) *cpu = thread_cpu() - cpu_start;
     if (static_cast<int>(rows.size()) < s.documents)
         std::fprintf(stderr, "plain query: %zu rows\n", rows.size());
     return t;
@@ -140,17 +150,21 @@ int main(int argc, char** argv) {
 
     // The host in a process of its own, so that its peak is its own; each
     // round reads the same rows plainly just before.
-    std::vector<double> plain_read, start, peak, empty_peak, clicked_peak;
+    std::vector<double> plain_read, plain_read_cpu, start, start_cpu, peak, empty_peak, clicked_peak;
     const std::filesystem::path scenario = every_column_scenario(store);
     for (int r = 0; r < rounds; ++r) {
-        plain_read.push_back(plain_query(store));
+        double cpu = 0;
+        plain_read.push_back(plain_query(store, &cpu));
+        plain_read_cpu.push_back(cpu);
         const bench::HostRun with = bench::run_host(host, store);
         start.push_back(with.seconds);
+        start_cpu.push_back(with.cpu_seconds);
         peak.push_back(with.peak_mib);
         empty_peak.push_back(bench::run_host(host, empty).peak_mib);
         clicked_peak.push_back(bench::run_host(host, store, false, scenario).peak_mib);
     }
     print_ratio("host start to the shown window", start, plain_read, "(plain read)");
+    print_ratio("  the same by CPU (host: user+system)", start_cpu, plain_read_cpu, "(its CPU)");
     const double host_empty = median(empty_peak);
     for (const auto& [what, peaks] :
          {std::pair{"shown", &peak}, std::pair{"every column clicked", &clicked_peak}}) {

@@ -126,6 +126,26 @@ TEST_F(Sql, AReadTransactionRefusesWrites) {
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'u'"), Variant(0));
 }
 
+// A thousand rows written remake the planner's statistics as the write
+// commits: for the tables the planner weighs, not for a full-text index's own
+// tables, whose rows the statistics would count one by one (the whole index
+// read by whichever save crossed the count).
+TEST_F(Sql, StatisticsRemadeAfterAThousandRowsLeaveAFullTextIndexsOwnTablesAlone) {
+    db.execute_script(
+        "CREATE TABLE t (v INTEGER, w TEXT); CREATE INDEX t_v ON t (v);"
+        " CREATE VIRTUAL TABLE words USING fts5(w);");
+    {
+        Transaction tx(db, Transaction::Kind::Write);
+        for (int v = 0; v < 600; ++v) {
+            db.execute("INSERT INTO t (v, w) VALUES ($1, $2)", {v % 7, "žodis " + std::to_string(v)});
+            db.execute("INSERT INTO words (w) VALUES ($1)", {"žodis " + std::to_string(v)});
+        }
+        tx.commit();
+    }
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 't' AND idx = 't_v'"), Variant(1));
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl LIKE 'words%'"), Variant(0));
+}
+
 // Times any statement of the connection was prepared again since it was first
 // prepared (a statement expired by the connection is prepared again at its
 // next use).

@@ -437,7 +437,34 @@ class SqliteDriver : public Driver {
         const long long changes = sqlite3_total_changes64(db_);
         if (changes - analysed_at_ < kGrowth) return;
         analysed_at_ = changes;
-        sqlite3_exec(db_, "PRAGMA analysis_limit = 400; ANALYZE", nullptr, nullptr, nullptr);
+        try {
+            std::string script = "PRAGMA analysis_limit = 400;";
+            for (const std::string& table : planned_tables())
+                script += " ANALYZE \"" + text::replace_all(table, "\"", "\"\"") + "\";";
+            sqlite3_exec(db_, script.c_str(), nullptr, nullptr, nullptr);
+        } catch (...) {
+            // Out of memory for the names: the old statistics stay.
+        }
+    }
+
+    // The tables whose statistics the planner weighs. Not the title index's
+    // own tables (FTS5's shadow tables): it reads them by their keys alone,
+    // and a table without an index of its own has its rows counted one by
+    // one, however few are sampled: the whole title index read, a quarter of
+    // a second at a million records, in the save that happened to cross the
+    // count.
+    std::vector<std::string> planned_tables() {
+        std::vector<std::string> tables;
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_,
+                               "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table'"
+                               " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                               -1, &raw, nullptr) != SQLITE_OK)
+            return tables;
+        const StatementHandle stmt(raw, sqlite3_finalize);
+        while (sqlite3_step(raw) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+        return tables;
     }
 
     void run_to_end(sqlite3_stmt* stmt) {
