@@ -108,7 +108,8 @@ std::string number_text_with(std::string_view text, const EntryNumber& number) {
     if (i < text.size() && text[i] == '/') {
         std::size_t j = i + 1;
         while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-        out += "/" + std::to_string(number.sub);
+        // A sub-number moved to a main number of its own loses its "/".
+        if (number.sub > 0 || parse_number_text(text).sub == 0) out += "/" + std::to_string(number.sub);
         i = j;
     } else if (number.sub > 0) {
         out += "/" + std::to_string(number.sub);

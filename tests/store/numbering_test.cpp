@@ -49,6 +49,7 @@ TEST(NumberText, AMovedNumberKeepsTheFormOfItsText) {
         {"12", {0, 12, 1}, "12/1"},
         {"999", {0, 1000, 0}, "1000"},
         {"A-5", {0, 6, 0}, "A-5"},
+        {"001/1-01.02", {0, 101, 0}, "101-01.02"},  // a sub-number moved to a main number
     };
     for (const auto& c : cases) EXPECT_EQ(number_text_with(c.text, c.number), c.moved) << c.text;
 }

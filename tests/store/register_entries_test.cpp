@@ -4,11 +4,13 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "entry_procedure_store.h"
+#include "store/numbering.h"
 
 namespace velmora::store::testing {
 namespace {
@@ -232,6 +234,59 @@ TEST_F(RegisterEntries, AReservationIsHeldInTheYearOfTheRegistrationDate) {
     EXPECT_EQ(held(back), std::to_string(year - 1) + "/2");
 }
 
+// The number proposed for a date is reserved later, in the reservation's own
+// transaction: what other users wrote meanwhile decides whether it still
+// files the entry in date order. Each case runs in a year of its own that
+// starts with 001 dated 10 January; the record is dated 1 February.
+TEST_F(RegisterEntries, AReservationHoldsANumberThatFilesItInDateOrder) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> written;  // numbers written first, and their days
+        const char* asked;
+        const char* held;
+    } cases[] = {
+        {"free and in order: held as asked", {}, "002", "002"},
+        {"taken by a record of the same day: the next number", {{"002", "02-01"}}, "002", "003"},
+        {"taken by a record dated later: a sub-number under the one dated before",
+         {{"002", "02-20"}},
+         "002",
+         "001/1"},
+        {"free, but earlier-dated records came in under higher numbers: after them",
+         {{"100", "01-20"}, {"101", "01-21"}, {"102", "01-22"}},
+         "002-01.02",
+         "103-01.02"},
+        {"a sub-number under the one dated before, still in order", {{"002", "02-20"}}, "001/1", "001/1"},
+        {"a sub-number taken by an earlier-dated one: the next under it",
+         {{"002", "02-20"}, {"001/1", "01-20"}},
+         "001/1",
+         "001/2"},
+        {"a sub-number no longer in order: a main number after the earlier-dated",
+         {{"100", "01-20"}},
+         "001/1",
+         "101"},
+        {"a free-form number is outside the numbering", {{"100", "01-20"}}, "A-5", "A-5"},
+    };
+    int case_year = year;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++case_year;
+        const auto on = [&](const char* month_day) { return std::to_string(case_year) + "-" + month_day; };
+        write(0, orders, on("01-10"), "001");
+        for (const auto& [number, month_day] : c.written)
+            ASSERT_GT(write(0, orders, on(month_day), number), 0);
+        const int held = reserve(orders, c.asked, 0, on("02-01"));
+        ASSERT_GT(held, 0);
+        EXPECT_EQ(number_of(held), c.held);
+        const EntryNumber shown = parse_number_text(c.held);
+        EXPECT_EQ(
+            scalar("SELECT number_year || '/' || number_main || '/' || number_sub FROM entries WHERE id = $1",
+                   {held})
+                .to_string(),
+            std::to_string(case_year) + "/" + std::to_string(shown.main) + "/" + std::to_string(shown.sub))
+            << "held under the number its text names";
+    }
+}
+
 TEST_F(RegisterEntries, AnEntryOfAnotherCompanyThanItsRegistersIsRefused) {
     const int before = scalar("SELECT COUNT(*) FROM entries").to_long();
     EXPECT_THROW(write(0, orders, day(2, 1), "004", {{21, kDemoCompanyId + 1}}), ado::Error);
@@ -360,7 +415,7 @@ TEST_F(RegisterEntries, TheEntriesHoldingANumberAreThoseTheWriteWouldFindThere) 
     EXPECT_EQ(holders(day(1, 5), "002", 4), V{}) << "a number taken as it stands is matched by its text";
 
     // A live reservation holds its number; one released holds nothing.
-    const int held = reserve(orders, "010", 0, day(1, 5));
+    const int held = reserve(orders, "010", 0, day(1, 10));
     ASSERT_EQ(holders(day(1, 5), "010").size(), 1u);
     EXPECT_TRUE(holders(day(1, 5), "010")[0].starts_with(std::to_string(held) + "/0/"));
     first("prdok_Registro_rezervacijos_panaikinimas", {held});

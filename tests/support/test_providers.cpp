@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/ado/errors.h"
 
@@ -68,6 +69,8 @@ struct FaultyProvider::State {
     bool all_calls_fail = false;
     int generation = 0;  // sessions of an older generation have lost their connection
     int failing_opens = 0;
+    std::string hooked_procedure;  // the procedure `hook` runs before
+    std::function<void()> hook;
 };
 
 namespace {
@@ -79,6 +82,7 @@ class FaultySession : public ado::Session {
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
         count_and_fail();
+        if (state_->hook && name == state_->hooked_procedure) std::exchange(state_->hook, nullptr)();
         return inner_->call_procedure(name, parameters);
     }
 
@@ -129,6 +133,10 @@ void FaultyProvider::drop_connections() {
 }
 void FaultyProvider::fail_opens(int count) {
     state_->failing_opens = count;
+}
+void FaultyProvider::before_next_call(const std::string& name, std::function<void()> hook) {
+    state_->hooked_procedure = name;
+    state_->hook = std::move(hook);
 }
 int FaultyProvider::calls() const {
     return state_->calls;

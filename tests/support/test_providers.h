@@ -1,7 +1,8 @@
 #pragma once
 // Providers for tests. MemoryProvider runs procedures written as lambdas and
 // records every call; FaultyProvider wraps any provider (the real store's too)
-// and makes its calls (procedures and SQL texts alike) or opens fail on demand. RegisteredProvider registers
+// and makes its calls (procedures and SQL texts alike) or opens fail on demand,
+// or runs a test's step before a call. RegisteredProvider registers
 // one under a name of its own for the life of a test. Used from one thread.
 
 #include <functional>
@@ -53,6 +54,9 @@ class FaultyProvider : public ado::Provider {
     void drop_connections();
     // The next `count` opens fail; a negative count: every open until reset by 0.
     void fail_opens(int count);
+    // `hook` runs once, just before the next call of the procedure `name`
+    // reaches the database: another user's work done at that moment.
+    void before_next_call(const std::string& name, std::function<void()> hook);
     int calls() const;  // calls tried, failed ones included
     int opens() const;  // opens tried, failed ones included
 

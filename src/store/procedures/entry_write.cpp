@@ -160,12 +160,6 @@ Variant field_value(const Call& call, const Field& f) {
     return call.text(f.position);
 }
 
-// The entry that holds `number` in its register, other than `self`; 0 when none.
-int holder_of(Database& db, int register_id, const EntryNumber& number, int self) {
-    const Variant id = db.scalar(kNumberHolderSql, {register_id, number.year, number.main, number.sub, self});
-    return id.is_empty() ? 0 : id.to_long();
-}
-
 // The number the entry is filed under: the wanted one when it is free, else
 // the one the entry holds already in that year (its reservation moved), else
 // the next free one.
@@ -173,7 +167,7 @@ EntryNumber settle_number(Call& call, const DateTime& clock, int register_id, in
                           const std::optional<EntryNumber>& held) {
     if (wanted.main <= 0) return EntryNumber{wanted.year, 0, 0};
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (holder_of(call.db, register_id, wanted, self) == 0) return wanted;
+        if (number_holder(call.db, register_id, wanted, self) == 0) return wanted;
         if (held && held->main > 0 && held->year == wanted.year && *held != wanted) {
             wanted = *held;
             continue;

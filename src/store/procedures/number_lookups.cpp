@@ -1,10 +1,17 @@
 #include "store/procedures/number_lookups.h"
 
+#include "store/values.h"
+
 namespace velmora::store {
 
 const char* const kNumberHolderSql =
     "SELECT id FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = CAST($3 AS INTEGER)"
     " AND number_main > 0 AND number_sub = $4 AND id <> $5 LIMIT 1";
+
+int number_holder(Database& db, int register_id, const EntryNumber& number, int self) {
+    const Variant id = db.scalar(kNumberHolderSql, {register_id, number.year, number.main, number.sub, self});
+    return id.is_empty() ? 0 : whole(id);
+}
 
 const char* const kLaterEntrySql =
     "SELECT 1 FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"

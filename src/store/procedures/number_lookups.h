@@ -12,11 +12,17 @@
 
 #include <string>
 
+#include "store/numbering.h"
+#include "store/sql/database.h"
+
 namespace velmora::store {
 
 // $1 register, $2 number year, $3 main, $4 sub, $5 the entry left out: the
 // ID of an entry that holds the number.
 extern const char* const kNumberHolderSql;
+// The entry that holds `number` in its register, other than `self` (a
+// placeholder past its lifetime too); 0 when none.
+int number_holder(Database& db, int register_id, const EntryNumber& number, int self);
 
 // $1 register, $2 the date, $3 the year's last day, $4 its year, $5 a main
 // number left out, $6 an entry left out: a written entry dated after the

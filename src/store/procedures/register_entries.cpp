@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "store/numbering.h"
+#include "store/procedures/date_order.h"
 #include "store/procedures/entry_kinds.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
@@ -31,46 +32,6 @@ constexpr const char* kDone = "OK";
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 constexpr const char* kChanged = "PAKEISTA";  // nor this
 
-// The number an entry of the register holds in the numbering, written or a
-// live reservation (free-form numbers have none).
-std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_id, const std::string& live) {
-    const ado::Rowset rows = db.query(
-        "SELECT number_year, number_main, number_sub FROM entries WHERE id = $1 AND register_id = $2"
-        " AND (state = 1 OR (reserved_at >= $3 AND retired_from = 0)) AND number_main > 0",
-        {entry_id, register_id, live});
-    if (rows.rows.empty()) return std::nullopt;
-    const auto& row = rows.rows.front();
-    return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
-}
-
-// The numbers of the year kept retired for the entry (store/numbering.h).
-// Found among the register's placeholders (state 0, a handful) through the
-// date index: the "+" keeps SQLite from the number key, which it would walk
-// over the year's every number, reading each row for its state (its
-// statistics do not tell that few entries are placeholders).
-std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
-    std::vector<EntryNumber> out;
-    for (const auto& row :
-         db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
-                  " AND +number_year = $2 AND +number_main > 0 AND state = 0 AND retired_from = $3"
-                  " ORDER BY number_main, number_sub",
-                  {register_id, year, entry_id})
-             .rows)
-        out.push_back(EntryNumber{year, whole(row[0]), whole(row[1])});
-    return out;
-}
-
-// Whether `date` still lies between the dates of the written entries numbered
-// just before and just after `number` (on their days included).
-bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
-                             const std::string& date) {
-    const std::vector<Variant> key{register_id, number.year, number.main, number.sub, entry_id};
-    const Variant before = db.scalar(kNumberBeforeSql, key);
-    if (!before.is_empty() && before.to_string() > date) return false;
-    const Variant after = db.scalar(kNumberAfterSql, key);
-    return after.is_empty() || date <= after.to_string();
-}
-
 // The answer the client reads as `number` itself: N-1 gives N, -N gives N/1,
 // -N/S gives N/(S+1).
 std::string answer_giving(const EntryNumber& number) {
@@ -82,83 +43,25 @@ std::string answer_giving(const EntryNumber& number) {
 // @Datos_skirtukas_t1, @Redaguojamas_indeksas_l, @Registro_ID_l): the number
 // the client builds the next one from, as text.
 // - Kind 32: the highest running number given out ("N"), never negative.
-// - Otherwise, within the year of @Data_d: while no written entry is dated
-//   after @Data_d, the highest main number given out, written or reserved
-//   ("N"); a back-dated entry gets "-N" or "-N/M", N being the highest main
-//   number dated on or before @Data_d and M the highest sub-number under it,
-//   so that it files in as N/(M+1). A date before the year's first entry
-//   answers "0" (the number then goes to the end of the year's numbering).
-//   Where the entries dated after @Data_d hold numbers from L on and a number
-//   below L follows every number given out below it, that number is the one
-//   ("N", N+1 < L): the entry files in date order under a main number.
+// - Otherwise the number the date's rule gives in the year of @Data_d
+//   (number_for_date, store/procedures/date_order.h), answered so that the
+//   client reads it back: "N" for main number N+1, "-N" for N/1, "-N/M" for
+//   N/(M+1). A date before the year's first entry answers "0": number 1,
+//   held at the end of the year's numbering when it is taken.
 // - @Registro_ID_l: the written entry being re-dated, or the reservation a
-//   new record holds (0 for neither). While
-//   @Data_d is of its number's year and still lies between the dates of the
-//   entries numbered just before and after it, the answer gives its own number
-//   back, so that an edit keeps it; otherwise the entry alone is left out of
-//   the look-ups, and a date before the year's first entry takes the end of
-//   the numbering at once, as the edit reserves nothing. A number retired
-//   from the entry (store/numbering.h) that fits the date is given back too.
-// - @Redaguojamas_indeksas_l: without @Registro_ID_l, the main number of an
-//   entry being re-dated; every entry under that number is left out.
+//   new record holds (0 for neither); @Redaguojamas_indeksas_l, without it,
+//   the main number of an entry being re-dated.
 // Dates are stored as ISO texts, so the separator is not needed.
 std::optional<ado::Rowset> number_max(Call& call) {
     const int register_id = call.integer(1);
     const std::optional<std::string> given = canonical_date(call.value(2));
     const std::string date = given && !given->empty() ? *given : date_text(call.now);
     const int entry_id = std::max(call.integer(6), 0);
-    const int edited = entry_id > 0 ? 0 : call.integer(5);
-    const auto answer = [](const std::string& text) { return single_value("Numeris", text); };
     const DateTime clock = reservation_clock(call.db, call.now);
-
     if (register_kind(call.db, register_id) == kSupplyKind)
-        return answer(std::to_string(highest_number(call.db, register_id, 0, clock)));
-
-    const int year = date_year(date);
-    if (entry_id > 0) {
-        const std::optional<EntryNumber> own = own_number(call.db, register_id, entry_id, live_since(clock));
-        if (own && own->year == year && fits_between_neighbours(call.db, register_id, entry_id, *own, date))
-            return answer(answer_giving(*own));
-        // A number the entry bore before, kept retired for it, is its own again
-        // where it fits the date.
-        for (const EntryNumber& former : retired_numbers(call.db, register_id, entry_id, year))
-            if (fits_between_neighbours(call.db, register_id, entry_id, former, date))
-                return answer(answer_giving(former));
-    }
-    const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
-    const std::string live = live_since(clock);
-    // Each query walks an index and stops at its first row that counts.
-    const auto highest = [&] {
-        return std::to_string(whole(call.db.scalar(
-            "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
-            " AND number_main <> $3 AND (state = 1 OR reserved_at >= $4) AND id <> $5"
-            " ORDER BY number_main DESC LIMIT 1",
-            {register_id, year, edited, live, entry_id})));
-    };
-    // Most records are dated last: the date index tells at once that none
-    // is dated after, before any aggregate walks the year's numbers.
-    if (call.db.scalar(kLaterEntrySql, {register_id, date, last_day, year, edited, entry_id}).is_empty())
-        return answer(highest());
-    // The lowest number of an entry dated after the date: a number below it
-    // that follows every number given out there files the entry in date order
-    // (a document dated ahead under a typed number leaves those free). The
-    // numbers under the main number left out count as given out: they are
-    // the re-dated record's and its sub-numbers'.
-    const int first_later =
-        whole(call.db.scalar(kFirstLaterNumberSql, {register_id, date, last_day, year, edited, entry_id}));
-    if (first_later == 0) return answer(highest());
-    const int below = whole(call.db.scalar(
-        "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main > 0"
-        " AND number_main < $3 AND (state = 1 OR reserved_at >= $4) AND id <> $5"
-        " ORDER BY number_main DESC LIMIT 1",
-        {register_id, year, first_later, live, entry_id}));
-    if (below + 1 < first_later) return answer(std::to_string(below));
-
-    const int before =
-        whole(call.db.scalar(kNumberDatedBeforeSql, {register_id, date, first_day, year, edited, entry_id}));
-    if (before == 0) return answer(entry_id > 0 ? highest() : "0");
-    const int sub = highest_sub_number(call.db, register_id, year, before, clock, entry_id);
-    return answer("-" + std::to_string(before) + (sub > 0 ? "/" + std::to_string(sub) : ""));
+        return single_value("Numeris", std::to_string(highest_number(call.db, register_id, 0, clock)));
+    return single_value("Numeris", answer_giving(number_for_date(call.db, register_id, date, clock,
+                                                                 call.integer(5), entry_id)));
 }
 
 // prdok_Registro_indeksiuko_max (@Saraso_ID_l, @Data_d, @Iraso_numeris_l,
@@ -182,10 +85,13 @@ std::optional<ado::Rowset> sub_number_max(Call& call) {
 // registration date @Data_d (this year's without one) and answers the
 // placeholder's ID, which the write later fills. (A back-dated record held in
 // this year's numbering took a number of the wrong year and left a hole in
-// this year's.) When the number was taken meanwhile, the
-// next free one is held and the placeholder's text says so. An existing entry
-// needs no reservation: its own ID comes back, and is refused when it is of
-// another register than the one sent. An unknown register answers 0.
+// this year's.) The number was proposed before this transaction: when another
+// user took it meanwhile, or wrote entries that leave it out of date order
+// (an import of earlier-dated entries under higher numbers), the number the
+// date's rule gives now is held (without a date, the next free one), and the
+// placeholder's text says so. An existing entry needs no reservation: its own
+// ID comes back, and is refused when it is of another register than the one
+// sent. An unknown register answers 0.
 std::optional<ado::Rowset> reserve(Call& call) {
     const int id = call.integer(1);
     const int register_id = call.integer(2);
@@ -205,13 +111,14 @@ std::optional<ado::Rowset> reserve(Call& call) {
     request.supply = call.integer(6) != 0 || *kind == kSupplyKind;
     request.number = parse_number_text(request.number_text);
     const std::optional<std::string> date = canonical_date(call.value(7));
-    request.number.year = request.supply ? 0 : date && !date->empty() ? date_year(*date) : call.now.year;
+    const bool dated = !request.supply && date && !date->empty();
+    request.number.year = request.supply ? 0 : dated ? date_year(*date) : call.now.year;
 
-    const Reservation held = reserve_number(call.db, request, reservation_clock(call.db, call.now));
-    if (held.moved)
-        call.db.execute("UPDATE entries SET number_text = $2 WHERE id = $1",
-                        {held.entry_id, number_text_with(request.number_text, held.number)});
-    return single_value("ID", held.entry_id);
+    const DateTime clock = reservation_clock(call.db, call.now);
+    if (dated && request.number.main > 0)
+        request.number = number_in_date_order(call.db, register_id, request.number, *date, clock);
+    // The placeholder's text names the number held (numbering.h).
+    return single_value("ID", reserve_number(call.db, request, clock).entry_id);
 }
 
 // prdok_Registro_numerio_irasai (@Saraso_ID_l, @Data_d, @Indeksas_t100,

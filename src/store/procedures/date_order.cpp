@@ -1,0 +1,115 @@
+#include "store/procedures/date_order.h"
+
+#include <optional>
+#include <vector>
+
+#include "store/procedures/entry_sql.h"
+#include "store/procedures/number_lookups.h"
+#include "store/values.h"
+
+namespace velmora::store {
+
+namespace {
+
+// The number an entry of the register holds in the numbering, written or a
+// live reservation (free-form numbers have none).
+std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_id, const std::string& live) {
+    const ado::Rowset rows = db.query(
+        "SELECT number_year, number_main, number_sub FROM entries WHERE id = $1 AND register_id = $2"
+        " AND (state = 1 OR (reserved_at >= $3 AND retired_from = 0)) AND number_main > 0",
+        {entry_id, register_id, live});
+    if (rows.rows.empty()) return std::nullopt;
+    const auto& row = rows.rows.front();
+    return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
+}
+
+// The numbers of the year kept retired for the entry (store/numbering.h).
+// Found among the register's placeholders (state 0, a handful) through the
+// date index: the "+" keeps SQLite from the number key, which it would walk
+// over the year's every number, reading each row for its state (its
+// statistics do not tell that few entries are placeholders).
+std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
+    std::vector<EntryNumber> out;
+    for (const auto& row :
+         db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
+                  " AND +number_year = $2 AND +number_main > 0 AND state = 0 AND retired_from = $3"
+                  " ORDER BY number_main, number_sub",
+                  {register_id, year, entry_id})
+             .rows)
+        out.push_back(EntryNumber{year, whole(row[0]), whole(row[1])});
+    return out;
+}
+
+// Whether `date` still lies between the dates of the written entries numbered
+// just before and just after `number` (on their days included).
+bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
+                             const std::string& date) {
+    const std::vector<Variant> key{register_id, number.year, number.main, number.sub, entry_id};
+    const Variant before = db.scalar(kNumberBeforeSql, key);
+    if (!before.is_empty() && before.to_string() > date) return false;
+    const Variant after = db.scalar(kNumberAfterSql, key);
+    return after.is_empty() || date <= after.to_string();
+}
+
+}  // namespace
+
+EntryNumber number_for_date(Database& db, int register_id, const std::string& date, const DateTime& clock,
+                            int edited, int entry_id) {
+    const int year = date_year(date);
+    if (entry_id > 0) {
+        edited = 0;
+        const std::optional<EntryNumber> own = own_number(db, register_id, entry_id, live_since(clock));
+        if (own && own->year == year && fits_between_neighbours(db, register_id, entry_id, *own, date))
+            return *own;
+        // A number the entry bore before, kept retired for it, is its own again
+        // where it fits the date.
+        for (const EntryNumber& former : retired_numbers(db, register_id, entry_id, year))
+            if (fits_between_neighbours(db, register_id, entry_id, former, date)) return former;
+    }
+    const std::string first_day = std::to_string(year) + "-01-01", last_day = std::to_string(year) + "-12-31";
+    const std::string live = live_since(clock);
+    const auto main_after = [year](int main) { return EntryNumber{year, main + 1, 0}; };
+    // Each query walks an index and stops at its first row that counts.
+    const auto after_highest = [&] {
+        return main_after(
+            whole(db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
+                            " AND number_main > 0 AND number_main <> $3 AND (state = 1 OR reserved_at >= $4)"
+                            " AND id <> $5 ORDER BY number_main DESC LIMIT 1",
+                            {register_id, year, edited, live, entry_id})));
+    };
+    // Most records are dated last: the date index tells at once that none
+    // is dated after, before any aggregate walks the year's numbers.
+    if (db.scalar(kLaterEntrySql, {register_id, date, last_day, year, edited, entry_id}).is_empty())
+        return after_highest();
+    // The lowest number of an entry dated after the date: a number below it
+    // that follows every number given out there files the entry in date order
+    // (a document dated ahead under a typed number leaves those free). The
+    // numbers under the main number left out count as given out: they are
+    // the re-dated record's and its sub-numbers'.
+    const int first_later =
+        whole(db.scalar(kFirstLaterNumberSql, {register_id, date, last_day, year, edited, entry_id}));
+    if (first_later == 0) return after_highest();
+    const int below =
+        whole(db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
+                        " AND number_main > 0 AND number_main < $3 AND (state = 1 OR reserved_at >= $4)"
+                        " AND id <> $5 ORDER BY number_main DESC LIMIT 1",
+                        {register_id, year, first_later, live, entry_id}));
+    if (below + 1 < first_later) return main_after(below);
+
+    const int before =
+        whole(db.scalar(kNumberDatedBeforeSql, {register_id, date, first_day, year, edited, entry_id}));
+    if (before == 0) return entry_id > 0 ? after_highest() : main_after(0);
+    return EntryNumber{year, before, highest_sub_number(db, register_id, year, before, clock, entry_id) + 1};
+}
+
+EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumber& wanted,
+                                 const std::string& date, const DateTime& clock) {
+    // A placeholder past its lifetime holds nothing, as for the reservation itself.
+    expire_reservations(db, register_id, clock);
+    if (number_holder(db, register_id, wanted, 0) == 0 &&
+        fits_between_neighbours(db, register_id, 0, wanted, date))
+        return wanted;
+    return number_for_date(db, register_id, date, clock);
+}
+
+}  // namespace velmora::store

@@ -1,0 +1,93 @@
+// A new record's number proposed by the window and reserved a moment later,
+// while another user's import writes records dated earlier under higher
+// numbers: the record is saved, and shown, under a number that files it in
+// date order among them. On both engines (pg.NumberInDateOrder).
+
+#include <string>
+
+#include "registration/kind_numbers.h"
+#include "registration/window_helpers.h"
+#include "registration_fixture.h"
+#include "support/test_providers.h"
+#include "support/test_store.h"
+#include "support/window_values.h"
+
+namespace velmora {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct NumberInDateOrder : RegistrationWindow {
+    testing::TestStore engine{kYear};
+    std::shared_ptr<test_support::FaultyProvider> provider =
+        std::make_shared<test_support::FaultyProvider>(engine.provider());
+    test_support::RegisteredProvider registered{provider, engine.settings()};
+
+    NumberInDateOrder() {
+        data_values().mJungtis = std::make_shared<ado::Connection>(registered.connection_string());
+        data_values().mJungtis->open();
+    }
+
+    // Another user's import: written records of the register numbered from
+    // `first` on, one a day from `first_day` of June.
+    void import_records(int first, int count, int first_day) {
+        store::Database db = engine.open();
+        store::Transaction tx(db, store::Transaction::Kind::Write);
+        const Variant reg = orders();
+        for (int i = 0; i < count; ++i)
+            db.execute(
+                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                " number_year, number_main, antraste) VALUES ($1, $2, 1, $3, $4, $5, $6, 'Importuotas')",
+                {store::kDemoCompanyId, reg,
+                 "2024-06-" + std::string(first_day + i < 10 ? "0" : "") + std::to_string(first_day + i),
+                 std::to_string(first + i), kYear, first + i});
+        tx.commit();
+    }
+    Variant stored(const std::string& statement, const std::vector<Variant>& values = {}) {
+        return engine.open().scalar(statement, values);
+    }
+    // The register of kind 1 on the engine's store.
+    Variant orders() { return stored("SELECT id FROM registers WHERE kind = 1"); }
+};
+
+TEST_F(NumberInDateOrder, AnImportBetweenTheProposalAndTheReservationMovesTheNumberPastIt) {
+    frm_reg_Registras& w = open();
+    switch_to(registration::kVeiklos_isakymai);
+    // The window proposes 004 for today, 15 June (the demo's 001..003 are
+    // dated in January); before its reservation reaches the store, 100..109
+    // dated 1 to 10 June are written.
+    provider->before_next_call("prdok_Registro_rezervacija", [&] { import_records(100, 10, 1); });
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), "110") << "the window shows the number held";
+
+    ASSERT_TRUE(user.type(w.t_Antraste, "Po importo"));
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    const std::vector<Variant> title{std::string("Po importo")};
+    const int main = stored("SELECT number_main FROM entries WHERE antraste = $1", title).to_long();
+    EXPECT_EQ(main, 110);
+    EXPECT_EQ(stored("SELECT registration_date FROM entries WHERE antraste = $1", title).to_string(),
+              "2024-06-15");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND number_year = $2"
+                     " AND ((number_main < $3 AND registration_date > '2024-06-15')"
+                     " OR (number_main > $3 AND registration_date < '2024-06-15'))",
+                     {orders(), kYear, main})
+                  .to_long(),
+              0)
+        << "filed in date order";
+
+    // Listed under the number stored.
+    const std::string id =
+        std::to_string(stored("SELECT id FROM entries WHERE antraste = $1", title).to_long());
+    auto& items = w.lv_Sarasas.ListItems();
+    int row = 0;
+    for (int i = 1; i <= items.Count() && row == 0; ++i)
+        if (items(i).SubItems(w.Rakto_stulpelis_l - 1) == id) row = i;
+    ASSERT_GT(row, 0);
+    std::string listed = items(row).Text();
+    for (int c = 1; c < w.lv_Sarasas.ColumnHeaders().Count(); ++c) listed += "|" + items(row).SubItems(c);
+    EXPECT_THAT(listed, HasSubstr("110")) << listed;
+}
+
+}  // namespace
+}  // namespace velmora
