@@ -774,7 +774,8 @@ $body$)sql");
     // at once rather than held, as every other clerk would wait behind it.
     void claim(const char* sql, int key) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServerLockWaitMs);
-        auto statement = prepare(sql, true);
+        // Kept: an import claims its register at every call.
+        auto statement = prepare_kept(sql);
         for (;;) {
             // A reset statement holds no values: they are bound for each try.
             statement->bind(1, kRegisterLockClass);
