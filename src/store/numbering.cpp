@@ -51,7 +51,7 @@ int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNum
 
 DateTime reservation_clock(Database& db, const DateTime& now) {
     if (db.engine() != Engine::Postgres) return now;
-    const std::string text = db.scalar("SELECT to_char(LOCALTIMESTAMP, 'YYYY MM DD HH24 MI SS')").to_string();
+    const std::string text = db.driver().server_clock();
     DateTime t;
     if (std::sscanf(text.c_str(), "%d %d %d %d %d %d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
                     &t.second) != 6)

@@ -108,6 +108,36 @@ TEST_F(RegistryCalls, AFailedCallLeavesNothingBehindAndNoTransactionOpen) {
     EXPECT_EQ(company_count(check), before + 1);
 }
 
+// In a transaction the client holds, each call stands or falls alone: a
+// failed call among calls that succeeded takes back its own writes only; the
+// transaction's end stores the others, or none when it is rolled back.
+TEST_F(RegistryCalls, InAClientsTransactionAFailedCallTakesBackItsOwnWritesAlone) {
+    auto session = open_custom();
+    Database check = open_store();
+    for (const bool commit : {true, false}) {
+        const int before = company_count(check);
+        const auto add = [&](const std::string& name) {
+            session->call_procedure("test_add_company",
+                                    {param("@Pavadinimas_t250", name + (commit ? " A" : " B"))});
+        };
+        session->begin_transaction();
+        add("Pirmoji");
+        EXPECT_EQ(error_number(*session, "test_write_then_fail", {param("@Pavadinimas_t250", "Nestovinti")}),
+                  kProcedureFailed);
+        add("Antroji");
+        EXPECT_EQ(error_number(*session, "test_write_then_clash", {}), on_server ? 2067 : 1555);
+        add("Trečioji");
+        add("Ketvirtoji");
+        EXPECT_EQ(session->call_procedure("test_count_companies", {})->rows.at(0).at(0).to_long(),
+                  before + 4);
+        if (commit)
+            session->commit_transaction();
+        else
+            session->rollback_transaction();
+        EXPECT_EQ(company_count(check), before + (commit ? 4 : 0)) << (commit ? "committed" : "rolled back");
+    }
+}
+
 TEST_F(RegistryCalls, AConnectionOfItsOwnSeesWhatAnotherCommitted) {
     auto main_connection = open_custom();
     auto reader = open_custom();

@@ -34,13 +34,20 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
     try {
         // Inside a transaction the client opened, the call runs in a savepoint:
         // a failed call still leaves nothing behind, and the rest commits or
-        // rolls back with the client's transaction.
+        // rolls back with the client's transaction. A call that succeeds
+        // leaves its savepoint standing, released in the same round trip as
+        // the next call's is set (or with the transaction): on a server, one
+        // round trip a call fewer, an import's many calls in a row.
         if (db.in_transaction()) {
-            db.execute_script("SAVEPOINT procedure_call");
+            Driver& driver = db.driver();
+            const bool previous = driver.call_savepoint_stands();
+            driver.leave_call_savepoint(false);
+            db.execute_script(previous ? "RELEASE procedure_call; SAVEPOINT procedure_call"
+                                       : "SAVEPOINT procedure_call");
             try {
                 Call call(db, parameters, now);
                 std::optional<ado::Rowset> result = entry->run(call);
-                db.execute_script("RELEASE procedure_call");
+                driver.leave_call_savepoint(true);
                 if (entry->access == Access::Write) failpoint(name);
                 return result;
             } catch (...) {

@@ -104,6 +104,15 @@ class Driver {
     // Whether the open write transaction holds the store's write lock, so
     // that its writes are ordered by it (false in a server's import).
     virtual bool writes_serialised() const { return true; }
+    // The server's clock as "YYYY MM DD HH24 MI SS", as the open transaction
+    // reads it (LOCALTIMESTAMP: the transaction's start, the same for each
+    // of its statements); "" on an engine whose clock is the client's.
+    virtual std::string server_clock() { return ""; }
+    // Whether the open transaction's last procedure call left its savepoint
+    // standing (Registry::call): the next call releases it as it sets its
+    // own. A transaction begun anew has none.
+    bool call_savepoint_stands() const { return call_savepoint_stands_; }
+    void leave_call_savepoint(bool stands) { call_savepoint_stands_ = stands; }
     // A schema script with the engine's forms of the portable ones ({{id}}).
     virtual std::string schema_script(std::string_view script) const = 0;
     // Run inside the migrations' write transaction before the versions: the
@@ -128,6 +137,9 @@ class Driver {
     // The highest identity key the table ever gave out (0 when none), whether
     // or not its row is still there.
     virtual long long highest_id_given(std::string_view table) = 0;
+
+  protected:
+    bool call_savepoint_stands_ = false;
 };
 
 }  // namespace velmora::store

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -370,8 +371,8 @@ class PostgresDriver;
 
 class PostgresStatement : public StatementDriver {
   public:
-    PostgresStatement(PostgresDriver& driver, std::string sql, int parameters)
-        : driver_(driver), sql_(std::move(sql)), values_(static_cast<std::size_t>(parameters)) {}
+    PostgresStatement(PostgresDriver& driver, std::string sql, int parameters, bool kept)
+        : driver_(driver), sql_(std::move(sql)), values_(static_cast<std::size_t>(parameters)), kept_(kept) {}
 
     int parameter_count() const override { return static_cast<int>(values_.size()); }
 
@@ -428,6 +429,9 @@ class PostgresStatement : public StatementDriver {
 
   private:
     void run();
+    // Sends the statement with its values: by its name where the transaction
+    // keeps it parsed, else whole.
+    int send();
     std::vector<const char*> bound_values() const;
     void send_row_by_row();
     void take_next();
@@ -437,6 +441,9 @@ class PostgresStatement : public StatementDriver {
     PostgresDriver& driver_;
     std::string sql_;
     std::vector<std::optional<std::string>> values_;
+    // Run by Database's kept statements: parsed once per transaction that
+    // runs it again (PostgresDriver::name_in_transaction).
+    bool kept_;
     // The rows at hand: the whole result, or in a row-by-row run the latest
     // row (and at its end the closing result, which holds no row).
     Result result_{nullptr, PQclear};
@@ -519,16 +526,36 @@ class PostgresDriver : public Driver {
     const std::string& label() const override { return label_; }
 
     std::unique_ptr<StatementDriver> prepare(std::string_view sql, bool single) override {
-        const Shape shape = shape_of(sql);
-        if (single && shape.more_than_one) throw SqlError(21, "the text holds more than one statement");
-        std::string text(sql);
-        check_readable(text);
-        return std::make_unique<PostgresStatement>(*this, text, shape.parameters);
+        return make_statement(sql, single, false);
     }
 
-    // A statement is sent whole each run (check_readable).
+    // Sent whole at its first run in a transaction, by a name from its second
+    // on (name_in_transaction).
     std::unique_ptr<StatementDriver> prepare_kept(std::string_view sql) override {
-        return prepare(sql, false);
+        return make_statement(sql, false, true);
+    }
+
+    // The name under which the open transaction keeps `sql` parsed on the
+    // server, or null when the statement is to be sent whole. A text is
+    // parsed under a name when the transaction runs it a second time (an
+    // import runs the same few texts for every row; a save runs most of its
+    // texts once, and is not made to wait for a parse of its own), and the
+    // names are let go as the transaction ends, in the same round trip
+    // (end_text): through a pooler in transaction mode the next transaction
+    // may run on another server connection, which holds none of them.
+    const char* name_in_transaction(const std::string& sql) {
+        static constexpr std::size_t kMostNamed = 128;
+        if (!began_ || PQtransactionStatus(link_.conn) != PQTRANS_INTRANS) return nullptr;
+        const auto [seen, first] = named_.try_emplace(sql);
+        if (first || named_.size() > kMostNamed) return nullptr;
+        if (seen->second.empty()) {
+            std::string name = names_ + std::to_string(++names_given_);
+            checked(link_,
+                    last_result(link_, PQsendPrepare(link_.conn, name.c_str(), sql.c_str(), 0, nullptr)),
+                    sql);
+            seen->second = std::move(name);
+        }
+        return seen->second.c_str();
     }
 
     int changes() const override { return changes_; }
@@ -551,11 +578,15 @@ class PostgresDriver : public Driver {
     // transaction open behind it: the next call begins anew.
     void begin(TransactionKind kind) override {
         try {
+            named_.clear();
+            clock_.clear();
+            call_savepoint_stands_ = false;
             const Result began =
                 checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
             xid_ =
                 kind != TransactionKind::Read ? std::strtoll(PQgetvalue(began.get(), 0, 1), nullptr, 10) : 0;
             kind_ = kind;
+            began_ = true;
         } catch (...) {
             rollback(kind);
             throw;
@@ -580,6 +611,15 @@ class PostgresDriver : public Driver {
                   entry_id);
     }
 
+    // Read once per transaction begun here: it stands still within it.
+    std::string server_clock() override {
+        if (!clock_.empty()) return clock_;
+        auto statement = prepare("SELECT to_char(LOCALTIMESTAMP, 'YYYY MM DD HH24 MI SS')", true);
+        std::string clock = statement->step() ? statement->column(0).to_string() : "";
+        if (began_ && PQtransactionStatus(link_.conn) == PQTRANS_INTRANS) clock_ = clock;
+        return clock;
+    }
+
     bool writes_serialised() const override { return kind_ != TransactionKind::Import; }
 
     void commit(TransactionKind) override {
@@ -591,8 +631,10 @@ class PostgresDriver : public Driver {
         }
         const long long xid = std::exchange(xid_, 0);
         kind_ = TransactionKind::Read;
+        // Let go before the COMMIT: a COMMIT that fails skips what follows it.
+        const std::string text = end_text("", "COMMIT");
         try {
-            execute_script("COMMIT");
+            execute_script(text);
         } catch (const SqlError& e) {
             // Stored all the same, the work is done: a call run again would do
             // it twice (a second number reserved, the first left held).
@@ -604,8 +646,10 @@ class PostgresDriver : public Driver {
     void rollback(TransactionKind) noexcept override {
         xid_ = 0;
         kind_ = TransactionKind::Read;
+        // Let go after the ROLLBACK: a failed transaction refuses anything else.
+        const std::string text = end_text("ROLLBACK", "");
         if (!in_transaction()) return;
-        PQclear(last_result(link_, PQsendQuery(link_.conn, "ROLLBACK")));
+        PQclear(last_result(link_, PQsendQuery(link_.conn, text.c_str())));
     }
 
     std::string schema_script(std::string_view script) const override {
@@ -668,6 +712,29 @@ $body$)sql");
     void rebuild_search() override { execute_script("ANALYZE"); }
 
   private:
+    std::unique_ptr<StatementDriver> make_statement(std::string_view sql, bool single, bool kept) {
+        const Shape shape = shape_of(sql);
+        if (single && shape.more_than_one) throw SqlError(21, "the text holds more than one statement");
+        std::string text(sql);
+        check_readable(text);
+        return std::make_unique<PostgresStatement>(*this, text, shape.parameters, kept);
+    }
+
+    // The text that ends the transaction, `before` and `after` the
+    // statements it kept parsed being let go (in one message: through a
+    // pooler they go on the server connection that holds them); the
+    // transaction keeps none after it.
+    std::string end_text(const std::string& before, const std::string& after) {
+        std::string text = before;
+        for (const auto& [sql, name] : named_)
+            if (!name.empty()) text += (text.empty() ? "" : "; ") + ("DEALLOCATE " + name);
+        if (!after.empty()) text += (text.empty() ? "" : "; ") + after;
+        named_.clear();
+        clock_.clear();
+        began_ = false;
+        return text;
+    }
+
     // Texts are kept in UTF-8 and searched with their Lithuanian letters
     // folded: a database in another encoding cannot hold every text a clerk
     // types (WIN1257, LATIN7), or stores bytes the server cannot compare as
@@ -707,7 +774,8 @@ $body$)sql");
     // at once rather than held, as every other clerk would wait behind it.
     void claim(const char* sql, int key) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServerLockWaitMs);
-        auto statement = prepare(sql, true);
+        // Kept: an import claims its register at every call.
+        auto statement = prepare_kept(sql);
         for (;;) {
             // A reset statement holds no values: they are bound for each try.
             statement->bind(1, kRegisterLockClass);
@@ -750,6 +818,19 @@ $body$)sql");
     TransactionKind kind_ = TransactionKind::Read;
     int changes_ = 0;
     std::unordered_set<std::string> readable_;
+    // The open transaction was begun by begin(), which ends it by commit()
+    // or rollback(): only such a transaction keeps statements parsed.
+    bool began_ = false;
+    // The kept texts the open transaction ran, and the name of each it keeps
+    // parsed ("" while it ran once).
+    std::unordered_map<std::string, std::string> named_;
+    // The server's clock as the open transaction reads it; "" until read.
+    std::string clock_;
+    // The names' start, the connection's own: a pooler's server connection
+    // that holds another client's statements holds none of these names.
+    std::string names_ = "velmora_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" +
+                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_";
+    long long names_given_ = 0;
 };
 
 std::vector<const char*> PostgresStatement::bound_values() const {
@@ -768,26 +849,26 @@ void PostgresStatement::run() {
     if (result_) return;
     row_ = -1;
     if (by_row_) return send_row_by_row();
-    const std::vector<const char*> values = bound_values();
     Link& link = driver_.link();
-    const int count = static_cast<int>(values.size());
-    result_ = checked(link,
-                      last_result(link, PQsendQueryParams(link.conn, sql_.c_str(), count, nullptr,
-                                                          values.data(), nullptr, nullptr, 0)),
-                      sql_);
+    result_ = checked(link, last_result(link, send()), sql_);
     count_changes();
+}
+
+int PostgresStatement::send() {
+    const std::vector<const char*> values = bound_values();
+    const int count = static_cast<int>(values.size());
+    PGconn* conn = driver_.link().conn;
+    if (const char* name = kept_ ? driver_.name_in_transaction(sql_) : nullptr)
+        return PQsendQueryPrepared(conn, name, count, values.data(), nullptr, nullptr, 0);
+    return PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
 }
 
 // The rows are read while the server still sends the rest: a large listing
 // is turned into values alongside the server's work, and libpq never holds
 // the whole result as well.
 void PostgresStatement::send_row_by_row() {
-    const std::vector<const char*> values = bound_values();
     Link& link = driver_.link();
-    const int count = static_cast<int>(values.size());
-    const int sent =
-        PQsendQueryParams(link.conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
-    if (!sent) raise(link, nullptr);
+    if (!send()) raise(link, nullptr);
     arriving_ = true;
     // Refused only when it comes too late; the rows then arrive as one result.
     PQsetSingleRowMode(link.conn);

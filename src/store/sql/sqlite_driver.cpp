@@ -291,6 +291,7 @@ class SqliteDriver : public Driver {
     // inside it would fail only under concurrency (its snapshot cannot be
     // upgraded), so the read transaction refuses it always (refuse_write).
     void begin(TransactionKind kind) override {
+        call_savepoint_stands_ = false;
         read_only_ = kind == TransactionKind::Read;
         try {
             run_control(kind == TransactionKind::Read ? Control::BeginRead : Control::BeginWrite);
