@@ -237,7 +237,9 @@ int main(int argc, char** argv) {
     // Before the import, which adds twice IMPORT_ROWS rows to the year a round.
     bench::time_searches(w, user, first_employee, host_rounds, plain);
 
-    // The import: a workbook of new numbers, beside the plain transaction of the same rows.
+    // The import: a workbook of new numbers, beside the plain transaction of the same rows,
+    // into the year as listed (the searches left their last result on view).
+    w.Metu_irasu_skaitymas();
     std::vector<Took> imports, plain_imports;
     int next_import = 3'000'000;
     const std::string import_date = store::date_text(DateTime{store.year, 6, 15});

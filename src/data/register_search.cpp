@@ -68,4 +68,29 @@ bool Registro_paieska(const Registro_paieskos_argumentai& a) {
     return call.has_rows();
 }
 
+namespace {
+
+bool imported_rows(const char* procedure, const Registro_paieskos_argumentai& a, std::int32_t Nuo_ID_l,
+                   std::int32_t Iki_ID_l) {
+    ProcedureCall call(procedure);
+    call.add_integer("@Saraso_ID_l", a.Saraso_ID_l);
+    call.add_char("@Data_nuo_t12", 12, short_date_text(a.Data_nuo_t12));
+    call.add_char("@Data_iki_t12", 12, short_date_text(a.Data_iki_t12));
+    call.add_integer("@Imones_ID_l", a.Imones_ID_l);
+    call.add_integer("@Nuo_ID_l", Nuo_ID_l);
+    call.add_integer("@Iki_ID_l", Iki_ID_l);
+    return call.has_rows();
+}
+
+}  // namespace
+
+bool Registro_eilutes(const Registro_paieskos_argumentai& a, std::int32_t Nuo_ID_l, std::int32_t Iki_ID_l) {
+    return imported_rows("prdok_Registro_eilutes", a, Nuo_ID_l, Iki_ID_l);
+}
+
+bool Registro_eiliu_vietos(const Registro_paieskos_argumentai& a, std::int32_t Nuo_ID_l,
+                           std::int32_t Iki_ID_l) {
+    return imported_rows("prdok_Registro_eiliu_vietos", a, Nuo_ID_l, Iki_ID_l);
+}
+
 }  // namespace velmora

@@ -42,6 +42,7 @@
 
 #include "common/window_methods.h"
 #include "data/register_entries.h"
+#include "data/register_search.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
 #include "registration/documents/document_values.h"
@@ -95,6 +96,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // The register switch: lays the window out for the chosen register's kind.
     void b_Registras_Click();
+    // The switch that ends an import: its listing takes `imported`, the rows
+    // the import wrote, into the year as read when it can (listing/imported_rows.cpp).
+    void list_after_import(std::optional<registration::Imported_rows> imported);
     // Some listed register has the kind that Tipas_t begins with.
     bool Registras_yra_sarase(const std::string& Tipas_t);
 
@@ -453,6 +457,21 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Sets the listing up for the result in mRinkinys (a negative count: empty).
     void Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l);
     void Irasu_ikelimas();
+    // A load's steps, shared by Irasu_ikelimas and the rows an import wrote:
+    // the progress bar of `total` rows (its maximum), row i listed when on
+    // the first page, and what follows the last of `loaded` rows.
+    int load_progress(std::int32_t total);
+    void list_loaded_row(std::int32_t i, int progress_max);
+    void end_load(std::int32_t loaded);
+    // What the buffer holds once the year is read (listing_values.listed_year).
+    registration::Listed_year listed_year_now() const;
+    // The rows an import wrote taken into the year as read (registration/listing/imported_rows.cpp),
+    // the year listed as a fresh listing lists it; false (nothing changed)
+    // when the buffer is not that year as read, someone wrote since, or the
+    // store's answers do not fit it: the caller reads the year.
+    bool take_imported_rows(const Registro_paieskos_argumentai& a,
+                            const registration::Imported_rows& imported,
+                            const registration::Listed_year& listed);
     // The page count and the pager after the buffer grew, on the page shown.
     void Puslapiu_skaiciaus_atnaujinimas();
     void m_Pirmyn_Click();
@@ -483,7 +502,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // the row could not be placed.
     bool show_saved_in_order(std::int32_t row, bool follow);
     // Keeps the order of a load that stands as the default order would (built_order).
-    void keep_load_order();
+    // `added`: the buffer rows (ascending) that joined a load whose order
+    // stood so; only they and their neighbours are keyed.
+    void keep_load_order(const std::vector<std::int32_t>* added = nullptr);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
     void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);

@@ -16,6 +16,7 @@
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/values.h"
 #include "support/office_fixtures.h"
 #include "support/small_disk.h"
 #include "support/test_providers.h"
@@ -1163,6 +1164,120 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     EXPECT_EQ(entries(1), 1);
     EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas");
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
+}
+
+// ---- The listing after an import ----
+
+struct ImportedListing : Import {
+    static constexpr int kTitleColumn = 3;  // list column of the title
+    // Titles that recur, so that rows tie under the title column.
+    static std::string title(int i) {
+        static const char* titles[] = {"Dėl tvarkos", "Apie darbą", "Dėl atostogų", "Ėjimas"};
+        return titles[i % 4];
+    }
+    // Day (1 to 59) of 2024 of row i: the new rows fall between and on the old rows' days.
+    static DateTime day(int i) {
+        const int d = i * 7 % 59 + 1;
+        return {2024, d > 31 ? 2 : 1, d > 31 ? d - 31 : d, 0, 0, 0};
+    }
+    // The register of kind 1 holding 70 more entries, in the window sorted by title.
+    frm_reg_Registras& sorted_by_title() {
+        for (int i = 0; i < 70; ++i) {
+            const DateTime d = day(i);
+            execute(
+                "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+                " number_year, number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
+                {register_id(1), store::date_text(d), std::to_string(500 + i), 500 + i, title(i)});
+        }
+        frm_reg_Registras& w = open_kind(1);
+        EXPECT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
+        return w;
+    }
+    // A workbook of `rows` new rows numbered from `first`.
+    std::filesystem::path new_rows(int first, int rows) {
+        std::vector<Row> cells;
+        for (int i = 0; i < rows; ++i)
+            cells.push_back(
+                {day(first + 3 * i), "1-" + std::to_string(first + i), title(i), "Nėra", "", "", ""});
+        return workbook(cells, {1, 1}, "rows" + std::to_string(first) + ".xlsx");
+    }
+    // Everything the listing shows: the counts, the pager, the record shown,
+    // then each page as "Pirmyn" turns them (in the order of the column last
+    // sorted) and the first page in that order, every item's texts.
+    std::vector<std::string> shown(frm_reg_Registras& w) {
+        const auto& r = registration_values();
+        std::vector<std::string> out{
+            "rows " + std::to_string(listing_values(w).Eiluciu_kiekis_l),
+            "pages " + std::to_string(r.mPuslapiu_kiekis) + " " + w.z_Lapu_skaicius.Caption(),
+            "page " + w.t_Lapo_numeris.Text() + (w.m_Pirmyn.Visible() ? " >" : ""),
+            "record " + w.t_Iraso_numeris.Text() + " " + w.t_Antraste.Text()};
+        const auto page = [&] {
+            auto& items = w.lv_Sarasas.ListItems();
+            for (int i = 1; i <= items.Count(); ++i) {
+                std::string line = std::to_string(r.mPuslapis) + ": " + items(i).Text();
+                for (int c = 1; c < w.lv_Sarasas.ColumnHeaders().Count(); ++c)
+                    line += " | " + items(i).SubItems(c);
+                out.push_back(line);
+            }
+        };
+        page();
+        while (r.mPuslapis < r.mPuslapiu_kiekis && user.click(w.m_Pirmyn)) page();
+        // The first page again, now in the sorted order.
+        while (r.mPuslapis > 1 && user.click(w.m_Atgal)) {
+        }
+        page();
+        return out;
+    }
+    // The year listed again by the clerk: another register chosen, then this one.
+    void list_again() {
+        ASSERT_TRUE(pick_register(2));
+        ASSERT_TRUE(pick_register(1));
+    }
+};
+
+// The rows an import adds join the listing as a fresh listing would list
+// them: the same rows, counts and pages, each page in the order of the
+// column sorted, equal titles in the year's order. A clerk who wrote since
+// the year was listed, and a clearing import, have the year read again.
+TEST_F(ImportedListing, TheImportedRowsShowAsTheYearListedAgain) {
+    frm_reg_Registras& w = sorted_by_title();
+    ASSERT_GT(registration_values().mPuslapiu_kiekis, 1);
+
+    // Rows added to the year as it was read: the store's row-version mark
+    // the year was read under stands (the year was not read again).
+    const std::int32_t mark = record_values(w).Skaitymo_versijos_.Zyma_l;
+    opening();
+    import(new_rows(600, 30));
+    ASSERT_EQ(closing_header(), kSuccess) << user.boxes().back().request.text;
+    EXPECT_EQ(record_values(w).Skaitymo_versijos_.Zyma_l, mark);
+    const auto imported = shown(w);
+    list_again();
+    EXPECT_EQ(shown(w), imported);
+    EXPECT_NE(record_values(w).Skaitymo_versijos_.Zyma_l, mark);
+
+    // Another clerk saved a record of the register after it was listed.
+    execute(
+        "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
+        " number_main, antraste, row_version) VALUES (1, $1, 1, '2024-01-20', '700', 2024, 700, 'Apie darbą',"
+        " (SELECT last_version + 1 FROM row_versions WHERE id = 1))",
+        {register_id(1)});
+    execute("UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1");
+    opening();
+    import(new_rows(650, 5));
+    const auto with_others = shown(w);
+    EXPECT_NE(std::find_if(with_others.begin(), with_others.end(),
+                           [](const std::string& line) { return line.find("1-700") != std::string::npos; }),
+              with_others.end());
+    list_again();
+    EXPECT_EQ(shown(w), with_others);
+
+    // A clearing import: the year holds the workbook's rows alone.
+    opening(true);
+    import(new_rows(800, 45));
+    const auto cleared = shown(w);
+    EXPECT_EQ(cleared[0], "rows 45");
+    list_again();
+    EXPECT_EQ(shown(w), cleared);
 }
 
 // The store behind a provider that ends the process, as a crash does, right

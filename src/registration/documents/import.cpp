@@ -35,6 +35,7 @@
 #include "data/module_values.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
+#include "data/row_versions.h"
 #include "data/store_transaction.h"
 #include "data/text_helpers.h"
 #include "data/vacationers.h"
@@ -124,6 +125,7 @@ struct RowOutcome {
     Outcome outcome;
     std::string why = {};  // Refused: the reason reading gave
     bool ahead = false;    // Stored: dated after today
+    std::int32_t id = 0;   // Stored: the entry written
 };
 
 std::string reason(const RowOutcome& o) {
@@ -189,6 +191,7 @@ RowOutcome write_row(frm_reg_Registras& w, registration::Entry_values& entry_val
         const std::int32_t id = w.Irasoma(true);
         if (id > 0) this_run.insert(id);
         out.outcome = id > 0 ? Outcome::Stored : Outcome::Failed;
+        out.id = id;
     }
     return out;
 }
@@ -221,7 +224,23 @@ struct Written {
     std::string held;
     // The transaction was lost under the rows (rolled back): nothing stored.
     bool lost = false;
+    // The shown year was cleared first.
+    bool cleared = false;
+    // The store's row-version mark as the import began; 0 when not read.
+    std::int32_t mark = 0;
 };
+
+// The listing that ends the import takes the rows it wrote into the year as
+// read, rather than reading the year again, when the run only added rows:
+// nothing cleared, nothing lost or left unstored by a failure.
+std::optional<registration::Imported_rows> rows_to_take(const Written& written) {
+    if (written.cleared || written.disk_full || written.lost || !written.held.empty() || written.mark == 0)
+        return std::nullopt;
+    registration::Imported_rows rows{{}, written.mark};
+    for (const RowOutcome& o : written.outcomes)
+        if (o.outcome == Outcome::Stored && o.id > 0) rows.ids.push_back(o.id);
+    return rows;
+}
 
 // The closing message: how the run ended, the counts, then the refused rows.
 // On a full disk the rows not written are told as that, once, not each as a
@@ -361,7 +380,7 @@ void end_import(frm_reg_Registras& w, registration::Entry_values& entry_values,
     });
     m.mRegistro_tipas = 0;
     r.mRegistro_ID = -1;
-    run_step("import: reload", [&] { w.b_Registras_Click(); });
+    run_step("import: reload", [&] { w.list_after_import(written ? rows_to_take(*written) : std::nullopt); });
     run_step("import: enable", [&] { w.Enabled(true); });
 }
 
@@ -474,10 +493,13 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
     // beginning at all.
     const bool began = together.intact();
     if (!began) written.held = store_held_told();
+    // Read while the import holds the register: whether anyone wrote since the year was listed.
+    if (began) written.mark = Irasu_versiju_zyma();
     record_values.Importo_populiarumai.clear();
     if (clear_year > 0 && began) {
         Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
         written.held = store_held_told();
+        written.cleared = true;
     }
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
     for (const ReadRow& one : read) {

@@ -25,6 +25,28 @@ constexpr std::size_t with_room(std::size_t rows) {
     return rows + std::max<std::size_t>(256, rows / 16);
 }
 
+// The year listing the buffer holds as it was read: the register, company,
+// year and kind, the row-version mark it was read under, its row count, and
+// whether the load's order stood as the default order (keep_load_order).
+// Rows an import writes are taken into it only while it stands so.
+struct Listed_year {
+    std::int32_t Saraso_ID_l = 0;
+    std::int32_t Imones_ID_l = 0;
+    std::string Metai_t;
+    std::int32_t kind = 0;
+    std::int32_t mark = 0;
+    std::int32_t rows = 0;
+    bool in_order = false;
+};
+
+// The rows an import wrote, for the listing that follows it, and the store's
+// row-version mark as the import began: the same as the listing's, nobody
+// wrote since the year was read.
+struct Imported_rows {
+    std::vector<std::int32_t> ids;
+    std::int32_t mark = 0;
+};
+
 struct Listing_values {
     // The listing buffer: one row per listed document, rows 1..Eiluciu_kiekis_l
     // (row 0 unused; the working row of a new record lies beyond). Column 1 is
@@ -51,6 +73,11 @@ struct Listing_values {
     std::optional<BuiltOrder> built_order;
     // The keys Rusiavimo_raktai built last, one per sorting-list item, until sorted.
     SortKeyBlock sort_keys;
+    // What the buffer holds while it is the year as read; dropped by any
+    // other load and when a record is edited.
+    std::optional<Listed_year> listed_year;
+    // Set by an import for the year listing that ends it.
+    std::optional<Imported_rows> imported_rows;
 
     // The first buffer row (1..Eiluciu_kiekis_l) whose record ID is Iraso_ID_l; 0 none.
     std::int32_t Buferio_eilute(std::int32_t Iraso_ID_l);

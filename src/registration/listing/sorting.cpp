@@ -210,7 +210,7 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
 // A load whose rows stand in the order a page change would build (the
 // default column, descending: the year's order) keeps that order, so that
 // the first page change does not key and sort the whole year again.
-void frm_reg_Registras::keep_load_order() {
+void frm_reg_Registras::keep_load_order(const std::vector<std::int32_t>* added) {
     listing_values.built_order.reset();  // an order of the rows listed before
     const std::int32_t kind = module_values().mRegistro_tipas;
     const std::int32_t column = registration::default_sort_column(kind);
@@ -218,17 +218,34 @@ void frm_reg_Registras::keep_load_order() {
     registration::OrderBasis basis = order_basis(column);
     basis.descending = true;
     const std::int32_t rows = listing_values.listed_rows();
-    registration::SortKeyBlock keys;
-    keys.clear(static_cast<std::size_t>(rows));
+    // The rows keyed, in runs: the whole buffer, or each run of added rows
+    // with the rows on either side (the rest stood in order, each beside the same row).
+    std::vector<std::pair<std::int32_t, std::int32_t>> runs;
+    if (!added || basis.names) {
+        runs.emplace_back(1, rows);
+    } else {
+        for (const std::int32_t row : *added) {
+            if (!runs.empty() && row <= runs.back().second) {
+                runs.back().second = std::min(rows, row + 1);
+                continue;
+            }
+            runs.emplace_back(std::max(1, row - 1), std::min(rows, row + 1));
+        }
+    }
+    bool in_order = false;
     run_step("keep_load_order", [&] {
         std::optional<KeptSelection> kept;
         if (basis.names) kept.emplace(entry_values);
         ui::ComboBox* names = key_names_combo(column);
-        for (std::int32_t r = 1; r <= rows; ++r) keys.add(Rusiavimo_raktas(column, r, names));
+        registration::SortKeyBlock keys;
+        for (const auto& [first, last] : runs) {
+            keys.clear(static_cast<std::size_t>(std::max(last - first + 1, 0)));
+            for (std::int32_t r = first; r <= last; ++r) keys.add(Rusiavimo_raktas(column, r, names));
+            if (!keys.in_order(true)) return;
+        }
+        in_order = true;
     });
-    if (keys.size() != static_cast<std::size_t>(rows) || !keys.in_order(true) ||
-        Saraso_eilute::changes() != basis.row_changes)
-        return;
+    if (!in_order || Saraso_eilute::changes() != basis.row_changes) return;
     std::vector<std::int32_t> ids;
     ids.reserve(static_cast<std::size_t>(rows));
     for (std::int32_t r = 1; r <= rows; ++r)

@@ -3,6 +3,7 @@
 // written into the list during the load.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,10 @@ std::int32_t registration::Listing_values::Puslapiu_skaicius(std::int32_t Eiluci
 void frm_reg_Registras::Metu_irasu_skaitymas() {
     auto& m = module_values();
     auto& r = registration_values();
+    // The rows an import wrote join the year as it was read, or the year is read again.
+    const std::optional<registration::Imported_rows> imported =
+        std::exchange(listing_values.imported_rows, {});
+    const std::optional<registration::Listed_year> listed = std::exchange(listing_values.listed_year, {});
     r.mRegistro_ID = -1;
     run_step("Metu_irasu_skaitymas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
     Puslapiavimo_paruosimas(false);
@@ -56,6 +61,10 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
     if (from && to) {
         a.Data_nuo_t12 = *from;
         a.Data_iki_t12 = *to;
+        if (imported && listed && take_imported_rows(a, *imported, *listed)) {
+            r.mPogrupis = 0;
+            return;
+        }
         Versiju_zymos_skaitymas();
         rows = Registro_paieska(a);
     }
@@ -64,14 +73,27 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
         listing_values.Paieskos_pozymiai.assign(
             static_cast<std::size_t>(std::max(result->record_count(), 0)) + 1, false);
         Puslapiu_paruosimas(result->record_count());
+        if (!r.mFiltras && listing_values.Eiluciu_kiekis_l > 0)
+            listing_values.listed_year = listed_year_now();
     } else {
         Puslapiu_paruosimas(-1);
     }
     r.mPogrupis = 0;
 }
 
+registration::Listed_year frm_reg_Registras::listed_year_now() const {
+    return {Saraso_ID_l,
+            module_values().mImones_ID,
+            Pasirinkti_metai_t,
+            module_values().mRegistro_tipas,
+            record_values.Skaitymo_versijos_.Zyma_l,
+            listing_values.Eiluciu_kiekis_l,
+            listing_values.built_order.has_value() && !listing_values.built_order->listed};
+}
+
 void frm_reg_Registras::Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l) {
     auto& r = registration_values();
+    listing_values.listed_year.reset();  // the buffer is loaded anew
     if (Irasu_kiekis_l < 0) {
         listing_values.Registro_rinkinys.reset();
         run_step("Puslapiu_paruosimas: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
@@ -125,16 +147,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     listing_values.Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
     listing_values.Eiluciu_rodykle.clear();
 
-    const bool last_page = r.mPuslapis == r.mPuslapiu_kiekis;
-    const int progress_max = last_page
-                                 ? std::max(1, total - (r.mPuslapis - 1) * listing_values.kPuslapio_dydis + 1)
-                                 : listing_values.kPuslapio_dydis;
-    run_step("Irasu_ikelimas: pr_Progress", [&] {
-        pr_Progress.Min(0);
-        pr_Progress.Max(progress_max);
-        pr_Progress.Value(0);
-        pr_Progress.Visible(true);
-    });
+    const int progress_max = load_progress(total);
 
     const std::int32_t kind = m.mRegistro_tipas;
     const std::string prefix =
@@ -155,11 +168,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
         listing_values.Saraso_eilutes.push_back(
             row_of_result(rows->take_packed_row(), columns, prefix, cells));
         listing_values.Eiliu_tvarka[i] = value_to_long(listing_values.Saraso_eilutes[i][1]);
-        if (i <= listing_values.kPuslapio_dydis) {
-            Eilutes_irasymas(i, false);
-            run_step("Irasu_ikelimas: progress", [&] { pr_Progress.Value(std::min(i, progress_max)); });
-        }
-        ui::DoEvents();
+        list_loaded_row(i, progress_max);
     }
     // Rows skipped by the filter take no buffer row: the listing ends at the last loaded one.
     if (loaded < total) {
@@ -168,7 +177,35 @@ void frm_reg_Registras::Irasu_ikelimas() {
     }
     if (loaded == 0) listing_values.Saraso_eilutes.resize(2);
     keep_load_order();
+    end_load(loaded);
+    if (listing_values.Registro_rinkinys) listing_values.Registro_rinkinys->close();
+}
 
+int frm_reg_Registras::load_progress(std::int32_t total) {
+    const auto& r = registration_values();
+    const bool last_page = r.mPuslapis == r.mPuslapiu_kiekis;
+    const int progress_max = last_page
+                                 ? std::max(1, total - (r.mPuslapis - 1) * listing_values.kPuslapio_dydis + 1)
+                                 : listing_values.kPuslapio_dydis;
+    run_step("Irasu_ikelimas: pr_Progress", [&] {
+        pr_Progress.Min(0);
+        pr_Progress.Max(progress_max);
+        pr_Progress.Value(0);
+        pr_Progress.Visible(true);
+    });
+    return progress_max;
+}
+
+void frm_reg_Registras::list_loaded_row(std::int32_t i, int progress_max) {
+    if (i <= listing_values.kPuslapio_dydis) {
+        Eilutes_irasymas(i, false);
+        run_step("Irasu_ikelimas: progress", [&] { pr_Progress.Value(std::min(i, progress_max)); });
+    }
+    ui::DoEvents();
+}
+
+void frm_reg_Registras::end_load(std::int32_t loaded) {
+    auto& r = registration_values();
     if (loaded == 0)
         ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});
     run_step("Irasu_ikelimas: pr_Progress", [&] { pr_Progress.Visible(false); });
@@ -176,7 +213,6 @@ void frm_reg_Registras::Irasu_ikelimas() {
     run_step("Irasu_ikelimas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
     r.mRusiavimas = 0;
     if (Tiekimo_registras_tf) Saraso_rusiavimas(1, false);
-    if (listing_values.Registro_rinkinys) listing_values.Registro_rinkinys->close();
 }
 
 Saraso_eilute frm_reg_Registras::row_of_result(PackedValues values, std::size_t columns,

@@ -153,6 +153,8 @@ void frm_reg_Registras::m_Redaguoti_Click() {
         run_step("m_Redaguoti_Click: vacationer", [&] { v_Atostogaujantis.Value(ui::vbUnchecked); });
 
     record_values.Redagavimas_tf = true;
+    // The edit writes into its listed row: the buffer no longer holds the year as read.
+    listing_values.listed_year.reset();
     Komandu_busenos();
     I.Caption(std::to_string(k));
     // The store needs no reservation for a written record; the call only

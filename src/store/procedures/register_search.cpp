@@ -16,9 +16,14 @@
 // search and the write use the generic parameters differently.
 //
 // Rows come newest first: registration date, then number, descending.
+//
+// prdok_Registro_eilutes and prdok_Registro_eiliu_vietos answer the rows an
+// import wrote and where they stand among the listed ones, so that a window
+// takes them into its listing without reading the year again.
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -322,6 +327,7 @@ class Where {
     }
     void add(std::string condition) { sql_ += " AND " + condition; }
     const std::string& sql() const { return sql_; }
+    const std::vector<Variant>& values() const { return values_; }
 
     // The rows are those whose folded title the embedded store's trigram
     // index finds for the pattern in `p`: the index is read first (CROSS JOIN
@@ -397,15 +403,43 @@ void apply(const Criterion& c, Call& call, Where& where) {
     }
 }
 
-std::optional<ado::Rowset> search(Call& call) {
-    const int register_id = call.integer(kRegister);
-    const int company = std::abs(call.integer(kCompany));
-    const std::optional<std::string> from = canonical_date(call.value(kFrom));
-    const std::optional<std::string> to = canonical_date(call.value(kTo));
-    const std::optional<int> kind = register_kind(call.db, register_id);
+// The rows of one register and company in a period, in the listing's order.
+constexpr const char* kListed =
+    "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+    " AND e.registration_date >= $3 AND e.registration_date <= $4";
+// The same rows found by their IDs: the "+" keeps the engine from walking the
+// register's date index through the whole period for them.
+constexpr const char* kListedById =
+    "+e.register_id = $1 AND e.company_id = $2 AND +e.state = 1"
+    " AND e.registration_date >= $3 AND e.registration_date <= $4";
+constexpr const char* kListingOrder =
+    " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC, e.id DESC";
 
+// What every road of the listing is asked by: the register, its company and
+// the period (@Saraso_ID_l, the dates and @Imones_ID_l at these positions).
+struct Listing {
+    int register_id;
+    std::optional<int> kind;
+    std::vector<Variant> values;  // $1 to $4 of kListed
+    bool period;                  // both dates given as dates
+
+    Listing(Call& call, std::size_t company_at) {
+        register_id = call.integer(kRegister);
+        const std::optional<std::string> from = canonical_date(call.value(kFrom));
+        const std::optional<std::string> to = canonical_date(call.value(kTo));
+        kind = register_kind(call.db, register_id);
+        period = from && to;
+        values = {register_id, std::abs(call.integer(company_at)),
+                  from && !from->empty() ? *from : std::string(),
+                  to && !to->empty() ? *to : std::string("9999-12-31")};
+    }
+};
+
+// The listing's 30 columns for the rows the criteria of `where` leave, in its order.
+ado::Rowset listing_rows(Call& call, const Listing& l, Where& where, bool search,
+                         const char* listed = kListed) {
     static const KindSearch kNone;
-    const auto found = kind ? kinds().find(*kind) : kinds().end();
+    const auto found = l.kind ? kinds().find(*l.kind) : kinds().end();
     const KindSearch& k = found == kinds().end() ? kNone : found->second;
 
     std::string select = "SELECT e.id AS c0, e.registration_date AS c1, " +
@@ -419,31 +453,83 @@ std::optional<ado::Rowset> search(Call& call) {
             ", " + (it == k.columns.end() ? std::string("''") : it->second) + " AS c" + std::to_string(r);
     }
 
-    std::vector<Variant> values{register_id, company, from && !from->empty() ? *from : std::string(),
-                                to && !to->empty() ? *to : std::string("9999-12-31")};
-    Where where(values);
-    if (!kind || !from || !to) where.add("1 = 0");
-    if (call.integer(kSearch) != 0) {
+    if (!l.kind || !l.period) where.add("1 = 0");
+    if (search) {
         for (const Criterion& c : common_criteria()) apply(c, call, where);
         for (const Criterion& c : k.criteria) apply(c, call, where);
     }
     // Most kinds fill the first columns only: their rows are kept without the '' after.
-    ado::Rowset rows =
-        call.db.query_compact(select + where.from(text_joins(select + where.sql())) +
-                                  "e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
-                                  " AND e.registration_date >= $3 AND e.registration_date <= $4" +
-                                  where.sql() +
-                                  " ORDER BY e.registration_date DESC, e.number_main DESC, e.number_sub DESC,"
-                                  " e.id DESC",
-                              values);
+    ado::Rowset rows = call.db.query_compact(
+        select + where.from(text_joins(select + where.sql())) + listed + where.sql() + kListingOrder,
+        where.values());
     for (int r = selected; r < kColumns; ++r) rows.columns.push_back("c" + std::to_string(r));
     return rows;
+}
+
+std::optional<ado::Rowset> search(Call& call) {
+    const Listing l(call, kCompany);
+    std::vector<Variant> values = l.values;
+    Where where(values);
+    return listing_rows(call, l, where, call.integer(kSearch) != 0);
+}
+
+// The ID range of the rows an import wrote (@Nuo_ID_l, @Iki_ID_l), after
+// the register, the period and the company.
+enum ImportedParam : std::size_t { kImportedCompany = 4, kFirstId = 5, kLastId = 6 };
+
+// prdok_Registro_eilutes: the listing's rows (as prdok_Registro_paieska lists
+// them) whose IDs lie in the range: the rows an import wrote, read without
+// the year around them.
+std::optional<ado::Rowset> listed_by_ids(Call& call) {
+    const Listing l(call, kImportedCompany);
+    std::vector<Variant> values = l.values;
+    Where where(values);
+    where.add("e.id >= " + where.bind(call.integer(kFirstId)) +
+              " AND e.id <= " + where.bind(call.integer(kLastId)));
+    return listing_rows(call, l, where, false, kListedById);
+}
+
+// prdok_Registro_eiliu_vietos: where the listing's rows of the ID range stand
+// among the others. Column 0 the ID, column 1 0 for a row dated within the
+// days of the range's rows (every listed row of those days, in the
+// listing's order), 1 for the listed row that follows those days. No rows
+// when the range lists none.
+std::optional<ado::Rowset> listed_places(Call& call) {
+    const Listing l(call, kImportedCompany);
+    ado::Rowset out;
+    out.columns = {"ID", "Po"};
+    if (!l.kind || !l.period) return out;
+    std::vector<Variant> values = l.values;
+    values.push_back(call.integer(kFirstId));
+    values.push_back(call.integer(kLastId));
+    const ado::Rowset span = call.db.query(
+        std::string("SELECT MIN(e.registration_date), MAX(e.registration_date) FROM entries e WHERE ") +
+            kListedById + " AND e.id >= $5 AND e.id <= $6",
+        values);
+    if (span.rows.empty() || span.rows[0][0].is_null() || span.rows[0][0].is_empty()) return out;
+    std::vector<Variant> days = l.values;
+    days.push_back(span.rows[0][0]);
+    days.push_back(span.rows[0][1]);
+    const std::string ids = std::string("SELECT e.id FROM entries e WHERE ") + kListed;
+    for (auto& row :
+         call.db
+             .query(ids + " AND e.registration_date >= $5 AND e.registration_date <= $6" + kListingOrder,
+                    days)
+             .rows)
+        out.rows.push_back({row[0], 0});
+    days.pop_back();
+    for (auto& row :
+         call.db.query(ids + " AND e.registration_date < $5" + kListingOrder + " LIMIT 1", days).rows)
+        out.rows.push_back({row[0], 1});
+    return out;
 }
 
 }  // namespace
 
 void add_register_search_procedure(Registry& registry) {
     registry.add("prdok_Registro_paieska", Access::Read, 27, search);
+    registry.add("prdok_Registro_eilutes", Access::Read, 6, listed_by_ids);
+    registry.add("prdok_Registro_eiliu_vietos", Access::Read, 6, listed_places);
 }
 
 }  // namespace velmora::store
