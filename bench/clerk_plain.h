@@ -26,10 +26,17 @@ class PlainClerk {
     // The register's records, to check that an import wrote its rows.
     virtual int records() = 0;
     // The rows an import writes, numbered `numbers`, in one transaction.
-    virtual void insert_all(const std::vector<int>& numbers, const std::string& date) = 0;
+    void insert_all(const std::vector<int>& numbers, const std::string& date);
     // The year listing's rows with one more condition on ?5 (none when
     // empty), every cell read as a text; answers their count.
     virtual int listing_rows(const std::string& condition, const std::string& pattern) = 0;
+
+  protected:
+    // A write transaction as the engine's plain client begins it, and its end.
+    virtual void begin_write() = 0;
+    virtual void commit() = 0;
+    virtual void insert(int number, const std::string& text, const std::string& date,
+                        const std::string& title) = 0;
 };
 
 std::unique_ptr<PlainClerk> plain_file_clerk(const BenchStore& s);

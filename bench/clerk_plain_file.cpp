@@ -19,6 +19,16 @@ std::string plain_listing_sql(const std::string& condition) {
                              : listing.substr(0, order) + " AND " + condition + listing.substr(order);
 }
 
+void PlainClerk::insert_all(const std::vector<int>& numbers, const std::string& date) {
+    begin_write();
+    for (const int n : numbers) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%03d", n);
+        insert(n, text, date, "Importuotas Nr. " + std::to_string(n));
+    }
+    commit();
+}
+
 namespace {
 
 class PlainFile final : public PlainClerk {
@@ -66,15 +76,8 @@ class PlainFile final : public PlainClerk {
         sqlite3_finalize(count);
         return n;
     }
-    void insert_all(const std::vector<int>& numbers, const std::string& date) override {
-        exec("BEGIN IMMEDIATE");
-        for (const int n : numbers) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%03d", n);
-            insert(n, text, date, "Importuotas Nr. " + std::to_string(n));
-        }
-        exec("COMMIT");
-    }
+    void begin_write() override { exec("BEGIN IMMEDIATE"); }
+    void commit() override { exec("COMMIT"); }
     int listing_rows(const std::string& condition, const std::string& pattern) override {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db_, plain_listing_sql(condition).c_str(), -1, &stmt, nullptr);
@@ -107,7 +110,8 @@ class PlainFile final : public PlainClerk {
         }
         sqlite3_reset(s);
     }
-    void insert(int number, const std::string& text, const std::string& date, const std::string& title) {
+    void insert(int number, const std::string& text, const std::string& date,
+                const std::string& title) override {
         sqlite3_bind_int(insert_, 1, store::kDemoCompanyId);
         sqlite3_bind_int(insert_, 2, s_.register_id);
         sqlite3_bind_text(insert_, 3, date.c_str(), -1, SQLITE_TRANSIENT);

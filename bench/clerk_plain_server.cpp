@@ -54,15 +54,8 @@ class PlainServer final : public PlainClerk {
         const std::string sql = server_sql(kPlainCountSql);
         return std::atoi(query(sql, {register_id()}).front().front().c_str());
     }
-    void insert_all(const std::vector<int>& numbers, const std::string& date) override {
-        exec("BEGIN");
-        for (const int n : numbers) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%03d", n);
-            insert(n, text, date, "Importuotas Nr. " + std::to_string(n));
-        }
-        exec("COMMIT");
-    }
+    void begin_write() override { exec("BEGIN"); }
+    void commit() override { exec("COMMIT"); }
     int listing_rows(const std::string& condition, const std::string& pattern) override {
         std::vector<std::string> values{register_id(), std::to_string(store::kDemoCompanyId),
                                         store::date_text(DateTime{s_.year, 1, 1}),
@@ -115,7 +108,8 @@ class PlainServer final : public PlainClerk {
         PQclear(r);
         return rows;
     }
-    void insert(int number, const std::string& text, const std::string& date, const std::string& title) {
+    void insert(int number, const std::string& text, const std::string& date,
+                const std::string& title) override {
         run("insert", {std::to_string(store::kDemoCompanyId), register_id(), date, text, year(),
                        std::to_string(number), title});
     }
