@@ -2,6 +2,7 @@
 // new record, or another direction or column shows the listing as it stands
 // now, never in an order built before the change.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,23 @@ struct SortedPages : RegistrationWindow {
         ASSERT_FALSE(record_values(w).Redagavimas_tf) << last_box();
     }
 };
+
+// Another register chosen and this one again: the year listed afresh keeps
+// the column clicked before on every page, the first as the rest (the first
+// page in the load's order and the next in the title's showed rows twice and
+// left others on no page).
+TEST_F(SortedPages, AYearListedAgainAfterAColumnClickShowsEveryRowOnceAcrossThePages) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(pick_register(registration::kAtsakingu_asmenu_isakymai)) << user.refusal();
+    ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai)) << user.refusal();
+    std::vector<std::string> shown = page(w);
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    for (const std::string& t : page(w)) shown.push_back(t);
+    ASSERT_EQ(shown.size(), 45u);
+    std::vector<std::string> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted);
+}
 
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
