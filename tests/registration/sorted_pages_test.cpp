@@ -85,6 +85,19 @@ TEST_F(SortedPages, AYearListedAgainAfterAColumnClickShowsEveryRowOnceAcrossTheP
     EXPECT_EQ(shown, sorted);
 }
 
+// A page turned while a new record is typed shows its rows in the order on
+// view, not the other way round.
+TEST_F(SortedPages, APageTurnedWhileANewRecordIsTypedKeepsTheOrder) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(record_values(w).Naujas_irasas_tf);
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    EXPECT_EQ(page(w).front(), "A00");
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
+}
+
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
     ASSERT_EQ(page(w).front(), "A00");
