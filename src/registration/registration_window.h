@@ -483,6 +483,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // may end before them.
     Saraso_eilute row_of_result(PackedValues values, std::size_t columns, const std::string& prefix,
                                 PackedValues::Builder& cells) const;
+    // What a listed row's number text is prefixed with: the register's number and "-".
+    std::string listed_number_prefix() const;
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);

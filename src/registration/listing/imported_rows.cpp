@@ -32,8 +32,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPaskutinis_tipas = 200;  // Registru_numeriai_l's last index
-
 // Where the import's rows go: the listed rows `begin` to `end` - 1 (the old
 // rows of their days) give way to `span`, the IDs of those days in the
 // listing's order, the import's among them.
@@ -150,9 +148,7 @@ bool frm_reg_Registras::take_imported_rows(const Registro_paieskos_argumentai& a
     std::sort(ids.begin(), ids.end());
     if (!ids.empty() && Registro_eilutes(a, ids.front(), ids.back())) {
         const auto rows = data_values().mRinkinys;
-        const std::int32_t kind = m.mRegistro_tipas;
-        const std::string prefix =
-            kind >= 0 && kind <= kPaskutinis_tipas ? std::to_string(Registru_numeriai_l[kind]) + "-" : "-";
+        const std::string prefix = listed_number_prefix();
         const auto columns = static_cast<std::size_t>(std::max(rows->field_count(), 0));
         PackedValues::Builder cells;
         for (rows->move_first(); !rows->eof(); rows->move_next()) {

@@ -149,9 +149,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
 
     const int progress_max = load_progress(total);
 
-    const std::int32_t kind = m.mRegistro_tipas;
-    const std::string prefix =
-        kind >= 0 && kind <= kPaskutinis_tipas ? std::to_string(Registru_numeriai_l[kind]) + "-" : "-";
+    const std::string prefix = listed_number_prefix();
     const auto columns = static_cast<std::size_t>(std::max(rows->field_count(), 0));
     PackedValues::Builder cells;
     std::int32_t loaded = 0;
@@ -218,6 +216,11 @@ void frm_reg_Registras::end_load(std::int32_t loaded) {
     run_step("Irasu_ikelimas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
     r.mRusiavimas = 0;
     if (Tiekimo_registras_tf) Saraso_rusiavimas(1, false);
+}
+
+std::string frm_reg_Registras::listed_number_prefix() const {
+    const std::int32_t kind = module_values().mRegistro_tipas;
+    return kind >= 0 && kind <= kPaskutinis_tipas ? std::to_string(Registru_numeriai_l[kind]) + "-" : "-";
 }
 
 Saraso_eilute frm_reg_Registras::row_of_result(PackedValues values, std::size_t columns,
