@@ -1,9 +1,11 @@
 // A new record's number proposed by the window and reserved a moment later,
-// while another user's import writes records dated earlier under higher
-// numbers: the record is saved, and shown, under a number that files it in
-// date order among them. On both engines (pg.NumberInDateOrder).
+// or held while the clerk types, while another user writes records dated
+// earlier under higher numbers: the record is saved, and shown, under a
+// number that files it in date order among them. On both engines
+// (pg.NumberInDateOrder).
 
 #include <string>
+#include <vector>
 
 #include "registration/kind_numbers.h"
 #include "registration/window_helpers.h"
@@ -48,6 +50,29 @@ struct NumberInDateOrder : RegistrationWindow {
     }
     // The register of kind 1 on the engine's store.
     Variant orders() { return stored("SELECT id FROM registers WHERE kind = 1"); }
+    // The texts of the listed row of record `id`, joined by "|"; "" when it is not listed.
+    std::string listed_row(frm_reg_Registras& w, const Variant& id) {
+        auto& items = w.lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i) {
+            if (items(i).SubItems(w.Rakto_stulpelis_l - 1) != std::to_string(id.to_long())) continue;
+            std::string listed = items(i).Text();
+            for (int c = 1; c < w.lv_Sarasas.ColumnHeaders().Count(); ++c)
+                listed += "|" + items(i).SubItems(c);
+            return listed;
+        }
+        return "";
+    }
+    // Written records of the register dated after one of them numbered below it,
+    // or before one numbered above it, beside the record numbered `main` dated
+    // 15 June.
+    long out_of_order(int main) {
+        return stored(
+                   "SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND number_year = $2"
+                   " AND ((number_main < $3 AND registration_date > '2024-06-15')"
+                   " OR (number_main > $3 AND registration_date < '2024-06-15'))",
+                   {orders(), kYear, main})
+            .to_long();
+    }
 };
 
 TEST_F(NumberInDateOrder, AnImportBetweenTheProposalAndTheReservationMovesTheNumberPastIt) {
@@ -68,26 +93,60 @@ TEST_F(NumberInDateOrder, AnImportBetweenTheProposalAndTheReservationMovesTheNum
     EXPECT_EQ(main, 110);
     EXPECT_EQ(stored("SELECT registration_date FROM entries WHERE antraste = $1", title).to_string(),
               "2024-06-15");
-    EXPECT_EQ(stored("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND number_year = $2"
-                     " AND ((number_main < $3 AND registration_date > '2024-06-15')"
-                     " OR (number_main > $3 AND registration_date < '2024-06-15'))",
-                     {orders(), kYear, main})
-                  .to_long(),
-              0)
-        << "filed in date order";
+    EXPECT_EQ(out_of_order(main), 0) << "filed in date order";
 
     // Listed under the number stored.
-    const std::string id =
-        std::to_string(stored("SELECT id FROM entries WHERE antraste = $1", title).to_long());
-    auto& items = w.lv_Sarasas.ListItems();
-    int row = 0;
-    for (int i = 1; i <= items.Count() && row == 0; ++i)
-        if (items(i).SubItems(w.Rakto_stulpelis_l - 1) == id) row = i;
-    ASSERT_GT(row, 0);
-    std::string listed = items(row).Text();
-    for (int c = 1; c < w.lv_Sarasas.ColumnHeaders().Count(); ++c) listed += "|" + items(row).SubItems(c);
+    const std::string listed = listed_row(w, stored("SELECT id FROM entries WHERE antraste = $1", title));
     EXPECT_THAT(listed, HasSubstr("110")) << listed;
 }
+
+// The number shown at "Naujas" is held while the clerk types; another clerk
+// meanwhile saves a record under the next number. Dated earlier than the
+// held record (1 June), it leaves the held number out of date order: the save
+// files the record under the number its date takes now, keeps the
+// reservation's ID and tells the clerk. Dated later (20 June), it leaves the
+// held number where it was.
+struct HeldNumberCase {
+    int other_day;
+    long saved_as;
+    const char* told;  // the part of the box naming the new number; null for none
+};
+struct HeldNumber : NumberInDateOrder, ::testing::WithParamInterface<HeldNumberCase> {};
+
+TEST_P(HeldNumber, IsCheckedAgainstTheDatesAtTheSave) {
+    const HeldNumberCase c = GetParam();
+    frm_reg_Registras& w = open();
+    switch_to(registration::kVeiklos_isakymai);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    ASSERT_EQ(w.t_Iraso_numeris.Text(), "004");
+    const std::int32_t held_id = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.type(w.t_Antraste, "Laikytas numeris"));
+    import_records(5, 1, c.other_day);
+
+    const std::size_t boxes_before = box_texts().size();
+    save(w);
+    const std::vector<std::string> boxes = box_texts();
+    ASSERT_EQ(boxes.back(), "Naujas įrašas užregistruotas");
+    const std::vector<Variant> title{std::string("Laikytas numeris")};
+    EXPECT_EQ(stored("SELECT number_main FROM entries WHERE antraste = $1", title).to_long(), c.saved_as);
+    EXPECT_EQ(stored("SELECT id FROM entries WHERE antraste = $1", title).to_long(), held_id)
+        << "saved under the reservation's own ID";
+    EXPECT_EQ(out_of_order(static_cast<int>(c.saved_as)), 0) << "filed in date order";
+    EXPECT_THAT(listed_row(w, held_id), HasSubstr(c.saved_as == 6 ? "1-006" : "1-004"));
+    if (c.told) {
+        ASSERT_EQ(boxes.size(), boxes_before + 2);
+        EXPECT_THAT(boxes[boxes_before], HasSubstr(c.told));
+    } else {
+        EXPECT_EQ(boxes.size(), boxes_before + 1) << boxes[boxes_before];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherClerksRecord, HeldNumber,
+                         ::testing::Values(HeldNumberCase{1, 6,
+                                                          "nebetelpa tarp gretimų įrašų pagal datą, todėl "
+                                                          "įrašas gaus numerį 1-006"},
+                                           HeldNumberCase{20, 4, nullptr}),
+                         [](const auto& info) { return info.param.told ? "DatedEarlier" : "DatedLater"; });
 
 }  // namespace
 }  // namespace velmora

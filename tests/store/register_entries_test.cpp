@@ -287,6 +287,46 @@ TEST_F(RegisterEntries, AReservationHoldsANumberThatFilesItInDateOrder) {
     }
 }
 
+// A reservation is written a while after it was taken: another user may
+// meanwhile write an earlier-dated entry under a higher number. The first
+// write of the reservation's own number files it in date order again, under
+// the reservation's ID; a number sent in its place, and an edit, are left as
+// sent. The year starts with 001 dated 10 January; the record is dated
+// 1 February.
+TEST_F(RegisterEntries, AReservationsFirstWriteFilesItInDateOrderUnderItsOwnId) {
+    const struct {
+        const char* what;
+        const char* other;  // the number written meanwhile, and its day
+        const char* other_day;
+        const char* sent;
+        const char* stored;
+    } cases[] = {
+        {"an earlier-dated record under the next number: after it", "003", "01-20", "002", "004"},
+        {"a later-dated record under the next number: as held", "003", "02-20", "002", "002"},
+        {"a sub-number sent in place of the one held: as sent", "003", "01-20", "001/1", "001/1"},
+    };
+    int case_year = year;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++case_year;
+        const auto on = [&](const char* month_day) { return std::to_string(case_year) + "-" + month_day; };
+        write(0, orders, on("01-10"), "001");
+        const int held = reserve(orders, "002", 0, on("02-01"));
+        ASSERT_EQ(number_of(held), "002");
+        ASSERT_GT(write(0, orders, on(c.other_day), c.other), 0);
+        EXPECT_EQ(write(held, orders, on("02-01"), c.sent), held);
+        EXPECT_EQ(number_of(held), c.stored);
+        EXPECT_EQ(scalar("SELECT number_main FROM entries WHERE id = $1", {held}).to_long(),
+                  parse_number_text(c.stored).main);
+        EXPECT_EQ(state_of(held), 1);
+        // Written since, the entry keeps its number when edited as it stands.
+        EXPECT_EQ(write(0, orders, on("01-25"), std::to_string(parse_number_text(c.stored).main + 10)) > 0,
+                  true);
+        EXPECT_EQ(write(held, orders, on("02-01"), c.stored), held);
+        EXPECT_EQ(number_of(held), c.stored) << "an edit is not renumbered";
+    }
+}
+
 TEST_F(RegisterEntries, AnEntryOfAnotherCompanyThanItsRegistersIsRefused) {
     const int before = scalar("SELECT COUNT(*) FROM entries").to_long();
     EXPECT_THROW(write(0, orders, day(2, 1), "004", {{21, kDemoCompanyId + 1}}), ado::Error);

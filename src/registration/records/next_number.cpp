@@ -32,6 +32,10 @@ namespace {
 // The catalogue has no text for these two.
 constexpr const char* kNaujas_numeris = "Nauja data netelpa tarp gretimų įrašų, todėl įrašas gaus numerį ";
 constexpr const char* kNera_indeksiuko = "Po šiuo numeriu nebėra laisvo numerio po „/“";
+constexpr const char* kNumeris_nebetelpa_pradzia =
+    "Kol įrašas buvo pildomas, registre įrašyta kitų įrašų: numeris ";
+constexpr const char* kNumeris_nebetelpa_pabaiga =
+    " nebetelpa tarp gretimų įrašų pagal datą, todėl įrašas gaus numerį ";
 // The sub-number box takes two digits.
 constexpr std::int32_t kDidziausias_indeksiukas = 99;
 
@@ -41,6 +45,26 @@ constexpr std::int32_t kDidziausias_indeksiukas = 99;
 bool read_date(const std::string& text, DateTime& out) {
     if (const auto read = read_date_text(text.c_str(), kVariantDateText)) out = *read;
     return read_date_text(text.c_str(), kRegistrationDateText).has_value();
+}
+
+// The number the date's rule gives the held reservation at `date`: its own
+// while that still lies in date order among the written records (another
+// clerk's later number aside), otherwise the number the date takes now.
+// Nothing when the store did not answer.
+std::optional<registration::NextNumber> held_number_for_date(const frm_reg_Registras& w,
+                                                             const DateTime& date) {
+    const std::string answer =
+        Registro_numerio_max(w.Saraso_ID_l, date, 0, registration_values().mRezervuotas_ID);
+    if (answer.empty()) return std::nullopt;
+    return registration::next_number_from(answer, false);
+}
+
+// Whether the number held is the one the date's rule answers: the same main
+// number, or, where the rule files the date under a sub-number, any
+// sub-number under that main number.
+bool holds_next(const registration::MainAndSub& held, const registration::NextNumber& next) {
+    if (next.has_sub == registration::NextNumber::Sub::Has) return held.sub > 0 && held.main == next.number;
+    return held.sub == 0 && held.main == next.number;
 }
 
 // A failure leaves no number to save by mistake: the box is emptied.
@@ -288,14 +312,38 @@ bool frm_reg_Registras::Rezervacija_tinka() {
     if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
         date.year != record_values.Rezervacijos_metai_l)
         return false;
-    // Named, the reservation is given its own number back while that lies in
-    // date order among the written records (another clerk's later number
-    // aside); otherwise the number the date takes comes back.
-    const std::string answer = Registro_numerio_max(Saraso_ID_l, date, 0, r.mRezervuotas_ID);
-    if (answer.empty()) return false;
-    const registration::NextNumber next = registration::next_number_from(answer, false);
-    if (next.has_sub == registration::NextNumber::Sub::Has) return held.sub > 0 && held.main == next.number;
-    return held.sub == 0 && held.main == next.number;
+    const std::optional<registration::NextNumber> next = held_number_for_date(*this, date);
+    return next && holds_next(held, *next);
+}
+
+// At the save: the number held since "Naujas" lies in date order no longer
+// when meanwhile another clerk saved, or an import wrote, a record dated
+// earlier under a higher number. The record is then saved under the number
+// its date takes now, with the reservation's own ID (files and a contract
+// may hang on it already), and the clerk is told. A date changed since was
+// checked when it changed.
+void frm_reg_Registras::Rezervuoto_numerio_patikra() {
+    const auto& r = registration_values();
+    const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
+    DateTime date;
+    if (!r.mRezervacija_galioja || r.mRezervuotas_ID <= 0 || held.main <= 0 ||
+        record_values.Laisvas_numeris_tf ||
+        module_values().mRegistro_tipas == registration::kTiekimo_sutartys ||
+        !read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
+        date.year != record_values.Rezervacijos_metai_l)
+        return;
+    const std::optional<registration::NextNumber> next = held_number_for_date(*this, date);
+    if (!next || next->refused || holds_next(held, *next)) return;
+    const std::string buves = Numerio_formavimas(true);
+    const bool has_sub = next->has_sub == registration::NextNumber::Sub::Has;
+    record_values.Iraso_numeris_l = next->number;
+    record_values.Indeksiukas_l = has_sub ? next->sub : 0;
+    record_values.Rezervuotas_numeris_t =
+        std::to_string(next->number) + (has_sub ? "/" + std::to_string(next->sub) : std::string());
+    Yra_indeksiukas_tf = has_sub;
+    Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
+    ui::MsgBox(kNumeris_nebetelpa_pradzia + buves + kNumeris_nebetelpa_pabaiga + Numerio_formavimas(true),
+               ui::Buttons::Ok, ui::Icon::Information);
 }
 
 // A held reservation that does not fit the date: one of another year is set

@@ -68,6 +68,7 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
         // The number as it stands at the moment of saving, in the row and the
         // values the write sends. The record's own reservation holds the
         // number shown: it does not count as taken.
+        Rezervuoto_numerio_patikra();
         Numerio_nustatymas(true, leading_number(t_Iraso_numeris.Text()));
         run_step("Save: number", [&] {
             const std::string numeris = Numerio_formavimas(true);

@@ -103,13 +103,13 @@ EntryNumber number_for_date(Database& db, int register_id, const std::string& da
 }
 
 EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumber& wanted,
-                                 const std::string& date, const DateTime& clock) {
+                                 const std::string& date, const DateTime& clock, int entry_id) {
     // A placeholder past its lifetime holds nothing, as for the reservation itself.
     expire_reservations(db, register_id, clock);
-    if (number_holder(db, register_id, wanted, 0) == 0 &&
-        fits_between_neighbours(db, register_id, 0, wanted, date))
+    if (number_holder(db, register_id, wanted, entry_id) == 0 &&
+        fits_between_neighbours(db, register_id, entry_id, wanted, date))
         return wanted;
-    return number_for_date(db, register_id, date, clock);
+    return number_for_date(db, register_id, date, clock, 0, entry_id);
 }
 
 }  // namespace velmora::store

@@ -30,11 +30,12 @@ namespace velmora::store {
 EntryNumber number_for_date(Database& db, int register_id, const std::string& date, const DateTime& clock,
                             int edited = 0, int entry_id = 0);
 
-// The number a new entry dated `date` is reserved under: `wanted` while it is
-// free and lies in date order among the written entries (as the date's rule
-// or a clerk gave it), else the number the date's rule gives now. Runs in the
-// reservation's write transaction.
+// The number a new entry dated `date` is reserved, or first written, under:
+// `wanted` while it is free and lies in date order among the written entries
+// (as the date's rule or a clerk gave it), else the number the date's rule
+// gives now. `entry_id`: the reservation being written, left out of both.
+// Runs in the reservation's or the write's transaction.
 EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumber& wanted,
-                                 const std::string& date, const DateTime& clock);
+                                 const std::string& date, const DateTime& clock, int entry_id = 0);
 
 }  // namespace velmora::store

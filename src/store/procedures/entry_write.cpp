@@ -9,7 +9,9 @@
 // registration date). Should that number be held by another entry or a live
 // reservation meanwhile, the entry keeps the number its own reservation holds,
 // or else takes the next free one, and its number text says so: the write
-// never fails on a number and never stores one twice. It does refuse an ID
+// never fails on a number and never stores one twice. A reservation written
+// the first time under the number it holds is filed in date order as the
+// store stands (store/procedures/date_order.h). It does refuse an ID
 // whose entry or reservation is of another register than the one sent: the
 // record would leave the register it was numbered in.
 //
@@ -29,6 +31,7 @@
 
 #include "store/errors.h"
 #include "store/numbering.h"
+#include "store/procedures/date_order.h"
 #include "store/procedures/entry_kinds.h"
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
@@ -253,6 +256,13 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     // would take the key the counter gives the next new record.
     if (self > 0 && !held && self > call.db.highest_id_given("entries")) return answer(0);
     reclaim_number(call.db, register_id, self, wanted);
+    const EntryNumber sent = wanted;
+    // A reservation written the first time under the number it holds: another
+    // user may since have written an earlier-dated entry under a higher
+    // number, which leaves it out of date order. It takes what the date's
+    // rule gives now (its own ID kept: files may hang on it already).
+    if (held && former.number.main == 0 && !supply && wanted.main > 0 && wanted == *held)
+        wanted = number_in_date_order(call.db, register_id, wanted, *date, clock, self);
     const EntryNumber number = settle_number(call, clock, register_id, self, wanted, held);
 
     const int version = next_row_version(call.db);
@@ -266,7 +276,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     // Every contract of the supply register files a running number apart from
     // its text, an imported one too: the row says so.
     if (supply) values[first_field + kSupplyFlagField] = 1;
-    if (number != wanted) {
+    if (number != sent) {
         if (supply)
             values[first_field + kRunningNumberField] = number.main;
         else
