@@ -26,7 +26,15 @@ struct SortedPages : RegistrationWindow {
     // The register of kind 1 holding only the titles "A00" to "A44", in the
     // window, sorted by title ascending.
     frm_reg_Registras& by_title() {
-        execute("DELETE FROM entries WHERE register_id = $1", {register_id(registration::kVeiklos_isakymai)});
+        fill(registration::kVeiklos_isakymai);
+        frm_reg_Registras& w = open();
+        EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 45);
+        EXPECT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
+        return w;
+    }
+    // The register of `kind` holding only the titles "A00" to "A44".
+    void fill(int kind) {
+        execute("DELETE FROM entries WHERE register_id = $1", {register_id(kind)});
         for (int i = 0; i < 45; ++i) {
             const int day = day_of(i);
             const std::string date =
@@ -34,13 +42,8 @@ struct SortedPages : RegistrationWindow {
             execute(
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
                 " number_year, number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
-                {register_id(registration::kVeiklos_isakymai), date, std::to_string(100 + i), 100 + i,
-                 title(i)});
+                {register_id(kind), date, std::to_string(100 + i), 100 + i, title(i)});
         }
-        frm_reg_Registras& w = open();
-        EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 45);
-        EXPECT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
-        return w;
     }
     static std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
     // The titles on the page on view, top down.
@@ -96,6 +99,26 @@ TEST_F(SortedPages, APageTurnedWhileANewRecordIsTypedKeepsTheOrder) {
     ASSERT_TRUE(user.click(w.m_Atgal));
     EXPECT_EQ(page(w).front(), "A00");
     EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
+}
+
+// A free-form number typed into a new record is the record's until it is
+// saved: pages turned in between show other records' rows, not theirs.
+TEST_F(SortedPages, AFreeFormNumberTypedInANewRecordOutlivesAPageTurn) {
+    fill(registration::kSiunciami_dokumentai);
+    frm_reg_Registras& w = open();
+    switch_to(registration::kSiunciami_dokumentai);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    ASSERT_TRUE(user.click(w.v_Laisva_forma)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, "A-77"));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Laisvas"));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    ASSERT_TRUE(user.click(w.m_Atgal));
+    EXPECT_EQ(w.v_Laisva_forma.Value(), ui::vbChecked);
+    EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "A-77");
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(sql("SELECT number_text FROM entries WHERE antraste = 'Laisvas'").to_string(), "A-77");
+    EXPECT_EQ(sql("SELECT number_main FROM entries WHERE antraste = 'Laisvas'").to_long(), 0);
 }
 
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {

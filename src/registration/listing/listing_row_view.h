@@ -1,8 +1,8 @@
 #pragma once
 // What writing a buffer row into the document list may touch, beyond the row
 // and the list item: the combos whose items name its people, the person
-// tables its names go through, the vacationer table of an order, the number
-// flags, the "Nėra" boxes and the label of the first vacationer, and the
+// tables its names go through, the vacationer table of an order, the "Nėra"
+// boxes and the label of the first vacationer, and the
 // window routines that turn IDs and numbers into texts. The window makes one
 // for a row (listing_row_view).
 
@@ -35,7 +35,6 @@ struct Listing_row_view {
     std::vector<std::array<Variant, 11>>& Atostogaujantys;
     std::int32_t& Atostogaujanciu_virsus_l;
     std::int32_t& Atostogaujancio_eilute_l;
-    std::int32_t& Numerio_pozymiai_l;
     bool& Tiekimo_registras_tf;
 
     Cell_writer set_cell_text;

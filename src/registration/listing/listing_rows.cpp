@@ -191,6 +191,7 @@ struct RowContext {
     const Saraso_eilute& row;
     std::string id = value_to_text(row[1]);  // the record ID
     std::string number{};                    // the number text
+    std::int32_t flags = 0;                  // the number's flags
     // Kind 4: the first vacationer's row of Atostogaujantys (-1: none), the
     // mark of more vacationers, nobody on the order.
     std::int32_t vacationer = -1;
@@ -334,9 +335,7 @@ std::string text_of(RowContext& x, const Sub& s) {
         case Src::CaseIndex:
             return free_form(x) ? "" : w.Numerio_isskaidymas(c(3), true, 0);
         case Src::CaseIndex8:
-            return free_form(x) || w.Numerio_pozymiai_l == 2 || w.Numerio_pozymiai_l == 4
-                       ? ""
-                       : w.Numerio_isskaidymas(c(3), true, 0);
+            return free_form(x) || x.flags == 2 || x.flags == 4 ? "" : w.Numerio_isskaidymas(c(3), true, 0);
         case Src::Recipient8:
             if (!c(19).empty())
                 return names(x, {3, Src::Names, 19, 0, Combo::Imone8, -1, To::None}, c(19), "");
@@ -387,7 +386,6 @@ registration::Listing_row_view registration::listing_row_view(frm_reg_Registras&
         .Atostogaujantys = w.entry_values.Atostogaujantys,
         .Atostogaujanciu_virsus_l = w.entry_values.Atostogaujanciu_virsus_l,
         .Atostogaujancio_eilute_l = w.entry_values.Atostogaujancio_eilute_l,
-        .Numerio_pozymiai_l = w.record_values.Numerio_pozymiai_l,
         .Tiekimo_registras_tf = w.Tiekimo_registras_tf,
         .set_cell_text = registration::cell_writer(w.listing_values),
         .Vardai_pagal_ID = registration::names_of_ids(w),
@@ -437,9 +435,9 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
     entry_values.Pasirinkimas.assign(1, Asmuo{});
     const KindRows* k = rows_of(kind);
 
-    // 2-3. Number flags and the number text.
-    record_values.Numerio_pozymiai_l = k && k->flags_column ? leading_number(x.c(k->flags_column)) : 0;
-    record_values.Laisvas_numeris_tf = record_values.Numerio_pozymiai_l != 0;
+    // 2-3. Number flags and the number text. The row's own: the record on
+    // view (a new one typed while pages turn) keeps its free-form tick.
+    x.flags = k && k->flags_column ? leading_number(x.c(k->flags_column)) : 0;
     x.number = listed_number(r);
 
     // 5. The item: an edited record's item is found by its record ID; a new

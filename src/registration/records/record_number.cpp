@@ -51,12 +51,13 @@ std::string frm_reg_Registras::Numerio_formavimas(bool Su_registro_numeriu_tf) {
 
 std::string frm_reg_Registras::Numerio_isskaidymas(const std::string& Numeris_t, bool Tik_bylos_indeksas_tf,
                                                    std::int32_t Numerio_pozymiai) {
-    record_values.Numerio_pozymiai_l = Numerio_pozymiai;
-    record_values.Laisvas_numeris_tf = Numerio_pozymiai != 0;
     const bool supply = module_values().mRegistro_tipas == registration::kTiekimo_sutartys;
     const registration::SplitNumber parts = registration::split_number(Numeris_t, Numerio_pozymiai, supply);
-    // Asking for the case index leaves the controls as they are.
+    // Asking for a listed row's case index leaves the controls, and the
+    // record on view, as they are.
     if (Tik_bylos_indeksas_tf) return Numeris_t.empty() ? "" : parts.case_index;
+    record_values.Numerio_pozymiai_l = Numerio_pozymiai;
+    record_values.Laisvas_numeris_tf = Numerio_pozymiai != 0;
     record_values.Rodytas_numeris_t = Numeris_t;
     record_values.Rodyti_pozymiai_l = Numerio_pozymiai;
 
