@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <regex>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "store/procedures/number_lookups.h"
@@ -195,31 +194,40 @@ TEST_F(NumberKeyPlan, TheLowestNumberDatedLaterIsThePlainWalksOverTheLaterDays) 
     ASSERT_EQ(first.rows.size(), 2U);
     ASSERT_GT(whole(first.rows[0][1]), 5);
     const int first_id = whole(first.rows[0][0]), first_number = whole(first.rows[0][1]);
-    // Below the day's numbers: a placeholder, a number of the year before, one kept as text.
-    for (const auto& [state, number_year, number_main] :
-         {std::tuple{0, 2024, 5}, std::tuple{1, 2023, 3}, std::tuple{1, 2024, 0}})
+    // Below the day's numbers: a placeholder, a number of the year before, one
+    // kept as text; and a low number typed on a day weeks later, the lowest
+    // of the days after the first.
+    const struct {
+        int state, number_year, number_main;
+        std::string date;
+    } added[] = {{0, 2024, 5, day}, {1, 2024, 0, day}, {1, 2023, 3, day}, {1, 2024, 7, "2024-11-03"}};
+    for (const auto& a : added)
         db.execute(
-            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
-            "number_year,"
-            " number_main) VALUES ($1, $2, $3, $4, $5, $6, $7)",
-            {kDemoCompanyId, register_id, state, day, number_main > 0 ? std::to_string(number_main) : "A-1",
-             number_year, number_main});
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+            " number_year, number_main) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+            {kDemoCompanyId, register_id, a.state, a.date,
+             a.number_main > 0 ? std::to_string(a.number_main) : "A-1", a.number_year, a.number_main});
+    // The days up to `until` (the year's last day, or one before the low number's).
+    const std::string before_low = "2024-11-02";
     const struct {
         const char* what;
-        std::string date;
+        std::string date, until;
         int number, entry;
     } cases[] = {
-        {"every later day", date, 0, 0},
-        {"the day's first number left out", date, first_number, 0},
-        {"the day's first entry left out", date, 0, first_id},
-        {"the day's first entry and the next number left out", date, whole(first.rows[1][1]), first_id},
-        {"from the year's first day", "2024-01-01", 0, 0},
-        {"in the year's last days", "2024-12-20", 0, 0},
-        {"after every entry", last_day, 0, 0},
-        {"a later year", "2025-01-01", 0, 0},
+        {"every later day", date, last_day, 0, 0},
+        {"the later days before the low number", date, before_low, 0, 0},
+        {"the day's first number left out", date, before_low, first_number, 0},
+        {"the day's first entry left out", date, before_low, 0, first_id},
+        {"the day's first entry and the next number left out", date, before_low, whole(first.rows[1][1]),
+         first_id},
+        {"the low number left out", date, last_day, 7, 0},
+        {"from the year's first day", "2024-01-01", last_day, 0, 0},
+        {"from the low number's day", "2024-11-03", last_day, 0, 0},
+        {"after every entry", last_day, last_day, 0, 0},
+        {"a later year", "2025-01-01", "2025-12-31", 0, 0},
     };
     for (const auto& c : cases) {
-        const std::vector<Variant> values{register_id, c.date, last_day, 2024, c.number, c.entry};
+        const std::vector<Variant> values{register_id, c.date, c.until, 2024, c.number, c.entry};
         // None answers 0, as to the procedure.
         EXPECT_EQ(whole(db.scalar(kFirstLaterNumberSql, values)), whole(db.scalar(plain, values))) << c.what;
     }
