@@ -160,5 +160,21 @@ TEST_F(LookupPlan, TheNeighboursOfTheLastNumberAreFoundWithoutWalkingTheYear) {
     }
 }
 
+// A record dated before others asks at every save for the lowest number dated
+// after it: the later days are skipped through in the date index, a seek or two
+// a day, rather than every entry of them walked (600 here, tens of thousands
+// in a large year's last weeks).
+TEST_F(LookupPlan, TheLowestNumberDatedLaterIsFoundDayByDay) {
+    work.clear();
+    EXPECT_EQ(whole(db->scalar(kFirstLaterNumberSql,
+                               {register_id, date_text(DateTime{kYear, 2, 1}), "2024-12-31", kYear, 0, 0})),
+              4);
+    ASSERT_EQ(work.size(), 1U);
+    EXPECT_EQ(work[0].sorts, 0);
+    EXPECT_EQ(work[0].scan_steps, 0);
+    // About a hundred a day; walking the 600 entries takes thousands.
+    EXPECT_LT(work[0].vm_steps, 1000);
+}
+
 }  // namespace
 }  // namespace velmora::store

@@ -168,5 +168,70 @@ TEST_F(NumberKeyPlan, TheNumbersAroundADateAreReadFromTheDateIndexAlone) {
     from_the_index_alone("upgraded");
 }
 
+// The lowest number dated after a date is found day by day through the date
+// index (each later day's lowest number that counts): it must be the lowest
+// the plain walk over every later entry finds, also where a day's lowest
+// entries are the ones left out (the re-dated record's number or the entry
+// itself), a placeholder, a number of another year or a number kept as text.
+TEST_F(NumberKeyPlan, TheLowestNumberDatedLaterIsThePlainWalksOverTheLaterDays) {
+    Database db = open_store();
+    const int register_id = year_of_records(db, 2000);
+    const char* const plain =
+        "SELECT MIN(number_main) FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
+        " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
+        " AND id <> $6";
+    const std::string date = "2024-06-10", last_day = "2024-12-31";
+    // The first later day, its entries in number order.
+    const std::string day =
+        db.scalar(
+              "SELECT MIN(registration_date) FROM entries WHERE register_id = $1 AND registration_date > $2",
+              {register_id, date})
+            .to_string();
+    const ado::Rowset first = db.query(
+        "SELECT id, number_main FROM entries WHERE register_id = $1 AND registration_date = $2 ORDER BY"
+        " number_main LIMIT 2",
+        {register_id, day});
+    ASSERT_EQ(first.rows.size(), 2U);
+    ASSERT_GT(whole(first.rows[0][1]), 5);
+    const int first_id = whole(first.rows[0][0]), first_number = whole(first.rows[0][1]);
+    // Below the day's numbers: a placeholder, a number of the year before, one
+    // kept as text; and a low number typed on a day weeks later, the lowest
+    // of the days after the first.
+    const struct {
+        int state, number_year, number_main;
+        std::string date;
+    } added[] = {{0, 2024, 5, day}, {1, 2024, 0, day}, {1, 2023, 3, day}, {1, 2024, 7, "2024-11-03"}};
+    for (const auto& a : added)
+        db.execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
+            " number_year, number_main) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+            {kDemoCompanyId, register_id, a.state, a.date,
+             a.number_main > 0 ? std::to_string(a.number_main) : "A-1", a.number_year, a.number_main});
+    // The days up to `until` (the year's last day, or one before the low number's).
+    const std::string before_low = "2024-11-02";
+    const struct {
+        const char* what;
+        std::string date, until;
+        int number, entry;
+    } cases[] = {
+        {"every later day", date, last_day, 0, 0},
+        {"the later days before the low number", date, before_low, 0, 0},
+        {"the day's first number left out", date, before_low, first_number, 0},
+        {"the day's first entry left out", date, before_low, 0, first_id},
+        {"the day's first entry and the next number left out", date, before_low, whole(first.rows[1][1]),
+         first_id},
+        {"the low number left out", date, last_day, 7, 0},
+        {"from the year's first day", "2024-01-01", last_day, 0, 0},
+        {"from the low number's day", "2024-11-03", last_day, 0, 0},
+        {"after every entry", last_day, last_day, 0, 0},
+        {"a later year", "2025-01-01", "2025-12-31", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Variant> values{register_id, c.date, c.until, 2024, c.number, c.entry};
+        // None answers 0, as to the procedure.
+        EXPECT_EQ(whole(db.scalar(kFirstLaterNumberSql, values)), whole(db.scalar(plain, values))) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::store::testing

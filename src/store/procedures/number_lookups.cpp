@@ -18,14 +18,24 @@ const char* const kLaterEntrySql =
     " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
     " AND id <> $6 ORDER BY registration_date LIMIT 1";
 
-// "+ 0": the server's planner would take the lowest number from the number
-// key, counting on meeting an entry of the later days early, and read the
-// year's numbers up from its first; over an expression no key serves it walks
-// the date index over the later days.
+// The lowest number over a range of days is served by no order of the date
+// index, and a walk over the range reads every entry dated after the date (tens
+// of thousands in a large year's last weeks, at every save of a record dated
+// before them). The index holds each day's entries in number order, so the
+// days are skipped through instead: each later day found by one seek past the
+// one before, its lowest number that counts by one seek into it, the lowest of
+// those taken (a seek or two a day, at most the year's days).
 const char* const kFirstLaterNumberSql =
-    "SELECT MIN(number_main + 0) FROM entries WHERE register_id = $1 AND state = 1 AND registration_date > $2"
-    " AND registration_date <= $3 AND number_year = $4 AND number_main > 0 AND number_main <> $5"
-    " AND id <> $6";
+    "WITH RECURSIVE later_days (day) AS ("
+    " SELECT (SELECT registration_date FROM entries WHERE register_id = $1 AND state = 1"
+    " AND registration_date > $2 AND registration_date <= $3 ORDER BY registration_date LIMIT 1)"
+    " UNION ALL"
+    " SELECT (SELECT registration_date FROM entries WHERE register_id = $1 AND state = 1"
+    " AND registration_date > later_days.day AND registration_date <= $3 ORDER BY registration_date LIMIT 1)"
+    " FROM later_days WHERE later_days.day IS NOT NULL)"
+    " SELECT MIN((SELECT number_main FROM entries WHERE register_id = $1 AND state = 1"
+    " AND registration_date = later_days.day AND number_main > 0 AND number_year = $4 AND number_main <> $5"
+    " AND id <> $6 ORDER BY number_main LIMIT 1)) FROM later_days WHERE later_days.day IS NOT NULL";
 
 const char* const kNumberDatedBeforeSql =
     "SELECT number_main FROM entries WHERE register_id = $1 AND state = 1 AND registration_date <= $2"
