@@ -2,15 +2,10 @@
 
 #include <string>
 
-#include "common/date_arithmetic.h"
-#include "common/date_texts.h"
-#include "common/error_box.h"
-#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"
-#include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::registration {

@@ -8,9 +8,6 @@
 #include <span>
 #include <string>
 
-#include "common/error_box.h"
-#include "common/message_catalogue.h"
-#include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/start_up.h"
 #include "platform/log/log.h"
