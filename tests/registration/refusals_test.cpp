@@ -86,6 +86,11 @@ Typed_entry typed_record(std::int32_t kind) {
             t.b_Darbuotojas_1 = item("Jonas Jonaitis", kJonas);
             t.b_Pastabos = item("Skubu");
             break;
+        case kDarbo_sutartys:
+            t.b_Darbuotojas_2 = "Tomas Žukauskas";
+            t.b_Pastabos = item("Terminuota darbo sutartis");
+            t.t_Data_60 = "2024-06-01";
+            break;
         case kAtostogu_isakymai:
             t.v_Atostogaujantis = "Ona Onaitė";
             t.Atostogaujantys = true;
@@ -105,7 +110,7 @@ std::string refusal_text(std::int32_t kind, const Typed_entry& t) {
 TEST_F(Refusals, ARecordOfEachKindAsTypedPasses) {
     for (const std::int32_t kind :
          {kGaunami_dokumentai, kSiunciami_dokumentai, kIgaliojimai, kTiekimo_sutartys,
-          kAutomobiliu_naudojimas, kNedarbingumo_isakymai, kAtostogu_isakymai}) {
+          kAutomobiliu_naudojimas, kNedarbingumo_isakymai, kDarbo_sutartys, kAtostogu_isakymai}) {
         EXPECT_EQ(refusal_text(kind, typed_record(kind)), "<none>") << "kind " << kind;
     }
     Typed_entry employee = typed_record(kSiunciami_dokumentai);
@@ -178,6 +183,16 @@ TEST_F(Refusals, TheFirstFailedRuleGivesItsMessageAndItsField) {
         {kNedarbingumo_isakymai, "the same person twice",
          [](Typed_entry& t) { t.b_Darbuotojas_1 = item("Ona Onaitė", kOna); },
          "Nedarbingas ir pavaduojantis tas pats asmuo", E::b_Darbuotojas_1},
+        {kDarbo_sutartys, "no employee", [](Typed_entry& t) { t.b_Darbuotojas_2 = ""; },
+         "Nepasirinktas darbuotojas", E::b_Darbuotojas_2},
+        {kDarbo_sutartys, "a change date without its reason",
+         [](Typed_entry& t) { t.t_Data_1 = "2024-06-03"; }, "Nenurodyta DS pakeitimo priežastis",
+         E::t_Antraste},
+        {kDarbo_sutartys, "a change reason without its date",
+         [](Typed_entry& t) { t.t_Antraste = "Atlyginimo pakeitimas"; }, "Nenurodyta DS pakeitimo data",
+         E::t_Data_1},
+        {kDarbo_sutartys, "no contract type", [](Typed_entry& t) { t.b_Pastabos = typed(""); },
+         "Nenurodytas DS tipas", E::b_Pastabos},
         // Rules the window's table meets in tests of their own.
         {kAtostogu_isakymai, "nobody on vacation", [](Typed_entry& t) { t.Atostogaujantys = false; },
          "Nenurodyta kas atostogaus", E::v_Atostogaujantis},
@@ -190,6 +205,15 @@ TEST_F(Refusals, TheFirstFailedRuleGivesItsMessageAndItsField) {
          "Nedarbingumo pabaigos data ankstesnė už pradžios datą", E::t_Data_iki_40},
         {kNedarbingumo_isakymai, "no end", [](Typed_entry& t) { t.t_Data_iki_40 = ""; },
          "Tuščias arba klaidingas datos laukelis", E::t_Data_iki_40},
+        {kDarbo_sutartys, "a contract ending before the work starts",
+         [](Typed_entry& t) { t.t_Data_iki_60 = "2024-05-31"; },
+         "Darbo sutarties pabaigos data ankstesnė už darbo pradžios datą", E::t_Data_iki_60},
+        {kDarbo_sutartys, "a change date that is no date",
+         [](Typed_entry& t) {
+             t.t_Antraste = "Atlyginimo pakeitimas";
+             t.t_Data_1 = "2024-06-31";
+         },
+         "Klaidinga diena", E::t_Data_1},
         {kTiekimo_sutartys, "a validity that is no date",
          [](Typed_entry& t) { t.t_Data_iki_32 = "2025-13-01"; }, "Klaidingas menuo", E::t_Data_iki_32},
         {kTiekimo_sutartys, "a validity as free text",
@@ -240,10 +264,8 @@ TEST_F(Refusals, TheRegistrationDateIsADateOfTheYearChosen) {
     EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), "<none>");
 }
 
-TEST_F(Refusals, KindSixtyAndKindsWithoutRulesRefuseNothingHere) {
-    Typed_entry empty;
-    EXPECT_FALSE(Pirmas_atsisakymas(kDarbo_sutartys, empty).has_value());
-    EXPECT_FALSE(Pirmas_atsisakymas(0, empty).has_value());
+TEST_F(Refusals, AKindWithoutRulesRefusesNothing) {
+    EXPECT_FALSE(Pirmas_atsisakymas(0, Typed_entry{}).has_value());
 }
 
 }  // namespace

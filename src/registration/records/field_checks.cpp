@@ -97,38 +97,8 @@ std::string Isejusieji_islieka(Field_check_view& w, int Stulpelis_l, const std::
     return out;
 }
 
-bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
-    Laukelis_ob.Text(Datos_tikrinimas(Laukelis_ob.Text(), true, false, Siandien_jei_tuscia_tf));
-    return !module_values().mDatos_klaida;
-}
-
 void Datos_irasymas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
     Laukelis_ob.Text(Datos_tikrinimas(Laukelis_ob.Text(), false, false, Siandien_jei_tuscia_tf));
-}
-
-bool Registracijos_datos_patikra(Field_check_view& w, bool Be_metu_tf, bool Tikra_data_tf) {
-    ui::TextBox& box = w.controls.t_Data_nuo(0);
-    if (!Datos_uzbaigimas(box, true)) return false;
-    const std::string data = box.Text();
-    if (data.empty() || (Tikra_data_tf && !date_of_text(data))) return Klaida(kTuscia_data);
-    const std::string metai = text::trim(w.controls.b_Metai.Text());
-    if (!(Be_metu_tf && metai.empty())) {
-        double year = 0;
-        // A series over midnight goes on into the New Year: its first save
-        // lists that year.
-        const std::int32_t datos_metai = leading_number(text::left(data, 4));
-        if ((!parse_number(metai, year) || datos_metai != year) && !w.Naujieji_metai(datos_metai))
-            return Klaida(kKiti_metai);
-    }
-    Laukelio_kopija(w, 2, data);
-    return true;
-}
-
-bool Numerio_patikra(Field_check_view& w) {
-    if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.controls.t_Iraso_numeris.Text())) == 0)
-        return w.Tuscias_numeris();
-    Numerio_kopija(w);
-    return true;
 }
 
 void Numerio_kopija(Field_check_view& w) {
@@ -245,6 +215,10 @@ Typed_entry Ivestas_irasas(Field_check_view& w) {
     t.b_Imone_8_keiciamas = c.b_Imone(8).Enabled();
     t.v_Darbuotojas = c.v_Darbuotojas.Value() > 0;
     t.v_Atostogaujantis = c.v_Atostogaujantis.Caption();
+    t.b_Darbuotojas_2 = c.b_Darbuotojas(2).Text();
+    t.t_Data_1 = c.t_Data(1).Text();
+    t.t_Data_60 = c.t_Data(60).Text();
+    t.t_Data_iki_60 = c.t_Data_iki(60).Text();
 
     // The people of Asmenys_1 as the save lists them.
     const Kept_selection kept(w);

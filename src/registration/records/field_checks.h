@@ -1,8 +1,8 @@
 #pragma once
-// The checks and copies the field check of every register kind shares: the
-// registration date, the record number, a completed date box, a combo on an
-// auxiliary list, and the copy of a value into the working row and the
-// values array.
+// The steps the field check of every register kind shares: the reading of
+// what was typed for the refusal rules, the record number's copy, a
+// completed date box, a combo on an auxiliary list, and the copy of a value
+// into the working row and the values array.
 
 #include <cstdint>
 #include <string>
@@ -47,22 +47,12 @@ bool Asmuo_nurodytas(const std::string& ids);
 // offers them, so the clerk cannot have taken them off. Unchanged in new mode.
 std::string Isejusieji_islieka(Field_check_view& w, int Stulpelis_l, const std::string& ids);
 
-// Completes the date typed in a box and writes it back; false when the date
-// routine found a fault (its own box has been shown).
-bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf);
-// The same without a box: a fault is the refusal rules' to tell.
+// Completes the date typed in a box and writes it back, without a box: a
+// fault is the refusal rules' to tell.
 void Datos_irasymas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf);
 
-// The registration date t_Data_nuo(0): completed (empty: today), message 10
-// when empty or, with `Tikra_data_tf`, no real date; 134 when its year is not
-// the year chosen (an empty year combo passes with `Be_metu_tf`). Then into
-// column and slot 2.
-bool Registracijos_datos_patikra(Field_check_view& w, bool Be_metu_tf, bool Tikra_data_tf);
-
-// The record number: message 11 for an empty or zero number unless it is free
-// text; column 3 := the composed number text, slot 3 := its part after "-".
-bool Numerio_patikra(Field_check_view& w);
-// Its copy alone: column 3 := the composed number text, slot 3 := its part after "-".
+// The record number's copy: column 3 := the composed number text, slot 3 :=
+// its part after "-".
 void Numerio_kopija(Field_check_view& w);
 
 // A combo on auxiliary list `Sarasas_l` into column and slot `Stulpelis_l`

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/contract_texts.h"
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "common/message_catalogue.h"
@@ -10,6 +11,7 @@
 #include "platform/com/variant.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 #include "registration/records/check_steps.h"
 #include "registration/window_helpers.h"
 
@@ -47,6 +49,13 @@ Rule registration_date(const Typed_entry& t, bool any_year, bool valid) {
     const bool naujieji = t.Naujieji_metai && datos_metai == settings::today().year;
     if ((!parse_number(metai, year) || datos_metai != year) && !naujieji)
         return refuse(E::t_Data_nuo_0, kKiti_metai);
+    return {};
+}
+
+// The record number: empty or zero unless the register numbers in free text.
+Rule record_number(const Typed_entry& t) {
+    if (!t.Laisvas_numeris && leading_number(text::trim(t.t_Iraso_numeris)) == 0)
+        return refuse(E::t_Iraso_numeris, kTuscias_numeris);
     return {};
 }
 
@@ -117,6 +126,32 @@ Rule own_step(const Typed_entry& t, Own_step which) {
     return {};
 }
 
+Rule contract_rule(const Typed_entry& t, Sutarties_taisykle rule) {
+    switch (rule) {
+        case kSutarties_data:
+            return registration_date(t, false, false);
+        case kSutarties_numeris:
+            return record_number(t);
+        case kSutarties_darbuotojas:
+            return t.b_Darbuotojas_2.empty() ? refuse(E::b_Darbuotojas_2, kNepasirinktas_darbuotojas)
+                                             : Rule{};
+        case kPakeitimo_priezastis:
+            // The change's date as typed: a reason goes with any text there.
+            if (!t.t_Data_1.empty() && t.t_Antraste.empty())
+                return refuse(E::t_Antraste, kDS_pakeitimo_priezastis);
+            return {};
+        case kPakeitimo_data:
+            return date_box(E::t_Data_1, t.t_Data_1, false, t.t_Antraste.empty() ? -1 : kDS_pakeitimo_data);
+        case kSutarties_tipas:
+            return t.b_Pastabos.Tekstas.empty() ? refuse(E::b_Pastabos, kDS_tipas) : Rule{};
+        case kSutarties_pabaiga:
+            if (earlier_date(t.t_Data_iki_60, t.t_Data_60))
+                return refuse(E::t_Data_iki_60, kDS_pabaiga_pries_pradzia);
+            return {};
+    }
+    return {};
+}
+
 Rule step_rule(const Typed_entry& t, const CheckStep& s) {
     switch (s.step) {
         case Step::Date:
@@ -124,9 +159,7 @@ Rule step_rule(const Typed_entry& t, const CheckStep& s) {
         case Step::DateValid:
             return registration_date(t, s.step == Step::DateAnyYear, s.step == Step::DateValid);
         case Step::Number:
-            if (!t.Laisvas_numeris && leading_number(text::trim(t.t_Iraso_numeris)) == 0)
-                return refuse(E::t_Iraso_numeris, kTuscias_numeris);
-            return {};
+            return record_number(t);
         case Step::Title:
             return t.t_Antraste.empty() ? refuse(E::t_Antraste, kTuscia_antraste) : Rule{};
         case Step::List: {
@@ -159,6 +192,15 @@ Rule step_rule(const Typed_entry& t, const CheckStep& s) {
 }  // namespace
 
 std::optional<Refusal> Pirmas_atsisakymas(std::int32_t kind, const Typed_entry& typed) {
+    if (kind == kDarbo_sutartys) {
+        for (std::size_t i = kSutarties_data; i <= kSutarties_pabaiga; ++i) {
+            if (Rule r = contract_rule(typed, static_cast<Sutarties_taisykle>(i))) {
+                r->Zingsnis = i;
+                return r;
+            }
+        }
+        return {};
+    }
     const std::span<const CheckStep> steps = Rusies_zingsniai(kind);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (Rule r = step_rule(typed, steps[i])) {

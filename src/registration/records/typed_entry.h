@@ -67,6 +67,13 @@ struct Typed_entry {
     bool b_Imone_8_keiciamas = false;
     bool v_Darbuotojas = false;
 
+    // Kind 60's contract: its employee, the change's date (with its reason in
+    // t_Antraste), the start of the work and the end of the contract.
+    std::string b_Darbuotojas_2;
+    std::string t_Data_1;
+    std::string t_Data_60;
+    std::string t_Data_iki_60;
+
     // The people chosen in the pickers, as the save would list them.
     std::string v_Atostogaujantis;  // its caption, the vacationer shown ("" or blanks: none)
     bool Atostogaujantys = false;   // kind 4: the vacationers name somebody
