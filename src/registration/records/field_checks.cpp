@@ -224,6 +224,7 @@ Typed_entry Ivestas_irasas(Field_check_view& w) {
     const Kept_selection kept(w);
     const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
     t.Atostogaujantys = Asmuo_nurodytas(ids);
+    // A holder typed as a free name counts in the names, not in the IDs.
     t.Igaliotieji = Asmuo_nurodytas(ids) || !text::trim(w.Laisvi_vardai_t).empty();
     t.Naudotojai = Asmuo_nurodytas(Isejusieji_islieka(w, kNaudotoju_stulpelis, ids));
     return t;

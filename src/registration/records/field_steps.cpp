@@ -17,7 +17,6 @@ constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
 }  // namespace
 
-// The caption of an emptied picker is a blank, and its list one nobody.
 bool Atostogaujantys_nurodyti(Field_check_view& w, const Refusal* refused) {
     // The working selection is left as the save leaves it.
     if (!text::trim(w.controls.v_Atostogaujantis.Caption()).empty()) Asmenu_ID_sarasas(w, w.Asmenys_1);

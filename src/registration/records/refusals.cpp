@@ -76,6 +76,7 @@ Rule date_box(E field, const std::string& typed, bool today, int message) {
 Rule own_step(const Typed_entry& t, Own_step which) {
     switch (which) {
         case Own_step::Atostogaujantys_nurodyti:
+            // The caption of an emptied picker is a blank, and its list one nobody.
             if (text::trim(t.v_Atostogaujantis).empty() || !t.Atostogaujantys)
                 return refuse(E::v_Atostogaujantis, kNenurodyta_kas_atostogaus);
             return {};
