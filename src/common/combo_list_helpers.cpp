@@ -33,9 +33,7 @@ void Parinkti_pagal_teksta(ui::ComboBox& Sarasas, std::string Tekstas_t, bool Ne
                            bool Sukeisti_tf, bool Blokuoti_tf) {
     if (Sukeisti_tf) Tekstas_t = Vardo_pavardes_sukeitimas(Tekstas_t);
     if (Tekstas_t.empty()) return;
-    const std::string wanted = text::lower(Tekstas_t);
-    for (int i = 0; i < Sarasas.ListCount(); ++i) {
-        if (text::lower(Sarasas.List(i)) != wanted) continue;
+    if (const int i = Teksto_indeksas(Sarasas, Tekstas_t); i >= 0) {
         bool& guard = module_values().mBlokuoti_ivykius;
         struct Restore {
             bool& guard;
@@ -47,6 +45,14 @@ void Parinkti_pagal_teksta(ui::ComboBox& Sarasas, std::string Tekstas_t, bool Ne
         return;
     }
     Sarasas.ListIndex(fallback_index(Sarasas, Neradus_pirmas_tf));
+}
+
+int Teksto_indeksas(const ui::ComboBox& Sarasas, const std::string& Tekstas_t) {
+    if (Tekstas_t.empty()) return -1;
+    const std::string wanted = text::lower(Tekstas_t);
+    for (int i = 0; i < Sarasas.ListCount(); ++i)
+        if (text::lower(Sarasas.List(i)) == wanted) return i;
+    return -1;
 }
 
 std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas) {

@@ -34,6 +34,10 @@ std::string Parinkti_pagal_ID(ui::ComboBox& Sarasas, std::int32_t ID_l, bool Par
 void Parinkti_pagal_teksta(ui::ComboBox& Sarasas, std::string Tekstas_t, bool Neradus_pirmas_tf,
                            bool Sukeisti_tf, bool Blokuoti_tf);
 
+// The first item Parinkti_pagal_teksta would select for Tekstas_t (without
+// its name swap and its fallback); -1 when none, and for an empty text.
+int Teksto_indeksas(const ui::ComboBox& Sarasas, const std::string& Tekstas_t);
+
 // The selected item's item data; 0 when nothing is selected.
 std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas);
 

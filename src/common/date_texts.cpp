@@ -57,18 +57,21 @@ std::string today_as_short_date() {
 
 std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
                              bool Siandien_jei_tuscia_tf) {
-    auto& m = module_values();
-    m.mDatos_klaida = false;
+    const Datos_tikrinimo_rezultatas r =
+        Datos_tikrinimas_be_pranesimo(Data_t, Pakaitos_tf, Siandien_jei_tuscia_tf);
+    module_values().mDatos_klaida = r.Klaida >= 0;
+    if (r.Klaida >= 0 && Pranesti_tf) Klaidos_pranesimas(r.Klaida, "");
+    return r.Tekstas;
+}
+
+Datos_tikrinimo_rezultatas Datos_tikrinimas_be_pranesimo(const std::string& Data_t, bool Pakaitos_tf,
+                                                         bool Siandien_jei_tuscia_tf) {
     std::string t = text::trim(Data_t);
-    if (t.empty()) return Siandien_jei_tuscia_tf ? today_as_short_date() : "";
+    if (t.empty()) return {Siandien_jei_tuscia_tf ? today_as_short_date() : ""};
 
     t = Datos_teksto_valymas(t, false);
     const std::string sep = separator();
-    const auto fail = [&](int message) {
-        m.mDatos_klaida = true;
-        if (Pranesti_tf) Klaidos_pranesimas(message, "");
-        return t;
-    };
+    const auto fail = [&](int message) { return Datos_tikrinimo_rezultatas{t, message}; };
 
     const DateTime today = settings::today();
     const auto parts = text::split(t, sep);
@@ -154,7 +157,29 @@ std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool P
             leading_number(part) > Dienu_skaicius(year_l, month_l))
             return fail(kKlaidinga_diena);
     }
-    return result;
+    return {result};
+}
+
+namespace {
+
+// A completed date as a number yyyymmdd; 0 when the text is no date.
+long date_number(const std::string& date) {
+    const std::string clean = Datos_teksto_valymas(date, false);
+    long value = 0;
+    int digits = 0;
+    for (char c : clean) {
+        if (c < '0' || c > '9') continue;
+        value = value * 10 + (c - '0');
+        ++digits;
+    }
+    return digits == 8 ? value : 0;
+}
+
+}  // namespace
+
+bool later_day(const std::string& a, const std::string& b) {
+    const long x = date_number(a), y = date_number(b);
+    return x != 0 && y != 0 && x > y;
 }
 
 std::string Datos_skirtuku_keitimas(const std::string& Data_t) {

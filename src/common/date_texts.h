@@ -23,6 +23,20 @@ namespace velmora {
 std::string Datos_tikrinimas(const std::string& Data_t, bool Pranesti_tf, bool Pakaitos_tf,
                              bool Siandien_jei_tuscia_tf);
 
+// The same completion without a box or mDatos_klaida: the text Datos_tikrinimas
+// returns and the message of its fault (-1 none), for a check that decides
+// before it shows anything.
+struct Datos_tikrinimo_rezultatas {
+    std::string Tekstas;
+    int Klaida = -1;
+};
+Datos_tikrinimo_rezultatas Datos_tikrinimas_be_pranesimo(const std::string& Data_t, bool Pakaitos_tf,
+                                                         bool Siandien_jei_tuscia_tf);
+
+// Completed date a is a later day than b, read by their eight digits; false
+// when either is no date.
+bool later_day(const std::string& a, const std::string& b);
+
 // A full-form date rewritten with the current separator.
 std::string Datos_skirtuku_keitimas(const std::string& Data_t);
 

@@ -57,6 +57,9 @@ inline constexpr const char* kUzimtos_bylos_dokumentai = ", dokumentų: ";
 // The registration window: a record of these kinds names its person.
 inline constexpr const char* kNenurodytas_igaliotinis = "Nenurodyta, kam išduotas įgaliojimas";
 inline constexpr const char* kNenurodytas_naudotojas = "Nenurodytas TP naudotojas";
+// An incapacity that ends before it starts (the catalogue has no text for it).
+inline constexpr const char* kNedarbingumo_pabaiga_pries_pradzia =
+    "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
 // The employment-contract editor.
 inline constexpr const char* kNera_atstovo = "Nenurodytas darbdavio atstovas";
 inline constexpr const char* kAtstovas_darbuotojas = "Darbuotojas negali būti savo darbdavio atstovas";

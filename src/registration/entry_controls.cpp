@@ -161,6 +161,8 @@ ui::Control& control_of(const Entry_controls& c, Entry_control which) {
             return c.t_Data_iki(40);
         case E::t_Data_iki_60:
             return c.t_Data_iki(60);
+        case E::t_Data_nuo_0:
+            return c.t_Data_nuo(0);
         case E::t_Data_nuo_4:
             return c.t_Data_nuo(4);
         case E::t_Data_nuo_39:
@@ -171,6 +173,8 @@ ui::Control& control_of(const Entry_controls& c, Entry_control which) {
             return c.t_Data_nuo(60);
         case E::t_Gavejas_laisvai:
             return c.t_Gavejas_laisvai;
+        case E::t_Iraso_numeris:
+            return c.t_Iraso_numeris;
         case E::t_Laisvas_indeksas:
             return c.t_Laisvas_indeksas;
         case E::t_Numeris_7:
@@ -197,6 +201,8 @@ ui::Control& control_of(const Entry_controls& c, Entry_control which) {
             return c.v_Darbuotojas;
         case E::v_Data:
             return c.v_Data;
+        case E::v_Laisva_forma:
+            return c.v_Laisva_forma;
         case E::v_Laisvas_irasas:
             return c.v_Laisvas_irasas;
         case E::v_Nera_0:

@@ -9,6 +9,7 @@
 
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "data/module_values.h"
 #include "data/registration_values.h"
@@ -30,8 +31,6 @@ constexpr int kPrasymas = 2, kPradzia = 3, kPabaiga = 4, kKalendorines = 5, kDar
 // The kinds' own date controls carry their kind's number as index.
 constexpr int kAtostogos = registration::kAtostogu_isakymai,
               kNedarbingumas = registration::kNedarbingumo_isakymai;
-// The catalogue has no text for it.
-constexpr const char* kPabaiga_pries_pradzia = "Nedarbingumo pabaigos data ankstesnė už pradžios datą";
 
 // Which keys a typed field keeps, and the indexes that need a chosen vacationer.
 enum class Keys { Date, Digits, DateAndBlank };
@@ -63,25 +62,6 @@ bool keeps(Keys keys, int key) {
             return key == ' ' || (key >= 45 && key <= 57);
     }
     return false;
-}
-
-// A completed date as a number yyyymmdd; 0 when the text is no date.
-long date_number(const std::string& date) {
-    const std::string clean = Datos_teksto_valymas(date, false);
-    long value = 0;
-    int digits = 0;
-    for (char c : clean) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) continue;
-        value = value * 10 + (c - '0');
-        ++digits;
-    }
-    return digits == 8 ? value : 0;
-}
-
-// a is a later day than b; false when either is no date.
-bool later(const std::string& a, const std::string& b) {
-    const long x = date_number(a), y = date_number(b);
-    return x != 0 && y != 0 && x > y;
 }
 
 bool plain_whole_number(const std::string& text) {
@@ -196,7 +176,7 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
         m.mBlokuoti_ivykius = true;
         ui::TextBox& last = t_Data_iki(4);
         if (!last.Text().empty()) {
-            if (later(box.Text(), last.Text())) last.Text(box.Text());
+            if (later_day(box.Text(), last.Text())) last.Text(box.Text());
             if (!manual) {
                 t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(
                     leading_number(entry_values.Dienu_tarp_datu(box.Text(), last.Text()))));
@@ -219,7 +199,7 @@ void frm_reg_Registras::t_Data_nuo_LostFocus(int Index) {
     }
     if (rules.received_document && t_Data.exists(7)) {
         ui::TextBox& document = t_Data(7);
-        if (!box.Text().empty() && !document.Text().empty() && later(document.Text(), box.Text()))
+        if (!box.Text().empty() && !document.Text().empty() && later_day(document.Text(), box.Text()))
             document.Text(box.Text());
     }
 }
@@ -251,7 +231,7 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
                     t_Trukme(0).Text("");
                 }
             } else {
-                if (later(first.Text(), box.Text())) first.Text(box.Text());
+                if (later_day(first.Text(), box.Text())) first.Text(box.Text());
                 if (!manual) {
                     t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(
                         leading_number(entry_values.Dienu_tarp_datu(first.Text(), box.Text()))));
@@ -302,9 +282,9 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
 // Kind 40: an incapacity never ends before it starts. The dates stay as
 // typed: the clerk is told, and the save refuses them until one is mended.
 bool frm_reg_Registras::Nedarbingumo_datu_tvarka() {
-    if (!later(t_Data_nuo(40).Text(), t_Data_iki(40).Text())) return true;
+    if (!later_day(t_Data_nuo(40).Text(), t_Data_iki(40).Text())) return true;
     t_Trukme(40).Text("");
-    ui::MsgBox(kPabaiga_pries_pradzia, ui::Buttons::Ok, ui::Icon::Exclamation);
+    ui::MsgBox(savi_pranesimai::kNedarbingumo_pabaiga_pries_pradzia, ui::Buttons::Ok, ui::Icon::Exclamation);
     return false;
 }
 

@@ -3,12 +3,10 @@
 // just filled are only copied into the listing row and the values array.
 
 #include <exception>
+#include <optional>
 #include <string>
 
-#include "common/contract_texts.h"
-#include "common/date_arithmetic.h"
 #include "common/error_box.h"
-#include "common/message_numbers.h"
 #include "data/contracts.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -16,8 +14,10 @@
 #include "platform/ado/recordset.h"
 #include "platform/log/log.h"
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 #include "registration/records/field_checks.h"
 #include "registration/records/number_text.h"
+#include "registration/records/refusals.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
@@ -56,22 +56,26 @@ bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
     const bool tikrinti = !Issamiau_tf;
     const auto column = [&](int c) -> Variant& { return w.Darbines_eilutes_langelis(c); };
     const auto slot = [&](int c) -> Variant& { return w.Irasomos_reiksmes[static_cast<std::size_t>(c)]; };
+    // The rules decide on what was typed; each refusal is shown where the
+    // check meets it, after what the check has done before it.
+    const std::optional<Refusal> refusal =
+        tikrinti ? Pirmas_atsisakymas(kDarbo_sutartys, Ivestas_irasas(w)) : std::nullopt;
+    const auto refused = [&](Sutarties_taisykle rule) { return refusal && refusal->Zingsnis == rule; };
 
     // 1-2 The registration date.
-    if (tikrinti) {
-        if (!Registracijos_datos_patikra(w, false, false)) return false;
-    } else {
-        Laukelio_kopija(w, 2, w.controls.t_Data_nuo(0).Text());
-    }
+    if (tikrinti) Datos_irasymas(w.controls.t_Data_nuo(0), true);
+    if (refused(kSutarties_data)) return Atsisakymas(*refusal);
+    Laukelio_kopija(w, 2, w.controls.t_Data_nuo(0).Text());
     // 3-5 The record number and its flags.
-    if (tikrinti && !Numerio_patikra(w)) return false;
+    if (refused(kSutarties_numeris)) return w.Tuscias_numeris();
+    if (tikrinti) Numerio_kopija(w);
     slot(3) = Tekstas_po_bruksnelio(cell_text(column(3)));
     column(9) = w.Numerio_pozymiai_l;
     slot(9) = w.Numerio_pozymiai_l;
 
     // 6-8 The employee: column 18 his ID, column 14 the name of one without a record.
     ui::ComboBox& darbuotojas = w.controls.b_Darbuotojas(2);
-    if (tikrinti && darbuotojas.Text().empty()) return Klaida(kNepasirinktas_darbuotojas);
+    if (refused(kSutarties_darbuotojas)) return Atsisakymas(*refusal);
     w.Saraso_lauko_irasymas(darbuotojas, 18, w.Darbine_eilute_l, false, Issamiau_tf, false);
     column(18) = darbuotojas.Text();
     const std::int32_t darbuotojo_id = leading_number(cell_text(slot(18)));
@@ -83,18 +87,14 @@ bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
 
     // 9-12 The change of the contract: its reason and its date go together.
     ui::TextBox& pakeitimo_data = w.controls.t_Data(1);
-    if (tikrinti && !pakeitimo_data.Text().empty() && w.controls.t_Antraste.Text().empty())
-        return Klaida(kDS_pakeitimo_priezastis);
+    if (refused(kPakeitimo_priezastis)) return Atsisakymas(*refusal);
     Laukelio_kopija(w, 16, w.controls.t_Antraste.Text());
-    if (tikrinti) {
-        if (!Datos_uzbaigimas(pakeitimo_data, false)) return false;
-        if (!w.controls.t_Antraste.Text().empty() && pakeitimo_data.Text().empty())
-            return Klaida(kDS_pakeitimo_data);
-    }
+    if (tikrinti) Datos_irasymas(pakeitimo_data, false);
+    if (refused(kPakeitimo_data)) return Atsisakymas(*refusal);
     Laukelio_kopija(w, 22, pakeitimo_data.Text());
 
     // 13-14 The contract type.
-    if (tikrinti && w.controls.b_Pastabos.Text().empty()) return Klaida(kDS_tipas);
+    if (refused(kSutarties_tipas)) return Atsisakymas(*refusal);
     if (!Saraso_pasirinkimo_kopija(w, w.controls.b_Pastabos, kDS_tipai, 4, false, Issamiau_tf)) return false;
 
     // 15-20 Copied as typed; the insurance number in upper case at a save.
@@ -105,10 +105,7 @@ bool registration::Sutarties_laukai(Field_check_view& w, bool Issamiau_tf) {
     Laukelio_kopija(w, 27, w.controls.t_Data_nuo(60).Text());
     Laukelio_kopija(w, 24, w.controls.t_Data_iki(60).Text());
     // A contract never ends before its work starts.
-    if (tikrinti && earlier_date(w.controls.t_Data_iki(60).Text(), w.controls.t_Data(60).Text())) {
-        Klaidos_tekstas(kDS_pabaiga_pries_pradzia);
-        return false;
-    }
+    if (refused(kSutarties_pabaiga)) return Atsisakymas(*refusal);
     if (!Saraso_pasirinkimo_kopija(w, w.controls.b_Pagrindas, kNutraukimo_pagrindai, 25, false, Issamiau_tf))
         return false;
     Laukelio_kopija(w, 13, w.controls.t_AK_GD.Text());

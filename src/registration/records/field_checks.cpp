@@ -1,6 +1,7 @@
 #include "registration/records/field_checks.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/combo_list_helpers.h"
@@ -11,6 +12,7 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "data/text_helpers.h"
+#include "platform/settings/clock.h"
 #include "platform/text/text.h"
 #include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
@@ -19,6 +21,12 @@ namespace velmora::registration {
 
 bool Klaida(int Pranesimo_nr_l) {
     Klaidos_pranesimas(Pranesimo_nr_l);
+    return false;
+}
+
+bool Atsisakymas(const Refusal& refusal) {
+    if (refusal.Pranesimas >= 0) return Klaida(refusal.Pranesimas);
+    Klaidos_tekstas(refusal.Tekstas);
     return false;
 }
 
@@ -89,40 +97,19 @@ std::string Isejusieji_islieka(Field_check_view& w, int Stulpelis_l, const std::
     return out;
 }
 
-bool Datos_uzbaigimas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
-    Laukelis_ob.Text(Datos_tikrinimas(Laukelis_ob.Text(), true, false, Siandien_jei_tuscia_tf));
-    return !module_values().mDatos_klaida;
+void Datos_irasymas(ui::TextBox& Laukelis_ob, bool Siandien_jei_tuscia_tf) {
+    Laukelis_ob.Text(Datos_tikrinimas(Laukelis_ob.Text(), false, false, Siandien_jei_tuscia_tf));
 }
 
-bool Registracijos_datos_patikra(Field_check_view& w, bool Be_metu_tf, bool Tikra_data_tf) {
-    ui::TextBox& box = w.controls.t_Data_nuo(0);
-    if (!Datos_uzbaigimas(box, true)) return false;
-    const std::string data = box.Text();
-    if (data.empty() || (Tikra_data_tf && !date_of_text(data))) return Klaida(kTuscia_data);
-    const std::string metai = text::trim(w.controls.b_Metai.Text());
-    if (!(Be_metu_tf && metai.empty())) {
-        double year = 0;
-        // A series over midnight goes on into the New Year: its first save
-        // lists that year.
-        const std::int32_t datos_metai = leading_number(text::left(data, 4));
-        if ((!parse_number(metai, year) || datos_metai != year) && !w.Naujieji_metai(datos_metai))
-            return Klaida(kKiti_metai);
-    }
-    Laukelio_kopija(w, 2, data);
-    return true;
-}
-
-bool Numerio_patikra(Field_check_view& w) {
-    if (!w.Laisvas_numeris_tf && leading_number(text::trim(w.controls.t_Iraso_numeris.Text())) == 0)
-        return w.Tuscias_numeris();
+void Numerio_kopija(Field_check_view& w) {
     const std::string numeris = w.Numerio_formavimas(true);
     w.Darbines_eilutes_langelis(3) = numeris;
     w.Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(numeris);
-    return true;
 }
 
 bool Saraso_pasirinkimo_kopija(Field_check_view& w, ui::ComboBox& Laukelis_ob, std::int32_t Sarasas_l,
-                               int Stulpelis_l, bool Kaip_irasyta_tf, bool Blokuoti_ivykius_tf) {
+                               int Stulpelis_l, bool Kaip_irasyta_tf, bool Blokuoti_ivykius_tf,
+                               const Refusal* refused) {
     auto& m = module_values();
     auto& r = registration_values();
     const auto slot = static_cast<std::size_t>(Stulpelis_l);
@@ -132,7 +119,8 @@ bool Saraso_pasirinkimo_kopija(Field_check_view& w, ui::ComboBox& Laukelis_ob, s
     if (Laukelis_ob.ListIndex() >= 0 || text::trim(Laukelis_ob.Text()).empty()) return true;
 
     // A typed text that names no item.
-    if (Sarasas_l == kDarbuotoju_sarasas) return Klaida(kNepasirinktas_darbuotojas);
+    if (Sarasas_l == kDarbuotoju_sarasas)
+        return refused ? Atsisakymas(*refused) : Klaida(kNepasirinktas_darbuotojas);
     std::int32_t id = 0;
     if (Sarasas_l != kProjektu_sarasas) {
         Laukelio_pirma_didzioji(Laukelis_ob);
@@ -146,6 +134,100 @@ bool Saraso_pasirinkimo_kopija(Field_check_view& w, ui::ComboBox& Laukelis_ob, s
     if (id > 0 || !Kaip_irasyta_tf)
         w.Darbines_eilutes_langelis(Stulpelis_l) = id > 0 ? Laukelis_ob.Text() : std::string();
     return true;
+}
+
+namespace {
+
+Typed_choice choice(const ui::ComboBox& combo) {
+    Typed_choice c{combo.Text()};
+    if (c.Tekstas.empty()) return c;
+    // As the copy takes it (Saraso_lauko_irasymas): the item chosen, else
+    // the one whose text was typed.
+    const int index = combo.ListIndex() >= 0 ? combo.ListIndex() : Teksto_indeksas(combo, c.Tekstas);
+    c.Sarase = index >= 0;
+    if (c.Sarase) c.ID = combo.ItemData(index);
+    return c;
+}
+
+// The working selection the ID lists are made in, put back when a reading is done.
+struct Kept_selection {
+    Field_check_view& w;
+    Asmenu_lentele Pasirinkimas;
+    std::int32_t Pasirinktu_virsus_l;
+    std::string Laisvi_vardai_t;
+    explicit Kept_selection(Field_check_view& view)
+        : w(view),
+          Pasirinkimas(view.Pasirinkimas),
+          Pasirinktu_virsus_l(view.Pasirinktu_virsus_l),
+          Laisvi_vardai_t(view.Laisvi_vardai_t) {}
+    ~Kept_selection() {
+        w.Pasirinkimas = std::move(Pasirinkimas);
+        w.Pasirinktu_virsus_l = Pasirinktu_virsus_l;
+        w.Laisvi_vardai_t = std::move(Laisvi_vardai_t);
+    }
+    Kept_selection(const Kept_selection&) = delete;
+    Kept_selection& operator=(const Kept_selection&) = delete;
+};
+
+constexpr int kNaudotoju_stulpelis = 9;  // kind 39: the users' column
+
+}  // namespace
+
+Typed_entry Ivestas_irasas(Field_check_view& w) {
+    const Entry_controls& c = w.controls;
+    Typed_entry t;
+    t.t_Data_nuo_0 = c.t_Data_nuo(0).Text();
+    t.b_Metai = c.b_Metai.Text();
+    t.Naujieji_metai = w.Naujieji_metai(settings::today().year);
+    t.Laisvas_numeris = w.Laisvas_numeris_tf;
+    t.t_Iraso_numeris = c.t_Iraso_numeris.Text();
+    t.t_Laisvas_indeksas = c.t_Laisvas_indeksas.Text();
+    t.v_Laisva_forma = c.v_Laisva_forma.Value() != 0;
+    t.t_Antraste = c.t_Antraste.Text();
+    t.b_Antraste = choice(c.b_Antraste);
+    t.b_Atostogu_rusis = choice(c.b_Atostogu_rusis);
+    t.b_Darbuotojas_0 = choice(c.b_Darbuotojas(0));
+    t.b_Darbuotojas_1 = choice(c.b_Darbuotojas(1));
+    t.b_Imone_7 = choice(c.b_Imone(7));
+    t.b_Imone_32 = choice(c.b_Imone(32));
+    t.b_Marke = choice(c.b_Marke);
+    t.b_Pastabos = choice(c.b_Pastabos);
+    t.b_Priedas_1 = choice(c.b_Priedas(1));
+    t.b_Priedas_2 = choice(c.b_Priedas(2));
+    t.b_Priedas_38 = choice(c.b_Priedas(38));
+    t.b_Projektas_2 = choice(c.b_Projektas(2));
+    t.b_Projektas_7 = choice(c.b_Projektas(7));
+    t.b_Projektas_8 = choice(c.b_Projektas(8));
+    t.b_Pagaminta = c.b_Pagaminta.Text();
+    t.t_Numeris_7 = c.t_Numeris(7).Text();
+    t.t_Numeris_32 = c.t_Numeris(32).Text();
+    t.t_Numeris_40 = c.t_Numeris(40).Text();
+    t.t_Registracijos_numeris = c.t_Registracijos_numeris.Text();
+    t.t_Savininkas = c.t_Savininkas.Text();
+    t.t_Data_7 = c.t_Data(7).Text();
+    t.t_Data_iki_10 = c.t_Data_iki(10).Text();
+    t.t_Data_iki_32 = c.t_Data_iki(32).Text();
+    t.v_Data = c.v_Data.Value() > 0;
+    t.t_Data_nuo_39 = c.t_Data_nuo(39).Text();
+    t.t_Data_nuo_40 = c.t_Data_nuo(40).Text();
+    t.t_Data_iki_40 = c.t_Data_iki(40).Text();
+    t.b_Imone_8 = choice(c.b_Imone(8));
+    t.b_Imone_8_keiciamas = c.b_Imone(8).Enabled();
+    t.v_Darbuotojas = c.v_Darbuotojas.Value() > 0;
+    t.v_Atostogaujantis = c.v_Atostogaujantis.Caption();
+    t.b_Darbuotojas_2 = c.b_Darbuotojas(2).Text();
+    t.t_Data_1 = c.t_Data(1).Text();
+    t.t_Data_60 = c.t_Data(60).Text();
+    t.t_Data_iki_60 = c.t_Data_iki(60).Text();
+
+    // The people of Asmenys_1 as the save lists them.
+    const Kept_selection kept(w);
+    const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
+    t.Atostogaujantys = Asmuo_nurodytas(ids);
+    // A holder typed as a free name counts in the names, not in the IDs.
+    t.Igaliotieji = Asmuo_nurodytas(ids) || !text::trim(w.Laisvi_vardai_t).empty();
+    t.Naudotojai = Asmuo_nurodytas(Isejusieji_islieka(w, kNaudotoju_stulpelis, ids));
+    return t;
 }
 
 }  // namespace velmora::registration

@@ -2,15 +2,10 @@
 
 #include <string>
 
-#include "common/date_arithmetic.h"
-#include "common/date_texts.h"
-#include "common/error_box.h"
-#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "data/start_up.h"
 #include "platform/text/text.h"
 #include "registration/records/field_checks.h"
-#include "registration/records/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::registration {
@@ -22,12 +17,10 @@ constexpr std::int32_t kDarbuotoju_gavejai = 17;
 
 }  // namespace
 
-// The caption of an emptied picker is a blank, and its list one nobody.
-bool Atostogaujantys_nurodyti(Field_check_view& w) {
-    if (text::trim(w.controls.v_Atostogaujantis.Caption()).empty() ||
-        !Asmuo_nurodytas(Asmenu_ID_sarasas(w, w.Asmenys_1)))
-        return Klaida(kNenurodyta_kas_atostogaus);
-    return true;
+bool Atostogaujantys_nurodyti(Field_check_view& w, const Refusal* refused) {
+    // The working selection is left as the save leaves it.
+    if (!text::trim(w.controls.v_Atostogaujantis.Caption()).empty()) Asmenu_ID_sarasas(w, w.Asmenys_1);
+    return refused ? Atsisakymas(*refused) : true;
 }
 
 bool Atostogu_datos(Field_check_view& w) {
@@ -59,7 +52,7 @@ bool Atsakingi_asmenys(Field_check_view& w) {
     return true;
 }
 
-bool Gavejas(Field_check_view& w) {
+bool Gavejas(Field_check_view& w, const Refusal* refused) {
     const std::int32_t tipas = w.controls.v_Darbuotojas.Value();
     w.Irasomos_reiksmes[4] = std::int32_t{0};
     w.Irasomos_reiksmes[5] = std::int32_t{0};
@@ -75,7 +68,8 @@ bool Gavejas(Field_check_view& w) {
     w.Darbines_eilutes_langelis(6) = tipas;
     w.Darbines_eilutes_langelis(4) = std::string();
     w.Darbines_eilutes_langelis(5) = std::string();
-    if (!Saraso_pasirinkimo_kopija(w, gavejas, c == 5 ? kDarbuotoju_sarasas : kImoniu_gavejai, c, true))
+    if (!Saraso_pasirinkimo_kopija(w, gavejas, c == 5 ? kDarbuotoju_sarasas : kImoniu_gavejai, c, true, true,
+                                   refused))
         return false;
     const std::int32_t id = leading_number(cell_text(w.Irasomos_reiksmes[static_cast<std::size_t>(c)]));
     if (id > 0)
@@ -97,13 +91,9 @@ bool Pastabu_darbuotojai(Field_check_view& w) {
     return true;
 }
 
-bool Igaliotieji(Field_check_view& w) {
+bool Igaliotieji(Field_check_view& w, const Refusal* refused) {
     const std::string ids = Asmenu_ID_sarasas(w, w.Asmenys_1);
-    // A holder typed as a free name counts in the names, not in the IDs.
-    if (!Asmuo_nurodytas(ids) && text::trim(w.Laisvi_vardai_t).empty()) {
-        Klaidos_tekstas(savi_pranesimai::kNenurodytas_igaliotinis);
-        return false;
-    }
+    if (refused) return Atsisakymas(*refused);
     Laukelio_kopija(w, 4, ids);
     // The free holders' names: shown in column 12, written from slot 15.
     w.Darbines_eilutes_langelis(12) = w.Laisvi_vardai_t;
@@ -113,25 +103,17 @@ bool Igaliotieji(Field_check_view& w) {
     return true;
 }
 
-bool Galiojimas(Field_check_view& w) {
+bool Galiojimas(Field_check_view& w, const Refusal* refused) {
     ui::TextBox& box = w.controls.t_Data_iki(32);
-    // A validity nobody typed is refused, not made today's date.
-    if (w.controls.v_Data.Value() > 0) {
-        if (!Datos_uzbaigimas(box, false)) return false;
-        if (box.Text().empty()) return Klaida(kTuscia_data);
-    }
+    if (w.controls.v_Data.Value() > 0) Datos_irasymas(box, false);
+    if (refused) return Atsisakymas(*refused);
     Laukelio_kopija(w, 6, box.Text());
     return true;
 }
 
-bool Paskolos_numeris(Field_check_view& w) {
-    const bool laisvas = w.controls.v_Laisva_forma.Value() != 0;
-    const std::string numeris =
-        laisvas ? w.controls.t_Laisvas_indeksas.Text() : w.controls.t_Iraso_numeris.Text();
-    if (numeris.empty()) return w.Tuscias_numeris();
-    const std::string tekstas = w.Numerio_formavimas(true);
-    w.Darbines_eilutes_langelis(3) = tekstas;
-    w.Irasomos_reiksmes[3] = Tekstas_po_bruksnelio(tekstas);
+bool Paskolos_numeris(Field_check_view& w, const Refusal* refused) {
+    if (refused) return w.Tuscias_numeris();
+    Numerio_kopija(w);
     return true;
 }
 
@@ -142,32 +124,29 @@ bool Laisvos_formos_pozymis(Field_check_view& w) {
     return true;
 }
 
-bool Nedarbingumo_pradzia(Field_check_view& w) {
+bool Nedarbingumo_pradzia(Field_check_view& w, const Refusal* refused) {
     ui::TextBox& box = w.controls.t_Data_nuo(40);
-    if (!Datos_uzbaigimas(box, true)) return false;
-    if (box.Text().empty()) return Klaida(kTuscia_data);
+    Datos_irasymas(box, true);
+    // A start after the order's date is told once the start is copied.
+    if (refused && refused->Pranesimas != kDatos_pries_nedarbinguma) return Atsisakymas(*refused);
     Laukelio_kopija(w, 6, box.Text());
-    const auto pradzia = date_of_text(Datos_teksto_valymas(box.Text(), false));
-    const auto registruota =
-        date_of_text(Datos_teksto_valymas(cell_text(w.Darbines_eilutes_langelis(2)), false));
-    if (pradzia && registruota && *pradzia > *registruota) return Klaida(kDatos_pries_nedarbinguma);
-    return true;
+    return refused ? Atsisakymas(*refused) : true;
 }
 
-bool Nedarbingumo_pabaiga(Field_check_view& w) {
-    return w.Nedarbingumo_datu_tvarka();  // it has shown its own box
+bool Nedarbingumo_pabaiga(Field_check_view& w, const Refusal* refused) {
+    // The window tells it as a warning and clears the duration.
+    return refused ? w.Nedarbingumo_datu_tvarka() : true;
 }
 
-bool Pavaduojantis(Field_check_view& w) {
+bool Pavaduojantis(Field_check_view& w, const Refusal* refused) {
     ui::ComboBox& pavaduojantis = w.controls.b_Darbuotojas(1);
     if (pavaduojantis.Text().empty()) {
         Laukelio_kopija(w, 8, "");
         return true;
     }
-    if (!Saraso_pasirinkimo_kopija(w, pavaduojantis, kDarbuotoju_sarasas, 8, false)) return false;
-    const auto id = [&](std::size_t slot) { return leading_number(cell_text(w.Irasomos_reiksmes[slot])); };
-    if (id(8) > 0 && id(8) == id(5)) return Klaida(kTas_pats_asmuo);
-    return true;
+    if (!Saraso_pasirinkimo_kopija(w, pavaduojantis, kDarbuotoju_sarasas, 8, false, true, refused))
+        return false;
+    return refused ? Atsisakymas(*refused) : true;  // the same person twice
 }
 
 }  // namespace velmora::registration
