@@ -46,4 +46,13 @@ bool has_trigram(std::string_view pattern) {
     return false;
 }
 
+std::string unfolded_pattern(std::string_view folded) {
+    std::string out;
+    for (const char32_t c : text::decode(folded)) {
+        const bool plain = c < 0x80 && !(c >= U'a' && c <= U'z') && !(c >= U'A' && c <= U'Z');
+        out += plain ? static_cast<char>(c) : '_';
+    }
+    return out;
+}
+
 }  // namespace velmora::store

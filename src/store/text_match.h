@@ -26,4 +26,12 @@ bool matches_all(std::string_view pattern);
 // a trigram index can find the texts it matches.
 bool has_trigram(std::string_view pattern);
 
+// The folded pattern with every character that folding may produce or change
+// (a letter, or any character outside ASCII) made "_": folding changes
+// letters only, one for one, so a text whose folded form matches the pattern
+// matches this one unfolded, and where the pattern has no such character the
+// two are the same pattern. The engine can thus skip folding the texts that
+// cannot match, or every text.
+std::string unfolded_pattern(std::string_view folded);
+
 }  // namespace velmora::store

@@ -178,6 +178,40 @@ TEST_F(Search, EachKindMatchesItsOwnStoredFields) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// A list's texts are matched by the items whose texts match, a record's own
+// texts (the number) against the criterion with its letters left open before
+// they are folded: both find a text that differs from the criterion in the
+// case of its letters alone, Lithuanian letters included, and nothing more.
+TEST_F(Search, ListTextsAndNumbersMatchWhateverTheCaseOfTheirLetters) {
+    // An appendix in capitals, chosen in an order and in an internal document.
+    const auto capitals = static_cast<std::int32_t>(
+        scalar(
+            "INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES ($1, 2, $2, $3) RETURNING id",
+            {store::kDemoCompanyId, "ŽEMĖLAPIS", "žemėlapis"})
+            .to_long());
+    const std::int32_t order = save(1, [&](auto& a) {
+        a.Priedo_ID_l = capitals;
+        a.Indeksas_t100 = "007-ŠĮ.2";
+    });
+    const std::int32_t internal = save(38, [&](auto& a) { a.Priedo_ID_l = capitals; });
+    const struct {
+        const char* what;
+        int kind;
+        Fill fill;
+        std::set<std::int32_t> hits;
+    } cases[] = {
+        {"an item in capitals", 1, [](auto& a) { a.Priedas_t255 = "žemėl"; }, {order}},
+        {"an item in the criterion's case", 1, [](auto& a) { a.Priedas_t255 = "ŽEMĖLAPIS"; }, {order}},
+        {"a letter is not its bare form", 1, [](auto& a) { a.Priedas_t255 = "zemel"; }, {}},
+        {"the same item in another register", 38, [](auto& a) { a.Priedas_t255 = "Žemėlapis"; }, {internal}},
+        {"a number with capitals", 1, [](auto& a) { a.Indeksas_t100 = "7-šį"; }, {order}},
+        {"\"_\" for a letter of a number", 1, [](auto& a) { a.Indeksas_t100 = "7-_į."; }, {order}},
+        {"a number's bare letters", 1, [](auto& a) { a.Indeksas_t100 = "7-si"; }, {}},
+        {"a number's digits", 1, [](auto& a) { a.Indeksas_t100 = "07-"; }, {order}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hits(c.kind, c.fill), c.hits) << c.what;
+}
+
 TEST_F(Search, TheListingIgnoresCriteriaAndComesNewestFirst) {
     const auto d = demo(1);
     const std::int32_t later = save(1, [](auto& a) { a.Indeksas_t100 = "004"; });

@@ -47,5 +47,27 @@ TEST(TextMatch, ATrigramIsThreeCharactersInARowOutsideTheWildcards) {
     for (const auto& c : cases) EXPECT_EQ(has_trigram(c.pattern), c.trigram) << c.pattern;
 }
 
+// The pattern a text is matched against before it is folded: every letter
+// open, so that it passes whatever the case of its letters; the same pattern
+// where there is no letter (a number).
+TEST(TextMatch, TheUnfoldedPatternLeavesEveryLetterOpen) {
+    const struct {
+        const char* folded;
+        const char* unfolded;
+        const char* text;  // matches the folded pattern, folded
+    } cases[] = {
+        {"%1234%", "%1234%", "1-1234"},
+        {"%7-šį.%", "%7-__.%", "007-ŠĮ.2"},
+        {"%dėl%asm_nų", "%___%______", "DĖL ATSAKINGŲ ASMENŲ"},
+        {"%a\\b%", "%_\\_%", "A\\B"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unfolded_pattern(c.folded), c.unfolded) << c.folded;
+        EXPECT_TRUE(like_match(c.folded, c.text)) << c.folded;
+        EXPECT_TRUE(like_match(c.unfolded, c.text)) << c.unfolded;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::store

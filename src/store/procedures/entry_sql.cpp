@@ -75,6 +75,23 @@ std::string text_joins(std::string_view sql) {
     return joins;
 }
 
+std::string looked_up_text_like(LookedUp what, std::string_view id, std::string_view param) {
+    // The aliases differ from the joins' (text_joins() looks for those).
+    std::string texts;
+    switch (what) {
+        case LookedUp::Item:
+            texts = "SELECT lt.id FROM aux_items lt WHERE fold_case(lt.text)";
+            break;
+        case LookedUp::Employee:
+            texts = "SELECT lt.id FROM employees lt WHERE fold_case(" + employee_name_sql("lt") + ")";
+            break;
+        case LookedUp::Project:
+            texts = "SELECT lt.id FROM projects lt WHERE fold_case(lt.text)";
+            break;
+    }
+    return std::string(id) + " IN (" + texts + " LIKE " + std::string(param) + ")";
+}
+
 std::string id_list_has_sql(std::string_view column, std::string_view param, IdListPart part) {
     const std::string bare = "REPLACE(REPLACE(" + std::string(column) + ", ' ', ''), '-', '')";
     const std::string p(param);

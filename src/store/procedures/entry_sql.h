@@ -36,6 +36,17 @@ std::string joined_project_text(std::string_view column);
 // primary key, so no join ever adds a row to the statement.
 std::string text_joins(std::string_view sql);
 
+// What a looked-up text is: an auxiliary item's text, an employee's display
+// name, a project's text.
+enum class LookedUp { Item, Employee, Project };
+
+// The condition that the text looked up by the ID in `id` (an expression over
+// entries e) matches, folded, the folded LIKE pattern bound to `param`, for a
+// pattern that does not match "": the table's texts are folded once for the
+// statement and the entries kept by their IDs, where matching the joined text
+// folds it again for every entry. An ID that looks up nothing matches none.
+std::string looked_up_text_like(LookedUp what, std::string_view id, std::string_view param);
+
 // Which members of a stored ID list a match looks at. The recipients of kind
 // 8 are stored as "<company IDs>:<employee IDs>"; every other list has no ":".
 enum class IdListPart { Whole, BeforeColon, AfterColon };

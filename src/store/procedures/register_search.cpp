@@ -92,16 +92,35 @@ std::string vacationer(std::string_view condition) {
 }
 
 enum class Match {
-    Text,       // any of `sql` (value expressions) matches the folded pattern
+    Text,       // any of `values` matches the folded pattern
     Ids,        // the ID list in sql[0] has the sent ID (part as given)
     Condition,  // sql[0] is a condition in which {p} stands for the folded pattern
     Recipient,  // kind 8's recipient: the company text, or an employee by flag
 };
 
+// What a text criterion compares: an expression of the entry's own columns
+// (a plain text converts), or the text that an ID column of the entry looks up.
+struct Value {
+    Value(std::string own) : sql(std::move(own)) {}
+    Value(LookedUp what, std::string_view column) : sql(col(column)), lookup(what) {}
+    std::string sql;  // the expression, or the ID column
+    std::optional<LookedUp> lookup;
+};
+Value item_of(std::string_view column) {
+    return {LookedUp::Item, column};
+}
+Value employee_of(std::string_view column) {
+    return {LookedUp::Employee, column};
+}
+Value project_of(std::string_view column) {
+    return {LookedUp::Project, column};
+}
+
 struct Criterion {
     Param param;
     Match match;
     std::vector<std::string> sql;
+    std::vector<Value> values;
     IdListPart part = IdListPart::Whole;
     // The title alone: the titles' trigram index may narrow the rows first.
     bool title_index = false;
@@ -112,17 +131,17 @@ struct KindSearch {
     std::vector<Criterion> criteria;
 };
 
-Criterion text(Param p, std::vector<std::string> values) {
-    return {p, Match::Text, std::move(values)};
+Criterion text(Param p, std::vector<Value> values) {
+    return {p, Match::Text, {}, std::move(values)};
 }
 Criterion title() {
-    return {kTitle, Match::Text, {col("antraste")}, IdListPart::Whole, true};
+    return {kTitle, Match::Text, {}, {col("antraste")}, IdListPart::Whole, true};
 }
 Criterion ids(Param p, std::string_view column, IdListPart part = IdListPart::Whole) {
-    return {p, Match::Ids, {col(column)}, part};
+    return {p, Match::Ids, {col(column)}, {}, part};
 }
 Criterion condition(Param p, std::string sql) {
-    return {p, Match::Condition, {std::move(sql)}};
+    return {p, Match::Condition, {std::move(sql)}, {}};
 }
 
 const std::map<int, KindSearch>& kinds() {
@@ -134,16 +153,16 @@ const std::map<int, KindSearch>& kinds() {
             {8, col("number_flags")},    {9, item("pastabos_id")},     {10, col("ftp_file_ids")},
             {12, col("laisvas_irasas")}, {13, col("laisvas_irasas2")}, {14, col("tik_vardas")}};
         k[1] = {orders,
-                {title(), text(kAppendix, {item("priedo_id")}), text(kNotes, {item("pastabos_id")}),
+                {title(), text(kAppendix, {item_of("priedo_id")}), text(kNotes, {item_of("pastabos_id")}),
                  ids(kFree, "laisvas_irasas"), ids(kFree2, "laisvas_irasas2")}};
         k[2] = k[1];
         k[2].columns[9] = project("projekto_id");
-        k[2].criteria[2] = text(kNotes, {project("projekto_id")});
+        k[2].criteria[2] = text(kNotes, {project_of("projekto_id")});
         k[3] = k[1];
         k[3].columns.erase(9);
         k[3].criteria.erase(k[3].criteria.begin() + 2);
         k[44] = {orders,
-                 {title(), text(kAppendix, {item("priedo_id")}), text(kNotes, {item("pastabos_id")}),
+                 {title(), text(kAppendix, {item_of("priedo_id")}), text(kNotes, {item_of("pastabos_id")}),
                   ids(kFree2, "laisvas_irasas2")}};
         k[38] = {{{3, col("antraste")},
                   {4, item("priedo_id")},
@@ -151,7 +170,7 @@ const std::map<int, KindSearch>& kinds() {
                   {8, col("number_flags")},
                   {9, item("pastabos_id")},
                   {10, col("ftp_file_ids")}},
-                 {title(), text(kAppendix, {item("priedo_id")}), text(kNotes, {item("pastabos_id")})}};
+                 {title(), text(kAppendix, {item_of("priedo_id")}), text(kNotes, {item_of("pastabos_id")})}};
         // Vacation orders: the dates and days live in the vacationer lines.
         k[4] = {{{3, col("nedarbingumo_numeris")},
                  {4, col("laisvas_irasas")},
@@ -159,7 +178,7 @@ const std::map<int, KindSearch>& kinds() {
                  {12, col("attachment_paths")},
                  {14, col("number_flags")},
                  {15, col("ftp_file_ids")}},
-                {text(kPreparer, {item("rengejo_id")}),
+                {text(kPreparer, {item_of("rengejo_id")}),
                  condition(kRequestDate, vacationer("v.request_date LIKE {p}")),
                  condition(kFrom2, vacationer("v.date_from LIKE {p}")),
                  condition(kTo2, vacationer("v.date_to LIKE {p}")),
@@ -179,11 +198,11 @@ const std::map<int, KindSearch>& kinds() {
                  {14, project("projekto_id")},
                  {15, col("ftp_file_ids")},
                  {17, col("tik_vardas")}},
-                {title(), text(kAppendix, {item("priedo_id")}), text(kPreparer, {item("rengejo_id")}),
+                {title(), text(kAppendix, {item_of("priedo_id")}), text(kPreparer, {item_of("rengejo_id")}),
                  text(kNotes, {col("laisvas_irasas"), col("tik_vardas")}),
                  text(kRequestDate, {col("prasymo_data")}), text(kCertificate, {col("nedarbingumo_numeris")}),
                  // The project arrives unwrapped: it matches the whole text.
-                 text(kFree, {project("projekto_id")}), ids(kFree2, "laisvas_irasas2")}};
+                 text(kFree, {project_of("projekto_id")}), ids(kFree2, "laisvas_irasas2")}};
         // Outgoing correspondence: a company of list 26, an employee, or
         // several companies (their IDs before the ":" of laisvas_irasas2).
         k[8] = {{{3, "CASE WHEN e.gavejas_darbuotojas = 0 THEN " + item("gavejo_id") + " ELSE '' END"},
@@ -200,9 +219,9 @@ const std::map<int, KindSearch>& kinds() {
                  {14, project("projekto_id")},
                  {15, col("ftp_file_ids")}},
                 {title(),
-                 {kRecipient, Match::Recipient, {}},
+                 {kRecipient, Match::Recipient, {}, {}},
                  ids(kCertificate, "nedarbingumo_numeris"),
-                 text(kFree, {project("projekto_id")}),
+                 text(kFree, {project_of("projekto_id")}),
                  ids(kFree2, "laisvas_irasas2", IdListPart::AfterColon)}};
         // Powers of attorney: holders are employees (ID list) or free names.
         k[10] = {
@@ -213,14 +232,14 @@ const std::map<int, KindSearch>& kinds() {
              {8, col("attachment_paths")},
              {11, col("laisvas_irasas")},
              {12, col("ftp_file_ids")}},
-            {text(kTitle, {col("antraste"), item("antrastes_id")}), text(kNotes, {item("pastabos_id")}),
+            {text(kTitle, {col("antraste"), item_of("antrastes_id")}), text(kNotes, {item_of("pastabos_id")}),
              text(kTo2, {col("prasymo_data")}), ids(kCertificate, "nedarbingumo_numeris"),
              text(kFree, {col("laisvas_irasas")}),
              condition(kFree2, "(EXISTS (SELECT 1 FROM employees hm WHERE hm.company_id = e.company_id AND " +
                                    id_list_has_sql(col("nedarbingumo_numeris"),
                                                    "'%,' || CAST(hm.id AS VARCHAR(11)) || ',%'") +
-                                   " AND fold_case(" + employee_name_sql("hm") +
-                                   ") LIKE {p}) OR fold_case(e.laisvas_irasas) LIKE {p})")}};
+                                   " AND " + looked_up_text_like(LookedUp::Employee, "hm.id", "{p}") +
+                                   ") OR fold_case(e.laisvas_irasas) LIKE {p})")}};
         // Supply contracts: numbered by the running number across years.
         k[32] = {{{2, as_text("rengejo_id")},
                   {3, item("priedo_id")},
@@ -231,8 +250,9 @@ const std::map<int, KindSearch>& kinds() {
                   {9, col("attachment_paths")},
                   {11, col("number_flags")},
                   {13, col("ftp_file_ids")}},
-                 {text(kTitle, {col("antraste"), item("antrastes_id")}), text(kAppendix, {item("priedo_id")}),
-                  text(kNotes, {item("pastabos_id")}), text(kCertificate, {col("nedarbingumo_numeris")})}};
+                 {text(kTitle, {col("antraste"), item_of("antrastes_id")}),
+                  text(kAppendix, {item_of("priedo_id")}), text(kNotes, {item_of("pastabos_id")}),
+                  text(kCertificate, {col("nedarbingumo_numeris")})}};
         // Loan-for-use contracts of cars.
         k[39] = {{{3, item("antrastes_id")},
                   {4, col("nedarbingumo_numeris")},
@@ -244,7 +264,7 @@ const std::map<int, KindSearch>& kinds() {
                   {12, col("number_flags")},
                   {13, col("ftp_file_ids")},
                   {15, col("tik_vardas")}},
-                 {text(kTitle, {item("antrastes_id")}), text(kPreparer, {as_text("rengejo_id")}),
+                 {text(kTitle, {item_of("antrastes_id")}), text(kPreparer, {as_text("rengejo_id")}),
                   text(kRecipient, {as_text("rengejo_id")}), text(kRequestDate, {col("prasymo_data")}),
                   text(kCertificate, {col("nedarbingumo_numeris")}), text(kFree, {col("laisvas_irasas")}),
                   ids(kFree2, "laisvas_irasas2")}};
@@ -261,9 +281,9 @@ const std::map<int, KindSearch>& kinds() {
                   {13, col("ftp_file_ids")},
                   {15, col("laisvas_irasas")},
                   {16, col("laisvas_irasas2")}},
-                 {text(kTitle, {employee("antrastes_id"), col("laisvas_irasas")}),
-                  text(kAppendix, {employee("priedo_id"), col("laisvas_irasas2")}),
-                  text(kNotes, {item("pastabos_id")}), text(kFrom2, {col("data_nuo")}),
+                 {text(kTitle, {employee_of("antrastes_id"), col("laisvas_irasas")}),
+                  text(kAppendix, {employee_of("priedo_id"), col("laisvas_irasas2")}),
+                  text(kNotes, {item_of("pastabos_id")}), text(kFrom2, {col("data_nuo")}),
                   text(kTo2, {col("data_iki")}), text(kCertificate, {col("nedarbingumo_numeris")})}};
         // Employment contracts: the notes box is the contract type; the employee
         // is searched by name, chosen (pastabos_id) or typed (laisvas_irasas2).
@@ -282,9 +302,9 @@ const std::map<int, KindSearch>& kinds() {
                   {23, col("data_iki")},
                   {24, item("projekto_id")},
                   {26, col("antras_egz_gautas")}},
-                 {title(), text(kNotes, {item("antrastes_id")}),
-                  text(kFree2, {col("laisvas_irasas2"), employee("pastabos_id")}),
-                  text(kSodra, {col("tik_vardas")}), text(kTermination, {item("projekto_id")}),
+                 {title(), text(kNotes, {item_of("antrastes_id")}),
+                  text(kFree2, {col("laisvas_irasas2"), employee_of("pastabos_id")}),
+                  text(kSodra, {col("tik_vardas")}), text(kTermination, {item_of("projekto_id")}),
                   text(kConditions, {col("ds_salygos")}), text(kObligations, {col("ds_isipareigojimai")}),
                   text(kSigned, {col("pasirasymo_data")}), text(kSecondCopy, {col("antras_egz_gautas")}),
                   // The window's other contract boxes, in parameters kind 60 leaves free.
@@ -351,29 +371,70 @@ std::string replace_placeholder(std::string sql, const std::string& p) {
     return text::replace_all(sql, "{p}", p);
 }
 
+// A sent text criterion, folded, and its placeholders: the folded pattern and
+// the unfolded one (unfolded_pattern()), each bound on its first use.
+class Pattern {
+  public:
+    Pattern(const std::string& sent, Engine engine, Where& where)
+        : folded_(text::lower(sent)), unfolded_(unfolded_pattern(folded_)), engine_(engine), where_(where) {}
+
+    const std::string& folded() const { return folded_; }
+    const std::string& folded_param() { return bound(folded_, folded_param_); }
+    const std::string& unfolded_param() { return bound(unfolded_, unfolded_param_); }
+    // The pattern has a letter: a text that matches it unfolded may still not match.
+    bool folds() const { return unfolded_ != folded_; }
+
+  private:
+    const std::string& bound(const std::string& pattern, std::string& param) {
+        if (param.empty()) param = where_.bind(like_pattern(pattern, engine_));
+        return param;
+    }
+    std::string folded_, unfolded_;
+    Engine engine_;
+    Where& where_;
+    std::string folded_param_, unfolded_param_;
+};
+
+// The condition that `value` matches the pattern. A search reads a year of
+// records, and folding each record's text on the server costs more than the
+// rest of the search: a looked-up text is matched by the IDs whose texts
+// match, folded once per list; the record's own text is first matched
+// unfolded against the pattern with its letters as "_", so that only the
+// texts that pass are folded, and none when the pattern has no letter (a
+// number).
+std::string value_like(const Value& value, Pattern& p) {
+    if (value.lookup) return looked_up_text_like(*value.lookup, value.sql, p.folded_param());
+    const std::string unfolded = value.sql + " LIKE " + p.unfolded_param();
+    if (!p.folds()) return unfolded;
+    return "(" + unfolded + " AND fold_case(" + value.sql + ") LIKE " + p.folded_param() + ")";
+}
+
 void apply(const Criterion& c, Call& call, Where& where) {
     const std::string sent = call.text(c.param);
     switch (c.match) {
-        case Match::Text:
-        case Match::Condition: {
+        case Match::Text: {
             if (matches_all(sent)) return;
-            const std::string folded = text::lower(sent);
-            const std::string p = where.bind(like_pattern(folded, call.db.engine()));
-            if (c.match == Match::Condition) {
-                where.add(replace_placeholder(c.sql[0], p));
+            Pattern p(sent, call.db.engine(), where);
+            if (c.title_index) {
+                // The folded titles' index finds the candidates (the server's
+                // by this very expression); the LIKE still decides. A pattern
+                // without three letters in a row gives the index nothing to
+                // look up.
+                where.add("fold_case(" + c.values[0].sql + ") LIKE " + p.folded_param());
+                if (call.db.engine() == Engine::Sqlite && has_trigram(p.folded()))
+                    where.narrow_by_titles(p.folded_param());
                 return;
             }
             std::string any;
-            for (const std::string& value : c.sql)
-                any += (any.empty() ? "" : " OR ") + ("fold_case(" + value + ") LIKE " + p);
-            // The embedded store's index of the folded titles finds the
-            // candidates; the LIKE above still decides. A pattern without
-            // three letters in a row gives the index nothing to look up.
-            if (c.title_index && call.db.engine() == Engine::Sqlite && has_trigram(folded))
-                where.narrow_by_titles(p);
+            for (const Value& value : c.values) any += (any.empty() ? "" : " OR ") + value_like(value, p);
             where.add("(" + any + ")");
             return;
         }
+        case Match::Condition:
+            if (!matches_all(sent))
+                where.add(replace_placeholder(c.sql[0],
+                                              where.bind(like_pattern(text::lower(sent), call.db.engine()))));
+            return;
         case Match::Ids: {
             const long long id = sent_id(sent);
             if (id > 0) where.add(id_list_has_sql(c.sql[0], where.bind(id_token_pattern(id)), c.part));
@@ -382,19 +443,18 @@ void apply(const Criterion& c, Call& call, Where& where) {
         case Match::Recipient: {
             // A negative company: the recipient box was left at "all".
             if (call.integer(kCompany) < 0) return;
-            if (call.integer(kRecipientIsEmployee) != 0) {
-                where.add("e.gavejas_darbuotojas = 1");
-                if (!matches_all(sent))
-                    where.add("fold_case(" + employee("gavejo_id") + ") LIKE " +
-                              where.bind(like_pattern(text::lower(sent), call.db.engine())));
+            const bool employee = call.integer(kRecipientIsEmployee) != 0;
+            if (employee) where.add("e.gavejas_darbuotojas = 1");
+            if (matches_all(sent)) return;
+            Pattern p(sent, call.db.engine(), where);
+            if (employee) {
+                where.add(value_like(employee_of("gavejo_id"), p));
                 return;
             }
-            if (matches_all(sent)) return;
-            const std::string p = where.bind(like_pattern(text::lower(sent), call.db.engine()));
-            where.add("((e.gavejas_darbuotojas = 0 AND fold_case(" + item("gavejo_id") + ") LIKE " + p +
+            where.add("((e.gavejas_darbuotojas = 0 AND " + value_like(item_of("gavejo_id"), p) +
                       ") OR EXISTS (SELECT 1 FROM aux_items ra WHERE ra.company_id = e.company_id"
-                      " AND ra.list_no = 26 AND fold_case(ra.text) LIKE " +
-                      p + " AND " +
+                      " AND ra.list_no = 26 AND " +
+                      looked_up_text_like(LookedUp::Item, "ra.id", p.folded_param()) + " AND " +
                       id_list_has_sql(col("laisvas_irasas2"), "'%,' || CAST(ra.id AS VARCHAR(11)) || ',%'",
                                       IdListPart::BeforeColon) +
                       "))");
