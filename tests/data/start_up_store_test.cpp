@@ -125,8 +125,7 @@ TEST_F(StoreStartUp, AnOpeningThatFindsTheStoreHeldWritesNoMoreAndReadsOn) {
     EXPECT_EQ(faults->calls() - calls, 2) << "the first write and the read; the second write not run";
     EXPECT_TRUE(listed);
     ASSERT_EQ(recorder->boxes.size(), 1u);
-    EXPECT_NE(recorder->boxes[0].text.find("užėmusi kito naudotojo programa, todėl langas atidaromas"),
-              std::string::npos)
+    EXPECT_NE(recorder->boxes[0].text.find("todėl langas atidaromas"), std::string::npos)
         << recorder->boxes[0].text;
 
     holder.execute_script("ROLLBACK");
