@@ -146,6 +146,9 @@ void cMain::Paleisti_DLL(std::int32_t Indeksas_l, const std::string& Kompanija_t
     // The host's start is the person's request: a failure it meets is told
     // once in it, whatever an earlier start was told.
     const ui::HostRequest request;
+    // What the start writes (a use counted, a new year's plan) waits while
+    // another client holds the store; what it reads still opens the window.
+    opening_window();
     try {
         auto& m = module_values();
         // A start that opens nothing while a window is open leaves that window

@@ -36,6 +36,8 @@ struct DataValues {
     // The person's action whose call the program's end cut short: the rest of
     // that action is given up with it.
     std::optional<std::uint64_t> cut_round;
+    // The person's action that opens a window (opening_window).
+    std::optional<std::uint64_t> opening_round;
 };
 
 DataValues& data_values();

@@ -53,6 +53,21 @@ bool action_cut() {
     return data_values().cut_round == ui::event_round();
 }
 
+// A write of a window's opening (opening_window) after one that found the
+// store held: it would wait out the bound again before the window shows, for
+// what the clerk was told is left unwritten.
+bool write_given_up_at_opening() {
+    const auto& d = data_values();
+    if (d.opening_round != ui::event_round() || d.held_round != ui::event_round()) return false;
+    const auto& c = d.mKomanda;
+    if (!c || c->command_type() != ado::CommandType::StoredProc) return false;
+    const auto& connection = c->active_connection() ? c->active_connection() : d.mJungtis;
+    if (!connection || !connection->procedure_writes(c->command_text())) return false;
+    log::warning("database: " + c->command_text() +
+                 " not run: the store is held (the window opens without it)");
+    return true;
+}
+
 void connection_back() {
     if (plain_sql_values().mRysysOff_busena == 1) RysysOff_valdymas("hide", "");
 }
@@ -79,6 +94,12 @@ constexpr std::string_view kHeldByProgram = "Duomenų bazę šiuo metu užėmusi
 constexpr std::string_view kNotDone =
     ", todėl veiksmas neatliktas ir nieko neišsaugota. Pakartokite jį vėliau; jei duomenų bazė lieka "
     "užimta, paprašykite to naudotojo baigti darbą arba kreipkitės į duomenų bazės administratorių.";
+// A window's opening is not given up: the window shows what is stored, and
+// what its opening writes (a new year's plan of case files) waits.
+constexpr std::string_view kOpenedUnwritten =
+    ", todėl langas atidaromas neįrašius to, kas atidarant įprastai įrašoma (pvz., naujų metų bylų "
+    "plano), ir rodo tik tai, kas jau išsaugota. Išsaugoti galėsite, kai duomenų bazė atsilaisvins; jei ji "
+    "lieka užimta, paprašykite to naudotojo baigti darbą arba kreipkitės į duomenų bazės administratorių.";
 
 void show_box(const std::string& text) {
     ui::MessageBoxRequest box;
@@ -257,17 +278,27 @@ bool retry_after(const std::exception& failure) {
 }
 }  // namespace
 
-std::string held_store_text(const std::string& holder, bool importing) {
+namespace {
+std::string held_text(const std::string& holder, bool importing, std::string_view outcome) {
     const std::string who = holder.empty() ? "" : " (naudotojas „" + holder + "“)";
-    return std::string(importing ? kImportRunning : kHeldByProgram) + who + std::string(kNotDone);
+    return std::string(importing ? kImportRunning : kHeldByProgram) + who + std::string(outcome);
+}
+}  // namespace
+
+std::string held_store_text(const std::string& holder, bool importing) {
+    return held_text(holder, importing, kNotDone);
 }
 
 void tell_store_held(const std::string& holder, bool importing) {
     auto& d = data_values();
     const bool told = store_failure_told();
     d.held_round = d.told_failure_round = ui::event_round();
-    d.held_text = held_store_text(holder, importing);
+    d.held_text = held_text(holder, importing, d.opening_round == d.held_round ? kOpenedUnwritten : kNotDone);
     if (!told) show_box(d.held_text);
+}
+
+void opening_window() {
+    data_values().opening_round = ui::event_round();
 }
 
 std::string store_held_told() {
@@ -307,7 +338,7 @@ const StoreFailureTexts& store_failure_texts() {
 
 bool Uzklausos_vykdymas() {
     auto& m = data_values();
-    if (action_cut()) return false;
+    if (action_cut() || write_given_up_at_opening()) return false;
     m.mBandymai = 0;
     enum class Step { NewResult, Open, Test, CloseEmpty, Done } step = Step::NewResult;
     bool has_rows = false;
@@ -345,7 +376,7 @@ bool Uzklausos_vykdymas() {
 
 Variant Reiksmes_gavimas(bool Tik_vykdyti_tf) {
     auto& m = data_values();
-    if (action_cut()) return Variant();
+    if (action_cut() || write_given_up_at_opening()) return Variant();
     m.mBandymai = 0;
     enum class Step { NewResult, Open, Test, Take, Close, Release, Done } step = Step::NewResult;
     Variant value;

@@ -62,6 +62,13 @@ std::string held_store_text(const std::string& holder, bool importing);
 // Tells it once per action of the person, as every failure is told.
 void tell_store_held(const std::string& holder, bool importing);
 
+// The person's current action opens a window (the host's start). Once a
+// write of it finds the store held, its later writes are given up unrun,
+// not waited for again (a wait each before the window shows), while its
+// reads still fill the window; the clerk is told once what the opening left
+// unwritten, in place of an action not done.
+void opening_window();
+
 // What the clerk was told when a call of the person's current action found
 // the store (or a register) held by another client; "" when none did.
 std::string store_held_told();

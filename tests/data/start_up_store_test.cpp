@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "data/data_values.h"
+#include "data/executors.h"
 #include "data/start_up.h"
 #include "data_fixture.h"
 #include "platform/ado/errors.h"
@@ -97,6 +98,42 @@ TEST_F(StoreStartUp, AWriteThatFindsTheStoreHeldIsToldOnceAndNotRetried) {
     recorder->boxes.clear();
     Importo_populiarinimas(21, 1);
     EXPECT_TRUE(recorder->boxes.empty()) << recorder->boxes[0].text;
+}
+
+// A window's opening (the host's start) whose first write finds the store
+// held: the clerk is told once that the window opens without what its
+// opening writes; its later writes are given up unrun (each would wait out
+// the bound again), its reads still run. The clerk's next action writes as
+// ever once the lock is let go.
+TEST_F(StoreStartUp, AnOpeningThatFindsTheStoreHeldWritesNoMoreAndReadsOn) {
+    store::Database holder = store.open();
+    holder.execute_script(store.on_server() ? "BEGIN; SELECT pg_advisory_xact_lock(7652100001)"
+                                            : "BEGIN IMMEDIATE");
+    const auto popularity = [&] {
+        return store.open().scalar("SELECT popularity FROM companies WHERE id = 1");
+    };
+    const Variant before = popularity();
+    const int calls = faults->calls();
+    bool listed = false;
+    ui::post([&] {
+        opening_window();
+        Importo_populiarinimas(21, 1);
+        Importo_populiarinimas(21, 1);
+        listed = Elektroninio_saraso_skaitymas(1);
+    });
+    ui::DoEvents();
+    EXPECT_EQ(faults->calls() - calls, 2) << "the first write and the read; the second write not run";
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(recorder->boxes.size(), 1u);
+    EXPECT_NE(recorder->boxes[0].text.find("todėl langas atidaromas"), std::string::npos)
+        << recorder->boxes[0].text;
+
+    holder.execute_script("ROLLBACK");
+    recorder->boxes.clear();
+    ui::post([] { Importo_populiarinimas(21, 1); });
+    ui::DoEvents();
+    EXPECT_TRUE(recorder->boxes.empty()) << recorder->boxes[0].text;
+    EXPECT_EQ(popularity().to_long(), before.to_long() + 1);
 }
 
 // A role of the server's own for the test, named after its database, with

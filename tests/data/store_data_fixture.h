@@ -44,6 +44,9 @@ class RecordingProvider : public ado::Provider {
             calls->push_back({name, parameters});
             return inner->call_procedure(name, parameters);
         }
+        bool procedure_writes(const std::string& name) const override {
+            return inner->procedure_writes(name);
+        }
         std::unique_ptr<ado::Session> inner;
         std::shared_ptr<std::vector<ReceivedCall>> calls;
     };

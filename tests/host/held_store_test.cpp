@@ -404,12 +404,17 @@ INSTANTIATE_TEST_SUITE_P(Engines, HeldStore, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Server" : "File"; });
 
 // A start while another program holds the store file for writing (an older
-// host's import, a frozen machine): the start writes twice before the window
-// shows (the import lists' uses, the new year's case files), each waiting out
-// the bound. The clerk is told once that the store is held, and the window
-// opens with the register listed.
+// host's import, a frozen machine), in the first days of a year whose plan of
+// case files is not opened yet. The start writes twice before the window
+// shows (the company's use counted, the new year's plan opened from the last
+// one): the first waits out the bound, and the clerk is told once that the
+// store is held and that the window opens without what its opening writes;
+// the second is not waited for again. The window lists the register, and the
+// start left nothing written, the year's plan waiting for a later start.
 using HeldStoreFile = HeldStore;
 TEST_P(HeldStoreFile, AStartThatMeetsTheStoreHeldIsToldOnce) {
+    open().execute("UPDATE plan_years SET year = year - 1");
+    const long uses = count("SELECT popularity FROM companies WHERE id = 1");
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -426,9 +431,23 @@ TEST_P(HeldStoreFile, AStartThatMeetsTheStoreHeldIsToldOnce) {
     const std::string transcript = out("clerk");
     const auto boxes = boxes_after(transcript.substr(0, listed), 0);
     ASSERT_EQ(boxes.size(), 1u) << transcript;
-    EXPECT_NE(boxes[0].find("Duomenų bazę šiuo metu užėmusi kito naudotojo programa"), std::string::npos)
-        << boxes[0];
+    for (const char* said : {"Duomenų bazę šiuo metu užėmusi kito naudotojo programa",
+                             "todėl langas atidaromas", "rodo tik tai, kas jau išsaugota"})
+        EXPECT_NE(boxes[0].find(said), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("veiksmas neatliktas"), std::string::npos) << boxes[0];
     EXPECT_NE(transcript.find("rows", listed), std::string::npos) << transcript;
+    // One wait: the store told the start once that it was held; the start's
+    // second write was given up unrun, not refused after a wait of its own.
+    const std::string started = transcript.substr(0, listed);
+    std::size_t refused = 0;
+    for (std::size_t at = started.find("NOTE database: database is locked"); at != std::string::npos;
+         at = started.find("NOTE database: database is locked", at + 1))
+        ++refused;
+    EXPECT_EQ(refused, 1u) << started;
+    EXPECT_NE(started.find("prdok_Bylu_nauji_metai not run"), std::string::npos) << started;
+    // Nothing of the start was written, nor written later.
+    EXPECT_EQ(count("SELECT popularity FROM companies WHERE id = 1"), uses);
+    EXPECT_EQ(open().scalar("SELECT COUNT(*) FROM plan_years WHERE year = $1", {year}).to_long(), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Engines, HeldStoreFile, ::testing::Values(false),
                          [](const auto&) { return "File"; });

@@ -95,6 +95,7 @@ class FaultySession : public ado::Session {
     bool changes_every_row(const std::string& sql, const std::vector<ado::Parameter>& parameters) override {
         return inner_->changes_every_row(sql, parameters);
     }
+    bool procedure_writes(const std::string& name) const override { return inner_->procedure_writes(name); }
 
     void begin_transaction() override { inner_->begin_transaction(); }
     void commit_transaction() override { inner_->commit_transaction(); }

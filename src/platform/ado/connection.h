@@ -30,6 +30,10 @@ class Connection : public Object {
     bool is_open() const { return session_ != nullptr; }
     // The open session's database lets this user read only.
     bool read_only() const { return session_ && session_->read_only(); }
+    // The open session's procedure `name` writes; false while closed.
+    bool procedure_writes(const std::string& name) const {
+        return session_ && session_->procedure_writes(name);
+    }
 
     // Runs a procedure on the open session; std::nullopt when it returns no
     // result set. A provider's failure that is not an Error arrives as one.

@@ -101,6 +101,9 @@ class Session {
     // The database lets this user read and not write (an auditor's role):
     // ADO's Connection.Mode adModeRead.
     virtual bool read_only() const { return false; }
+    // The procedure writes (takes the store's write lock), as the provider
+    // knows its procedures; false for one it does not know.
+    virtual bool procedure_writes(const std::string& /*name*/) const { return false; }
 };
 
 class Provider {

@@ -43,6 +43,10 @@ class StoreSession : public ado::Session {
     }
 
     bool read_only() const override { return read_only_; }
+    bool procedure_writes(const std::string& name) const override {
+        const ProcedureEntry* entry = registry_.find(name);
+        return entry != nullptr && entry->access == Access::Write;
+    }
 
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
