@@ -121,6 +121,22 @@ TEST_F(SortedPages, AFreeFormNumberTypedInANewRecordOutlivesAPageTurn) {
     EXPECT_EQ(sql("SELECT number_main FROM entries WHERE antraste = 'Laisvas'").to_long(), 0);
 }
 
+// A record being edited stays on view while the clerk turns the pages: its
+// save writes what was typed into that record and no other.
+TEST_F(SortedPages, AnEditedRecordOutlivesAPageTurn) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row_of_title(w, "A00")));
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Z"));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    EXPECT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+    EXPECT_EQ(w.t_Antraste.Text(), "Z");
+    save(w);
+    EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE number_main = 100").to_string(), "Z");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'A%' AND state = 1").to_long(), 44);
+}
+
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
     ASSERT_EQ(page(w).front(), "A00");

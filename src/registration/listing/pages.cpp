@@ -86,7 +86,9 @@ void frm_reg_Registras::Puslapiu_skaiciaus_atnaujinimas() {
 
 void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
     auto& r = registration_values();
-    r.mRegistro_ID = -1;
+    // A record being typed, new or edited, stays on view over the pages.
+    const bool editing = record_values.Redagavimas_tf && !record_values.Naujas_irasas_tf;
+    if (!editing) r.mRegistro_ID = -1;
     if (listing_values.Eiluciu_kiekis_l > 0) {
         const std::int32_t start = (std::max(r.mPuslapis, 1) - 1) * listing_values.kPuslapio_dydis + 1;
         const int progress_max = r.mPuslapis == r.mPuslapiu_kiekis
@@ -118,8 +120,9 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
         if (!Be_progreso_tf)
             run_step("Saraso_puslapio_rodymas: pr_Progress", [&] { pr_Progress.Visible(false); });
         // A new record being typed is copied over by a click on a row alone,
-        // never by a page turned or a column sorted.
-        if (!record_values.Naujas_irasas_tf) Iraso_rodymas(false);
+        // and an edited one is never shown over, by a page turned or a column
+        // sorted.
+        if (!record_values.Naujas_irasas_tf && !editing) Iraso_rodymas(false);
     }
     run_step("Saraso_puslapio_rodymas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
 }
