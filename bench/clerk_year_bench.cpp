@@ -6,7 +6,8 @@
 // - a save against a plain INSERT (or UPDATE) of the row plus the same
 //   keyed lookups done by hand (the number's holder, the next number), in a
 //   write transaction of its own, on a connection of its own;
-// - the import against one transaction of plain INSERTs of the same rows;
+// - the import, each round right after a listing of the year, against one
+//   transaction of plain INSERTs of the same rows;
 // - the search by each criterion against a plain query of the same rows.
 // The year has EMPLOYEES employees and people of its own on every record
 // (clerk_year_data.cpp). The first page click after opening is also timed
@@ -237,9 +238,11 @@ int main(int argc, char** argv) {
     // Before the import, which adds twice IMPORT_ROWS rows to the year a round.
     bench::time_searches(w, user, first_employee, host_rounds, plain);
 
-    // The import: a workbook of new numbers, beside the plain transaction of the same rows,
-    // into the year as listed (the searches left their last result on view).
-    w.Metu_irasu_skaitymas();
+    // The import: a workbook of new numbers, beside the plain transaction of the same rows.
+    // Each round starts as a clerk's import does, right after a listing of the year (outside
+    // the timing): the plain INSERTs of the round before wrote to the same store, and had the
+    // window not listed the year since, it would rightly read the whole year again as written
+    // by someone else, which is the reference's doing, not a clerk's.
     std::vector<Took> imports, plain_imports;
     int next_import = 3'000'000;
     const std::string import_date = store::date_text(DateTime{store.year, 6, 15});
@@ -248,6 +251,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < import_rows; ++i) numbers.push_back(next_import++);
         for (int i = 0; i < import_rows; ++i) plain_numbers.push_back(next_import++);
         const auto file = import_workbook(store, numbers, import_date, r);
+        w.Metu_irasu_skaitymas();
         user.answer_file({file.string()});
         for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
         const int before = plain.records();
