@@ -2,6 +2,7 @@
 // demo store. The demo's register of kind 1 holds 001, 002 and 003, dated
 // 2, 5 and 9 January of its year.
 
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -58,6 +59,15 @@ class RegisterEntries : public EntryProcedureStore {
         for (auto& [p, v] : slots) values[p - 1] = v;
         return first("prdok_Registro_irasymas_su_ID", values).to_long();
     }
+    // A year of its own for a case of a table, after the last one's, that
+    // starts with 001 dated 10 January; its dates by "MM-DD".
+    std::function<std::string(const char*)> next_case_year() {
+        const std::string y = std::to_string(++case_year_);
+        write(0, orders, y + "-01-10", "001");
+        return [y](const char* month_day) { return y + "-" + month_day; };
+    }
+    int case_year_ = year;
+
     std::string number_of(int entry) {
         return scalar("SELECT number_text FROM entries WHERE id = $1", {entry}).to_string();
     }
@@ -266,12 +276,10 @@ TEST_F(RegisterEntries, AReservationHoldsANumberThatFilesItInDateOrder) {
          "101"},
         {"a free-form number is outside the numbering", {{"100", "01-20"}}, "A-5", "A-5"},
     };
-    int case_year = year;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ++case_year;
-        const auto on = [&](const char* month_day) { return std::to_string(case_year) + "-" + month_day; };
-        write(0, orders, on("01-10"), "001");
+        const auto on = next_case_year();
+        const int case_year = case_year_;
         for (const auto& [number, month_day] : c.written)
             ASSERT_GT(write(0, orders, on(month_day), number), 0);
         const int held = reserve(orders, c.asked, 0, on("02-01"));
@@ -305,12 +313,9 @@ TEST_F(RegisterEntries, AReservationsFirstWriteFilesItInDateOrderUnderItsOwnId) 
         {"a later-dated record under the next number: as held", "003", "02-20", "002", "002"},
         {"a sub-number sent in place of the one held: as sent", "003", "01-20", "001/1", "001/1"},
     };
-    int case_year = year;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ++case_year;
-        const auto on = [&](const char* month_day) { return std::to_string(case_year) + "-" + month_day; };
-        write(0, orders, on("01-10"), "001");
+        const auto on = next_case_year();
         const int held = reserve(orders, "002", 0, on("02-01"));
         ASSERT_EQ(number_of(held), "002");
         ASSERT_GT(write(0, orders, on(c.other_day), c.other), 0);
