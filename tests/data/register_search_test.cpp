@@ -15,6 +15,14 @@ namespace velmora {
 namespace {
 
 using Fill = std::function<void(Registro_paieskos_argumentai&)>;
+// A search of a kind's register with the criteria `fill` sets, and the
+// records it finds.
+struct KindCase {
+    const char* what;
+    int kind;
+    Fill fill;
+    std::set<std::int32_t> hits;
+};
 
 struct Search : EntryStoreTest {
     // The IDs the search (or, without `search`, the listing) of a kind answers.
@@ -122,12 +130,7 @@ TEST_F(Search, EachKindMatchesItsOwnStoredFields) {
         a.Laisvas_irasas2_t = id_of("Giedrius");
     });
     const std::string last_year = std::to_string(year - 1);
-    const struct {
-        const char* what;
-        int kind;
-        Fill fill;
-        std::set<std::int32_t> hits;
-    } cases[] = {
+    const KindCase cases[] = {
         {"7: the document's date", 7, [&](auto& a) { a.Prasymo_data_t12 = last_year + ".12.28"; }, {letter}},
         {"7: its number", 7, [](auto& a) { a.Nedarbingumo_numeris_t200 = "r-12"; }, {letter}},
         {"7: the composer", 7, [](auto& a) { a.Rengejas_t255 = "INSPEKC"; }, {letter}},
@@ -194,12 +197,7 @@ TEST_F(Search, ListTextsAndNumbersMatchWhateverTheCaseOfTheirLetters) {
         a.Indeksas_t100 = "007-ŠĮ.2";
     });
     const std::int32_t internal = save(38, [&](auto& a) { a.Priedo_ID_l = capitals; });
-    const struct {
-        const char* what;
-        int kind;
-        Fill fill;
-        std::set<std::int32_t> hits;
-    } cases[] = {
+    const KindCase cases[] = {
         {"an item in capitals", 1, [](auto& a) { a.Priedas_t255 = "žemėl"; }, {order}},
         {"an item in the criterion's case", 1, [](auto& a) { a.Priedas_t255 = "ŽEMĖLAPIS"; }, {order}},
         {"a letter is not its bare form", 1, [](auto& a) { a.Priedas_t255 = "zemel"; }, {}},
