@@ -59,6 +59,25 @@ std::optional<registration::NextNumber> held_number_for_date(const frm_reg_Regis
     return registration::next_number_from(answer, false);
 }
 
+// A new record holds a reservation of a numbered (not free-form) number.
+bool holds_numbered_reservation(const registration::Record_values& record_values,
+                                const registration::MainAndSub& held) {
+    const auto& r = registration_values();
+    return r.mRezervacija_galioja && r.mRezervuotas_ID > 0 && held.main > 0 &&
+           !record_values.Laisvas_numeris_tf;
+}
+
+// The record's registration date while it is a date of the reservation's
+// year; nothing otherwise.
+std::optional<DateTime> reservation_year_date(frm_reg_Registras& w,
+                                              const registration::Record_values& record_values) {
+    DateTime date;
+    if (!read_date(Datos_teksto_valymas(w.t_Data_nuo(0).Text(), false), date) ||
+        date.year != record_values.Rezervacijos_metai_l)
+        return std::nullopt;
+    return date;
+}
+
 // Whether the number held is the one the date's rule answers: the same main
 // number, or, where the rule files the date under a sub-number, any
 // sub-number under that main number.
@@ -301,18 +320,12 @@ bool frm_reg_Registras::Laisvo_indeksiuko_parinkimas() {
 // an earlier record). Giving a fitting number back and taking the next one
 // would leave it a hole whenever another user took a number meanwhile.
 bool frm_reg_Registras::Rezervacija_tinka() {
-    auto& r = registration_values();
     const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
-    if (!r.mRezervacija_galioja || r.mRezervuotas_ID <= 0 || held.main <= 0 ||
-        record_values.Laisvas_numeris_tf)
-        return false;
-    const bool supply = module_values().mRegistro_tipas == registration::kTiekimo_sutartys;
-    if (supply) return true;
-    DateTime date;
-    if (!read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
-        date.year != record_values.Rezervacijos_metai_l)
-        return false;
-    const std::optional<registration::NextNumber> next = held_number_for_date(*this, date);
+    if (!holds_numbered_reservation(record_values, held)) return false;
+    if (module_values().mRegistro_tipas == registration::kTiekimo_sutartys) return true;
+    const std::optional<DateTime> date = reservation_year_date(*this, record_values);
+    if (!date) return false;
+    const std::optional<registration::NextNumber> next = held_number_for_date(*this, *date);
     return next && holds_next(held, *next);
 }
 
@@ -323,16 +336,13 @@ bool frm_reg_Registras::Rezervacija_tinka() {
 // may hang on it already), and the clerk is told. A date changed since was
 // checked when it changed.
 void frm_reg_Registras::Rezervuoto_numerio_patikra() {
-    const auto& r = registration_values();
     const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
-    DateTime date;
-    if (!r.mRezervacija_galioja || r.mRezervuotas_ID <= 0 || held.main <= 0 ||
-        record_values.Laisvas_numeris_tf ||
-        module_values().mRegistro_tipas == registration::kTiekimo_sutartys ||
-        !read_date(Datos_teksto_valymas(t_Data_nuo(0).Text(), false), date) ||
-        date.year != record_values.Rezervacijos_metai_l)
+    if (!holds_numbered_reservation(record_values, held) ||
+        module_values().mRegistro_tipas == registration::kTiekimo_sutartys)
         return;
-    const std::optional<registration::NextNumber> next = held_number_for_date(*this, date);
+    const std::optional<DateTime> date = reservation_year_date(*this, record_values);
+    if (!date) return;
+    const std::optional<registration::NextNumber> next = held_number_for_date(*this, *date);
     if (!next || next->refused || holds_next(held, *next)) return;
     const std::string buves = Numerio_formavimas(true);
     const bool has_sub = next->has_sub == registration::NextNumber::Sub::Has;
