@@ -580,6 +580,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // In new mode a listed row clicked is copied into the new record; over
     // anything typed since the record began or was copied last, it asks first.
     void Eilutes_kopijavimas();
+    bool Paspaustos_eilutes_rodymas(const std::string& id);
     std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).
     std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);

@@ -137,6 +137,25 @@ TEST_F(SortedPages, AnEditedRecordOutlivesAPageTurn) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'A%' AND state = 1").to_long(), 44);
 }
 
+// In new mode a clerk turns to another page and clicks a listed row over the
+// record typed, answering "Taip": the typed record is saved (its page shown),
+// and the row clicked, shown on its own page again, is copied into the next.
+TEST_F(SortedPages, ARowClickedOnAnotherPageIsCopiedAfterTheTypedRecordIsSaved) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Antraste, "0 naujas"));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    ASSERT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
+    user.answer(ui::Answer::Yes);  // "Išsaugoti pakeitimus?"
+    user.answer(ui::Answer::Ok);   // "Naujas įrašas užregistruotas"
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row_of_title(w, "A42")));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste = '0 naujas' AND state = 1").to_long(), 1);
+    EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
+    EXPECT_EQ(w.t_Antraste.Text(), "A42") << "the row clicked is copied";
+    ASSERT_GT(row_of_title(w, "A42"), 0) << "its page is on view";
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->SubItems(kTitleColumn - 1), "A42");
+}
+
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
     ASSERT_EQ(page(w).front(), "A00");

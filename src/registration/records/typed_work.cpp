@@ -32,6 +32,25 @@ void frm_reg_Registras::m_Atsaukti_paspaudimas() {
 // A clerk starts a record from a similar one. "Taip" saves the record typed
 // and copies the row into the next one (when the saved record's page still
 // lists it), "Ne" copies it over the typing, "Atšaukti" keeps the typing.
+// The save showed its record's page: the row clicked is found again by its
+// ID, on that page or, turned to, on its own, and selected.
+bool frm_reg_Registras::Paspaustos_eilutes_rodymas(const std::string& id) {
+    const int key = Rakto_stulpelis_l - 1;
+    if (id.empty() || key < 0) return false;
+    const auto on_page = [&] {
+        const auto& items = lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i)
+            if (items.Item(i).SubItems(key) == id) return i;
+        return 0;
+    };
+    if (const int row = on_page()) {
+        run_step("Eilutes_kopijavimas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
+        return true;
+    }
+    const std::int32_t buffered = listing_values.Buferio_eilute(leading_number(id));
+    return buffered > 0 && show_saved_in_order(buffered, true) && on_page() > 0;
+}
+
 void frm_reg_Registras::Eilutes_kopijavimas() {
     if (Iraso_vaizdas() != record_values.Nukopijuotas_irasas) {
         const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
@@ -39,15 +58,7 @@ void frm_reg_Registras::Eilutes_kopijavimas() {
         const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
         bool saved = false;
         if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return;
-        if (saved) {
-            // The save listed its record anew: the clicked row is found again by its ID.
-            const auto& items = lv_Sarasas.ListItems();
-            int row = 0;
-            for (int i = 1; i <= items.Count() && !row; ++i)
-                if (!id.empty() && items.Item(i).SubItems(key) == id) row = i;
-            if (!row) return;
-            run_step("Eilutes_kopijavimas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
-        }
+        if (saved && !Paspaustos_eilutes_rodymas(id)) return;
     }
     lv_Sarasas_Click();
     record_values.Nukopijuotas_irasas = Iraso_vaizdas();
