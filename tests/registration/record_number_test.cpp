@@ -274,6 +274,25 @@ TEST_F(EditedNumber, ADateThatNoLongerFitsTakesANewNumberAndTheClerkIsToldBefore
         << "002 stays retired";
 }
 
+// "Laisva forma" ticked on a new record and nothing typed in its place: the
+// save is refused as a record without a number, until the clerk types one.
+TEST_F(EditedNumber, AFreeFormNumberLeftEmptyIsRefused) {
+    switch_to(registration::kSiunciami_dokumentai);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t id = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.click(w.v_Laisva_forma)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Be numerio"));
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Tuščias numerio laukelis ar jis klaidingas !!!");
+    EXPECT_EQ(sql("SELECT state FROM entries WHERE id = $1", {id}).to_long(), 0) << "nothing written";
+
+    ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, "S-1"));
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    EXPECT_EQ(sql("SELECT number_text FROM entries WHERE antraste = 'Be numerio' AND state = 1").to_string(),
+              "S-1");
+}
+
 // "Laisva forma" ticked and unticked on an edited record: the record keeps its
 // number and how it reads, and the next new record takes the number after the
 // register's last.

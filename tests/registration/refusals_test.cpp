@@ -117,6 +117,12 @@ TEST_F(Refusals, ARecordOfEachKindAsTypedPasses) {
     employee.v_Darbuotojas = true;
     employee.b_Imone_8 = item("Jonas Jonaitis", kJonas);
     EXPECT_EQ(refusal_text(kSiunciami_dokumentai, employee), "<none>");
+    Typed_entry free_form = typed_record(kVeiklos_isakymai);
+    free_form.t_Antraste = "Dėl tvarkos";
+    free_form.Laisvas_numeris = true;
+    free_form.t_Iraso_numeris = "";
+    free_form.t_Laisvas_indeksas = "A-77";
+    EXPECT_EQ(refusal_text(kVeiklos_isakymai, free_form), "<none>");
 }
 
 TEST_F(Refusals, TheFirstFailedRuleGivesItsMessageAndItsField) {
@@ -134,6 +140,12 @@ TEST_F(Refusals, TheFirstFailedRuleGivesItsMessageAndItsField) {
              t.t_Data_7 = "";
          },
          "Tuščias numerio laukelis ar jis klaidingas", E::t_Iraso_numeris},
+        {kSiunciami_dokumentai, "a free-form number left empty",
+         [](Typed_entry& t) {
+             t.Laisvas_numeris = true;
+             t.t_Laisvas_indeksas = "  ";
+         },
+         "Tuščias numerio laukelis ar jis klaidingas", E::t_Laisvas_indeksas},
         {kGaunami_dokumentai, "no received date", [](Typed_entry& t) { t.t_Data_7 = ""; },
          "Trūksta gauto dokumento datos", E::t_Data_7},
         {kGaunami_dokumentai, "no title", [](Typed_entry& t) { t.t_Antraste = ""; },

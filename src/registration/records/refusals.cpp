@@ -52,10 +52,14 @@ Rule registration_date(const Typed_entry& t, bool any_year, bool valid) {
     return {};
 }
 
-// The record number: empty or zero unless the register numbers in free text.
+// The record number: empty or zero, or in free form ("Laisva forma") no text
+// at all, which would register the record under no number.
 Rule record_number(const Typed_entry& t) {
-    if (!t.Laisvas_numeris && leading_number(text::trim(t.t_Iraso_numeris)) == 0)
+    if (t.Laisvas_numeris) {
+        if (text::trim(t.t_Laisvas_indeksas).empty()) return refuse(E::t_Laisvas_indeksas, kTuscias_numeris);
+    } else if (leading_number(text::trim(t.t_Iraso_numeris)) == 0) {
         return refuse(E::t_Iraso_numeris, kTuscias_numeris);
+    }
     return {};
 }
 
