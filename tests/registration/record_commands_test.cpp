@@ -97,20 +97,25 @@ TEST_F(RecordCommands, TheFirstFailedCheckShowsItsBoxAndWritesNothing) {
         const char* name;
         std::function<void(frm_reg_Registras&)> spoil;
         const char* box;
+        ui::Control& (*refused)(frm_reg_Registras&);  // the field the clerk is left in
     };
+    const auto date = [](frm_reg_Registras& w) -> ui::Control& { return w.t_Data_nuo(0); };
+    // A new record's number box takes no typing: the focus stays on the command.
+    const auto number = [](frm_reg_Registras& w) -> ui::Control& { return w.m_Issaugoti; };
+    const auto title = [](frm_reg_Registras& w) -> ui::Control& { return w.t_Antraste; };
     const Case cases[] = {
         {"a date of another year", [](frm_reg_Registras& w) { w.t_Data_nuo(0).Text("2023-05-05"); },
-         kKita_metu_data},
-        {"an empty number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text(""); }, kTuscias_numeris},
+         kKita_metu_data, date},
+        {"an empty number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text(""); }, kTuscias_numeris, number},
         {"a number that is no number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("abc"); },
-         kTuscias_numeris},
+         kTuscias_numeris, number},
         {"an empty title, after a wrong year",
          [](frm_reg_Registras& w) {
              w.t_Antraste.Text("");
              w.t_Data_nuo(0).Text("2023-05-05");
          },
-         kKita_metu_data},
-        {"an empty title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, kTuscia_antraste},
+         kKita_metu_data, date},
+        {"an empty title", [](frm_reg_Registras& w) { w.t_Antraste.Text(""); }, kTuscia_antraste, title},
     };
     for (const std::int32_t kind : kChecked_kinds) {
         for (const Case& c : cases) {
@@ -129,6 +134,8 @@ TEST_F(RecordCommands, TheFirstFailedCheckShowsItsBoxAndWritesNothing) {
             EXPECT_EQ(registration_values().mRezervuotas_ID, reserved);
             EXPECT_TRUE(registration_values().mRezervacija_galioja);
             EXPECT_EQ(w.t_Antraste.Text(), typed) << "what was typed stays";
+            EXPECT_EQ(w.ActiveControl(), &c.refused(w))
+                << (w.ActiveControl() ? w.ActiveControl()->control_key() : "nothing");
             release_windows();
             forget_boxes();
         }

@@ -275,7 +275,8 @@ TEST_F(EditedNumber, ADateThatNoLongerFitsTakesANewNumberAndTheClerkIsToldBefore
 }
 
 // "Laisva forma" ticked on a new record and nothing typed in its place: the
-// save is refused as a record without a number, until the clerk types one.
+// save is refused as a record without a number, and the focus waits in the
+// free number's box until the clerk types one.
 TEST_F(EditedNumber, AFreeFormNumberLeftEmptyIsRefused) {
     switch_to(registration::kSiunciami_dokumentai);
     ASSERT_TRUE(user.click(w.v_Nauja));
@@ -286,7 +287,9 @@ TEST_F(EditedNumber, AFreeFormNumberLeftEmptyIsRefused) {
     EXPECT_EQ(last_box(), "Tuščias numerio laukelis ar jis klaidingas !!!");
     EXPECT_EQ(sql("SELECT state FROM entries WHERE id = $1", {id}).to_long(), 0) << "nothing written";
 
-    ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, "S-1"));
+    // The box closed, the clerk types the number at once: the focus is there.
+    ASSERT_EQ(w.ActiveControl(), &w.t_Laisvas_indeksas);
+    ASSERT_TRUE(user.type(*w.ActiveControl(), "S-1"));
     user.click(w.m_Issaugoti);
     EXPECT_EQ(last_box(), "Naujas įrašas užregistruotas");
     EXPECT_EQ(sql("SELECT number_text FROM entries WHERE antraste = 'Be numerio' AND state = 1").to_string(),

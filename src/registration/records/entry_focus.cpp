@@ -41,4 +41,9 @@ void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l) {
     focus_first_typed_field(w, [&w](const ui::Control& c) { return keeps_letters(w, c); });
 }
 
+void focus_refused_field(const registration::Entry_controls& c, registration::Entry_control field) {
+    ui::Control& refused = registration::control_of(c, field);
+    if (ui::input::tab_reaches(refused)) refused.SetFocus();
+}
+
 }  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "registration/entry_controls.h"
+
 namespace velmora {
 
 class RegistrationControls;
@@ -15,5 +17,9 @@ class RegistrationControls;
 // tab order that typing goes into (an editable text that keeps letters, the
 // attachment's boxes aside).
 void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l = 0);
+
+// After a refused save the clerk mends the field the box named: it takes the
+// focus, where it can (a left "Išsaugoti" would take a blank as another save).
+void focus_refused_field(const registration::Entry_controls& c, registration::Entry_control field);
 
 }  // namespace velmora

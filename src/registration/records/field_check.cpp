@@ -8,9 +8,12 @@
 #include "data/module_values.h"
 #include "platform/log/log.h"
 #include "registration/entry_controls.h"
+#include "registration/records/entry_focus.h"
 #include "registration/records/field_checks.h"
+#include "registration/records/refusals.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/window_helpers.h"
 #include "registration/window_routines.h"
 
 namespace velmora {
@@ -51,10 +54,17 @@ registration::Field_check_view registration::field_check_view(frm_reg_Registras&
 bool frm_reg_Registras::Laukeliu_patikra() {
     for (auto& slot : record_values.Irasomos_reiksmes) slot = Variant();
     const std::int32_t kind = module_values().mRegistro_tipas;
-    if (kind == registration::kDarbo_sutartys)
-        return Laukeliu_patikra60(listing_values.Darbine_eilute_l, false);
     registration::Field_check_view view = registration::field_check_view(*this);
-    return registration::Rusies_lauku_patikra(view, kind);
+    const bool passed = kind == registration::kDarbo_sutartys
+                            ? Laukeliu_patikra60(listing_values.Darbine_eilute_l, false)
+                            : registration::Rusies_lauku_patikra(view, kind);
+    // The field a rule refused is read again from what is typed; a refusal
+    // the window's own checks gave (a list, the vacationers' dates) names none.
+    if (!passed)
+        if (const auto refusal = registration::Pirmas_atsisakymas(kind, registration::Ivestas_irasas(view)))
+            run_step("Laukeliu_patikra: focus",
+                     [&] { focus_refused_field(entry_controls, refusal->Laukas); });
+    return passed;
 }
 
 namespace {
