@@ -373,9 +373,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Uploads a local file under a stored name into the attachment folder;
     // the name changes when the folder already holds it.
     bool Failo_siuntimas_FTP(std::string& Kelias_t, std::string& Vardas_t);
-    // The file name of a path: with its extension, as a stored-name pattern
-    // (stem, "?????", extension), or without its extension.
-    std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf);
     std::string Failo_modifikacija(const std::string& Pilnas_vardas_t);
     // Creates the folders of a path from its "ataskaitos" folder downward.
     void Katalogo_sukurimas(const std::string& Kelias_t);
