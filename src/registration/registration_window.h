@@ -482,6 +482,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                                 PackedValues::Builder& cells) const;
     // What a listed row's number text is prefixed with: the register's number and "-".
     std::string listed_number_prefix() const;
+    // In new mode a listed row clicked is copied into the new record; over
+    // anything typed since the record began or was copied last, it asks first.
+    void Eilutes_kopijavimas();
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
@@ -574,9 +577,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // first, as the close asks ("Taip" saves it); true when the mode may end.
     bool Baigimo_klausimas();
     void m_Atsaukti_paspaudimas();
-    // In new mode a listed row clicked is copied into the new record; over
-    // anything typed since the record began or was copied last, it asks first.
-    void Eilutes_kopijavimas();
+    // Before a listed row clicked in new mode is copied over the record typed:
+    // true when it is to be copied (records/typed_work.cpp).
+    bool Kopijavimo_klausimas();
     std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).
     std::string Tekstas_po_bruksnelio(const std::string& Tekstas_t);

@@ -29,28 +29,27 @@ void frm_reg_Registras::m_Atsaukti_paspaudimas() {
         m_Atsaukti_Click();
 }
 
-// A clerk starts a record from a similar one. "Taip" saves the record typed
-// and copies the row into the next one (when the saved record's page still
-// lists it), "Ne" copies it over the typing, "Atšaukti" keeps the typing.
-void frm_reg_Registras::Eilutes_kopijavimas() {
-    if (Iraso_vaizdas() != record_values.Nukopijuotas_irasas) {
-        const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
-        const int key = Rakto_stulpelis_l - 1;
-        const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
-        bool saved = false;
-        if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return;
-        if (saved) {
-            // The save listed its record anew: the clicked row is found again by its ID.
-            const auto& items = lv_Sarasas.ListItems();
-            int row = 0;
-            for (int i = 1; i <= items.Count() && !row; ++i)
-                if (!id.empty() && items.Item(i).SubItems(key) == id) row = i;
-            if (!row) return;
-            run_step("Eilutes_kopijavimas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
-        }
-    }
-    lv_Sarasas_Click();
-    record_values.Nukopijuotas_irasas = Iraso_vaizdas();
+// A clerk starts a record from a similar one: before the clicked row is
+// copied over what was typed since the record began or was copied last, the
+// clerk is asked. "Taip" saves the record typed and copies the row into the
+// next one (when the saved record's page still lists it), "Ne" copies it over
+// the typing, "Atšaukti" keeps the typing. True when the row is to be copied.
+bool frm_reg_Registras::Kopijavimo_klausimas() {
+    if (Iraso_vaizdas() == record_values.Nukopijuotas_irasas) return true;
+    const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
+    const int key = Rakto_stulpelis_l - 1;
+    const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
+    bool saved = false;
+    if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return false;
+    if (!saved) return true;
+    // The save listed its record anew: the clicked row is found again by its ID.
+    const auto& items = lv_Sarasas.ListItems();
+    int row = 0;
+    for (int i = 1; i <= items.Count() && !row; ++i)
+        if (!id.empty() && items.Item(i).SubItems(key) == id) row = i;
+    if (!row) return false;
+    run_step("Eilutes_kopijavimas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
+    return true;
 }
 
 }  // namespace velmora
