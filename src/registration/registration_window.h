@@ -5,7 +5,7 @@
 // registration_controls.h, its routines are defined in the files of the
 // subsystem that owns them:
 //
-//   registration/            life, register choice, layout, captions, columns
+//   registration/            life, register choice, years, layout, captions, columns
 //   registration/listing/    the listing buffer, pages, rows, sorting
 //   registration/entry/      entry combos, side pick list, people, typed fields
 //   registration/records/    modes, number, reservation, display, save
@@ -431,8 +431,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
-    // The years of the current register up to this year; the last is chosen.
+    // The years of the current register up to this year; the last is chosen
+    // (year_list.cpp).
     void Metu_saraso_uzpildymas();
+    // The year box offers Metai_l.
+    bool Metai_yra_sarase(std::int32_t Metai_l) const;
     // Tab order of the entry fields of kinds 4, 7 and 8.
     void Tab_prioritetai();
     void b_Metai_Click();
