@@ -1,5 +1,5 @@
 // The registration window's life: load, activate, resize, unload, the year
-// combo's events, the tab order and the small handlers.
+// combo's events and the small handlers.
 
 #include <algorithm>
 #include <string>
@@ -268,13 +268,6 @@ void frm_reg_Registras::Form_Unload(int&) {
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
     r.mFiltras = false;  // the other windows read it: no filter mode without the window
-}
-
-void frm_reg_Registras::Tab_prioritetai() {
-    const auto order = registration::tab_order(module_values().mRegistro_tipas);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (ui::Control* c = control_by_key(order[i]))
-            run_step("Tab_prioritetai", [&] { c->TabIndex(static_cast<int>(i)); });
 }
 
 void frm_reg_Registras::b_Metai_Click() {
