@@ -129,6 +129,13 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     if (pasenes > 0) Saugomo_iraso_rodymas(pasenes);
 }
 
+// A saved edit has left edit mode already; a saved new record goes on in new
+// mode, which "Baigti" then ends.
+void frm_reg_Registras::m_Atsaukti_paspaudimas() {
+    if (Baigimo_klausimas() && (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf))
+        m_Atsaukti_Click();
+}
+
 void frm_reg_Registras::m_Redaguoti_Click() {
     auto& m = module_values();
     auto& r = registration_values();

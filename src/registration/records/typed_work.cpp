@@ -1,5 +1,6 @@
-// Work typed into a record is given up only by the person's word: "Baigti",
-// "Naujas" unticked and a listed row copied over it ask first.
+// Work typed into a record is given up only by the person's word: whether
+// there is any, and the questions "Baigti", "Naujas" unticked and a listed
+// row copied over it ask first.
 
 #include <string>
 
@@ -20,13 +21,6 @@ bool frm_reg_Registras::Ivestas_darbas() const {
 bool frm_reg_Registras::Baigimo_klausimas() {
     if (record_values.Pasenes_irasas_tf || !Ivestas_darbas()) return true;
     return Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
-}
-
-// A saved edit has left edit mode already; a saved new record goes on in new
-// mode, which "Baigti" then ends.
-void frm_reg_Registras::m_Atsaukti_paspaudimas() {
-    if (Baigimo_klausimas() && (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf))
-        m_Atsaukti_Click();
 }
 
 // A clerk starts a record from a similar one: before the clicked row is
