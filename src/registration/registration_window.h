@@ -141,6 +141,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Pasirinkto_iraso_eilute();
     // The list index of the selected item when its document is in the buffer, else 0.
     std::int32_t Pasirinkto_iraso_indeksas();
+    // The first buffer row whose record ID is mRegistro_ID, 0 when none (listing/working_row.cpp).
+    std::int32_t Eilute_pagal_ID();
     // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l at
     // column Stulpelis_l. False when a typed text matched no item (the slot
     // then holds 0, never another item's ID).
@@ -310,7 +312,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // the clerk is told who and when, and what to do.
     enum class Veiksmas { Issaugoti, Trinti };
 
-    std::int32_t Eilute_pagal_ID();
     // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on
     // failure, kIrasas_pakeistas_kito or kIrasas_istrintas_kito (the clerk
     // told) when another clerk wrote or deleted the record since it was read.
