@@ -146,8 +146,9 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
         if (!r.mRegistro_keitimas)
             run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });
         ui::DoEvents();
-        // The list is the combo's picker: its button's Click runs it, as the
-        // pickers connected it (person_pickers.cpp).
+        // These combos are picked from by a person picker: its button is
+        // pressed, which runs the picker its Click was connected to
+        // (person_pickers.cpp).
         if (!entry_values.Asmenu_parinkimas_tf) {
             ui::CommandButton& picker = sending ? m_Issiuntimo_budas : m_Igaliotas;
             run_step("Isklotines_uzpildymas: picker", [&] {

@@ -1,6 +1,6 @@
-// Work typed into a record is given up only by the person's word: whether
-// there is any, and the questions "Baigti", "Naujas" unticked and a listed
-// row copied over it ask first.
+// Work typed into a record is given up only by the person's word: whether a
+// record holds any, and the questions asked before "Baigti", "Naujas"
+// unticked or a listed row copied over it gives it up.
 
 #include <string>
 
