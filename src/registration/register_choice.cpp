@@ -217,6 +217,13 @@ void frm_reg_Registras::rebuild_for_kind(std::int32_t kind) {
     Tab_prioritetai();
 }
 
+void frm_reg_Registras::Tab_prioritetai() {
+    const auto order = registration::tab_order(module_values().mRegistro_tipas);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (ui::Control* c = control_by_key(order[i]))
+            run_step("Tab_prioritetai", [&] { c->TabIndex(static_cast<int>(i)); });
+}
+
 // The side pick list: the register row, when the user picked the register
 // there (and its popularity grows), else the list of registers.
 void frm_reg_Registras::show_register_in_side_list(std::int32_t kind) {

@@ -5,7 +5,7 @@
 // registration_controls.h, its routines are defined in the files of the
 // subsystem that owns them:
 //
-//   registration/            life, register choice, layout, captions, columns
+//   registration/            life, register choice, years, layout, captions, columns
 //   registration/listing/    the listing buffer, pages, rows, sorting
 //   registration/entry/      entry combos, side pick list, people, typed fields
 //   registration/records/    modes, number, reservation, display, save
@@ -141,6 +141,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     std::int32_t Pasirinkto_iraso_eilute();
     // The list index of the selected item when its document is in the buffer, else 0.
     std::int32_t Pasirinkto_iraso_indeksas();
+    // The first buffer row whose record ID is mRegistro_ID, 0 when none (listing/working_row.cpp).
+    std::int32_t Eilute_pagal_ID();
     // A combo's choice into Irasomos_reiksmes and buffer row Eilute_l at
     // column Stulpelis_l. False when a typed text matched no item (the slot
     // then holds 0, never another item's ID).
@@ -310,7 +312,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // the clerk is told who and when, and what to do.
     enum class Veiksmas { Issaugoti, Trinti };
 
-    std::int32_t Eilute_pagal_ID();
     // Writes the working record from Irasomos_reiksmes; the stored ID, 0 on
     // failure, kIrasas_pakeistas_kito or kIrasas_istrintas_kito (the clerk
     // told) when another clerk wrote or deleted the record since it was read.
@@ -373,9 +374,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Uploads a local file under a stored name into the attachment folder;
     // the name changes when the folder already holds it.
     bool Failo_siuntimas_FTP(std::string& Kelias_t, std::string& Vardas_t);
-    // The file name of a path: with its extension, as a stored-name pattern
-    // (stem, "?????", extension), or without its extension.
-    std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf);
     std::string Failo_modifikacija(const std::string& Pilnas_vardas_t);
     // Creates the folders of a path from its "ataskaitos" folder downward.
     void Katalogo_sukurimas(const std::string& Kelias_t);
@@ -434,8 +432,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
-    // The years of the current register up to this year; the last is chosen.
+    // The years of the current register up to this year; the last is chosen
+    // (year_list.cpp).
     void Metu_saraso_uzpildymas();
+    // The year box offers Metai_l.
+    bool Metai_yra_sarase(std::int32_t Metai_l) const;
     // Tab order of the entry fields of kinds 4, 7 and 8.
     void Tab_prioritetai();
     void b_Metai_Click();
@@ -485,6 +486,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                                 PackedValues::Builder& cells) const;
     // What a listed row's number text is prefixed with: the register's number and "-".
     std::string listed_number_prefix() const;
+    // In new mode a listed row clicked is copied into the new record; over
+    // anything typed since the record began or was copied last, it asks first.
+    void Eilutes_kopijavimas();
     void lv_Sarasas_KeyUp(int& KeyCode, int Shift);
     void lv_Sarasas_MouseMove(int Button, int Shift, float X, float Y);
     void lv_Sarasas_ColumnClick(ui::ColumnHeader& ColumnHeader);
@@ -577,9 +581,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // first, as the close asks ("Taip" saves it); true when the mode may end.
     bool Baigimo_klausimas();
     void m_Atsaukti_paspaudimas();
-    // In new mode a listed row clicked is copied into the new record; over
-    // anything typed since the record began or was copied last, it asks first.
-    void Eilutes_kopijavimas();
+    // Before a listed row clicked in new mode is copied over the record typed:
+    // true when it is to be copied (records/typed_work.cpp).
+    bool Kopijavimo_klausimas();
     bool Paspaustos_eilutes_rodymas(const std::string& id);
     std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).

@@ -1,5 +1,5 @@
 // The registration window's life: load, activate, resize, unload, the year
-// combo, the tab order and the small handlers.
+// combo's events and the small handlers.
 
 #include <algorithm>
 #include <string>
@@ -15,12 +15,8 @@
 #include "data/data_values.h"
 #include "data/executors.h"
 #include "data/module_values.h"
-#include "data/procedure_call.h"
 #include "data/register_entries.h"
 #include "data/registration_values.h"
-#include "data/text_helpers.h"
-#include "platform/settings/clock.h"
-#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/metrics.h"
 #include "registration/register_kinds.h"
@@ -272,32 +268,6 @@ void frm_reg_Registras::Form_Unload(int&) {
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
     r.mFiltras = false;  // the other windows read it: no filter mode without the window
-}
-
-void frm_reg_Registras::Metu_saraso_uzpildymas() {
-    const std::int32_t siemet = settings::today().year;
-    run_step("Metu_saraso_uzpildymas", [&] {
-        b_Metai.Clear();
-        if (!Dokumentu_metu_sarasas(Saraso_ID_l)) {
-            b_Metai.AddItem(std::to_string(siemet));
-        } else {
-            const auto rows = data_values().mRinkinys;
-            const std::string metai = value_to_text(Null_pakeitimas(1, rows->field(0)));
-            rows->close();
-            for (const std::string& part : text::split(metai, ",")) {
-                const std::string year = text::trim(part);
-                if (!year.empty() && leading_number(year) <= siemet) b_Metai.AddItem(year);
-            }
-        }
-        if (b_Metai.ListCount() > 0) b_Metai.ListIndex(b_Metai.ListCount() - 1);
-    });
-}
-
-void frm_reg_Registras::Tab_prioritetai() {
-    const auto order = registration::tab_order(module_values().mRegistro_tipas);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (ui::Control* c = control_by_key(order[i]))
-            run_step("Tab_prioritetai", [&] { c->TabIndex(static_cast<int>(i)); });
 }
 
 void frm_reg_Registras::b_Metai_Click() {

@@ -1048,10 +1048,10 @@ TEST(FtpLimits, EachIsItsSettingOrItsDefault) {
 
 TEST_F(Attachments, FileNamesOutOfPathsAndTheWorkingFolders) {
     frm_reg_Registras& w = window();
-    EXPECT_EQ(w.Falo_vardas_atskirai("C:\\Dok\\Ataskaita.pdf", true, false), "Ataskaita.pdf");
-    EXPECT_EQ(w.Falo_vardas_atskirai("Ataskaita.pdf", true, true), "Ataskaita?????.pdf");
-    EXPECT_EQ(w.Falo_vardas_atskirai("Ataskaita.pdf", false, false), "Ataskaita");
-    EXPECT_EQ(w.Falo_vardas_atskirai("", true, false), "");
+    EXPECT_EQ(Falo_vardas_atskirai("C:\\Dok\\Ataskaita.pdf", true, false), "Ataskaita.pdf");
+    EXPECT_EQ(Falo_vardas_atskirai("Ataskaita.pdf", true, true), "Ataskaita?????.pdf");
+    EXPECT_EQ(Falo_vardas_atskirai("Ataskaita.pdf", false, false), "Ataskaita");
+    EXPECT_EQ(Falo_vardas_atskirai("", true, false), "");
 
     const auto base = app.path() / "Prog";
     w.Katalogo_sukurimas((base / "Ataskaitos" / "_WorkingFiles" / "Downloaded").string());

@@ -10,13 +10,10 @@
 #include "platform/shell/file_use.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
-#include "registration/documents/attachment_names.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
-
-namespace {}  // namespace
 
 bool frm_reg_Registras::Priedu_patikra(bool Pirmas_kartas_tf, bool Privarstinis_atsaukimas_tf) {
     bool result = true;
@@ -91,15 +88,6 @@ std::int32_t frm_reg_Registras::Failo_busena(const std::string& Kelias_t) {
 std::string frm_reg_Registras::Failo_modifikacija(const std::string& Pilnas_vardas_t) {
     if (Pilnas_vardas_t.empty()) return "";
     return shell::modification_text(Pilnas_vardas_t);
-}
-
-std::string frm_reg_Registras::Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf,
-                                                    bool FTP_kauke_tf) {
-    if (Pilnas_vardas_t.empty()) return "";
-    const std::string vardas = last_component(Pilnas_vardas_t);
-    if (Pletinys_tf) return FTP_kauke_tf ? name_mask(vardas) : vardas;
-    const std::size_t dot = vardas.rfind('.');
-    return dot == std::string::npos ? vardas : vardas.substr(0, dot);
 }
 
 }  // namespace velmora

@@ -84,6 +84,14 @@ std::string last_component(const std::string& path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
+std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf) {
+    if (Pilnas_vardas_t.empty()) return "";
+    const std::string vardas = last_component(Pilnas_vardas_t);
+    if (Pletinys_tf) return FTP_kauke_tf ? name_mask(vardas) : vardas;
+    const std::size_t dot = vardas.rfind('.');
+    return dot == std::string::npos ? vardas : vardas.substr(0, dot);
+}
+
 std::string stored_name(const std::string& display_name, int number) {
     bool has_dot = false;
     const auto [stem, extension] = split_extension(Delietuvizacija(display_name), has_dot);

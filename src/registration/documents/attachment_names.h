@@ -21,6 +21,10 @@ std::string Get_Image_DirOrFile(std::uint8_t t_, const std::string& subdir_, con
 // The text after the last "\" or "/".
 std::string last_component(const std::string& path);
 
+// The file name of a path: with its extension, as a stored-name pattern
+// (stem, "?????", extension), or without its extension.
+std::string Falo_vardas_atskirai(const std::string& Pilnas_vardas_t, bool Pletinys_tf, bool FTP_kauke_tf);
+
 // The stored name of a file attached as `display_name` with the number N
 // (1000..9999): Latin letters, stem "_" N "." extension, every character a
 // file name cannot hold turned into "_". A name without "." gets no extension.

@@ -59,12 +59,6 @@ std::vector<Darbuotojo_eilute> former_employees() {
 
 }  // namespace
 
-std::string registration::Entry_values::Buvusio_darbuotojo_vardas(std::int32_t Darbuotojo_ID_l) const {
-    for (const Asmuo& former : Buve_darbuotojai)
-        if (Darbuotojo_ID_l > 0 && leading_number(former.ID) == Darbuotojo_ID_l) return former.Vardas;
-    return "";
-}
-
 bool frm_reg_Registras::Darbuotoju_duomenu_skaitymas(const std::string& Grupe_t) {
     auto& r = registration_values();
     const std::vector<Darbuotojo_eilute> former = former_employees();
@@ -226,13 +220,6 @@ void frm_reg_Registras::Darbuotoju_grupes_parinkimas() {
     if (b_Darbuotoju_grupe.ListCount() > 0 && !record_values.Naujas_irasas_tf &&
         !record_values.Redagavimas_tf)
         run_step("Darbuotoju_grupes_parinkimas", [&] { b_Darbuotoju_grupe.ListIndex(0); });
-}
-
-std::map<std::int32_t, std::int32_t> registration::Entry_values::Darbuotoju_grupiu_zymes() const {
-    std::map<std::int32_t, std::int32_t> zymes;
-    for (const auto& row : Darbuotoju_duomenys)
-        zymes.emplace(whole_number_of(row[0]), whole_number_of(row[5]));
-    return zymes;
 }
 
 }  // namespace velmora

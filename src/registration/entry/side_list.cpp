@@ -146,15 +146,14 @@ void frm_reg_Registras::Isklotines_uzpildymas(std::int32_t Antrastes_indeksas_l)
         if (!r.mRegistro_keitimas)
             run_step("Isklotines_uzpildymas: check boxes", [&] { lv_Isklotine.Checkboxes(true); });
         ui::DoEvents();
+        // These combos are picked from by a person picker: its button is
+        // pressed, which runs the picker its Click was connected to
+        // (person_pickers.cpp).
         if (!entry_values.Asmenu_parinkimas_tf) {
+            ui::CommandButton& picker = sending ? m_Issiuntimo_budas : m_Igaliotas;
             run_step("Isklotines_uzpildymas: picker", [&] {
-                if (sending) {
-                    m_Issiuntimo_budas.Caption(combo->Text());
-                    m_Issiuntimo_budas_Click();
-                } else {
-                    m_Igaliotas.Caption(combo->Text());
-                    m_Igaliotas_Click();
-                }
+                picker.Caption(combo->Text());
+                picker.Click();
             });
             entry_values.Asmenu_parinkimas_tf = true;
         }

@@ -32,6 +32,14 @@ void frm_reg_Registras::connect_document_list_events() {
     lv_Sarasas.ColumnClick = [this](ui::ColumnHeader& header) { lv_Sarasas_ColumnClick(header); };
 }
 
+// In new mode a listed row clicked is copied into the new record, shown as
+// a click in view mode shows it; typed work is asked about first.
+void frm_reg_Registras::Eilutes_kopijavimas() {
+    if (!Kopijavimo_klausimas()) return;
+    lv_Sarasas_Click();
+    record_values.Nukopijuotas_irasas = Iraso_vaizdas();
+}
+
 // A group other than "Visi" is left for "Visi" first, so that the document's
 // people are found among all the employees.
 void frm_reg_Registras::lv_Sarasas_Click() {

@@ -1,7 +1,6 @@
 // The window's side of the field check: the check's view of the window, and
 // the routines by which a save and the contract editor run the check.
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -99,12 +98,6 @@ bool frm_reg_Registras::Laukeliu_patikra60(std::int32_t Eilute_l, bool Issamiau_
         log::error(std::string("Laukeliu_patikra60: ") + e.what());
         return false;
     }
-}
-
-Variant& registration::Listing_values::Darbines_eilutes_langelis(int Stulpelis_l) {
-    const auto row = static_cast<std::size_t>(std::max(Darbine_eilute_l, 0));
-    if (Saraso_eilutes.size() <= row) Saraso_eilutes.resize(row + 1);
-    return Saraso_eilutes[row].cell(static_cast<std::size_t>(Stulpelis_l));
 }
 
 }  // namespace velmora

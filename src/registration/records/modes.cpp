@@ -25,12 +25,6 @@ bool ticked(const ui::CheckBox& box) {
     return box.Value() == ui::vbChecked;
 }
 
-bool offers_year(const ui::ComboBox& years, std::int32_t year) {
-    for (int i = 0; i < years.ListCount(); ++i)
-        if (years.List(i) == std::to_string(year)) return true;
-    return false;
-}
-
 }  // namespace
 
 void frm_reg_Registras::v_Nauja_Click() {
@@ -42,7 +36,7 @@ void frm_reg_Registras::v_Nauja_Click() {
         if (ticked(v_Nauja)) {
             // A window left open since last year offers this year, and stands
             // on it, as a window opened today does.
-            if (!offers_year(b_Metai, settings::today().year)) Metu_saraso_uzpildymas();
+            if (!Metai_yra_sarase(settings::today().year)) Metu_saraso_uzpildymas();
             record_values.Naujas_irasas_tf = true;
             record_values.Redagavimas_tf = false;
             // The working row follows the listed rows; the count grows at the save.
@@ -83,11 +77,6 @@ void frm_reg_Registras::Naujo_iraso_pradzia() {
         if (k == registration::kGaunami_dokumentai) t_Data(7).Text(short_date_text(settings::today()));
         if (k == registration::kAtostogu_isakymai) v_Atostogaujantis_Click();
     });
-}
-
-bool frm_reg_Registras::Naujieji_metai(std::int32_t Metai_l) {
-    return record_values.Naujas_irasas_tf && Metai_l == settings::today().year &&
-           !offers_year(b_Metai, Metai_l);
 }
 
 void frm_reg_Registras::m_Atsaukti_Click() {
@@ -138,6 +127,13 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     record_values.Baigiama_tf = false;
     run_step("m_Atsaukti_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
     if (pasenes > 0) Saugomo_iraso_rodymas(pasenes);
+}
+
+// A saved edit has left edit mode already; a saved new record goes on in new
+// mode, which "Baigti" then ends.
+void frm_reg_Registras::m_Atsaukti_paspaudimas() {
+    if (Baigimo_klausimas() && (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf))
+        m_Atsaukti_Click();
 }
 
 void frm_reg_Registras::m_Redaguoti_Click() {

@@ -1,4 +1,4 @@
-// The record commands: save, delete, close, and the buffer row of the record.
+// The record commands: save, delete, close.
 
 #include <optional>
 #include <string>
@@ -187,14 +187,6 @@ bool frm_reg_Registras::Numeris_irasytas() {
     const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
     const std::int32_t typed = leading_number(t_Iraso_numeris.Text());
     return t_Iraso_numeris.Enabled() && typed > 0 && typed != held.main;
-}
-
-// The first buffer row whose record ID is mRegistro_ID; 0 when none.
-std::int32_t frm_reg_Registras::Eilute_pagal_ID() {
-    const std::int32_t id = registration_values().mRegistro_ID;
-    // Through the buffer's index by ID: a saved record's row is found without
-    // a walk over the year.
-    return id > 0 ? listing_values.Buferio_eilute(id) : 0;
 }
 
 }  // namespace velmora

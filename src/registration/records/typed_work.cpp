@@ -1,5 +1,6 @@
-// Work typed into a record is given up only by the person's word: "Baigti",
-// "Naujas" unticked and a listed row copied over it ask first.
+// Work typed into a record is given up only by the person's word: whether a
+// record holds any, and the questions asked before "Baigti", "Naujas"
+// unticked or a listed row copied over it gives it up.
 
 #include <string>
 
@@ -22,16 +23,6 @@ bool frm_reg_Registras::Baigimo_klausimas() {
     return Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
 }
 
-// A saved edit has left edit mode already; a saved new record goes on in new
-// mode, which "Baigti" then ends.
-void frm_reg_Registras::m_Atsaukti_paspaudimas() {
-    if (Baigimo_klausimas() && (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf))
-        m_Atsaukti_Click();
-}
-
-// A clerk starts a record from a similar one. "Taip" saves the record typed
-// and copies the row into the next one (when the saved record's page still
-// lists it), "Ne" copies it over the typing, "Atšaukti" keeps the typing.
 // The save showed its record's page: the row clicked is found again by its
 // ID, on that page or, turned to, on its own, and selected.
 bool frm_reg_Registras::Paspaustos_eilutes_rodymas(const std::string& id) {
@@ -51,17 +42,19 @@ bool frm_reg_Registras::Paspaustos_eilutes_rodymas(const std::string& id) {
     return buffered > 0 && show_saved_in_order(buffered, true) && on_page() > 0;
 }
 
-void frm_reg_Registras::Eilutes_kopijavimas() {
-    if (Iraso_vaizdas() != record_values.Nukopijuotas_irasas) {
-        const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
-        const int key = Rakto_stulpelis_l - 1;
-        const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
-        bool saved = false;
-        if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return;
-        if (saved && !Paspaustos_eilutes_rodymas(id)) return;
-    }
-    lv_Sarasas_Click();
-    record_values.Nukopijuotas_irasas = Iraso_vaizdas();
+// A clerk starts a record from a similar one: before the clicked row is
+// copied over what was typed since the record began or was copied last, the
+// clerk is asked. "Taip" saves the record typed and copies the row into the
+// next one, "Ne" copies it over the typing, "Atšaukti" keeps the typing.
+// True when the row is to be copied.
+bool frm_reg_Registras::Kopijavimo_klausimas() {
+    if (Iraso_vaizdas() == record_values.Nukopijuotas_irasas) return true;
+    const ui::ListItem* clicked = lv_Sarasas.SelectedItem();
+    const int key = Rakto_stulpelis_l - 1;
+    const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
+    bool saved = false;
+    if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return false;
+    return !saved || Paspaustos_eilutes_rodymas(id);
 }
 
 }  // namespace velmora
