@@ -156,6 +156,41 @@ TEST_F(SortedPages, ARowClickedOnAnotherPageIsCopiedAfterTheTypedRecordIsSaved) 
     EXPECT_EQ(w.lv_Sarasas.SelectedItem()->SubItems(kTitleColumn - 1), "A42");
 }
 
+// The people of a record being edited or typed are the record's own: the
+// rows a page turn lists, with people of their own or none, leave them as
+// they are, and the save stores them.
+TEST_F(SortedPages, ThePeopleOfARecordOutliveAPageTurn) {
+    struct Case {
+        const char* edited;  // "" for a new record
+        bool forward;        // the page turned to: the second (ending with A44) or the first
+        const char* receivers;
+        const char* preparer;
+    };
+    const Case cases[] = {{"A00", true, "", ""}, {"A44", false, "2, 3", "1"}, {"", true, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.edited ? c.edited : "new");
+        frm_reg_Registras& w = by_title();
+        execute("UPDATE entries SET laisvas_irasas = '2, 3', laisvas_irasas2 = '1' WHERE antraste = 'A44'");
+        ASSERT_TRUE(pick_register(registration::kAtsakingu_asmenu_isakymai)) << user.refusal();
+        ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai)) << user.refusal();
+        if (!c.forward) ASSERT_TRUE(user.click(w.m_Pirmyn));
+        if (*c.edited) {
+            ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row_of_title(w, c.edited)));
+            ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        } else {
+            ASSERT_TRUE(user.click(w.v_Nauja));
+        }
+        ASSERT_TRUE(user.type(w.t_Antraste, "Z"));
+        ASSERT_TRUE(user.click(c.forward ? w.m_Pirmyn : w.m_Atgal));
+        save(w);
+        EXPECT_EQ(sql("SELECT laisvas_irasas FROM entries WHERE antraste = 'Z'").to_string(), c.receivers);
+        EXPECT_EQ(sql("SELECT laisvas_irasas2 FROM entries WHERE antraste = 'Z'").to_string(), c.preparer);
+        execute("DELETE FROM entries WHERE antraste = 'Z' AND number_main > 144");
+        if (record_values(w).Naujas_irasas_tf) ASSERT_TRUE(user.click(w.m_Atsaukti));
+        execute("UPDATE entries SET antraste = $1 WHERE antraste = 'Z'", {std::string(c.edited)});
+    }
+}
+
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
     ASSERT_EQ(page(w).front(), "A00");

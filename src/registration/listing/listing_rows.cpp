@@ -7,6 +7,7 @@
 // flags are the row's, kind 4 loads the order's vacationers, kind 7 sets its
 // "Nėra" boxes, kind 60 reads the employee into mDS_laukai.
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "data/procedure_call.h"
 #include "data/registration_values.h"
 #include "platform/com/variant.h"
+#include "registration/entry/kept_selection.h"
 #include "registration/listing/listing_row_view.h"
 #include "registration/records/number_text.h"
 #include "registration/registration_window.h"
@@ -197,6 +199,9 @@ struct RowContext {
     std::int32_t vacationer = -1;
     std::string mark{};
     bool nobody = true;
+    // A record typed or edited is on view: the row's ticks and captions are
+    // the row's own, never written over the record's.
+    bool keeps_record = false;
 
     std::string c(int n) const {
         return n >= 1 && n < registration::Listing_values::kSaraso_stulpeliai ? value_to_text(row[n])
@@ -266,9 +271,11 @@ void load_vacationers(RowContext& x) {
         w.Atostogaujancio_eilute_l = -1;
         return;
     }
-    run_step("Eilutes_irasymas: z_Atostogaujantis", [&] {
-        w.controls.z_Atostogaujantis.Caption(registration_values().mFiltras ? "" : w.Pasirinkimas[0].Vardas);
-    });
+    if (!x.keeps_record)
+        run_step("Eilutes_irasymas: z_Atostogaujantis", [&] {
+            w.controls.z_Atostogaujantis.Caption(registration_values().mFiltras ? ""
+                                                                                : w.Pasirinkimas[0].Vardas);
+        });
     const std::string count = w.Atostogu_duomenu_ikelimas(leading_number(x.id), false);
     x.mark = leading_number(count) > 1 ? "..." : "";
     w.Atostogaujancio_eilute_l = w.Numeris_masyve(-1, true, false);
@@ -283,10 +290,12 @@ void read_employee(RowContext& x) {
 // Kind 7: the "Nėra" boxes follow the resolution (after column 6) and the
 // persons (after column 9, its text).
 void resolution_none(RowContext& x, const std::string&) {
+    if (x.keeps_record) return;
     run_step("Eilutes_irasymas: v_Nera(7)",
              [&] { x.w.controls.v_Nera(7).Value(x.c(8).empty() ? ui::vbChecked : ui::vbUnchecked); });
 }
 void persons_none(RowContext& x, const std::string& text) {
+    if (x.keeps_record) return;
     run_step("Eilutes_irasymas: v_Nera(0)", [&] {
         x.w.controls.v_Nera(0).Value(text.empty() ? ui::vbChecked : ui::vbUnchecked);
         x.w.controls.v_Nera(0).Enabled(text.empty());
@@ -430,6 +439,12 @@ void frm_reg_Registras::Eilutes_irasymas(std::int32_t Eilutes_numeris_l, bool Ei
     // Read through a const row: writing the cells of a row counts as a change of the buffer.
     registration::Listing_row_view view = registration::listing_row_view(*this);
     RowContext x{view, r, listing_values.Saraso_eilutes[r]};
+    // A record typed or edited stays as typed while pages turn and columns
+    // sort: the rows listed read their people through the window's tables.
+    x.keeps_record =
+        record_values.Naujas_irasas_tf || record_values.Naujas_atidetas_tf || record_values.Redagavimas_tf;
+    std::optional<registration::KeptSelection> kept;
+    if (x.keeps_record) kept.emplace(entry_values);
 
     // 1. The working selection starts as one empty entry.
     entry_values.Pasirinkimas.assign(1, Asmuo{});

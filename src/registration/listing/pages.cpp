@@ -107,15 +107,16 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
             {listing_values.Eiluciu_kiekis_l, start + listing_values.kPuslapio_dydis - 1, positions});
         // The page's items in the order's sequence while a new record is typed
         // too: in new mode the row writer would put each at the top.
-        const bool naujas = std::exchange(record_values.Naujas_irasas_tf, false);
-        for (std::int32_t p = start; p <= last; ++p) {
-            const std::int32_t row = listing_values.Buferio_eilute(listing_values.Eiliu_tvarka[p]);
-            if (row > 0) Eilutes_irasymas(row, false);
-            if (!Be_progreso_tf)
-                run_step("Saraso_puslapio_rodymas: progress",
-                         [&] { pr_Progress.Value(std::min(p - start + 1, progress_max)); });
+        {
+            const registration::Rows_in_sequence in_sequence(record_values);
+            for (std::int32_t p = start; p <= last; ++p) {
+                const std::int32_t row = listing_values.Buferio_eilute(listing_values.Eiliu_tvarka[p]);
+                if (row > 0) Eilutes_irasymas(row, false);
+                if (!Be_progreso_tf)
+                    run_step("Saraso_puslapio_rodymas: progress",
+                             [&] { pr_Progress.Value(std::min(p - start + 1, progress_max)); });
+            }
         }
-        record_values.Naujas_irasas_tf = naujas;
         ui::DoEvents();
         if (!Be_progreso_tf)
             run_step("Saraso_puslapio_rodymas: pr_Progress", [&] { pr_Progress.Visible(false); });

@@ -18,6 +18,7 @@
 #include "data/registration_values.h"
 #include "platform/text/collation.h"
 #include "platform/text/text.h"
+#include "registration/entry/kept_selection.h"
 #include "registration/entry/person_names.h"
 #include "registration/kind_numbers.h"
 #include "registration/listing/sort_key_block.h"
@@ -66,38 +67,7 @@ std::string case_index(const std::string& number) {
     return index;
 }
 
-// The window's person tables and the free holders' placeholder, which the
-// name lookups of the keys overwrite, are put back when the keys are built.
-class KeptSelection {
-  public:
-    explicit KeptSelection(registration::Entry_values& w)
-        : w_(w),
-          selection_(w.Pasirinkimas),
-          top_(w.Pasirinktu_virsus_l),
-          positions_(w.Atostogaujanciu_pareigos),
-          vacationers_(w.Atostogaujantys),
-          vacationers_top_(w.Atostogaujanciu_virsus_l),
-          placeholder_(w.Laikinas_ID_l) {}
-    KeptSelection(const KeptSelection&) = delete;
-    KeptSelection& operator=(const KeptSelection&) = delete;
-    ~KeptSelection() {
-        w_.Pasirinkimas = std::move(selection_);
-        w_.Pasirinktu_virsus_l = top_;
-        w_.Atostogaujanciu_pareigos = std::move(positions_);
-        w_.Atostogaujantys = std::move(vacationers_);
-        w_.Atostogaujanciu_virsus_l = vacationers_top_;
-        w_.Laikinas_ID_l = placeholder_;
-    }
-
-  private:
-    registration::Entry_values& w_;
-    Asmenu_lentele selection_;
-    std::int32_t top_;
-    Asmenu_lentele positions_;
-    std::vector<std::array<Variant, 11>> vacationers_;
-    std::int32_t vacationers_top_;
-    std::int32_t placeholder_;  // the free holders' last placeholder ID
-};
+using registration::KeptSelection;
 
 // The main number and sub-number of a listed number text ("1-012/3").
 std::pair<double, double> number_of(const std::string& number) {
@@ -551,17 +521,18 @@ bool frm_reg_Registras::show_saved_in_order(std::int32_t row, bool follow) {
     run_step("show_saved_in_order: page", [&] { t_Lapo_numeris.Text(std::to_string(r.mPuslapis)); });
     // The page's items in the order's sequence: in new mode the row writer
     // would put each at the top.
-    const bool naujas = std::exchange(record_values.Naujas_irasas_tf, false);
     run_step("show_saved_in_order: lv_Sarasas", [&] { lv_Sarasas.ListItems().Clear(); });
     const std::int32_t start = (r.mPuslapis - 1) * listing_values.kPuslapio_dydis + 1;
     const std::int32_t last =
         std::min(listing_values.Eiluciu_kiekis_l, start + listing_values.kPuslapio_dydis - 1);
-    for (std::int32_t p = start; p <= last; ++p) {
-        const std::int32_t shown =
-            listing_values.Buferio_eilute(listing_values.Eiliu_tvarka[static_cast<std::size_t>(p)]);
-        if (shown > 0) Eilutes_irasymas(shown, false);
+    {
+        const registration::Rows_in_sequence in_sequence(record_values);
+        for (std::int32_t p = start; p <= last; ++p) {
+            const std::int32_t shown =
+                listing_values.Buferio_eilute(listing_values.Eiliu_tvarka[static_cast<std::size_t>(p)]);
+            if (shown > 0) Eilutes_irasymas(shown, false);
+        }
     }
-    record_values.Naujas_irasas_tf = naujas;
     if (position >= start && position <= last)
         run_step("show_saved_in_order: select",
                  [&] { Eilutes_parinkimas(lv_Sarasas, position - start + 1); });

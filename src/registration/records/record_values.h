@@ -14,6 +14,23 @@
 
 namespace velmora::registration {
 
+struct Record_values;
+
+// Rows listed in the order's sequence while a new record is typed (a page, a
+// saved record's place): the row writer would put each at the top in new
+// mode, so the mode is set aside for them, and known to be.
+class Rows_in_sequence {
+  public:
+    explicit Rows_in_sequence(Record_values& v);
+    Rows_in_sequence(const Rows_in_sequence&) = delete;
+    Rows_in_sequence& operator=(const Rows_in_sequence&) = delete;
+    ~Rows_in_sequence();
+
+  private:
+    Record_values& v_;
+    bool naujas_;
+};
+
 struct Record_values {
     // The entry fields as a new record started, as a listed row was copied
     // into it last, and as an edit started (Iraso_vaizdas).
@@ -26,6 +43,7 @@ struct Record_values {
     std::int32_t Indeksiukas_pries_laisva_l = 0;
     std::string Data_pries_laisva_t;
     bool Naujas_irasas_tf = false;        // new mode
+    bool Naujas_atidetas_tf = false;      // new mode set aside while rows are listed in sequence
     bool Redagavimas_tf = false;          // edit mode
     bool Baigiama_tf = false;             // "Baigti" is running
     std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
@@ -79,5 +97,15 @@ struct Record_values {
     // A part of a number text of buffer column 3, by mode -1..4.
     std::string Indekso_dalis(const std::string& Numeris_t, std::int32_t Rezimas_l);
 };
+
+inline Rows_in_sequence::Rows_in_sequence(Record_values& v) : v_(v), naujas_(v.Naujas_irasas_tf) {
+    v.Naujas_irasas_tf = false;
+    v.Naujas_atidetas_tf = naujas_;
+}
+
+inline Rows_in_sequence::~Rows_in_sequence() {
+    v_.Naujas_irasas_tf = naujas_;
+    v_.Naujas_atidetas_tf = false;
+}
 
 }  // namespace velmora::registration
