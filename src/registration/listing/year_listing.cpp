@@ -1,6 +1,6 @@
-// The listing buffer and the year listing: the year's documents of the
-// current register are read once into the buffer; only the first page is
-// written into the list during the load.
+// The year listing: the year's documents of the current register are read
+// once into the listing buffer; only the first page is written into the list
+// during the load.
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +10,6 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_arithmetic.h"
 #include "common/message_numbers.h"
-#include "common/page_count.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -33,10 +32,6 @@ namespace {
 constexpr int kPaskutinis_tipas = 200;  // Registru_numeriai_l's last index
 
 }  // namespace
-
-std::int32_t registration::Listing_values::Puslapiu_skaicius(std::int32_t Eiluciu_l) {
-    return whole_pages(Eiluciu_l, kPuslapio_dydis);
-}
 
 void frm_reg_Registras::Metu_irasu_skaitymas() {
     auto& m = module_values();
@@ -250,70 +245,6 @@ Saraso_eilute frm_reg_Registras::row_of_result(PackedValues values, std::size_t 
     Saraso_eilute row(cells, columns, std::move(values));
     if (numbered && row[3].is_empty()) row.cell(3) = Variant(prefix);  // a result without the column
     return row;
-}
-
-void registration::Listing_values::set_cell_text(std::int32_t row, int column, const std::string& text) {
-    Saraso_eilute& cells = Saraso_eilutes.at(static_cast<std::size_t>(row));
-    const Variant& now = std::as_const(cells).at(static_cast<std::size_t>(column));
-    if (now.type() == Variant::Type::String && now.string_ref() == text) return;
-    cells.cell(static_cast<std::size_t>(column)) = Variant(text);
-}
-
-std::int32_t registration::Listing_values::Buferio_eilute(std::int32_t Iraso_ID_l) {
-    const auto id_at = [&](std::int32_t row) { return value_to_long(Saraso_eilutes[row][1]); };
-    const auto rebuild_row_index = [&](std::int32_t last) {
-        Eiluciu_rodykle.clear();
-        Eiluciu_rodykle.reserve(static_cast<std::size_t>(std::max(last, 0)));
-        for (std::int32_t row = 1; row <= last; ++row) Eiluciu_rodykle.emplace_back(id_at(row), row);
-        std::sort(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end());
-    };
-    const auto last =
-        std::min<std::int32_t>(Eiluciu_kiekis_l, static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
-    const auto find = [&]() -> std::int32_t {
-        const auto at = std::lower_bound(Eiluciu_rodykle.begin(), Eiluciu_rodykle.end(),
-                                         std::pair<std::int32_t, std::int32_t>{Iraso_ID_l, 0});
-        return at != Eiluciu_rodykle.end() && at->first == Iraso_ID_l ? at->second : 0;
-    };
-    // The index covers rows 1 to its size, one entry each. Rows are only
-    // added at the end (a saved record, a load going on): they join it as
-    // they are, so a save costs the new rows, not the year.
-    const auto covered = static_cast<std::int32_t>(Eiluciu_rodykle.size());
-    if (covered > last) {
-        rebuild_row_index(last);
-    } else if (covered < last) {
-        const auto tail = Eiluciu_rodykle.size();
-        for (std::int32_t row = covered + 1; row <= last; ++row)
-            Eiluciu_rodykle.emplace_back(id_at(row), row);
-        const auto middle = Eiluciu_rodykle.begin() + static_cast<std::ptrdiff_t>(tail);
-        std::sort(middle, Eiluciu_rodykle.end());
-        // A new record's ID is the highest: then the merge has nothing to move.
-        if (tail > 0 && *middle < Eiluciu_rodykle[tail - 1])
-            std::inplace_merge(Eiluciu_rodykle.begin(), middle, Eiluciu_rodykle.end());
-    }
-    const std::int32_t found = find();
-    if (found && id_at(found) == Iraso_ID_l) return found;
-    // A row changed its ID under the index: a miss is checked against the
-    // rows themselves (no sort), and a row found there makes the index anew.
-    // Sorted by ID and row, the first row wins.
-    bool held = false;
-    for (std::int32_t row = 1; row <= last && !held; ++row) held = id_at(row) == Iraso_ID_l;
-    if (!found && !held) return 0;
-    rebuild_row_index(last);
-    return find();
-}
-
-// Without a selected item nothing is selected: 0, never row 1.
-std::int32_t frm_reg_Registras::Pasirinkto_iraso_eilute() {
-    const ui::ListItem* item = lv_Sarasas.SelectedItem();
-    if (!item || Rakto_stulpelis_l < 1) return 0;
-    double id = 0;
-    if (!parse_number(item->SubItems(Rakto_stulpelis_l - 1), id)) return 0;
-    return listing_values.Buferio_eilute(round_to_long(id));
-}
-
-std::int32_t frm_reg_Registras::Pasirinkto_iraso_indeksas() {
-    const ui::ListItem* item = lv_Sarasas.SelectedItem();
-    return item && Pasirinkto_iraso_eilute() > 0 ? item->Index() : 0;
 }
 
 bool frm_reg_Registras::Saraso_lauko_irasymas(ui::ComboBox& Laukelis_ob, std::int32_t Stulpelis_l,
