@@ -46,7 +46,8 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
             r.mPogrupis = 0;
             return;
         }
-        Versiju_zymos_skaitymas();
+        // The mark the rows are read under, which an edit's save sends back.
+        record_values.Skaitymo_versijos_.Zymos_skaitymas();
         rows = Registro_paieska(a);
     }
     const auto& result = data_values().mRinkinys;
