@@ -475,6 +475,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                             const registration::Listed_year& listed);
     // The page count and the pager after the buffer grew, on the page shown.
     void Puslapiu_skaiciaus_atnaujinimas();
+    // The pager's buttons as the page on view allows, its box showing that page.
+    void enable_page_buttons();
     void m_Pirmyn_Click();
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;

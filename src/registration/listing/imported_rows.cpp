@@ -119,6 +119,16 @@ std::vector<std::int32_t> merge(registration::Listing_values& listing, const Pla
 
 }  // namespace
 
+registration::Listed_year frm_reg_Registras::listed_year_now() const {
+    return {Saraso_ID_l,
+            module_values().mImones_ID,
+            Pasirinkti_metai_t,
+            module_values().mRegistro_tipas,
+            record_values.Skaitymo_versijos_.Zyma_l,
+            listing_values.Eiluciu_kiekis_l,
+            listing_values.built_order.has_value() && !listing_values.built_order->listed};
+}
+
 void frm_reg_Registras::list_after_import(std::optional<registration::Imported_rows> imported) {
     listing_values.imported_rows = std::move(imported);
     try {

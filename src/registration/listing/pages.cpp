@@ -1,8 +1,8 @@
-// The pages of the listing: 40 positions of the display order at a time, and
-// the pager below the side pick list.
+// The pages of the listing: 40 positions of the display order at a time
+// written into the list, and the pager below the side pick list set for them
+// (its buttons' moves are page_moves.cpp).
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -12,12 +12,6 @@
 #include "registration/window_helpers.h"
 
 namespace velmora {
-
-namespace {
-
-constexpr int kEnter = 13, kTab = 9;
-
-}  // namespace
 
 void frm_reg_Registras::Puslapiavimo_paruosimas(bool Matomas_tf) {
     auto& r = registration_values();
@@ -40,27 +34,13 @@ void frm_reg_Registras::Puslapiavimo_paruosimas(bool Matomas_tf) {
     });
 }
 
-namespace {
-
-void enable_page_buttons(frm_reg_Registras& w) {
+void frm_reg_Registras::enable_page_buttons() {
     const auto& r = registration_values();
-    w.m_Pirmas.Enabled(r.mPuslapis > 1);
-    w.m_Atgal.Enabled(r.mPuslapis > 1);
-    w.m_Pirmyn.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
-    w.m_Paskutinis.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
-    w.t_Lapo_numeris.Text(std::to_string(r.mPuslapis));
-}
-
-}  // namespace
-
-void frm_reg_Registras::Puslapiavimo_busena(bool Be_progreso_tf) {
-    run_step("Puslapiavimo_busena", [&] { enable_page_buttons(*this); });
-    // A remembered column the kind has no key for falls back to the default
-    // order, and without any order the page is shown in the order loaded:
-    // the pager never moves on while the list stays on the old page.
-    if (Rusiavimo_tvarka(listing_values.Rusiuotas_stulpelis_l, Be_progreso_tf)) return;
-    if (listing_values.Rusiuotas_stulpelis_l != 0 && Rusiavimo_tvarka(0, Be_progreso_tf)) return;
-    Saraso_puslapio_rodymas(Be_progreso_tf);
+    m_Pirmas.Enabled(r.mPuslapis > 1);
+    m_Atgal.Enabled(r.mPuslapis > 1);
+    m_Pirmyn.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
+    m_Paskutinis.Enabled(r.mPuslapis < r.mPuslapiu_kiekis);
+    t_Lapo_numeris.Text(std::to_string(r.mPuslapis));
 }
 
 // Records saved in a sitting join the buffer: the pages follow its rows, so
@@ -80,7 +60,7 @@ void frm_reg_Registras::Puslapiu_skaiciaus_atnaujinimas() {
         m_Paskutinis.Visible(ends);
         z_Lapu_skaicius.Visible(shown);
         z_Lapu_skaicius.Caption("/ " + std::to_string(r.mPuslapiu_kiekis));
-        enable_page_buttons(*this);
+        enable_page_buttons();
     });
 }
 
@@ -126,49 +106,6 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
         if (!record_values.Naujas_irasas_tf && !editing) Iraso_rodymas(false);
     }
     run_step("Saraso_puslapio_rodymas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
-}
-
-void frm_reg_Registras::m_Pirmas_Click() {
-    registration_values().mPuslapis = 1;
-    Puslapiavimo_busena(false);
-}
-
-void frm_reg_Registras::m_Atgal_Click() {
-    auto& r = registration_values();
-    r.mPuslapis = std::max(1, r.mPuslapis - 1);
-    Puslapiavimo_busena(false);
-}
-
-void frm_reg_Registras::m_Pirmyn_Click() {
-    auto& r = registration_values();
-    r.mPuslapis = std::min(std::max(r.mPuslapiu_kiekis, 1), r.mPuslapis + 1);
-    Puslapiavimo_busena(false);
-}
-
-void frm_reg_Registras::m_Paskutinis_Click() {
-    auto& r = registration_values();
-    r.mPuslapis = std::max(r.mPuslapiu_kiekis, 1);
-    Puslapiavimo_busena(false);
-}
-
-// A typed page is rounded half to even and kept within 1 and the page count;
-// the box shows the page taken.
-void frm_reg_Registras::t_Lapo_numeris_KeyDown(int& KeyCode, int) {
-    if (KeyCode != kEnter && KeyCode != kTab) return;
-    auto& r = registration_values();
-    const double typed = leading_number(std::string_view(t_Lapo_numeris.Text()));
-    const double rounded = std::nearbyint(std::clamp(typed, -1e9, 1e9));
-    auto wanted = static_cast<std::int32_t>(rounded);
-    if (wanted == r.mPuslapis) return;
-    wanted = std::clamp(wanted, 1, std::max(r.mPuslapiu_kiekis, 1));
-    r.mPuslapis = wanted;
-    run_step("t_Lapo_numeris", [&] { t_Lapo_numeris.Text(std::to_string(wanted)); });
-    Puslapiavimo_busena(false);
-}
-
-void frm_reg_Registras::t_Lapo_numeris_KeyPress(int& KeyAscii) {
-    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-    if (!digit && KeyAscii != '.' && KeyAscii != ui::vbKeyBack) KeyAscii = 0;
 }
 
 }  // namespace velmora

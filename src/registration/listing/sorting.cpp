@@ -226,11 +226,6 @@ void frm_reg_Registras::keep_load_order(const std::vector<std::int32_t>* added) 
         registration::BuiltOrder{std::move(basis), std::move(ids), std::move(in_buffer), false};
 }
 
-std::int32_t registration::Listing_values::listed_rows() const {
-    return std::clamp<std::int32_t>(Eiluciu_kiekis_l, 0,
-                                    static_cast<std::int32_t>(Saraso_eilutes.size()) - 1);
-}
-
 registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l) {
     registration::OrderBasis basis;
     basis.kind = module_values().mRegistro_tipas;
@@ -242,18 +237,6 @@ registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l
     basis.names = key_names_combo(Stulpelis_l);
     basis.name_items = registration::items_of(basis.names);
     return basis;
-}
-
-// Written over the order's own memory: a save in a large year copies the
-// IDs, never the year's order into fresh pages.
-void registration::Listing_values::set_display_order(const std::vector<std::int32_t>& ids) {
-    const std::size_t size =
-        std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, ids.size() + 1);
-    if (Eiliu_tvarka.capacity() < size) Eiliu_tvarka.reserve(with_room(size));
-    Eiliu_tvarka.resize(size);
-    Eiliu_tvarka[0] = 0;
-    std::copy(ids.begin(), ids.end(), Eiliu_tvarka.begin() + 1);
-    std::fill(Eiliu_tvarka.begin() + 1 + static_cast<std::ptrdiff_t>(ids.size()), Eiliu_tvarka.end(), 0);
 }
 
 // The sorting list is filled in buffer order; the order of rows with equal
