@@ -45,15 +45,15 @@
 #include "data/register_search.h"
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
-#include "registration/documents/document_values.h"
-#include "registration/entry/entry_values.h"
-#include "registration/entry/people.h"
 #include "registration/entry_controls.h"
-#include "registration/listing/built_order.h"
-#include "registration/listing/listing_values.h"
-#include "registration/records/record_values.h"
 #include "registration/registration_controls.h"
-#include "registration/search/search_values.h"
+#include "registration/values/built_order.h"
+#include "registration/values/document_values.h"
+#include "registration/values/entry_values.h"
+#include "registration/values/listing_values.h"
+#include "registration/values/people.h"
+#include "registration/values/record_values.h"
+#include "registration/values/search_values.h"
 
 namespace velmora {
 

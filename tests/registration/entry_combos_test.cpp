@@ -6,7 +6,7 @@
 
 #include "registration/entry/entry_tables.h"
 #include "registration/entry/side_list_rows.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration_fixture.h"
 
 namespace velmora {

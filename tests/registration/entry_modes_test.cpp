@@ -10,8 +10,8 @@
 #include "data/register_entries.h"
 #include "platform/ui/scenario.h"
 #include "registration/kind_numbers.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
+#include "registration/values/number_text.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 

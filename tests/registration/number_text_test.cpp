@@ -1,7 +1,7 @@
 // The record number as text: composing, display forms, splitting, and reading
 // the next-number answer.
 
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "registration/kind_numbers.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"

@@ -6,7 +6,7 @@
 
 #include "platform/settings/clock.h"
 #include "registration/kind_numbers.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "registration/entry/side_list_rows.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 

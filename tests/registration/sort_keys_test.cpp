@@ -15,7 +15,7 @@
 
 #include "platform/text/collation.h"
 #include "registration/kind_numbers.h"
-#include "registration/listing/sort_key_block.h"
+#include "registration/values/sort_key_block.h"
 
 namespace velmora::registration {
 namespace {

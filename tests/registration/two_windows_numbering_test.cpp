@@ -15,7 +15,7 @@
 #include "data/register_entries.h"
 #include "platform/ado/errors.h"
 #include "registration/kind_numbers.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
 #include "store/provider/sqlite_provider.h"

@@ -22,7 +22,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::import {

@@ -5,7 +5,7 @@
 #include "common/date_arithmetic.h"
 #include "common/date_texts.h"
 #include "platform/text/text.h"
-#include "registration/entry/entry_values.h"
+#include "registration/values/entry_values.h"
 
 namespace velmora {
 

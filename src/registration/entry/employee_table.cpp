@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/text_helpers.h"
-#include "registration/entry/entry_values.h"
+#include "registration/values/entry_values.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

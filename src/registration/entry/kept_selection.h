@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "registration/entry/entry_values.h"
+#include "registration/values/entry_values.h"
 
 namespace velmora::registration {
 

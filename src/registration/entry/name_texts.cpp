@@ -6,9 +6,9 @@
 
 #include "data/module_values.h"
 #include "platform/text/text.h"
-#include "registration/entry/entry_values.h"
-#include "registration/listing/listing_values.h"
 #include "registration/register_kinds.h"
+#include "registration/values/entry_values.h"
+#include "registration/values/listing_values.h"
 
 namespace velmora {
 

@@ -15,9 +15,9 @@
 #include "platform/ui/toolkit.h"
 #include "registration/entry/entry_tables.h"
 #include "registration/entry/side_list_rows.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

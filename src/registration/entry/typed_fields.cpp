@@ -18,9 +18,9 @@
 #include "platform/ui/message_box.h"
 #include "registration/entry/side_list_rows.h"
 #include "registration/entry/typed_fields.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

@@ -15,8 +15,8 @@
 
 #include "platform/com/variant.h"
 #include "platform/ui/ui.h"
-#include "registration/entry/people.h"
 #include "registration/entry_controls.h"
+#include "registration/values/people.h"
 #include "registration/view_routines.h"
 
 namespace velmora {

@@ -17,8 +17,8 @@
 #include "platform/com/variant.h"
 #include "registration/entry/kept_selection.h"
 #include "registration/listing/listing_row_view.h"
-#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 #include "registration/window_routines.h"
 

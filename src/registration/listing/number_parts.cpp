@@ -7,8 +7,8 @@
 
 #include "platform/com/variant.h"
 #include "platform/text/text.h"
-#include "registration/records/number_text.h"
-#include "registration/records/record_values.h"
+#include "registration/values/number_text.h"
+#include "registration/values/record_values.h"
 
 namespace velmora {
 

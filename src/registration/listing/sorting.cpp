@@ -21,10 +21,10 @@
 #include "registration/entry/kept_selection.h"
 #include "registration/entry/person_names.h"
 #include "registration/kind_numbers.h"
-#include "registration/listing/sort_key_block.h"
 #include "registration/listing/sort_keys.h"
-#include "registration/records/number_text.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
+#include "registration/values/sort_key_block.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

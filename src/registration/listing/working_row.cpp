@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "data/registration_values.h"
-#include "registration/listing/listing_values.h"
 #include "registration/registration_window.h"
+#include "registration/values/listing_values.h"
 
 namespace velmora {
 

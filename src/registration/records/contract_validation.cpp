@@ -16,8 +16,8 @@
 #include "platform/text/text.h"
 #include "registration/kind_numbers.h"
 #include "registration/records/field_checks.h"
-#include "registration/records/number_text.h"
 #include "registration/records/refusals.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
-#include "registration/entry/people.h"
 #include "registration/entry_controls.h"
-#include "registration/listing/listing_row.h"
+#include "registration/values/listing_row.h"
+#include "registration/values/people.h"
 #include "registration/view_routines.h"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include "data/text_helpers.h"
 #include "platform/settings/clock.h"
 #include "platform/text/text.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::registration {

@@ -20,9 +20,9 @@
 #include "platform/com/date_text.h"
 #include "platform/settings/clock.h"
 #include "platform/ui/message_box.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

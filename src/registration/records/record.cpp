@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 #include "registration/kind_numbers.h"
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::registration {

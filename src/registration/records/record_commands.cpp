@@ -18,9 +18,9 @@
 #include "platform/settings/clock.h"
 #include "platform/ui/message_box.h"
 #include "registration/records/entry_focus.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

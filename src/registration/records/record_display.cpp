@@ -10,9 +10,9 @@
 #include "data/registration_values.h"
 #include "platform/text/text.h"
 #include "registration/records/display_steps.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

@@ -4,9 +4,9 @@
 #include "common/message_numbers.h"
 #include "data/executors.h"
 #include "data/module_values.h"
-#include "registration/records/number_text.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/number_text.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/ui/ui.h"
-#include "registration/entry/people.h"
 #include "registration/entry_controls.h"
+#include "registration/values/people.h"
 #include "registration/view_routines.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "registration/listing/built_order.h"
+#include "registration/values/built_order.h"
 
 #include "platform/ui/combo_box.h"
 

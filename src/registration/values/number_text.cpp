@@ -1,4 +1,4 @@
-#include "registration/records/number_text.h"
+#include "registration/values/number_text.h"
 #include "platform/text/text.h"
 
 #include <cmath>

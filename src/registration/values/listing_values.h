@@ -13,9 +13,9 @@
 
 #include "platform/ado/recordset.h"
 #include "platform/com/variant.h"
-#include "registration/listing/built_order.h"
-#include "registration/listing/listing_row.h"
-#include "registration/listing/sort_key_block.h"
+#include "registration/values/built_order.h"
+#include "registration/values/listing_row.h"
+#include "registration/values/sort_key_block.h"
 
 namespace velmora::registration {
 

@@ -1,4 +1,4 @@
-#include "registration/listing/sort_key_block.h"
+#include "registration/values/sort_key_block.h"
 
 #include <algorithm>
 #include <cstring>

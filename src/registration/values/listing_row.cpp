@@ -1,4 +1,4 @@
-#include "registration/listing/listing_row.h"
+#include "registration/values/listing_row.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/com/variant.h"
-#include "registration/entry/people.h"
+#include "registration/values/people.h"
 
 namespace velmora::registration {
 
