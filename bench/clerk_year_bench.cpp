@@ -27,7 +27,8 @@
 // last day, so that the new records are dated after every record of the
 // year and the next number needs no walk over the records dated after it.
 // BENCH_PERF_CONTROL (clerk_timing.h) lets a profiler sample the new
-// records' saves alone.
+// records' saves alone, or with BENCH_PERF_ON the first "Naujas" after a
+// listing and the imports.
 
 #include <algorithm>
 #include <cstdio>
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
                   : bench::plain_file_clerk(store);
     bench::PlainClerk& plain = *plain_road;
     const std::string today = store::date_text(store::local_now());
-    bench::PerfControl profiler;  // around the new records' saves
+    bench::PerfControl profiler;  // around the actions BENCH_PERF_ON names
 
     // As a clerk meets them (in the year's own order, before any column is
     // clicked): the first "Naujas" after the year is listed, the
@@ -179,9 +180,9 @@ int main(int argc, char** argv) {
     const auto save = [&](std::vector<Took>& into) {
         user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(++typed));
         const auto rows = listing_values(w).Eiluciu_kiekis_l;
-        profiler.enable();
+        profiler.enable("save");
         into.push_back(timed([&] { user.click(w.m_Issaugoti); }));
-        profiler.disable();
+        profiler.disable("save");
         if (listing_values(w).Eiluciu_kiekis_l != rows + 1) {
             std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n",
                          listing_values(w).Eiluciu_kiekis_l, rows);
@@ -191,7 +192,9 @@ int main(int argc, char** argv) {
     };
     for (int r = 0; r < rounds; ++r) {
         w.Metu_irasu_skaitymas();
+        profiler.enable("naujas");
         first_nauja.push_back(timed([&] { user.click(w.v_Nauja); }));
+        profiler.disable("naujas");
         save(first_save);
         page_after_save.push_back(timed([&] { user.click(w.m_Pirmyn); }));
         save(save_new);
@@ -255,7 +258,9 @@ int main(int argc, char** argv) {
         user.answer_file({file.string()});
         for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
         const int before = plain.records();
+        profiler.enable("import");
         imports.push_back(timed([&] { user.click(w.m_Importas_is_xls); }));
+        profiler.disable("import");
         if (plain.records() != before + import_rows) {
             std::fprintf(stderr, "the import wrote %d rows of %d\n", plain.records() - before, import_rows);
             return 1;
