@@ -176,5 +176,20 @@ TEST_F(LookupPlan, TheLowestNumberDatedLaterIsFoundDayByDay) {
     EXPECT_LT(work[0].vm_steps, 1000);
 }
 
+// The register's years are asked after every import and register switch:
+// one seek of the date index per year, not every entry of the register read.
+TEST_F(LookupPlan, TheRegistersYearsAreFoundASeekAYear) {
+    EXPECT_EQ(call("prdok_Dokumentu_metu_sarasas", {register_id}).rows.at(0).at(0).to_string(),
+              std::to_string(kYear));
+    int steps = 0;
+    for (const StatementWork& w : work) {
+        EXPECT_EQ(w.sorts, 0) << w.sql;
+        EXPECT_EQ(w.scan_steps, 0) << w.sql;
+        steps += w.vm_steps;
+    }
+    // Reading the 600 entries takes thousands.
+    EXPECT_LT(steps, 300);
+}
+
 }  // namespace
 }  // namespace velmora::store
