@@ -120,19 +120,25 @@ TEST_F(LookupPlan, ARedatedRecordsRetiredNumbersAreFoundWithoutWalkingTheYear) {
     }
 }
 
-// Who holds a number is asked once for every number a save or an import row
-// writes: each new number must not make SQLite prepare the lookup again (a
-// plan tied to the value bound), nor walk the register.
+// Who holds a number, its neighbours and the number retired for the entry are
+// asked once for every number a save or an import row writes: each new number
+// must not make SQLite prepare the lookup again (a plan tied to the value
+// bound), nor walk the register.
 TEST_F(LookupPlan, TheNumberLookupsStayPreparedFromNumberToNumber) {
     const std::string live = "2024-06-15 09:00:00";
     for (int number = 1; number <= 40; ++number) {
         db->scalar(kNumberHolderSql, {register_id, kYear, number, 0, 0});
         db->query(number_holders_sql(NumberForm::Numbered), {register_id, kYear, live, number, 0});
         db->query(number_holders_sql(NumberForm::Running), {register_id, 0, live, number});
+        db->scalar(kNumberBeforeSql, {register_id, kYear, number, 0, 0});
+        db->scalar(kNumberAfterSql, {register_id, kYear, number, 0, 0});
+        reclaim_number(*db, register_id, 1, EntryNumber{kYear, number, 0});
     }
+    // The lookups and the delete (the write's own checks of the data version aside).
     std::map<std::string, StatementWork> last;
-    for (const StatementWork& w : work) last[w.sql] = w;
-    ASSERT_EQ(last.size(), 3U);
+    for (const StatementWork& w : work)
+        if (w.sql.find("FROM entries") != std::string::npos) last[w.sql] = w;
+    ASSERT_EQ(last.size(), 6U);
     for (const auto& [sql, w] : last) {
         EXPECT_EQ(w.reprepares, 0) << sql;
         EXPECT_EQ(w.scan_steps, 0) << sql;
