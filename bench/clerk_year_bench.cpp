@@ -26,6 +26,8 @@
 // With BENCH_SAVE_ON_LAST_DAY set the window's clock stands on the year's
 // last day, so that the new records are dated after every record of the
 // year and the next number needs no walk over the records dated after it.
+// BENCH_STORE_CACHE=FOLDER keeps a copy of the embedded file's year there
+// and starts later runs of the same size from it.
 // BENCH_PERF_CONTROL (clerk_timing.h) lets a profiler sample the new
 // records' saves alone, or with BENCH_PERF_ON the first "Naujas" after a
 // listing and the imports.
@@ -51,6 +53,8 @@
 #include "registration/registration_window.h"
 #include "server_bench_store.h"
 #include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
 #include "store/values.h"
 #include "support/office_fixtures.h"
 #include "support/window_values.h"
@@ -86,13 +90,49 @@ std::filesystem::path import_workbook(const bench::BenchStore& s, const std::vec
     return file;
 }
 
+// The first of the employees give_varied_people_and_texts added.
+int first_bench_employee(const bench::BenchStore& s) {
+    return store::open_database(s.path)
+        .scalar("SELECT MIN(id) FROM employees WHERE surname LIKE 'Bandinys%'")
+        .to_long();
+}
+
+// The embedded file's year, made, or with BENCH_STORE_CACHE=FOLDER copied
+// from the folder's copy of the same size and year (made there the first
+// time): at 10^6 making it takes minutes, a copy seconds.
+int make_file_year(int documents, int employees, bench::BenchStore& store) {
+    const char* cache = std::getenv("BENCH_STORE_CACHE");
+    const int year = store::local_now().year;
+    const std::filesystem::path kept =
+        cache
+            ? std::filesystem::path(cache) / ("clerk-year-" + std::to_string(documents) + "-" +
+                                              std::to_string(employees) + "-" + std::to_string(year) + ".db")
+            : std::filesystem::path();
+    if (cache && std::filesystem::exists(kept)) {
+        store.year = year;
+        store.folder = bench::make_bench_folder();
+        store.path = (store.folder / "bench.db").string();
+        std::filesystem::copy_file(kept, store.path);
+        store.connection = store::sqlite_connection_string(store.path);
+        store.register_id =
+            store::open_database(store.path).scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+        store.documents = documents;
+        std::printf("the store copied from %s\n", kept.c_str());
+        return first_bench_employee(store);
+    }
+    store = bench::make_bench_store(documents);
+    const int first = bench::give_varied_people_and_texts(store, employees);
+    if (cache) {
+        std::filesystem::create_directories(cache);
+        std::filesystem::copy_file(store.path, kept, std::filesystem::copy_options::overwrite_existing);
+    }
+    return first;
+}
+
 // The year of `documents` records with `employees` employees, on the
 // embedded file or on the server; answers its first employee's ID.
 int make_year(bool on_server, int documents, int employees, bench::BenchStore& store) {
-    if (!on_server) {
-        store = bench::make_bench_store(documents);
-        return bench::give_varied_people_and_texts(store, employees);
-    }
+    if (!on_server) return make_file_year(documents, employees, store);
     int first = 0;
     bench::ServerBench& server = bench::start_bench_server(documents, [&](store::Database& db) {
         first = bench::give_varied_people_and_texts(db, bench::bench_server().store, employees);
