@@ -39,11 +39,15 @@ inline Took timed(const std::function<void()>& action) {
 // A profiler's sampling switched on only around the actions profiled: with
 // BENCH_PERF_CONTROL=CTL_FIFO,ACK_FIFO set, the fifos of `perf record
 // --control=fifo:CTL_FIFO,ACK_FIFO -D -1`; each switch waits for perf's ack.
+// BENCH_PERF_ON names the actions sampled, by the names the benchmark gives
+// them (a comma list: "save", "naujas", "import"); "save" when unset.
 class PerfControl {
   public:
     PerfControl() {
         const char* fifos = std::getenv("BENCH_PERF_CONTROL");
         if (!fifos) return;
+        const char* on = std::getenv("BENCH_PERF_ON");
+        on_ = "," + std::string(on ? on : "save") + ",";
         const std::string both = fifos;
         const std::size_t comma = both.find(',');
         ctl_ = open(both.substr(0, comma).c_str(), O_WRONLY);
@@ -55,16 +59,24 @@ class PerfControl {
     }
     PerfControl(const PerfControl&) = delete;
     PerfControl& operator=(const PerfControl&) = delete;
-    void enable() { send("enable\n"); }
-    void disable() { send("disable\n"); }
+    void enable(const std::string& action) {
+        if (sampled(action)) send("enable\n");
+    }
+    void disable(const std::string& action) {
+        if (sampled(action)) send("disable\n");
+    }
 
   private:
+    bool sampled(const std::string& action) const {
+        return on_.find("," + action + ",") != std::string::npos;
+    }
     void send(const std::string& command) {
         if (ctl_ < 0 || write(ctl_, command.data(), command.size()) < 0 || ack_ < 0) return;
         char ack[8];
         if (read(ack_, ack, sizeof ack) < 0) return;
     }
     int ctl_ = -1, ack_ = -1;
+    std::string on_;
 };
 
 inline double median(std::vector<double> v) {

@@ -26,8 +26,11 @@
 // With BENCH_SAVE_ON_LAST_DAY set the window's clock stands on the year's
 // last day, so that the new records are dated after every record of the
 // year and the next number needs no walk over the records dated after it.
+// BENCH_STORE_CACHE=FOLDER keeps a copy of the embedded file's year there
+// and starts later runs of the same size from it.
 // BENCH_PERF_CONTROL (clerk_timing.h) lets a profiler sample the new
-// records' saves alone.
+// records' saves alone, or with BENCH_PERF_ON the first "Naujas" after a
+// listing and the imports.
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +53,8 @@
 #include "registration/registration_window.h"
 #include "server_bench_store.h"
 #include "store/demo/demo_database.h"
+#include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
 #include "store/values.h"
 #include "support/office_fixtures.h"
 #include "support/window_values.h"
@@ -85,13 +90,49 @@ std::filesystem::path import_workbook(const bench::BenchStore& s, const std::vec
     return file;
 }
 
+// The first of the employees give_varied_people_and_texts added.
+int first_bench_employee(const bench::BenchStore& s) {
+    return store::open_database(s.path)
+        .scalar("SELECT MIN(id) FROM employees WHERE surname LIKE 'Bandinys%'")
+        .to_long();
+}
+
+// The embedded file's year, made, or with BENCH_STORE_CACHE=FOLDER copied
+// from the folder's copy of the same size and year (made there the first
+// time): at 10^6 making it takes minutes, a copy seconds.
+int make_file_year(int documents, int employees, bench::BenchStore& store) {
+    const char* cache = std::getenv("BENCH_STORE_CACHE");
+    const int year = store::local_now().year;
+    const std::filesystem::path kept =
+        cache
+            ? std::filesystem::path(cache) / ("clerk-year-" + std::to_string(documents) + "-" +
+                                              std::to_string(employees) + "-" + std::to_string(year) + ".db")
+            : std::filesystem::path();
+    if (cache && std::filesystem::exists(kept)) {
+        store.year = year;
+        store.folder = bench::make_bench_folder();
+        store.path = (store.folder / "bench.db").string();
+        std::filesystem::copy_file(kept, store.path);
+        store.connection = store::sqlite_connection_string(store.path);
+        store.register_id =
+            store::open_database(store.path).scalar("SELECT id FROM registers WHERE kind = 1").to_long();
+        store.documents = documents;
+        std::printf("the store copied from %s\n", kept.c_str());
+        return first_bench_employee(store);
+    }
+    store = bench::make_bench_store(documents);
+    const int first = bench::give_varied_people_and_texts(store, employees);
+    if (cache) {
+        std::filesystem::create_directories(cache);
+        std::filesystem::copy_file(store.path, kept, std::filesystem::copy_options::overwrite_existing);
+    }
+    return first;
+}
+
 // The year of `documents` records with `employees` employees, on the
 // embedded file or on the server; answers its first employee's ID.
 int make_year(bool on_server, int documents, int employees, bench::BenchStore& store) {
-    if (!on_server) {
-        store = bench::make_bench_store(documents);
-        return bench::give_varied_people_and_texts(store, employees);
-    }
+    if (!on_server) return make_file_year(documents, employees, store);
     int first = 0;
     bench::ServerBench& server = bench::start_bench_server(documents, [&](store::Database& db) {
         first = bench::give_varied_people_and_texts(db, bench::bench_server().store, employees);
@@ -161,7 +202,7 @@ int main(int argc, char** argv) {
                   : bench::plain_file_clerk(store);
     bench::PlainClerk& plain = *plain_road;
     const std::string today = store::date_text(store::local_now());
-    bench::PerfControl profiler;  // around the new records' saves
+    bench::PerfControl profiler;  // around the actions BENCH_PERF_ON names
 
     // As a clerk meets them (in the year's own order, before any column is
     // clicked): the first "Naujas" after the year is listed, the
@@ -179,9 +220,9 @@ int main(int argc, char** argv) {
     const auto save = [&](std::vector<Took>& into) {
         user.type(w.t_Antraste, "Dėl bandymo " + std::to_string(++typed));
         const auto rows = listing_values(w).Eiluciu_kiekis_l;
-        profiler.enable();
+        profiler.enable("save");
         into.push_back(timed([&] { user.click(w.m_Issaugoti); }));
-        profiler.disable();
+        profiler.disable("save");
         if (listing_values(w).Eiluciu_kiekis_l != rows + 1) {
             std::fprintf(stderr, "the new record was not saved (%d rows, %d before)\n",
                          listing_values(w).Eiluciu_kiekis_l, rows);
@@ -191,7 +232,9 @@ int main(int argc, char** argv) {
     };
     for (int r = 0; r < rounds; ++r) {
         w.Metu_irasu_skaitymas();
+        profiler.enable("naujas");
         first_nauja.push_back(timed([&] { user.click(w.v_Nauja); }));
+        profiler.disable("naujas");
         save(first_save);
         page_after_save.push_back(timed([&] { user.click(w.m_Pirmyn); }));
         save(save_new);
@@ -255,7 +298,9 @@ int main(int argc, char** argv) {
         user.answer_file({file.string()});
         for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
         const int before = plain.records();
+        profiler.enable("import");
         imports.push_back(timed([&] { user.click(w.m_Importas_is_xls); }));
+        profiler.disable("import");
         if (plain.records() != before + import_rows) {
             std::fprintf(stderr, "the import wrote %d rows of %d\n", plain.records() - before, import_rows);
             return 1;

@@ -192,7 +192,8 @@ void retire_number(Database& db, int entry_id, const ReservationRequest& former,
 void reclaim_number(Database& db, int register_id, int entry_id, const EntryNumber& number) {
     if (entry_id <= 0 || number.main <= 0) return;
     db.execute(
-        "DELETE FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = $3"
+        "DELETE FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = CAST($3 AS "
+        "INTEGER)"
         " AND number_sub = $4 AND number_main > 0 AND state = 0 AND retired_from = $5",
         {register_id, number.year, number.main, number.sub, entry_id});
 }

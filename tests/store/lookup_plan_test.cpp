@@ -120,19 +120,25 @@ TEST_F(LookupPlan, ARedatedRecordsRetiredNumbersAreFoundWithoutWalkingTheYear) {
     }
 }
 
-// Who holds a number is asked once for every number a save or an import row
-// writes: each new number must not make SQLite prepare the lookup again (a
-// plan tied to the value bound), nor walk the register.
+// Who holds a number, its neighbours and the number retired for the entry are
+// asked once for every number a save or an import row writes: each new number
+// must not make SQLite prepare the lookup again (a plan tied to the value
+// bound), nor walk the register.
 TEST_F(LookupPlan, TheNumberLookupsStayPreparedFromNumberToNumber) {
     const std::string live = "2024-06-15 09:00:00";
     for (int number = 1; number <= 40; ++number) {
         db->scalar(kNumberHolderSql, {register_id, kYear, number, 0, 0});
         db->query(number_holders_sql(NumberForm::Numbered), {register_id, kYear, live, number, 0});
         db->query(number_holders_sql(NumberForm::Running), {register_id, 0, live, number});
+        db->scalar(kNumberBeforeSql, {register_id, kYear, number, 0, 0});
+        db->scalar(kNumberAfterSql, {register_id, kYear, number, 0, 0});
+        reclaim_number(*db, register_id, 1, EntryNumber{kYear, number, 0});
     }
+    // The lookups and the delete (the write's own checks of the data version aside).
     std::map<std::string, StatementWork> last;
-    for (const StatementWork& w : work) last[w.sql] = w;
-    ASSERT_EQ(last.size(), 3U);
+    for (const StatementWork& w : work)
+        if (w.sql.find("FROM entries") != std::string::npos) last[w.sql] = w;
+    ASSERT_EQ(last.size(), 6U);
     for (const auto& [sql, w] : last) {
         EXPECT_EQ(w.reprepares, 0) << sql;
         EXPECT_EQ(w.scan_steps, 0) << sql;
@@ -174,6 +180,21 @@ TEST_F(LookupPlan, TheLowestNumberDatedLaterIsFoundDayByDay) {
     EXPECT_EQ(work[0].scan_steps, 0);
     // About a hundred a day; walking the 600 entries takes thousands.
     EXPECT_LT(work[0].vm_steps, 1000);
+}
+
+// The register's years are asked after every import and register switch:
+// one seek of the date index per year, not every entry of the register read.
+TEST_F(LookupPlan, TheRegistersYearsAreFoundASeekAYear) {
+    EXPECT_EQ(call("prdok_Dokumentu_metu_sarasas", {register_id}).rows.at(0).at(0).to_string(),
+              std::to_string(kYear));
+    int steps = 0;
+    for (const StatementWork& w : work) {
+        EXPECT_EQ(w.sorts, 0) << w.sql;
+        EXPECT_EQ(w.scan_steps, 0) << w.sql;
+        steps += w.vm_steps;
+    }
+    // Reading the 600 entries takes thousands.
+    EXPECT_LT(steps, 300);
 }
 
 }  // namespace

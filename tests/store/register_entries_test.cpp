@@ -635,5 +635,22 @@ TEST_F(RegisterEntries, TheYearsOfARegisterAlwaysIncludeThisYear) {
     EXPECT_EQ(first("prdok_Dokumentu_metu_sarasas", {register_of(39)}).to_string(), std::to_string(year));
 }
 
+// The years are found a seek each from the next year's first day: the years
+// either side of a new year, the year of a lone entry between far ones, and
+// none from placeholders, another register or an entry with no date.
+TEST_F(RegisterEntries, TheYearsOfARegisterAreThoseOfItsWrittenEntries) {
+    add_entry(orders, kDemoCompanyId, 1, date_text(DateTime{year - 3, 12, 31}));
+    add_entry(orders, kDemoCompanyId, 1, date_text(DateTime{year - 3, 1, 1}));
+    add_entry(orders, kDemoCompanyId, 1, date_text(DateTime{year - 2, 1, 1}));
+    add_entry(orders, kDemoCompanyId, 1, date_text(DateTime{year - 10, 6, 6}));
+    add_entry(orders, kDemoCompanyId, 1, date_text(DateTime{year + 1, 2, 2}));
+    add_entry(orders, kDemoCompanyId, 0, date_text(DateTime{year - 7, 5, 5}));
+    add_entry(orders, kDemoCompanyId, 1, "");
+    add_entry(register_of(39), kDemoCompanyId, 1, date_text(DateTime{year - 9, 5, 5}));
+    const auto y = [&](int delta) { return std::to_string(year + delta); };
+    EXPECT_EQ(first("prdok_Dokumentu_metu_sarasas", {orders}).to_string(),
+              y(-10) + "," + y(-3) + "," + y(-2) + "," + y(0) + "," + y(1));
+}
+
 }  // namespace
 }  // namespace velmora::store::testing

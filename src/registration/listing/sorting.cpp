@@ -185,6 +185,13 @@ void frm_reg_Registras::keep_load_order(const std::vector<std::int32_t>* added) 
     const std::int32_t kind = module_values().mRegistro_tipas;
     const std::int32_t column = registration::default_sort_column(kind);
     if (Tiekimo_registras_tf || !has_key(kind, column)) return;
+    // A column clicked before orders the rows by itself as the load ends
+    // (end_load), which drops the load's order unused: the whole year keyed
+    // for it would be work thrown away at every listing and import so ordered.
+    const std::int32_t clicked = listing_values.Rusiuotas_stulpelis_l;
+    if (!registration_values().mFiltras && clicked != 0 && has_key(kind, clicked) &&
+        (clicked != column || lv_Sarasas_rusiavimui.SortOrder() != ui::lvwDescending))
+        return;
     registration::OrderBasis basis = order_basis(column);
     basis.descending = true;
     const std::int32_t rows = listing_values.listed_rows();

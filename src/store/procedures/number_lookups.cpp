@@ -49,7 +49,8 @@ const char* const kNumberBeforeSql =
 
 const char* const kNumberAfterSql =
     "SELECT registration_date FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main >= $3"
-    " AND number_main > 0 AND (number_main > $3 OR number_sub > $4) AND state = 1 AND id <> $5"
+    " AND number_main > 0 AND (number_main > CAST($3 AS INTEGER) OR number_sub > $4) AND state = 1 AND id <> "
+    "$5"
     " ORDER BY number_main, number_sub LIMIT 1";
 
 std::string number_holders_sql(NumberForm form) {

@@ -8,7 +8,9 @@
 // against the text-number index's condition (`number_main = 0`) by the value
 // bound, which ties the prepared statement to that value and prepares it again
 // for every new number; a cast it cannot weigh so keeps the statement prepared,
-// still searched through the number key.
+// still searched through the number key. The same holds for `number_main > $n`
+// against the number key's own condition (`number_main > 0`), where an OR
+// offers it to the planner alone (the neighbour after a number).
 
 #include <string>
 

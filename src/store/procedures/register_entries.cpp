@@ -293,17 +293,46 @@ std::optional<ado::Rowset> year_entry_count(Call& call) {
         "Kiekis", whole(call.db.scalar(std::string("SELECT COUNT(*) FROM (") + kYearEntries + ") y", key)));
 }
 
+// The register's first written date from `from` on: one seek of the date index.
+const char* const kFirstDateFromSql =
+    "SELECT registration_date FROM entries WHERE register_id = $1 AND state = 1 AND registration_date >= $2"
+    " AND registration_date <> '' ORDER BY registration_date LIMIT 1";
+
 // prdok_Dokumentu_metu_sarasas (@Saraso_ID_l): one row, the years of the
 // register's written entries joined by "," in ascending order. The current
 // year is always among them, so that a register whose entries are all of
-// earlier years still offers this year for a new entry.
+// earlier years still offers this year for a new entry. The years are found
+// one seek each, the next from the first day of the year after, so that the
+// list costs the register's years and not its entries (it is asked after
+// every import and register switch). A date that does not begin with four
+// digits, which the store never writes, has the entries read whole.
 std::optional<ado::Rowset> entry_years(Call& call) {
-    const ado::Rowset rows = call.db.query(
-        "SELECT DISTINCT SUBSTR(registration_date, 1, 4) FROM entries"
-        " WHERE register_id = $1 AND state = 1 AND registration_date <> ''",
-        {call.integer(1)});
     std::vector<int> years{call.now.year};
-    for (const auto& row : rows.rows) years.push_back(date_year(row[0].to_string()));
+    const auto first_date_from = [&](const std::string& from) -> std::optional<std::string> {
+        const ado::Rowset rows = call.db.query(kFirstDateFromSql, {call.integer(1), from});
+        if (rows.rows.empty()) return std::nullopt;
+        return rows.rows[0][0].to_string();
+    };
+    const auto four_digits = [](const std::string& date) {
+        return date.size() >= 4 &&
+               std::all_of(date.begin(), date.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string from;
+    for (auto date = first_date_from(from); date; date = first_date_from(from)) {
+        if (!four_digits(*date)) {
+            const ado::Rowset rows = call.db.query(
+                "SELECT DISTINCT SUBSTR(registration_date, 1, 4) FROM entries"
+                " WHERE register_id = $1 AND state = 1 AND registration_date <> ''",
+                {call.integer(1)});
+            for (const auto& row : rows.rows) years.push_back(date_year(row[0].to_string()));
+            break;
+        }
+        const int year = date_year(*date);
+        years.push_back(year);
+        if (year >= 9999) break;
+        from = std::to_string(year + 1);
+        from.insert(0, 4 - from.size(), '0');
+    }
     std::sort(years.begin(), years.end());
     years.erase(std::unique(years.begin(), years.end()), years.end());
     std::string joined;
