@@ -191,6 +191,18 @@ TEST_F(SortedPages, ThePeopleOfARecordOutliveAPageTurn) {
     }
 }
 
+// A page turned over a new record with nothing typed is no typing: the
+// record is closed without a question.
+TEST_F(SortedPages, APageTurnedOverAnUntypedRecordAsksNothingAtTheClose) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    const std::size_t boxes = user.boxes().size();
+    ASSERT_TRUE(user.close(w));
+    EXPECT_EQ(user.boxes().size(), boxes) << last_box();
+    EXPECT_FALSE(w.Loaded());
+}
+
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
     ASSERT_EQ(page(w).front(), "A00");

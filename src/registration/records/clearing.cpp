@@ -296,6 +296,8 @@ namespace velmora {
 std::vector<std::string> frm_reg_Registras::Iraso_vaizdas() const {
     std::vector<std::string> seen;
     for (const ui::Control* c : Controls()) {
+        // The pager's page box is the list's, not the record's: a page turned is no typing.
+        if (c == &t_Lapo_numeris) continue;
         if (const auto* box = dynamic_cast<const ui::EditBox*>(c))
             seen.push_back(c->Name() + "=" + box->Text());
         else if (const auto* tick = dynamic_cast<const ui::CheckBox*>(c))
