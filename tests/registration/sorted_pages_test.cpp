@@ -203,6 +203,28 @@ TEST_F(SortedPages, APageTurnedOverAnUntypedRecordAsksNothingAtTheClose) {
     EXPECT_FALSE(w.Loaded());
 }
 
+// A listed row clicked in new mode is copied into the new record; left as it
+// is (the clerk only looked at it), the close drops it without a question,
+// and its default "Taip" registers no second copy of the row. Typed over, it
+// is work, and asked about.
+TEST_F(SortedPages, ACopiedRowLeftAsItIsIsNoTypingAtTheClose) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed over" : "left as copied");
+        frm_reg_Registras& w = by_title();
+        const std::int32_t rows = sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long();
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row_of_title(w, "A03")));
+        ASSERT_EQ(w.t_Antraste.Text(), "A03");
+        if (typed) ASSERT_TRUE(user.type(w.t_Antraste, "A03 kitas"));
+        const std::size_t boxes = user.boxes().size();
+        user.answer(ui::Answer::No);
+        ASSERT_TRUE(user.close(w));
+        EXPECT_EQ(user.boxes().size(), boxes + (typed ? 1 : 0)) << last_box();
+        EXPECT_FALSE(w.Loaded());
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(), rows);
+    }
+}
+
 TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     frm_reg_Registras& w = by_title();
     ASSERT_EQ(page(w).front(), "A00");

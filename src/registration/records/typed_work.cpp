@@ -3,6 +3,7 @@
 // unticked or a listed row copied over it gives it up.
 
 #include <string>
+#include <vector>
 
 #include "common/close_question.h"
 #include "common/combo_list_helpers.h"
@@ -11,8 +12,14 @@
 
 namespace velmora {
 
+// A new record holds work once it changed since it began and since a listed
+// row was last copied into it: a row copied and left as it is (a clerk
+// looking at it) is no typing, and its close would only register it twice.
 bool frm_reg_Registras::Ivestas_darbas() const {
-    if (record_values.Naujas_irasas_tf) return Iraso_vaizdas() != record_values.Tuscias_irasas;
+    if (record_values.Naujas_irasas_tf) {
+        const std::vector<std::string> vaizdas = Iraso_vaizdas();
+        return vaizdas != record_values.Tuscias_irasas && vaizdas != record_values.Nukopijuotas_irasas;
+    }
     return record_values.Redagavimas_tf && Iraso_vaizdas() != record_values.Redaguojamas_irasas;
 }
 
