@@ -66,9 +66,11 @@ TEST(RecordNumberText, ComposesEveryForm) {
         {"free form, no case", free_form("AB/15", false), "7-AB/15", 3},
         {"free form with a dash of its own", free_form("LF-9", true), "7-LF-9", 1},
         {"free form keeps leading zeros", free_form("001", true), "7-001", 1},
+        {"free form: blanks around it are not the number", free_form("   LF-5 ", true), "7-LF-5", 1},
         {"kind 32: point added", free_form("12", true, true), "12.", 1},
         {"kind 32: one point only", free_form("12.", true, true), "12.", 1},
         {"kind 32: after the first dash", free_form("5-12", true, true), "12.", 1},
+        {"kind 32: blanks around it are not the number", free_form(" 5- 12 ", true, true), "12.", 1},
         {"kind 32: nothing typed is the point alone", free_form("", true, true), ".", 1},
     };
     for (const Composed& c : table) {

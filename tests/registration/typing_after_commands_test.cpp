@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/text/text.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
@@ -183,6 +184,20 @@ TEST_F(TypingAtOnce, AVacationOrdersNaujasLeavesTheFocusInTheVacationerPicker) {
     ASSERT_TRUE(user.click(w.v_Nauja));
     EXPECT_EQ(w.ActiveControl(), &w.lv_Isklotine) << focused();
     EXPECT_TRUE(w.lv_Isklotine.Enabled());
+}
+
+// A vacation order saved with nobody ticked is refused, and the clerk is left
+// in the picker to tick the vacationer, not on the vacationer's captionless box.
+TEST_F(TypingAtOnce, AVacationOrderRefusedForItsVacationerLeavesTheFocusInThePicker) {
+    switch_to(registration::kAtostogu_isakymai);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.click(w.m_Issaugoti));
+    ASSERT_EQ(last_box(), "Nenurodyta kas atostogaus !!!");
+    EXPECT_EQ(w.ActiveControl(), &w.lv_Isklotine) << focused();
+    // Down to the first person, Space to tick her.
+    ASSERT_TRUE(user.key(w.lv_Isklotine, ui::vbKeyDown)) << user.refusal();
+    ASSERT_TRUE(user.key(w.lv_Isklotine, ui::vbKeySpace)) << user.refusal();
+    EXPECT_FALSE(text::trim(w.v_Atostogaujantis.Caption()).empty()) << "Space ticked nobody";
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l) {
 }
 
 void focus_refused_field(const registration::Entry_controls& c, registration::Entry_control field) {
+    // The people a record names are ticked in a picker of the side list: one
+    // open there is where the clerk mends a refused person (the vacationer's
+    // own box has no caption and takes no keys).
+    using E = registration::Entry_control;
+    const bool person =
+        field == E::v_Atostogaujantis || field == E::m_Igaliotas || field == E::m_Darbuotojas_39;
+    ui::ListView& side = c.lv_Isklotine;
+    if (person && side.Checkboxes() && ui::input::tab_reaches(side)) {
+        side.SetFocus();
+        return;
+    }
     ui::Control& refused = registration::control_of(c, field);
     if (ui::input::tab_reaches(refused)) refused.SetFocus();
 }

@@ -69,15 +69,18 @@ ComposedNumber compose_number(const NumberControls& c) {
     ComposedNumber out;
     if (c.free_form) {
         out.flags = kLaisva_forma;
+        // Blanks typed around a free number are not part of it: kept, the
+        // number would stand apart from its own in the list and its order.
+        const std::string free_text = text::trim(c.free_text);
         // Kind 32 keeps only its running number, never a case index.
         if (c.supply) {
-            out.text = with_closing_point(Tekstas_po_bruksnelio(c.free_text));
+            out.text = with_closing_point(text::trim(Tekstas_po_bruksnelio(free_text)));
             return out;
         }
         // The typed text is the whole number: the register prefix goes in
         // front, to be taken off again as any prefix is, and nothing after.
         if (c.with_prefix) out.text = std::to_string(c.register_number) + "-";
-        out.text += c.free_text;
+        out.text += free_text;
         if (!c.case_shown) out.flags += kBe_bylos;
         return out;
     }
