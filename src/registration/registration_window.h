@@ -604,7 +604,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Laisvos_formos_atsiminimas();
     bool Laisvos_formos_grazinimas();
     bool Rezervacija_tinka();
-    void Rezervuoto_numerio_patikra();
+    // True when the record takes another number: other records were written meanwhile.
+    bool Rezervuoto_numerio_patikra();
     void Rezervacijos_keitimas();
     void Atidetos_rezervacijos_grazinimas();
     void Bylu_metu_atnaujinimas();

@@ -136,6 +136,11 @@ TEST_P(HeldNumber, IsCheckedAgainstTheDatesAtTheSave) {
     if (c.told) {
         ASSERT_EQ(boxes.size(), boxes_before + 2);
         EXPECT_THAT(boxes[boxes_before], HasSubstr(c.told));
+        // Told that other records were written, the clerk sees them listed.
+        const Variant other = stored("SELECT id FROM entries WHERE antraste = 'Importuotas'");
+        EXPECT_THAT(listed_row(w, other), HasSubstr("Importuotas"));
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf) << "the next record is typed at once";
+        EXPECT_EQ(w.t_Antraste.Text(), "");
     } else {
         EXPECT_EQ(boxes.size(), boxes_before + 1) << boxes[boxes_before];
     }

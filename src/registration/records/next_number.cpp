@@ -335,15 +335,15 @@ bool frm_reg_Registras::Rezervacija_tinka() {
 // its date takes now, with the reservation's own ID (files and a contract
 // may hang on it already), and the clerk is told. A date changed since was
 // checked when it changed.
-void frm_reg_Registras::Rezervuoto_numerio_patikra() {
+bool frm_reg_Registras::Rezervuoto_numerio_patikra() {
     const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
     if (!holds_numbered_reservation(record_values, held) ||
         module_values().mRegistro_tipas == registration::kTiekimo_sutartys)
-        return;
+        return false;
     const std::optional<DateTime> date = reservation_year_date(*this, record_values);
-    if (!date) return;
+    if (!date) return false;
     const std::optional<registration::NextNumber> next = held_number_for_date(*this, *date);
-    if (!next || next->refused || holds_next(held, *next)) return;
+    if (!next || next->refused || holds_next(held, *next)) return false;
     const std::string buves = Numerio_formavimas(true);
     const bool has_sub = next->has_sub == registration::NextNumber::Sub::Has;
     record_values.Iraso_numeris_l = next->number;
@@ -354,6 +354,7 @@ void frm_reg_Registras::Rezervuoto_numerio_patikra() {
     Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
     ui::MsgBox(kNumeris_nebetelpa_pradzia + buves + kNumeris_nebetelpa_pabaiga + Numerio_formavimas(true),
                ui::Buttons::Ok, ui::Icon::Information);
+    return true;
 }
 
 // A held reservation that does not fit the date: one of another year is set

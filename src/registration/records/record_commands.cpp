@@ -64,11 +64,14 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
         return false;
     if (!Laukeliu_patikra()) return false;
 
+    // The clerk told that other records were written meanwhile sees them
+    // listed after the save, beside the record under its new number.
+    bool kiti_irasyti = false;
     if (record_values.Naujas_irasas_tf && !record_values.Laisvas_numeris_tf && !Numeris_irasytas()) {
         // The number as it stands at the moment of saving, in the row and the
         // values the write sends. The record's own reservation holds the
         // number shown: it does not count as taken.
-        Rezervuoto_numerio_patikra();
+        kiti_irasyti = Rezervuoto_numerio_patikra();
         Numerio_nustatymas(true, leading_number(t_Iraso_numeris.Text()));
         run_step("Save: number", [&] {
             const std::string numeris = Numerio_formavimas(true);
@@ -113,9 +116,14 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     listing_values.Eiluciu_kiekis_l = listing_values.Darbine_eilute_l;
     listing_values.Saraso_eilutes[static_cast<std::size_t>(listing_values.Darbine_eilute_l)].listed();
     Puslapiu_skaiciaus_atnaujinimas();
-    const bool placed = show_saved_in_order(listing_values.Eiluciu_kiekis_l, true);
+    bool placed = !kiti_irasyti && show_saved_in_order(listing_values.Eiluciu_kiekis_l, true);
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
+    if (kiti_irasyti)
+        run_step("Save: other clerks' records", [&] {
+            Metu_irasu_skaitymas();
+            placed = Paspaustos_eilutes_rodymas(std::to_string(id));
+        });
     // The first record of a New Year that began with the window open: the
     // year box offers that year and lists it, as "Naujas" would.
     const std::optional<DateTime> data = date_of_text(t_Data_nuo(0).Text());
