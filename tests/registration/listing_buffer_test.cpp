@@ -187,5 +187,36 @@ TEST(ListingRow, AResultRowIsHeldAsItsTextsBytesAndReadsAsItsValues) {
     }
 }
 
+// A save moves its one record within the display order; the order left is
+// the one set whole from the new order, for a record added, moved up, moved
+// down or left where it stood, and for an order that stood for other records
+// (then set whole).
+TEST(DisplayOrder, ARecordMovedInPlaceLeavesTheOrderSetWholeWould) {
+    struct Move {
+        const char* what;
+        std::vector<std::int32_t> before;  // the order the display stood for; empty: another
+        std::size_t from, to;
+        std::vector<std::int32_t> after;
+    };
+    const Move moves[] = {
+        {"added at the end", {11, 12, 13}, 3, 3, {11, 12, 13, 14}},
+        {"added first", {11, 12, 13}, 3, 0, {14, 11, 12, 13}},
+        {"added between", {11, 12, 13}, 3, 2, {11, 12, 14, 13}},
+        {"moved up", {11, 12, 13, 14}, 3, 1, {11, 14, 12, 13}},
+        {"moved down", {11, 12, 13, 14}, 0, 3, {12, 13, 14, 11}},
+        {"left in its place", {11, 12, 13}, 1, 1, {11, 12, 13}},
+        {"another order on view", {}, 0, 2, {12, 13, 11}},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        registration::Listing_values whole, moved;
+        whole.Eiluciu_kiekis_l = moved.Eiluciu_kiekis_l = static_cast<std::int32_t>(m.after.size());
+        whole.set_display_order(m.after);
+        moved.set_display_order(m.before.empty() ? std::vector<std::int32_t>{21, 22, 23} : m.before);
+        moved.move_in_display_order(m.from, m.to, m.after);
+        EXPECT_EQ(moved.Eiliu_tvarka, whole.Eiliu_tvarka);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

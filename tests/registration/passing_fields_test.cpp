@@ -189,6 +189,57 @@ TEST_F(PassingFields, UntickedNoneBoxesChooseNoResolution) {
     }
 }
 
+// A box ticked and unticked again while a record is edited changes nothing:
+// an incoming letter's resolution under "Nėra", an outgoing letter's
+// recipient company under "Darbuotojas". What the tick hid is the edited
+// record's only: a new record after it starts with none.
+TEST_F(PassingFields, ABoxTickedAndUntickedAgainKeepsWhatItHid) {
+    struct Case {
+        std::int32_t kind;
+        ui::CheckBox& (*box)(frm_reg_Registras&);
+        ui::ComboBox& (*field)(frm_reg_Registras&);
+        const char* column;
+    };
+    const Case cases[] = {
+        {registration::kGaunami_dokumentai, [](frm_reg_Registras& w) -> ui::CheckBox& { return w.v_Nera(7); },
+         [](frm_reg_Registras& w) -> ui::ComboBox& { return w.b_Rezoliucija; }, "priedo_id"},
+        {registration::kSiunciami_dokumentai,
+         [](frm_reg_Registras& w) -> ui::CheckBox& { return w.v_Darbuotojas; },
+         [](frm_reg_Registras& w) -> ui::ComboBox& { return w.b_Imone(8); }, "gavejo_id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frm_reg_Registras& w = new_record(c.kind);
+        const std::int32_t id = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.type(w.t_Antraste, "Dėl tvarkos"));
+        if (c.box(w).Value() == ui::vbChecked) ASSERT_TRUE(user.click(c.box(w))) << user.refusal();
+        ASSERT_GT(c.field(w).ListCount(), 0);
+        const std::string chosen = c.field(w).List(0);
+        ASSERT_TRUE(user.choose(c.field(w), chosen)) << user.refusal();
+        save(w);
+        const Row saved = row(id);
+        ASSERT_NE(saved.at(c.column), "0");
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();  // new mode left
+
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, id))) << user.refusal();
+        ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        ASSERT_TRUE(user.click(c.box(w))) << user.refusal();
+        ASSERT_TRUE(user.click(c.box(w))) << user.refusal();
+        EXPECT_EQ(c.field(w).Text(), chosen);
+        new_boxes();
+        save(w);
+        EXPECT_FALSE(record_values(w).Redagavimas_tf) << ::testing::PrintToString(new_boxes());
+        EXPECT_EQ(row(id), saved);
+
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+        if (c.box(w).Value() == ui::vbChecked) ASSERT_TRUE(user.click(c.box(w))) << user.refusal();
+        ASSERT_TRUE(user.click(c.box(w))) << user.refusal();
+        ASSERT_TRUE(user.click(c.box(w))) << user.refusal();
+        EXPECT_EQ(c.field(w).Text(), "") << "a new record starts with none";
+        release_windows();
+    }
+}
+
 // Kind 40: an end typed before the start, or a start after the end, stays as
 // typed; the clerk is told at once and the save refuses it until mended.
 TEST_F(PassingFields, AnIncapacityEndingBeforeItStartsIsRefused) {

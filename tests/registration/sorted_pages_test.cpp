@@ -191,6 +191,27 @@ TEST_F(SortedPages, ThePeopleOfARecordOutliveAPageTurn) {
     }
 }
 
+// An edit saved after a page was turned away from its record leaves the
+// record saved on view and selected, its page turned back to.
+TEST_F(SortedPages, AnEditSavedOnAnotherPageShowsTheRecordSaved) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, row_of_title(w, "A01")));
+    const std::int32_t id = registration_values().mRegistro_ID;
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "A015"));
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    ASSERT_EQ(row_of_title(w, "A01"), 0) << "the page turned away from it";
+    save(w);
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE id = $1", {id}).to_string(), "A015");
+    EXPECT_FALSE(record_values(w).Redagavimas_tf);
+    EXPECT_EQ(registration_values().mRegistro_ID, id);
+    EXPECT_EQ(w.t_Antraste.Text(), "A015");
+    const int shown = row_of_title(w, "A015");
+    ASSERT_GT(shown, 0);
+    ASSERT_NE(w.lv_Sarasas.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), shown);
+}
+
 // A page turned over a new record with nothing typed is no typing: the
 // record is closed without a question.
 TEST_F(SortedPages, APageTurnedOverAnUntypedRecordAsksNothingAtTheClose) {

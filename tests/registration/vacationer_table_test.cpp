@@ -284,6 +284,29 @@ TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo
         << "the order shown before keeps its own";
 }
 
+// The close box's "Taip" saves as "Išsaugoti" clicked would: the date still
+// being typed in a vacationer's line (its box never left) is the line's, and
+// a year typed where the kind completes it is completed.
+TEST_F(RegistrationWindow, ClosingWithTaipSavesTheDateStillBeingTyped) {
+    frm_reg_Registras& w = open();
+    ASSERT_TRUE(pick_register(registration::kAtostogu_isakymai));
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
+    ASSERT_TRUE(user.choose(w.b_Atostogu_rusis, "Mokymosi atostogos")) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Data(4), "2024-06-10")) << user.refusal();
+    ASSERT_TRUE(user.key(w.t_Data(4), ui::vbKeyTab));
+    ASSERT_TRUE(user.type(w.t_Data_nuo(4), "2024-07-01")) << user.refusal();
+    ASSERT_TRUE(user.key(w.t_Data_nuo(4), ui::vbKeyTab));
+    ASSERT_TRUE(user.type(w.t_Data_iki(4), "2024-07-05")) << user.refusal();
+    user.answer(ui::Answer::Yes);
+    user.answer(ui::Answer::Ok);  // "registered"
+    ASSERT_TRUE(user.close(w));
+    EXPECT_FALSE(w.Loaded()) << last_box();
+    EXPECT_EQ(sql("SELECT date_to FROM vacationers WHERE order_entry_id = $1", {reserved}).to_string(),
+              "2024-07-05");
+}
+
 // Each vacationer's line is a period asked for, whatever the vacation type:
 // an order whose vacationer has no request date, no period and no days is
 // refused for every type the clerk chooses, and nothing is stored.

@@ -181,6 +181,16 @@ void ListItemList::defer(std::vector<std::uint32_t> rows, Maker make) {
     make_ = std::move(make);
 }
 
+bool ListItemList::move_deferred(std::size_t from, std::size_t to, std::uint32_t row) {
+    if (!make_ || from > deferred_.size() || (from < deferred_.size() && deferred_[from] != row))
+        return false;
+    if (from < deferred_.size()) deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(from));
+    if (to > deferred_.size()) to = deferred_.size();
+    deferred_.insert(deferred_.begin() + static_cast<std::ptrdiff_t>(to), row);
+    owner_->changed();
+    return true;
+}
+
 std::vector<std::unique_ptr<ListItem>>& ListItemList::all() const {
     if (!make_) return items_;
     const Maker make = std::move(make_);

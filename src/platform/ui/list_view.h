@@ -141,6 +141,11 @@ class ListItemList {
     // reorder and defer itself make none; Sorted does not place them.
     using Maker = std::function<ListItem::Data(std::uint32_t)>;
     void defer(std::vector<std::uint32_t> rows, Maker make);
+    // The deferred rows moved as the order they stand for moved: the row at
+    // `from` (the old count: a row added) taken out and `row` put in at `to`,
+    // without copying the rest. False, and nothing changed, when the items
+    // are made already or `from` does not hold `row`.
+    bool move_deferred(std::size_t from, std::size_t to, std::uint32_t row);
     int Count() const { return static_cast<int>(make_ ? deferred_.size() : items_.size()); }
     ListItem& Item(int index) const;
     ListItem& operator()(int index) const { return Item(index); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/combo_list_helpers.h"
 #include "common/message_numbers.h"
 #include "data/list_filler.h"
 #include "data/module_values.h"
@@ -78,7 +79,12 @@ void frm_reg_Registras::b_Darbuotojas_KeyPress(int, int& KeyAscii) {
 void frm_reg_Registras::v_Darbuotojas_Click() {
     auto& r = registration_values();
     r.mAktyvus_laukas = combo_ref(b_Ini);
+    const bool buvo_darbuotojas = entry_values.Gavejas_yra_darbuotojas_tf;
     entry_values.Gavejas_yra_darbuotojas_tf = v_Darbuotojas.Value() > 0;
+    // Only a record being typed or edited keeps what the switch hid.
+    const bool entering = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf;
+    if (entering && buvo_darbuotojas != entry_values.Gavejas_yra_darbuotojas_tf)
+        entry_values.Gavejo_tekstai[buvo_darbuotojas ? 1 : 0] = b_Imone(8).Text();
     run_step("v_Darbuotojas_Click", [&] {
         if (entry_values.Gavejas_yra_darbuotojas_tf)
             Pagalbiniu_saraso_uzpildymas(b_Imone(8), registration::kDarbuotojai, 0, true, false);
@@ -100,6 +106,11 @@ void frm_reg_Registras::v_Darbuotojas_Click() {
         b_Imone(8).Text("");
         module_values().mBlokuoti_ivykius = blocked;
     });
+    // Switched back, the list shows again the recipient it showed when left.
+    const std::string paliktas = entry_values.Gavejo_tekstai[entry_values.Gavejas_yra_darbuotojas_tf ? 1 : 0];
+    if (entering && !paliktas.empty())
+        run_step("v_Darbuotojas_Click: left",
+                 [&] { Parinkti_pagal_teksta(b_Imone(8), paliktas, false, false, true); });
 }
 
 void frm_reg_Registras::t_Gavejas_laisvai_KeyPress(int&) {

@@ -89,6 +89,23 @@ std::int32_t frm_reg_Registras::Pasirinkto_iraso_indeksas() {
 
 // Written over the order's own memory: a save in a large year copies the
 // IDs, never the year's order into fresh pages.
+void registration::Listing_values::move_in_display_order(std::size_t from, std::size_t to,
+                                                         const std::vector<std::int32_t>& ids) {
+    const std::size_t count = ids.size();
+    const bool added = from + 1 > count;
+    const std::size_t before = added ? count - 1 : count;
+    const auto at = [this](std::size_t p) { return Eiliu_tvarka[p + 1]; };
+    // Where it did not stand for the order before the move, it is set whole.
+    const bool stood =
+        to < count && Eiliu_tvarka.size() > before + 1 && (added || at(from) == ids[to]) && at(before) == 0;
+    if (!stood) return set_display_order(ids);
+    if (!added) Eiliu_tvarka.erase(Eiliu_tvarka.begin() + static_cast<std::ptrdiff_t>(from + 1));
+    Eiliu_tvarka.insert(Eiliu_tvarka.begin() + static_cast<std::ptrdiff_t>(to + 1), ids[to]);
+    // Past the order, zeros up to the size set_display_order gives.
+    Eiliu_tvarka.resize(std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, count + 1), 0);
+    if (at(0) != ids.front() || at(count - 1) != ids.back()) set_display_order(ids);
+}
+
 void registration::Listing_values::set_display_order(const std::vector<std::int32_t>& ids) {
     const std::size_t size =
         std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, ids.size() + 1);

@@ -445,6 +445,8 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
                           : std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row));
     const bool listed = held != built.rows.end();
     if (built.rows.size() + (listed ? 0 : 1) != listed_count) return 0;
+    // Where the row stood, the old count for one added.
+    const auto from = static_cast<std::size_t>(held - built.rows.begin());
     if (listed) {
         built.ids.erase(built.ids.begin() + (held - built.rows.begin()));
         built.rows.erase(held);
@@ -489,11 +491,14 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
 
     now.descending = descending;
     built.basis = std::move(now);
-    if (built.listed)
-        lv_Sarasas_rusiavimui.ListItems().defer(built.rows, [this, column](std::uint32_t r) {
+    // The sorting list and the display order move the one row too: copied
+    // whole, a year's order would cost a large year's save its time.
+    auto& sorting = lv_Sarasas_rusiavimui.ListItems();
+    if (built.listed && !sorting.move_deferred(from, position, static_cast<std::uint32_t>(row)))
+        sorting.defer(built.rows, [this, column](std::uint32_t r) {
             return sorting_item(column, static_cast<std::int32_t>(r));
         });
-    listing_values.set_display_order(built.ids);
+    listing_values.move_in_display_order(from, position, built.ids);
     return static_cast<std::int32_t>(position) + 1;
 }
 

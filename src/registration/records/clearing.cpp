@@ -277,6 +277,7 @@ void frm_reg_Registras::Laukeliu_isvalymas() {
 
     for (const ClearStep& step : clearing_of(k))
         run_step("Laukeliu_isvalymas: kind", [&] { clear_step(*this, entry_controls, entry_values, step); });
+    entry_values.Pamirsti_paslepta();
     run_step("Laukeliu_isvalymas: former employees", [&] {
         registration::Display_view view = registration::display_view(*this);
         registration::Buvusiu_darbuotoju_salinimas(view);

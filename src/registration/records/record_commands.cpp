@@ -109,7 +109,13 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     // The record is listed in its place in the order on view (a back-dated
     // or re-dated one among the dates it falls between).
     if (!record_values.Naujas_irasas_tf) {
-        if (listing_values.Darbine_eilute_l > 0) show_saved_in_order(listing_values.Darbine_eilute_l, false);
+        // The page on view stays (a re-dated record may leave it); a page the
+        // clerk turned during the edit turns to the record, so the record
+        // saved stays the one shown.
+        const bool turned = r.mPuslapis != record_values.Redagavimo_puslapis_l;
+        if (listing_values.Darbine_eilute_l > 0 &&
+            show_saved_in_order(listing_values.Darbine_eilute_l, false) && turned)
+            Paspaustos_eilutes_rodymas(std::to_string(r.mRegistro_ID));
         if (record_values.Redagavimas_tf) m_Atsaukti_Click();
         return true;
     }

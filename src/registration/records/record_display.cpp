@@ -214,6 +214,7 @@ void frm_reg_Registras::Iraso_rodymas(bool Priverstinai_tf) {
         m.mBlokuoti_ivykius = guard;
     });
     Iraso_laukeliu_pildymas(r.mPasirinkta_eilute);
+    entry_values.Pamirsti_paslepta();  // what the shown record's own ticks hid is not the next one's
     if (!record_values.Naujas_irasas_tf && !record_values.Redagavimas_tf) r.mRegistro_ID = id;
     highlight_active_item(*this, entry_values, record_values);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/message_numbers.h"
 #include "data/module_values.h"
@@ -177,8 +178,19 @@ void frm_reg_Registras::v_Nera_Click(int Index) {
     if (Index == 7) {
         // "Nėra" leaves no resolution behind the hidden combo to be saved;
         // unticking it shows the combo with none chosen: the clerk picks one.
+        // Only a record being typed or edited keeps what a tick hid: the
+        // rows a listing writes tick the box too.
+        const bool entering = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf;
         run_step("v_Nera_Click: resolution", [&] {
-            if (none) b_Rezoliucija.Text("");
+            if (none) {
+                if (entering && !b_Rezoliucija.Text().empty())
+                    entry_values.Paslepta_rezoliucija = b_Rezoliucija.Text();
+                b_Rezoliucija.Text("");
+            } else if (entering && b_Rezoliucija.Text().empty() &&
+                       !entry_values.Paslepta_rezoliucija.empty()) {
+                // Ticked and unticked again, the record keeps its resolution.
+                Parinkti_pagal_teksta(b_Rezoliucija, entry_values.Paslepta_rezoliucija, false, false, true);
+            }
             b_Rezoliucija.Visible(!none);
         });
         return;

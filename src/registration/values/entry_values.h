@@ -30,6 +30,16 @@ struct Entry_values {
     std::int32_t Asmens_vieta_l = 0;
     // Kind 32's validity box: 0 the free text, 1 the date.
     std::array<std::string, 2> Galiojimo_tekstai;
+    // What a tick took off the record and its untick gives back, until
+    // another record is shown or the fields are cleared: kind 7's resolution
+    // under "Nėra", kind 8's recipient in each list "Darbuotojas" switches
+    // between (0 the companies, 1 the employees).
+    std::string Paslepta_rezoliucija;
+    std::array<std::string, 2> Gavejo_tekstai;
+    void Pamirsti_paslepta() {
+        Paslepta_rezoliucija.clear();
+        Gavejo_tekstai = {};
+    }
     // The employee table: ID, name, popularity, position ID, a text, group flag.
     std::vector<std::array<Variant, 6>> Darbuotoju_duomenys{1};
     // The company's former employees (name, ID): the records that name them

@@ -92,6 +92,11 @@ struct Listing_values {
     bool year_order_before(std::int32_t a, std::int32_t b) const;
     // Eiliu_tvarka from the record IDs of an order, position 1 first.
     void set_display_order(const std::vector<std::int32_t>& ids);
+    // The same for `ids` where Eiliu_tvarka stood for them before the record
+    // now at position `to` (from 0) moved there from position `from` (the
+    // old count: a record added): moved in place, not copied whole, as a
+    // save places its one record.
+    void move_in_display_order(std::size_t from, std::size_t to, const std::vector<std::int32_t>& ids);
     // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
     Variant& Darbines_eilutes_langelis(int Stulpelis_l);
 

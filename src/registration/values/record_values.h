@@ -42,15 +42,16 @@ struct Record_values {
     std::int32_t Numeris_pries_laisva_l = 0;
     std::int32_t Indeksiukas_pries_laisva_l = 0;
     std::string Data_pries_laisva_t;
-    bool Naujas_irasas_tf = false;        // new mode
-    bool Naujas_atidetas_tf = false;      // new mode set aside while rows are listed in sequence
-    bool Redagavimas_tf = false;          // edit mode
-    bool Baigiama_tf = false;             // "Baigti" is running
-    std::int32_t Redaguojamo_ID_l = 0;    // the record opened with "Redaguoti"
-    bool Laisvas_numeris_tf = false;      // the record number is free-form text
-    std::int32_t Iraso_numeris_l = 0;     // sequential number of the working record
-    std::int32_t Indeksiukas_l = 0;       // its sub-number, 0 none
-    std::int32_t Numerio_pozymiai_l = 0;  // number-format flags (registration::kLaisva_forma ...)
+    bool Naujas_irasas_tf = false;           // new mode
+    bool Naujas_atidetas_tf = false;         // new mode set aside while rows are listed in sequence
+    bool Redagavimas_tf = false;             // edit mode
+    bool Baigiama_tf = false;                // "Baigti" is running
+    std::int32_t Redaguojamo_ID_l = 0;       // the record opened with "Redaguoti"
+    std::int32_t Redagavimo_puslapis_l = 0;  // the page on view when it was opened
+    bool Laisvas_numeris_tf = false;         // the record number is free-form text
+    std::int32_t Iraso_numeris_l = 0;        // sequential number of the working record
+    std::int32_t Indeksiukas_l = 0;          // its sub-number, 0 none
+    std::int32_t Numerio_pozymiai_l = 0;     // number-format flags (registration::kLaisva_forma ...)
     // The number text and flags the shown record was split from: an edit that
     // leaves the number as it was keeps its flags, and so how it reads.
     std::string Rodytas_numeris_t;
