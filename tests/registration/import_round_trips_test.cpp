@@ -22,11 +22,13 @@ namespace {
 
 using ui::Answer;
 
-// A workbook row of the server's import, past its first: the three calls
-// (the number's holders, the appendix's item, the write), their savepoints
-// sent with their first statements, the register's lock taken and its
-// expired reservations swept once per import.
-constexpr long long kMostRoundTripsPerRow = 7;
+// A workbook row of the server's import, past its first: the register's
+// kind and the number's holders by the import's rule, the appendix's item,
+// and the write's register, number holder and INSERT. The three calls'
+// savepoints go with their first statements, the register's lock is taken
+// and its expired reservations swept once per import, and the INSERT reads
+// the row version itself.
+constexpr long long kMostRoundTripsPerRow = 6;
 
 struct ImportRoundTrips : RegistrationWindow {
     testing::TestStore engine{kYear};

@@ -624,8 +624,10 @@ class PostgresDriver : public Driver {
     // Held until the transaction ends: asked once in it (first_in_transaction
     // forgets it with a call rolled back, which lets a lock it took go).
     void claim_register(int id) override {
-        if (first_in_transaction("register lock " + std::to_string(id)))
-            claim("SELECT $2::integer, pg_try_advisory_xact_lock($1, $2)", id);
+        const std::string taken = "register lock " + std::to_string(id);
+        if (done_.contains(taken)) return;
+        claim("SELECT $2::integer, pg_try_advisory_xact_lock($1, $2)", id);
+        first_in_transaction(taken);  // noted once it is held
     }
 
     void claim_register_of_entry(int entry_id) override {
