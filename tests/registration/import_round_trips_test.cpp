@@ -11,7 +11,10 @@
 #include "platform/office/workbook.h"
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "store/demo/demo_database.h"
+#include "store/numbering.h"
 #include "store/sql/postgres_driver.h"
+#include "store/values.h"
 #include "support/office_fixtures.h"
 #include "support/temp_dir.h"
 #include "support/test_providers.h"
@@ -32,7 +35,9 @@ constexpr long long kMostRoundTripsPerRow = 6;
 
 struct ImportRoundTrips : RegistrationWindow {
     testing::TestStore engine{kYear};
-    test_support::RegisteredProvider registered{engine.provider(), engine.settings()};
+    std::shared_ptr<test_support::FaultyProvider> provider =
+        std::make_shared<test_support::FaultyProvider>(engine.provider());
+    test_support::RegisteredProvider registered{provider, engine.settings()};
     testing::TempFolder files;
 
     ImportRoundTrips() {
@@ -70,6 +75,13 @@ struct ImportRoundTrips : RegistrationWindow {
         return store::server_round_trips() - before;
     }
 
+    // Entries titled as the workbook titles the row numbered `number`.
+    long titled(int number) {
+        char title[40];
+        std::snprintf(title, sizeof title, "Importuotas 1-%03d", number);
+        return engine.open().scalar("SELECT COUNT(*) FROM entries WHERE antraste = $1", {title}).to_long();
+    }
+
     // The register's written entries numbered `first` to `last` in 2024.
     long stored(int first, int last) {
         return engine.open()
@@ -94,6 +106,59 @@ TEST_F(ImportRoundTrips, EachRowCostsAFewRoundTripsAndLandsUnderItsOwnNumber) {
     // Imported again, every row is found registered and skipped: nothing twice.
     import(600, 30);
     EXPECT_EQ(stored(600, 629), 30);
+}
+
+// Another clerk's reservation, live as the import begins, that expires by
+// the wall clock while the import runs: the server's reservations' clock is
+// the import's start, the same at every row, so the import's rule and the
+// write both hold it live, and the register's expired reservations, swept
+// once, find none new. Its row is refused, never written under another
+// number; the rows around it land under their own.
+TEST_F(ImportRoundTrips, AReservationExpiringWhileTheImportRunsStillHoldsItsNumber) {
+    open();
+    switch_to(registration::kVeiklos_isakymai);
+    const long long lifetime = store::reservation_lifetime();
+    const long long left = 2;  // seconds of its lifetime left when it is made
+    std::string reserved_at;
+    // Number 701 reserved by the store's clock: on a server once the import
+    // began (its clock is the transaction's start); a file's clock is the
+    // test's fixed one, which stands still.
+    const auto reserve = [&] {
+        store::Database db = engine.open();
+        reserved_at = engine.on_server()
+                          ? db.scalar(
+                                  "SELECT to_char(LOCALTIMESTAMP(0) - make_interval(secs => $1),"
+                                  " 'YYYY-MM-DD HH24:MI:SS')",
+                                  {static_cast<double>(lifetime - left)})
+                                .to_string()
+                          : store::moment_text(store::add_seconds(store::local_now(), left - lifetime));
+        db.execute(
+            "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
+            " number_sub, reserved_by, reserved_at, created_by, created_at)"
+            " SELECT $1, id, 0, '701', 2024, 701, 0, 1, $2, 1, $2 FROM registers WHERE kind = 1",
+            {store::kDemoCompanyId, reserved_at});
+    };
+    // Rows 700, 701, 702: the second row is checked once the reservation has
+    // expired by the server's clock.
+    const auto expired = [&] {
+        store::Database other = engine.open();
+        const char* sql = "SELECT LOCALTIMESTAMP > CAST($1 AS TIMESTAMP) + make_interval(secs => $2)";
+        while (other.scalar(sql, {reserved_at, static_cast<double>(lifetime)}).to_long() != 1)
+            other.scalar("SELECT pg_sleep(0.1)");
+    };
+    if (engine.on_server())
+        provider->before_next_call("prdok_Registro_numerio_irasai", [&] {
+            reserve();
+            provider->before_next_call("prdok_Registro_numerio_irasai", expired);
+        });
+    else
+        reserve();
+    import(700, 3);
+    EXPECT_FALSE(reserved_at.empty());
+    EXPECT_EQ(stored(700, 700), 1);
+    EXPECT_EQ(stored(702, 702), 1);
+    EXPECT_EQ(stored(701, 701), 0);
+    EXPECT_EQ(titled(701), 0) << "the reserved number's row is written under no other number";
 }
 
 }  // namespace
