@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -214,7 +215,7 @@ const std::vector<KindCase>& kind_cases() {
           {E::t_Iraso_numeris, "1-012|1"}}},
         {kNedarbingumo_isakymai,
          dated({.Antrastes_ID = "Jonas Jonaitis",
-                .Rengejo_ID = "Ona Onaitė",
+                .Priedo_ID = "Ona Onaitė",
                 .Pastabos_ID = "Pranešta",
                 .Nedarbingumo_numeris = "NP-5"}),
          {{E::t_Numeris_40, "NP-5"},
@@ -297,26 +298,56 @@ TEST_F(KindDisplay, PeopleFillTheirSlotsAndAGroupListIsRemembered) {
 
 // A field the check copies from a control into column k is shown from
 // column k into the same control: a table edited on one side only fails.
-TEST(DisplayTable, ShowsEachCheckedFieldInTheControlItIsTypedIn) {
+// Typed boxes and lists must be shown by the table; a date box or a person
+// slot may be shown by a kind's own step, and is compared where the table
+// names it.
+const DisplayStep* shown_by(std::span<const DisplayStep> display, const CheckStep& check) {
+    for (const DisplayStep& d : display) {
+        switch (check.step) {
+            case Step::Title:
+                if (d.fill == Fill::Text && d.control == E::t_Antraste) return &d;
+                break;
+            case Step::Text:
+            case Step::List:
+            case Step::CompletedDate:
+                if ((d.fill == Fill::Text || d.fill == Fill::Own) && d.control == check.control) return &d;
+                if (d.fill == Fill::DateNumber && check.control == E::t_Laisvas_indeksas) return &d;
+                break;
+            case Step::Persons:
+                if (d.fill == Fill::Person && d.table == check.table) return &d;
+                break;
+            case Step::Attachments:
+                if (d.fill == Fill::Attachments) return &d;
+                break;
+            default:
+                break;
+        }
+    }
+    return nullptr;
+}
+
+std::string field_of_column(std::int32_t kind, int column, Record_field field) {
+    std::array<Variant, 31> cells{};
+    cells[static_cast<std::size_t>(column)] = Variant(std::string("typed"));
+    return record_of(kind, cells).*field;
+}
+
+TEST(DisplayTable, ShowsEachCheckedFieldFromTheColumnTheCheckCopiesItInto) {
     for (const std::int32_t kind : kRegistru_tipai) {
         const auto display = Rodymo_zingsniai(kind);
         if (display.empty()) continue;  // kinds 4 and 7 show by routines of their own
         for (const CheckStep& check : Rusies_zingsniai(kind)) {
-            if (check.step != Step::Text && check.step != Step::List && check.step != Step::Title) continue;
-            const E control = check.step == Step::Title ? E::t_Antraste : check.control;
             SCOPED_TRACE("kind " + std::to_string(kind) + ", column " + std::to_string(check.column));
-            const DisplayStep* shown = nullptr;
-            for (const DisplayStep& d : display)
-                if (((d.fill == Fill::Text || d.fill == Fill::Own) && d.control == control) ||
-                    (d.fill == Fill::DateNumber && control == E::t_Laisvas_indeksas))
-                    shown = &d;
+            const DisplayStep* shown = shown_by(display, check);
+            const bool required = check.step == Step::Title || check.step == Step::Text ||
+                                  check.step == Step::List || check.step == Step::Attachments;
             if (!shown) {
-                ADD_FAILURE() << "the display does not show " << static_cast<int>(control);
+                EXPECT_FALSE(required) << "the display does not show the checked control";
                 continue;
             }
-            std::array<Variant, 31> cells{};
-            cells[static_cast<std::size_t>(check.column)] = Variant(std::string("typed"));
-            EXPECT_EQ(record_of(kind, cells).*(shown->field), "typed");
+            EXPECT_EQ(field_of_column(kind, check.column, shown->field), "typed");
+            if (check.step == Step::Attachments)
+                EXPECT_EQ(field_of_column(kind, check.column2, shown->flags), "typed") << "the file IDs";
         }
     }
 }

@@ -1,6 +1,5 @@
 // Clearing the entry fields for a new record, an empty listing or a search mask.
 
-#include <span>
 #include <string>
 
 #include "common/combo_list_helpers.h"
@@ -8,7 +7,6 @@
 #include "data/module_values.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
-#include "registration/entry_controls.h"
 #include "registration/records/display_steps.h"
 #include "registration/records/kind_clearing.h"
 #include "registration/register_kinds.h"

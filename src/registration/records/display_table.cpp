@@ -110,7 +110,7 @@ constexpr DisplayStep kKind40[] = {date_number(),
                                    text_to(E::t_Numeris_40, &R::Nedarbingumo_numeris),
                                    own(E::b_Darbuotojas_0, &R::Antrastes_ID, Nedarbingo_rodymas),
                                    special(Nedarbingumo_datu_rodymas),
-                                   own(E::b_Darbuotojas_1, &R::Rengejo_ID, Pavaduojancio_rodymas),
+                                   own(E::b_Darbuotojas_1, &R::Priedo_ID, Pavaduojancio_rodymas),
                                    text_to(E::b_Pastabos, &R::Pastabos_ID),
                                    attachments()};
 constexpr DisplayStep kKind60[] = {date_number(&R::Laisva_forma),

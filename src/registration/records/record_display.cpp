@@ -1,5 +1,5 @@
 // The record display: the selected listing row shown in the entry fields,
-// filled per register kind from the columns the field check writes.
+// filled per register kind from the record the row holds (listed_record).
 
 #include <string>
 
