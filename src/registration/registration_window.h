@@ -370,8 +370,6 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // when there are more) and touches neither.
     std::string Priedu_ikelimas_is_saraso(std::int32_t Vardu_stulpelis, std::int32_t ID_stulpelis,
                                           std::int32_t Eilute_l, bool Tik_tekstas_tf);
-    // The same from the paths and the file IDs themselves.
-    std::string Priedu_ikelimas(const std::string& keliai, const std::string& ids, bool Tik_tekstas_tf);
 
     // Uploads a local file under a stored name into the attachment folder;
     // the name changes when the folder already holds it.
@@ -631,6 +629,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Numeris_irasytas();
     // The display's steps: the kind's filling of buffer row Eilute_l.
     void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
+    // Priedu_ikelimas_is_saraso from the paths and the file IDs themselves.
+    std::string Priedu_ikelimas(const std::string& keliai, const std::string& ids, bool Tik_tekstas_tf);
     void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
     void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
 
