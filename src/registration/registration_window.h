@@ -630,12 +630,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     bool Numeris_irasytas();
     // The display's steps: the kind's filling of buffer row Eilute_l.
     void Iraso_laukeliu_pildymas(std::int32_t Eilute_l);
-    void Datos_ir_numerio_rodymas(std::int32_t Eilute_l, std::int32_t Pozymiai_l);
-    void Priedu_ikelimo_rodymas(std::int32_t Eilute_l, std::int32_t Vardu_stulpelis_l,
-                                std::int32_t ID_stulpelis_l);
-    void Asmenu_rodymas(ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
-                        std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
-                        const char* Mygtukas, std::int32_t Riba_l);
+    // Priedu_ikelimas_is_saraso from the paths and the file IDs themselves.
+    std::string Priedu_ikelimas(const std::string& keliai, const std::string& ids, bool Tik_tekstas_tf);
     void Atostogu_isakymo_rodymas(std::int32_t Eilute_l);
     void Gaunamo_dokumento_rodymas(std::int32_t Eilute_l);
 

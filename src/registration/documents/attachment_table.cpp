@@ -109,7 +109,11 @@ std::string frm_reg_Registras::Priedu_ikelimas_is_saraso(std::int32_t Vardu_stul
         keliai = value_to_text(row[static_cast<std::size_t>(keliai_c)]);
         ids = value_to_text(row[static_cast<std::size_t>(ID_stulpelis)]);
     }
+    return Priedu_ikelimas(keliai, ids, Tik_tekstas_tf);
+}
 
+std::string frm_reg_Registras::Priedu_ikelimas(const std::string& keliai, const std::string& ids,
+                                               bool Tik_tekstas_tf) {
     std::vector<Priedo_eilute> rows;
     std::string tekstas;
     if (!keliai.empty()) {

@@ -54,6 +54,13 @@ void Gavejo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     w.controls.v_Darbuotojas.Enabled(true);
 }
 
+// Its notes' employees sit in column 18 alone; the record's second free
+// entry joins column 14 to it.
+void Pastabu_darbuotoju_rodymas(Display_view& w, std::int32_t Eilute_l) {
+    Asmenu_rodymas(w, w.controls.b_Darbuotojas(0), column(w, Eilute_l, 18), -1, Eilute_l, w.Asmenys_1,
+                   Entry_control::m_Darbuotojas_8, 27);
+}
+
 void Issiuntimo_budu_rodymas(Display_view& w, std::int32_t Eilute_l) {
     w.controls.m_Issiuntimo_budas.Caption(w.Vardai_pagal_ID(
         w.controls.b_Issiuntimo_budas, column(w, Eilute_l, 8), "", false, true, -1, 0, false));
@@ -91,8 +98,7 @@ void Galiojimo_rodymas(Display_view& w, std::int32_t Eilute_l) {
     w.controls.t_Data_iki(32).Text(w.Galiojimo_tekstai[data ? 1 : 0]);
 }
 
-void Pagaminimo_metu_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    const std::string metai = column(w, Eilute_l, 6);
+void Pagaminimo_metu_rodymas(Display_view& w, const std::string& metai) {
     w.controls.b_Pagaminta.Text(leading_number(metai) > 0 ? metai : std::string());
 }
 
@@ -143,12 +149,12 @@ void Buvusiu_darbuotoju_salinimas(Display_view& w) {
     for (int combo : {0, 1, 2}) remove_former(w, w.controls.b_Darbuotojas(combo));
 }
 
-void Nedarbingo_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    show_person_by_name(w, 0, column(w, Eilute_l, 5));
+void Nedarbingo_rodymas(Display_view& w, const std::string& vardas) {
+    show_person_by_name(w, 0, vardas);
 }
 
-void Pavaduojancio_rodymas(Display_view& w, std::int32_t Eilute_l) {
-    show_person_by_name(w, 1, column(w, Eilute_l, 8));
+void Pavaduojancio_rodymas(Display_view& w, const std::string& vardas) {
+    show_person_by_name(w, 1, vardas);
 }
 
 void Sutarties_darbuotojo_rodymas(Display_view& w, std::int32_t Eilute_l) {
@@ -178,6 +184,27 @@ void Sutarties_kodu_rodymas(Display_view& w, std::int32_t) {
 // would otherwise be linked to it, and edit it from there.
 void Sutarties_ID_rodymas(Display_view& w, std::int32_t Eilute_l) {
     w.controls.t_DS_ID.Text(w.Naujas_irasas_tf ? std::string() : column(w, Eilute_l, 17));
+}
+
+void Datos_ir_numerio_rodymas(Display_view& w, const std::string& data, const std::string& numeris,
+                              std::int32_t Pozymiai_l) {
+    if (w.Naujas_irasas_tf) return;
+    w.controls.t_Data_nuo(0).Text(data);
+    w.Numerio_isskaidymas(numeris, false, Pozymiai_l);
+}
+
+void Priedu_rodymas(Display_view& w, const std::string& keliai, const std::string& ids) {
+    if (w.Naujas_irasas_tf) return;
+    w.Priedu_ikelimas(keliai, ids, false);
+}
+
+void Asmenu_rodymas(Display_view& w, ui::ComboBox& Laukelis_ob, const std::string& ID_sarasas_t,
+                    std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, Asmenu_lentele& Lentele,
+                    Entry_control Mygtukas, std::int32_t Riba_l) {
+    w.Vardai_pagal_ID(Laukelis_ob, ID_sarasas_t, "", false, false, Vardo_dalis_l, Eilute_l, false);
+    Lentele = w.Pasirinkimas;
+    if (auto* button = control_as<ui::Captioned>(w.controls, Mygtukas))
+        button->Caption(w.Vardu_antraste(Riba_l));
 }
 
 }  // namespace velmora::registration

@@ -18,6 +18,7 @@ registration::Display_view registration::display_view(frm_reg_Registras& w) {
         .Saraso_ID_l = w.Saraso_ID_l,
         .Naujas_irasas_tf = w.record_values.Naujas_irasas_tf,
         .Asmenys_1 = w.entry_values.Asmenys_1,
+        .Asmenys_2 = w.entry_values.Asmenys_2,
         .Buve_darbuotojai = w.entry_values.Buve_darbuotojai,
         .Issiuntimo_budai = w.entry_values.Issiuntimo_budai,
         .Pasirinkimas = w.entry_values.Pasirinkimas,
@@ -32,6 +33,19 @@ registration::Display_view registration::display_view(frm_reg_Registras& w) {
                 w.Isklotines_aktyvavimas(combo, forced, caption);
             },
         .Sutarties_kodu_pradzia = [&w] { w.Sutarties_kodu_pradzia(); },
+        .Grupiu_atmintis = w.entry_values.Grupiu_atmintis,
+        .ID_saraso_grupes_patikra = [&w](const std::string& ids) { return w.ID_saraso_grupes_patikra(ids); },
+        .Vardu_antraste =
+            [&w](std::int32_t limit) {
+                return limit > 0 ? w.entry_values.Vardu_tekstas_ribotas(false, false, limit)
+                                 : w.entry_values.Vardu_tekstas_trumpas(false, false);
+            },
+        .Numerio_isskaidymas =
+            [&w](const std::string& number, bool case_index, std::int32_t flags) {
+                return w.Numerio_isskaidymas(number, case_index, flags);
+            },
+        .Priedu_ikelimas = [&w](const std::string& paths, const std::string& ids,
+                                bool text_only) { return w.Priedu_ikelimas(paths, ids, text_only); },
     };
 }
 

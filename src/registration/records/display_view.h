@@ -1,8 +1,9 @@
 #pragma once
-// What the display steps of single register kinds may touch: the entry
+// What the record display's and the clearing's steps may touch: the entry
 // controls they fill, the listing rows they read, the person tables they fill
-// and the window routines that turn ID lists into names. The window makes one
-// for a display (display_view); the steps never see the rest of the window.
+// and the window routines that turn ID lists into names and show the number
+// and the attachments. The window makes one for a display (display_view); the
+// steps never see the rest of the window.
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,7 @@ struct Display_view {
 
     // The people of the record.
     Asmenu_lentele& Asmenys_1;
+    Asmenu_lentele& Asmenys_2;
     Asmenu_lentele& Buve_darbuotojai;
     Asmenu_lentele& Issiuntimo_budai;
     Asmenu_lentele& Pasirinkimas;
@@ -43,6 +45,16 @@ struct Display_view {
     std::function<std::string(bool, bool)> Vardu_tekstas;
     std::function<void(ui::ComboBox&, bool, const std::string&)> Isklotines_aktyvavimas;
     std::function<void()> Sutarties_kodu_pradzia;
+    // Per person slot and kind, whether the shown list was a group (1).
+    std::array<std::array<std::int32_t, 101>, 51>& Grupiu_atmintis;
+    std::function<std::int32_t(const std::string&)> ID_saraso_grupes_patikra;
+    // The chosen people as a button's caption: at most `limit` characters,
+    // the short text for 0.
+    std::function<std::string(std::int32_t)> Vardu_antraste;
+
+    // The number and the attachments as the window shows them.
+    std::function<std::string(const std::string&, bool, std::int32_t)> Numerio_isskaidymas;
+    std::function<std::string(const std::string&, const std::string&, bool)> Priedu_ikelimas;
 };
 
 Display_view display_view(frm_reg_Registras& w);

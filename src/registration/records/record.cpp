@@ -83,16 +83,12 @@ void set_recipient(Registro_irasymo_argumentai& a, const Record& r) {
     a.Gavejas_darbuotojas_tf = named && tipas != 0;
 }
 
-}  // namespace
-
-bool Irasomas_tipas(std::int32_t kind) {
-    return layout_of(kind) != nullptr;
-}
-
-Record record_of(std::int32_t kind, const std::array<Variant, 31>& values) {
+// The record of kind `kind` from `cells`, read by column as the layout says.
+template <class Cells>
+Record read_record(std::int32_t kind, const Cells& cells) {
     const auto at = [&](int column) {
-        return column > 0 && column < static_cast<int>(values.size())
-                   ? cell_text(values[static_cast<std::size_t>(column)])
+        return column > 0 && column < static_cast<int>(Saraso_eilute::kStulpeliai)
+                   ? cell_text(cells[static_cast<std::size_t>(column)])
                    : std::string();
     };
     Record r;
@@ -125,6 +121,20 @@ Record record_of(std::int32_t kind, const std::array<Variant, 31>& values) {
         r.Gavejo_darbuotojo_ID = at(kGavejo_darbuotojas);
     }
     return r;
+}
+
+}  // namespace
+
+bool Irasomas_tipas(std::int32_t kind) {
+    return layout_of(kind) != nullptr;
+}
+
+Record record_of(std::int32_t kind, const std::array<Variant, 31>& values) {
+    return read_record(kind, values);
+}
+
+Record listed_record(std::int32_t kind, const Saraso_eilute& row) {
+    return read_record(kind, row);
 }
 
 Registro_irasymo_argumentai record_arguments(std::int32_t kind, const Record& r) {

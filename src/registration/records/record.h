@@ -3,7 +3,8 @@
 // as the entry names it. The field check and the import fill the values array
 // column by column (the listing buffer's column, as the kind lays it out);
 // `record_of` reads it into a Record in one place, and the write, the number
-// it is filed under and the import's duplicate rule read the Record by name.
+// it is filed under and the import's duplicate rule read the Record by name;
+// the record display shows a listed row's Record (listed_record).
 
 #include <array>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "data/entry_write.h"
 #include "data/register_entries.h"
 #include "platform/com/variant.h"
+#include "registration/values/listing_row.h"
 
 namespace velmora::registration {
 
@@ -52,6 +54,10 @@ bool Irasomas_tipas(std::int32_t kind);
 
 // The record of kind `kind` in the values array, by the kind's layout.
 Record record_of(std::int32_t kind, const std::array<Variant, 31>& values);
+
+// The record a listed row holds: the same layout, an item's column holding
+// the item's listed text where the values array holds its ID.
+Record listed_record(std::int32_t kind, const Saraso_eilute& row);
 
 // The write's arguments that the record decides by itself: its texts, dates
 // and flags, and the items' IDs as numbers (the import registers its texts
