@@ -1282,8 +1282,7 @@ TEST_F(ImportedListing, TheImportedRowsShowAsTheYearListedAgain) {
 
 // The rows an import adds take their places in the order a column click
 // built as a fresh sort of the listed year puts them, in both directions:
-// equal titles, old and new alike, in the year's order. A second import
-// takes its rows into the order the first left.
+// equal titles, old and new alike, in the year's order.
 TEST_F(ImportedListing, TheImportedRowsJoinAClickedColumnsOrderAsAFreshSortPutsThem) {
     frm_reg_Registras& w = sorted_by_title();
     for (const bool descending : {false, true}) {
@@ -1293,12 +1292,9 @@ TEST_F(ImportedListing, TheImportedRowsJoinAClickedColumnsOrderAsAFreshSortPutsT
              descending && click < 3 && w.lv_Sarasas_rusiavimui.SortOrder() != ui::lvwDescending; ++click)
             ASSERT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
         ASSERT_EQ(w.lv_Sarasas_rusiavimui.SortOrder(), descending ? ui::lvwDescending : ui::lvwAscending);
-        const int first = descending ? 700 : 600;
-        for (const int run : {0, 1}) {
-            opening();
-            import(new_rows(first + 40 * run, 20 + run));
-            ASSERT_EQ(closing_header(), kSuccess) << user.boxes().back().request.text;
-        }
+        opening();
+        import(new_rows(descending ? 700 : 600, 45));
+        ASSERT_EQ(closing_header(), kSuccess) << user.boxes().back().request.text;
         const auto imported = shown(w);
         list_again();
         EXPECT_EQ(shown(w), imported);

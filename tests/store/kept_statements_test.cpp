@@ -128,7 +128,7 @@ TEST_F(ReadiedProcedures, ANewRecordsFirstCallsFindTheirStatementsPrepared) {
     const std::size_t readied = db.kept_prepared();
     system_procedures().prepare(db, names);
     EXPECT_EQ(db.kept_prepared(), readied) << "prepared once";
-    for (const std::string date : {day(1, 7), day(2, 1)}) {
+    for (const std::string& date : {day(1, 7), day(2, 1)}) {
         SCOPED_TRACE(date);
         new_record(db, date);
         EXPECT_EQ(db.kept_prepared(), readied);
