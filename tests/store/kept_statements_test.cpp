@@ -102,7 +102,7 @@ class ReadiedProcedures : public EntryProcedureStore {
         values[1] = orders;
         values[2] = date;
         values[3] = number;
-        values[4] = "Dėl bandymo";
+        values[19] = "Dėl bandymo";
         values[15] = 3;
         values[20] = kDemoCompanyId;
         EXPECT_EQ(call(db, "prdok_Registro_irasymas_su_ID", values).rows[0][0].to_long(), id);
