@@ -40,6 +40,15 @@ std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t I
     return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
 }
 
+void Iraso_proceduru_paruosimas() {
+    const auto& jungtis = data_values().mJungtis;
+    if (jungtis)
+        jungtis->prepare_procedures({"prdok_Registro_numerio_max", "prdok_Registro_rezervacija",
+                                     "prdok_Registro_rezervacijos_numeris", "prdok_Registro_numerio_irasai",
+                                     "prdok_Registro_irasymas_su_ID",
+                                     "prdok_Registro_rezervacijos_panaikinimas"});
+}
+
 std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saraso_ID_l,
                                   std::int32_t Modifikatoriaus_ID_l, std::int32_t Imones_ID_l,
                                   const std::string& Indeksas_t, bool Tiekimas_tf,

@@ -32,6 +32,12 @@ std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatori
 std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l,
                                         std::int32_t Metai_l);
 
+// Readies on mJungtis the procedures of a new record's number, reservation
+// and write (ado::Connection::prepare_procedures), so that a clerk's first
+// "Naujas" and save do not wait for the store to prepare their statements.
+// Nothing is called; nothing while mJungtis is closed.
+void Iraso_proceduru_paruosimas();
+
 // Reserves an entry ID for a new entry numbered `Indeksas_t` (the number
 // without the register prefix) and answers it. While mRezervuoti_tik_naujus an
 // existing entry (ID above 0) answers 0 with no call and no change of state.

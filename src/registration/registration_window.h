@@ -513,6 +513,14 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // `added`: the buffer rows (ascending) that joined a load whose order
     // stood so; only they and their neighbours are keyed.
     void keep_load_order(const std::vector<std::int32_t>* added = nullptr);
+    // The order a column click built, taken out of built_order while it stands
+    // for the buffer as it is; none otherwise.
+    std::optional<registration::BuiltOrder> standing_clicked_order();
+    // The order `built` with the buffer rows `added` (ascending) merged into
+    // it, made built_order: the rows it held moved down the buffer past the
+    // added ones, which are keyed alone and put where a sort of the whole
+    // buffer puts them. Nothing when the column's names changed since.
+    void merge_into_order(registration::BuiltOrder built, const std::vector<std::int32_t>& added);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
     void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);

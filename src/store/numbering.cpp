@@ -11,6 +11,40 @@ namespace velmora::store {
 
 namespace {
 
+// The statements, one text each, named so that numbering_statements() lists them.
+constexpr const char* kInsertPlaceholderSql =
+    "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
+    " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at)"
+    " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $9)"
+    " ON CONFLICT (register_id, number_year, number_main, number_sub) WHERE number_main > 0"
+    " DO NOTHING RETURNING id";
+// Both walk the number key downwards and stop at the first number that counts
+// (MAX() with the state condition would read every entry of the year). The
+// "number_main > 0" lets the partial key serve; for the sub-numbers the main
+// number is given as a range, which SQLite takes from that key where it would
+// read the whole year beside "number_main = $3".
+constexpr const char* kHighestNumberSql =
+    "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
+    " AND number_main > 0 AND (state = 1 OR reserved_at >= $3)"
+    " ORDER BY number_main DESC LIMIT 1";
+constexpr const char* kHighestSubNumberSql =
+    "SELECT number_sub FROM entries WHERE register_id = $1 AND number_year = $2"
+    " AND number_main > 0 AND number_main >= $3 AND number_main <= $3"
+    " AND (state = 1 OR reserved_at >= $4) AND id <> $5 ORDER BY number_main DESC, number_sub "
+    "DESC LIMIT 1";
+constexpr const char* kRetireNumberSql =
+    "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
+    " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at, retired_from)"
+    " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $10, $11)"
+    " ON CONFLICT (register_id, number_year, number_main, number_sub) WHERE number_main > 0 DO NOTHING";
+constexpr const char* kReclaimNumberSql =
+    "DELETE FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = CAST($3 AS "
+    "INTEGER)"
+    " AND number_sub = $4 AND number_main > 0 AND state = 0 AND retired_from = $5";
+constexpr const char* kReleaseSql = "DELETE FROM entries WHERE id = $1 AND state = 0";
+constexpr const char* kExpireSql =
+    "DELETE FROM entries WHERE register_id = $1 AND state = 0 AND reserved_at < $2";
+
 long long lifetime_from_environment() {
     const char* text = std::getenv("VELMORA_RESERVATION_LIFETIME");
     if (!text || !*text) return kReservationLifetime;
@@ -36,14 +70,9 @@ std::string placeholder_text(const ReservationRequest& r, const EntryNumber& n) 
 // a clash of the ID is an error, not a taken number.
 int insert_placeholder(Database& db, const ReservationRequest& r, const EntryNumber& n, const DateTime& now) {
     const std::string at = moment_text(now);
-    const Variant id = db.scalar(
-        "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
-        " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at)"
-        " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $9)"
-        " ON CONFLICT (register_id, number_year, number_main, number_sub) WHERE number_main > 0"
-        " DO NOTHING RETURNING id",
-        {r.company_id, r.register_id, placeholder_text(r, n), n.year, n.main, n.sub, r.supply ? 1 : 0,
-         r.user_id, at});
+    const Variant id =
+        db.scalar(kInsertPlaceholderSql, {r.company_id, r.register_id, placeholder_text(r, n), n.year, n.main,
+                                          n.sub, r.supply ? 1 : 0, r.user_id, at});
     return whole(id);
 }
 
@@ -117,27 +146,13 @@ std::string number_text_with(std::string_view text, const EntryNumber& number) {
     return out + std::string(text.substr(i));
 }
 
-// Both walk the number key downwards and stop at the first number that counts
-// (MAX() with the state condition would read every entry of the year). The
-// "number_main > 0" lets the partial key serve; for the sub-numbers the main
-// number is given as a range, which SQLite takes from that key where it would
-// read the whole year beside "number_main = $3".
 int highest_number(Database& db, int register_id, int year, const DateTime& now) {
-    return whole(
-        db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
-                  " AND number_main > 0 AND (state = 1 OR reserved_at >= $3)"
-                  " ORDER BY number_main DESC LIMIT 1",
-                  {register_id, year, live_since(now)}));
+    return whole(db.scalar(kHighestNumberSql, {register_id, year, live_since(now)}));
 }
 
 int highest_sub_number(Database& db, int register_id, int year, int main, const DateTime& now,
                        int leave_out) {
-    return whole(
-        db.scalar("SELECT number_sub FROM entries WHERE register_id = $1 AND number_year = $2"
-                  " AND number_main > 0 AND number_main >= $3 AND number_main <= $3"
-                  " AND (state = 1 OR reserved_at >= $4) AND id <> $5 ORDER BY number_main DESC, number_sub "
-                  "DESC LIMIT 1",
-                  {register_id, year, main, live_since(now), leave_out}));
+    return whole(db.scalar(kHighestSubNumberSql, {register_id, year, main, live_since(now), leave_out}));
 }
 
 Reservation reserve_number(Database& db, const ReservationRequest& request, const DateTime& now) {
@@ -181,26 +196,19 @@ Reservation reserve_next_number(Database& db, int register_id, int company_id, i
 
 void retire_number(Database& db, int entry_id, const ReservationRequest& former, const DateTime& now) {
     db.execute(
-        "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main,"
-        " number_sub, supply_flag, reserved_by, reserved_at, created_by, created_at, retired_from)"
-        " VALUES ($1, $2, 0, $3, $4, $5, $6, $7, $8, $9, $8, $10, $11)"
-        " ON CONFLICT (register_id, number_year, number_main, number_sub) WHERE number_main > 0 DO NOTHING",
+        kRetireNumberSql,
         {former.company_id, former.register_id, former.number_text, former.number.year, former.number.main,
          former.number.sub, former.supply ? 1 : 0, former.user_id, kRetiredAt, moment_text(now), entry_id});
 }
 
 void reclaim_number(Database& db, int register_id, int entry_id, const EntryNumber& number) {
     if (entry_id <= 0 || number.main <= 0) return;
-    db.execute(
-        "DELETE FROM entries WHERE register_id = $1 AND number_year = $2 AND number_main = CAST($3 AS "
-        "INTEGER)"
-        " AND number_sub = $4 AND number_main > 0 AND state = 0 AND retired_from = $5",
-        {register_id, number.year, number.main, number.sub, entry_id});
+    db.execute(kReclaimNumberSql, {register_id, number.year, number.main, number.sub, entry_id});
 }
 
 bool release_reservation(Database& db, int entry_id) {
     if (entry_id <= 0) return false;
-    return db.execute("DELETE FROM entries WHERE id = $1 AND state = 0", {entry_id}) > 0;
+    return db.execute(kReleaseSql, {entry_id}) > 0;
 }
 
 // A sweep is made once per transaction and moment: every caller holds the
@@ -211,8 +219,13 @@ bool release_reservation(Database& db, int entry_id) {
 int expire_reservations(Database& db, int register_id, const DateTime& now) {
     const std::string since = live_since(now);
     if (!db.driver().first_in_transaction("expired " + std::to_string(register_id) + " " + since)) return 0;
-    return db.execute("DELETE FROM entries WHERE register_id = $1 AND state = 0 AND reserved_at < $2",
-                      {register_id, since});
+    return db.execute(kExpireSql, {register_id, since});
+}
+
+std::vector<std::string> numbering_statements() {
+    return {
+        kInsertPlaceholderSql, kHighestNumberSql, kHighestSubNumberSql, kRetireNumberSql, kReclaimNumberSql,
+        kReleaseSql,           kExpireSql};
 }
 
 }  // namespace velmora::store

@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/sql/database.h"
 
@@ -111,5 +112,9 @@ bool release_reservation(Database& db, int entry_id);
 
 // Drops a register's placeholders older than the lifetime; answers how many.
 int expire_reservations(Database& db, int register_id, const DateTime& now);
+
+// The texts of the statements above, for a connection to prepare before a
+// clerk's first number waits for them (Registry::prepare).
+std::vector<std::string> numbering_statements();
 
 }  // namespace velmora::store

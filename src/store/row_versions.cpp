@@ -17,17 +17,29 @@ constexpr std::array<VersionedTable, 5> kVersioned{{
     {"contracts", ""},
 }};
 
+constexpr const char* kNextVersionSql =
+    "UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1 RETURNING last_version";
+constexpr const char* kLastVersionSql = "SELECT last_version FROM row_versions WHERE id = 1";
+// $1 a row's ID: its row version, while it lives.
+std::string version_sql(const VersionedTable& t) {
+    const std::string live = *t.live ? std::string(" AND ") + t.live : std::string();
+    return "SELECT row_version FROM " + std::string(t.name) + " WHERE id = $1" + live;
+}
 }  // namespace
+
+std::vector<std::string> row_version_statements() {
+    std::vector<std::string> texts{kNextVersionSql, kLastVersionSql};
+    for (const VersionedTable& t : kVersioned) texts.push_back(version_sql(t));
+    return texts;
+}
 
 int next_row_version(Database& db) {
     if (!db.driver().writes_serialised()) return last_row_version(db);
-    return whole(
-        db.scalar("UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1"
-                  " RETURNING last_version"));
+    return whole(db.scalar(kNextVersionSql));
 }
 
 int last_row_version(Database& db) {
-    return whole(db.scalar("SELECT last_version FROM row_versions WHERE id = 1"));
+    return whole(db.scalar(kLastVersionSql));
 }
 
 const VersionedTable* versioned_table(std::string_view name) {
@@ -40,9 +52,7 @@ RowCheck check_row_version(Database& db, std::string_view table, int id, int see
     if (seen < 0) return RowCheck::Unchanged;
     const VersionedTable* t = versioned_table(table);
     if (!t) throw SqlError(1, "no row versions in table " + std::string(table));
-    const std::string live = *t->live ? std::string(" AND ") + t->live : std::string();
-    const Variant stamp =
-        db.scalar("SELECT row_version FROM " + std::string(t->name) + " WHERE id = $1" + live, {id});
+    const Variant stamp = db.scalar(version_sql(*t), {id});
     if (stamp.is_empty() || stamp.is_null()) return RowCheck::Gone;
     return whole(stamp) <= seen ? RowCheck::Unchanged : RowCheck::Changed;
 }

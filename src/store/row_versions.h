@@ -6,7 +6,9 @@
 // counter's last number before it reads its rows; a row whose stamp is at most
 // that mark is still the row the client read.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/sql/database.h"
 
@@ -43,5 +45,8 @@ const VersionedTable* versioned_table(std::string_view name);
 // A negative mark asks nothing (a new record): the row counts as unchanged.
 enum class RowCheck { Unchanged, Changed, Gone };
 RowCheck check_row_version(Database& db, std::string_view table, int id, int seen);
+
+// The texts of the statements above (Registry::prepare).
+std::vector<std::string> row_version_statements();
 
 }  // namespace velmora::store

@@ -1280,6 +1280,27 @@ TEST_F(ImportedListing, TheImportedRowsShowAsTheYearListedAgain) {
     EXPECT_EQ(shown(w), cleared);
 }
 
+// The rows an import adds take their places in the order a column click
+// built as a fresh sort of the listed year puts them, in both directions:
+// equal titles, old and new alike, in the year's order.
+TEST_F(ImportedListing, TheImportedRowsJoinAClickedColumnsOrderAsAFreshSortPutsThem) {
+    frm_reg_Registras& w = sorted_by_title();
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        // The clicks turn the order ascending, descending and back in turn.
+        for (int click = 0;
+             descending && click < 3 && w.lv_Sarasas_rusiavimui.SortOrder() != ui::lvwDescending; ++click)
+            ASSERT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
+        ASSERT_EQ(w.lv_Sarasas_rusiavimui.SortOrder(), descending ? ui::lvwDescending : ui::lvwAscending);
+        opening();
+        import(new_rows(descending ? 700 : 600, 45));
+        ASSERT_EQ(closing_header(), kSuccess) << user.boxes().back().request.text;
+        const auto imported = shown(w);
+        list_again();
+        EXPECT_EQ(shown(w), imported);
+    }
+}
+
 // The store behind a provider that ends the process, as a crash does, right
 // after its nth call returned.
 class CrashingProvider : public ado::Provider {

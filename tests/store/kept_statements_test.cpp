@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "entry_procedure_store.h"
+#include "store/procedures/registry.h"
 #include "store/sql/database.h"
 #include "store_fixture.h"
 
@@ -66,6 +70,69 @@ TEST_F(KeptStatements, AStatementRunAgainInATransactionIsParsedOnceAndLetGoAtIts
     tx.commit();
     EXPECT_EQ(db.scalar(count, {0}), Variant(companies + 3));
     EXPECT_EQ(parsed(db, insert), after_end);
+}
+
+// A connection asked to ready the procedures of a new record ahead (as the
+// registration window does once it lists its year) holds their statements
+// prepared: the clerk's first number, reservation and save prepare none.
+class ReadiedProcedures : public EntryProcedureStore {
+  protected:
+    ado::Rowset call(Database& db, const std::string& name, const std::vector<Variant>& values) {
+        return system_procedures().call(db, name, typed(values), now).value_or(ado::Rowset{});
+    }
+    // A new record dated `date`: its number asked, reserved, shown, checked
+    // against its holders and written, and a reservation released.
+    void new_record(Database& db, const std::string& date) {
+        const int orders = register_of(1);
+        const std::string number =
+            call(db, "prdok_Registro_numerio_max", {orders, date, kDemoCompanyId, "-", 0, 0})
+                .rows[0][0]
+                .to_string();
+        const int id = call(db, "prdok_Registro_rezervacija", {0, orders, number, 3, kDemoCompanyId, 0, date})
+                           .rows[0][0]
+                           .to_long();
+        ASSERT_GT(id, 0);
+        call(db, "prdok_Registro_rezervacijos_numeris", {id});
+        call(db, "prdok_Registro_numerio_irasai", {orders, date, number, 0, 0});
+        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
+        std::vector<Variant> values;
+        for (int p = 1; p <= 29; ++p)
+            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
+        values[0] = id;
+        values[1] = orders;
+        values[2] = date;
+        values[3] = number;
+        values[19] = "Dėl bandymo";
+        values[15] = 3;
+        values[20] = kDemoCompanyId;
+        EXPECT_EQ(call(db, "prdok_Registro_irasymas_su_ID", values).rows[0][0].to_long(), id);
+        call(db, "prdok_Registro_rezervacijos_panaikinimas", {id + 1000});
+    }
+    const std::vector<std::string> names{
+        "prdok_Registro_numerio_max",          "prdok_Registro_rezervacija",
+        "prdok_Registro_rezervacijos_numeris", "prdok_Registro_numerio_irasai",
+        "prdok_Registro_irasymas_su_ID",       "prdok_Registro_rezervacijos_panaikinimas"};
+};
+
+TEST_F(ReadiedProcedures, ANewRecordsFirstCallsFindTheirStatementsPrepared) {
+    // Unreadied, the first calls prepare their statements as they go: between
+    // the demo's 5 and 9 January (a sub-number), and after its last record.
+    {
+        Database db = open_store();
+        const std::size_t before = db.kept_prepared();
+        new_record(db, day(1, 7));
+        EXPECT_GT(db.kept_prepared(), before + 10);
+    }
+    Database db = open_store();
+    system_procedures().prepare(db, names);
+    const std::size_t readied = db.kept_prepared();
+    system_procedures().prepare(db, names);
+    EXPECT_EQ(db.kept_prepared(), readied) << "prepared once";
+    for (const std::string& date : {day(1, 7), day(2, 1)}) {
+        SCOPED_TRACE(date);
+        new_record(db, date);
+        EXPECT_EQ(db.kept_prepared(), readied);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ class Connection : public Object {
         return session_ && session_->procedure_writes(name);
     }
 
+    // Readies the procedures for their first calls (Session::prepare_procedures);
+    // nothing while closed or inside a transaction.
+    void prepare_procedures(const std::vector<std::string>& names) {
+        if (session_ && transaction_ == Transaction::None) session_->prepare_procedures(names);
+    }
     // Runs a procedure on the open session; std::nullopt when it returns no
     // result set. A provider's failure that is not an Error arrives as one.
     std::optional<Rowset> call_procedure(const std::string& name, const std::vector<Parameter>& parameters);

@@ -104,6 +104,11 @@ class Session {
     // The procedure writes (takes the store's write lock), as the provider
     // knows its procedures; false for one it does not know.
     virtual bool procedure_writes(const std::string& /*name*/) const { return false; }
+    // Readies the procedures named for their first calls (a store prepares
+    // their statements), so that a person's first action does not wait for
+    // it. Runs nothing and never fails: a procedure not readied is readied
+    // by its first call, as always.
+    virtual void prepare_procedures(const std::vector<std::string>& /*names*/) {}
 };
 
 class Provider {

@@ -152,6 +152,11 @@ bool frm_reg_Registras::take_imported_rows(const Registro_paieskos_argumentai& a
         now.rows != listed.rows || listing_values.listed_rows() != listed.rows || listed.rows <= 0)
         return false;
 
+    // A column's order built over the year as read takes the rows in as they
+    // come, rather than ordering the whole year again as the load ends. Asked
+    // before the rows are made: making them counts as a change of rows.
+    std::optional<registration::BuiltOrder> clicked = standing_clicked_order();
+
     // The import's rows that the year lists, made as a load makes them.
     std::unordered_map<std::int32_t, Saraso_eilute> fresh;
     std::vector<std::int32_t> ids = imported.ids;
@@ -201,6 +206,7 @@ bool frm_reg_Registras::take_imported_rows(const Registro_paieskos_argumentai& a
     for (std::int32_t i = 1; i <= std::min(total, listing_values.kPuslapio_dydis); ++i)
         list_loaded_row(i, progress_max);
     keep_load_order(listed.in_order ? &added : nullptr);
+    if (clicked) merge_into_order(std::move(*clicked), added);
     end_load(total);
     data_values().mRinkinys.reset();
     Komandu_busenos();

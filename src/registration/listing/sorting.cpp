@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/combo_list_helpers.h"
@@ -500,6 +501,96 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
         });
     listing_values.move_in_display_order(from, position, built.ids);
     return static_cast<std::int32_t>(position) + 1;
+}
+
+std::optional<registration::BuiltOrder> frm_reg_Registras::standing_clicked_order() {
+    const std::int32_t column = listing_values.Rusiuotas_stulpelis_l;
+    std::optional<registration::BuiltOrder>& built = listing_values.built_order;
+    if (registration_values().mFiltras || column == 0 || !built || !built->listed ||
+        built->basis.column != column ||
+        built->rows.size() != static_cast<std::size_t>(listing_values.listed_rows()) ||
+        static_cast<std::size_t>(lv_Sarasas_rusiavimui.ListItems().Count()) != built->ids.size() ||
+        !(built->basis == order_basis(column)))
+        return std::nullopt;
+    return std::exchange(built, std::nullopt);
+}
+
+// The whole year is not keyed and sorted again for the rows an import adds
+// (n log n over a large year's keys at every import): they are keyed alone,
+// ordered among themselves, and each put by a binary search among the rows
+// the order held, after the one before it. Rows with equal keys stand in
+// buffer order in both directions, as the stable sort leaves them.
+void frm_reg_Registras::merge_into_order(registration::BuiltOrder built,
+                                         const std::vector<std::int32_t>& added) {
+    const std::int32_t column = built.basis.column;
+    const bool descending = built.basis.descending;
+    const auto total = static_cast<std::size_t>(listing_values.listed_rows());
+    const std::size_t held = built.rows.size();
+    if (held + added.size() != total) return;
+    // Where each row the order held went: down the buffer past the added rows before it.
+    std::vector<std::uint32_t> moved_to(held + 1);
+    for (std::uint32_t r = 1, old = 0, next = 0; r <= total; ++r) {
+        if (next < added.size() && added[next] == static_cast<std::int32_t>(r))
+            ++next;
+        else
+            moved_to[++old] = r;
+    }
+    for (std::uint32_t& row : built.rows) {
+        if (row < 1 || row > held) return;
+        row = moved_to[row];
+    }
+
+    std::vector<std::uint32_t> rows;
+    std::vector<std::int32_t> ids;
+    bool merged = false;
+    run_step("merge_into_order", [&] {
+        std::optional<KeptSelection> kept;
+        if (looks_up_names(registration::sort_key_of(built.basis.kind, column))) kept.emplace(entry_values);
+        ui::ComboBox* names = key_names_combo(column);
+        registration::SortKeyBlock keys;
+        keys.clear(added.size());
+        for (const std::int32_t r : added) keys.add(Rusiavimo_raktas(column, r, names));
+        // A held row's key as the block holds keys: its collation bytes.
+        std::string bytes;
+        const auto key_of = [&](std::uint32_t row) -> std::string_view {
+            const std::string key = Rusiavimo_raktas(column, static_cast<std::int32_t>(row), names);
+            bytes.resize(text::most_collation_bytes(key.size()));
+            bytes.resize(text::write_collation_bytes(key, bytes.data()));
+            return bytes;
+        };
+        rows.reserve(total);
+        ids.reserve(total);
+        auto from = built.rows.begin();
+        for (const std::uint32_t a : keys.order(descending)) {
+            const auto row = static_cast<std::uint32_t>(added[a]);
+            const std::string_view key = keys.key(a);
+            const auto at = std::partition_point(from, built.rows.end(), [&](std::uint32_t other) {
+                const int c = key_of(other).compare(key);
+                if (c != 0) return descending ? c > 0 : c < 0;
+                return other < row;
+            });
+            rows.insert(rows.end(), from, at);
+            ids.insert(ids.end(), built.ids.begin() + (from - built.rows.begin()),
+                       built.ids.begin() + (at - built.rows.begin()));
+            rows.push_back(row);
+            ids.push_back(value_to_long(listing_values.Saraso_eilutes[row][1]));
+            from = at;
+        }
+        rows.insert(rows.end(), from, built.rows.end());
+        ids.insert(ids.end(), built.ids.begin() + (from - built.rows.begin()), built.ids.end());
+        merged = true;
+    });
+    registration::OrderBasis now = order_basis(column);
+    if (!merged || now.kind != built.basis.kind || now.names != built.basis.names ||
+        now.name_items != built.basis.name_items || now.descending != descending)
+        return;
+    built.rows = std::move(rows);
+    built.ids = std::move(ids);
+    built.basis = std::move(now);
+    lv_Sarasas_rusiavimui.ListItems().defer(built.rows, [this, column](std::uint32_t r) {
+        return sorting_item(column, static_cast<std::int32_t>(r));
+    });
+    listing_values.built_order = std::move(built);
 }
 
 // After a save: the record in its place in the order on view. A new record's

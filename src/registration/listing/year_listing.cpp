@@ -11,6 +11,7 @@
 #include "common/date_arithmetic.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
+#include "data/register_entries.h"
 #include "data/register_search.h"
 #include "data/registration_values.h"
 #include "platform/settings/clock.h"
@@ -61,6 +62,9 @@ void frm_reg_Registras::Metu_irasu_skaitymas() {
         Puslapiu_paruosimas(-1);
     }
     r.mPogrupis = 0;
+    // While the clerk looks at the year: a new record's first number and save
+    // then find the store's statements prepared (a third of the first "Naujas").
+    Iraso_proceduru_paruosimas();
 }
 
 void frm_reg_Registras::Puslapiu_paruosimas(std::int32_t Irasu_kiekis_l) {

@@ -5,37 +5,52 @@
 
 #include "store/procedures/entry_sql.h"
 #include "store/procedures/number_lookups.h"
+#include "store/procedures/registry.h"
 #include "store/values.h"
 
 namespace velmora::store {
 
 namespace {
 
-// The number an entry of the register holds in the numbering, written or a
-// live reservation (free-form numbers have none).
-std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_id, const std::string& live) {
-    const ado::Rowset rows = db.query(
-        "SELECT number_year, number_main, number_sub FROM entries WHERE id = $1 AND register_id = $2"
-        " AND (state = 1 OR (reserved_at >= $3 AND retired_from = 0)) AND number_main > 0",
-        {entry_id, register_id, live});
-    if (rows.rows.empty()) return std::nullopt;
-    const auto& row = rows.rows.front();
-    return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
-}
-
+// $1 entry, $2 register, $3 live reservations since: the number the entry
+// holds in the numbering, written or a live reservation.
+constexpr const char* kOwnNumberSql =
+    "SELECT number_year, number_main, number_sub FROM entries WHERE id = $1 AND register_id = $2"
+    " AND (state = 1 OR (reserved_at >= $3 AND retired_from = 0)) AND number_main > 0";
 // The numbers of the year kept retired for the entry (store/numbering.h).
 // Found among the register's placeholders (state 0, a handful) through the
 // date index: the "+" keeps SQLite from the number key, which it would walk
 // over the year's every number, reading each row for its state (its
 // statistics do not tell that few entries are placeholders).
+constexpr const char* kRetiredNumbersSql =
+    "SELECT number_main, number_sub FROM entries WHERE register_id = $1"
+    " AND +number_year = $2 AND +number_main > 0 AND state = 0 AND retired_from = $3"
+    " ORDER BY number_main, number_sub";
+// $1 register, $2 year, $3 a main number left out, $4 live since, $5 an entry
+// left out: the highest main number given out.
+constexpr const char* kHighestOtherNumberSql =
+    "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
+    " AND number_main > 0 AND number_main <> $3 AND (state = 1 OR reserved_at >= $4)"
+    " AND id <> $5 ORDER BY number_main DESC LIMIT 1";
+// The same, $3 being a main number the answer stays below.
+constexpr const char* kHighestBelowSql =
+    "SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
+    " AND number_main > 0 AND number_main < $3 AND (state = 1 OR reserved_at >= $4)"
+    " AND id <> $5 ORDER BY number_main DESC LIMIT 1";
+
+// The number an entry of the register holds in the numbering, written or a
+// live reservation (free-form numbers have none).
+std::optional<EntryNumber> own_number(Database& db, int register_id, int entry_id, const std::string& live) {
+    const ado::Rowset rows = db.query(kOwnNumberSql, {entry_id, register_id, live});
+    if (rows.rows.empty()) return std::nullopt;
+    const auto& row = rows.rows.front();
+    return EntryNumber{whole(row[0]), whole(row[1]), whole(row[2])};
+}
+
+// The numbers of the year kept retired for the entry (kRetiredNumbersSql).
 std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entry_id, int year) {
     std::vector<EntryNumber> out;
-    for (const auto& row :
-         db.query("SELECT number_main, number_sub FROM entries WHERE register_id = $1"
-                  " AND +number_year = $2 AND +number_main > 0 AND state = 0 AND retired_from = $3"
-                  " ORDER BY number_main, number_sub",
-                  {register_id, year, entry_id})
-             .rows)
+    for (const auto& row : db.query(kRetiredNumbersSql, {register_id, year, entry_id}).rows)
         out.push_back(EntryNumber{year, whole(row[0]), whole(row[1])});
     return out;
 }
@@ -72,10 +87,7 @@ EntryNumber number_for_date(Database& db, int register_id, const std::string& da
     // Each query walks an index and stops at its first row that counts.
     const auto after_highest = [&] {
         return main_after(
-            whole(db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
-                            " AND number_main > 0 AND number_main <> $3 AND (state = 1 OR reserved_at >= $4)"
-                            " AND id <> $5 ORDER BY number_main DESC LIMIT 1",
-                            {register_id, year, edited, live, entry_id})));
+            whole(db.scalar(kHighestOtherNumberSql, {register_id, year, edited, live, entry_id})));
     };
     // Most records are dated last: the date index tells at once that none
     // is dated after, before any aggregate walks the year's numbers.
@@ -89,11 +101,7 @@ EntryNumber number_for_date(Database& db, int register_id, const std::string& da
     const int first_later =
         whole(db.scalar(kFirstLaterNumberSql, {register_id, date, last_day, year, edited, entry_id}));
     if (first_later == 0) return after_highest();
-    const int below =
-        whole(db.scalar("SELECT number_main FROM entries WHERE register_id = $1 AND number_year = $2"
-                        " AND number_main > 0 AND number_main < $3 AND (state = 1 OR reserved_at >= $4)"
-                        " AND id <> $5 ORDER BY number_main DESC LIMIT 1",
-                        {register_id, year, first_later, live, entry_id}));
+    const int below = whole(db.scalar(kHighestBelowSql, {register_id, year, first_later, live, entry_id}));
     if (below + 1 < first_later) return main_after(below);
 
     const int before =
@@ -110,6 +118,12 @@ EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumbe
         fits_between_neighbours(db, register_id, entry_id, wanted, date))
         return wanted;
     return number_for_date(db, register_id, date, clock, 0, entry_id);
+}
+
+std::vector<std::string> date_order_statements() {
+    return statements_of({{kOwnNumberSql, kRetiredNumbersSql, kHighestOtherNumberSql, kHighestBelowSql},
+                          number_lookup_statements(),
+                          numbering_statements()});
 }
 
 }  // namespace velmora::store

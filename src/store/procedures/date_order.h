@@ -6,6 +6,7 @@
 // rule gives as the store stands.
 
 #include <string>
+#include <vector>
 
 #include "store/numbering.h"
 #include "store/sql/database.h"
@@ -37,5 +38,9 @@ EntryNumber number_for_date(Database& db, int register_id, const std::string& da
 // Runs in the reservation's or the write's transaction.
 EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumber& wanted,
                                  const std::string& date, const DateTime& clock, int entry_id = 0);
+
+// The texts of the statements the two above may run, those of the number
+// look-ups and of the numbering among them (Registry::prepare).
+std::vector<std::string> date_order_statements();
 
 }  // namespace velmora::store

@@ -129,15 +129,26 @@ std::set<long long> id_list_members(std::string_view list) {
     return out;
 }
 
+namespace {
+constexpr const char* kRegisterKindSql = "SELECT kind FROM registers WHERE id = $1 AND deleted_at = ''";
+constexpr const char* kRegisterCompanySql = "SELECT company_id FROM registers WHERE id = $1";
+constexpr const char* kLiveRegisterSql =
+    "SELECT kind, company_id FROM registers WHERE id = $1 AND deleted_at = ''";
+constexpr const char* kEntryRegisterSql = "SELECT register_id FROM entries WHERE id = $1";
+}  // namespace
+
+std::vector<std::string> register_check_statements() {
+    return {kRegisterKindSql, kRegisterCompanySql, kLiveRegisterSql, kEntryRegisterSql};
+}
+
 std::optional<int> register_kind(Database& db, int register_id) {
-    const Variant kind =
-        db.scalar("SELECT kind FROM registers WHERE id = $1 AND deleted_at = ''", {register_id});
+    const Variant kind = db.scalar(kRegisterKindSql, {register_id});
     if (kind.is_empty()) return std::nullopt;
     return kind.is_null() ? 0 : kind.to_long();
 }
 
 void require_register_company(Database& db, int register_id, int company_id) {
-    const Variant company = db.scalar("SELECT company_id FROM registers WHERE id = $1", {register_id});
+    const Variant company = db.scalar(kRegisterCompanySql, {register_id});
     if (!company.is_empty()) require_company(register_id, company, company_id);
 }
 
@@ -149,8 +160,7 @@ void require_company(int register_id, const Variant& owner, int company_id) {
 }
 
 std::optional<LiveRegister> live_register(Database& db, int register_id) {
-    const ado::Rowset row =
-        db.query("SELECT kind, company_id FROM registers WHERE id = $1 AND deleted_at = ''", {register_id});
+    const ado::Rowset row = db.query(kLiveRegisterSql, {register_id});
     if (row.rows.empty()) return std::nullopt;
     const Variant& kind = row.rows[0][0];
     return LiveRegister{kind.is_null() ? 0 : kind.to_long(), row.rows[0][1]};
@@ -158,7 +168,7 @@ std::optional<LiveRegister> live_register(Database& db, int register_id) {
 
 void require_entry_register(Database& db, int entry_id, int register_id) {
     if (entry_id <= 0) return;
-    const Variant held = db.scalar("SELECT register_id FROM entries WHERE id = $1", {entry_id});
+    const Variant held = db.scalar(kEntryRegisterSql, {entry_id});
     if (!held.is_empty() && held.to_long() != register_id)
         throw ado::Error(kProcedureFailed, "entry " + std::to_string(entry_id) + " is of register " +
                                                std::to_string(held.to_long()) + ", not " +

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/sql/database.h"
 
@@ -87,6 +88,9 @@ void require_company(int register_id, const Variant& owner, int company_id);
 // lost track of its register would otherwise move the record there unseen.
 // An ID that names no entry is left to the caller.
 void require_entry_register(Database& db, int entry_id, int register_id);
+
+// The texts of the register look-ups and checks above (Registry::prepare).
+std::vector<std::string> register_check_statements();
 
 // The year of an ISO date text ("2026-01-05" gives 2026); 0 for "".
 int date_year(std::string_view iso_date);

@@ -160,6 +160,10 @@ const std::string& update_sql() {
     return sql;
 }
 
+// $1 an entry: the number it is filed under, its state and number text.
+constexpr const char* kEntryNumberSql =
+    "SELECT number_year, number_main, number_sub, state, number_text FROM entries WHERE id = $1";
+
 Variant field_value(const Call& call, const Field& f) {
     switch (f.kind) {
         case Kind::Integer:
@@ -255,9 +259,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
     std::optional<EntryNumber> held;
     ReservationRequest former;  // the number a written entry bore
     if (self > 0) {
-        const ado::Rowset row = call.db.query(
-            "SELECT number_year, number_main, number_sub, state, number_text FROM entries WHERE id = $1",
-            {self});
+        const ado::Rowset row = call.db.query(kEntryNumberSql, {self});
         if (!row.rows.empty()) {
             const auto& r = row.rows[0];
             held = EntryNumber{r[0].to_long(), r[1].to_long(), r[2].to_long()};
@@ -323,6 +325,12 @@ std::optional<ado::Rowset> write_entry(Call& call) {
 
 void add_entry_write_procedure(Registry& registry) {
     registry.add("prdok_Registro_irasymas_su_ID", Access::Write, 30, write_entry, 1);
+    registry.add_statements("prdok_Registro_irasymas_su_ID", [] {
+        return statements_of({{insert_sql(false), insert_sql(true), update_sql(), kEntryNumberSql},
+                              register_check_statements(),
+                              row_version_statements(),
+                              date_order_statements()});
+    });
 }
 
 }  // namespace velmora::store

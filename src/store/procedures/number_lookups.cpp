@@ -66,4 +66,12 @@ std::string number_holders_sql(NumberForm form) {
            which + " ORDER BY id";
 }
 
+std::vector<std::string> number_lookup_statements() {
+    std::vector<std::string> texts{kNumberHolderSql,      kLaterEntrySql,   kFirstLaterNumberSql,
+                                   kNumberDatedBeforeSql, kNumberBeforeSql, kNumberAfterSql};
+    for (const NumberForm form : {NumberForm::Numbered, NumberForm::Running, NumberForm::Text})
+        texts.push_back(number_holders_sql(form));
+    return texts;
+}
+
 }  // namespace velmora::store

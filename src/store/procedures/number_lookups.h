@@ -13,6 +13,7 @@
 // offers it to the planner alone (the neighbour after a number).
 
 #include <string>
+#include <vector>
 
 #include "store/numbering.h"
 #include "store/sql/database.h"
@@ -65,5 +66,8 @@ enum class NumberForm { Numbered, Running, Text };
 // the written entries and live reservations that hold it, by ID (a number
 // retired from an entry is held by that entry).
 std::string number_holders_sql(NumberForm form);
+
+// The texts of the statements above, every form's (Registry::prepare).
+std::vector<std::string> number_lookup_statements();
 
 }  // namespace velmora::store

@@ -32,6 +32,11 @@ constexpr const char* kDone = "OK";
 constexpr const char* kNotFound = "NERASTA";  // never two characters
 constexpr const char* kChanged = "PAKEISTA";  // nor this
 
+// $1 an entry: its ID while it exists (kEntrySql); the number text it holds
+// while it is only reserved (kHeldNumberSql).
+constexpr const char* kEntrySql = "SELECT id FROM entries WHERE id = $1";
+constexpr const char* kHeldNumberSql = "SELECT number_text FROM entries WHERE id = $1 AND state = 0";
+
 // The answer the client reads as `number` itself: N-1 gives N, -N gives N/1,
 // -N/S gives N/(S+1).
 std::string answer_giving(const EntryNumber& number) {
@@ -97,8 +102,7 @@ std::optional<ado::Rowset> reserve(Call& call) {
     const int register_id = call.integer(2);
     claim_register(call.db, register_id);
     require_entry_register(call.db, id, register_id);
-    if (id > 0 && !call.db.scalar("SELECT id FROM entries WHERE id = $1", {id}).is_empty())
-        return single_value("ID", id);
+    if (id > 0 && !call.db.scalar(kEntrySql, {id}).is_empty()) return single_value("ID", id);
     const std::optional<int> kind = register_kind(call.db, register_id);
     if (!kind) return single_value("ID", 0);
     require_register_company(call.db, register_id, call.integer(5));
@@ -177,8 +181,7 @@ std::optional<ado::Rowset> release(Call& call) {
 // reservation holds, so that the window shows the number it will be saved
 // under; "" for an ID that holds no live reservation.
 std::optional<ado::Rowset> held_number(Call& call) {
-    const Variant text =
-        call.db.scalar("SELECT number_text FROM entries WHERE id = $1 AND state = 0", {call.integer(1)});
+    const Variant text = call.db.scalar(kHeldNumberSql, {call.integer(1)});
     return single_value("Numeris", text.is_empty() || text.is_null() ? std::string() : text.to_string());
 }
 
@@ -358,6 +361,21 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_valymas", Access::Write, 4, clear_register);
     registry.add("prdok_Registro_metu_irasu_kiekis", Access::Read, 3, year_entry_count);
     registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);
+
+    // What a new record's number and its reservation run, for a window to
+    // prepare before a clerk's first "Naujas" waits for them.
+    registry.add_statements("prdok_Registro_numerio_max", [] {
+        return statements_of({register_check_statements(), date_order_statements()});
+    });
+    registry.add_statements("prdok_Registro_rezervacija", [] {
+        return statements_of({{kEntrySql}, register_check_statements(), date_order_statements()});
+    });
+    registry.add_statements("prdok_Registro_rezervacijos_numeris",
+                            [] { return std::vector<std::string>{kHeldNumberSql}; });
+    registry.add_statements("prdok_Registro_rezervacijos_panaikinimas", numbering_statements);
+    registry.add_statements("prdok_Registro_numerio_irasai", [] {
+        return statements_of({register_check_statements(), number_lookup_statements()});
+    });
 }
 
 }  // namespace velmora::store

@@ -8,8 +8,26 @@ namespace velmora::store {
 
 void Registry::add(const std::string& name, Access access, std::size_t parameters, Procedure run,
                    std::size_t optional) {
-    if (!entries_.emplace(name, ProcedureEntry{access, parameters, std::move(run), optional}).second)
+    if (!entries_.emplace(name, ProcedureEntry{access, parameters, std::move(run), optional, {}}).second)
         throw std::logic_error("procedure registered twice: " + name);
+}
+
+std::vector<std::string> statements_of(std::initializer_list<std::vector<std::string>> lists) {
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& list : lists) texts.insert(texts.end(), list.begin(), list.end());
+    return texts;
+}
+
+void Registry::add_statements(const std::string& name, Statements statements) {
+    const auto it = entries_.find(name);
+    if (it == entries_.end()) throw std::logic_error("statements of an unknown procedure: " + name);
+    it->second.statements = std::move(statements);
+}
+
+void Registry::prepare(Database& db, const std::vector<std::string>& names) const {
+    for (const std::string& name : names)
+        if (const ProcedureEntry* entry = find(name); entry && entry->statements)
+            for (const std::string& sql : entry->statements()) db.keep(sql);
 }
 
 const ProcedureEntry* Registry::find(const std::string& name) const {

@@ -12,6 +12,7 @@
 // src/store/procedures/, add it to the registry in that file's add_...
 // function, and call that function from system_procedures() (registry.cpp).
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,11 +23,17 @@
 
 namespace velmora::store {
 
+// The texts of the statements a procedure's calls may run.
+using Statements = std::function<std::vector<std::string>()>;
+// The lists one after another.
+std::vector<std::string> statements_of(std::initializer_list<std::vector<std::string>> lists);
+
 struct ProcedureEntry {
     Access access;
     std::size_t parameters;  // how many values a call must send
     Procedure run;
     std::size_t optional = 0;  // how many of the last ones a call may leave out
+    Statements statements;     // none named: its calls prepare their own as they go
 };
 
 class Registry {
@@ -35,6 +42,8 @@ class Registry {
     // last and is optional, so that older callers go on sending the rest.
     void add(const std::string& name, Access access, std::size_t parameters, Procedure run,
              std::size_t optional = 0);
+    // Names the statements of a procedure added before, for prepare().
+    void add_statements(const std::string& name, Statements statements);
     const ProcedureEntry* find(const std::string& name) const;
     std::vector<std::string> names() const;
 
@@ -43,6 +52,10 @@ class Registry {
     // procedure's own refusal).
     std::optional<ado::Rowset> call(Database& db, const std::string& name,
                                     const std::vector<ado::Parameter>& parameters, DateTime now) const;
+    // Prepares on `db` the statements of the procedures named (Database::keep)
+    // that it does not keep yet, so that their first calls find them ready;
+    // nothing runs. An unknown name, or one without statements, is passed by.
+    void prepare(Database& db, const std::vector<std::string>& names) const;
 
   private:
     std::map<std::string, ProcedureEntry> entries_;

@@ -48,6 +48,16 @@ class StoreSession : public ado::Session {
         return entry != nullptr && entry->access == Access::Write;
     }
 
+    // A user who may not write has no use for the statements of writes.
+    void prepare_procedures(const std::vector<std::string>& names) override {
+        if (read_only_ || in_transaction_ || !db_ || db_->in_transaction()) return;
+        try {
+            registry_.prepare(*db_, names);
+        } catch (const std::exception& e) {
+            log::warning(std::string("database: statements not prepared ahead: ") + e.what());
+        }
+    }
+
     std::optional<ado::Rowset> call_procedure(const std::string& name,
                                               const std::vector<ado::Parameter>& parameters) override {
         ensure_file_in_place();

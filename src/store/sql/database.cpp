@@ -91,7 +91,8 @@ struct ResetAfterUse {
 Database::Database(Database&& other) noexcept
     : driver_(std::move(other.driver_)),
       kept_(std::move(other.kept_)),
-      kept_index_(std::move(other.kept_index_)) {}
+      kept_index_(std::move(other.kept_index_)),
+      kept_prepared_(other.kept_prepared_) {}
 
 Database::~Database() = default;
 
@@ -103,6 +104,7 @@ Statement& Database::kept(std::string_view sql) {
         return s;
     }
     Statement s(driver_->prepare_kept(sql));
+    ++kept_prepared_;
     if (kept_.size() >= kKeptStatements) {
         kept_index_.erase(kept_.back().first);
         kept_.pop_back();

@@ -138,6 +138,11 @@ class Database {
     ado::Rowset query_compact(std::string_view sql, const std::vector<Variant>& values = {});
     // Column 0 of the first row; Empty when there is no row.
     Variant scalar(std::string_view sql, const std::vector<Variant>& values = {});
+    // Prepares and keeps a statement that execute(), query() or scalar() will
+    // run later, so that its first run does not wait for it; nothing runs.
+    void keep(std::string_view sql) { kept(sql); }
+    // How many statements this connection has prepared to keep so far.
+    std::size_t kept_prepared() const { return kept_prepared_; }
     // Runs statements that take no values (schema scripts).
     void execute_script(std::string_view sql) { driver_->execute_script(sql); }
 
@@ -166,6 +171,7 @@ class Database {
     // the texts in the list. Declared after the driver: they go first.
     std::list<std::pair<std::string, Statement>> kept_;
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Statement>>::iterator> kept_index_;
+    std::size_t kept_prepared_ = 0;
 };
 
 // One transaction; rolled back when it ends without commit(). A read
