@@ -211,15 +211,8 @@ bool release_reservation(Database& db, int entry_id) {
     return db.execute(kReleaseSql, {entry_id}) > 0;
 }
 
-// A sweep is made once per transaction and moment: every caller holds the
-// register (its lock claimed, or the store's), so no other client adds a
-// reservation to it meanwhile, and one this transaction adds is live at the
-// same moment. On a server the moment is the transaction's start, the same
-// for each of its calls: an import sweeps its register once, not per row.
 int expire_reservations(Database& db, int register_id, const DateTime& now) {
-    const std::string since = live_since(now);
-    if (!db.driver().first_in_transaction("expired " + std::to_string(register_id) + " " + since)) return 0;
-    return db.execute(kExpireSql, {register_id, since});
+    return db.execute(kExpireSql, {register_id, live_since(now)});
 }
 
 std::vector<std::string> numbering_statements() {

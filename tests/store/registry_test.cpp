@@ -4,9 +4,7 @@
 
 #include "platform/ado/errors.h"
 #include "store/errors.h"
-#include "store/register_claim.h"
 #include "store/schema/migrations.h"
-#include "store/sql/driver.h"
 #include "store_fixture.h"
 
 namespace velmora::store::testing {
@@ -138,47 +136,6 @@ TEST_F(RegistryCalls, InAClientsTransactionAFailedCallTakesBackItsOwnWritesAlone
             session->rollback_transaction();
         EXPECT_EQ(company_count(check), before + (commit ? 4 : 0)) << (commit ? "committed" : "rolled back");
     }
-}
-
-// A register's lock is claimed once in a transaction, not at every call
-// that reaches the register; a call that failed after claiming it first let
-// it go with its writes (its savepoint rolled back), and the next call takes
-// it again. Only a server locks registers apart (pg_locks shows the lock);
-// on a file the store's write lock covers them, and the calls alone are
-// checked.
-TEST_F(RegistryCalls, ARegistersLockLetGoWithAFailedCallIsTakenAgainByTheNext) {
-    registry.add("test_claim", Access::Write, 2, [](Call& call) -> std::optional<ado::Rowset> {
-        claim_register(call.db, call.integer(1));
-        if (call.integer(2) != 0) throw std::runtime_error("refused after the claim");
-        return std::nullopt;
-    });
-    Database check = open_store();
-    const int reg = check.scalar("SELECT MIN(id) FROM registers").to_long();
-    const auto held = [&] {
-        if (!on_server) return true;
-        return check
-                   .scalar(
-                       "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted"
-                       " AND classid = $1::oid AND objid = $2::oid AND objsubid = 2",
-                       {76521002, reg})
-                   .to_long() == 1;
-    };
-    const auto claim = [&](int fail) {
-        return std::vector<ado::Parameter>{param("@Saraso_ID_l", reg), param("@Klaida_l", fail)};
-    };
-    auto session = open_custom();
-    session->begin_named_transaction(kImportWork);
-    EXPECT_EQ(error_number(*session, "test_claim", claim(1)), kProcedureFailed);
-    if (on_server) EXPECT_FALSE(held()) << "let go with the failed call";
-    session->call_procedure("test_claim", claim(0));
-    EXPECT_TRUE(held()) << "taken again";
-    session->call_procedure("test_claim", claim(0));
-    EXPECT_EQ(error_number(*session, "test_claim", claim(1)), kProcedureFailed);
-    EXPECT_TRUE(held()) << "taken before the failed call: kept";
-    session->call_procedure("test_claim", claim(0));
-    EXPECT_TRUE(held());
-    session->commit_transaction();
-    if (on_server) EXPECT_FALSE(held()) << "let go with the transaction";
 }
 
 TEST_F(RegistryCalls, AConnectionOfItsOwnSeesWhatAnotherCommitted) {

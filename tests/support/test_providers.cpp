@@ -98,9 +98,6 @@ class FaultySession : public ado::Session {
     bool procedure_writes(const std::string& name) const override { return inner_->procedure_writes(name); }
 
     void begin_transaction() override { inner_->begin_transaction(); }
-    // An import's transaction is the engine's own kind of it, as without the faults.
-    void begin_named_transaction(const std::string& work) override { inner_->begin_named_transaction(work); }
-    void name_transaction(const std::string& work) override { inner_->name_transaction(work); }
     void commit_transaction() override { inner_->commit_transaction(); }
     void rollback_transaction() override { inner_->rollback_transaction(); }
 

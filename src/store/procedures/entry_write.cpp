@@ -113,19 +113,6 @@ std::vector<std::string_view> written_columns(std::initializer_list<const char*>
     return columns;
 }
 
-// The value written to a column from the statement's value $n. The row
-// version sent as NULL is the last one given out, read by the statement
-// itself: a server's import takes no number (row_versions.h), and reads none
-// in a round trip of its own for every row.
-std::string place(std::string_view column, int n) {
-    const std::string value = "$" + std::to_string(n);
-    if (column != "row_version") return value;
-    return "COALESCE(" + value + ", (SELECT last_version FROM row_versions WHERE id = 1))";
-}
-
-// The written row's ID and version.
-constexpr const char* kReturning = " RETURNING id, row_version";
-
 // The statement texts are made once: the same text finds the statement the
 // connection keeps prepared without building and hashing a new one per save.
 std::string make_insert(std::initializer_list<const char*> extra) {
@@ -133,9 +120,9 @@ std::string make_insert(std::initializer_list<const char*> extra) {
     int n = 0;
     for (const std::string_view column : written_columns(extra)) {
         names += (names.empty() ? "" : ", ") + std::string(column);
-        places += (places.empty() ? "" : ", ") + place(column, ++n);
+        places += (places.empty() ? "$" : ", $") + std::to_string(++n);
     }
-    return "INSERT INTO entries (" + names + ") VALUES (" + places + ")" + kReturning;
+    return "INSERT INTO entries (" + names + ") VALUES (" + places + ") RETURNING id";
 }
 
 // The ID is $1, the written columns follow.
@@ -143,8 +130,8 @@ std::string make_update() {
     std::string sets;
     int n = 1;
     for (const std::string_view column : written_columns({}))
-        sets += (sets.empty() ? "" : ", ") + std::string(column) + " = " + place(column, ++n);
-    return "UPDATE entries SET " + sets + " WHERE id = $1" + kReturning;
+        sets += (sets.empty() ? "" : ", ") + std::string(column) + " = $" + std::to_string(++n);
+    return "UPDATE entries SET " + sets + " WHERE id = $1 RETURNING id";
 }
 
 const std::string& insert_sql(bool with_id) {
@@ -280,9 +267,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
         wanted = number_in_date_order(call.db, register_id, wanted, *date, clock, self);
     const EntryNumber number = settle_number(call, clock, register_id, self, wanted, held);
 
-    // Taken here where writes are serialised; else read by the write (place).
-    const Variant version =
-        call.db.driver().writes_serialised() ? Variant(next_row_version(call.db)) : Variant::null();
+    const int version = next_row_version(call.db);
     std::vector<Variant> values;
     values.reserve(std::size(kHeadColumns) + std::size(kFields) + 5);
     if (held) values.emplace_back(self);
@@ -306,9 +291,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
         if (self > 0) values.emplace_back(self);
     }
     const std::string& sql = held ? update_sql() : insert_sql(self > 0);
-    const ado::Rowset written = call.db.query(sql, values);
-    const int id = written.rows.empty() ? 0 : written.rows[0][0].to_long();
-    const int stamped = written.rows.empty() ? 0 : written.rows[0][1].to_long();
+    const int id = call.db.scalar(sql, values).to_long();
 
     if (former.number.main > 0 && former.number != number) {
         former.register_id = register_id;
@@ -318,7 +301,7 @@ std::optional<ado::Rowset> write_entry(Call& call) {
         retire_number(call.db, id, former, call.now);
     }
     if (kind == kVacationKind && held) prune_vacationers(call.db, id, call.text(14));
-    return answer(id, stamped);
+    return answer(id, version);
 }
 
 }  // namespace

@@ -60,9 +60,8 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
             Driver& driver = db.driver();
             const bool previous = driver.call_savepoint_stands();
             driver.leave_call_savepoint(false);
-            // Sent with the call's first statement: no round trip of its own.
-            if (previous) driver.run_with_next("RELEASE procedure_call");
-            driver.run_with_next("SAVEPOINT procedure_call");
+            db.execute_script(previous ? "RELEASE procedure_call; SAVEPOINT procedure_call"
+                                       : "SAVEPOINT procedure_call");
             try {
                 Call call(db, parameters, now);
                 std::optional<ado::Rowset> result = entry->run(call);
@@ -70,7 +69,8 @@ std::optional<ado::Rowset> Registry::call(Database& db, const std::string& name,
                 if (entry->access == Access::Write) failpoint(name);
                 return result;
             } catch (...) {
-                if (db.in_transaction()) driver.roll_back_call();
+                if (db.in_transaction())
+                    db.execute_script("ROLLBACK TO procedure_call; RELEASE procedure_call");
                 throw;
             }
         }

@@ -113,23 +113,6 @@ class Driver {
     // own. A transaction begun anew has none.
     bool call_savepoint_stands() const { return call_savepoint_stands_; }
     void leave_call_savepoint(bool stands) { call_savepoint_stands_ = stands; }
-    // A statement without values or rows (a savepoint's) that goes to the
-    // engine with the next one, in the same round trip where the engine has
-    // round trips (a server's pipeline); run at once on a file. Its failure
-    // is the next statement's.
-    virtual void run_with_next(std::string_view sql) { execute_script(sql); }
-    // Takes back the writes of the open transaction's last procedure call
-    // (ROLLBACK TO its savepoint) and lets the savepoint go. Locks first
-    // taken since go with it, so what the transaction remembered as done
-    // (first_in_transaction) is forgotten.
-    virtual void roll_back_call() { execute_script("ROLLBACK TO procedure_call; RELEASE procedure_call"); }
-    // Whether the open transaction meets `what` for the first time: true
-    // once, then false until the transaction ends or a call is rolled back.
-    // Work whose outcome stands for the rest of the transaction (a register's
-    // lock taken, its reservations expired by the transaction's clock) is
-    // then done once, not once per call. Always true where a call costs no
-    // round trip (a file).
-    virtual bool first_in_transaction(const std::string& /*what*/) { return true; }
     // A schema script with the engine's forms of the portable ones ({{id}}).
     virtual std::string schema_script(std::string_view script) const = 0;
     // Run inside the migrations' write transaction before the versions: the

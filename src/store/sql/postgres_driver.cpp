@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -233,13 +232,9 @@ PGresult* next_result(Link& link) {
     return PQgetResult(link.conn);
 }
 
-// Every wait of this process for a server's answer to what it sent.
-std::atomic<long long> round_trips{0};
-
 // What PQexec answers, for a text sent: the last result, or the first failure.
 PGresult* last_result(Link& link, int sent) {
     if (!sent) return nullptr;
-    ++round_trips;
     PGresult* kept = nullptr;
     while (PGresult* next = next_result(link)) {
         if (kept && PQresultStatus(kept) == PGRES_FATAL_ERROR) {
@@ -434,6 +429,9 @@ class PostgresStatement : public StatementDriver {
 
   private:
     void run();
+    // Sends the statement with its values: by its name where the transaction
+    // keeps it parsed, else whole.
+    int send();
     std::vector<const char*> bound_values() const;
     void send_row_by_row();
     void take_next();
@@ -537,49 +535,33 @@ class PostgresDriver : public Driver {
         return make_statement(sql, false, true);
     }
 
-    // Runs `sql` with its values and answers its result, or raises its
-    // failure. By a name where the transaction keeps the text parsed
-    // (name_in_transaction); the statements sent ahead (run_with_next) and a
-    // parse under a new name go in the same round trip, in libpq's pipeline.
-    Result run_statement(const std::string& sql, const std::vector<const char*>& values, bool kept) {
-        const Named named = kept ? name_in_transaction(sql) : Named{};
-        if (ahead_.empty() && !named.parse)
-            return checked(link_, last_result(link_, send_statement(sql, values, named.name)), sql);
-        return pipelined(sql, values, named);
-    }
-
-    // Sends `sql` with its values for its rows to be read as they arrive:
-    // what goes ahead and a new name's parse are sent first, on their own.
-    int send_row_by_row(const std::string& sql, const std::vector<const char*>& values, bool kept) {
-        const Named named = kept ? name_in_transaction(sql) : Named{};
-        if (!ahead_.empty()) execute_script("");
-        if (named.parse) {
-            checked(link_, last_result(link_, PQsendPrepare(link_.conn, named.name, sql.c_str(), 0, nullptr)),
+    // The name under which the open transaction keeps `sql` parsed on the
+    // server, or null when the statement is to be sent whole. A text is
+    // parsed under a name when the transaction runs it a second time (an
+    // import runs the same few texts for every row; a save runs most of its
+    // texts once, and is not made to wait for a parse of its own), and the
+    // names are let go as the transaction ends, in the same round trip
+    // (end_text): through a pooler in transaction mode the next transaction
+    // may run on another server connection, which holds none of them.
+    const char* name_in_transaction(const std::string& sql) {
+        static constexpr std::size_t kMostNamed = 128;
+        if (!began_ || PQtransactionStatus(link_.conn) != PQTRANS_INTRANS) return nullptr;
+        const auto [seen, first] = named_.try_emplace(sql);
+        if (first || named_.size() > kMostNamed) return nullptr;
+        if (seen->second.empty()) {
+            std::string name = names_ + std::to_string(++names_given_);
+            checked(link_,
+                    last_result(link_, PQsendPrepare(link_.conn, name.c_str(), sql.c_str(), 0, nullptr)),
                     sql);
-            named_[sql] = named.name;
+            seen->second = std::move(name);
         }
-        return send_statement(sql, values, named.name);
+        return seen->second.c_str();
     }
 
     int changes() const override { return changes_; }
 
-    void run_with_next(std::string_view sql) override { ahead_.emplace_back(sql); }
-
-    void roll_back_call() override {
-        done_.clear();
-        execute_script("ROLLBACK TO procedure_call; RELEASE procedure_call");
-    }
-
-    bool first_in_transaction(const std::string& what) override {
-        if (!began_ || PQtransactionStatus(link_.conn) != PQTRANS_INTRANS) return true;
-        return done_.insert(what).second;
-    }
-
     void execute_script(std::string_view sql) override {
-        std::string text;
-        for (const std::string& ahead : std::exchange(ahead_, {})) text += ahead + "; ";
-        text += sql;
-        checked(link_, last_result(link_, PQsendQuery(link_.conn, text.c_str())), sql);
+        checked(link_, last_result(link_, PQsendQuery(link_.conn, std::string(sql).c_str())), sql);
     }
 
     bool in_transaction() const override {
@@ -598,8 +580,6 @@ class PostgresDriver : public Driver {
         try {
             named_.clear();
             clock_.clear();
-            done_.clear();
-            ahead_.clear();
             call_savepoint_stands_ = false;
             const Result began =
                 checked(link_, last_result(link_, PQsendQuery(link_.conn, begin_text(kind).c_str())));
@@ -621,13 +601,8 @@ class PostgresDriver : public Driver {
 
     WriteLockHolder write_lock_holder() override { return holder_of(kWriteLockHigh, kWriteLockLow, 1); }
 
-    // Held until the transaction ends: asked once in it (first_in_transaction
-    // forgets it with a call rolled back, which lets a lock it took go).
     void claim_register(int id) override {
-        const std::string taken = "register lock " + std::to_string(id);
-        if (done_.contains(taken)) return;
         claim("SELECT $2::integer, pg_try_advisory_xact_lock($1, $2)", id);
-        first_in_transaction(taken);  // noted once it is held
     }
 
     void claim_register_of_entry(int entry_id) override {
@@ -672,7 +647,6 @@ class PostgresDriver : public Driver {
         xid_ = 0;
         kind_ = TransactionKind::Read;
         // Let go after the ROLLBACK: a failed transaction refuses anything else.
-        ahead_.clear();
         const std::string text = end_text("ROLLBACK", "");
         if (!in_transaction()) return;
         PQclear(last_result(link_, PQsendQuery(link_.conn, text.c_str())));
@@ -757,85 +731,8 @@ $body$)sql");
         if (!after.empty()) text += (text.empty() ? "" : "; ") + after;
         named_.clear();
         clock_.clear();
-        done_.clear();
         began_ = false;
         return text;
-    }
-
-    // A kept text as the open transaction runs it: by `name` (null: sent
-    // whole), parsed under it first when `parse`.
-    struct Named {
-        const char* name = nullptr;
-        bool parse = false;
-    };
-
-    // The name under which the open transaction keeps `sql` parsed on the
-    // server, or none when the statement is to be sent whole. A text is
-    // parsed under a name when the transaction runs it a second time (an
-    // import runs the same few texts for every row; a save runs most of its
-    // texts once, and is not made to wait for a parse of its own), and the
-    // names are let go as the transaction ends, in the same round trip
-    // (end_text): through a pooler in transaction mode the next transaction
-    // may run on another server connection, which holds none of them. A
-    // name is noted once its parse succeeded.
-    Named name_in_transaction(const std::string& sql) {
-        static constexpr std::size_t kMostNamed = 128;
-        if (!began_ || PQtransactionStatus(link_.conn) != PQTRANS_INTRANS) return {};
-        const auto [seen, first] = named_.try_emplace(sql);
-        if (first || named_.size() > kMostNamed) return {};
-        if (!seen->second.empty()) return {seen->second.c_str(), false};
-        next_name_ = names_ + std::to_string(++names_given_);
-        return {next_name_.c_str(), true};
-    }
-
-    int send_statement(const std::string& sql, const std::vector<const char*>& values, const char* name) {
-        const int count = static_cast<int>(values.size());
-        if (name) return PQsendQueryPrepared(link_.conn, name, count, values.data(), nullptr, nullptr, 0);
-        return PQsendQueryParams(link_.conn, sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
-    }
-
-    // What goes ahead, the parse and the statement in one round trip; the
-    // first failure among them is raised (what follows a failure the server
-    // skips until the pipeline's end).
-    Result pipelined(const std::string& sql, const std::vector<const char*>& values, const Named& named) {
-        PGconn* conn = link_.conn;
-        const std::vector<std::string> ahead = std::exchange(ahead_, {});
-        bool sent = PQenterPipelineMode(conn) == 1;
-        for (const std::string& text : ahead)
-            sent = sent && PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-        if (named.parse) sent = sent && PQsendPrepare(conn, named.name, sql.c_str(), 0, nullptr);
-        sent = sent && send_statement(sql, values, named.name) && PQpipelineSync(conn);
-        if (!sent) {
-            PQexitPipelineMode(conn);
-            raise(link_, nullptr, sql);
-        }
-        ++round_trips;
-        const std::size_t answers = ahead.size() + (named.parse ? 1 : 0) + 1;
-        Result failure{nullptr, PQclear}, answer{nullptr, PQclear};
-        std::string failed_sql;
-        for (std::size_t i = 0; i < answers && PQstatus(conn) == CONNECTION_OK; ++i) {
-            const std::string& text = i < ahead.size() ? ahead[i] : sql;
-            while (PGresult* next = next_result(link_)) {
-                Result r(next, PQclear);
-                const ExecStatusType status = PQresultStatus(next);
-                const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-                if (!ok && status != PGRES_PIPELINE_ABORTED && !failure) {
-                    failure = std::move(r);
-                    failed_sql = text;
-                } else if (ok && named.parse && i == ahead.size()) {
-                    named_[sql] = named.name;
-                } else if (i + 1 == answers && !answer) {
-                    answer = std::move(r);
-                }
-                if (PQstatus(conn) != CONNECTION_OK) break;
-            }
-        }
-        // The pipeline's end, then the connection is as before.
-        if (PQstatus(conn) == CONNECTION_OK) PQclear(next_result(link_));
-        PQexitPipelineMode(conn);
-        if (failure || !answer || PQstatus(conn) != CONNECTION_OK)
-            raise(link_, failure ? failure.get() : nullptr, failure ? failed_sql : sql);
-        return answer;
     }
 
     // Texts are kept in UTF-8 and searched with their Lithuanian letters
@@ -927,12 +824,6 @@ $body$)sql");
     // The kept texts the open transaction ran, and the name of each it keeps
     // parsed ("" while it ran once).
     std::unordered_map<std::string, std::string> named_;
-    // The name a parse under way is given.
-    std::string next_name_;
-    // Statements to be sent with the next one (run_with_next).
-    std::vector<std::string> ahead_;
-    // What the open transaction has done once (first_in_transaction).
-    std::unordered_set<std::string> done_;
     // The server's clock as the open transaction reads it; "" until read.
     std::string clock_;
     // The names' start, the connection's own: a pooler's server connection
@@ -958,8 +849,18 @@ void PostgresStatement::run() {
     if (result_) return;
     row_ = -1;
     if (by_row_) return send_row_by_row();
-    result_ = driver_.run_statement(sql_, bound_values(), kept_);
+    Link& link = driver_.link();
+    result_ = checked(link, last_result(link, send()), sql_);
     count_changes();
+}
+
+int PostgresStatement::send() {
+    const std::vector<const char*> values = bound_values();
+    const int count = static_cast<int>(values.size());
+    PGconn* conn = driver_.link().conn;
+    if (const char* name = kept_ ? driver_.name_in_transaction(sql_) : nullptr)
+        return PQsendQueryPrepared(conn, name, count, values.data(), nullptr, nullptr, 0);
+    return PQsendQueryParams(conn, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
 }
 
 // The rows are read while the server still sends the rest: a large listing
@@ -967,8 +868,7 @@ void PostgresStatement::run() {
 // the whole result as well.
 void PostgresStatement::send_row_by_row() {
     Link& link = driver_.link();
-    if (!driver_.send_row_by_row(sql_, bound_values(), kept_)) raise(link, nullptr);
-    ++round_trips;
+    if (!send()) raise(link, nullptr);
     arriving_ = true;
     // Refused only when it comes too late; the rows then arrive as one result.
     PQsetSingleRowMode(link.conn);
@@ -1029,10 +929,6 @@ std::string ServerAddress::label() const {
 
 Database connect_server(const ServerAddress& address) {
     return Database(std::make_unique<PostgresDriver>(address));
-}
-
-long long server_round_trips() {
-    return round_trips.load();
 }
 
 std::string server_fold_case_function() {

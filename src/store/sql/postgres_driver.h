@@ -41,11 +41,6 @@ struct ServerAddress {
 
 Database connect_server(const ServerAddress& address);
 
-// How many times this process has sent the server something and waited for
-// its answer (one round trip each), on every connection: what the tests and
-// benchmarks count.
-long long server_round_trips();
-
 // The SQL text of the server's fold_case function.
 std::string server_fold_case_function();
 
