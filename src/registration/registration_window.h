@@ -594,6 +594,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Before a listed row clicked in new mode is copied over the record typed:
     // true when it is to be copied (records/typed_work.cpp).
     bool Kopijavimo_klausimas();
+    // A record's row shown by its ID, its page turned to (listing/page_moves.cpp).
     bool Paspaustos_eilutes_rodymas(const std::string& id);
     std::string Numerio_rodinys(const std::string& Numeris_t, std::int32_t Rezimas_l);
     // The text after the first "-" (registration::Tekstas_po_bruksnelio).

@@ -2,7 +2,9 @@
 // The demo store with one open session, and calls typed as a client sends
 // them: whole numbers as adInteger, texts as adVarChar, dates as adDate.
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,25 @@
 #include "store_fixture.h"
 
 namespace velmora::store::testing {
+
+// The 29 values of the entry write: record `id` (0 new) of `register_id`
+// dated `date` under `number`, written by user 3 for the demo company,
+// `slots` by parameter position over 0 and "".
+inline std::vector<Variant> entry_write_values(int id, int register_id, const Variant& date,
+                                               const std::string& number,
+                                               const std::map<int, Variant>& slots = {}) {
+    static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
+    std::vector<Variant> values;
+    for (int p = 1; p <= 29; ++p) values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
+    values[0] = id;
+    values[1] = register_id;
+    values[2] = date;
+    values[3] = number;
+    values[15] = 3;
+    values[20] = kDemoCompanyId;
+    for (const auto& [p, v] : slots) values[static_cast<std::size_t>(p - 1)] = v;
+    return values;
+}
 
 class EntryProcedureStore : public DemoStore {
   protected:

@@ -94,17 +94,8 @@ class ReadiedProcedures : public EntryProcedureStore {
         ASSERT_GT(id, 0);
         call(db, "prdok_Registro_rezervacijos_numeris", {id});
         call(db, "prdok_Registro_numerio_irasai", {orders, date, number, 0, 0});
-        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
-        std::vector<Variant> values;
-        for (int p = 1; p <= 29; ++p)
-            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
-        values[0] = id;
-        values[1] = orders;
-        values[2] = date;
-        values[3] = number;
-        values[19] = "Dėl bandymo";
-        values[15] = 3;
-        values[20] = kDemoCompanyId;
+        const std::vector<Variant> values =
+            entry_write_values(id, orders, date, number, {{20, std::string("Dėl bandymo")}});
         EXPECT_EQ(call(db, "prdok_Registro_irasymas_su_ID", values).rows[0][0].to_long(), id);
         call(db, "prdok_Registro_rezervacijos_panaikinimas", {id + 1000});
     }

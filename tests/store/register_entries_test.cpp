@@ -46,18 +46,9 @@ class RegisterEntries : public EntryProcedureStore {
     // The 29 values of a write: `slots` by parameter position over 0 and "".
     int write(int id, int register_id, const std::string& date, const std::string& number,
               std::map<int, Variant> slots = {}) {
-        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
-        std::vector<Variant> values;
-        for (int p = 1; p <= 29; ++p)
-            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
-        values[0] = id;
-        values[1] = register_id;
-        values[2] = date;
-        values[3] = number;
-        values[15] = 3;
-        values[20] = kDemoCompanyId;
-        for (auto& [p, v] : slots) values[p - 1] = v;
-        return first("prdok_Registro_irasymas_su_ID", values).to_long();
+        return first("prdok_Registro_irasymas_su_ID",
+                     entry_write_values(id, register_id, date, number, slots))
+            .to_long();
     }
     // A year of its own for a case of a table, after the last one's, that
     // starts with 001 dated 10 January; its dates by "MM-DD".

@@ -35,18 +35,11 @@ class RowVersions : public EntryProcedureStore {
     // The same on session `on`.
     ado::Rowset write_on(ado::Session& on, int id, int register_id, const std::string& title,
                          std::optional<int> seen, int user = 3, std::map<int, Variant> slots = {}) {
-        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
-        std::vector<Variant> values;
-        for (int p = 1; p <= 29; ++p)
-            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
-        values[0] = id;
-        values[1] = register_id;
-        values[2] = day(1, 5);
-        values[3] = scalar("SELECT number_text FROM entries WHERE id = $1", {id}).to_string();
-        values[15] = user;
-        values[19] = title;
-        values[20] = kDemoCompanyId;
-        for (auto& [p, v] : slots) values[p - 1] = v;
+        slots.try_emplace(16, user);
+        slots.try_emplace(20, title);
+        std::vector<Variant> values = entry_write_values(
+            id, register_id, day(1, 5),
+            scalar("SELECT number_text FROM entries WHERE id = $1", {id}).to_string(), slots);
         if (seen) values.push_back(*seen);
         std::optional<ado::Rowset> rows = on.call_procedure("prdok_Registro_irasymas_su_ID", typed(values));
         return rows ? *rows : ado::Rowset{};

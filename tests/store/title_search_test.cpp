@@ -27,18 +27,10 @@ class TitleSearch : public EntryProcedureStore {
 
     // A new record (id 0) or an edit of one, dated in March.
     int write(int id, const std::string& title, const std::string& number) {
-        static const std::set<int> integers{1, 2, 5, 6, 7, 8, 9, 15, 16, 17, 21, 22, 23};
-        std::vector<Variant> values;
-        for (int p = 1; p <= 29; ++p)
-            values.push_back(integers.count(p) ? Variant(0) : Variant(std::string()));
-        values[0] = id;
-        values[1] = orders;
-        values[2] = day(3, 1 + static_cast<int>(ids.size()) % 20);
-        values[3] = number;
-        values[15] = 3;
-        values[19] = title;
-        values[20] = kDemoCompanyId;
-        return first("prdok_Registro_irasymas_su_ID", values).to_long();
+        return first("prdok_Registro_irasymas_su_ID",
+                     entry_write_values(id, orders, day(3, 1 + static_cast<int>(ids.size()) % 20), number,
+                                        {{20, title}}))
+            .to_long();
     }
 
     // The IDs the search finds by a title pattern, as the procedure gets it.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/combo_list_helpers.h"
 #include "data/registration_values.h"
 #include "platform/ui/toolkit.h"
 #include "registration/registration_window.h"
@@ -70,6 +71,26 @@ void frm_reg_Registras::t_Lapo_numeris_KeyDown(int& KeyCode, int) {
 void frm_reg_Registras::t_Lapo_numeris_KeyPress(int& KeyAscii) {
     const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
     if (!digit && KeyAscii != '.' && KeyAscii != ui::vbKeyBack) KeyAscii = 0;
+}
+
+// A record's row found by its ID, on the page on view or, turned to, on its
+// own page, and selected (after a save, the row a clerk clicked or the record
+// saved).
+bool frm_reg_Registras::Paspaustos_eilutes_rodymas(const std::string& id) {
+    const int key = Rakto_stulpelis_l - 1;
+    if (id.empty() || key < 0) return false;
+    const auto on_page = [&] {
+        const auto& items = lv_Sarasas.ListItems();
+        for (int i = 1; i <= items.Count(); ++i)
+            if (items.Item(i).SubItems(key) == id) return i;
+        return 0;
+    };
+    if (const int row = on_page()) {
+        run_step("Paspaustos_eilutes_rodymas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
+        return true;
+    }
+    const std::int32_t buffered = listing_values.Buferio_eilute(leading_number(id));
+    return buffered > 0 && show_saved_in_order(buffered, true) && on_page() > 0;
 }
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/close_question.h"
-#include "common/combo_list_helpers.h"
 #include "registration/registration_window.h"
 #include "registration/window_helpers.h"
 
@@ -28,25 +27,6 @@ bool frm_reg_Registras::Ivestas_darbas() const {
 bool frm_reg_Registras::Baigimo_klausimas() {
     if (record_values.Pasenes_irasas_tf || !Ivestas_darbas()) return true;
     return Uzdarymo_klausimas([this] { return m_Issaugoti_Click(); }, [] {});
-}
-
-// The save showed its record's page: the row clicked is found again by its
-// ID, on that page or, turned to, on its own, and selected.
-bool frm_reg_Registras::Paspaustos_eilutes_rodymas(const std::string& id) {
-    const int key = Rakto_stulpelis_l - 1;
-    if (id.empty() || key < 0) return false;
-    const auto on_page = [&] {
-        const auto& items = lv_Sarasas.ListItems();
-        for (int i = 1; i <= items.Count(); ++i)
-            if (items.Item(i).SubItems(key) == id) return i;
-        return 0;
-    };
-    if (const int row = on_page()) {
-        run_step("Eilutes_kopijavimas: row", [&] { Eilutes_parinkimas(lv_Sarasas, row); });
-        return true;
-    }
-    const std::int32_t buffered = listing_values.Buferio_eilute(leading_number(id));
-    return buffered > 0 && show_saved_in_order(buffered, true) && on_page() > 0;
 }
 
 // A clerk starts a record from a similar one: before the clicked row is
