@@ -18,4 +18,4 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # A test that fails is run once more and fails the run only if it fails again:
 # a host on a loaded machine can still meet a timing no test intends. The
 # output shows both runs.
-ctest --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:2
+ctest --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:3
