@@ -15,7 +15,7 @@ cmake --build "$build" -j "$jobs"
 cd "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# A test that fails is run once more and fails the run only if it fails again:
-# a host on a loaded machine can still meet a timing no test intends. The
-# output shows both runs.
+# A test that fails is run again, up to three runs, and fails the run only if
+# every run fails: a host on a loaded machine can still meet a timing no test
+# intends. The output shows every run.
 ctest --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:3
