@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <set>
+#include <type_traits>
 
 #include "on_the_qt_face.h"
 #include "platform/ui/input.h"
@@ -95,33 +96,66 @@ TEST_F(OnTheQtFace, TheKeysChooseAGroupAsTheMouseDoes) {
     ASSERT_TRUE(user.choose(w.b_Grupe, 0));
     renderer.sync();
 
-    QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
-    EXPECT_EQ(shown(), picked[1]);
-    QTest::keyClicks(combo, "3a");
-    QTest::keyClick(combo, Qt::Key_Backspace);
-    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
-    EXPECT_EQ(shown(), picked[1]);
+    // The keyboard types into the widget that has the focus. A group chosen
+    // shows its case files with the focus in their list, as a pick by the
+    // mouse does; the person comes back to the combo by clicking it, which
+    // opens its list, and closing that with Escape.
+    const auto type = [&](auto&& key, Qt::KeyboardModifiers modifiers = {}) {
+        renderer.sync();
+        // An open list takes the keys (the offscreen platform grabs no keyboard for it).
+        QWidget* focused = combo->view()->isVisible() ? combo->view() : QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if constexpr (std::is_convertible_v<decltype(key), const char*>)
+            QTest::keyClicks(focused, key);
+        else
+            QTest::keyClick(focused, key, modifiers);
+    };
+    const auto back_to_the_combo = [&] {
+        renderer.sync();
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 5000))
+            << "the click opened no list";
+        type(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 5000));
+        renderer.sync();
+        ASSERT_EQ(w.ActiveControl(), &w.b_Grupe);
+        ASSERT_EQ(QApplication::focusWidget(), combo);
+    };
 
-    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    back_to_the_combo();
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 0) << "the click and Escape choose nothing";
+    type(Qt::Key_Down);
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+    EXPECT_EQ(shown(), picked[1]);
+    EXPECT_EQ(w.ActiveControl(), &w.lv_Bylu_sarasas) << "the case files take the focus, as after a pick";
+
+    back_to_the_combo();
+    type("3a");
+    type(Qt::Key_Backspace);
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+    EXPECT_EQ(shown(), picked[1]);
+    EXPECT_EQ(w.ActiveControl(), &w.b_Grupe);
+
+    type(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 5000)) << "the list never opened";
     EXPECT_EQ(w.b_Grupe.ListIndex(), 1) << "opening the list chooses nothing";
     EXPECT_EQ(combo->view()->currentIndex().row(), 1) << "the list opens on the item chosen";
-    QTest::keyClick(combo->view(), Qt::Key_Down);
-    QTest::keyClick(combo->view(), Qt::Key_Down);
-    QTest::keyClick(combo->view(), Qt::Key_Return);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 5000));
     EXPECT_EQ(w.b_Grupe.ListIndex(), 3);
     EXPECT_EQ(shown(), picked[3]);
 
-    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    back_to_the_combo();
+    type(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 5000));
-    QTest::keyClick(combo->view(), Qt::Key_Up);
-    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    type(Qt::Key_Up);
+    type(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 5000));
     EXPECT_EQ(w.b_Grupe.ListIndex(), 3);
     EXPECT_EQ(shown(), picked[3]);
-    QTest::keyClick(combo, Qt::Key_Up);
+    type(Qt::Key_Up);
     EXPECT_EQ(shown(), picked[2]);
 }
 
