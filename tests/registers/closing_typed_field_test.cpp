@@ -1,7 +1,7 @@
 // The close box's "Taip" over an entry whose last field is still being typed:
 // the field is left as a click on "Išsaugoti" would leave it, so that a list
-// item typed there joins its list and is the one saved, in the register list
-// and in the plan, new or edited.
+// item typed there joins its list and is the one saved, and a note takes its
+// capital first letter, in the register list and in the plan, new or edited.
 
 #include <functional>
 #include <string>
@@ -29,7 +29,7 @@ struct ClosingWithTaip : DemoWindows {
     }
 };
 
-TEST_F(ClosingWithTaip, TheCloseBoxSavesTheListItemStillBeingTyped) {
+TEST_F(ClosingWithTaip, TheCloseBoxSavesTheFieldStillBeingTyped) {
     struct Case {
         const char* road;
         ui::Form& window;
@@ -48,6 +48,15 @@ TEST_F(ClosingWithTaip, TheCloseBoxSavesTheListItemStillBeingTyped) {
              ASSERT_TRUE(user.type(l.b_Laikotarpis, "penkeri metai"));
          },
          [&] { return item("registers", "period_item_id", "name", "Skundų registras"); }, "Penkeri metai"},
+        {"register list, new register's notes", l,
+         [&] {
+             ASSERT_TRUE(user.click(l.v_Nauja));
+             ASSERT_TRUE(user.type(l.t_Pavadinimas, "Prašymų registras"));
+             ASSERT_TRUE(user.type(l.t_Identifikatorius, "5.2"));
+             ASSERT_TRUE(user.type(l.t_Pastabos, "gaunami paštu"));
+         },
+         [&] { return sql("SELECT notes FROM registers WHERE name = 'Prašymų registras'").to_string(); },
+         "Gaunami paštu"},
         {"register list, edited register's responsible", l,
          [&] {
              ASSERT_TRUE(user.choose_row(l.lv_Sarasas, 2));
