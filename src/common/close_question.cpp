@@ -2,9 +2,23 @@
 
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
 
 namespace velmora {
+
+namespace {
+
+// Whether the field being typed was left for the save button. A save button
+// that cannot take the focus (hidden, disabled) leaves the field as it is.
+bool Laukas_paliktas(ui::CommandButton& Issaugoti) {
+    ui::Control* laukas = Issaugoti.Parent().ActiveControl();
+    if (laukas == &Issaugoti || !Issaugoti.SetFocus()) return true;
+    return laukas == nullptr || !laukas->has_focus();
+}
+
+}  // namespace
 
 bool Uzdarymo_klausimas(const std::function<bool()>& save, const std::function<void()>& drop) {
     // Taip is the default: Enter keeps the work.
@@ -18,6 +32,11 @@ bool Uzdarymo_klausimas(const std::function<bool()>& save, const std::function<v
         default:
             return false;
     }
+}
+
+bool Uzdarymo_klausimas(ui::CommandButton& Issaugoti, const std::function<bool()>& save,
+                        const std::function<void()>& drop) {
+    return Uzdarymo_klausimas([&] { return Laukas_paliktas(Issaugoti) && save(); }, drop);
 }
 
 }  // namespace velmora

@@ -11,8 +11,21 @@
 
 namespace velmora {
 
+namespace ui {
+class CommandButton;
+}
+
 // Whether the close goes on. `save` answers whether the work was saved;
 // `drop` discards it.
 bool Uzdarymo_klausimas(const std::function<bool()>& save, const std::function<void()>& drop);
+
+// The close box's question. The close box takes no focus, so the field being
+// typed has not been left: "Taip" first gives the focus to the window's save
+// button, as a click on it would, so that what leaving the field does (a date
+// completed, a typed list item registered) is saved with the rest. A field
+// that keeps the focus when left refused what was typed: the window stays,
+// with the focus there, and nothing is saved.
+bool Uzdarymo_klausimas(ui::CommandButton& Issaugoti, const std::function<bool()>& save,
+                        const std::function<void()>& drop);
 
 }  // namespace velmora

@@ -151,6 +151,7 @@ void frm_reg_bylos::Form_QueryUnload(int& Cancel, int UnloadMode) {
     }
     if (UnloadMode == ui::vbFormControlMenu && (Naujas_tf || Redagavimas_tf) &&
         !Uzdarymo_klausimas(
+            m_Issaugoti,
             [this] {
                 if (!m_Issaugoti_Click()) return false;
                 if (Naujas_tf || Redagavimas_tf) m_Atsaukti_Click();  // new mode goes on after a save

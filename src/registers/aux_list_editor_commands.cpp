@@ -226,7 +226,7 @@ void frm_reg_Pagalbines::Form_QueryUnload(int& Cancel, int UnloadMode) {
         m_Issaugoti_Click();
         return !Nauja_tf && !Redaguojama_tf;
     };
-    if (Ivestas_tekstas() && !Uzdarymo_klausimas(saved, [this] { m_Atsaukti_Click(); })) return;
+    if (Ivestas_tekstas() && !Uzdarymo_klausimas(m_Issaugoti, saved, [this] { m_Atsaukti_Click(); })) return;
     if (Nauja_tf || Redaguojama_tf) m_Atsaukti_Click();
     m_Uzdaryti_Click();
 }

@@ -280,6 +280,7 @@ void frm_reg_Registru_sarasas::Form_QueryUnload(int& Cancel, int UnloadMode) {
         cancel_entry();
         close_window();
     } else if (Uzdarymo_klausimas(
+                   m_Issaugoti,
                    [this] {
                        if (!m_Issaugoti_Click()) return false;
                        if (Naujas_tf || Redagavimas_tf) cancel_entry();  // new mode goes on after a save

@@ -246,14 +246,9 @@ void frm_reg_Registras::Form_Resize() {
 // is only dropped.
 void frm_reg_Registras::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (UnloadMode != ui::vbFormControlMenu || !Ivestas_darbas()) return;
-    // "Taip" saves as "Išsaugoti" clicked would: the field being typed is
-    // left first, and what leaving it takes in (a vacationer's date, a year
-    // completed to a date) is saved with the rest.
-    const auto save = [this] {
-        if (m_Issaugoti.Enabled() && m_Issaugoti.Visible()) m_Issaugoti.SetFocus();
-        return m_Issaugoti_Click();
-    };
-    if (!Uzdarymo_klausimas(save, [] {})) Cancel = 1;
+    if (!Uzdarymo_klausimas(
+            m_Issaugoti, [this] { return m_Issaugoti_Click(); }, [] {}))
+        Cancel = 1;
 }
 
 void frm_reg_Registras::Form_Unload(int&) {
