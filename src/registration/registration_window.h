@@ -543,6 +543,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
     // The active vacationer's row (if any) takes a value in a column.
     void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
+    // The calendar and working days of the period in the vacation boxes,
+    // shown and kept in the active vacationer's row.
+    void Atostogu_dienu_skaiciavimas();
     void Darbuotoju_grupes_parinkimas();
     void b_Darbuotoju_grupe_Click();
     void m_Igaliotas_LostFocus();
@@ -558,7 +561,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Nauju_atostogaujanciu_lentele();  // new mode: the empty table, no row in use
     std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
     void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
-    // The "rankinis būdas" box follows the shown vacationer's own flag.
+    // The "rankinis būdas" box follows the shown vacationer's own flag;
+    // unticked while a record is entered, the days follow the dates again.
     void v_Rankines_dienos_Click();
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----

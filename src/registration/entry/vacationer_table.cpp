@@ -354,7 +354,15 @@ void frm_reg_Registras::v_Rankines_dienos_Click() {
     if (row < 0 || row > entry_values.Atostogaujanciu_virsus_l ||
         static_cast<std::size_t>(row) >= entry_values.Atostogaujantys.size())
         return;
-    entry_values.Atostogaujantys[row][kRankiniu_budu] = v_Rankines_dienos.Value() == ui::vbChecked;
+    const bool by_hand = v_Rankines_dienos.Value() == ui::vbChecked;
+    entry_values.Atostogaujantys[row][kRankiniu_budu] = by_hand;
+    // Without the tick the days are the period's, as leaving a date makes them.
+    const bool entered = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf;
+    if (by_hand || !entered || registration_values().mFiltras) return;
+    if (t_Data_nuo(4).Text().empty() || t_Data_iki(4).Text().empty()) return;
+    module_values().mBlokuoti_ivykius = true;
+    run_step("v_Rankines_dienos_Click: days", [&] { Atostogu_dienu_skaiciavimas(); });
+    module_values().mBlokuoti_ivykius = false;
 }
 
 }  // namespace velmora
