@@ -380,6 +380,51 @@ TEST_F(RegistrationWindow, UntickingDaysByHandWorksTheDaysOutAgain) {
     }
 }
 
+// An order of two vacationers, one whose days were typed by hand: saved as
+// it stands, each line keeps its own sign, whichever of them the check shows
+// last.
+TEST_F(RegistrationWindow, EachVacationersDaysByHandStayTheirsThroughAnEdit) {
+    const std::int32_t order = sql("SELECT order_entry_id FROM vacationers").to_long();
+    const std::int32_t ona = sql("SELECT employee_id FROM vacationers").to_long();
+    const std::int32_t jonas = employee("Jonas");
+    execute("UPDATE entries SET nedarbingumo_numeris = $1 WHERE id = $2",
+            {std::to_string(ona) + ", " + std::to_string(jonas), order});
+    execute(
+        "INSERT INTO vacationers (order_entry_id, company_id, employee_id, request_date, date_from, date_to,"
+        " calendar_days, working_days, created_by, created_at)"
+        " SELECT order_entry_id, company_id, $1, request_date, date_from, date_to, calendar_days,"
+        " working_days, created_by, created_at FROM vacationers WHERE order_entry_id = $2",
+        {jonas, order});
+    const auto days = [&] {
+        store::Database db = store::open_database(path);
+        std::vector<std::pair<long, long>> out;
+        for (const auto& r : db.query("SELECT employee_id, calendar_days FROM vacationers"
+                                      " WHERE order_entry_id = $1 ORDER BY employee_id",
+                                      {order})
+                                 .rows)
+            out.emplace_back(r[0].to_long(), r[1].to_long());
+        return out;
+    };
+    for (const std::int32_t by_hand : {ona, jonas}) {
+        SCOPED_TRACE(by_hand == ona ? "Ona by hand" : "Jonas by hand");
+        execute(
+            "UPDATE vacationers SET calendar_days = CASE WHEN employee_id = $1 THEN -ABS(calendar_days)"
+            " ELSE ABS(calendar_days) END WHERE order_entry_id = $2",
+            {by_hand, order});
+        const auto before = days();
+        frm_reg_Registras& w = open();
+        switch_to(4);
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+        ASSERT_EQ(entry_values(w).Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
+        ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        const std::size_t seen = user.boxes().size();
+        save(w);
+        EXPECT_EQ(user.boxes().size(), seen) << last_box();
+        EXPECT_EQ(days(), before);
+        release_windows();
+    }
+}
+
 // Each vacationer's line is a period asked for, whatever the vacation type:
 // an order whose vacationer has no request date, no period and no days is
 // refused for every type the clerk chooses, and nothing is stored.
