@@ -48,8 +48,13 @@ bool Atsakingi_asmenys(Field_check_view& w) {
         // employees among them and the names no employee has.
         ids = Isejusieji_islieka(w, 9, Asmenu_ID_sarasas(w, w.Asmenys_2));
         names = w.controls.m_Pastabos.Caption();
-        stored = ids.empty() && !names.empty() ? std::string(kGaunamo_vardu_pradzia) + names
-                                               : cell_text(w.Darbines_eilutes_langelis(18));
+        // The column stays as it was where it names them (the display shows
+        // it from its fifth character); a new record copied from the letter
+        // has none of its own yet.
+        stored = cell_text(w.Darbines_eilutes_langelis(18));
+        const std::size_t prefix = text::length(kGaunamo_vardu_pradzia);
+        if (ids.empty() && !names.empty() && text::mid(stored, prefix + 1) != names)
+            stored = std::string(kGaunamo_vardu_pradzia) + names;
     }
     Laukelio_kopija(w, 9, ids);
     Laukelio_kopija(w, 14, names);
