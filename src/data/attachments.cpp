@@ -75,4 +75,11 @@ std::int32_t Failo_registracija_CRM(const std::string& FTP_failas_t, std::int32_
     return call.first_long();
 }
 
+std::int32_t Failo_registracijos_panaikinimas(const std::string& FTP_failas_t, std::int32_t Registro_ID_l) {
+    ProcedureCall call("prdok_Failo_registracijos_panaikinimas");
+    call.add_var_char("@FTP_failas_t255", 255, FTP_failas_t);
+    call.add_integer("@Registro_ID_l", Registro_ID_l);
+    return call.first_long();
+}
+
 }  // namespace velmora

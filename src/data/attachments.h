@@ -26,4 +26,8 @@ std::int32_t Failo_registracija_CRM(const std::string& FTP_failas_t, std::int32_
                                     std::int32_t Dokumento_tipo_ID_l, const std::string& Failas_t,
                                     std::int32_t Uzklausos_ID_l);
 
+// Takes off the registrations of a stored file under an entry, once the file
+// has left the server; answers how many there were.
+std::int32_t Failo_registracijos_panaikinimas(const std::string& FTP_failas_t, std::int32_t Registro_ID_l);
+
 }  // namespace velmora

@@ -543,6 +543,9 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Teksto_lauko_LostFocus(ui::TextBox& Laukelis);
     // The active vacationer's row (if any) takes a value in a column.
     void Atostogaujancio_reiksme(int Stulpelis_l, const Variant& Reiksme_v);
+    // The calendar and working days of the period in the vacation boxes,
+    // shown and kept in the active vacationer's row.
+    void Atostogu_dienu_skaiciavimas();
     void Darbuotoju_grupes_parinkimas();
     void b_Darbuotoju_grupe_Click();
     void m_Igaliotas_LostFocus();
@@ -558,7 +561,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Nauju_atostogaujanciu_lentele();  // new mode: the empty table, no row in use
     std::int32_t Aktyvaus_atostogaujancio_parinkimas(bool Pazymeti_tf);
     void Atostogaujancio_pazymejimas(std::int32_t Eilute_l);
-    // The "rankinis būdas" box follows the shown vacationer's own flag.
+    // The "rankinis būdas" box follows the shown vacationer's own flag;
+    // unticked while a record is entered, the days follow the dates again.
     void v_Rankines_dienos_Click();
 
     // ---- Records: modes, number, reservation, display, save (registration/records/) ----
@@ -684,12 +688,17 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // file ID, 0 when the upload or the registration failed.
     std::int32_t Naujo_priedo_siuntimas(std::int32_t Eilute_l, std::int32_t Registro_ID_l);
     // Record Registro_ID_l is written: of the files above, those it does not
-    // name leave the server.
+    // name leave the server, and the entry's unsaved ones their registrations.
     void Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l);
-    // The entry is given up: the files it put on the server leave it.
+    // The entry is given up: the files it put on the server leave it, and
+    // their registrations the store.
     void Neissaugotu_priedu_salinimas();
     // Removes stored files from the attachment folder; a failure is logged.
-    void Serverio_failu_salinimas(const std::vector<std::string>& Vardai);
+    // Answers the names the server no longer holds.
+    std::vector<std::string> Serverio_failu_salinimas(const std::vector<std::string>& Vardai);
+    // Unsaved files (entry, stored name) that left the server leave the store.
+    void Neissaugotu_registraciju_salinimas(const std::vector<std::pair<std::int32_t, std::string>>& Failai,
+                                            const std::vector<std::string>& Pasalinti);
     // 0 free, 1 in use, 2 missing.
     std::int32_t Failo_busena(const std::string& Kelias_t);
     // The row of the selected file, -1 when none; the table is first cut back

@@ -19,6 +19,7 @@
 #include "registration/documents/attachment_names.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
+#include "store/sql/database.h"
 #include "support/ftp_server.h"
 #include "support/small_disk.h"
 #include "support/test_ca.h"
@@ -97,6 +98,14 @@ struct Attachments : RegistrationWindow {
         return out;
     }
     std::int32_t entries() { return sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(); }
+    // The stored names the store's file registrations name, by name.
+    std::vector<std::string> registered() {
+        store::Database db = store::open_database(path);
+        std::vector<std::string> out;
+        for (const auto& r : db.query("SELECT stored_name FROM file_registrations ORDER BY stored_name").rows)
+            out.push_back(r[0].to_string());
+        return out;
+    }
 };
 
 TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEditedAndRemoved) {
@@ -201,32 +210,37 @@ TEST_F(Attachments, AFileIsStoredAtOnceSavedWithTheRecordListedAgainOpenedEdited
     EXPECT_EQ(server_files(), std::vector<std::string>{new_name});
 }
 
-// A record that is never saved leaves none of its files on the server,
-// however its entry ends: "Baigti", unticking "Naujas" or closing the window,
-// each asking first and answered "Ne".
+// A record that is never saved leaves none of its files on the server, nor
+// their registrations in the store, however its entry ends: "Baigti",
+// unticking "Naujas" or closing the window, each asking first and answered
+// "Ne".
 TEST_F(Attachments, ANeverSavedRecordTakesItsFilesOffTheServer) {
     const auto baigti = [&](frm_reg_Registras& w) { return user.click(w.m_Atsaukti); };
     const auto naujas = [&](frm_reg_Registras& w) { return user.click(w.v_Nauja); };
     const auto close = [&](frm_reg_Registras& w) { return user.close(w); };
     const std::vector<std::function<bool(frm_reg_Registras&)>> ends{baigti, naujas, close};
     const std::int32_t written = entries();
+    const std::vector<std::string> registrations = registered();
     for (std::size_t i = 0; i < ends.size(); ++i) {
         SCOPED_TRACE(i);
         frm_reg_Registras& w = new_record();
         attach(w, file("Raštas.pdf", "r"));
         attach(w, file("Priedas.txt", "p"));
         ASSERT_EQ(server_files().size(), 2u);
+        ASSERT_EQ(registered().size(), registrations.size() + 2);
         user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
         ASSERT_TRUE(ends[i](w)) << user.refusal();
         EXPECT_FALSE(w.Loaded() && record_values(w).Naujas_irasas_tf);
         EXPECT_EQ(server_files(), std::vector<std::string>{});
+        EXPECT_EQ(registered(), registrations);
         EXPECT_EQ(entries(), written);
         EXPECT_EQ(new_boxes(), std::vector<std::string>{"Išsaugoti pakeitimus?"});
     }
 }
 
 // A saved record keeps on the server exactly the files it names: a file
-// attached and taken off again before the save is removed with the save.
+// attached and taken off again before the save is removed with the save, and
+// its registration with it.
 TEST_F(Attachments, AFileTakenOffBeforeTheSaveIsRemovedWithIt) {
     frm_reg_Registras& w = new_record();
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
@@ -243,16 +257,18 @@ TEST_F(Attachments, AFileTakenOffBeforeTheSaveIsRemovedWithIt) {
         sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {reserved}).to_string(),
         std::to_string(sql("SELECT id FROM file_registrations WHERE stored_name = $1", {kept}).to_long()));
     EXPECT_EQ(server_files(), std::vector<std::string>{kept});
+    EXPECT_EQ(registered(), std::vector<std::string>{kept});
 
     // The next record of the same new mode starts afresh: ending it keeps the saved one's file.
     attach(w, file("Kitas.pdf", "x"));
     user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
     ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
     EXPECT_EQ(server_files(), std::vector<std::string>{kept});
+    EXPECT_EQ(registered(), std::vector<std::string>{kept});
 }
 
 // Editing a saved record: a file attached in the edit goes when the edit is
-// given up; the record's own files stay. A deleted record's files stay on the
+// given up, and its registration with it; the record's own files stay. A deleted record's files stay on the
 // server too, named by their registrations, as the archive of the document.
 TEST_F(Attachments, AnEditGivenUpOrARecordDeletedKeepsTheRecordsFiles) {
     frm_reg_Registras& w = new_record();
@@ -271,6 +287,7 @@ TEST_F(Attachments, AnEditGivenUpOrARecordDeletedKeepsTheRecordsFiles) {
     user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
     ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
     EXPECT_EQ(server_files(), std::vector<std::string>{saved});
+    EXPECT_EQ(registered(), std::vector<std::string>{saved});
     EXPECT_EQ(
         sql("SELECT ftp_file_ids FROM entries WHERE id = $1", {id}).to_string(),
         std::to_string(sql("SELECT id FROM file_registrations WHERE stored_name = $1", {saved}).to_long()));

@@ -702,6 +702,67 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     EXPECT_EQ(other_rows(letter), others);
 }
 
+// Kind 7: a letter's responsible people as an import leaves them: names that
+// no employee has (kept after the names column's prefix, the picker showing
+// them and disabled), or employees it recognised (their IDs, and the prefix
+// alone). Edited and saved, the letter keeps both; shown again from the
+// store, it names the same people; and a new letter that copies its fields
+// from it names them too.
+TEST_F(PassingFields, ImportedResponsiblePeopleStayOnTheLetterThroughAnEdit) {
+    const std::string ona = std::to_string(employee("Ona"));
+    struct Case {
+        const char* names;
+        std::string ids;
+        const char* shown;
+    };
+    const Case cases[] = {{"$$$$Kitas Žmogus, Niekas Nežinomas", "", "Kitas Žmogus, Niekas Nežinomas"},
+                          {"$$$$", ona, "Ona Onaitė"}};
+    const auto letter = static_cast<std::int32_t>(
+        sql("SELECT id FROM entries WHERE register_id = $1", {register_id(registration::kGaunami_dokumentai)})
+            .to_long());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        execute("UPDATE entries SET tik_vardas = $1, laisvas_irasas2 = $2, laisvas_irasas = '' WHERE id = $3",
+                {c.names, c.ids, letter});
+        const auto others = other_rows(letter);
+        Row before = row(letter);
+        {
+            frm_reg_Registras& w = open();
+            switch_to(7);
+            ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
+            ASSERT_EQ(w.m_Pastabos.Caption(), c.shown);
+            ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+            ASSERT_TRUE(user.type(w.t_Antraste, "Dėl deklaracijų"));
+            new_boxes();
+            save(w);
+            EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+            release_windows();
+        }
+        before["antraste"] = "Dėl deklaracijų";
+        before["laisvas_irasas"] = c.shown;  // the names as the picker shows them, for the search
+        EXPECT_EQ(row(letter), before);
+        EXPECT_EQ(other_rows(letter), others);
+
+        frm_reg_Registras& w = open();
+        switch_to(7);
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
+        EXPECT_EQ(w.m_Pastabos.Caption(), c.shown) << "shown again";
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+        const std::int32_t reserved = registration_values().mRezervuotas_ID;
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
+        EXPECT_EQ(w.m_Pastabos.Caption(), c.shown) << "the copy names them";
+        save(w);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
+        release_windows();
+        frm_reg_Registras& again = open();
+        switch_to(7);
+        ASSERT_TRUE(user.choose_row(again.lv_Sarasas, listed_row(again, reserved))) << user.refusal();
+        EXPECT_EQ(again.m_Pastabos.Caption(), c.shown) << "the new letter shown from the store";
+        release_windows();
+        execute("DELETE FROM entries WHERE id = $1", {reserved});
+    }
+}
+
 // Kind 7: a letter without responsible people, listed above one that names
 // Ona Onaitė, opened for edit by keys: unticking "Nėra" offers nobody, and
 // the letter saved as it stands keeps its row.

@@ -778,14 +778,18 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
         return v.is_empty() || v.is_null() ? std::string() : v.to_string();
     };
     const Case cases[] = {
+        // As the display leaves a letter whose names column names its people:
+        // nobody in the person slot, the names on the disabled picker.
         {registration::kGaunami_dokumentai, "responsible persons named by the picker only",
          [](frm_reg_Registras& w) {
              w.v_Nera(0).Enabled(false);
+             entry_values(w).Asmenys_2.assign(1, Asmuo{});
              w.m_Pastabos.Caption("Petras Petraitis");
-             listing_values(w).Darbines_eilutes_langelis(18) = std::string("kept");
+             listing_values(w).Darbines_eilutes_langelis(18) = std::string("$$$$Petras Petraitis");
          },
          [&](frm_reg_Registras& w) {
-             EXPECT_EQ(cell(w, 18), "kept");
+             EXPECT_EQ(cell(w, 18), "$$$$Petras Petraitis");
+             EXPECT_EQ(slot(w, 18), "$$$$Petras Petraitis") << "sent as kept";
              EXPECT_EQ(cell(w, 14), "Petras Petraitis");
              EXPECT_EQ(slot(w, 9), "");
          }},

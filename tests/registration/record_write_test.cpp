@@ -205,12 +205,13 @@ TEST_F(RecordWrite, AnEditedVacationOrderKeepsOnlyItsCurrentVacationers) {
     record_values(w).Redagavimas_tf = true;
     record_values(w).Redaguojamo_ID_l = order;
     r.mRegistro_ID = order;
-    // Ona taken off the order, another employee added.
+    // Ona taken off the order, another employee added, his days typed by
+    // hand (the row's sign, which the box on view shows).
     entry_values(w).Atostogaujantys = {
         {Variant(line), Variant(-1), Variant("2024-01-05"), Variant("2024-02-02"), Variant("2024-02-15"),
          Variant(14), Variant(10)},
         {Variant(0), Variant(other), Variant("2024-06-01"), Variant("2024-06-10"), Variant("2024-06-14"),
-         Variant(5), Variant(5)}};
+         Variant(5), Variant(5), Variant(true)}};
     entry_values(w).Atostogaujanciu_virsus_l = 1;
     w.v_Rankines_dienos.Value(ui::vbChecked);
     record_values(w).Irasomos_reiksmes = {};

@@ -307,6 +307,124 @@ TEST_F(RegistrationWindow, ClosingWithTaipSavesTheDateStillBeingTyped) {
               "2024-07-05");
 }
 
+// "rankinis būdas" unticked gives the days back to the dates: the days typed
+// by hand are worked out again from the period, shown and stored as without
+// the tick, in a new order and in a stored order whose line was typed by hand.
+TEST_F(RegistrationWindow, UntickingDaysByHandWorksTheDaysOutAgain) {
+    const auto by_hand = [&](frm_reg_Registras& w) {
+        ASSERT_TRUE(user.click(w.v_Rankines_dienos)) << user.refusal();
+        ASSERT_EQ(w.v_Rankines_dienos.Value(), ui::vbChecked);
+        for (auto [box, days] : {std::pair{&w.t_Trukme(4), "9"}, {&w.t_Trukme(0), "7"}}) {
+            ASSERT_TRUE(user.type(*box, days)) << user.refusal();
+            ASSERT_TRUE(user.key(*box, ui::vbKeyTab));
+        }
+        ASSERT_EQ(w.t_Trukme(4).Text(), "9") << "the tick keeps what was typed";
+        ASSERT_EQ(w.t_Trukme(0).Text(), "7");
+    };
+    // `box`: what the save says, nothing for an edit.
+    const auto untick_and_save = [&](frm_reg_Registras& w, std::int32_t order, std::vector<std::string> box) {
+        ASSERT_TRUE(user.click(w.v_Rankines_dienos)) << user.refusal();
+        ASSERT_EQ(w.v_Rankines_dienos.Value(), ui::vbUnchecked);
+        EXPECT_EQ(w.t_Trukme(4).Text(), "5") << "1 to 5 July";
+        EXPECT_EQ(w.t_Trukme(0).Text(), "5") << "Monday to Friday";
+        const std::size_t seen = user.boxes().size();
+        save(w);
+        std::vector<std::string> said;
+        for (std::size_t i = seen; i < user.boxes().size(); ++i) said.push_back(user.boxes()[i].request.text);
+        EXPECT_EQ(said, box);
+        store::Database db = store::open_database(path);
+        const auto lines =
+            db.query("SELECT calendar_days, working_days FROM vacationers WHERE order_entry_id = $1", {order})
+                .rows;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0][0].to_long(), 5);
+        EXPECT_EQ(lines[0][1].to_long(), 5);
+    };
+
+    frm_reg_Registras& w = open();
+    ASSERT_TRUE(pick_register(registration::kAtostogu_isakymai));
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    const std::int32_t reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
+    ASSERT_TRUE(user.choose(w.b_Atostogu_rusis, "Mokymosi atostogos")) << user.refusal();
+    for (auto [box, date] : {std::pair{&w.t_Data(4), "2024-06-10"},
+                             {&w.t_Data_nuo(4), "2024-07-01"},
+                             {&w.t_Data_iki(4), "2024-07-05"}}) {
+        ASSERT_TRUE(user.type(*box, date)) << user.refusal();
+        ASSERT_TRUE(user.key(*box, ui::vbKeyTab));
+    }
+    by_hand(w);
+    {
+        SCOPED_TRACE("new order");
+        untick_and_save(w, reserved, {"Naujas įrašas užregistruotas"});
+    }
+
+    // The order stored with its days by hand, opened again and edited.
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    execute("UPDATE vacationers SET calendar_days = -9, working_days = 7 WHERE order_entry_id = $1",
+            {reserved});
+    ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
+    ASSERT_TRUE(pick_register(registration::kAtostogu_isakymai));
+    int listed = 0;
+    for (int i = 1; i <= w.lv_Sarasas.ListItems().Count(); ++i)
+        if (w.lv_Sarasas.ListItems()(i).SubItems(w.Rakto_stulpelis_l - 1) == std::to_string(reserved))
+            listed = i;
+    ASSERT_GT(listed, 0);
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed)) << user.refusal();
+    ASSERT_EQ(w.v_Rankines_dienos.Value(), ui::vbChecked) << "stored by hand";
+    ASSERT_EQ(w.t_Trukme(4).Text(), "9");
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    {
+        SCOPED_TRACE("stored order");
+        untick_and_save(w, reserved, {});
+    }
+}
+
+// An order of two vacationers, one whose days were typed by hand: saved as
+// it stands, each line keeps its own sign, whichever of them the check shows
+// last.
+TEST_F(RegistrationWindow, EachVacationersDaysByHandStayTheirsThroughAnEdit) {
+    const std::int32_t order = sql("SELECT order_entry_id FROM vacationers").to_long();
+    const std::int32_t ona = sql("SELECT employee_id FROM vacationers").to_long();
+    const std::int32_t jonas = employee("Jonas");
+    execute("UPDATE entries SET nedarbingumo_numeris = $1 WHERE id = $2",
+            {std::to_string(ona) + ", " + std::to_string(jonas), order});
+    execute(
+        "INSERT INTO vacationers (order_entry_id, company_id, employee_id, request_date, date_from, date_to,"
+        " calendar_days, working_days, created_by, created_at)"
+        " SELECT order_entry_id, company_id, $1, request_date, date_from, date_to, calendar_days,"
+        " working_days, created_by, created_at FROM vacationers WHERE order_entry_id = $2",
+        {jonas, order});
+    const auto days = [&] {
+        store::Database db = store::open_database(path);
+        std::vector<std::pair<long, long>> out;
+        for (const auto& r : db.query("SELECT employee_id, calendar_days FROM vacationers"
+                                      " WHERE order_entry_id = $1 ORDER BY employee_id",
+                                      {order})
+                                 .rows)
+            out.emplace_back(r[0].to_long(), r[1].to_long());
+        return out;
+    };
+    for (const std::int32_t by_hand : {ona, jonas}) {
+        SCOPED_TRACE(by_hand == ona ? "Ona by hand" : "Jonas by hand");
+        execute(
+            "UPDATE vacationers SET calendar_days = CASE WHEN employee_id = $1 THEN -ABS(calendar_days)"
+            " ELSE ABS(calendar_days) END WHERE order_entry_id = $2",
+            {by_hand, order});
+        const auto before = days();
+        frm_reg_Registras& w = open();
+        switch_to(4);
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+        ASSERT_EQ(entry_values(w).Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
+        ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        const std::size_t seen = user.boxes().size();
+        save(w);
+        EXPECT_EQ(user.boxes().size(), seen) << last_box();
+        EXPECT_EQ(days(), before);
+        release_windows();
+    }
+}
+
 // Each vacationer's line is a period asked for, whatever the vacation type:
 // an order whose vacationer has no request date, no period and no days is
 // refused for every type the clerk chooses, and nothing is stored.

@@ -160,6 +160,29 @@ TEST_F(Contracts, FileRegistrationsAnswerTheirNameAndDocumentType) {
                  ado::Error);
 }
 
+// A stored file's registrations under one entry go; the same name under
+// another entry, and the entry's other files, stay.
+TEST_F(Contracts, AFilesRegistrationsUnderItsEntryAreTakenOff) {
+    const auto registration = [&](const char* name, int entry, int type) {
+        return first("prdok_Failo_registracija_CRM",
+                     {txt(name, 255), num(entry), num(type), txt("x.pdf", 255), num(0)})
+            .to_long();
+    };
+    registration("Sutartis_ABC12.pdf", 7, 3);
+    registration("Sutartis_ABC12.pdf", 7, 4);  // registered anew after a type change
+    const int other_entry = registration("Sutartis_ABC12.pdf", 8, 3);
+    const int other_file = registration("Priedas_1234.pdf", 7, 3);
+    const auto take_off = [&] {
+        return first("prdok_Failo_registracijos_panaikinimas", {txt("Sutartis_ABC12.pdf", 255), num(7)})
+            .to_long();
+    };
+    EXPECT_EQ(take_off(), 2);
+    EXPECT_EQ(take_off(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM file_registrations"), 2);
+    for (const int kept : {other_entry, other_file})
+        EXPECT_EQ(call("prdok_FTP_vardas_pagal_ID", {num(kept)})->rows.size(), 1u) << kept;
+}
+
 TEST_F(Contracts, ACrmInquiryKeepsItsDateAsADate) {
     const int id =
         first("prdok_CRM_uzklausos_formavimas", {num(7), txt("2024.01.12", 10), txt("%UAB ABC%", 255), num(3),

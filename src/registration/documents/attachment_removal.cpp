@@ -1,7 +1,8 @@
 // Stored files that no record names are taken off the server: those an entry
-// put there and never saved, and the older copies a saved edit replaced. The
-// files a record names stay, also when the record is deleted or a file is
-// taken off it: they are the record's history, found by their registrations.
+// put there and never saved (and their registrations with them), and the
+// older copies a saved edit replaced. The files a record names stay, also
+// when the record is deleted or a file is taken off it: they are the
+// record's history, found by their registrations.
 
 #include <algorithm>
 
@@ -23,8 +24,9 @@ bool holds(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-void frm_reg_Registras::Serverio_failu_salinimas(const std::vector<std::string>& Vardai) {
-    if (Vardai.empty() || module_values().mFTP_naudojimas == 0) return;
+std::vector<std::string> frm_reg_Registras::Serverio_failu_salinimas(const std::vector<std::string>& Vardai) {
+    std::vector<std::string> pasalinti;
+    if (Vardai.empty() || module_values().mFTP_naudojimas == 0) return pasalinti;
     // Quietly: the person's command is done; a file left behind is only logged.
     ftp::Client FTP;
     try {
@@ -33,15 +35,28 @@ void frm_reg_Registras::Serverio_failu_salinimas(const std::vector<std::string>&
         FTP.change_folder(Get_Image_DirOrFile(0, "docs//", ""));
     } catch (const ftp::Error& e) {
         log::warning(std::string("attachments left on the server: ") + e.what());
-        return;
+        return pasalinti;
     }
     for (const std::string& vardas : Vardai) {
         try {
             FTP.remove(vardas);
+            pasalinti.push_back(vardas);
         } catch (const ftp::Error& e) {
             log::warning(e.what());
         }
     }
+    return pasalinti;
+}
+
+// A registration stays while its file may still be on the server, so that a
+// file left behind is still found by it.
+void frm_reg_Registras::Neissaugotu_registraciju_salinimas(
+    const std::vector<std::pair<std::int32_t, std::string>>& Failai,
+    const std::vector<std::string>& Pasalinti) {
+    for (const auto& failas : Failai)
+        if (holds(Pasalinti, failas.second))
+            run_step("Neissaugotu_registraciju_salinimas",
+                     [&] { Failo_registracijos_panaikinimas(failas.second, failas.first); });
 }
 
 void frm_reg_Registras::Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l) {
@@ -58,22 +73,29 @@ void frm_reg_Registras::Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l) 
         vardijami.push_back(vardas);
     }
     std::vector<std::string> salinami;
-    for (const std::string& vardas : document_values.Neissaugoti_failai)
-        if (!holds(vardijami, vardas) && !holds(salinami, vardas)) salinami.push_back(vardas);
+    std::vector<std::pair<std::int32_t, std::string>> neissaugoti;
+    for (const auto& failas : document_values.Neissaugoti_failai)
+        if (!holds(vardijami, failas.second)) {
+            neissaugoti.push_back(failas);
+            if (!holds(salinami, failas.second)) salinami.push_back(failas.second);
+        }
     for (const auto& [irasas, vardas] : document_values.Pakeisti_failai)
         if (irasas == Registro_ID_l && !holds(vardijami, vardas) && !holds(salinami, vardas))
             salinami.push_back(vardas);
     document_values.Neissaugoti_failai.clear();
     document_values.Pakeisti_failai.clear();
-    if (zinomi) Serverio_failu_salinimas(salinami);
+    if (zinomi) Neissaugotu_registraciju_salinimas(neissaugoti, Serverio_failu_salinimas(salinami));
 }
 
 void frm_reg_Registras::Neissaugotu_priedu_salinimas() {
-    std::vector<std::string> salinami;
-    salinami.swap(document_values.Neissaugoti_failai);
+    std::vector<std::pair<std::int32_t, std::string>> neissaugoti;
+    neissaugoti.swap(document_values.Neissaugoti_failai);
     // The record still names the copies an unsaved edit replaced.
     document_values.Pakeisti_failai.clear();
-    Serverio_failu_salinimas(salinami);
+    std::vector<std::string> salinami;
+    for (const auto& failas : neissaugoti)
+        if (!holds(salinami, failas.second)) salinami.push_back(failas.second);
+    Neissaugotu_registraciju_salinimas(neissaugoti, Serverio_failu_salinimas(salinami));
 }
 
 }  // namespace velmora

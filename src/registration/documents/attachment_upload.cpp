@@ -100,7 +100,7 @@ std::int32_t frm_reg_Registras::Naujo_priedo_siuntimas(std::int32_t Eilute_l, st
     // Registered only once the server holds the file.
     if (!Failo_siuntimas_FTP(kelias, vardas)) return 0;
     // The entry's own until a save names it.
-    document_values.Neissaugoti_failai.push_back(vardas);
+    document_values.Neissaugoti_failai.emplace_back(Registro_ID_l, vardas);
     const std::string ankstesnis = row.FTP_vardas;
     r.mFTP_failo_vardas = vardas;
     row.FTP_vardas = vardas;

@@ -23,6 +23,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "registration/values/number_text.h"
+#include "registration/values/people.h"
 #include "registration/window_helpers.h"
 
 namespace velmora::import {
@@ -154,7 +155,7 @@ void read_kind7(RowContext& c) {
     const std::string responsible = persons_cell(c, 9, kAntras, 9);
     slot(c, 13) = 0;
     slot(c, 15) = 0;
-    slot(c, 18) = "$$$$" + responsible;
+    slot(c, 18) = std::string(kGaunamo_vardu_pradzia) + responsible;
 }
 
 std::string joined_items(const std::vector<std::string>& texts, std::int32_t list, bool refill_combos,

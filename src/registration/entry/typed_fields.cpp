@@ -232,14 +232,7 @@ void frm_reg_Registras::t_Data_iki_LostFocus(int Index) {
                 }
             } else {
                 if (later_day(first.Text(), box.Text())) first.Text(box.Text());
-                if (!manual) {
-                    t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(
-                        leading_number(entry_values.Dienu_tarp_datu(first.Text(), box.Text()))));
-                    Atostogaujancio_reiksme(kKalendorines, Variant(leading_number(t_Trukme(4).Text())));
-                    t_Trukme(0).Text(
-                        std::to_string(entry_values.Darbo_dienu_skaicius(first.Text(), box.Text())));
-                    Atostogaujancio_reiksme(kDarbo, Variant(leading_number(t_Trukme(0).Text())));
-                }
+                if (!manual) Atostogu_dienu_skaiciavimas();
             }
             if (m.mRegistro_tipas == kAtostogos) Atostogaujancio_reiksme(kPabaiga, Variant(box.Text()));
             m.mBlokuoti_ivykius = false;
@@ -355,6 +348,16 @@ void frm_reg_Registras::Teksto_lauko_LostFocus(ui::TextBox& Laukelis) {
         if (!filter && Laukelis.Text().empty() && !entry_values.Asmenys_1.empty())
             Laukelis.Text(entry_values.Asmenys_1.front().Vardas);
     }
+}
+
+void frm_reg_Registras::Atostogu_dienu_skaiciavimas() {
+    const std::string& first = t_Data_nuo(4).Text();
+    const std::string& last = t_Data_iki(4).Text();
+    t_Trukme(4).Text(
+        entry_values.Teigiamas_skaicius_tekstu(leading_number(entry_values.Dienu_tarp_datu(first, last))));
+    Atostogaujancio_reiksme(kKalendorines, Variant(leading_number(t_Trukme(4).Text())));
+    t_Trukme(0).Text(std::to_string(entry_values.Darbo_dienu_skaicius(first, last)));
+    Atostogaujancio_reiksme(kDarbo, Variant(leading_number(t_Trukme(0).Text())));
 }
 
 // The active vacationer's row takes a value in column `Stulpelis_l`.

@@ -25,6 +25,7 @@
 #include "platform/ui/message_box.h"
 #include "registration/register_kinds.h"
 #include "registration/registration_window.h"
+#include "registration/values/vacationer_row.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
@@ -40,16 +41,11 @@ enum Stulpelis : std::size_t {
     kData_iki = 4,
     kKalendorines = 5,
     kDarbo_dienos = 6,
-    kRankiniu_budu = 7,
+    kRankiniu_budu = registration::kDienos_rankiniu_budu,
     kPaskutinis = 10,
 };
 constexpr std::int32_t kLaisva_eilute = -1;
 constexpr int kDarbo_dienu_daugiau = 15;
-
-// The row's days were entered by hand (a cleared cell holds "").
-bool by_hand(const Variant& v) {
-    return v.type() == Variant::Type::Bool && v.to_bool();
-}
 
 // A date typed or stored with any separator; none when it is not a real date.
 std::optional<double> date_serial(const std::string& text) {
@@ -144,8 +140,10 @@ std::int32_t frm_reg_Registras::Atostogu_duomenu_rodymas(std::int32_t Eilute_l, 
         t_Data_iki(4).Text(value_to_text(row[kData_iki]));
         t_Trukme(4).Text(entry_values.Teigiamas_skaicius_tekstu(whole_number_of(row[kKalendorines])));
         t_Trukme(0).Text(entry_values.Teigiamas_skaicius_tekstu(whole_number_of(row[kDarbo_dienos])));
-        guarded(
-            [&] { v_Rankines_dienos.Value(by_hand(row[kRankiniu_budu]) ? ui::vbChecked : ui::vbUnchecked); });
+        guarded([&] {
+            v_Rankines_dienos.Value(registration::Dienos_rankiniu_budu(row) ? ui::vbChecked
+                                                                            : ui::vbUnchecked);
+        });
     });
     return Eilute_l;
 }
@@ -333,7 +331,7 @@ bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l) {
         const std::int32_t id = Atostogaujancio_irasymas(
             line_of(r), Isakymo_ID_l, employee_of(r), "", value_to_text(row[kPrasymo_data]),
             value_to_text(row[kData_nuo]), value_to_text(row[kData_iki]),
-            by_hand(row[kRankiniu_budu]) ? -days : days, whole_number_of(row[kDarbo_dienos]), 0,
+            registration::Dienos_rankiniu_budu(row) ? -days : days, whole_number_of(row[kDarbo_dienos]), 0,
             m.mModifikatorius, m.mImones_ID);
         // The row keeps its line, so that the next save rewrites it.
         if (id > 0)
@@ -354,7 +352,15 @@ void frm_reg_Registras::v_Rankines_dienos_Click() {
     if (row < 0 || row > entry_values.Atostogaujanciu_virsus_l ||
         static_cast<std::size_t>(row) >= entry_values.Atostogaujantys.size())
         return;
-    entry_values.Atostogaujantys[row][kRankiniu_budu] = v_Rankines_dienos.Value() == ui::vbChecked;
+    const bool rankiniu_budu = v_Rankines_dienos.Value() == ui::vbChecked;
+    entry_values.Atostogaujantys[row][kRankiniu_budu] = rankiniu_budu;
+    // Without the tick the days are the period's, as leaving a date makes them.
+    const bool entered = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf;
+    if (rankiniu_budu || !entered || registration_values().mFiltras) return;
+    if (t_Data_nuo(4).Text().empty() || t_Data_iki(4).Text().empty()) return;
+    module_values().mBlokuoti_ivykius = true;
+    run_step("v_Rankines_dienos_Click: days", [&] { Atostogu_dienu_skaiciavimas(); });
+    module_values().mBlokuoti_ivykius = false;
 }
 
 }  // namespace velmora

@@ -36,19 +36,29 @@ bool Rezoliucija(Field_check_view& w) {
 }
 
 bool Atsakingi_asmenys(Field_check_view& w) {
-    std::string ids, names;
+    std::string ids, names, stored;
     if (w.controls.v_Nera(0).Enabled()) {
         // "Nėra" takes off the people the clerk can see: a list of only people
         // who left is shown with it ticked.
         if (w.controls.v_Nera(0).Value() != ui::vbChecked) ids = Asmenu_ID_sarasas(w, w.Asmenys_2);
         ids = Isejusieji_islieka(w, 9, ids);
-        w.Irasomos_reiksmes[18] = std::string();
-        w.Darbines_eilutes_langelis(18) = std::string();
     } else {
+        // The letter's people came with a names column (an import's), and the
+        // clerk cannot change them here: they are written back as shown, the
+        // employees among them and the names no employee has.
+        ids = Isejusieji_islieka(w, 9, Asmenu_ID_sarasas(w, w.Asmenys_2));
         names = w.controls.m_Pastabos.Caption();
+        // The column stays as it was where it names them (the display shows
+        // it from its fifth character); a new record copied from the letter
+        // has none of its own yet.
+        stored = cell_text(w.Darbines_eilutes_langelis(18));
+        const std::size_t prefix = text::length(kGaunamo_vardu_pradzia);
+        if (ids.empty() && !names.empty() && text::mid(stored, prefix + 1) != names)
+            stored = std::string(kGaunamo_vardu_pradzia) + names;
     }
     Laukelio_kopija(w, 9, ids);
     Laukelio_kopija(w, 14, names);
+    Laukelio_kopija(w, 18, stored);
     return true;
 }
 

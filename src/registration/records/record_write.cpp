@@ -21,6 +21,7 @@
 #include "registration/kind_numbers.h"
 #include "registration/records/record.h"
 #include "registration/registration_window.h"
+#include "registration/values/vacationer_row.h"
 #include "registration/window_helpers.h"
 
 namespace velmora {
@@ -292,9 +293,10 @@ bool frm_reg_Registras::Atostogaujanciu_irasymas(std::int32_t Isakymo_ID_l, bool
         entry_values.Atostogaujantys[to][0] = entry_values.Atostogaujantys[i][0];
         entry_values.Atostogaujantys[i][0] = std::int32_t{0};
     }
-    const bool rankiniu_budu = v_Rankines_dienos.Value() == ui::vbChecked;
     for (std::size_t i = 0; i < rows; ++i) {
         if (cell(i, 1).empty() || value(i, 1) <= -1) continue;
+        // Each line keeps its own sign: the box shows only the row on view.
+        const bool rankiniu_budu = registration::Dienos_rankiniu_budu(entry_values.Atostogaujantys[i]);
         const std::int32_t dienos = value(i, 5);
         written = Atostogaujancio_irasymas(record_values.Naujas_irasas_tf ? 0 : value(i, 0), Isakymo_ID_l,
                                            value(i, 1), "", cell(i, 2), cell(i, 3), cell(i, 4),

@@ -26,10 +26,10 @@ struct Document_values {
     // Set by Priedu_patikra around the removal of a vanished copy: the remove
     // command asks nothing and removes the first row in state "4".
     bool Priverstinis_naikinimas_tf = false;
-    // Stored files the entry put on the server that no save has named yet,
-    // and the older copies (with their record) that edited copies stored
-    // again replace.
-    std::vector<std::string> Neissaugoti_failai;
+    // Stored files (with the record registering them) the entry put on the
+    // server that no save has named yet, and the older copies (with their
+    // record) that edited copies stored again replace.
+    std::vector<std::pair<std::int32_t, std::string>> Neissaugoti_failai;
     std::vector<std::pair<std::int32_t, std::string>> Pakeisti_failai;
     bool Priedu_rodymas_tf = false;  // the table is being filled: choices register nothing
     // Names the user confirmed during the import: the name as imported and the

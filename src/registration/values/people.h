@@ -3,6 +3,7 @@
 // display share them.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -15,5 +16,9 @@ struct Asmuo {
 };
 // A person table; an empty table holds a single empty row.
 using Asmenu_lentele = std::vector<Asmuo>;
+
+// An incoming letter's names column: its responsible people that no employee
+// is, by name, after two empty "$$" parts; the display shows what follows.
+inline constexpr std::string_view kGaunamo_vardu_pradzia = "$$$$";
 
 }  // namespace velmora

@@ -54,6 +54,17 @@ std::optional<ado::Rowset> register_file(Call& call) {
     return single_value("ID", id);
 }
 
+// prdok_Failo_registracijos_panaikinimas (@FTP_failas_t255, @Registro_ID_l):
+// takes off the entry's registrations of a stored file that no longer is on
+// the server (an entry's upload never saved); answers how many went.
+std::optional<ado::Rowset> unregister_file(Call& call) {
+    claim_register_of_entry(call.db, call.integer(2));
+    const int deleted =
+        call.db.execute("DELETE FROM file_registrations WHERE stored_name = $1 AND entry_id = $2",
+                        {call.text(1), call.integer(2)});
+    return single_value("Kiekis", std::int32_t{deleted});
+}
+
 }  // namespace
 
 void add_attachment_procedures(Registry& registry) {
@@ -61,6 +72,7 @@ void add_attachment_procedures(Registry& registry) {
     registry.add("prdok_FTP_vardas_pagal_ID", Access::Read, 1, stored_name);
     registry.add("prdok_Dokumento_tipas_pagal_ID", Access::Read, 1, document_type);
     registry.add("prdok_Failo_registracija_CRM", Access::Write, 5, register_file);
+    registry.add("prdok_Failo_registracijos_panaikinimas", Access::Write, 2, unregister_file);
 }
 
 }  // namespace velmora::store
