@@ -81,9 +81,12 @@ void frm_reg_Darbo_sutartis::t_Telefonai_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
 }
 
+// Only phones the clerk typed are put into the list's form: leaving the box
+// with the contract's own phones keeps them as they are stored.
 void frm_reg_Darbo_sutartis::t_Telefonai_LostFocus(int Index) {
-    step("t_Telefonai_LostFocus",
-         [&] { t_Telefonai(Index).Text(Telefonu_formatavimas(t_Telefonai(Index).Text())); });
+    const std::string phones = t_Telefonai(Index).Text();
+    if (phones != DS_laukas_t(Index == 0 ? 6 : 16))
+        step("t_Telefonai_LostFocus", [&] { t_Telefonai(Index).Text(Telefonu_formatavimas(phones)); });
     if (Index == 0) Darbdavio_patikra(t_Telefonai(0).Text(), 6);
 }
 

@@ -31,7 +31,8 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Tomas Žukauskas");
     EXPECT_EQ(e.b_Darbuotojas(2).Text(), "Tomas Žukauskas");
     EXPECT_EQ(e.t_AK_GD.Text(), "39111050044");
-    EXPECT_EQ(e.t_Telefonai(1).Text(), "+37060010004");
+    EXPECT_EQ(e.t_Telefonai(1).Text(), "+370 600 10004")
+        << "his record's numbers, as the contract stored them";
     EXPECT_EQ(e.t_DS_atlygis.Text(), "2000 Eur");
     EXPECT_EQ(e.b_DS_tipas.Text(), "Neterminuota darbo sutartis");
     EXPECT_EQ(e.b_Termino_tipas.Text(), "Neterminuota");
