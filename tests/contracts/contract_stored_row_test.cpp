@@ -86,10 +86,21 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAnEmployeeWithARecord) {
     save(e);
     EXPECT_EQ(changes(before, stored()), std::vector<std::string>{});
 
-    // Closed and opened again: the same.
+    // Closed and opened again; the boxes ticked and unticked, the date
+    // typed over and typed back: the same.
     ASSERT_TRUE(user.click(e.m_Uzdaryti)) << user.refusal();
     ASSERT_TRUE(user.click(w.m_DS_issamiau)) << user.refusal();
     edit(e);
+    for (ui::CheckBox* tick : {&e.v_Papildomu_nera, &e.v_DS_pasibaige}) {
+        ASSERT_TRUE(user.click(*tick)) << user.refusal();
+        ASSERT_TRUE(user.click(*tick)) << user.refusal();
+    }
+    const std::string date = e.t_DS_data.Text();
+    ASSERT_TRUE(user.focus(e.t_DS_data));
+    ASSERT_TRUE(user.type(e.t_DS_data, "2024-01-03"));
+    ASSERT_TRUE(user.focus(e.t_DS_numeris));
+    ASSERT_TRUE(user.focus(e.t_DS_data));
+    ASSERT_TRUE(user.type(e.t_DS_data, date));
     save(e);
     EXPECT_EQ(changes(before, stored()), std::vector<std::string>{});
 }
