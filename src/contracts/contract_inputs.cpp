@@ -97,9 +97,14 @@ void frm_reg_Darbo_sutartis::t_Adresas_KeyPress(int Index, int& KeyAscii) {
     step("t_Adresas_KeyPress", [&] { b_Miestas(Index).SetFocus(); });
 }
 
+// A typed street takes the street's form; one left as the contract holds it
+// keeps its letters ("Gedimino pr. 1A").
 void frm_reg_Darbo_sutartis::t_Adresas_LostFocus(int Index) {
-    step("t_Adresas_LostFocus",
-         [&] { t_Adresas(Index).Text(Pirma_didzioji(t_Adresas(Index).Text(), true)); });
+    constexpr int kAdresai[] = {5, 15, 22};
+    const std::string stored = DS_laukas_t(kAdresai[Index]);
+    const std::string street = t_Adresas(Index).Text();
+    if (street != Pirma_didzioji(stored.substr(0, stored.find(',')), false))
+        step("t_Adresas_LostFocus", [&] { t_Adresas(Index).Text(Pirma_didzioji(street, true)); });
     if (Index != 0) return;
     step("t_Adresas_LostFocus: workplace", [&] {
         if (t_Adresas(2).Text().empty()) t_Adresas(2).Text(t_Adresas(0).Text());

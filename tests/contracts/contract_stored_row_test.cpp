@@ -14,8 +14,9 @@ using Row = std::map<std::string, std::string>;
 
 struct ContractStoredRow : ContractFixture {
     ContractStoredRow() {
-        // The demo contract made whole, so that it passes the checks as it stands.
-        execute("UPDATE contracts SET workplace_address = 'Gedimino pr. 1, Vilnius'");
+        // The demo contract made whole, so that it passes the checks as it
+        // stands; its workplace's street as the company's record writes it.
+        execute("UPDATE contracts SET workplace_address = 'Gedimino pr. 1A, Vilnius'");
     }
 
     // The stored contract without the save's own bookkeeping (who, when, version).
@@ -108,7 +109,7 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAnEmployeeWithARecord) {
 TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAPersonWithoutARecord) {
     execute(
         "UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas',"
-        " employee_address = 'Liepų g. 2, Kaunas', employee_phones = '8 612 34567, 8 5 200 0002',"
+        " employee_address = 'Liepų g. 2A, Kaunas', employee_phones = '8 612 34567, 8 5 200 0002',"
         " employee_email = 'petras@pastas.lt'");
     const Row before = stored();
     // The entry names him by his name alone.
@@ -123,6 +124,7 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAPersonWithoutARecord) {
     const auto passed = tab_through(e);
     EXPECT_TRUE(passes(passed, e.t_Telefonai(1)));
     EXPECT_TRUE(passes(passed, e.t_Adresas(1)));
+    EXPECT_TRUE(passes(passed, e.t_Adresas(2)));
     save(e);
     EXPECT_EQ(changes(before, stored()), std::vector<std::string>{});
     EXPECT_EQ(e.t_Telefonai(1).Text(), "8 612 34567, 8 5 200 0002");
