@@ -163,6 +163,7 @@ void frm_reg_Darbo_sutartis::Darbuotojo_laukeliu_pildymas() {
     // record (the employee loader has put it into the array) and no document
     // yet; another person typed shows nothing of anybody, to be filled in.
     const Asmuo rodomas = Rodomas_darbuotojas();
+    Duomenu_asmuo = rodomas;
     const bool savas = rodomas == Sutarties_darbuotojas;
     const bool is_saraso = rodomas.ID_l > 0;
     const auto asmens = [&](int n) {

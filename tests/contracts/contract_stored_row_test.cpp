@@ -141,6 +141,35 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAPersonWithoutARecord) {
                                                 "+37061234567, 852000002, +37069911111"});
 }
 
+// His new street and phones typed, then his name passed in either view of it:
+// what was typed stays and is saved.
+TEST_F(ContractStoredRow, PassingThePersonsNameKeepsHisTypedData) {
+    execute(
+        "UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas',"
+        " employee_address = 'Liepų g. 2, Kaunas', employee_phones = '+37061234567',"
+        " employee_email = 'petras@pastas.lt'");
+    frm_reg_Registras& w = contract_entry();
+    w.b_Darbuotojas(2).ListIndex(-1);
+    w.b_Darbuotojas(2).Text("Petras Naujas");
+    w.DS_issamiau(false);
+    frm_reg_Darbo_sutartis& e = editor();
+    edit(e);
+    ASSERT_TRUE(user.focus(e.t_Adresas(1)));
+    ASSERT_TRUE(user.type(e.t_Adresas(1), "Beržų g. 7"));
+    ASSERT_TRUE(user.focus(e.t_Telefonai(1)));
+    ASSERT_TRUE(user.type(e.t_Telefonai(1), "+37069911111"));
+    for (int i : {2, 1}) {
+        ASSERT_TRUE(user.focus(e.b_Darbuotojas(i)));
+        ASSERT_TRUE(user.key(e.b_Darbuotojas(i), ui::vbKeyTab));
+        EXPECT_EQ(e.t_Adresas(1).Text(), "Beržų g. 7") << i;
+        EXPECT_EQ(e.t_Telefonai(1).Text(), "+37069911111") << i;
+    }
+    save(e);
+    EXPECT_EQ(contract_column("employee_address"), "Beržų g. 7, Kaunas");
+    EXPECT_EQ(contract_column("employee_phones"), "+37069911111");
+    EXPECT_EQ(contract_column("employee_name"), "Petras Naujas");
+}
+
 // Another employee chosen for the contract: his name and his record's data
 // are stored with it.
 TEST_F(ContractStoredRow, AnotherEmployeeChosenIsStoredByNameAndRecord) {
