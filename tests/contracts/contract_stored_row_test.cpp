@@ -2,6 +2,7 @@
 // stored as it was, whichever road he took through the editor, and the person
 // it names keeps his name in it.
 
+#include <algorithm>
 #include <map>
 
 #include "contract_fixture.h"
@@ -60,6 +61,20 @@ struct ContractStoredRow : ContractFixture {
     static bool passes(const std::vector<const ui::Control*>& passed, const ui::Control& c) {
         return std::find(passed.begin(), passed.end(), &c) != passed.end();
     }
+
+    // The contract made with Petras Naujas, who has no employee record: the
+    // entry names him by his name alone, and "DS išsamiau" opens his contract.
+    frm_reg_Darbo_sutartis& person_without_record(const std::string& address, const std::string& phones) {
+        execute(
+            "UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas', employee_address = $1,"
+            " employee_phones = $2, employee_email = 'petras@pastas.lt'",
+            {address, phones});
+        frm_reg_Registras& w = contract_entry();
+        w.b_Darbuotojas(2).ListIndex(-1);
+        w.b_Darbuotojas(2).Text("Petras Naujas");
+        w.DS_issamiau(false);
+        return editor();
+    }
 };
 
 // The contract register's entry, its editor opened by "DS išsamiau".
@@ -107,17 +122,8 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAnEmployeeWithARecord) {
 }
 
 TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAPersonWithoutARecord) {
-    execute(
-        "UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas',"
-        " employee_address = 'Liepų g. 2A, Kaunas', employee_phones = '8 612 34567, 8 5 200 0002',"
-        " employee_email = 'petras@pastas.lt'");
+    frm_reg_Darbo_sutartis& e = person_without_record("Liepų g. 2A, Kaunas", "8 612 34567, 8 5 200 0002");
     const Row before = stored();
-    // The entry names him by his name alone.
-    frm_reg_Registras& w = contract_entry();
-    w.b_Darbuotojas(2).ListIndex(-1);
-    w.b_Darbuotojas(2).Text("Petras Naujas");
-    w.DS_issamiau(false);
-    frm_reg_Darbo_sutartis& e = editor();
     ASSERT_EQ(e.t_Telefonai(1).Text(), "8 612 34567, 8 5 200 0002");
 
     edit(e);
@@ -144,15 +150,7 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAPersonWithoutARecord) {
 // His new street and phones typed, then his name passed in either view of it:
 // what was typed stays and is saved.
 TEST_F(ContractStoredRow, PassingThePersonsNameKeepsHisTypedData) {
-    execute(
-        "UPDATE contracts SET employee_id = 0, employee_name = 'Petras Naujas',"
-        " employee_address = 'Liepų g. 2, Kaunas', employee_phones = '+37061234567',"
-        " employee_email = 'petras@pastas.lt'");
-    frm_reg_Registras& w = contract_entry();
-    w.b_Darbuotojas(2).ListIndex(-1);
-    w.b_Darbuotojas(2).Text("Petras Naujas");
-    w.DS_issamiau(false);
-    frm_reg_Darbo_sutartis& e = editor();
+    frm_reg_Darbo_sutartis& e = person_without_record("Liepų g. 2, Kaunas", "+37061234567");
     edit(e);
     ASSERT_TRUE(user.focus(e.t_Adresas(1)));
     ASSERT_TRUE(user.type(e.t_Adresas(1), "Beržų g. 7"));
