@@ -380,7 +380,9 @@ void frm_reg_Darbo_sutartis::Meniu_uzpildymas(std::int32_t Aktyvus_pogrupis_l,
 void frm_reg_Darbo_sutartis::Pasirinkimo_fiksavimas(ui::ComboBox& Laukelis) {
     if (module_values().mBlokuoti_ivykius) return;
     step("Pasirinkimo_fiksavimas", [&] {
-        if (Laukelis.ListIndex() < 0) Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), true, false, false);
+        // Only the item the field's own text names: entering a field never
+        // puts the list's first item in place of what it holds.
+        if (Laukelis.ListIndex() < 0) Parinkti_pagal_teksta(Laukelis, Laukelis.Text(), false, false, false);
         auto& r = registration_values();
         const int list = r.mPogrupis;
         if (Laukelis.ListIndex() >= 0 && list >= 0 && list < static_cast<int>(RegistrationValues::kLists))

@@ -137,6 +137,8 @@ class frm_reg_Darbo_sutartis : public ui::Form, public Sutarties_langas {
     bool Darbuotojas_pakeistas = false;
     // The person the employee combo shows now.
     Asmuo Rodomas_darbuotojas() const;
+    // The person whose data the employee's fields were last filled with.
+    Asmuo Duomenu_asmuo;
     // The stored contract's person read again (after a load or a delete).
     void Sutarties_darbuotojo_nustatymas();
     // The name of the employee with that ID in the employee list ("" for none).

@@ -71,6 +71,9 @@ void DS_ikelimas(std::int32_t DS_ID_l) {
             if (value_to_text(text_column(*rows, 11)) == DS_laukas_t(11))
                 for (int n : {15, 16, 17}) slot(n) = text_column(*rows, n);
         } else {
+            // His own contract's phones, which the employee loader keeps
+            // while they are his record's numbers.
+            if (value_to_long(id_column(*rows, 10)) == DS_laukas_l(10)) slot(16) = text_column(*rows, 16);
             DS_darbuotojo_ikelimas(DS_laukas_l(10));
         }
         slot(20) = id_column(*rows, 18);
@@ -98,8 +101,11 @@ void DS_darbuotojo_ikelimas(std::int32_t Darbuotojo_ID_l) {
         });
         step("pastas", [&] { slot(17) = text_column(r, 3); });
         step("telefonai", [&] {
-            slot(16) = Telefonu_formatavimas(
+            const std::string phones = Telefonu_formatavimas(
                 Sujungimas(value_to_text(text_column(r, 4)), value_to_text(text_column(r, 5)), ", "));
+            // The same numbers held already in another form stay as they are,
+            // so that a save of a contract does not rewrite its stored phones.
+            if (Telefonu_formatavimas(DS_laukas_t(16)) != phones) slot(16) = phones;
         });
         step("adresas", [&] { slot(15) = text_column(r, 7); });
         step("close", [&] { rows->close(); });

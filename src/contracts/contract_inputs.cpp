@@ -81,9 +81,12 @@ void frm_reg_Darbo_sutartis::t_Telefonai_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
 }
 
+// Only phones the clerk typed are put into the list's form: leaving the box
+// with the contract's own phones keeps them as they are stored.
 void frm_reg_Darbo_sutartis::t_Telefonai_LostFocus(int Index) {
-    step("t_Telefonai_LostFocus",
-         [&] { t_Telefonai(Index).Text(Telefonu_formatavimas(t_Telefonai(Index).Text())); });
+    const std::string phones = t_Telefonai(Index).Text();
+    if (phones != DS_laukas_t(Index == 0 ? 6 : 16))
+        step("t_Telefonai_LostFocus", [&] { t_Telefonai(Index).Text(Telefonu_formatavimas(phones)); });
     if (Index == 0) Darbdavio_patikra(t_Telefonai(0).Text(), 6);
 }
 
@@ -94,9 +97,14 @@ void frm_reg_Darbo_sutartis::t_Adresas_KeyPress(int Index, int& KeyAscii) {
     step("t_Adresas_KeyPress", [&] { b_Miestas(Index).SetFocus(); });
 }
 
+// A typed street takes the street's form; one left as the contract holds it
+// keeps its letters ("Gedimino pr. 1A").
 void frm_reg_Darbo_sutartis::t_Adresas_LostFocus(int Index) {
-    step("t_Adresas_LostFocus",
-         [&] { t_Adresas(Index).Text(Pirma_didzioji(t_Adresas(Index).Text(), true)); });
+    constexpr int kAdresai[] = {5, 15, 22};
+    const std::string stored = DS_laukas_t(kAdresai[Index]);
+    const std::string street = t_Adresas(Index).Text();
+    if (street != Pirma_didzioji(stored.substr(0, stored.find(',')), false))
+        step("t_Adresas_LostFocus", [&] { t_Adresas(Index).Text(Pirma_didzioji(street, true)); });
     if (Index != 0) return;
     step("t_Adresas_LostFocus: workplace", [&] {
         if (t_Adresas(2).Text().empty()) t_Adresas(2).Text(t_Adresas(0).Text());
@@ -155,6 +163,7 @@ void frm_reg_Darbo_sutartis::Darbuotojo_laukeliu_pildymas() {
     // record (the employee loader has put it into the array) and no document
     // yet; another person typed shows nothing of anybody, to be filled in.
     const Asmuo rodomas = Rodomas_darbuotojas();
+    Duomenu_asmuo = rodomas;
     const bool savas = rodomas == Sutarties_darbuotojas;
     const bool is_saraso = rodomas.ID_l > 0;
     const auto asmens = [&](int n) {

@@ -222,9 +222,14 @@ void frm_reg_Darbo_sutartis::b_Darbuotojas_LostFocus(int Index) {
         if (other.Text() != combo.Text()) other.Text(combo.Text());
     });
     if (!typed) return;
-    if (!c.mDS_be_darbuotojo && combo.ListIndex() >= 0)
-        DS_darbuotojo_ikelimas(combo.ItemData(combo.ListIndex()));
-    Darbuotojo_laukeliu_pildymas();
+    // His fields are filled again only for another person: leaving the name
+    // of the same one keeps what was typed into them.
+    const Asmuo rodomas = Rodomas_darbuotojas();
+    if (rodomas.ID_l != Duomenu_asmuo.ID_l || !text::equal_nocase(rodomas.Vardas_t, Duomenu_asmuo.Vardas_t)) {
+        if (!c.mDS_be_darbuotojo && combo.ListIndex() >= 0)
+            DS_darbuotojo_ikelimas(combo.ItemData(combo.ListIndex()));
+        Darbuotojo_laukeliu_pildymas();
+    }
     Redagavimo_busena();
 }
 

@@ -127,12 +127,13 @@ bool frm_reg_Darbo_sutartis::Sutarties_patikra() {
     if (E) {
         if (empty(b_Darbuotojas(1).Text())) return fail(kTruksta_darbuotojo_vardo);
         slot(10) = 0;
-        slot(11) = b_Darbuotojas(1).Text();
     } else {
         // The person chosen in either view of the employee.
         if (const std::int32_t chosen = Rodomas_darbuotojas().ID_l; chosen > 0) slot(10) = chosen;
-        slot(11) = std::string();
     }
+    // The contract keeps the name it was made with, a person with a record
+    // too: it still names him when his record is gone.
+    slot(11) = b_Darbuotojas(1).Text();
     if (!required(b_Dokumento_tipas.Text(), 12, kNenurodytas_dokumento_tipas)) return false;
     if (!required(t_Dokumento_numeris.Text(), 13, kTruksta_dokumento_numerio)) return false;
     if (E && empty(t_AK_GD.Text())) return fail(kTruksta_asmens_kodo);

@@ -31,7 +31,8 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     EXPECT_EQ(e.b_Darbuotojas(1).Text(), "Tomas Žukauskas");
     EXPECT_EQ(e.b_Darbuotojas(2).Text(), "Tomas Žukauskas");
     EXPECT_EQ(e.t_AK_GD.Text(), "39111050044");
-    EXPECT_EQ(e.t_Telefonai(1).Text(), "+37060010004");
+    EXPECT_EQ(e.t_Telefonai(1).Text(), "+370 600 10004")
+        << "his record's numbers, as the contract stored them";
     EXPECT_EQ(e.t_DS_atlygis.Text(), "2000 Eur");
     EXPECT_EQ(e.b_DS_tipas.Text(), "Neterminuota darbo sutartis");
     EXPECT_EQ(e.b_Termino_tipas.Text(), "Neterminuota");
@@ -135,6 +136,33 @@ TEST_F(ContractEditor, TheCloseBoxIsRefusedWhileEditing) {
     EXPECT_FALSE(called("Laukeliu_patikra60"));
     EXPECT_FALSE(contract_values().mDS_redaguojama);
     EXPECT_EQ(contract_column("pay"), "2000 Eur");
+}
+
+// The refused close loses nothing: what is being typed stays in its box, the
+// edit goes on, and a save then stores it.
+TEST_F(ContractEditor, TheRefusedCloseKeepsWhatIsBeingTyped) {
+    execute("UPDATE contracts SET workplace_address = 'Gedimino pr. 1, Vilnius'");
+    frm_reg_Darbo_sutartis& e = open_editor(true);
+    ASSERT_TRUE(user.focus(e.t_DS_atlygis));
+    ASSERT_TRUE(user.type(e.t_DS_atlygis, "2100 Eur"));
+    ASSERT_TRUE(user.focus(e.t_Telefonai(0)));
+    ASSERT_TRUE(user.type(e.t_Telefonai(0), "8 612 34567"));
+    const auto stored = rows_of("contracts");
+
+    user.close(e);
+    EXPECT_EQ(last_box(), "Negalima išeiti, nes DS redaguojama !!!");
+    EXPECT_TRUE(e.Visible());
+    EXPECT_TRUE(contract_values().mDS_redaguojama);
+    EXPECT_EQ(e.t_DS_atlygis.Text(), "2100 Eur");
+    EXPECT_EQ(e.t_Telefonai(0).Text(), "8 612 34567");
+    EXPECT_EQ(rows_of("contracts"), stored);
+
+    ASSERT_TRUE(user.click(e.m_Issaugoti)) << user.refusal();
+    ASSERT_FALSE(contract_values().mDS_redaguojama) << last_box();
+    EXPECT_EQ(contract_column("pay"), "2100 Eur");
+    EXPECT_EQ(contract_column("employer_phones"), "+37061234567") << "typed phones take the list's form";
+    user.close(e);
+    EXPECT_FALSE(e.Loaded()) << "out of edit mode the close goes through";
 }
 
 TEST_F(ContractEditor, ClosingHandsTheKeyValuesBack) {

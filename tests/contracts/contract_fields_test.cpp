@@ -46,7 +46,7 @@ TEST_F(ContractFields, AStoredContractLoadsOverTheSeededSlots) {
     EXPECT_EQ(text(11), "Tomas Žukauskas");
     EXPECT_EQ(text(14), "39111050044");
     EXPECT_EQ(text(15), "Vilnius");
-    EXPECT_EQ(text(16), "+37060010004");
+    EXPECT_EQ(text(16), "+370 600 10004") << "his record's numbers, in the form the contract stored";
     EXPECT_EQ(text(17), "tomas@pavyzdys.lt");
     EXPECT_EQ(text(21), "UAB \"Norq\"");
     EXPECT_EQ(text(23), "Vadybininkas");

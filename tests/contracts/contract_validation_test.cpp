@@ -151,7 +151,7 @@ TEST_F(ContractValidation, AValidScreenGoesIntoTheArray) {
     EXPECT_EQ(text(5), "Gedimino pr. 1, LT-01103 Vilnius");
     EXPECT_EQ(text(7), "info@pavyzdys.lt");
     EXPECT_EQ(slot(10).to_long(), employee("Tomas"));
-    EXPECT_EQ(text(11), "");
+    EXPECT_EQ(text(11), "Tomas Žukauskas");
     EXPECT_EQ(slot(18).to_long(), employee("Jonas"));
     EXPECT_EQ(text(9), "Direktorius");
     EXPECT_EQ(text(22), "Gedimino pr. 1, Vilnius");
@@ -261,7 +261,7 @@ TEST_F(ContractValidation, AnEmploymentContractIsSavedAndItsEntryRowWritten) {
     EXPECT_EQ(contract_column("agreement_item_id"),
               sql("SELECT id FROM aux_items WHERE list_no = 39 AND text = 'Darbo funkcijų'").to_string());
     EXPECT_EQ(contract_column("employee_id"), std::to_string(employee("Tomas")));
-    EXPECT_EQ(contract_column("employee_name"), "");
+    EXPECT_EQ(contract_column("employee_name"), "Tomas Žukauskas");
     EXPECT_EQ(contract_column("representative_id"), std::to_string(employee("Jonas")));
     EXPECT_EQ(contract_column("pay"), "2500 Eur");
     EXPECT_EQ(contract_column("conditions_text"), "Dirbti ir savaitgaliais");
