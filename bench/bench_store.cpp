@@ -1,5 +1,6 @@
 #include "bench_store.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -46,6 +47,15 @@ std::filesystem::path make_bench_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     return pattern;
+}
+
+void flush_to_disk(const std::filesystem::path& file) {
+    for (const std::filesystem::path& p : {file, file.parent_path()}) {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!flushed) throw std::runtime_error("cannot flush " + p.string());
+    }
 }
 
 BenchStore make_bench_store(int documents) {

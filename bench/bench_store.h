@@ -25,6 +25,11 @@ struct BenchStore {
 // A new empty folder under the system's temporary folder, for a run's files.
 std::filesystem::path make_bench_folder();
 
+// Writes the file and its folder's entry out to the disk and waits for it.
+// A large file just copied or made leaves the disk busy writing it for many
+// seconds; a commit timed meanwhile would wait on that writing, not on its own.
+void flush_to_disk(const std::filesystem::path& file);
+
 // The demo store, and `documents` records of its register of kind 1 in this
 // year, numbered 4 on, with titles, items and people as the window writes them.
 BenchStore make_bench_store(int documents);

@@ -99,7 +99,8 @@ int first_bench_employee(const bench::BenchStore& s) {
 
 // The embedded file's year, made, or with BENCH_STORE_CACHE=FOLDER copied
 // from the folder's copy of the same size and year (made there the first
-// time): at 10^6 making it takes minutes, a copy seconds.
+// time): at 10^6 making it takes minutes, a copy seconds. Either way the
+// files are on the disk before anything is timed (flush_to_disk).
 int make_file_year(int documents, int employees, bench::BenchStore& store) {
     const char* cache = std::getenv("BENCH_STORE_CACHE");
     const int year = store::local_now().year;
@@ -113,6 +114,7 @@ int make_file_year(int documents, int employees, bench::BenchStore& store) {
         store.folder = bench::make_bench_folder();
         store.path = (store.folder / "bench.db").string();
         std::filesystem::copy_file(kept, store.path);
+        bench::flush_to_disk(store.path);
         store.connection = store::sqlite_connection_string(store.path);
         store.register_id =
             store::open_database(store.path).scalar("SELECT id FROM registers WHERE kind = 1").to_long();
@@ -125,7 +127,9 @@ int make_file_year(int documents, int employees, bench::BenchStore& store) {
     if (cache) {
         std::filesystem::create_directories(cache);
         std::filesystem::copy_file(store.path, kept, std::filesystem::copy_options::overwrite_existing);
+        bench::flush_to_disk(kept);
     }
+    bench::flush_to_disk(store.path);
     return first;
 }
 
