@@ -75,7 +75,7 @@ std::int32_t show_in_list(ui::ComboBox& Sarasas, const std::string& Tekstas_t) {
     return 0;
 }
 
-std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l) {
+std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l, bool Fokusas_tf) {
     auto& rows = Sarasas.ListItems();
     if (rows.Count() == 0) return Eilute_l;
     if (Eilute_l > rows.Count())
@@ -83,7 +83,7 @@ std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l) {
     else if (Eilute_l == 0)
         Eilute_l = 1;
     rows.Item(Eilute_l).Selected(true);
-    if (Sarasas.Enabled() && Sarasas.Visible() && !Sarasas.SetFocus())
+    if (Fokusas_tf && Sarasas.Enabled() && Sarasas.Visible() && !Sarasas.SetFocus())
         throw ui::Error(ui::errInvalidCall, Sarasas.control_key() + " cannot take the focus");
     // Taking the focus may activate the window, whose Activate may read the
     // list again: the row is looked up anew rather than held across it.

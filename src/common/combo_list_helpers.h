@@ -48,10 +48,11 @@ std::int32_t Pasirinkto_ID(ui::ComboBox& Sarasas);
 std::int32_t show_in_list(ui::ComboBox& Sarasas, const std::string& Tekstas_t);
 
 // Selects a row (a row past the end becomes the last, 0 the first), gives the
-// list view the focus when it is enabled and visible itself, brings the row
-// into view and lets pending events run. Returns the row used; an empty list
-// returns Eilute_l untouched.
-std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l);
+// list view the focus when it is enabled and visible itself (unless
+// Fokusas_tf is false: a control that chose what the list shows keeps it),
+// brings the row into view and lets pending events run. Returns the row used;
+// an empty list returns Eilute_l untouched.
+std::int32_t Eilutes_parinkimas(ui::ListView& Sarasas, std::int32_t Eilute_l, bool Fokusas_tf = true);
 
 // The first row whose text equals Tekstas_t exactly; 1 when none does.
 std::int32_t Eilutes_paieska(ui::ListView& Sarasas, const std::string& Tekstas_t);

@@ -282,6 +282,25 @@ void frm_reg_bylos::v_Nauja_Click() {
     }
 }
 
+// The number proposed in the old group is given back and the new group's next
+// one is proposed, as "Nauja" in that group would; the title and lists typed
+// stay. With "Be indekso" ticked no number is held, so none moves.
+void frm_reg_bylos::Naujos_bylos_grupe(std::int32_t Numeris_l) {
+    if (Numeris_l < 0 || Numeris_l == Grupes_numeris_l) return;
+    const bool be_indekso = v_Be_indekso.Value() == ui::vbChecked;
+    if (!be_indekso)
+        if (std::int32_t* count = group_count(Didziausi_numeriai, Grupes_numeris_l)) --*count;
+    if (static_cast<std::size_t>(Numeris_l) >= Didziausi_numeriai.size())
+        Didziausi_numeriai.resize(static_cast<std::size_t>(Numeris_l) + 1, 0);
+    Grupes_numeris_l = Numeris_l;
+    plan::step("Naujos_bylos_grupe", [&] {
+        z_Grupe.Caption(std::to_string(Numeris_l) + ".");
+        if (be_indekso) return;
+        t_Indeksas.Text(std::to_string(++*group_count(Didziausi_numeriai, Numeris_l)));
+        t_Indeksas1.Text("");
+    });
+}
+
 void frm_reg_bylos::v_Be_indekso_Click() {
     const bool ticked = v_Be_indekso.Value() == ui::vbChecked;
     std::int32_t* count = group_count(Didziausi_numeriai, Grupes_numeris_l);

@@ -46,13 +46,30 @@ std::string listed(std::string index) {
 }  // namespace
 
 void frm_reg_bylos::connect_list_events() {
-    // Another group chosen while a case file is typed lists that group's case
-    // files; the fields keep what is typed (its row's display would replace it).
+    // Another group chosen while a new case file is typed lists that group's
+    // case files and moves the new file into it; the fields keep what is
+    // typed (its row's display would replace it). An edited case file stays in
+    // its group: the box goes back to it, rather than showing one group while
+    // the save writes into another.
     b_Grupe.Click = [this] {
-        if (module_values().mBlokuoti_ivykius) return;
-        Laukai_laikomi_tf = Naujas_tf || Redagavimas_tf;
+        auto& m = module_values();
+        if (m.mBlokuoti_ivykius) return;
+        if (Redagavimas_tf) {
+            if (Rodoma_grupe_l < 0 || Rodoma_grupe_l >= b_Grupe.ListCount()) return;
+            m.mBlokuoti_ivykius = true;
+            plan::step("b_Grupe: kept", [&] { b_Grupe.ListIndex(Rodoma_grupe_l); });
+            m.mBlokuoti_ivykius = false;
+            return;
+        }
+        Laukai_laikomi_tf = Naujas_tf;
+        Fokusas_laikomas_tf = ActiveControl() == &b_Grupe;
         b_Grupe_Click();
+        Fokusas_laikomas_tf = false;
         Laukai_laikomi_tf = false;
+        if (Naujas_tf)
+            // "Visos" saves into the first group.
+            Naujos_bylos_grupe(
+                plan::group_number_of_row(b_Grupe.ListIndex() == 0 ? b_Grupe.List(1) : b_Grupe.Text()));
     };
     // The group is chosen from the list only, by the mouse or the arrows.
     b_Grupe.KeyDown = Tik_parinkimo_klavisai;
@@ -229,8 +246,10 @@ void frm_reg_bylos::Grupes_parinkimas(ui::ComboBox& Sarasas, std::int32_t Eilute
                 }
                 m_Trinti.Enabled(false);
             } else {
-                // A case file being typed keeps its group, whose number its
-                // index shows and whose file numbers it proposes and gives back.
+                Rodoma_grupe_l = Eilute_l;
+                // A case file being typed keeps its group here, whose number
+                // its index shows and whose file numbers it proposes and gives
+                // back; the group box moves a new one on its own.
                 if (!keiciama) Grupes_numeris_l = visos ? Pirmas_grupes_numeris_l : Numeris_l;
                 if (Bylu_skaitymas(visos ? -m.mImones_ID : id, m.mImones_ID, Metai_t, "", false)) {
                     Bylu_saraso_pildymas();

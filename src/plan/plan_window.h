@@ -161,6 +161,14 @@ class frm_reg_bylos : public ui::Form {
     // A group the person chose while a case file is typed is being listed:
     // no row is shown in the fields.
     bool Laukai_laikomi_tf = false;
+    // The group box chose the group being listed: the focus stays in the box,
+    // so that its arrows go on choosing groups.
+    bool Fokusas_laikomas_tf = false;
+    // The row of b_Grupe whose case files the list shows; an edited case file
+    // keeps it (its index names that group).
+    int Rodoma_grupe_l = -1;
+    // A new case file follows the group chosen while it is typed.
+    void Naujos_bylos_grupe(std::int32_t Numeris_l);
 
     // --- Editing and saving (editing.cpp, saving.cpp) ---
     std::string Bylos_indeksas_t;

@@ -326,8 +326,9 @@ void frm_reg_bylos::m_Atsaukti_Click() {
 // Selects the list's remembered row again; a list that cannot take the
 // selection now keeps the row it had.
 void frm_reg_bylos::Eilute_is_naujo() {
-    plan::step("Eilutes_parinkimas",
-               [&] { Pasirinkta_eilute_l = Eilutes_parinkimas(lv_Bylu_sarasas, Pasirinkta_eilute_l); });
+    plan::step("Eilutes_parinkimas", [&] {
+        Pasirinkta_eilute_l = Eilutes_parinkimas(lv_Bylu_sarasas, Pasirinkta_eilute_l, !Fokusas_laikomas_tf);
+    });
 }
 
 void frm_reg_bylos::Saraso_combo_Click(ui::ComboBox& Laukelis, std::int32_t Sarasas_l) {

@@ -51,9 +51,10 @@ struct EntryUnderWay : PlanWindow {
     }
 };
 
-// The group list is browsed while a new case file is typed: each save adds
-// the case file shown in the index fields, under its own group, and the next
-// proposal is a free number of that group, never another file's index.
+// Another group is chosen while a new case file is typed: the case file goes
+// into the group chosen, with that group's next free number, as "Nauja" there
+// would propose; each save adds the case file shown in the index fields, and
+// the next proposal is the next free number of that group.
 TEST_F(EntryUnderWay, ANewCaseFileTypedWhileAnotherGroupIsListedIsAdded) {
     const auto before = plan();
     ASSERT_EQ(w.z_Grupe.Caption(), "1.");  // "Visos": case file 1.1 shown
@@ -62,7 +63,7 @@ TEST_F(EntryUnderWay, ANewCaseFileTypedWhileAnotherGroupIsListedIsAdded) {
     user.type(w.t_Antraste, "Pirma nauja");
     user.choose(w.b_Grupe, 3);
     EXPECT_EQ(w.t_Antraste.Text(), "Pirma nauja") << "the typed title stays";
-    EXPECT_EQ(w.z_Grupe.Caption() + w.t_Indeksas.Text(), "1.7") << "the typed index stays";
+    EXPECT_EQ(w.z_Grupe.Caption() + w.t_Indeksas.Text(), "3.3") << "the index follows the group";
     user.click(w.m_Issaugoti);
 
     user.type(w.t_Antraste, "Antra nauja");
@@ -72,16 +73,80 @@ TEST_F(EntryUnderWay, ANewCaseFileTypedWhileAnotherGroupIsListedIsAdded) {
     std::vector<std::string> indexes;
     for (const auto& [id, row] : added) {
         indexes.push_back(std::get<0>(row));
-        EXPECT_EQ(std::get<2>(row), node_id("1"));
+        EXPECT_EQ(std::get<2>(row), node_id("3"));
     }
-    EXPECT_THAT(indexes, ElementsAre("1.7", "1.8"));
+    EXPECT_THAT(indexes, ElementsAre("3.3", "3.4"));
 }
 
-// An index typed in a new case file that another listed group's file holds is
-// asked about (or refused while that file is in use) as in its own group's
-// list: the file is never overwritten unasked.
+// Each road to another group while a new case file is typed (a pick, the
+// arrows, back to the first group, "Visos") moves the case file there: the
+// stored row has the group shown and that group's next number; a number
+// proposed in a group left is given back, so no gap is left behind.
+TEST_F(EntryUnderWay, ANewCaseFileGoesIntoTheGroupChosenByAnyRoad) {
+    const struct {
+        const char* road;
+        std::vector<int> picks;  // rows of the group box; -1: the Down arrow
+        bool title_first;
+        const char* index;
+        const char* group;
+    } cases[] = {
+        {"a pick", {2}, false, "2.6", "2"},
+        {"the arrow after the title", {-1}, true, "2.7", "2"},
+        {"there and back", {2, 1}, true, "1.7", "1"},
+        {"Visos saves into the first group", {3, 0}, false, "1.8", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const auto before = plan();
+        ASSERT_TRUE(user.choose(w.b_Grupe, 1));
+        ASSERT_TRUE(user.click(w.v_Nauja));
+        const std::string title = std::string("Byla: ") + c.road;
+        if (c.title_first) ASSERT_TRUE(user.type(w.t_Antraste, title));
+        for (const int pick : c.picks)
+            ASSERT_TRUE(pick < 0 ? user.key(w.b_Grupe, ui::vbKeyDown) : user.choose(w.b_Grupe, pick))
+                << user.refusal();
+        if (!c.title_first) ASSERT_TRUE(user.type(w.t_Antraste, title));
+        EXPECT_EQ(w.z_Grupe.Caption() + w.t_Indeksas.Text(), c.index);
+        ASSERT_TRUE(user.click(w.m_Issaugoti));
+        const auto added = added_since(before);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added.begin()->second, Row(c.index, title, node_id(c.group)));
+        ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();  // leaves new mode, giving its number back
+        ASSERT_FALSE(w.Naujas_tf);
+    }
+}
+
+// An edited case file stays in its group: the group box goes back to it
+// (by a pick or by the arrows), and the save writes it there under its own
+// index. Once saved, the box chooses groups again.
+TEST_F(EntryUnderWay, AnEditedCaseFileKeepsItsGroupInTheBox) {
+    const auto before = plan();
+    const std::int32_t id = node_id("1.3");
+    ASSERT_TRUE(user.choose(w.b_Grupe, 1));
+    ASSERT_TRUE(user.choose_row(w.lv_Bylu_sarasas, "1.3."));
+    ASSERT_TRUE(user.click(w.m_Redaguoti));
+    set(w.t_Antraste, "Pataisyta byla");
+    ASSERT_TRUE(user.choose(w.b_Grupe, 2));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyDown));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+    EXPECT_EQ(listed(w).front(), "1.1.");
+    EXPECT_EQ(w.z_Grupe.Caption() + w.t_Indeksas.Text(), "1.3");
+    EXPECT_EQ(w.t_Antraste.Text(), "Pataisyta byla");
+    ASSERT_TRUE(user.click(w.m_Issaugoti));
+    EXPECT_TRUE(added_since(before, id).empty());
+    EXPECT_EQ(plan().at(id), Row("1.3", "Pataisyta byla", node_id("1")));
+
+    ASSERT_TRUE(user.choose(w.b_Grupe, 2));
+    EXPECT_EQ(w.b_Grupe.ListIndex(), 2);
+    EXPECT_EQ(w.z_Grupe.Caption(), "2.");
+}
+
+// An index typed in a new case file that a file of the group chosen while it
+// is typed holds is asked about (or refused while that file is in use): the
+// file is never overwritten unasked.
 TEST_F(EntryUnderWay, AnIndexHeldInAnotherGroupIsAskedAboutWhateverGroupIsListed) {
-    execute("UPDATE registers SET linked_case_file_id = 0 WHERE linked_case_file_id = $1", {node_id("3.1")});
+    execute("UPDATE registers SET linked_case_file_id = 0 WHERE linked_case_file_id = $1", {node_id("1.1")});
     const auto before = plan();
     user.choose(w.b_Grupe, 3);
     user.click(w.v_Nauja);
@@ -107,6 +172,7 @@ TEST_F(EntryUnderWay, AnEditSavedWhileAnotherGroupIsListedWritesTheEditedFileAlo
         user.click(w.m_Redaguoti);
         set(w.t_Antraste, "Pataisyta " + index);
         user.choose(w.b_Grupe, 2);
+        EXPECT_EQ(w.b_Grupe.ListIndex(), 1) << "the box stays on the edited file's group";
         EXPECT_EQ(w.t_Antraste.Text(), "Pataisyta " + index);
         EXPECT_FALSE(user.key(w.m_Redaguoti, ui::vbKeySpace)) << "no second edit start on a listed row";
         user.click(w.m_Issaugoti);

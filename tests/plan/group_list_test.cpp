@@ -36,11 +36,12 @@ TEST_F(GroupList, ArrowsChooseAGroupAsAPickDoesAndTabMovesOn) {
     EXPECT_EQ(plan_values().mGrupes_ID, node_id("2"));
     EXPECT_EQ(w.z_Grupe.Caption(), "2.");
 
-    // Typed keys, and Alt+Down (the desktop opens the list), choose nothing.
+    // Typed keys, and Alt+Down (which opens the list) with Escape, choose nothing.
     const std::string shown = w.b_Grupe.Text();
     for (const int key : {int{'3'}, int{'A'}, ui::vbKeyBack, ui::vbKeyDelete, ui::vbKeyHome, ui::vbKeyEnd})
         ASSERT_TRUE(user.key(w.b_Grupe, key)) << user.refusal();
     ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyDown, ui::vbAltMask)) << user.refusal();
+    ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyEscape)) << user.refusal();
     EXPECT_EQ(w.b_Grupe.ListIndex(), 2);
     EXPECT_EQ(w.b_Grupe.Text(), shown);
 
@@ -50,6 +51,75 @@ TEST_F(GroupList, ArrowsChooseAGroupAsAPickDoesAndTabMovesOn) {
     ASSERT_TRUE(user.key(w.b_Grupe, ui::vbKeyTab)) << user.refusal();
     EXPECT_NE(w.ActiveControl(), &w.b_Grupe);
     EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
+}
+
+// A key typed goes where the focus is, as on the keyboard: a group chosen by
+// an arrow leaves the focus in the combo, so the next arrows go on choosing
+// groups (never moving the case-file list's highlight), and a case file
+// added then goes into the group last chosen.
+TEST_F(GroupList, ArrowsTypedOnGoOnChoosingGroups) {
+    const auto at_focus = [&](int key, int shift = 0) {
+        ASSERT_NE(w.ActiveControl(), nullptr);
+        ASSERT_TRUE(user.key(*w.ActiveControl(), key, shift)) << user.refusal();
+    };
+    ASSERT_TRUE(user.focus(w.b_Grupe)) << user.refusal();
+    for (int row = 1; row <= 3; ++row) {
+        at_focus(ui::vbKeyDown);
+        EXPECT_EQ(w.b_Grupe.ListIndex(), row);
+        EXPECT_EQ(w.ActiveControl(), &w.b_Grupe);
+        ASSERT_NE(w.lv_Bylu_sarasas.SelectedItem(), nullptr);
+        EXPECT_EQ(w.lv_Bylu_sarasas.SelectedItem()->Index(), 1);
+    }
+    EXPECT_THAT(listed(w), ElementsAre("3.1.", "3.2."));
+    EXPECT_EQ(w.z_Grupe.Caption(), "3.");
+
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Trečios grupės byla"));
+    ASSERT_TRUE(user.click(w.m_Issaugoti));
+    const std::int32_t id = node_id("3.3");
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(sql("SELECT group_id FROM plan_nodes WHERE id = $1", {id}).to_long(), node_id("3"));
+}
+
+// The keys of the combo's open list (opened by F4 or Alt with an arrow) move
+// its highlight only; Enter, F4 or Alt with an arrow chooses the highlighted
+// group, Escape and Tab choose nothing.
+TEST_F(GroupList, TheOpenListChoosesOnlyWhenClosedByAChoosingKey) {
+    constexpr int alt = ui::vbAltMask;
+    const struct {
+        const char* road;
+        std::vector<std::pair<int, int>> keys;  // key, shift; after the opening key
+        int chosen;
+    } cases[] = {
+        {"F4, Down, Down, Escape", {{ui::vbKeyDown, 0}, {ui::vbKeyDown, 0}, {ui::vbKeyEscape, 0}}, 1},
+        {"Alt+Down, Down, Down, Enter", {{ui::vbKeyDown, 0}, {ui::vbKeyDown, 0}, {ui::vbKeyReturn, 0}}, 3},
+        {"F4, Down, F4", {{ui::vbKeyDown, 0}, {ui::vbKeyF4, 0}}, 2},
+        {"Alt+Down, Up, Alt+Up", {{ui::vbKeyUp, 0}, {ui::vbKeyUp, alt}}, 0},
+        {"F4, Up, Up, Enter (stops at the top)",
+         {{ui::vbKeyUp, 0}, {ui::vbKeyUp, 0}, {ui::vbKeyReturn, 0}},
+         0},
+        {"F4, Down, Tab", {{ui::vbKeyDown, 0}, {ui::vbKeyTab, 0}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_TRUE(user.choose(w.b_Grupe, 1));
+        const bool f4 = std::string(c.road).rfind("F4", 0) == 0;
+        ASSERT_TRUE(user.key(w.b_Grupe, f4 ? ui::vbKeyF4 : ui::vbKeyDown, f4 ? 0 : alt));
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            if (i + 1 < c.keys.size()) {
+                EXPECT_EQ(w.b_Grupe.ListIndex(), 1) << "a highlight moved in the open list chooses nothing";
+                EXPECT_EQ(w.z_Grupe.Caption(), "1.");
+            }
+            ASSERT_TRUE(user.key(w.b_Grupe, c.keys[i].first, c.keys[i].second)) << user.refusal();
+        }
+        EXPECT_EQ(w.b_Grupe.ListIndex(), c.chosen);
+        EXPECT_EQ(plan_values().mGrupes_ID, c.chosen == 0 ? node_id("3") : node_id(std::to_string(c.chosen)));
+        // Closed: the arrows choose again.
+        if (w.ActiveControl() == &w.b_Grupe) {
+            ASSERT_TRUE(user.key(w.b_Grupe, c.chosen > 0 ? ui::vbKeyUp : ui::vbKeyDown));
+            EXPECT_EQ(w.b_Grupe.ListIndex(), c.chosen > 0 ? c.chosen - 1 : 1);
+        }
+    }
 }
 
 TEST_F(GroupList, ChoosingAGroupListsItsCaseFilesAndShowsTheFirst) {

@@ -97,9 +97,9 @@ TEST_F(OnTheQtFace, TheKeysChooseAGroupAsTheMouseDoes) {
     renderer.sync();
 
     // The keyboard types into the widget that has the focus. A group chosen
-    // shows its case files with the focus in their list, as a pick by the
-    // mouse does; the person comes back to the combo by clicking it, which
-    // opens its list, and closing that with Escape.
+    // shows its case files and leaves the focus in the combo, so that the
+    // next arrow chooses the next group; the person comes to the combo by
+    // clicking it, which opens its list, and closing that with Escape.
     const auto type = [&](auto&& key, Qt::KeyboardModifiers modifiers = {}) {
         renderer.sync();
         // An open list takes the keys (the offscreen platform grabs no keyboard for it).
@@ -124,12 +124,20 @@ TEST_F(OnTheQtFace, TheKeysChooseAGroupAsTheMouseDoes) {
 
     back_to_the_combo();
     EXPECT_EQ(w.b_Grupe.ListIndex(), 0) << "the click and Escape choose nothing";
-    type(Qt::Key_Down);
+    for (int i = 1; i <= 3; ++i) {
+        type(Qt::Key_Down);
+        EXPECT_EQ(w.b_Grupe.ListIndex(), i);
+        EXPECT_EQ(shown(), picked[static_cast<std::size_t>(i)]);
+        EXPECT_NE(w.lv_Bylu_sarasas.SelectedItem(), nullptr) << "the list shows its row selected";
+        renderer.sync();
+        EXPECT_EQ(w.ActiveControl(), &w.b_Grupe) << "the combo keeps the focus for the next arrow";
+        EXPECT_EQ(QApplication::focusWidget(), combo);
+    }
+    type(Qt::Key_Up);
+    type(Qt::Key_Up);
     EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
     EXPECT_EQ(shown(), picked[1]);
-    EXPECT_EQ(w.ActiveControl(), &w.lv_Bylu_sarasas) << "the case files take the focus, as after a pick";
 
-    back_to_the_combo();
     type("3a");
     type(Qt::Key_Backspace);
     EXPECT_EQ(w.b_Grupe.ListIndex(), 1);
@@ -146,8 +154,9 @@ TEST_F(OnTheQtFace, TheKeysChooseAGroupAsTheMouseDoes) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 5000));
     EXPECT_EQ(w.b_Grupe.ListIndex(), 3);
     EXPECT_EQ(shown(), picked[3]);
+    renderer.sync();
+    EXPECT_EQ(QApplication::focusWidget(), combo) << "a pick from the list leaves the focus in the combo";
 
-    back_to_the_combo();
     type(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 5000));
     type(Qt::Key_Up);

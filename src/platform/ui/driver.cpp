@@ -111,6 +111,8 @@ bool Driver::press(Control& c, int key_code, int shift, int character) {
         return input::tab(c.Parent(), (shift & vbShiftMask) != 0);
     const std::string form = c.Parent().Name(), name = c.control_key();
     if (!input::press_key(c, key_code, shift, character)) return false;
+    // No desktop list opens for the driver's keys: the model's list does.
+    if (ComboBox* list = input::take_list_to_open()) input::open_combo_list(*list);
     // Space presses a button, as it does on the screen; the key's own handlers
     // may have closed the window, so the button is looked up again.
     if (key_code != vbKeySpace || shift != 0) return true;

@@ -30,6 +30,19 @@ namespace {
 // Asked by the last key press, for the desktop to open.
 thread_local ComboBox* list_to_open = nullptr;
 
+// A combo's list opened by the keys where no desktop list is shown: it takes
+// the keys, the arrows moving its highlight only, until a key or any other
+// action closes it.
+struct OpenList {
+    ComboBox* combo = nullptr;
+    int row = -1;
+};
+thread_local OpenList open_list;
+
+void close_open_list() {
+    open_list = {};
+}
+
 bool window_takes_input(Form& f) {
     const std::string& n = f.Name();
     if (!f.Loaded()) return refuse(n + " is not loaded");
@@ -41,6 +54,7 @@ bool window_takes_input(Form& f) {
 }
 
 bool can_act(Control& c) {
+    close_open_list();
     state().last_refusal.clear();
     Form& f = c.Parent();
     const std::string where = f.Name() + "." + c.control_key();
@@ -388,9 +402,33 @@ bool key(Control& c, int key_code, int shift) {
     return press_key(c, key_code, shift, character_for_key(key_code, shift));
 }
 
+// A key typed into an open list: the arrows move the highlight, Enter (or
+// F4, Alt with an arrow) chooses the highlighted item and Escape closes the
+// list choosing nothing, as the desktop's list does. Other keys are the
+// list's own. Tab leaves the list closed and acts as ever (false).
+namespace {
+bool list_key(ComboBox& c, OpenList open, int key_code, int shift) {
+    const bool alt = (shift & vbAltMask) != 0;
+    if (key_code == vbKeyTab) return false;
+    if ((key_code == vbKeyDown || key_code == vbKeyUp) && !alt) {
+        const int row = open.row + (key_code == vbKeyDown ? 1 : -1);
+        if (row >= 0 && row < c.ListCount()) open.row = row;
+        open_list = open;
+    } else if (key_code == vbKeyReturn || key_code == vbKeyF4 || key_code == vbKeyDown ||
+               key_code == vbKeyUp) {
+        if (open.row >= 0 && open.row < c.ListCount()) c.user_choose(open.row);
+    } else if (key_code != vbKeyEscape) {
+        open_list = open;
+    }
+    return true;
+}
+}  // namespace
+
 bool press_key(Control& c, int key_code, int shift, int character) {
     list_to_open = nullptr;
+    const OpenList open = open_list;
     if (!can_act(c)) return false;
+    if (open.combo == &c && list_key(*open.combo, open, key_code, shift)) return true;
     take_focus(c);
     press(c, key_code, shift, character);
     return true;
@@ -400,7 +438,13 @@ ComboBox* take_list_to_open() {
     return std::exchange(list_to_open, nullptr);
 }
 
+void open_combo_list(ComboBox& c) {
+    c.raise(c.DropDown, "DropDown");
+    open_list = {&c, c.ListIndex()};
+}
+
 bool tab(Form& f, bool back) {
+    close_open_list();
     state().last_refusal.clear();
     if (!window_takes_input(f)) return false;
     if (Control* from = f.ActiveControl()) {

@@ -103,6 +103,10 @@ bool window_state(Form& f, int state);
 // The combo box whose list the last key press asked to open (Alt+Up or
 // Alt+Down left by its KeyDown), once; nullptr when none. The desktop opens it.
 ComboBox* take_list_to_open();
+// Opens the list where no desktop shows one: the next keys typed into the
+// combo go to its list (see press_key) until one closes it or another action
+// comes.
+void open_combo_list(ComboBox& c);
 
 // Tab can move the focus to the control now: a tab stop that takes the
 // focus, shown, enabled and not lying under another control.
