@@ -227,7 +227,8 @@ TEST_F(TypedFields, AWrongDateIsRefusedOnceByItsWrongPart) {
         EXPECT_EQ(boxes_since(before), std::vector<std::string>{std::string(c.message) + " !!!"});
     }
 
-    // The save checks the same way and writes nothing of the refused record.
+    // Left for "Išsaugoti", the box refuses the same way, once, and nothing
+    // of the refused record is written.
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
     w.b_Antraste.Text("Atstovauti teisme");
     w.t_Data_iki(10).Text("2024-12-3x");

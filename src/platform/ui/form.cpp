@@ -292,6 +292,7 @@ void Form::finish_unload() {
     shown_since_load_ = false;
     owner_ = nullptr;
     active_control_ = nullptr;
+    gaining_focus_ = nullptr;
     for (auto& c : runtime_controls_) {
         if (!c->runtime_) continue;
         forget_control(c.get());
@@ -362,6 +363,7 @@ void Form::forget_control(Control* c) {
     std::erase(stacking_, c);
     std::erase(stacking_design_, c);
     if (active_control_ == c) active_control_ = nullptr;
+    if (gaining_focus_ == c) gaining_focus_ = nullptr;
     notify_removed(*this, c);
 }
 
@@ -430,10 +432,18 @@ void Form::focus_control(Control* c) {
     if (state().active != this && visible_) activate_window(this);
     if (active_control_ == c) return;
     Control* old = active_control_;
+    // A LostFocus that took the focus elsewhere (a field keeping it, as it
+    // refused what was typed) did so before the control reached got it: that
+    // one had nothing to lose.
+    const bool old_had_it = old && old != gaining_focus_;
     active_control_ = c;
+    gaining_focus_ = c;
     changed();
-    if (old) old->raise(old->LostFocus, "LostFocus");
-    if (c && active_control_ == c) c->raise(c->GotFocus, "GotFocus");
+    if (old_had_it) old->raise(old->LostFocus, "LostFocus");
+    if (c && active_control_ == c) {
+        gaining_focus_ = nullptr;
+        c->raise(c->GotFocus, "GotFocus");
+    }
 }
 
 }  // namespace velmora::ui

@@ -232,6 +232,8 @@ class Form : public Container {
     int modal_depth_ = 0;
     Form* owner_ = nullptr;
     Control* active_control_ = nullptr;
+    // The control given the focus whose GotFocus has not come yet.
+    Control* gaining_focus_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tab_order_, tab_order_design_;
     std::vector<Control*> stacking_, stacking_design_;

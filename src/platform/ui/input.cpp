@@ -64,8 +64,14 @@ bool can_act(Control& c) {
     return window_takes_input(f);
 }
 
-void take_focus(Control& c) {
-    if (c.takes_focus() && !c.has_focus()) c.Parent().focus_control(&c);
+// The field the focus leaves may refuse what was typed there and keep the
+// focus (its LostFocus takes it back): the person's click, key or pick on `c`
+// then goes no further. False in that case.
+bool take_focus(Control& c) {
+    if (!c.takes_focus() || c.has_focus()) return true;
+    Control* left = c.Parent().ActiveControl();
+    c.Parent().focus_control(&c);
+    return left == nullptr || !left->has_focus();
 }
 
 // Tab gives the focus as the desktop does: a text field it reaches shows its
@@ -355,7 +361,7 @@ int character_for_key(int key_code, int shift) {
 
 bool click(Control& c) {
     if (!can_act(c)) return false;
-    take_focus(c);
+    if (!take_focus(c)) return true;
     if (auto* check = dynamic_cast<CheckBox*>(&c)) {
         check->Value(check->Value() == vbChecked ? vbUnchecked : vbChecked);
     } else if (auto* option = dynamic_cast<OptionButton*>(&c)) {
@@ -380,7 +386,7 @@ bool double_click(Control& c) {
 bool focus(Control& c) {
     if (!can_act(c)) return false;
     if (!c.takes_focus()) return refuse(c.Parent().Name() + "." + c.control_key() + " cannot take the focus");
-    take_focus(c);
+    if (!take_focus(c)) return true;
     return true;
 }
 
@@ -388,7 +394,7 @@ bool type(Control& c, std::string_view text) {
     auto* edit = dynamic_cast<EditBox*>(&c);
     if (!edit) return refuse(c.Parent().Name() + "." + c.control_key() + " takes no typing");
     if (!can_act(c)) return false;
-    take_focus(c);
+    if (!take_focus(c)) return true;
     edit->select_all();
     for (char32_t ch : text::decode(text)) {
         if (ending_requested()) break;  // the person's typing ends with the program
@@ -429,7 +435,7 @@ bool press_key(Control& c, int key_code, int shift, int character) {
     const OpenList open = open_list;
     if (!can_act(c)) return false;
     if (open.combo == &c && list_key(*open.combo, open, key_code, shift)) return true;
-    take_focus(c);
+    if (!take_focus(c)) return true;
     press(c, key_code, shift, character);
     return true;
 }
@@ -466,7 +472,7 @@ bool edit(Control& c, EditCommand command) {
     auto* box = dynamic_cast<EditBox*>(&c);
     if (!box) return refuse(c.Parent().Name() + "." + c.control_key() + " is not a text field");
     if (!can_act(c)) return false;
-    take_focus(c);
+    if (!take_focus(c)) return true;
     run_edit(c, *box, command);
     return true;
 }
@@ -502,7 +508,7 @@ bool choose(ComboBox& c, int index) {
     if (!can_act(c)) return false;
     if (index < 0 || index >= c.ListCount())
         return refuse(c.Parent().Name() + "." + c.control_key() + " has no item " + std::to_string(index));
-    take_focus(c);
+    if (!take_focus(c)) return true;
     c.raise(c.DropDown, "DropDown");
     c.user_choose(index);
     return true;
@@ -512,7 +518,7 @@ bool choose_row(ListView& lv, int row) {
     if (!can_act(lv)) return false;
     if (row < 1 || row > lv.ListItems().Count())
         return refuse(lv.Parent().Name() + "." + lv.control_key() + " has no row " + std::to_string(row));
-    take_focus(lv);
+    if (!take_focus(lv)) return true;
     ListItem& item = lv.ListItems().Item(row);
     lv.user_select(item);
     lv.raise(lv.ItemClick, "ItemClick", item);
@@ -532,7 +538,7 @@ bool tick_row(ListView& lv, int row) {
     if (!lv.Checkboxes()) return refuse(where + " shows no check boxes");
     if (row == 0 && lv.SelectedItem()) row = lv.SelectedItem()->Index();
     if (row < 1 || row > lv.ListItems().Count()) return refuse(where + " has no row " + std::to_string(row));
-    take_focus(lv);
+    if (!take_focus(lv)) return true;
     lv.user_toggle(lv.ListItems().Item(row));
     lv.raise(lv.Click, "Click");
     return true;

@@ -9,6 +9,10 @@
 // window that is not the active one activates it first.
 //
 // Events, in order:
+// - a field left may refuse what was typed there and take the focus back in
+//   its LostFocus: the click, key, typing, pick or tick that left it then goes
+//   no further (the action still counts as done), and the control reached,
+//   which never got the focus, raises neither GotFocus nor LostFocus.
 // - click: the focus moves to a control that can take it (LostFocus on the old
 //   one, GotFocus on the new), then Click. A check box toggles (its Click comes
 //   from the new value), an option button is selected, a label or a frame

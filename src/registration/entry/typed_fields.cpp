@@ -121,8 +121,12 @@ void frm_reg_Registras::Teksto_lauko_KeyDown(ui::TextBox& Laukelis, int& KeyCode
 namespace {
 
 // Completes a date box: an empty text becomes today when `today` is set.
+// A text that is no date is refused where it was typed: the clerk is told
+// once and the box keeps the focus, so that the click or Tab that left it
+// goes no further (a save would only tell it again).
 void complete(ui::TextBox& box, bool today) {
     box.Text(Datos_tikrinimas(box.Text(), true, false, today));
+    if (module_values().mDatos_klaida) box.SetFocus();
 }
 
 }  // namespace

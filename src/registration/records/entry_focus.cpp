@@ -41,6 +41,10 @@ void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l) {
     focus_first_typed_field(w, [&w](const ui::Control& c) { return keeps_letters(w, c); });
 }
 
+void focus_after_entry(RegistrationControls& w) {
+    if (!w.lv_Sarasas.SetFocus()) w.v_Nauja.SetFocus();
+}
+
 void focus_refused_field(const registration::Entry_controls& c, registration::Entry_control field) {
     // The people a record names are ticked in a picker of the side list: one
     // open there is where the clerk mends a refused person (the vacationer's

@@ -18,6 +18,10 @@ class RegistrationControls;
 // attachment's boxes aside).
 void focus_first_entry_field(RegistrationControls& w, std::int32_t Kind_l = 0);
 
+// Once an entry ends its fields take no keys: the clerk goes on from the
+// document list, or from "Naujas" while no document is listed.
+void focus_after_entry(RegistrationControls& w);
+
 // After a refused save the clerk mends the field the box named: it takes the
 // focus, where it can (a left "Išsaugoti" would take a blank as another save).
 void focus_refused_field(const registration::Entry_controls& c, registration::Entry_control field);

@@ -86,9 +86,14 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     // After a save another clerk's write refused, the stored record is shown.
     const std::int32_t pasenes =
         std::exchange(record_values.Pasenes_irasas_tf, false) ? record_values.Redaguojamo_ID_l : 0;
+    const bool irasas = record_values.Naujas_irasas_tf || record_values.Redagavimas_tf;
     record_values.Baigiama_tf = true;
     Neissaugotu_priedu_salinimas();
     m.mBlokuoti_ivykius = true;
+    // The field typed in last is left while the entry still holds it, as a
+    // click on "Baigti" leaves it: left once the stored record fills it, it
+    // would take the record's text for typing.
+    if (irasas) run_step("m_Atsaukti_Click: field left", [&] { m_Atsaukti.SetFocus(); });
 
     // A written record is left in place by the store; a new record's number
     // is given back.
@@ -127,6 +132,7 @@ void frm_reg_Registras::m_Atsaukti_Click() {
     record_values.Baigiama_tf = false;
     run_step("m_Atsaukti_Click: side list", [&] { lv_Isklotine.Checkboxes(false); });
     if (pasenes > 0) Saugomo_iraso_rodymas(pasenes);
+    if (irasas) run_step("m_Atsaukti_Click: focus", [&] { focus_after_entry(*this); });
 }
 
 // A saved edit has left edit mode already; a saved new record goes on in new

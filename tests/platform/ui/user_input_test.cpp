@@ -1,5 +1,8 @@
 // What a user's actions raise, through the driver.
 
+#include <functional>
+#include <string>
+
 #include "logging_window.h"
 
 namespace velmora::ui::testing {
@@ -76,6 +79,65 @@ TEST_F(UserInput, ClicksMoveTheFocusFirstExceptOnLabelsAndFrames) {
     EXPECT_EQ(w.v_Tikras.Value(), vbChecked);
     user.double_click(w.t_Vardas);
     EXPECT_EQ(log.take(), "v_Tikras.LostFocus t_Vardas.GotFocus t_Vardas.Click t_Vardas.DblClick");
+}
+
+// A field that refuses what was typed takes the focus back as it is left:
+// the click, key, pick or tick that left it goes no further, and the control
+// reached, which never got the focus, loses none. Two such fields do not hand
+// the focus to and fro.
+TEST_F(UserInput, AFieldKeepingTheFocusStopsTheActionThatLeftIt) {
+    bool refuses = true;
+    w.t_Vardas.LostFocus = [&] {
+        log("t_Vardas.LostFocus");
+        if (refuses) w.t_Vardas.SetFocus();
+    };
+    rows(2);
+    w.lv_Sarasas.Checkboxes(true);
+    const int index = w.b_Imone.ListIndex();
+    const std::string text = w.b_Imone.Text();
+    const std::string kept = "t_Vardas.LostFocus t_Vardas.GotFocus";
+    const struct {
+        std::function<bool()> act;
+        std::string events;
+    } cases[] = {
+        {[&] { return user.click(w.m_Gerai); }, kept},
+        {[&] { return user.click(w.v_Tikras); }, kept},
+        {[&] { return user.key(w.b_Imone, vbKeyDown); }, kept},
+        {[&] { return user.type(w.b_Imone, "x"); }, kept},
+        {[&] { return user.choose(w.b_Imone, 2); }, kept},
+        {[&] { return user.choose_row(w.lv_Sarasas, 2); }, kept},
+        {[&] { return user.tick_row(w.lv_Sarasas, 1); }, kept},
+        {[&] { return user.key(w.t_Vardas, vbKeyTab); },
+         "t_Vardas.KeyDown(9) " + kept + " t_Vardas.KeyUp(9)"},
+    };
+    for (const auto& c : cases) {
+        user.focus(w.t_Vardas);
+        log.take();
+        EXPECT_TRUE(c.act());
+        EXPECT_EQ(w.ActiveControl(), &w.t_Vardas);
+        EXPECT_EQ(log.take(), c.events);
+    }
+    EXPECT_EQ(w.v_Tikras.Value(), vbUnchecked);
+    EXPECT_EQ(w.b_Imone.ListIndex(), index);
+    EXPECT_EQ(w.b_Imone.Text(), text);
+    EXPECT_FALSE(w.lv_Sarasas.ListItems().Item(1).Checked());
+
+    // Mended, the field lets the click go on.
+    refuses = false;
+    user.click(w.m_Gerai);
+    EXPECT_EQ(log.take(), "t_Vardas.LostFocus m_Gerai.GotFocus m_Gerai.Click");
+
+    // Two refusing fields: the one left keeps the focus, the other is not left.
+    w.b_Imone.LostFocus = [&] {
+        log("b_Imone.LostFocus");
+        w.b_Imone.SetFocus();
+    };
+    refuses = true;
+    user.focus(w.t_Vardas);
+    log.take();
+    user.click(w.b_Imone);
+    EXPECT_EQ(w.ActiveControl(), &w.t_Vardas);
+    EXPECT_EQ(log.take(), "t_Vardas.LostFocus t_Vardas.GotFocus");
 }
 
 TEST_F(UserInput, ChoosingAComboItemAgainRaisesClickAgain) {
