@@ -228,6 +228,20 @@ TEST_F(DateCheck, NoWorkingDaysStopTheSave) {
     EXPECT_THAT(last_box(), HasSubstr("Trukmė darbo dienom didedsnė už kalendorinę arba neužpildyta"));
 }
 
+// The demo's vacation order names a second vacationer beside its first, on a
+// line copied from the first's.
+void add_second_vacationer(RegistrationWindow& t, std::int32_t order, std::int32_t first,
+                           std::int32_t second) {
+    t.execute("UPDATE entries SET nedarbingumo_numeris = $1 WHERE id = $2",
+              {std::to_string(first) + ", " + std::to_string(second), order});
+    t.execute(
+        "INSERT INTO vacationers (order_entry_id, company_id, employee_id, request_date, date_from, date_to,"
+        " calendar_days, working_days, created_by, created_at)"
+        " SELECT order_entry_id, company_id, $1, request_date, date_from, date_to, calendar_days,"
+        " working_days, created_by, created_at FROM vacationers WHERE order_entry_id = $2",
+        {second, order});
+}
+
 // A new order holds exactly the people the clerk ticks, whatever order was
 // shown before it; the third vacation type's checks see no one else.
 TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo) {
@@ -237,14 +251,7 @@ TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo
         return sql("SELECT id FROM employees WHERE first_name = $1", {std::string(first)}).to_long();
     };
     const std::int32_t ona = employee("Ona"), jonas = employee("Jonas"), ruta = employee("Rūta");
-    execute("UPDATE entries SET nedarbingumo_numeris = $1 WHERE id = $2",
-            {std::to_string(ona) + ", " + std::to_string(jonas), order});
-    execute(
-        "INSERT INTO vacationers (order_entry_id, company_id, employee_id, request_date, date_from, date_to,"
-        " calendar_days, working_days, created_by, created_at)"
-        " SELECT order_entry_id, company_id, $1, request_date, date_from, date_to, calendar_days,"
-        " working_days, created_by, created_at FROM vacationers WHERE order_entry_id = $2",
-        {jonas, order});
+    add_second_vacationer(*this, order, ona, jonas);
 
     frm_reg_Registras& w = open();
     switch_to(4);
@@ -387,14 +394,7 @@ TEST_F(RegistrationWindow, EachVacationersDaysByHandStayTheirsThroughAnEdit) {
     const std::int32_t order = sql("SELECT order_entry_id FROM vacationers").to_long();
     const std::int32_t ona = sql("SELECT employee_id FROM vacationers").to_long();
     const std::int32_t jonas = employee("Jonas");
-    execute("UPDATE entries SET nedarbingumo_numeris = $1 WHERE id = $2",
-            {std::to_string(ona) + ", " + std::to_string(jonas), order});
-    execute(
-        "INSERT INTO vacationers (order_entry_id, company_id, employee_id, request_date, date_from, date_to,"
-        " calendar_days, working_days, created_by, created_at)"
-        " SELECT order_entry_id, company_id, $1, request_date, date_from, date_to, calendar_days,"
-        " working_days, created_by, created_at FROM vacationers WHERE order_entry_id = $2",
-        {jonas, order});
+    add_second_vacationer(*this, order, ona, jonas);
     const auto days = [&] {
         store::Database db = store::open_database(path);
         std::vector<std::pair<long, long>> out;
