@@ -228,6 +228,17 @@ TEST_F(DateCheck, NoWorkingDaysStopTheSave) {
     EXPECT_THAT(last_box(), HasSubstr("Trukmė darbo dienom didedsnė už kalendorinę arba neužpildyta"));
 }
 
+// A new vacation order begun as a clerk begins one: the register chosen,
+// "Naujas", the list's first person ticked, study leave chosen. `reserved`:
+// the number held for it.
+void begin_study_leave(RegistrationWindow& t, frm_reg_Registras& w, std::int32_t& reserved) {
+    ASSERT_TRUE(t.pick_register(registration::kAtostogu_isakymai));
+    ASSERT_TRUE(t.user.click(w.v_Nauja));
+    reserved = registration_values().mRezervuotas_ID;
+    ASSERT_TRUE(t.user.tick_row(w.lv_Isklotine, 1)) << t.user.refusal();
+    ASSERT_TRUE(t.user.choose(w.b_Atostogu_rusis, "Mokymosi atostogos")) << t.user.refusal();
+}
+
 // The demo's vacation order names a second vacationer beside its first, on a
 // line copied from the first's.
 void add_second_vacationer(RegistrationWindow& t, std::int32_t order, std::int32_t first,
@@ -296,11 +307,8 @@ TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo
 // a year typed where the kind completes it is completed.
 TEST_F(RegistrationWindow, ClosingWithTaipSavesTheDateStillBeingTyped) {
     frm_reg_Registras& w = open();
-    ASSERT_TRUE(pick_register(registration::kAtostogu_isakymai));
-    ASSERT_TRUE(user.click(w.v_Nauja));
-    const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
-    ASSERT_TRUE(user.choose(w.b_Atostogu_rusis, "Mokymosi atostogos")) << user.refusal();
+    std::int32_t reserved = 0;
+    ASSERT_NO_FATAL_FAILURE(begin_study_leave(*this, w, reserved));
     ASSERT_TRUE(user.type(w.t_Data(4), "2024-06-10")) << user.refusal();
     ASSERT_TRUE(user.key(w.t_Data(4), ui::vbKeyTab));
     ASSERT_TRUE(user.type(w.t_Data_nuo(4), "2024-07-01")) << user.refusal();
@@ -349,11 +357,8 @@ TEST_F(RegistrationWindow, UntickingDaysByHandWorksTheDaysOutAgain) {
     };
 
     frm_reg_Registras& w = open();
-    ASSERT_TRUE(pick_register(registration::kAtostogu_isakymai));
-    ASSERT_TRUE(user.click(w.v_Nauja));
-    const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
-    ASSERT_TRUE(user.choose(w.b_Atostogu_rusis, "Mokymosi atostogos")) << user.refusal();
+    std::int32_t reserved = 0;
+    ASSERT_NO_FATAL_FAILURE(begin_study_leave(*this, w, reserved));
     for (auto [box, date] : {std::pair{&w.t_Data(4), "2024-06-10"},
                              {&w.t_Data_nuo(4), "2024-07-01"},
                              {&w.t_Data_iki(4), "2024-07-05"}}) {
