@@ -386,7 +386,7 @@ bool double_click(Control& c) {
 bool focus(Control& c) {
     if (!can_act(c)) return false;
     if (!c.takes_focus()) return refuse(c.Parent().Name() + "." + c.control_key() + " cannot take the focus");
-    if (!take_focus(c)) return true;
+    take_focus(c);  // a field that keeps the focus answers for itself
     return true;
 }
 
