@@ -76,7 +76,7 @@ void sort_by(benchmark::State& state, int column) {
     frm_reg_Registras& w = listing();
     for (auto _ : state) {
         w.Saraso_rusiavimas(column, true);
-        benchmark::DoNotOptimize(listing_values(w).Eiliu_tvarka.data());
+        benchmark::DoNotOptimize(listing_values(w).Eiliu_tvarka.size());
     }
     state.SetItemsProcessed(state.iterations() * kDocuments);
 }

@@ -213,8 +213,10 @@ TEST(DisplayOrder, ARecordMovedInPlaceLeavesTheOrderSetWholeWould) {
         whole.Eiluciu_kiekis_l = moved.Eiluciu_kiekis_l = static_cast<std::int32_t>(m.after.size());
         whole.set_display_order(m.after);
         moved.set_display_order(m.before.empty() ? std::vector<std::int32_t>{21, 22, 23} : m.before);
-        moved.move_in_display_order(m.from, m.to, m.after);
+        const bool in_place = moved.move_in_display_order(m.from, m.to, {m.after.begin(), m.after.end()});
         EXPECT_EQ(moved.Eiliu_tvarka, whole.Eiliu_tvarka);
+        // Set whole only where the order on view stood for other records.
+        EXPECT_EQ(in_place, !m.before.empty());
     }
 }
 

@@ -175,7 +175,7 @@ void ListItemList::Clear() {
     owner_->changed();
 }
 
-void ListItemList::defer(std::vector<std::uint32_t> rows, Maker make) {
+void ListItemList::defer(memory::BlockSequence<std::uint32_t> rows, Maker make) {
     Clear();
     deferred_ = std::move(rows);
     make_ = std::move(make);
@@ -184,9 +184,8 @@ void ListItemList::defer(std::vector<std::uint32_t> rows, Maker make) {
 bool ListItemList::move_deferred(std::size_t from, std::size_t to, std::uint32_t row) {
     if (!make_ || from > deferred_.size() || (from < deferred_.size() && deferred_[from] != row))
         return false;
-    if (from < deferred_.size()) deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(from));
-    if (to > deferred_.size()) to = deferred_.size();
-    deferred_.insert(deferred_.begin() + static_cast<std::ptrdiff_t>(to), row);
+    if (from < deferred_.size()) deferred_.erase(from);
+    deferred_.insert(std::min(to, deferred_.size()), row);
     owner_->changed();
     return true;
 }
@@ -195,7 +194,7 @@ std::vector<std::unique_ptr<ListItem>>& ListItemList::all() const {
     if (!make_) return items_;
     const Maker make = std::move(make_);
     make_ = nullptr;
-    const std::vector<std::uint32_t> rows = std::move(deferred_);
+    const memory::BlockSequence<std::uint32_t> rows = std::move(deferred_);
     deferred_.clear();
     items_.reserve(rows.size());
     for (const std::uint32_t row : rows) {
@@ -214,9 +213,10 @@ void ListItemList::reorder(const std::vector<std::uint32_t>& order) {
     if (order.size() != count || !std::all_of(order.begin(), order.end(), once))
         throw std::invalid_argument("ListItems reorder: not every position once");
     if (make_) {
+        const std::vector<std::uint32_t> was(deferred_.begin(), deferred_.end());
         std::vector<std::uint32_t> rows(count);
-        for (std::size_t i = 0; i < count; ++i) rows[i] = deferred_[order[i]];
-        deferred_ = std::move(rows);
+        for (std::size_t i = 0; i < count; ++i) rows[i] = was[order[i]];
+        deferred_.assign(rows.begin(), rows.end());
         owner_->changed();
         return;
     }

@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory/block_sequence.h"
 #include "platform/ui/control.h"
 
 namespace velmora::ui {
@@ -140,7 +141,7 @@ class ListItemList {
     // (a hidden sorting list) then holds no item per row. Count, Clear,
     // reorder and defer itself make none; Sorted does not place them.
     using Maker = std::function<ListItem::Data(std::uint32_t)>;
-    void defer(std::vector<std::uint32_t> rows, Maker make);
+    void defer(memory::BlockSequence<std::uint32_t> rows, Maker make);
     // The deferred rows moved as the order they stand for moved: the row at
     // `from` (the old count: a row added) taken out and `row` put in at `to`,
     // without copying the rest. False, and nothing changed, when the items
@@ -163,7 +164,8 @@ class ListItemList {
     std::vector<std::unique_ptr<ListItem>>& all() const;
     ListView* owner_;
     mutable std::vector<std::unique_ptr<ListItem>> items_;
-    mutable std::vector<std::uint32_t> deferred_;  // the rows of the items not made yet
+    // The rows of the items not made yet, in blocks: a row moved shifts a block.
+    mutable memory::BlockSequence<std::uint32_t> deferred_;
     mutable Maker make_;
 };
 

@@ -55,9 +55,7 @@ void frm_reg_Registras::Irasu_ikelimas() {
     listing_values.Saraso_eilutes.clear();
     listing_values.Saraso_eilutes.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
     listing_values.Saraso_eilutes.emplace_back();
-    listing_values.Eiliu_tvarka.clear();
-    listing_values.Eiliu_tvarka.reserve(registration::with_room(static_cast<std::size_t>(total) + 2));
-    listing_values.Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
+    listing_values.Eiliu_tvarka.assign(1, 0);
     listing_values.Eiluciu_rodykle.clear();
 
     const int progress_max = load_progress(total);
@@ -78,14 +76,11 @@ void frm_reg_Registras::Irasu_ikelimas() {
         const std::int32_t i = ++loaded;
         listing_values.Saraso_eilutes.push_back(
             row_of_result(rows->take_packed_row(), columns, prefix, cells));
-        listing_values.Eiliu_tvarka[i] = value_to_long(listing_values.Saraso_eilutes[i][1]);
+        listing_values.Eiliu_tvarka.push_back(value_to_long(listing_values.Saraso_eilutes[i][1]));
         list_loaded_row(i, progress_max);
     }
     // Rows skipped by the filter take no buffer row: the listing ends at the last loaded one.
-    if (loaded < total) {
-        listing_values.Eiluciu_kiekis_l = loaded;
-        listing_values.Eiliu_tvarka.resize(static_cast<std::size_t>(loaded) + 1);
-    }
+    if (loaded < total) listing_values.Eiluciu_kiekis_l = loaded;
     if (loaded == 0) listing_values.Saraso_eilutes.resize(2);
     keep_load_order();
     end_load(loaded);

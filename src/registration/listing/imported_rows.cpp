@@ -191,10 +191,10 @@ bool frm_reg_Registras::take_imported_rows(const Registro_paieskos_argumentai& a
     const std::int32_t total = listing_values.Eiluciu_kiekis_l;
     listing_values.Registro_rinkinys.reset();
     listing_values.Paieskos_pozymiai.assign(static_cast<std::size_t>(total) + 1, false);
-    listing_values.Eiliu_tvarka.assign(static_cast<std::size_t>(total) + 1, 0);
+    listing_values.Eiliu_tvarka.assign(1, 0);
     for (std::int32_t i = 1; i <= total; ++i)
-        listing_values.Eiliu_tvarka[static_cast<std::size_t>(i)] =
-            value_to_long(listing_values.Saraso_eilutes[static_cast<std::size_t>(i)][1]);
+        listing_values.Eiliu_tvarka.push_back(
+            value_to_long(listing_values.Saraso_eilutes[static_cast<std::size_t>(i)][1]));
 
     // The pages and the first page, as a load sets them.
     r.mPuslapiu_kiekis = listing_values.Puslapiu_skaicius(total);

@@ -87,33 +87,43 @@ std::int32_t frm_reg_Registras::Pasirinkto_iraso_indeksas() {
     return item && Pasirinkto_iraso_eilute() > 0 ? item->Index() : 0;
 }
 
-// Written over the order's own memory: a save in a large year copies the
-// IDs, never the year's order into fresh pages.
-void registration::Listing_values::move_in_display_order(std::size_t from, std::size_t to,
-                                                         const std::vector<std::int32_t>& ids) {
+// Written over the order's own blocks: a save in a large year moves one ID,
+// never copies the year's order.
+bool registration::Listing_values::move_in_display_order(std::size_t from, std::size_t to,
+                                                         const memory::BlockSequence<std::int32_t>& ids) {
     const std::size_t count = ids.size();
-    const bool added = from + 1 > count;
-    const std::size_t before = added ? count - 1 : count;
     const auto at = [this](std::size_t p) { return Eiliu_tvarka[p + 1]; };
+    // A record added comes from the position past the old order, still empty.
+    const bool added = from + 1 == count && Eiliu_tvarka.size() > count && at(from) == 0;
+    const std::size_t before = added ? count - 1 : count;
     // Where it did not stand for the order before the move, it is set whole.
-    const bool stood =
-        to < count && Eiliu_tvarka.size() > before + 1 && (added || at(from) == ids[to]) && at(before) == 0;
-    if (!stood) return set_display_order(ids);
-    if (!added) Eiliu_tvarka.erase(Eiliu_tvarka.begin() + static_cast<std::ptrdiff_t>(from + 1));
-    Eiliu_tvarka.insert(Eiliu_tvarka.begin() + static_cast<std::ptrdiff_t>(to + 1), ids[to]);
-    // Past the order, zeros up to the size set_display_order gives.
-    Eiliu_tvarka.resize(std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, count + 1), 0);
-    if (at(0) != ids.front() || at(count - 1) != ids.back()) set_display_order(ids);
+    const bool stood = to < count && from < count && Eiliu_tvarka.size() > before + 1 &&
+                       (added || at(from) == ids[to]) && at(before) == 0;
+    if (stood) {
+        if (!added) Eiliu_tvarka.erase(from + 1);
+        Eiliu_tvarka.insert(to + 1, ids[to]);
+        pad_display_order(count);
+        if (at(0) == ids.front() && at(count - 1) == ids.back()) return true;
+    }
+    set_display_order(ids);
+    return false;
+}
+
+void registration::Listing_values::set_display_order(const memory::BlockSequence<std::int32_t>& ids) {
+    Eiliu_tvarka.assign(1, 0);
+    ids.for_each_block([this](const std::int32_t* p, std::size_t n) { Eiliu_tvarka.append(p, n); });
+    pad_display_order(ids.size());
 }
 
 void registration::Listing_values::set_display_order(const std::vector<std::int32_t>& ids) {
-    const std::size_t size =
-        std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, ids.size() + 1);
-    if (Eiliu_tvarka.capacity() < size) Eiliu_tvarka.reserve(with_room(size));
-    Eiliu_tvarka.resize(size);
-    Eiliu_tvarka[0] = 0;
-    std::copy(ids.begin(), ids.end(), Eiliu_tvarka.begin() + 1);
-    std::fill(Eiliu_tvarka.begin() + 1 + static_cast<std::ptrdiff_t>(ids.size()), Eiliu_tvarka.end(), 0);
+    Eiliu_tvarka.assign(1, 0);
+    Eiliu_tvarka.append(ids.data(), ids.size());
+    pad_display_order(ids.size());
+}
+
+// Past the order's `count` IDs, zeros up to a position past the listing's rows.
+void registration::Listing_values::pad_display_order(std::size_t count) {
+    Eiliu_tvarka.resize(std::max(static_cast<std::size_t>(std::max(Eiluciu_kiekis_l, 0)) + 2, count + 1), 0);
 }
 
 }  // namespace velmora

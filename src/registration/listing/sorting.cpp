@@ -171,8 +171,8 @@ bool frm_reg_Registras::Rusiavimo_tvarka(std::int32_t Stulpelis_l, bool Be_progr
         listing_values.set_display_order(ids);
         // Kept only when building the keys left the buffer as it found it.
         if (Saraso_eilute::changes() == basis.row_changes)
-            listing_values.built_order =
-                registration::BuiltOrder{std::move(basis), std::move(ids), std::move(order), true};
+            listing_values.built_order = registration::BuiltOrder{
+                std::move(basis), {ids.begin(), ids.end()}, {order.begin(), order.end()}, true};
     });
     Saraso_puslapio_rodymas(Be_progreso_tf);
     return true;
@@ -230,8 +230,8 @@ void frm_reg_Registras::keep_load_order(const std::vector<std::int32_t>* added) 
         ids.push_back(value_to_long(listing_values.Saraso_eilutes[r][1]));
     std::vector<std::uint32_t> in_buffer(static_cast<std::size_t>(rows));
     std::iota(in_buffer.begin(), in_buffer.end(), 1U);
-    listing_values.built_order =
-        registration::BuiltOrder{std::move(basis), std::move(ids), std::move(in_buffer), false};
+    listing_values.built_order = registration::BuiltOrder{
+        std::move(basis), {ids.begin(), ids.end()}, {in_buffer.begin(), in_buffer.end()}, false};
 }
 
 registration::OrderBasis frm_reg_Registras::order_basis(std::int32_t Stulpelis_l) {
@@ -294,9 +294,10 @@ bool frm_reg_Registras::Rusiavimo_raktai(std::int32_t Stulpelis_l) {
         // reads them: a click does not copy every key of the year into them.
         std::vector<std::uint32_t> in_buffer(static_cast<std::size_t>(rows));
         std::iota(in_buffer.begin(), in_buffer.end(), 1U);
-        lv_Sarasas_rusiavimui.ListItems().defer(std::move(in_buffer), [this, Stulpelis_l](std::uint32_t r) {
-            return sorting_item(Stulpelis_l, static_cast<std::int32_t>(r));
-        });
+        lv_Sarasas_rusiavimui.ListItems().defer(
+            {in_buffer.begin(), in_buffer.end()}, [this, Stulpelis_l](std::uint32_t r) {
+                return sorting_item(Stulpelis_l, static_cast<std::int32_t>(r));
+            });
     });
     return true;
 }
@@ -441,16 +442,16 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     // to the one before: it needs no search among them.
     const auto listed_count = static_cast<std::size_t>(listing_values.listed_rows());
     const bool added = static_cast<std::size_t>(row) == listed_count && built.rows.size() + 1 == listed_count;
-    const auto held = added
-                          ? built.rows.end()
-                          : std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row));
-    const bool listed = held != built.rows.end();
-    if (built.rows.size() + (listed ? 0 : 1) != listed_count) return 0;
     // Where the row stood, the old count for one added.
-    const auto from = static_cast<std::size_t>(held - built.rows.begin());
+    const auto from = static_cast<std::size_t>(
+        added ? built.rows.size()
+              : std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row)) -
+                    built.rows.begin());
+    const bool listed = from < built.rows.size();
+    if (built.rows.size() + (listed ? 0 : 1) != listed_count) return 0;
     if (listed) {
-        built.ids.erase(built.ids.begin() + (held - built.rows.begin()));
-        built.rows.erase(held);
+        built.ids.erase(from);
+        built.rows.erase(from);
     }
 
     const std::int32_t column = built.basis.column;
@@ -485,15 +486,15 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
         listing_values.built_order.reset();
         return 0;
     }
-    built.rows.insert(built.rows.begin() + static_cast<std::ptrdiff_t>(position),
-                      static_cast<std::uint32_t>(row));
-    built.ids.insert(built.ids.begin() + static_cast<std::ptrdiff_t>(position),
+    built.rows.insert(position, static_cast<std::uint32_t>(row));
+    built.ids.insert(position,
                      value_to_long(listing_values.Saraso_eilutes[static_cast<std::size_t>(row)][1]));
 
     now.descending = descending;
     built.basis = std::move(now);
     // The sorting list and the display order move the one row too: copied
-    // whole, a year's order would cost a large year's save its time.
+    // whole, a year's order would cost a large year's save its time. All
+    // three are held in blocks, so the move shifts a block, not the year.
     auto& sorting = lv_Sarasas_rusiavimui.ListItems();
     if (built.listed && !sorting.move_deferred(from, position, static_cast<std::uint32_t>(row)))
         sorting.defer(built.rows, [this, column](std::uint32_t r) {
@@ -584,8 +585,8 @@ void frm_reg_Registras::merge_into_order(registration::BuiltOrder built,
     if (!merged || now.kind != built.basis.kind || now.names != built.basis.names ||
         now.name_items != built.basis.name_items || now.descending != descending)
         return;
-    built.rows = std::move(rows);
-    built.ids = std::move(ids);
+    built.rows.assign(rows.begin(), rows.end());
+    built.ids.assign(ids.begin(), ids.end());
     built.basis = std::move(now);
     lv_Sarasas_rusiavimui.ListItems().defer(built.rows, [this, column](std::uint32_t r) {
         return sorting_item(column, static_cast<std::int32_t>(r));

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/block_sequence.h"
+
 namespace velmora::ui {
 class ComboBox;
 }
@@ -35,9 +37,10 @@ std::vector<std::pair<std::string, std::int32_t>> items_of(const ui::ComboBox* c
 
 struct BuiltOrder {
     OrderBasis basis;
-    std::vector<std::int32_t> ids;    // the record ID at each position, from position 1
-    std::vector<std::uint32_t> rows;  // the buffer row at each position
-    bool listed = true;               // the sorting list stands in this order (not so for a load's)
+    // Held in blocks: a save moves its one row within a large year's order.
+    memory::BlockSequence<std::int32_t> ids;    // the record ID at each position, from position 1
+    memory::BlockSequence<std::uint32_t> rows;  // the buffer row at each position
+    bool listed = true;                         // the sorting list stands in this order (not so for a load's)
 };
 
 }  // namespace velmora::registration

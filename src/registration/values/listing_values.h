@@ -58,7 +58,7 @@ struct Listing_values {
     std::vector<Saraso_eilute> Saraso_eilutes{2};
     std::int32_t Eiluciu_kiekis_l = 0;
     // Display order: position p (from 1) holds the record ID shown there.
-    std::vector<std::int32_t> Eiliu_tvarka{0};
+    memory::BlockSequence<std::int32_t> Eiliu_tvarka{0};
     // The list column the order is built by (0: the kind's default).
     std::int32_t Rusiuotas_stulpelis_l = 0;
     // Hit flag per result row (from 0), set by the search.
@@ -91,12 +91,16 @@ struct Listing_values {
     // Whether buffer row a stands before row b in the year's order (date, then number, newest first).
     bool year_order_before(std::int32_t a, std::int32_t b) const;
     // Eiliu_tvarka from the record IDs of an order, position 1 first.
+    void set_display_order(const memory::BlockSequence<std::int32_t>& ids);
     void set_display_order(const std::vector<std::int32_t>& ids);
     // The same for `ids` where Eiliu_tvarka stood for them before the record
     // now at position `to` (from 0) moved there from position `from` (the
     // old count: a record added): moved in place, not copied whole, as a
-    // save places its one record.
-    void move_in_display_order(std::size_t from, std::size_t to, const std::vector<std::int32_t>& ids);
+    // save places its one record. False when it was set whole instead.
+    bool move_in_display_order(std::size_t from, std::size_t to,
+                               const memory::BlockSequence<std::int32_t>& ids);
+    // Eiliu_tvarka cut or padded with zeros to hold `count` IDs and the listing's rows.
+    void pad_display_order(std::size_t count);
     // Cell `Stulpelis_l` of the working row, the buffer grown to reach it.
     Variant& Darbines_eilutes_langelis(int Stulpelis_l);
 
