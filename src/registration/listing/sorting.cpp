@@ -90,6 +90,17 @@ bool is_number_zero(const std::string& value) {
     return parse_number(text::trim(value), number) && number == 0;
 }
 
+// Where `row` stands in the order (its size if nowhere), looked for first
+// among the `count` positions from `near`.
+std::size_t position_of(const memory::BlockSequence<std::uint32_t>& rows, std::uint32_t row, std::size_t near,
+                        std::size_t count) {
+    const auto first = rows.begin() + static_cast<std::ptrdiff_t>(std::min(near, rows.size()));
+    const auto last = rows.begin() + static_cast<std::ptrdiff_t>(std::min(near + count, rows.size()));
+    auto found = std::find(first, last, row);
+    if (found == last) found = std::find(rows.begin(), rows.end(), row);
+    return static_cast<std::size_t>(found - rows.begin());
+}
+
 }  // namespace
 
 // One step of the sort cycle on list column Stulpelis_l.
@@ -442,11 +453,13 @@ std::int32_t frm_reg_Registras::place_in_order(std::int32_t row) {
     // to the one before: it needs no search among them.
     const auto listed_count = static_cast<std::size_t>(listing_values.listed_rows());
     const bool added = static_cast<std::size_t>(row) == listed_count && built.rows.size() + 1 == listed_count;
-    // Where the row stood, the old count for one added.
-    const auto from = static_cast<std::size_t>(
-        added ? built.rows.size()
-              : std::find(built.rows.begin(), built.rows.end(), static_cast<std::uint32_t>(row)) -
-                    built.rows.begin());
+    // Where the row stood, the old count for one added. An edited row is
+    // mostly one of the page on view, looked at before the whole order.
+    const auto page_start = static_cast<std::size_t>(std::max(registration_values().mPuslapis - 1, 0)) *
+                            static_cast<std::size_t>(listing_values.kPuslapio_dydis);
+    const std::size_t from = added ? built.rows.size()
+                                   : position_of(built.rows, static_cast<std::uint32_t>(row), page_start,
+                                                 listing_values.kPuslapio_dydis);
     const bool listed = from < built.rows.size();
     if (built.rows.size() + (listed ? 0 : 1) != listed_count) return 0;
     if (listed) {
