@@ -40,7 +40,7 @@ inline Took timed(const std::function<void()>& action) {
 // BENCH_PERF_CONTROL=CTL_FIFO,ACK_FIFO set, the fifos of `perf record
 // --control=fifo:CTL_FIFO,ACK_FIFO -D -1`; each switch waits for perf's ack.
 // BENCH_PERF_ON names the actions sampled, by the names the benchmark gives
-// them (a comma list: "save", "naujas", "import"); "save" when unset.
+// them (a comma list: "save", "naujas", "edit", "import"); "save" when unset.
 class PerfControl {
   public:
     PerfControl() {

@@ -278,7 +278,9 @@ int main(int argc, char** argv) {
         }
         const std::int32_t id = registration_values().mRegistro_ID;
         user.type(w.t_Antraste, "Pakeista " + std::to_string(r));
+        profiler.enable("edit");
         save_edited.push_back(timed([&] { user.click(w.m_Issaugoti); }));
+        profiler.disable("edit");
         plain_edited.push_back(timed([&] { plain.save_edited(id, 5, "Pakeista"); }));
     }
 
