@@ -215,9 +215,17 @@ TEST_F(SavedInOrder, AnEditedRecordReDatedInAColumnsOrder) {
     EXPECT_EQ(
         sql_count("SELECT COUNT(*) FROM entries WHERE id = $1 AND registration_date = '2024-10-07'", {id}),
         1);
+    // The page turns to the record, chosen: the page on view lost it.
     const auto listed = order(w);
-    EXPECT_EQ(page(w), std::vector<std::int32_t>(listed.begin() + 40, listed.begin() + 80))
-        << "the page on view (page 2) in the new order, without the record";
+    const auto at = static_cast<std::size_t>(std::find(listed.begin(), listed.end(), id) - listed.begin());
+    ASSERT_LT(at, listed.size());
+    const std::size_t first = at / 40 * 40;
+    EXPECT_EQ(registration_values().mPuslapis, static_cast<std::int32_t>(at / 40) + 1);
+    EXPECT_EQ(page(w), std::vector<std::int32_t>(listed.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 listed.begin() + static_cast<std::ptrdiff_t>(
+                                                                      std::min(first + 40, listed.size()))));
+    ASSERT_NE(w.lv_Sarasas.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->Index(), static_cast<int>(at - first) + 1);
 
     EXPECT_EQ(listed, reopened({1}));
 }

@@ -88,6 +88,47 @@ TEST_F(SortedPages, AYearListedAgainAfterAColumnClickShowsEveryRowOnceAcrossTheP
     EXPECT_EQ(shown, sorted);
 }
 
+// The same for a search's hits: a title search after the column click lists
+// its hits in the title's order on every page, each once (the first page
+// came in the search's own order and the next in the title's).
+TEST_F(SortedPages, ASearchAfterAColumnClickShowsEveryHitOnceAcrossThePages) {
+    frm_reg_Registras& w = by_title();
+    ASSERT_TRUE(user.click(w.v_Filtras)) << user.refusal();
+    ASSERT_TRUE(user.click(w.v_Viskas(3))) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "A"));
+    ASSERT_TRUE(user.click(w.m_Paieska)) << user.refusal();
+    ASSERT_EQ(listing_values(w).Eiluciu_kiekis_l, 45);
+    std::vector<std::string> shown = page(w);
+    ASSERT_TRUE(user.click(w.m_Pirmyn));
+    for (const std::string& t : page(w)) shown.push_back(t);
+    ASSERT_EQ(shown.size(), 45u);
+    std::vector<std::string> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted);
+}
+
+// An edit that takes its record off the page on view (retitled to the end of
+// the title's order) turns to the record's page with the record chosen, so
+// that the next "Redaguoti" edits that record again, not the neighbour that
+// took its place on the page.
+TEST_F(SortedPages, AnEditThatMovesItsRecordOffThePageKeepsItChosen) {
+    frm_reg_Registras& w = by_title();
+    retitle(w, "A05", "Z1");
+    EXPECT_EQ(registration_values().mPuslapis, 2);
+    ASSERT_NE(w.lv_Sarasas.SelectedItem(), nullptr);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->SubItems(kTitleColumn - 1), "Z1");
+    EXPECT_EQ(w.t_Antraste.Text(), "Z1");
+    ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Antraste, "Z2"));
+    save(w);
+    EXPECT_EQ(sql("SELECT antraste FROM entries WHERE number_main = 105 AND state = 1").to_string(), "Z2");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE antraste LIKE 'A%' AND state = 1").to_long(), 44);
+    // An edit that leaves its record on the page keeps the page.
+    retitle(w, "Z2", "Z3");
+    EXPECT_EQ(registration_values().mPuslapis, 2);
+    EXPECT_EQ(w.lv_Sarasas.SelectedItem()->SubItems(kTitleColumn - 1), "Z3");
+}
+
 // A page turned while a new record is typed shows its rows in the order on
 // view, not the other way round.
 TEST_F(SortedPages, APageTurnedWhileANewRecordIsTypedKeepsTheOrder) {
@@ -253,8 +294,8 @@ TEST_F(SortedPages, APageAfterAnEditShowsTheEditedTitleInItsNewPlace) {
     ASSERT_THAT(page(w), ElementsAre("A40", "A41", "A42", "A43", "A44"));
     ASSERT_TRUE(user.click(w.m_Atgal));
 
+    // The record left page 1: the page turned to it.
     retitle(w, "A00", "Z");
-    ASSERT_TRUE(user.click(w.m_Pirmyn));
     EXPECT_THAT(page(w), ElementsAre("A41", "A42", "A43", "A44", "Z"));
     ASSERT_TRUE(user.click(w.m_Atgal));
     EXPECT_EQ(page(w).front(), "A01");

@@ -115,10 +115,11 @@ void frm_reg_Registras::end_load(std::int32_t loaded) {
     if (loaded == 0)
         ui::message_box({Pranesimas(kNieko_nerasta), ui::Buttons::Ok, ui::Icon::None, 1, std::nullopt});
     run_step("Irasu_ikelimas: pr_Progress", [&] { pr_Progress.Visible(false); });
-    // A column clicked before orders every page of the year listed again,
-    // the first as the ones after it (shown in the load's order, the first
-    // page showed rows the next showed again and left others on none).
-    const bool ordered = !r.mFiltras && loaded > 0 && listing_values.Rusiuotas_stulpelis_l != 0 &&
+    // A column clicked before orders every page of the year listed again or
+    // of a search's hits, the first as the ones after it (shown in the load's
+    // order, the first page showed rows the next showed again and left
+    // others on none).
+    const bool ordered = loaded > 0 && listing_values.Rusiuotas_stulpelis_l != 0 &&
                          Rusiavimo_tvarka(listing_values.Rusiuotas_stulpelis_l, true);
     if (!r.mFiltras && !ordered) Iraso_rodymas(false);
     run_step("Irasu_ikelimas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });

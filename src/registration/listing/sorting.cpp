@@ -201,7 +201,7 @@ void frm_reg_Registras::keep_load_order(const std::vector<std::int32_t>* added) 
     // (end_load), which drops the load's order unused: the whole year keyed
     // for it would be work thrown away at every listing and import so ordered.
     const std::int32_t clicked = listing_values.Rusiuotas_stulpelis_l;
-    if (!registration_values().mFiltras && clicked != 0 && has_key(kind, clicked) &&
+    if (clicked != 0 && has_key(kind, clicked) &&
         (clicked != column || lv_Sarasas_rusiavimui.SortOrder() != ui::lvwDescending))
         return;
     registration::OrderBasis basis = order_basis(column);

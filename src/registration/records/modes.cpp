@@ -164,7 +164,6 @@ void frm_reg_Registras::m_Redaguoti_Click() {
     if (r.mRegistro_ID > 0)
         Registro_rezervacija(r.mRegistro_ID, Saraso_ID_l, m.mModifikatorius, m.mImones_ID, "", false);
     record_values.Redaguojamo_ID_l = r.mRegistro_ID;
-    record_values.Redagavimo_puslapis_l = r.mPuslapis;
     record_values.Redaguojamo_versija_l = record_values.Skaitymo_versija(record_values.Redaguojamo_ID_l);
 
     // An unnumbered record takes the next number; it keeps its own ID.

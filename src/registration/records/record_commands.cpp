@@ -109,12 +109,12 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     // The record is listed in its place in the order on view (a back-dated
     // or re-dated one among the dates it falls between).
     if (!record_values.Naujas_irasas_tf) {
-        // The page on view stays (a re-dated record may leave it); a page the
-        // clerk turned during the edit turns to the record, so the record
-        // saved stays the one shown.
-        const bool turned = r.mPuslapis != record_values.Redagavimo_puslapis_l;
+        // The page on view stays while the record is on it. One the edit took
+        // off it (re-dated, or retitled in a title's order), or a page the
+        // clerk turned during the edit, turns to the record: the record saved
+        // stays the one chosen, never its neighbour that took its place.
         if (listing_values.Darbine_eilute_l > 0 &&
-            show_saved_in_order(listing_values.Darbine_eilute_l, false) && turned)
+            show_saved_in_order(listing_values.Darbine_eilute_l, false))
             Paspaustos_eilutes_rodymas(std::to_string(r.mRegistro_ID));
         if (record_values.Redagavimas_tf) m_Atsaukti_Click();
         return true;

@@ -47,7 +47,6 @@ struct Record_values {
     bool Redagavimas_tf = false;             // edit mode
     bool Baigiama_tf = false;                // "Baigti" is running
     std::int32_t Redaguojamo_ID_l = 0;       // the record opened with "Redaguoti"
-    std::int32_t Redagavimo_puslapis_l = 0;  // the page on view when it was opened
     bool Laisvas_numeris_tf = false;         // the record number is free-form text
     std::int32_t Iraso_numeris_l = 0;        // sequential number of the working record
     std::int32_t Indeksiukas_l = 0;          // its sub-number, 0 none
