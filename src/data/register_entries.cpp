@@ -46,7 +46,7 @@ void Iraso_proceduru_paruosimas() {
         jungtis->prepare_procedures({"prdok_Registro_numerio_max", "prdok_Registro_rezervacija",
                                      "prdok_Registro_rezervacijos_numeris", "prdok_Registro_numerio_irasai",
                                      "prdok_Registro_irasymas_su_ID",
-                                     "prdok_Registro_rezervacijos_panaikinimas"});
+                                     "prdok_Registro_rezervacijos_panaikinimas", "prdok_Registro_keitimas"});
 }
 
 std::int32_t Registro_rezervacija(std::int32_t Registro_ID_l, std::int32_t Saraso_ID_l,

@@ -33,8 +33,9 @@ std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t I
                                         std::int32_t Metai_l);
 
 // Readies on mJungtis the procedures of a new record's number, reservation
-// and write (ado::Connection::prepare_procedures), so that a clerk's first
-// "Naujas" and save do not wait for the store to prepare their statements.
+// and write, and the last writer an edit's save asks for
+// (ado::Connection::prepare_procedures), so that a clerk's first "Naujas"
+// and save do not wait for the store to prepare their statements.
 // Nothing is called; nothing while mJungtis is closed.
 void Iraso_proceduru_paruosimas();
 

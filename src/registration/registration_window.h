@@ -505,10 +505,10 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // Puts a saved record's buffer row in its place in the order last built;
     // its position (from 1), or 0 when that order no longer stands.
     std::int32_t place_in_order(std::int32_t row);
-    // place_in_order, then the page on view written again in the new order,
-    // or (follow) the page that holds the row, its item selected; false when
-    // the row could not be placed.
-    bool show_saved_in_order(std::int32_t row, bool follow);
+    // place_in_order, then the page that holds the row written in the new
+    // order (the page on view while it still holds the row), its item
+    // selected; false when the row could not be placed.
+    bool show_saved_in_order(std::int32_t row);
     // Keeps the order of a load that stands as the default order would (built_order).
     // `added`: the buffer rows (ascending) that joined a load whose order
     // stood so; only they and their neighbours are keyed.

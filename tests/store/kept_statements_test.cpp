@@ -81,7 +81,8 @@ class ReadiedProcedures : public EntryProcedureStore {
         return system_procedures().call(db, name, typed(values), now).value_or(ado::Rowset{});
     }
     // A new record dated `date`: its number asked, reserved, shown, checked
-    // against its holders and written, and a reservation released.
+    // against its holders and written, a reservation released, and the
+    // record's last writer asked, as its edit's save asks.
     void new_record(Database& db, const std::string& date) {
         const int orders = register_of(1);
         const std::string number =
@@ -98,11 +99,15 @@ class ReadiedProcedures : public EntryProcedureStore {
             entry_write_values(id, orders, date, number, {{20, std::string("Dėl bandymo")}});
         EXPECT_EQ(call(db, "prdok_Registro_irasymas_su_ID", values).rows[0][0].to_long(), id);
         call(db, "prdok_Registro_rezervacijos_panaikinimas", {id + 1000});
+        EXPECT_EQ(call(db, "prdok_Registro_keitimas", {id}).rows.size(), 1U);
     }
-    const std::vector<std::string> names{
-        "prdok_Registro_numerio_max",          "prdok_Registro_rezervacija",
-        "prdok_Registro_rezervacijos_numeris", "prdok_Registro_numerio_irasai",
-        "prdok_Registro_irasymas_su_ID",       "prdok_Registro_rezervacijos_panaikinimas"};
+    const std::vector<std::string> names{"prdok_Registro_numerio_max",
+                                         "prdok_Registro_rezervacija",
+                                         "prdok_Registro_rezervacijos_numeris",
+                                         "prdok_Registro_numerio_irasai",
+                                         "prdok_Registro_irasymas_su_ID",
+                                         "prdok_Registro_rezervacijos_panaikinimas",
+                                         "prdok_Registro_keitimas"};
 };
 
 TEST_F(ReadiedProcedures, ANewRecordsFirstCallsFindTheirStatementsPrepared) {

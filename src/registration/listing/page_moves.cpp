@@ -90,7 +90,7 @@ bool frm_reg_Registras::Paspaustos_eilutes_rodymas(const std::string& id) {
         return true;
     }
     const std::int32_t buffered = listing_values.Buferio_eilute(leading_number(id));
-    return buffered > 0 && show_saved_in_order(buffered, true) && on_page() > 0;
+    return buffered > 0 && show_saved_in_order(buffered) && on_page() > 0;
 }
 
 }  // namespace velmora

@@ -607,16 +607,17 @@ void frm_reg_Registras::merge_into_order(registration::BuiltOrder built,
     listing_values.built_order = std::move(built);
 }
 
-// After a save: the record in its place in the order on view. A new record's
-// page is shown with its item selected, as the new record is after a save; an
-// edited one's page on view is written again in the new order, its item
-// selected while it is still there. False when the order could not take the
-// row (the caller lists it as before).
-bool frm_reg_Registras::show_saved_in_order(std::int32_t row, bool follow) {
+// After a save: the record in its place in the order on view, its page shown
+// with its item selected. For an edited record still on the page on view that
+// is the same page; one the edit moved off it is followed to its own page, so
+// that the record chosen stays the one saved, never the neighbour that took
+// its place. False when the order could not take the row (the caller lists it
+// as before).
+bool frm_reg_Registras::show_saved_in_order(std::int32_t row) {
     const std::int32_t position = place_in_order(row);
     if (position <= 0) return false;
     auto& r = registration_values();
-    if (follow) r.mPuslapis = (position - 1) / listing_values.kPuslapio_dydis + 1;
+    r.mPuslapis = (position - 1) / listing_values.kPuslapio_dydis + 1;
     Puslapiu_skaiciaus_atnaujinimas();
     run_step("show_saved_in_order: page", [&] { t_Lapo_numeris.Text(std::to_string(r.mPuslapis)); });
     // The page's items in the order's sequence: in new mode the row writer

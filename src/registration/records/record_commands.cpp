@@ -109,20 +109,17 @@ bool frm_reg_Registras::m_Issaugoti_Click() {
     // The record is listed in its place in the order on view (a back-dated
     // or re-dated one among the dates it falls between).
     if (!record_values.Naujas_irasas_tf) {
-        // The page on view stays while the record is on it. One the edit took
-        // off it (re-dated, or retitled in a title's order), or a page the
-        // clerk turned during the edit, turns to the record: the record saved
-        // stays the one chosen, never its neighbour that took its place.
-        if (listing_values.Darbine_eilute_l > 0 &&
-            show_saved_in_order(listing_values.Darbine_eilute_l, false))
-            Paspaustos_eilutes_rodymas(std::to_string(r.mRegistro_ID));
+        // Shown on its page, chosen: the page on view while the record is on
+        // it; one the edit took off it (re-dated, or retitled in a title's
+        // order) or a page the clerk turned during the edit turns to it.
+        if (listing_values.Darbine_eilute_l > 0) show_saved_in_order(listing_values.Darbine_eilute_l);
         if (record_values.Redagavimas_tf) m_Atsaukti_Click();
         return true;
     }
     listing_values.Eiluciu_kiekis_l = listing_values.Darbine_eilute_l;
     listing_values.Saraso_eilutes[static_cast<std::size_t>(listing_values.Darbine_eilute_l)].listed();
     Puslapiu_skaiciaus_atnaujinimas();
-    bool placed = !kiti_irasyti && show_saved_in_order(listing_values.Eiluciu_kiekis_l, true);
+    bool placed = !kiti_irasyti && show_saved_in_order(listing_values.Eiluciu_kiekis_l);
     r.mRegistro_ID = -1;
     ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
     if (kiti_irasyti)

@@ -72,7 +72,7 @@ void frm_reg_Registras::Saugomo_iraso_rodymas(std::int32_t ID_l) {
     r.mRegistro_ID = -1;
     if (row <= 0) return;
     run_step("Saugomo_iraso_rodymas", [&] {
-        if (show_saved_in_order(row, true)) lv_Sarasas_Click();
+        if (show_saved_in_order(row)) lv_Sarasas_Click();
     });
 }
 

@@ -212,13 +212,19 @@ std::optional<ado::Rowset> version_mark(Call& call) {
 // Who last wrote row `id` of a versioned table and when: the writer's ID,
 // name ("" for no employee of that ID), moment and the row version; no row
 // when the row is gone (`live` and the table's own rule of live rows).
-ado::Rowset change_of(Database& db, const VersionedTable& t, std::string_view live, int id) {
+std::string change_sql(const VersionedTable& t, std::string_view live) {
     std::string where = " WHERE r.id = $1";
     for (const std::string_view c : {live, std::string_view(t.live)})
         if (!c.empty()) where += " AND r." + std::string(c);
-    ado::Rowset rows = db.query("SELECT r.modified_by, " + employee_text_sql("r.modified_by") +
-                                    ", r.modified_at, r.row_version FROM " + t.name + " r" + where,
-                                {id});
+    return "SELECT r.modified_by, " + employee_text_sql("r.modified_by") +
+           ", r.modified_at, r.row_version FROM " + t.name + " r" + where;
+}
+
+// The written entries' own rule of a live row.
+constexpr std::string_view kWrittenEntry = "state = 1";
+
+ado::Rowset change_of(Database& db, const VersionedTable& t, std::string_view live, int id) {
+    ado::Rowset rows = db.query(change_sql(t, live), {id});
     rows.columns = {"Keitejo_ID", "Keitejas", "Keista", "Versija"};
     return rows;
 }
@@ -226,7 +232,7 @@ ado::Rowset change_of(Database& db, const VersionedTable& t, std::string_view li
 // prdok_Registro_keitimas (@ID_l): who last wrote the written entry and when
 // (change_of). No row when there is no such written entry.
 std::optional<ado::Rowset> last_change(Call& call) {
-    return change_of(call.db, *versioned_table("entries"), "state = 1", call.integer(1));
+    return change_of(call.db, *versioned_table("entries"), kWrittenEntry, call.integer(1));
 }
 
 // prdok_Eilutes_keitimas (@Lentele_t30, @ID_l): the same for a row of another
@@ -363,7 +369,7 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);
 
     // What a new record's number and its reservation run, for a window to
-    // prepare before a clerk's first "Naujas" waits for them.
+    // prepare before a clerk's first "Naujas" or save waits for them.
     registry.add_statements("prdok_Registro_numerio_max", [] {
         return statements_of({register_check_statements(), date_order_statements()});
     });
@@ -375,6 +381,10 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add_statements("prdok_Registro_rezervacijos_panaikinimas", numbering_statements);
     registry.add_statements("prdok_Registro_numerio_irasai", [] {
         return statements_of({register_check_statements(), number_lookup_statements()});
+    });
+    // And the last writer an edit's save asks for before it writes.
+    registry.add_statements("prdok_Registro_keitimas", [] {
+        return std::vector<std::string>{change_sql(*versioned_table("entries"), kWrittenEntry)};
     });
 }
 
