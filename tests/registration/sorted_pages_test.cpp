@@ -60,6 +60,17 @@ struct SortedPages : RegistrationWindow {
             if (titles[i] == title) return static_cast<int>(i) + 1;
         return 0;
     }
+    // Pages 1 and 2 on view, as the pager turns them, show the 45 titles
+    // each once, in the title's order.
+    void expect_each_title_once_in_order(frm_reg_Registras& w) {
+        std::vector<std::string> shown = page(w);
+        ASSERT_TRUE(user.click(w.m_Pirmyn));
+        for (const std::string& t : page(w)) shown.push_back(t);
+        ASSERT_EQ(shown.size(), 45u);
+        std::vector<std::string> sorted = shown;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(shown, sorted);
+    }
     void retitle(frm_reg_Registras& w, const std::string& from, const std::string& to) {
         const int row = row_of_title(w, from);
         ASSERT_GT(row, 0) << from;
@@ -79,13 +90,7 @@ TEST_F(SortedPages, AYearListedAgainAfterAColumnClickShowsEveryRowOnceAcrossTheP
     frm_reg_Registras& w = by_title();
     ASSERT_TRUE(pick_register(registration::kAtsakingu_asmenu_isakymai)) << user.refusal();
     ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai)) << user.refusal();
-    std::vector<std::string> shown = page(w);
-    ASSERT_TRUE(user.click(w.m_Pirmyn));
-    for (const std::string& t : page(w)) shown.push_back(t);
-    ASSERT_EQ(shown.size(), 45u);
-    std::vector<std::string> sorted = shown;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(shown, sorted);
+    expect_each_title_once_in_order(w);
 }
 
 // The same for a search's hits: a title search after the column click lists
@@ -98,13 +103,7 @@ TEST_F(SortedPages, ASearchAfterAColumnClickShowsEveryHitOnceAcrossThePages) {
     ASSERT_TRUE(user.type(w.t_Antraste, "A"));
     ASSERT_TRUE(user.click(w.m_Paieska)) << user.refusal();
     ASSERT_EQ(listing_values(w).Eiluciu_kiekis_l, 45);
-    std::vector<std::string> shown = page(w);
-    ASSERT_TRUE(user.click(w.m_Pirmyn));
-    for (const std::string& t : page(w)) shown.push_back(t);
-    ASSERT_EQ(shown.size(), 45u);
-    std::vector<std::string> sorted = shown;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(shown, sorted);
+    expect_each_title_once_in_order(w);
 }
 
 // An edit that takes its record off the page on view (retitled to the end of
