@@ -22,6 +22,11 @@ bool holds(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A file is removed once, however many entries put it there.
+void add_once(std::vector<std::string>& names, const std::string& name) {
+    if (!holds(names, name)) names.push_back(name);
+}
+
 }  // namespace
 
 std::vector<std::string> frm_reg_Registras::Serverio_failu_salinimas(const std::vector<std::string>& Vardai) {
@@ -77,11 +82,10 @@ void frm_reg_Registras::Priedu_tvarkymas_po_irasymo(std::int32_t Registro_ID_l) 
     for (const auto& failas : document_values.Neissaugoti_failai)
         if (!holds(vardijami, failas.second)) {
             neissaugoti.push_back(failas);
-            if (!holds(salinami, failas.second)) salinami.push_back(failas.second);
+            add_once(salinami, failas.second);
         }
     for (const auto& [irasas, vardas] : document_values.Pakeisti_failai)
-        if (irasas == Registro_ID_l && !holds(vardijami, vardas) && !holds(salinami, vardas))
-            salinami.push_back(vardas);
+        if (irasas == Registro_ID_l && !holds(vardijami, vardas)) add_once(salinami, vardas);
     document_values.Neissaugoti_failai.clear();
     document_values.Pakeisti_failai.clear();
     if (zinomi) Neissaugotu_registraciju_salinimas(neissaugoti, Serverio_failu_salinimas(salinami));
@@ -93,8 +97,7 @@ void frm_reg_Registras::Neissaugotu_priedu_salinimas() {
     // The record still names the copies an unsaved edit replaced.
     document_values.Pakeisti_failai.clear();
     std::vector<std::string> salinami;
-    for (const auto& failas : neissaugoti)
-        if (!holds(salinami, failas.second)) salinami.push_back(failas.second);
+    for (const auto& failas : neissaugoti) add_once(salinami, failas.second);
     Neissaugotu_registraciju_salinimas(neissaugoti, Serverio_failu_salinimas(salinami));
 }
 
