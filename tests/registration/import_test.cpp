@@ -383,20 +383,42 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          closing(not_all, 2, 1, 1, "Eilutė 3, Nr. 1-101: numeris byloje kartojasi")},
         {"a number kept as written, padded",
          8,
-         {{"8-21-3", kMarch5, "Alfa", "Laiškas", "", ""}},
-         {{"8-21-3" + kNbsp, kMarch5, "Alfa", "Laiškas", "", ""}},
+         {{"S-21-3", kMarch5, "Alfa", "Laiškas", "", ""}},
+         {{"S-21-3" + kNbsp, kMarch5, "Alfa", "Laiškas", "", ""}},
          {},
          {},
          closing(kSuccess, 0, 1, 0)},
-        // An outgoing letter's number joins the numbering only as prefix,
-        // three digits and case index.
-        {"outgoing letters' numbers of another form, kept as written",
+        // An outgoing letter's number with the register's prefix takes its
+        // place in the numbering, with a case index or without; another
+        // register's is refused; one without a register's prefix is kept as
+        // written.
+        {"outgoing letters' numbers",
          8,
          {},
-         {{"8-021", kMarch5, "Alfa", "Laiškas", "", ""}, {"8-0211-3", kMarch5, "Alfa", "Atsakymas", "", ""}},
+         {{"6-002", kMarch5, "Alfa", "Be indekso", "", ""},
+          {"2-003", kMarch5, "Alfa", "Kito registro", "", ""},
+          {"6-21-1", kMarch5, "Alfa", "Su indeksu", "", ""},
+          {"2-24-1", kMarch5, "Alfa", "Kito registro su indeksu", "", ""},
+          {"Nr. 6-0211-3", kMarch5, "Alfa", "Keturi skaitmenys", "", ""},
+          {"S-15", kMarch5, "Alfa", "Laisvas", "", ""},
+          {"b/n", kMarch5, "Alfa", "Be numerio", "", ""}},
          {},
-         {"8-021|0|2024-03-05|Laiškas", "8-0211-3|0|2024-03-05|Atsakymas"},
-         closing(kSuccess, 2, 0, 0)},
+         {"002|2|2024-03-05|Be indekso", "021-1|21|2024-03-05|Su indeksu",
+          "211-3|211|2024-03-05|Keturi skaitmenys", "S-15|0|2024-03-05|Laisvas"},
+         closing(not_all, 4, 0, 3,
+                 "Eilutė 2, Nr. 2-003: numeris ne šio registro (šio registro numeriai „6-…“)\n"
+                 "Eilutė 4, Nr. 2-24-1: numeris ne šio registro (šio registro numeriai „6-…“)\n"
+                 "Eilutė 7, Nr. b/n: eilutėje nėra numerio")},
+        // A number without a digit is no number.
+        {"numbers without a digit",
+         1,
+         {},
+         {order(kMarch5, "b/n", "Be numerio"), order(kMarch5, "1-A", "Raidė"),
+          order(kMarch5, "1-140", "Su numeriu")},
+         {},
+         {"140|140|2024-03-05|Su numeriu"},
+         closing(not_all, 1, 0, 2,
+                 "Eilutė 1, Nr. b/n: eilutėje nėra numerio\nEilutė 2, Nr. 1-A: eilutėje nėra numerio")},
         // A number keeps its register's prefix: another register's (or any
         // other text) refuses the row; "Nr." before it is no prefix.
         {"numbers of another register",
@@ -478,7 +500,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {},
          closing(not_all, 0, 0, 3,
                  "Eilutė 1, Nr. 3.: šiuo numeriu ir data registre yra kitas dokumentas\n"
-                 "Eilutė 2, Nr. 1.: numeris registre jau užimtas\nEilutė 3: eilutėje nėra numerio")},
+                 "Eilutė 2, Nr. 1.: numeris registre jau užimtas\nEilutė 3, Nr. x: eilutėje nėra numerio")},
     };
     open();
     for (const NumberCase& c : cases) {
@@ -538,6 +560,17 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
     import(workbook({contract("7.", "S-7", "2024-04-01"), contract("8 ", "S-8", "2024-04-02")}, {1, 1},
                     "contracts.xlsx"));
     ASSERT_EQ(closing_header(), kSuccess);
+    // An outgoing letter's number without a case index, beside another register's.
+    switch_to(8);
+    import(workbook({{"6-002", kMarch5, "Alfa", "Laiškas", "", ""},
+                     { "2-003",
+                       kMarch5,
+                       "Alfa",
+                       "Kitas",
+                       "",
+                       "" }},
+                    {1, 1}, "letters.xlsx"));
+    ASSERT_EQ(closing_header(), kNotAll);
 
     // The window shows the next number and the store holds it for the record.
     const auto held_main = [&] {
@@ -552,6 +585,20 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
     new_record(registration::kTiekimo_sutartys);
     EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "9.");
     EXPECT_EQ(held_main(), 9);
+    ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+    new_record(registration::kSiunciami_dokumentai);
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), "003");
+    EXPECT_EQ(held_main(), 3);
+}
+
+// Sheet XML as generators write it: a cell holding a text, a row of a date,
+// a number and a title cell (the number a text in column B).
+std::string inline_text(const std::string& ref, const std::string& t) {
+    return R"(<c r=")" + ref + R"(" t="inlineStr"><is><t>)" + t + "</t></is></c>";
+}
+std::string sheet_row(int r, const std::string& date, const std::string& number, const std::string& title) {
+    const std::string n = std::to_string(r);
+    return R"(<row r=")" + n + R"(">)" + date + inline_text("B" + n, number) + title + "</row>";
 }
 
 // Titles as generators write them: a formula whose value the file does not
@@ -562,14 +609,7 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
 TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
     open_kind(1);
     const std::int32_t before = entries(1);
-    const auto inline_text = [](const std::string& ref, const std::string& t) {
-        return R"(<c r=")" + ref + R"(" t="inlineStr"><is><t>)" + t + "</t></is></c>";
-    };
-    const auto row = [&](int r, const std::string& date, const std::string& number,
-                         const std::string& title) {
-        const std::string n = std::to_string(r);
-        return R"(<row r=")" + n + R"(">)" + date + inline_text("B" + n, number) + title + "</row>";
-    };
+    const auto row = sheet_row;
     const std::string data =
         row(3, inline_text("A3", "2024-03-05"), "1-090",
             R"(<c r="C3"><f>CONCATENATE("Dėl ","tvarkos")</f></c>)") +
@@ -602,6 +642,44 @@ TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
                   {register_id(registration::kVeiklos_isakymai)})
                   .to_long(),
               0);
+}
+
+// Error values as the spreadsheet keeps them: a broken formula's result, or
+// one typed. No slot takes one for its text, number or date, and a date cell
+// holding one asks for no correction: the row is refused by the cell and its
+// value, and the rows after it are read.
+TEST_F(Import, AnErrorValueRefusesItsRowByName) {
+    open_kind(1);
+    const std::int32_t before = entries(1);
+    const auto error = [](const std::string& ref, const std::string& formula, const std::string& value) {
+        return R"(<c r=")" + ref + R"(" t="e">)" + (formula.empty() ? "" : "<f>" + formula + "</f>") + "<v>" +
+               value + "</v></c>";
+    };
+    const std::string date = "2024-03-05";
+    const std::string data =
+        sheet_row(3, inline_text("A3", date), "1-150", error("C3", "VLOOKUP(1,E1:F2,2,FALSE)", "#N/A")) +
+        R"(<row r="4">)" + inline_text("A4", date) + error("B4", "#REF!+1", "#REF!") +
+        inline_text("C4", "Nuoroda") + "</row>" +
+        sheet_row(5, error("A5", "DATE(2024,1,\"x\")", "#VALUE!"), "1-151", inline_text("C5", "Data")) +
+        sheet_row(6, inline_text("A6", date), "1-152", error("C6", "", "#DIV/0!")) +
+        sheet_row(7, inline_text("A7", date), "1-153", inline_text("C7", "Gera"));
+    const auto file = files / "errors.xlsx";
+    testing::write_workbook_file(file, {{"Lapas1", data, ""}}, false);
+    import(file);
+
+    const auto refused = [](const std::string& cell, const std::string& value) {
+        return ": langelyje " + cell + " klaida „" + value +
+               "“ (ištaisykite langelį skaičiuoklėje ir išsaugokite)";
+    };
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 1, 0, 4,
+                      "Eilutė 3, Nr. 1-150" + refused("C3", "#N/A") + "\nEilutė 4" + refused("B4", "#REF!") +
+                          "\nEilutė 5, Nr. 1-151" + refused("A5", "#VALUE!") + "\nEilutė 6, Nr. 1-152" +
+                          refused("C6", "#DIV/0!")));
+    EXPECT_FALSE(std::any_of(user.boxes().begin(), user.boxes().end(),
+                             [](const auto& b) { return b.request.text.starts_with("Aptiktas"); }));
+    EXPECT_EQ(entries(1), before + 1);
+    EXPECT_EQ(newest(1, "number_text").to_string() + "|" + newest(1, "antraste").to_string(), "153|Gera");
 }
 
 // Rows dated after today (the window shows 2024-06-15) are stored and
@@ -678,8 +756,8 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
     user.answer(Answer::Yes);  // "Jonas Jonaitis" is the employee
     import(workbook({
         {"6-021-1.5", kMarch5, "Jonas Jonaitis", "Pirmas", "", "paštu (registruotas laiškas, el. paštas)"},
-        {"8-21-1", kMarch5, "UAB \"Alfa\"", "Antras", "", "rankiniu būdu"},
-        {"8-21-2", kMarch5, "UAB Alfa, UAB Beta", "Trečias", "", ""},
+        {"S-21-1", kMarch5, "UAB \"Alfa\"", "Antras", "", "rankiniu būdu"},
+        {"S-21-2", kMarch5, "UAB Alfa, UAB Beta", "Trečias", "", ""},
     }));
     ASSERT_EQ(closing_header(), kSuccess);
     (void)w;
@@ -693,7 +771,7 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
               "Registruotas laiškas,el. paštas");
     EXPECT_EQ(newest(8, "laisvas_irasas2", 2).to_string(), ":paštu");
 
-    EXPECT_EQ(newest(8, "number_text", 1).to_string(), "8-21-1");
+    EXPECT_EQ(newest(8, "number_text", 1).to_string(), "S-21-1");
     EXPECT_EQ(newest(8, "number_flags", 1).to_long(), 4);
     EXPECT_EQ(item_texts(26, newest(8, "gavejo_id", 1).to_string()), "UAB \"Alfa\"");
     EXPECT_EQ(newest(8, "gavejas_darbuotojas", 1).to_long(), 0);
@@ -702,6 +780,42 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
     EXPECT_EQ(newest(8, "gavejo_id").to_long(), 0);
     const std::string both = newest(8, "laisvas_irasas2").to_string();
     EXPECT_EQ(item_texts(26, both.substr(0, both.find(':'))), "UAB Alfa,UAB Beta");
+}
+
+// ---- Kind 40: the window's refusals of an incapacity ----
+
+// A row is refused as the window refuses the record it would be: an
+// incapacity that begins after its order, one that ends before it begins, a
+// substitute who is the person incapacitated. One on the order's date, of a
+// day, and one without dates yet are stored.
+TEST_F(Import, AnIncapacityTheWindowRefusesIsRefusedByName) {
+    open_kind(40);
+    const Variant last = sql("SELECT MAX(id) FROM entries");
+    const auto incapacity = [](const std::string& number, const std::string& person, const std::string& from,
+                               const std::string& until, const std::string& substitute) {
+        return Row{number, kMarch5, "NP-" + number, person, from, until, substitute, ""};
+    };
+    opening();
+    user.answer(Answer::Yes);  // "Jonas Jonaitis" is the employee
+    user.answer(Answer::Yes);  // and so is "Ona Onaitė"
+    import(workbook({incapacity("41", "Niekas Nežinomas", "2024-03-06", "2024-03-10", ""),
+                     incapacity("42", "Niekas Nežinomas", "2024-03-01", "2024.02.29", ""),
+                     incapacity("43", "Jonas Jonaitis", "2024-03-01", "2024-03-10", "Jonas Jonaitis"),
+                     incapacity("44", "Jonas Jonaitis", "2024-03-05", "2024-03-05", "Ona Onaitė"),
+                     incapacity("45", "Niekas Nežinomas", "", "", "")}));
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 2, 0, 3,
+                      "Eilutė 1, Nr. 41: Įsakymo data mažesnė už nedarbingumo pradžios datą\n"
+                      "Eilutė 2, Nr. 42: Nedarbingumo pabaigos data ankstesnė už pradžios datą\n"
+                      "Eilutė 3, Nr. 43: Nedarbingas ir pavaduojantis tas pats asmuo"));
+    EXPECT_EQ(sql("SELECT group_concat(number_text, '|') FROM (SELECT number_text FROM entries WHERE id > $1"
+                  " ORDER BY id)",
+                  {last})
+                  .to_string(),
+              "044|045");
+    // The incapacitated person and the substitute, each the employee named.
+    EXPECT_EQ(newest(40, "antrastes_id", 1).to_long(), employee("Jonas"));
+    EXPECT_EQ(newest(40, "priedo_id", 1).to_long(), employee("Ona"));
 }
 
 // ---- Kind 4: vacation orders over several rows ----

@@ -136,6 +136,12 @@ std::string Workbook::text(int sheet, CellRef cell) const {
     return v.type() == Variant::Type::Double ? sheet::display_number(v.to_double()) : v.to_string();
 }
 
+std::optional<std::string> Workbook::error_value(int sheet, CellRef cell) const {
+    auto c = impl_->find_cell(impl_->sheet(sheet), cell);
+    if (!c || std::string_view(c.attribute("t").value()) != "e") return std::nullopt;
+    return value(sheet, cell).to_string();
+}
+
 bool Workbook::formula_without_value(int sheet, CellRef cell) const {
     auto c = impl_->find_cell(impl_->sheet(sheet), cell);
     return c && c.child(impl_->n("f").c_str()) && !c.child(impl_->n("v").c_str()) &&

@@ -79,6 +79,9 @@ class Workbook {
     // The cell's value; Empty for a blank or missing cell. An error value
     // ("#N/A") reads as its text.
     Variant value(int sheet, CellRef cell) const;
+    // The error value the cell holds ("#N/A", "#REF!"), typed or a formula's
+    // result as the file keeps it; none for any other cell.
+    std::optional<std::string> error_value(int sheet, CellRef cell) const;
     // The value as text: numbers with "." as the decimal point whatever the
     // locale, dates "yyyy-mm-dd" (with " hh:mm:ss" when there is a time),
     // flags "True"/"False".

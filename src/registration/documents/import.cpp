@@ -95,11 +95,13 @@ constexpr const char* kPasirinkite_lapa =
 using savi_pranesimai::kNeimportuojama;
 // Rows refused as read: a number of another register, a cell that cannot be read.
 constexpr const char* kKito_registro = ": numeris ne šio registro (šio registro numeriai „";
-constexpr const char* kFormule_be_reiksmes = ": langelyje ";
+constexpr const char* kLangelyje = ": langelyje ";
 constexpr const char* kIssaugokite =
     " formulė be apskaičiuotos reikšmės (atverkite bylą skaičiuoklėje ir išsaugokite)";
 constexpr const char* kNeperskaitomas = ": langelio ";
 constexpr const char* kSugadinta = " perskaityti nepavyko (byla sugadinta)";
+constexpr const char* kKlaida = " klaida „";
+constexpr const char* kIstaisykite = "“ (ištaisykite langelį skaičiuoklėje ir išsaugokite)";
 // Rows stored with a date after today.
 constexpr const char* kVeliau_nei_siandien = "Iš jų su vėlesne nei šiandien data: ";
 constexpr const char* kPatikrinkite_metus = " (patikrinkite metus)";
@@ -350,8 +352,16 @@ std::int32_t own_register_number(const frm_reg_Registras& w) {
 }
 
 std::string unreadable_reason(const import::UnreadableCell& cell) {
-    return (cell.formula ? kFormule_be_reiksmes : kNeperskaitomas) + office::cell_name(cell.cell) +
-           (cell.formula ? kIssaugokite : kSugadinta);
+    const std::string name = office::cell_name(cell.cell);
+    switch (cell.why) {
+        case import::UnreadableCell::Why::Formula:
+            return kLangelyje + name + kIssaugokite;
+        case import::UnreadableCell::Why::Error:
+            return kLangelyje + name + kKlaida + cell.error + kIstaisykite;
+        case import::UnreadableCell::Why::Damaged:
+            break;
+    }
+    return kNeperskaitomas + name + kSugadinta;
 }
 
 // The steps every way out of a run passes once the workbook is chosen.
@@ -405,6 +415,10 @@ void show_progress(frm_reg_Registras& w, int rows) {
     module_values().mBlokuoti_ivykius = true;
 }
 
+bool has_digit(const std::string& number) {
+    return number.find_first_of("0123456789") != std::string::npos;
+}
+
 // One data row (an order's group of rows) read into the values array and
 // kept; the number as the clerk means it, and in the form the import gives
 // it when it rewrites it (the workbook's form is kept to name the row).
@@ -433,8 +447,10 @@ ReadRow read_row(frm_reg_Registras& w, registration::Entry_values& entry_values,
         number = given;
         // Written as read, the write's own number text names the row; one
         // refused here is named as the workbook gives it.
-        if (row.refusal.empty()) given.clear();
+        if (row.refusal.empty() && has_digit(given)) given.clear();
     }
+    // A number without a digit ("b/n", "1-A") is no number.
+    if (!given.empty() && !has_digit(number.to_string())) number = std::string();
     return {first_row,
             given,
             record_values.Irasomos_reiksmes,

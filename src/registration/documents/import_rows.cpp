@@ -22,6 +22,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "registration/records/refusals.h"
 #include "registration/values/number_text.h"
 #include "registration/values/people.h"
 #include "registration/window_helpers.h"
@@ -172,10 +173,16 @@ std::string joined_items(const std::vector<std::string>& texts, std::int32_t lis
     return ids;
 }
 
+// An outgoing letter's number takes its place in the numbering when it bears
+// a register's prefix ("6-002", "6-21-1"; another register's is refused as
+// any register's is) or is written as prefix, three digits and case index;
+// any other ("S-15", "b/n") is kept as written, as a number of free form.
 void read_kind8(RowContext& c) {
     const std::string number = clerk_number(text_of(c, 0));
     const auto number_parts = text::split(number, "-");
-    c.number_flag = number_parts.size() >= 3 && text::length(number_parts[1]) == 3 ? 0 : kImportuotas;
+    const bool numbered = prefix_register(number).has_value() ||
+                          (number_parts.size() >= 3 && text::length(number_parts[1]) == 3);
+    c.number_flag = numbered ? 0 : kImportuotas;
     slot(c, 12) = c.number_flag;
     plain(c, 0, 3);
     slot(c, 2) = date_cell(c, 1, DateRule::Required);
@@ -259,6 +266,42 @@ void read_kind39(RowContext& c) {
     c.number_flag = kImportuotas;
 }
 
+// A date slot as the window's box would hold it typed; "" when empty.
+std::string date_typed(RowContext& c, int n) {
+    const Variant& v = slot(c, n);
+    return v.is_empty() || v.is_null() ? "" : text::trim(v.to_string());
+}
+
+// A persons slot as the window's employee combo would hold it: the employee
+// recognised, or nobody chosen when the name goes as free text.
+registration::Typed_choice employee_typed(RowContext& c, int offset, int n) {
+    const Variant& ids = slot(c, n);
+    if (ids.is_empty() || ids.is_null()) return {};
+    return {text_of(c, offset), true, static_cast<std::int32_t>(leading_number(ids.to_string()))};
+}
+
+// The window's refusals of an incapacity a row can meet: it begins after its
+// order, ends before it begins, or the substitute is the person incapacitated.
+// An incapacity without its first day has no dates to weigh here (the window
+// would take today for it; the row keeps it empty).
+void incapacity_refusals(RowContext& c) {
+    registration::Typed_entry typed;
+    typed.t_Data_nuo_0 = date_typed(c, 2);
+    typed.t_Data_nuo_40 = date_typed(c, 6);
+    typed.t_Data_iki_40 = date_typed(c, 7);
+    typed.b_Darbuotojas_0 = employee_typed(c, 3, 5);
+    typed.b_Darbuotojas_1 = employee_typed(c, 6, 8);
+    using registration::Own_step;
+    for (const Own_step rule :
+         {Own_step::Nedarbingumo_pradzia, Own_step::Nedarbingumo_pabaiga, Own_step::Pavaduojantis}) {
+        if (rule != Own_step::Pavaduojantis && typed.t_Data_nuo_40.empty()) continue;
+        if (const auto refusal = registration::Savo_taisykles_atsisakymas(rule, typed)) {
+            refuse(c, ": " + registration::Atsisakymo_tekstas(*refusal));
+            return;
+        }
+    }
+}
+
 void read_kind40(RowContext& c) {
     plain(c, 0, 3);
     slot(c, 2) = date_cell(c, 1, DateRule::Required);
@@ -269,6 +312,7 @@ void read_kind40(RowContext& c) {
     slot(c, 17) = persons_cell(c, 6, kAntras, 8);
     plain(c, 7, 9);
     slot(c, 13) = 0;
+    incapacity_refusals(c);
 }
 
 // Kind 4: whether this company's workbooks give the order's date first.
@@ -441,16 +485,21 @@ std::string clerk_number(const std::string& cell) {
     return std::string(t);
 }
 
+std::optional<std::int32_t> prefix_register(const std::string& number) {
+    const auto dash = number.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    std::string prefix = text::trim(number.substr(0, dash));
+    const auto digits = prefix.find_first_of("0123456789");
+    if (digits == std::string::npos) return std::nullopt;
+    prefix = text::trim(prefix.substr(digits));
+    if (prefix.size() > 9 || prefix.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(prefix);
+}
+
 bool own_prefix(const std::string& number, std::int32_t register_number) {
     const auto dash = number.find('-');
-    if (dash == std::string::npos) return true;
-    std::string prefix = text::trim(number.substr(0, dash));
-    if (prefix.empty()) return true;
-    const auto digits = prefix.find_first_of("0123456789");
-    if (digits == std::string::npos) return false;
-    prefix = text::trim(prefix.substr(digits));
-    return prefix.size() <= 9 && prefix.find_first_not_of("0123456789") == std::string::npos &&
-           std::stoi(prefix) == register_number;
+    if (dash == std::string::npos || text::trim(number.substr(0, dash)).empty()) return true;
+    return prefix_register(number) == register_number;
 }
 
 std::string normalised_number(const std::string& number) {

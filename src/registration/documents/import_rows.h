@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,12 @@ const Layout* layout_of(std::int32_t kind);
 // no-break spaces around it dropped ("1-001\u00a0" is "1-001").
 std::string clerk_number(const std::string& cell);
 
-// Whether a number's register prefix (its text before the first "-", with a
-// leading "Nr." or the like dropped) is that of register `register_number`;
+// The register a number's prefix names: its text before the first "-", with
+// a leading "Nr." or the like dropped, when that is a number ("Nr. 01-081"
+// names register 1); none for a number without one ("081", "ABC-081").
+std::optional<std::int32_t> prefix_register(const std::string& number);
+
+// Whether a number's register prefix is that of register `register_number`;
 // true for a number without one. "1-081" and "Nr. 01-081" are register 1's,
 // "2-081" and "ABC-081" are not.
 bool own_prefix(const std::string& number, std::int32_t register_number);

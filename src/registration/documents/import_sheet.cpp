@@ -48,22 +48,30 @@ bool ImportSheet::reread() {
     }
 }
 
-bool ImportSheet::formula_kept(office::CellRef cell) {
-    if (!book_->formula_without_value(sheet_, cell)) return false;
-    unreadable_.push_back({cell, true});
+std::optional<UnreadableCell> ImportSheet::without_value(office::CellRef cell) const {
+    if (book_->formula_without_value(sheet_, cell)) return UnreadableCell{cell, UnreadableCell::Why::Formula};
+    if (auto error = book_->error_value(sheet_, cell))
+        return UnreadableCell{cell, UnreadableCell::Why::Error, std::move(*error)};
+    return std::nullopt;
+}
+
+bool ImportSheet::without_value_kept(office::CellRef cell) {
+    auto kept = without_value(cell);
+    if (!kept) return false;
+    unreadable_.push_back(std::move(*kept));
     return true;
 }
 
 void ImportSheet::damaged_kept(office::CellRef cell, const office::Error& e) {
     log::warning("import: " + std::string(e.what()));
-    unreadable_.push_back({cell, false});
+    unreadable_.push_back({cell});
 }
 
 Variant ImportSheet::value(int r, int offset) {
     const office::CellRef cell{row(r), column(offset)};
     if (!in_sheet(cell)) return {};
     try {
-        return formula_kept(cell) ? Variant{} : book_->value(sheet_, cell);
+        return without_value_kept(cell) ? Variant{} : book_->value(sheet_, cell);
     } catch (const office::Error& e) {
         damaged_kept(cell, e);
         return {};
@@ -74,7 +82,7 @@ std::string ImportSheet::text(int r, int offset) {
     const office::CellRef cell{row(r), column(offset)};
     if (!in_sheet(cell)) return "";
     try {
-        return formula_kept(cell) ? "" : book_->text(sheet_, cell);
+        return without_value_kept(cell) ? "" : book_->text(sheet_, cell);
     } catch (const office::Error& e) {
         damaged_kept(cell, e);
         return "";
@@ -89,11 +97,11 @@ std::optional<UnreadableCell> ImportSheet::unreadable(int r, int offset) const {
     const office::CellRef cell{row(r), column(offset)};
     if (!in_sheet(cell)) return std::nullopt;
     try {
-        if (book_->formula_without_value(sheet_, cell)) return UnreadableCell{cell, true};
+        if (auto kept = without_value(cell)) return kept;
         book_->value(sheet_, cell);
         return std::nullopt;
     } catch (const office::Error&) {
-        return UnreadableCell{cell, false};
+        return UnreadableCell{cell};
     }
 }
 

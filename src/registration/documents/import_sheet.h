@@ -19,11 +19,14 @@ namespace velmora::import {
 struct Cancelled {};
 
 // A cell that holds something the import cannot read: a formula whose value
-// the file does not hold, or a cell of a damaged workbook (the text it
-// refers to is missing).
+// the file does not hold, an error value ("#REF!", a broken formula's result)
+// that no slot may take as its text, or a cell of a damaged workbook (the
+// text it refers to is missing).
 struct UnreadableCell {
+    enum class Why { Damaged, Formula, Error };
     office::CellRef cell;
-    bool formula = false;
+    Why why = Why::Damaged;
+    std::string error = {};  // Error: the value, as the spreadsheet shows it
 };
 
 class ImportSheet {
@@ -54,8 +57,10 @@ class ImportSheet {
     int count_rows(int key_offset) const;
 
   private:
-    // Keep an unreadable cell: a formula without its value (true), a damaged cell.
-    bool formula_kept(office::CellRef cell);
+    // The cell when it holds a formula without its value or an error value.
+    std::optional<UnreadableCell> without_value(office::CellRef cell) const;
+    // Keep an unreadable cell: one without a value (true), a damaged cell.
+    bool without_value_kept(office::CellRef cell);
     void damaged_kept(office::CellRef cell, const office::Error& e);
 
     std::filesystem::path file_;

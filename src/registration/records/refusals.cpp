@@ -216,6 +216,10 @@ std::optional<Refusal> Pirmas_atsisakymas(std::int32_t kind, const Typed_entry& 
     return {};
 }
 
+std::optional<Refusal> Savo_taisykles_atsisakymas(Own_step rule, const Typed_entry& typed) {
+    return own_step(typed, rule);
+}
+
 std::string Atsisakymo_tekstas(const Refusal& refusal) {
     return refusal.Pranesimas >= 0 ? Pranesimas(refusal.Pranesimas) : refusal.Tekstas;
 }

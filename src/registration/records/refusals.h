@@ -16,6 +16,7 @@
 #include <string>
 
 #include "registration/entry_controls.h"
+#include "registration/records/check_steps.h"
 #include "registration/records/typed_entry.h"
 
 namespace velmora::registration {
@@ -30,6 +31,10 @@ struct Refusal {
 // The first refusal of a record of kind `kind` as typed; none when every rule
 // lets it pass.
 std::optional<Refusal> Pirmas_atsisakymas(std::int32_t kind, const Typed_entry& typed);
+
+// The refusal of one of a single kind's own rules for a record as typed;
+// none when it passes. The import weighs its rows by those a row can break.
+std::optional<Refusal> Savo_taisykles_atsisakymas(Own_step rule, const Typed_entry& typed);
 
 // Kind 60's rules, in the order its check (contract_validation.cpp) meets them.
 enum Sutarties_taisykle : std::size_t {

@@ -70,6 +70,7 @@ TEST_F(WorkbookTest, ReadsSheetsAndTypedValues) {
         const char* cell;
         Variant value;
         const char* text;
+        std::optional<std::string> error = std::nullopt;
     };
     const Expect cases[] = {
         {"A1", "Antraštė", "Antraštė"},
@@ -80,7 +81,7 @@ TEST_F(WorkbookTest, ReadsSheetsAndTypedValues) {
         {"E2", DateTime{1900, 1, 1, 6, 0, 0}, "1900-01-01 06:00:00"},
         {"F2", true, "True"},
         {"A3", " vidinis ", " vidinis "},
-        {"B3", "#N/A", "#N/A"},
+        {"B3", "#N/A", "#N/A", "#N/A"},
         {"C3", "Antraštė", "Antraštė"},
         {"D3", "Eilutė\r", "Eilutė\r"},
         {"E3", -0.5, "-0.5"},
@@ -90,6 +91,7 @@ TEST_F(WorkbookTest, ReadsSheetsAndTypedValues) {
     for (const auto& c : cases) {
         EXPECT_EQ(book.value(1, parse_cell(c.cell)), c.value) << c.cell;
         EXPECT_EQ(book.text(1, parse_cell(c.cell)), c.text) << c.cell;
+        EXPECT_EQ(book.error_value(1, parse_cell(c.cell)), c.error) << c.cell;
     }
     EXPECT_THROW(book.value(4, {1, 1}), Error);
 }
