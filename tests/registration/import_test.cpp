@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/message_catalogue.h"
 #include "platform/office/workbook.h"
@@ -20,6 +21,7 @@
 #include "support/office_fixtures.h"
 #include "support/small_disk.h"
 #include "support/test_providers.h"
+#include "support/test_store.h"
 #include "support/window_values.h"
 
 namespace velmora {
@@ -102,9 +104,35 @@ struct Import : RegistrationWindow {
         const std::string& t = user.boxes().back().request.text;
         return t.substr(0, t.find('\n'));
     }
+    // The store the window writes, read as an administrator reads it: the
+    // demo file, or the store of the run's engine (ImportOnStore).
+    std::function<store::Database()> open_store = [this] { return store::open_database(path); };
+    Variant sql(const std::string& statement, const std::vector<Variant>& values = {}) {
+        store::Database db = open_store();
+        return db.scalar(statement, values);
+    }
+    std::int32_t register_id(std::int32_t kind) {
+        return sql("SELECT id FROM registers WHERE kind = $1", {kind}).to_long();
+    }
+    std::int32_t employee(const std::string& first_name) {
+        return sql("SELECT id FROM employees WHERE first_name = $1", {first_name}).to_long();
+    }
     std::int32_t entries(std::int32_t kind) {
         return sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1", {register_id(kind)})
             .to_long();
+    }
+    // The entries written after entry `last`, in turn: each its `columns`
+    // joined by ":", the entries by "|".
+    std::string entries_after(const Variant& last, const std::string& columns) {
+        store::Database db = open_store();
+        std::string out;
+        for (const auto& row :
+             db.query("SELECT " + columns + " FROM entries WHERE id > $1 ORDER BY id", {last}).rows) {
+            std::string line;
+            for (const Variant& v : row) line += (line.empty() ? "" : ":") + v.to_string();
+            out += (out.empty() ? "" : "|") + line;
+        }
+        return out;
     }
     // A column of the n-th newest entry of a kind's register (0 the newest).
     Variant newest(std::int32_t kind, const std::string& column, int n = 0) {
@@ -125,7 +153,7 @@ struct Import : RegistrationWindow {
     }
     // Every entry, each its values joined by "|", in ID order.
     std::vector<std::string> all_entries() {
-        store::Database db = store::open_database(path);
+        store::Database db = open_store();
         std::vector<std::string> out;
         for (const auto& row : db.query("SELECT * FROM entries ORDER BY id").rows) {
             std::string line;
@@ -152,6 +180,18 @@ struct Import : RegistrationWindow {
 
     static std::int32_t leading_number(const std::string& s) {
         return static_cast<std::int32_t>(velmora::leading_number(s));
+    }
+};
+
+// The import on a store of the run's engine: a store file, or a database of
+// the test server.
+struct ImportOnStore : Import {
+    testing::TestStore engine{kYear};
+    ImportOnStore() {
+        data_values().mJungtis->close();
+        data_values().mJungtis = std::make_shared<ado::Connection>(engine.connection_string());
+        data_values().mJungtis->open();
+        open_store = [this] { return engine.open(); };
     }
 };
 
@@ -388,27 +428,6 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {},
          {},
          closing(kSuccess, 0, 1, 0)},
-        // An outgoing letter's number with the register's prefix takes its
-        // place in the numbering, with a case index or without; another
-        // register's is refused; one without a register's prefix is kept as
-        // written.
-        {"outgoing letters' numbers",
-         8,
-         {},
-         {{"6-002", kMarch5, "Alfa", "Be indekso", "", ""},
-          {"2-003", kMarch5, "Alfa", "Kito registro", "", ""},
-          {"6-21-1", kMarch5, "Alfa", "Su indeksu", "", ""},
-          {"2-24-1", kMarch5, "Alfa", "Kito registro su indeksu", "", ""},
-          {"Nr. 6-0211-3", kMarch5, "Alfa", "Keturi skaitmenys", "", ""},
-          {"S-15", kMarch5, "Alfa", "Laisvas", "", ""},
-          {"b/n", kMarch5, "Alfa", "Be numerio", "", ""}},
-         {},
-         {"002|2|2024-03-05|Be indekso", "021-1|21|2024-03-05|Su indeksu",
-          "211-3|211|2024-03-05|Keturi skaitmenys", "S-15|0|2024-03-05|Laisvas"},
-         closing(not_all, 4, 0, 3,
-                 "Eilutė 2, Nr. 2-003: numeris ne šio registro (šio registro numeriai „6-…“)\n"
-                 "Eilutė 4, Nr. 2-24-1: numeris ne šio registro (šio registro numeriai „6-…“)\n"
-                 "Eilutė 7, Nr. b/n: eilutėje nėra numerio")},
         // A number without a digit is no number.
         {"numbers without a digit",
          1,
@@ -520,7 +539,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
                   before)
             << "an entry that was there changed";
         std::vector<std::string> landed;
-        store::Database db = store::open_database(path);
+        store::Database db = open_store();
         for (const auto& row :
              db.query("SELECT number_text, number_main, registration_date, antraste, register_id"
                       " FROM entries WHERE id > $1 ORDER BY id",
@@ -560,17 +579,6 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
     import(workbook({contract("7.", "S-7", "2024-04-01"), contract("8 ", "S-8", "2024-04-02")}, {1, 1},
                     "contracts.xlsx"));
     ASSERT_EQ(closing_header(), kSuccess);
-    // An outgoing letter's number without a case index, beside another register's.
-    switch_to(8);
-    import(workbook({{"6-002", kMarch5, "Alfa", "Laiškas", "", ""},
-                     { "2-003",
-                       kMarch5,
-                       "Alfa",
-                       "Kitas",
-                       "",
-                       "" }},
-                    {1, 1}, "letters.xlsx"));
-    ASSERT_EQ(closing_header(), kNotAll);
 
     // The window shows the next number and the store holds it for the record.
     const auto held_main = [&] {
@@ -585,10 +593,6 @@ TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
     new_record(registration::kTiekimo_sutartys);
     EXPECT_EQ(w.t_Laisvas_indeksas.Text(), "9.");
     EXPECT_EQ(held_main(), 9);
-    ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
-    new_record(registration::kSiunciami_dokumentai);
-    EXPECT_EQ(w.t_Iraso_numeris.Text(), "003");
-    EXPECT_EQ(held_main(), 3);
 }
 
 // Sheet XML as generators write it: a cell holding a text, a row of a date,
@@ -648,7 +652,7 @@ TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
 // one typed. No slot takes one for its text, number or date, and a date cell
 // holding one asks for no correction: the row is refused by the cell and its
 // value, and the rows after it are read.
-TEST_F(Import, AnErrorValueRefusesItsRowByName) {
+TEST_F(ImportOnStore, AnErrorValueRefusesItsRowByName) {
     open_kind(1);
     const std::int32_t before = entries(1);
     const auto error = [](const std::string& ref, const std::string& formula, const std::string& value) {
@@ -782,13 +786,43 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
     EXPECT_EQ(item_texts(26, both.substr(0, both.find(':'))), "UAB Alfa,UAB Beta");
 }
 
+// An outgoing letter's number with the register's prefix takes its place in
+// the numbering, with a case index or without, so that the next letter typed
+// follows it; another register's is refused; one without a register's prefix
+// is kept as written, and one without a digit is no number.
+TEST_F(ImportOnStore, AnOutgoingLettersNumberTakesItsPlaceInTheNumbering) {
+    open_kind(8);
+    const Variant last = sql("SELECT MAX(id) FROM entries");
+    const auto letter = [](const std::string& number, const std::string& title) {
+        return Row{number, kMarch5, "UAB Alfa", title, "", ""};
+    };
+    import(workbook({letter("6-002", "Be indekso"), letter("2-003", "Kito registro"),
+                     letter("6-21-1", "Su indeksu"), letter("2-24-1", "Kito registro su indeksu"),
+                     letter("Nr. 6-0211-3", "Keturi skaitmenys"), letter("S-15", "Laisvas"),
+                     letter("b/n", "Be numerio")}));
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 4, 0, 3,
+                      "Eilutė 2, Nr. 2-003: numeris ne šio registro (šio registro numeriai „6-…“)\n"
+                      "Eilutė 4, Nr. 2-24-1: numeris ne šio registro (šio registro numeriai „6-…“)\n"
+                      "Eilutė 7, Nr. b/n: eilutėje nėra numerio"));
+    EXPECT_EQ(entries_after(last, "number_text, number_main, number_flags, antraste"),
+              "002:2:0:Be indekso|021-1:21:0:Su indeksu|211-3:211:0:Keturi skaitmenys|S-15:0:4:Laisvas");
+
+    frm_reg_Registras& w = new_record(registration::kSiunciami_dokumentai);
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), "212");
+    EXPECT_EQ(sql("SELECT number_main FROM entries WHERE id = $1 AND state = 0",
+                  {registration_values().mRezervuotas_ID})
+                  .to_long(),
+              212);
+}
+
 // ---- Kind 40: the window's refusals of an incapacity ----
 
 // A row is refused as the window refuses the record it would be: an
 // incapacity that begins after its order, one that ends before it begins, a
 // substitute who is the person incapacitated. One on the order's date, of a
 // day, and one without dates yet are stored.
-TEST_F(Import, AnIncapacityTheWindowRefusesIsRefusedByName) {
+TEST_F(ImportOnStore, AnIncapacityTheWindowRefusesIsRefusedByName) {
     open_kind(40);
     const Variant last = sql("SELECT MAX(id) FROM entries");
     const auto incapacity = [](const std::string& number, const std::string& person, const std::string& from,
@@ -808,11 +842,7 @@ TEST_F(Import, AnIncapacityTheWindowRefusesIsRefusedByName) {
                       "Eilutė 1, Nr. 41: Įsakymo data mažesnė už nedarbingumo pradžios datą\n"
                       "Eilutė 2, Nr. 42: Nedarbingumo pabaigos data ankstesnė už pradžios datą\n"
                       "Eilutė 3, Nr. 43: Nedarbingas ir pavaduojantis tas pats asmuo"));
-    EXPECT_EQ(sql("SELECT group_concat(number_text, '|') FROM (SELECT number_text FROM entries WHERE id > $1"
-                  " ORDER BY id)",
-                  {last})
-                  .to_string(),
-              "044|045");
+    EXPECT_EQ(entries_after(last, "number_text"), "044|045");
     // The incapacitated person and the substitute, each the employee named.
     EXPECT_EQ(newest(40, "antrastes_id", 1).to_long(), employee("Jonas"));
     EXPECT_EQ(newest(40, "priedo_id", 1).to_long(), employee("Ona"));
