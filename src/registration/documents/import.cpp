@@ -11,11 +11,13 @@
 //
 // A row lands under the number the workbook gives it or not at all: a row
 // that matches an entry of the register (the same number, date and title) is
-// skipped (a repeated import stores nothing twice); a row without a number,
-// a row whose number an earlier row of the workbook holds, a row whose
-// number another document of the register holds, a row whose number bears
-// another register's prefix and a row with a cell that cannot be read are
-// refused and named in the closing message, which counts the rows stored
+// skipped (a repeated import stores nothing twice); a row without a number
+// (a number without a digit is none), a row whose number an earlier row of
+// the workbook holds, a row whose number another document of the register
+// holds, a row whose number bears another register's prefix, a row with a
+// cell that cannot be read (an error value among them) and a row the window's
+// own rules refuse (an incapacity's dates and substitute) are refused and
+// named in the closing message, which counts the rows stored
 // (and of them those dated after today), skipped and refused.
 // Clearing takes the year the window shows, never the register's other years.
 
@@ -445,12 +447,12 @@ ReadRow read_row(frm_reg_Registras& w, registration::Entry_values& entry_values,
         number = import::normalised_number(given);
     } else {
         number = given;
-        // Written as read, the write's own number text names the row; one
-        // refused here is named as the workbook gives it.
-        if (row.refusal.empty() && has_digit(given)) given.clear();
     }
     // A number without a digit ("b/n", "1-A") is no number.
     if (!given.empty() && !has_digit(number.to_string())) number = std::string();
+    // Written as read, the write's own number text names the row; one
+    // refused here, or no number, is named as the workbook gives it.
+    if (row.number_flag != 0 && row.refusal.empty() && !number.to_string().empty()) given.clear();
     return {first_row,
             given,
             record_values.Irasomos_reiksmes,
