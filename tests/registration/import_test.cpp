@@ -796,17 +796,23 @@ TEST_F(ImportOnStore, AnOutgoingLettersNumberTakesItsPlaceInTheNumbering) {
     const auto letter = [](const std::string& number, const std::string& title) {
         return Row{number, kMarch5, "UAB Alfa", title, "", ""};
     };
-    import(workbook({letter("6-002", "Be indekso"), letter("2-003", "Kito registro"),
-                     letter("6-21-1", "Su indeksu"), letter("2-24-1", "Kito registro su indeksu"),
-                     letter("Nr. 6-0211-3", "Keturi skaitmenys"), letter("S-15", "Laisvas"),
-                     letter("b/n", "Be numerio")}));
-    EXPECT_EQ(user.boxes().back().request.text,
-              closing(kNotAll, 4, 0, 3,
-                      "Eilutė 2, Nr. 2-003: numeris ne šio registro (šio registro numeriai „6-…“)\n"
-                      "Eilutė 4, Nr. 2-24-1: numeris ne šio registro (šio registro numeriai „6-…“)\n"
-                      "Eilutė 7, Nr. b/n: eilutėje nėra numerio"));
-    EXPECT_EQ(entries_after(last, "number_text, number_main, number_flags, antraste"),
-              "002:2:0:Be indekso|021-1:21:0:Su indeksu|211-3:211:0:Keturi skaitmenys|S-15:0:4:Laisvas");
+    const auto file = workbook({letter("6-002", "Be indekso"), letter("2-003", "Kito registro"),
+                                letter("6-21-1", "Su indeksu"), letter("2-24-1", "Kito registro su indeksu"),
+                                letter("Nr. 6-0211-3", "Keturi skaitmenys"), letter("S-15", "Laisvas"),
+                                letter("b/n", "Be numerio")});
+    const std::string refused =
+        "Eilutė 2, Nr. 2-003: numeris ne šio registro (šio registro numeriai „6-…“)\n"
+        "Eilutė 4, Nr. 2-24-1: numeris ne šio registro (šio registro numeriai „6-…“)\n"
+        "Eilutė 7, Nr. b/n: eilutėje nėra numerio";
+    import(file);
+    EXPECT_EQ(user.boxes().back().request.text, closing(kNotAll, 4, 0, 3, refused));
+    const std::string stored =
+        "002:2:0:Be indekso|021-1:21:0:Su indeksu|211-3:211:0:Keturi skaitmenys|S-15:0:4:Laisvas";
+    EXPECT_EQ(entries_after(last, "number_text, number_main, number_flags, antraste"), stored);
+    // The same workbook again finds its letters registered.
+    import(file);
+    EXPECT_EQ(user.boxes().back().request.text, closing(kNotAll, 0, 4, 3, refused));
+    EXPECT_EQ(entries_after(last, "number_text, number_main, number_flags, antraste"), stored);
 
     frm_reg_Registras& w = new_record(registration::kSiunciami_dokumentai);
     EXPECT_EQ(w.t_Iraso_numeris.Text(), "212");
