@@ -276,6 +276,86 @@ TEST_F(Refusals, TheRegistrationDateIsADateOfTheYearChosen) {
     EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), "<none>");
 }
 
+// One number rule for every kind that numbers its records, on both sides of
+// its boundary: a number of zero is no number, one is; a free-form number
+// needs a letter or digit, whatever box the kind marks it by.
+TEST_F(Refusals, OneNumberRuleForEveryNumberedKind) {
+    const std::string tuscias = "Tuščias numerio laukelis ar jis klaidingas";
+    struct Case {
+        const char* numeris;
+        bool refused;
+    };
+    const Case numbered[] = {{"", true}, {"0", true}, {"000", true}, {" 000 ", true}, {"001", false}, {"1", false}};
+    for (const std::int32_t kind : {kGaunami_dokumentai, kSiunciami_dokumentai, kIgaliojimai,
+                                    kAutomobiliu_naudojimas, kNedarbingumo_isakymai, kDarbo_sutartys}) {
+        for (const Case& c : numbered) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", number \"" + c.numeris + "\"");
+            Typed_entry t = typed_record(kind);
+            t.t_Iraso_numeris = c.numeris;
+            EXPECT_EQ(refusal_text(kind, t), c.refused ? tuscias : "<none>");
+        }
+    }
+    // Free form: kind 39 marks it by its own box, the rest by the number's mode.
+    const Case free_form[] = {{"", true}, {"  ", true}, {"0", false}, {"A-1", false}};
+    for (const Case& c : free_form) {
+        SCOPED_TRACE(std::string("free form \"") + c.numeris + "\"");
+        Typed_entry loan = typed_record(kAutomobiliu_naudojimas);
+        loan.v_Laisva_forma = true;
+        loan.t_Iraso_numeris = "000";
+        loan.t_Laisvas_indeksas = c.numeris;
+        EXPECT_EQ(refusal_text(kAutomobiliu_naudojimas, loan), c.refused ? tuscias : "<none>");
+        Typed_entry letter = typed_record(kSiunciami_dokumentai);
+        letter.Laisvas_numeris = true;
+        letter.t_Iraso_numeris = "000";
+        letter.t_Laisvas_indeksas = c.numeris;
+        EXPECT_EQ(refusal_text(kSiunciami_dokumentai, letter), c.refused ? tuscias : "<none>");
+    }
+}
+
+// The passing side of each rule whose refusing side the table above holds:
+// a value just inside the rule's boundary is taken.
+TEST_F(Refusals, AValueJustInsideARuleIsTaken) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        std::function<void(Typed_entry&)> set;
+    };
+    const Case cases[] = {
+        {kNedarbingumo_isakymai, "an incapacity starting on the order's own day",
+         [](Typed_entry& t) { t.t_Data_nuo_40 = "2024-06-15"; }},
+        {kNedarbingumo_isakymai, "an incapacity ending on the day it starts",
+         [](Typed_entry& t) { t.t_Data_iki_40 = "2024-06-10"; }},
+        {kNedarbingumo_isakymai, "no substitute", [](Typed_entry& t) { t.b_Darbuotojas_1 = typed(""); }},
+        {kSiunciami_dokumentai, "an employee recipient left empty picks nobody",
+         [](Typed_entry& t) {
+             t.v_Darbuotojas = true;
+             t.b_Imone_8 = typed("  ");
+         }},
+        {kSiunciami_dokumentai, "a recipient list the letter holds, not chosen in the combo",
+         [](Typed_entry& t) {
+             t.v_Darbuotojas = true;
+             t.b_Imone_8_keiciamas = false;
+             t.b_Imone_8 = typed("Nežinomas Žmogus");
+         }},
+        {kDarbo_sutartys, "a contract ending on the day the work starts",
+         [](Typed_entry& t) { t.t_Data_iki_60 = "2024-06-01"; }},
+        {kDarbo_sutartys, "a change with its reason and date",
+         [](Typed_entry& t) {
+             t.t_Antraste = "Atlyginimo pakeitimas";
+             t.t_Data_1 = "2024-06-03";
+         }},
+        {kGaunami_dokumentai, "the year's last day", [](Typed_entry& t) { t.t_Data_nuo_0 = "2024-12-31"; }},
+        {kGaunami_dokumentai, "the year's first day", [](Typed_entry& t) { t.t_Data_nuo_0 = "2024-01-01"; }},
+        {kAtostogu_isakymai, "one vacationer named", [](Typed_entry& t) { t.v_Atostogaujantis = " Ona "; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + ", " + c.name);
+        Typed_entry t = typed_record(c.kind);
+        c.set(t);
+        EXPECT_EQ(refusal_text(c.kind, t), "<none>");
+    }
+}
+
 TEST_F(Refusals, AKindWithoutRulesRefusesNothing) {
     EXPECT_FALSE(Pirmas_atsisakymas(0, Typed_entry{}).has_value());
 }
