@@ -302,7 +302,8 @@ TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
          [](frm_reg_Registras& w) { w.t_Registracijos_numeris.Text("   "); },
          "Trūksta automobilio registracijos numerio"},
         {registration::kAutomobiliu_naudojimas, "a number of 0",
-         [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); }, "Tuščias numerio laukelis ar jis klaidingas"},
+         [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
+         "Tuščias numerio laukelis ar jis klaidingas"},
         {registration::kAutomobiliu_naudojimas, "a free number left empty",
          [](frm_reg_Registras& w) {
              w.v_Laisva_forma.Value(ui::vbChecked);

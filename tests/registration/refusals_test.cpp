@@ -212,6 +212,12 @@ TEST_F(Refusals, TheFirstFailedRuleGivesItsMessageAndItsField) {
          "Nenurodyta, kam išduotas įgaliojimas", E::m_Igaliotas},
         {kAutomobiliu_naudojimas, "no user", [](Typed_entry& t) { t.Naudotojai = false; },
          "Nenurodytas TP naudotojas", E::m_Darbuotojas_39},
+        {kNedarbingumo_isakymai, "a substitute who is no employee",
+         [](Typed_entry& t) { t.b_Darbuotojas_1 = typed("Nežinomas Žmogus"); }, "Nepasirinktas darbuotojas",
+         E::b_Darbuotojas_1},
+        {kAtostogu_isakymai, "a vacationer picker whose caption was emptied",
+         [](Typed_entry& t) { t.v_Atostogaujantis = "  "; }, "Nenurodyta kas atostogaus",
+         E::v_Atostogaujantis},
         {kNedarbingumo_isakymai, "an end before the start",
          [](Typed_entry& t) { t.t_Data_iki_40 = "2024-06-09"; },
          "Nedarbingumo pabaigos data ankstesnė už pradžios datą", E::t_Data_iki_40},
@@ -274,6 +280,9 @@ TEST_F(Refusals, TheRegistrationDateIsADateOfTheYearChosen) {
     EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), kiti_metai);
     series.Naujieji_metai = true;
     EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), "<none>");
+    // Only into this year: a series dated two years on is still refused.
+    series.t_Data_nuo_0 = std::to_string(year + 1) + "-01-01";
+    EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), kiti_metai);
 }
 
 // One number rule for every kind that numbers its records, on both sides of
@@ -285,7 +294,8 @@ TEST_F(Refusals, OneNumberRuleForEveryNumberedKind) {
         const char* numeris;
         bool refused;
     };
-    const Case numbered[] = {{"", true}, {"0", true}, {"000", true}, {" 000 ", true}, {"001", false}, {"1", false}};
+    const Case numbered[] = {{"", true},      {"0", true},    {"000", true},
+                             {" 000 ", true}, {"001", false}, {"1", false}};
     for (const std::int32_t kind : {kGaunami_dokumentai, kSiunciami_dokumentai, kIgaliojimai,
                                     kAutomobiliu_naudojimas, kNedarbingumo_isakymai, kDarbo_sutartys}) {
         for (const Case& c : numbered) {
