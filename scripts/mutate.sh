@@ -35,6 +35,7 @@ declare -A tests=(
     [import_numbers]="test_registration:Import.RecordNumbers*:Import.RowsLand*:Import.TheNextRecord*:Import.EveryKind*"
     [ftp_limits]="test_platform:FtpClient.* test_registration:HostileServer.*:FtpLimits.*"
     [store_write_checks]="test_store:RegisterEntries.*:RowVersions.*:EntryForms.*:Values.*"
+    [refusals]="test_registration:Refusals.*"
     [plain_sql_guard]="test_data:PlainSqlGuard.* test_plainsql:ExecSql.UpdateAndDelete*:ExecSql.StatementsThatDamage*"
 )
 

@@ -301,6 +301,9 @@ TEST_F(RecordKinds, TheFirstFailedCheckShowsItsMessageAndWritesNothing) {
         {registration::kAutomobiliu_naudojimas, "a plate of blanks",
          [](frm_reg_Registras& w) { w.t_Registracijos_numeris.Text("   "); },
          "Trūksta automobilio registracijos numerio"},
+        {registration::kAutomobiliu_naudojimas, "a number of 0",
+         [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
+         "Tuščias numerio laukelis ar jis klaidingas"},
         {registration::kAutomobiliu_naudojimas, "a free number left empty",
          [](frm_reg_Registras& w) {
              w.v_Laisva_forma.Value(ui::vbChecked);
@@ -810,9 +813,6 @@ TEST_F(RecordKinds, FieldsGoverningOthersDecideWhatIsCopied) {
              EXPECT_EQ(slot(w, 13), "Vardenis");
              EXPECT_EQ(cell(w, 14), "kept");
          }},
-        {registration::kAutomobiliu_naudojimas, "a number of 0",
-         [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("0"); },
-         [&](frm_reg_Registras& w) { EXPECT_EQ(slot(w, 13), "0"); }},
         {registration::kNedarbingumo_isakymai, "no substitute",
          [](frm_reg_Registras& w) { w.b_Darbuotojas(1).Text(""); },
          [&](frm_reg_Registras& w) {

@@ -274,6 +274,39 @@ TEST_F(EditedNumber, ADateThatNoLongerFitsTakesANewNumberAndTheClerkIsToldBefore
         << "002 stays retired";
 }
 
+// The number typed over with zeros is refused in every register that numbers
+// its records, the loan-for-use contracts too (a new one, an order edited):
+// nothing is stored, and the record keeps its number.
+TEST_F(EditedNumber, ANumberOfZerosIsRefused) {
+    // A loan-for-use contract registered as a clerk registers one.
+    switch_to(registration::kAutomobiliu_naudojimas);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    ASSERT_TRUE(user.type(w.b_Marke, "Toyota")) << user.refusal();
+    ASSERT_TRUE(user.type(w.t_Registracijos_numeris, "ABC 123")) << user.refusal();
+    ASSERT_TRUE(user.click(w.m_Darbuotojas(39))) << user.refusal();
+    ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
+    save(w);
+    ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+    user.click(w.m_Atsaukti);
+
+    for (const std::int32_t kind : {registration::kAutomobiliu_naudojimas, registration::kVeiklos_isakymai}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        switch_to(kind);
+        const Rows before = entries();
+        ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
+        ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
+        ASSERT_TRUE(user.type(w.t_Iraso_numeris, "000")) << user.refusal();
+        box_texts();
+        user.click(w.m_Issaugoti);
+        EXPECT_EQ(last_box(), "Tuščias numerio laukelis ar jis klaidingas !!!");
+        EXPECT_TRUE(record_values(w).Redagavimas_tf) << "the edit goes on";
+        user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
+        ASSERT_TRUE(user.click(w.m_Atsaukti)) << user.refusal();
+        EXPECT_FALSE(record_values(w).Redagavimas_tf) << last_box();
+        EXPECT_THAT(changes(before), ::testing::IsEmpty());
+    }
+}
+
 // "Laisva forma" ticked on a new record and nothing typed in its place: the
 // save is refused as a record without a number, and the focus waits in the
 // free number's box until the clerk types one.

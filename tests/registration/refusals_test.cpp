@@ -212,6 +212,12 @@ TEST_F(Refusals, TheFirstFailedRuleGivesItsMessageAndItsField) {
          "Nenurodyta, kam išduotas įgaliojimas", E::m_Igaliotas},
         {kAutomobiliu_naudojimas, "no user", [](Typed_entry& t) { t.Naudotojai = false; },
          "Nenurodytas TP naudotojas", E::m_Darbuotojas_39},
+        {kNedarbingumo_isakymai, "a substitute who is no employee",
+         [](Typed_entry& t) { t.b_Darbuotojas_1 = typed("Nežinomas Žmogus"); }, "Nepasirinktas darbuotojas",
+         E::b_Darbuotojas_1},
+        {kAtostogu_isakymai, "a vacationer picker whose caption was emptied",
+         [](Typed_entry& t) { t.v_Atostogaujantis = "  "; }, "Nenurodyta kas atostogaus",
+         E::v_Atostogaujantis},
         {kNedarbingumo_isakymai, "an end before the start",
          [](Typed_entry& t) { t.t_Data_iki_40 = "2024-06-09"; },
          "Nedarbingumo pabaigos data ankstesnė už pradžios datą", E::t_Data_iki_40},
@@ -274,6 +280,90 @@ TEST_F(Refusals, TheRegistrationDateIsADateOfTheYearChosen) {
     EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), kiti_metai);
     series.Naujieji_metai = true;
     EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), "<none>");
+    // Only into this year: a series dated two years on is still refused.
+    series.t_Data_nuo_0 = std::to_string(year + 1) + "-01-01";
+    EXPECT_EQ(refusal_text(kGaunami_dokumentai, series), kiti_metai);
+}
+
+// One number rule for every kind that numbers its records, on both sides of
+// its boundary: a number of zero is no number, one is; a free-form number
+// needs a letter or digit, whatever box the kind marks it by.
+TEST_F(Refusals, OneNumberRuleForEveryNumberedKind) {
+    const std::string tuscias = "Tuščias numerio laukelis ar jis klaidingas";
+    struct Case {
+        const char* numeris;
+        bool refused;
+    };
+    const Case numbered[] = {{"", true},      {"0", true},    {"000", true},
+                             {" 000 ", true}, {"001", false}, {"1", false}};
+    for (const std::int32_t kind : {kGaunami_dokumentai, kSiunciami_dokumentai, kIgaliojimai,
+                                    kAutomobiliu_naudojimas, kNedarbingumo_isakymai, kDarbo_sutartys}) {
+        for (const Case& c : numbered) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", number \"" + c.numeris + "\"");
+            Typed_entry t = typed_record(kind);
+            t.t_Iraso_numeris = c.numeris;
+            EXPECT_EQ(refusal_text(kind, t), c.refused ? tuscias : "<none>");
+        }
+    }
+    // Free form: kind 39 marks it by its own box, the rest by the number's mode.
+    const Case free_form[] = {{"", true}, {"  ", true}, {"0", false}, {"A-1", false}};
+    for (const Case& c : free_form) {
+        SCOPED_TRACE(std::string("free form \"") + c.numeris + "\"");
+        Typed_entry loan = typed_record(kAutomobiliu_naudojimas);
+        loan.v_Laisva_forma = true;
+        loan.t_Iraso_numeris = "000";
+        loan.t_Laisvas_indeksas = c.numeris;
+        EXPECT_EQ(refusal_text(kAutomobiliu_naudojimas, loan), c.refused ? tuscias : "<none>");
+        Typed_entry letter = typed_record(kSiunciami_dokumentai);
+        letter.Laisvas_numeris = true;
+        letter.t_Iraso_numeris = "000";
+        letter.t_Laisvas_indeksas = c.numeris;
+        EXPECT_EQ(refusal_text(kSiunciami_dokumentai, letter), c.refused ? tuscias : "<none>");
+    }
+}
+
+// The passing side of each rule whose refusing side the table above holds:
+// a value just inside the rule's boundary is taken.
+TEST_F(Refusals, AValueJustInsideARuleIsTaken) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        std::function<void(Typed_entry&)> set;
+    };
+    const Case cases[] = {
+        {kNedarbingumo_isakymai, "an incapacity starting on the order's own day",
+         [](Typed_entry& t) { t.t_Data_nuo_40 = "2024-06-15"; }},
+        {kNedarbingumo_isakymai, "an incapacity ending on the day it starts",
+         [](Typed_entry& t) { t.t_Data_iki_40 = "2024-06-10"; }},
+        {kNedarbingumo_isakymai, "no substitute", [](Typed_entry& t) { t.b_Darbuotojas_1 = typed(""); }},
+        {kSiunciami_dokumentai, "an employee recipient left empty picks nobody",
+         [](Typed_entry& t) {
+             t.v_Darbuotojas = true;
+             t.b_Imone_8 = typed("  ");
+         }},
+        {kSiunciami_dokumentai, "a recipient list the letter holds, not chosen in the combo",
+         [](Typed_entry& t) {
+             t.v_Darbuotojas = true;
+             t.b_Imone_8_keiciamas = false;
+             t.b_Imone_8 = typed("Nežinomas Žmogus");
+         }},
+        {kDarbo_sutartys, "a contract ending on the day the work starts",
+         [](Typed_entry& t) { t.t_Data_iki_60 = "2024-06-01"; }},
+        {kDarbo_sutartys, "a change with its reason and date",
+         [](Typed_entry& t) {
+             t.t_Antraste = "Atlyginimo pakeitimas";
+             t.t_Data_1 = "2024-06-03";
+         }},
+        {kGaunami_dokumentai, "the year's last day", [](Typed_entry& t) { t.t_Data_nuo_0 = "2024-12-31"; }},
+        {kGaunami_dokumentai, "the year's first day", [](Typed_entry& t) { t.t_Data_nuo_0 = "2024-01-01"; }},
+        {kAtostogu_isakymai, "one vacationer named", [](Typed_entry& t) { t.v_Atostogaujantis = " Ona "; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + ", " + c.name);
+        Typed_entry t = typed_record(c.kind);
+        c.set(t);
+        EXPECT_EQ(refusal_text(c.kind, t), "<none>");
+    }
 }
 
 TEST_F(Refusals, AKindWithoutRulesRefusesNothing) {

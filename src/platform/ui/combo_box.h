@@ -49,6 +49,10 @@ class ComboBox : public EditBox {
     // (the staff of a large company) is indexed once after it changes, so a
     // year of person lists is named without walking the items per ID.
     int IndexOfData(std::int32_t data) const;
+    // A stamp of the list as it stands: it changes with every change to the
+    // items or their data, and no other list of the process has had it, so a
+    // reader may keep what it derived from the list while the stamp holds.
+    std::uint64_t ListStamp() const { return stamp_; }
     // The position of the item added last, -1 when none.
     int NewIndex() const { return s_.new_index; }
     // Appends, or inserts at index (0..ListCount); raises nothing.
@@ -86,6 +90,7 @@ class ComboBox : public EditBox {
     State s_, s_design_;
     mutable std::unordered_map<std::int32_t, int> by_data_;  // IndexOfData's index
     mutable bool by_data_stale_ = true;
+    std::uint64_t stamp_;
 };
 
 }  // namespace velmora::ui

@@ -1,6 +1,7 @@
 // The text box and the combo box, and the editing they share.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/text/text.h"
@@ -14,6 +15,11 @@ namespace velmora::ui {
 namespace {
 int length_of(const std::string& s) {
     return static_cast<int>(text::length(s));
+}
+// One counter for every combo of the process: a stamp is never given twice.
+std::uint64_t next_list_stamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 }  // namespace
 
@@ -210,7 +216,8 @@ void TextBox::restore_design() {
     s_ = s_design_;
 }
 
-ComboBox::ComboBox(Container* in, std::string name) : EditBox(in, std::move(name)) {
+ComboBox::ComboBox(Container* in, std::string name)
+    : EditBox(in, std::move(name)), stamp_(next_list_stamp()) {
     BackColor(vbWindowBackground);
     ForeColor(vbWindowText);
     Height(315);
@@ -255,6 +262,7 @@ std::string ComboBox::List(int i) const {
 
 void ComboBox::List(int i, std::string text) {
     check_index(i);
+    stamp_ = next_list_stamp();
     assign(s_.items[static_cast<std::size_t>(i)].text, std::move(text));
 }
 
@@ -288,6 +296,7 @@ int ComboBox::IndexOfData(std::int32_t data) const {
 
 void ComboBox::items_changed() {
     by_data_stale_ = true;
+    stamp_ = next_list_stamp();
 }
 
 void ComboBox::AddItem(std::string text, int index) {

@@ -58,8 +58,43 @@ bool initial_matches(const std::string& name, const std::string& form) {
     return !initial.empty() && other == surname && text::left(first, 1) == initial;
 }
 
-// The people a name is matched among: each one's text as listed and ID.
-using Zmones = std::vector<std::pair<std::string, std::int32_t>>;
+// The people a name is matched among: each one's text as listed, ID and form.
+using Asmuo = registration::Document_values::Importo_asmuo;
+using Zmones = std::vector<Asmuo>;
+
+Asmuo person(std::string text, std::int32_t id) {
+    std::string form = item_form(text);
+    return Asmuo{.Tekstas = std::move(text), .ID = id, .Forma = std::move(form)};
+}
+
+// The list's people, prepared anew only when the list changed since.
+const Zmones& prepared_people(registration::Document_values& d, const ui::ComboBox& list) {
+    if (d.Importo_sarasas != &list || d.Importo_saraso_zyme != list.ListStamp()) {
+        d.Importo_zmones.clear();
+        d.Importo_zmones.reserve(static_cast<std::size_t>(list.ListCount()));
+        for (int item = 0; item < list.ListCount(); ++item)
+            d.Importo_zmones.push_back(person(list.List(item), list.ItemData(item)));
+        d.Importo_sarasas = &list;
+        d.Importo_saraso_zyme = list.ListStamp();
+    }
+    return d.Importo_zmones;
+}
+
+// The ID the user confirmed for a name (lower case) during the run, if any:
+// the first confirmation of it, as a walk of Importo_vardai would find.
+const std::string* confirmed_id(registration::Document_values& d, const std::string& lower) {
+    const auto& vardai = d.Importo_vardai;
+    if (d.Importo_vardu_indeksuota > vardai.size() || d.Importo_vardu_indeksuota == 0) {
+        d.Importo_vardu_rodykle.clear();
+        d.Importo_vardu_indeksuota = 1;  // entry 0 stays blank
+    }
+    for (; d.Importo_vardu_indeksuota < vardai.size(); ++d.Importo_vardu_indeksuota) {
+        const auto& vardas = vardai[d.Importo_vardu_indeksuota];
+        d.Importo_vardu_rodykle.emplace(text::lower(vardas[0]), vardas[1]);
+    }
+    const auto found = d.Importo_vardu_rodykle.find(lower);
+    return found == d.Importo_vardu_rodykle.end() ? nullptr : &found->second;
+}
 
 // Words joined by single blanks: "Ona  Onaitė " is "Ona Onaitė".
 std::string single_blanks(const std::string& t) {
@@ -85,16 +120,14 @@ std::string name_id(frm_reg_Registras& w, registration::Document_values& documen
     const std::string name = swap ? text::trim(Vardo_pavardes_sukeitimas(as_written)) : as_written;
     if (name.empty()) return "";
     const std::string lower = text::lower(name);
-    for (std::size_t i = 1; i < document_values.Importo_vardai.size(); ++i)
-        if (text::lower(document_values.Importo_vardai[i][0]) == lower)
-            return document_values.Importo_vardai[i][1];
+    if (const std::string* id = confirmed_id(document_values, lower)) return *id;
 
     const bool initial = initials_on && (written_with_initial(as_written) || written_with_initial(name));
     const std::string surname_first = surname_first_form(text::lower(single_blanks(as_written)));
-    for (const auto& person : people) {
-        const std::string& item_text = person.first;
-        const std::int32_t item_id = person.second;
-        const std::string item_lower = item_form(item_text);
+    for (const Asmuo& person : people) {
+        const std::string& item_text = person.Tekstas;
+        const std::int32_t item_id = person.ID;
+        const std::string& item_lower = person.Forma;
         const auto ask = [&] { return w.Vardu_identiskumas(name, item_text, item_id); };
         bool yes = false;
         if (initial) {
@@ -122,9 +155,7 @@ std::string frm_reg_Registras::ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const s
                                                std::int32_t Sablono_rezimas_l, bool Sukeisti_tf,
                                                bool Inicialai_tf) {
     if (Vardai_t.empty()) return "0";
-    Zmones people;
-    for (int item = 0; item < Sarasas_ob.ListCount(); ++item)
-        people.emplace_back(Sarasas_ob.List(item), Sarasas_ob.ItemData(item));
+    const Zmones& people = prepared_people(document_values, Sarasas_ob);
     std::string result;
     for (const auto& part : text::split(Vardai_t, ",")) {
         const std::string id = name_id(*this, document_values, people, text::trim(part), Sablono_rezimas_l,
@@ -135,18 +166,21 @@ std::string frm_reg_Registras::ID_pagal_vardus(ui::ComboBox& Sarasas_ob, const s
 }
 
 std::int32_t frm_reg_Registras::Darbuotojo_ID_pagal_varda(const std::string& Vardas_t) {
+    const std::string as_written = single_blanks(Vardas_t);
+    if (as_written.empty()) return 0;
     // Everyone the company employs or employed, each once, present ones first.
-    Zmones people;
+    std::vector<std::pair<std::string, std::int32_t>> staff;
     std::set<std::int32_t> listed;
     for (const auto& row : entry_values.Darbuotoju_duomenys) {
         const std::int32_t id = whole_number_of(row[0]);
-        if (id > 0 && listed.insert(id).second) people.emplace_back(value_to_text(row[1]), id);
+        if (id > 0 && listed.insert(id).second) staff.emplace_back(value_to_text(row[1]), id);
     }
     // Written as the staff list shows the person: no question.
-    const std::string as_written = single_blanks(Vardas_t);
-    if (as_written.empty()) return 0;
-    for (const auto& [item_text, id] : people)
-        if (text::equal_nocase(single_blanks(item_text), as_written)) return id;
+    for (const auto& [text, id] : staff)
+        if (text::equal_nocase(single_blanks(text), as_written)) return id;
+    Zmones people;
+    people.reserve(staff.size());
+    for (auto& [text, id] : staff) people.push_back(person(std::move(text), id));
     return leading_number(name_id(*this, document_values, people, as_written, 2, true, true));
 }
 

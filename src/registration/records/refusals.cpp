@@ -52,10 +52,12 @@ Rule registration_date(const Typed_entry& t, bool any_year, bool valid) {
     return {};
 }
 
-// The record number: empty or zero, or in free form ("Laisva forma") no text
-// at all, which would register the record under no number.
-Rule record_number(const Typed_entry& t) {
-    if (t.Laisvas_numeris) {
+// The record number, one rule for every kind: empty or zero, or in free form
+// no text at all, which would register the record under no number (a zero
+// would file it as "10-000", a number the numbering never gives). `free_form`
+// is the kind's own mark of a free-form number.
+Rule record_number(const Typed_entry& t, bool free_form) {
+    if (free_form) {
         if (text::trim(t.t_Laisvas_indeksas).empty()) return refuse(E::t_Laisvas_indeksas, kTuscias_numeris);
     } else if (leading_number(text::trim(t.t_Iraso_numeris)) == 0) {
         return refuse(E::t_Iraso_numeris, kTuscias_numeris);
@@ -95,10 +97,7 @@ Rule own_step(const Typed_entry& t, Own_step which) {
             // A validity nobody typed is refused, not made today's date.
             return t.v_Data ? date_box(E::t_Data_iki_32, t.t_Data_iki_32, false, kTuscia_data) : Rule{};
         case Own_step::Paskolos_numeris:
-            if (t.v_Laisva_forma ? t.t_Laisvas_indeksas.empty() : t.t_Iraso_numeris.empty())
-                return refuse(t.v_Laisva_forma ? E::t_Laisvas_indeksas : E::t_Iraso_numeris,
-                              kTuscias_numeris);
-            return {};
+            return record_number(t, t.v_Laisva_forma);
         case Own_step::Nedarbingumo_pradzia: {
             if (Rule r = date_box(E::t_Data_nuo_40, t.t_Data_nuo_40, true, kTuscia_data)) return r;
             const auto pradzia =
@@ -136,7 +135,7 @@ Rule contract_rule(const Typed_entry& t, Sutarties_taisykle rule) {
         case kSutarties_data:
             return registration_date(t, false, false);
         case kSutarties_numeris:
-            return record_number(t);
+            return record_number(t, t.Laisvas_numeris);
         case kSutarties_darbuotojas:
             return t.b_Darbuotojas_2.empty() ? refuse(E::b_Darbuotojas_2, kNepasirinktas_darbuotojas)
                                              : Rule{};
@@ -164,7 +163,7 @@ Rule step_rule(const Typed_entry& t, const CheckStep& s) {
         case Step::DateValid:
             return registration_date(t, s.step == Step::DateAnyYear, s.step == Step::DateValid);
         case Step::Number:
-            return record_number(t);
+            return record_number(t, t.Laisvas_numeris);
         case Step::Title:
             return t.t_Antraste.empty() ? refuse(E::t_Antraste, kTuscia_antraste) : Rule{};
         case Step::List: {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,23 @@ struct Document_values {
     // Names the user confirmed during the import: the name as imported and the
     // employee ID as text. Entry 0 stays blank.
     std::vector<std::array<std::string, 2>> Importo_vardai{1};
+    // The same names by their lower-case text, each to its first confirmation,
+    // indexed as Importo_vardai grows (anew once it was emptied), so that a
+    // name met again is found by its key, not by walking every confirmation.
+    std::unordered_map<std::string, std::string> Importo_vardu_rodykle;
+    std::size_t Importo_vardu_indeksuota = 0;
+    // A list's people prepared once for the name matching: each one's text as
+    // listed, ID and form "surname  first name" in lower case; kept while the
+    // list (`Importo_sarasas`) keeps its stamp, so that a workbook naming
+    // the staff row by row neither copies nor lower-cases the list per cell.
+    struct Importo_asmuo {
+        std::string Tekstas;
+        std::int32_t ID = 0;
+        std::string Forma;
+    };
+    std::vector<Importo_asmuo> Importo_zmones;
+    const void* Importo_sarasas = nullptr;
+    std::uint64_t Importo_saraso_zyme = 0;
 };
 
 }  // namespace velmora::registration

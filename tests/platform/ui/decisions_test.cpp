@@ -1,6 +1,8 @@
 // The toolkit's decisions where the original toolkit's behaviour is vague.
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "logging_window.h"
 
@@ -78,6 +80,29 @@ TEST_F(Decisions, D2_IndexOfDataIsTheFirstItemHoldingItAfterEveryChange) {
         b.Clear();
         EXPECT_EQ(b.IndexOfData(100), -1);
     }
+}
+
+// A list's stamp moves with every change to its items and their data, and no
+// two lists of the process ever hold the same one: a reader that kept what it
+// derived from a list under its stamp never reads a changed or other list so.
+TEST_F(Decisions, D2_AListsStampMovesWithEveryChangeAndIsNoOtherLists) {
+    auto& b = w.b_Imone;
+    b.Clear();
+    std::set<std::uint64_t> seen{b.ListStamp()};
+    const std::function<void()> changes[] = {
+        [&] { b.AddItem("Ona"); },        [&] { b.AddItem("Jonas", 0); }, [&] { b.ItemData(0, 7); },
+        [&] { b.List(1, "Ona Onaitė"); }, [&] { b.RemoveItem(0); },       [&] { b.Clear(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(seen.insert(b.ListStamp()).second) << "a stamp given again";
+    }
+    const std::uint64_t held = b.ListStamp();
+    b.Text("typed");
+    b.ListIndex(-1);
+    EXPECT_EQ(b.ListStamp(), held) << "the text and the choice are not the list";
+    ComboBox other(w, "b_Kitas");
+    EXPECT_TRUE(seen.insert(other.ListStamp()).second);
 }
 
 // Decision 3 on a vacation order's list: ticking a row registers the employee
