@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/window_methods.h"
 #include "common/window_registry.h"
 #include "data/registration_values.h"
 #include "platform/ui/form.h"
@@ -21,13 +22,24 @@ const char* owner_of(std::int32_t list) {
 }  // namespace
 
 void Pagalbiniu_formos_atidarymas() {
+    const std::int32_t list = registration_values().mPogrupis;
+    ui::Form* editor = window_instance("frm_reg_Pagalbines");
+    if (!editor) return;
+    // The editor takes the list it is opened for. One holding an item typed
+    // into another list, which the person keeps, stays with that list: it is
+    // brought forward and nothing else changes.
+    if (auto* lists = dynamic_cast<Pagalbiniu_redaktorius*>(editor);
+        lists && !lists->Sarasas_atidaromas(list)) {
+        editor->Show(ui::vbModeless);
+        return;
+    }
     // Only a window that exists is disabled: asking for one that was never
     // opened must not make it.
-    const char* owner = owner_of(registration_values().mPogrupis);
+    const char* owner = owner_of(list);
     ui::Form* caller = existing_window(owner ? owner : "frm_reg_Registras");
     if (owner && caller) caller->Enabled(false);
     // The editor is its caller's: the desktop keeps it in front of that window.
-    if (ui::Form* editor = window_instance("frm_reg_Pagalbines")) editor->Show(ui::vbModeless, caller);
+    editor->Show(ui::vbModeless, caller);
 }
 
 }  // namespace velmora

@@ -20,7 +20,10 @@ inline bool Redaktoriaus_klavisas(int KeyCode, int Shift) {
 // 30 to 39. The registration window, which opens every other list, stays
 // enabled. The editor is shown for the window that owns the list (the
 // registration window for its own), which keeps it in front; it enables a
-// disabled owner again when it closes.
+// disabled owner again when it closes. The editor shows, and saves into, the
+// list it was opened for: an item typed into another list is asked about
+// first, and kept, it keeps the editor on its list (the owner of the list
+// asked for stays enabled).
 void Pagalbiniu_formos_atidarymas();
 
 }  // namespace velmora

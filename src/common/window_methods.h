@@ -41,6 +41,19 @@ class Sutarties_langas {
     ~Sutarties_langas() = default;
 };
 
+// The auxiliary-list editor frm_reg_Pagalbines: the list it is opened for.
+class Pagalbiniu_redaktorius {
+  public:
+    // Asked to show list Pogrupis_l (read for the register mSaraso_ID where
+    // the list is a register's). An item typed into another list is asked
+    // about first; false when the person keeps it, and with it the list the
+    // editor shows.
+    virtual bool Sarasas_atidaromas(std::int32_t Pogrupis_l) = 0;
+
+  protected:
+    ~Pagalbiniu_redaktorius() = default;
+};
+
 // The contract editor's loading of the contract field array (mDS_laukai),
 // which the registration window's register-60 entry needs whether or not the
 // editor was ever made: routines of the editor's module rather than methods of

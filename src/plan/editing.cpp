@@ -350,6 +350,14 @@ bool frm_reg_bylos::Naujas_tuscias() const {
     return text::trim(t_Antraste.Text()).empty();
 }
 
+bool frm_reg_bylos::Redagavimas_tuscias() {
+    if (!Darbas_su_grupem_tf) return Pakeitimu_tipas() == kNieko;
+    bool tuscias = false;
+    plan::step("Redagavimas_tuscias",
+               [&] { tuscias = b_Grupes_antraste.Text() == b_Grupes_antraste.List(Grupes_eilute_l); });
+    return tuscias;
+}
+
 void frm_reg_bylos::Pirmo_lauko_fokusas() {
     plan::step("focus", [&] { focus_first_typed_field(*this, keeps_letters); });
 }

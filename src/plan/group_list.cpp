@@ -339,6 +339,9 @@ void frm_reg_bylos::Bylos_rodymas() {
 
 void frm_reg_bylos::Bylos_laukeliu_valymas() {
     auto& r = registration_values();
+    // No case file is shown from here on, so the title emptied below is no
+    // edit of the one shown before (a group chosen clears the fields).
+    r.mBylos_ID = -1;
     plan::step("Bylos_laukeliu_valymas", [&] {
         z_Grupe.Caption("");
         t_Indeksas.Text("");
@@ -360,7 +363,6 @@ void frm_reg_bylos::Bylos_laukeliu_valymas() {
             r.mPagalbines_ID[static_cast<std::size_t>(l.list)] = l.box.ItemData(0);
         });
     }
-    r.mBylos_ID = -1;
 }
 
 void frm_reg_bylos::Bylu_rusiavimas(bool Stulpelio_paspaudimas_tf, std::int32_t Stulpelis_l) {

@@ -189,6 +189,9 @@ class frm_reg_bylos : public ui::Form {
     bool Naujo_indekso_parinkimas(bool Indeksas_buvo_tf);
     // New mode with no title typed (as it goes on after a save).
     bool Naujas_tuscias() const;
+    // Edit mode with nothing changed (as "Redaguoti" leaves it): its save
+    // would write nothing.
+    bool Redagavimas_tuscias();
     // The first field of the case file or group that takes letters gets the focus.
     void Pirmo_lauko_fokusas();
     // What an edit changed: nothing, the texts only, or the index or group.

@@ -141,10 +141,12 @@ void frm_reg_bylos::Form_Resize() {
 
 // The plan stays loaded: closing only hides it. A person's close of a case
 // file or group being typed or edited asks first; new mode with no title typed
-// (as it goes on after a save) holds nothing to ask about.
+// (as it goes on after a save), or an edit with nothing changed, holds nothing
+// to ask about.
 void frm_reg_bylos::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
-    if (UnloadMode == ui::vbFormControlMenu && Naujas_tf && Naujas_tuscias()) {
+    const bool nothing_typed = Naujas_tf ? Naujas_tuscias() : Redagavimas_tf && Redagavimas_tuscias();
+    if (UnloadMode == ui::vbFormControlMenu && nothing_typed) {
         m_Atsaukti_Click();
         m_Uzdaryti_Click();
         return;

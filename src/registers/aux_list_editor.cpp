@@ -138,7 +138,7 @@ void frm_reg_Pagalbines::Form_Activate() {
     // selected row's text in its place, and a save would then store nothing.
     if (Nauja_tf || Redaguojama_tf) return;
     auto& r = registration_values();
-    const std::int32_t n = r.mPogrupis;
+    const std::int32_t n = Pogrupis_l;
     Pranesimu_zymiu_kurimas(*this);
     step("Activate: caption", [&] {
         // An empty catalogue text has no label: the caption stays.
@@ -149,9 +149,13 @@ void frm_reg_Pagalbines::Form_Activate() {
     if (n >= 0 && n < static_cast<std::int32_t>(RegistrationValues::kLists))
         Iskvietejo_ID_l = r.mPagalbines_ID[static_cast<std::size_t>(n)];
     r.mGrazintas_ID = Iskvietejo_ID_l;
-    Skaitymo_saraso_ID_l = (n <= 10 || n == 26 || n == 27) ? r.mSaraso_ID : 0;
+    Skaitymo_saraso_ID_l = Skaitymo_saraso_ID(n);
     Saraso_skaitymas();
     Puslapio_rodymas(true);
+}
+
+std::int32_t frm_reg_Pagalbines::Skaitymo_saraso_ID(std::int32_t Pogrupis) {
+    return (Pogrupis <= 10 || Pogrupis == 26 || Pogrupis == 27) ? registration_values().mSaraso_ID : 0;
 }
 
 // Reads the list again and keeps the read when it gave rows.
@@ -159,10 +163,8 @@ void frm_reg_Pagalbines::Saraso_skaitymas() {
     auto& d = data_values();
     bool rows = false;
     Versijos_.Zymos_skaitymas();
-    step("Pagalbiniu_skaitymas", [&] {
-        rows = Pagalbiniu_skaitymas(Skaitymo_saraso_ID_l, registration_values().mPogrupis,
-                                    module_values().mImones_ID);
-    });
+    step("Pagalbiniu_skaitymas",
+         [&] { rows = Pagalbiniu_skaitymas(Skaitymo_saraso_ID_l, Pogrupis_l, module_values().mImones_ID); });
     list_editor_values().mPagalbiniu_yra = rows;
     if (rows && d.mRinkinys) Saraso_paruosimas(d.mRinkinys->record_count());
 }
@@ -330,8 +332,7 @@ void frm_reg_Pagalbines::v_Pavadinimo_filtravimas_Click() {
     const Skaitymo_versijos ankstesnes = Versijos_;
     Versijos_.Zymos_skaitymas();
     step("Pagalbiniu_paieska", [&] {
-        rows = Pagalbiniu_paieska(Skaitymo_saraso_ID_l, registration_values().mPogrupis, fraze,
-                                  module_values().mImones_ID);
+        rows = Pagalbiniu_paieska(Skaitymo_saraso_ID_l, Pogrupis_l, fraze, module_values().mImones_ID);
     });
     // Nothing found: the list and the kept result stay as they were.
     if (!rows || !data_values().mRinkinys) {

@@ -1,14 +1,16 @@
 #pragma once
-// The auxiliary-list editor frm_reg_Pagalbines: one numbered list (mPogrupis)
-// of the company, forty items a page, with paging, sorting of the shown page,
-// a phrase filter and the commands new, edit, save, cancel, delete and close.
+// The auxiliary-list editor frm_reg_Pagalbines: one numbered list of the
+// company (the one it was opened for, Pogrupis_l), forty items a page, with
+// paging, sorting of the shown page, a phrase filter and the commands new,
+// edit, save, cancel, delete and close.
 //
-// It is opened only through Pagalbiniu_formos_atidarymas, is loaded once and
-// afterwards only hidden and shown: every activation while browsing reads the
-// list again and shows the caller's item (mPagalbines_ID of the list) on its
-// page; one amid a new item or an edit keeps the list, the text and the mode. Closing
-// hands the caller's item back in mGrazintas_ID and has the caller refill its
-// lists.
+// It is opened only through Pagalbiniu_formos_atidarymas, which hands it the
+// list; it reads, writes and hands back that list whatever another window
+// puts into mPogrupis meanwhile. It is loaded once and afterwards only hidden
+// and shown: every activation while browsing reads the list again and shows
+// the caller's item (mPagalbines_ID of the list) on its page; one amid a new
+// item or an edit keeps the list, the text and the mode. Closing hands the
+// caller's item back in mGrazintas_ID and has the caller refill its lists.
 //
 // The current item (mGrazintas_ID) is the one the edit, save and delete
 // commands act on. While browsing it follows the selected row, also after a
@@ -24,6 +26,7 @@
 
 #include "common/resume_next.h"
 #include "common/row_conflicts.h"
+#include "common/window_methods.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -37,7 +40,7 @@ namespace ado {
 class Recordset;
 }
 
-class frm_reg_Pagalbines : public ui::Form {
+class frm_reg_Pagalbines : public ui::Form, public Pagalbiniu_redaktorius {
   public:
     static constexpr std::int32_t kEiluciu_puslapyje = 40;
 
@@ -62,6 +65,8 @@ class frm_reg_Pagalbines : public ui::Form {
     frm_reg_Pagalbines();
 
     // Window state.
+    // The list shown, read and written, and handed back on close.
+    std::int32_t Pogrupis_l = 0;
     bool Nauja_tf = false;
     bool Redaguojama_tf = false;
     std::int32_t Puslapis_l = 0;
@@ -92,6 +97,10 @@ class frm_reg_Pagalbines : public ui::Form {
     void Teksto_fokusas();
     // An item typed (new) or its text changed (edit).
     bool Ivestas_tekstas() const;
+    bool Sarasas_atidaromas(std::int32_t Pogrupis) override;
+    // The register a list is read and written for: the shown register's for
+    // lists 1 to 10, 26 and 27, none (0) for the company's other lists.
+    static std::int32_t Skaitymo_saraso_ID(std::int32_t Pogrupis);
 
   protected:
     void Form_Load() override;
@@ -125,6 +134,9 @@ class frm_reg_Pagalbines : public ui::Form {
     void m_Atsaukti_Click();
     void m_Trinti_Click();
     void m_Uzdaryti_Click();
+    // Ends new or edit mode as a close does: an item typed is asked about
+    // first. False when the person keeps it, or its save was refused.
+    bool Rezimo_palikimas();
     // Another clerk renamed or deleted the item since it was read: the clerk
     // is told (common/row_conflicts.h).
     void Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l);

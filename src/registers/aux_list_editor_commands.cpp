@@ -17,6 +17,7 @@
 #include "data/text_helpers.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/toolkit.h"
 #include "registers/aux_list_editor.h"
 #include "registers/list_editor_values.h"
 
@@ -104,7 +105,7 @@ void frm_reg_Pagalbines::m_Issaugoti_Click() {
     } else {
         std::int32_t id = 0;
         step("Pagalbines_registracija_VB", [&] {
-            id = Pagalbines_registracija_VB(tekstas, Skaitymo_saraso_ID_l, r.mPogrupis,
+            id = Pagalbines_registracija_VB(tekstas, Skaitymo_saraso_ID_l, Pogrupis_l,
                                             module_values().mImones_ID, 0, false);
         });
         r.mGrazintas_ID = id;
@@ -137,7 +138,7 @@ void frm_reg_Pagalbines::m_Trinti_Click() {
     std::string atsakymas;
     const std::int32_t id = registration_values().mGrazintas_ID;
     step("Pagalbines_trinimas", [&] {
-        atsakymas = Pagalbines_trinimas(id, registration_values().mPogrupis,
+        atsakymas = Pagalbines_trinimas(id, Pogrupis_l,
                                         Redaguojama_tf ? Redaguojamo_versija_l : Versijos_.Versija(id));
     });
     if (const std::int32_t kito = Kito_pakeitimo_atsakymas(atsakymas)) {
@@ -172,7 +173,7 @@ void frm_reg_Pagalbines::Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID
 
 void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     auto& r = registration_values();
-    const std::int32_t n = r.mPogrupis;
+    const std::int32_t n = Pogrupis_l;
     Hide();
     r.mGrazintas_ID = Iskvietejo_ID_l;
 
@@ -180,6 +181,8 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
         if (ui::Form* caller = open_caller(owner)) {
             step("caller", [&] {
                 caller->Enabled(true);
+                // The caller's refill reads the list from mPogrupis.
+                r.mPogrupis = n;
                 // Ticking the box runs the caller's refill at once.
                 if (auto* box = caller->find<ui::CheckBox>("v_Is_pagalbiniu")) box->Value(ui::vbChecked);
             });
@@ -210,6 +213,30 @@ bool frm_reg_Pagalbines::Ivestas_tekstas() const {
     return Redaguojama_tf && t_Tekstas.Text() != Atsimintas_tekstas_t;
 }
 
+bool frm_reg_Pagalbines::Rezimo_palikimas() {
+    if (!Nauja_tf && !Redaguojama_tf) return true;
+    const auto saved = [this] {
+        m_Issaugoti_Click();
+        return !Nauja_tf && !Redaguojama_tf;
+    };
+    if (Ivestas_tekstas() && !Uzdarymo_klausimas(m_Issaugoti, saved, [this] { m_Atsaukti_Click(); }))
+        return false;
+    if (Nauja_tf || Redaguojama_tf) m_Atsaukti_Click();
+    return true;
+}
+
+// The list asked for replaces the one shown only once the item typed into
+// that one is saved or dropped: a save goes into the list the editor shows.
+bool frm_reg_Pagalbines::Sarasas_atidaromas(std::int32_t Pogrupis) {
+    const bool kitas = Pogrupis != Pogrupis_l || Skaitymo_saraso_ID(Pogrupis) != Skaitymo_saraso_ID_l;
+    if (!kitas) return true;
+    if (!Rezimo_palikimas()) return false;
+    Pogrupis_l = Pogrupis;
+    // Shown already in front, it is activated no more: it reads the list now.
+    if (ui::active_window() == this && Visible()) Form_Activate();
+    return true;
+}
+
 // The close box hides the window, as "Uždaryti" does; an unload from code
 // (the host ending) goes through. An item being typed is asked about first,
 // as every window asks: "Taip" saves it and the window closes once it is
@@ -218,17 +245,7 @@ bool frm_reg_Pagalbines::Ivestas_tekstas() const {
 void frm_reg_Pagalbines::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (UnloadMode != ui::vbFormControlMenu) return;
     Cancel = 1;
-    if (!Nauja_tf && !Redaguojama_tf) {
-        m_Uzdaryti_Click();
-        return;
-    }
-    const auto saved = [this] {
-        m_Issaugoti_Click();
-        return !Nauja_tf && !Redaguojama_tf;
-    };
-    if (Ivestas_tekstas() && !Uzdarymo_klausimas(m_Issaugoti, saved, [this] { m_Atsaukti_Click(); })) return;
-    if (Nauja_tf || Redaguojama_tf) m_Atsaukti_Click();
-    m_Uzdaryti_Click();
+    if (Rezimo_palikimas()) m_Uzdaryti_Click();
 }
 
 }  // namespace velmora

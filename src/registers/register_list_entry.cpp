@@ -432,17 +432,23 @@ std::int32_t frm_reg_Registru_sarasas::Pakeitimu_patikra() {
     } else if (renumbered && number_taken(t_Eilutes_numeris.Text())) {
         return -1;
     }
-    const bool differs[] = {
-        item->SubItems(kPavadinimas) != t_Pavadinimas.Text(),
-        item->SubItems(kIdentifikatorius) != t_Identifikatorius.Text(),
-        !item->SubItems(kPriristas_BI).empty() != (v_Priristas.Value() == ui::vbChecked),
-        item->SubItems(kLaikotarpis) != b_Laikotarpis.Text(),
-        item->SubItems(kAtsakingas) != b_Atsakingas.Text(),
-        (item->SubItems(kElektroninis) == "+") != (v_Elektroninis.Value() == ui::vbChecked),
-        item->SubItems(kPastabos) != t_Pastabos.Text(),
-    };
     if (renumbered) return 2;
-    return std::any_of(std::begin(differs), std::end(differs), [](bool d) { return d; }) ? 1 : 0;
+    return Laukai_kaip_eiluteje(*item) ? 0 : 1;
+}
+
+bool frm_reg_Registru_sarasas::Laukai_kaip_eiluteje(const ui::ListItem& Eilute) const {
+    return Eilute.SubItems(kPavadinimas) == t_Pavadinimas.Text() &&
+           Eilute.SubItems(kIdentifikatorius) == t_Identifikatorius.Text() &&
+           Eilute.SubItems(kPriristas_BI).empty() != (v_Priristas.Value() == ui::vbChecked) &&
+           Eilute.SubItems(kLaikotarpis) == b_Laikotarpis.Text() &&
+           Eilute.SubItems(kAtsakingas) == b_Atsakingas.Text() &&
+           (Eilute.SubItems(kElektroninis) == "+") == (v_Elektroninis.Value() == ui::vbChecked) &&
+           Eilute.SubItems(kPastabos) == t_Pastabos.Text();
+}
+
+bool frm_reg_Registru_sarasas::Redagavimas_tuscias() const {
+    const ui::ListItem* item = lv_Sarasas.SelectedItem();
+    return item && item->Text() == t_Eilutes_numeris.Text() && Laukai_kaip_eiluteje(*item);
 }
 
 void frm_reg_Registru_sarasas::Eilutes_atnaujinimas(std::int32_t Eilute_l) {

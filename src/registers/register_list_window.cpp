@@ -268,10 +268,10 @@ void frm_reg_Registru_sarasas::Form_Resize() {
 // being typed, or closes the window as its close button does. A person's
 // close of an entry being typed asks first; a saved or dropped entry ends its
 // mode and the window closes. New mode with nothing typed (as it goes on after
-// a save) holds nothing to ask about.
+// a save), or an edit with nothing changed, holds nothing to ask about.
 void frm_reg_Registru_sarasas::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Cancel = 1;
-    const bool nothing_typed = Naujas_tf && Naujas_tuscias();
+    const bool nothing_typed = Naujas_tf ? Naujas_tuscias() : Redagavimas_tf && Redagavimas_tuscias();
     if (!Naujas_tf && !Redagavimas_tf) {
         close_window();
     } else if (UnloadMode != ui::vbFormControlMenu) {

@@ -193,6 +193,11 @@ class frm_reg_Registru_sarasas : public ui::Form {
     void Naujas_numeris();
     // New mode with no name, identifier or notes typed (as it goes on after a save).
     bool Naujas_tuscias() const;
+    // Edit mode with every field as the edited register's row shows it (as
+    // "Redaguoti" leaves it): its save would write nothing.
+    bool Redagavimas_tuscias() const;
+    // The entry's fields other than the number as the row shows them.
+    bool Laukai_kaip_eiluteje(const ui::ListItem& Eilute) const;
     std::int32_t later_years_highest_number();
     void t_Identifikatorius_KeyPress(int& KeyAscii);
     void t_Pavadinimas_LostFocus();

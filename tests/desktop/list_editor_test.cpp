@@ -61,6 +61,42 @@ TEST_F(ListEditor, AClickOnTheRegistrationWindowLeavesTheEditorInFront) {
     EXPECT_TRUE(wait_until([&] { return !editor.Visible() && w.Enabled(); }));
 }
 
+// An attachment typed in the editor opened by F2 in "Priedai": the clerk
+// goes on to "Pastabos" in the window beside it and presses F2 there. The
+// editor asks first; "Taip" stores the attachment among the attachments, and
+// only then does the editor show the notes.
+TEST_F(ListEditor, F2InAnotherFieldOverATypedItemAsksAndSavesItIntoItsOwnList) {
+    frm_reg_Registras& w = open();
+    QWidget* window = shown(w);
+    ASSERT_TRUE(window && wait_until([&] { return window->isMaximized(); }) && placed(window));
+    click(w.v_Nauja);
+    ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
+    click(w.b_Priedas(1));
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.b_Priedas(1); }));
+    key("F2");
+    auto& editor = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
+    ASSERT_TRUE(wait_until([&] { return editor.Visible(); }));
+    ASSERT_TRUE(placed(shown(editor)));
+    ASSERT_NE(editor.Caption().find("PRIEDAI"), std::string::npos) << editor.Caption();
+    click(editor.m_Nauja);
+    ASSERT_TRUE(wait_until([&] { return editor.Nauja_tf && editor.ActiveControl() == &editor.t_Tekstas; }));
+    type("sutarties kopija");
+    ASSERT_TRUE(wait_until([&] { return editor.t_Tekstas.Text() == "sutarties kopija"; }));
+
+    click(w.b_Pastabos);
+    ASSERT_TRUE(wait_until([&] { return w.ActiveControl() == &w.b_Pastabos; }));
+    const std::size_t seen = boxes.size();
+    key("F2");
+    ASSERT_TRUE(wait_until([&] { return editor.Caption().find("PASTABOS") != std::string::npos; }))
+        << picture("list-editor-f2-over-a-typed-item");
+    ASSERT_GT(boxes.size(), seen);
+    EXPECT_TRUE(boxes[seen].starts_with("Išsaugoti pakeitimus?")) << boxes[seen];
+    EXPECT_EQ(sql("SELECT list_no FROM aux_items WHERE text = 'Sutarties kopija'").to_long(), 2);
+    EXPECT_FALSE(editor.Nauja_tf);
+    click(editor.m_Uzdaryti);
+    EXPECT_TRUE(wait_until([&] { return !editor.Visible(); }));
+}
+
 // Opened over the register list, which waits for it, the editor is the
 // desktop's modal dialog of that window: a click on the list leaves it in
 // front, and closing it gives the list back.
