@@ -111,7 +111,8 @@ version=$(dpkg-deb -f "$deb" Version)
 
 from=${VELMORA_TRY_FROM:-HEAD~1}
 step "building the older package, of $from (a git worktree of it)"
-git -C "$root" worktree add --detach "$older_tree" "$from" >/dev/null
+git -C "$root" worktree remove --force "$older_tree" 2>/dev/null || rm -rf "$older_tree"
+git -C "$root" worktree add --force --detach "$older_tree" "$from" >/dev/null
 older_deb=$("$older_tree/scripts/package.sh" | tail -n 1)
 older_version=$(dpkg-deb -f "$older_deb" Version)
 echo "$older_deb"
