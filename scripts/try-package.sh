@@ -141,7 +141,7 @@ $SUDO rm -rf "$chroot_dir"
 # the package does not need it. The package lists stay, for the newer
 # package's dependencies.
 $SUDO mmdebstrap --quiet --variant=apt --mode=root --skip=cleanup/apt/lists \
-    --customize-hook="copy-in '$older_deb' '$deb' /tmp" \
+    --customize-hook="copy-in '$older_deb' /tmp" \
     --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/$(basename "$older_deb") >/dev/null" \
     --customize-hook='echo "packages in the root with the package: $(chroot "$1" dpkg-query -W | wc -l)"' \
     --customize-hook='chroot "$1" dpkg-query -W -f="\${Package} \${Version} \${Status}\nDepends: \${Depends}\n" velmora' \
@@ -149,6 +149,8 @@ $SUDO mmdebstrap --quiet --variant=apt --mode=root --skip=cleanup/apt/lists \
     --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends man-db >/dev/null 2>&1' \
     bookworm "$chroot_dir" "$mirror"
 [ -e "$chroot_dir/usr/share/doc/velmora/copyright" ] || fail "no copyright file"
+# The newer package, for later (mmdebstrap empties the root's /tmp at its end).
+$SUDO cp "$deb" "$chroot_dir/tmp/"
 
 # A display of its own, outside the root, on a number Xvfb finds free (never
 # another person's display); the root sees its socket.
