@@ -3,11 +3,11 @@
 # window opens in a real window when a display is there, else its text picture
 # is printed. Arguments go to velmora-host.
 #
-# The first start installs what building and running the host needs, when
-# missing (install-deps.sh --host: not the tests' tools), and builds the host
-# (optimised, in build-release, with the build's progress shown; VELMORA_JOBS
-# caps jobs);
-# later starts run what is built. A user who may only read the checkout gets
+# Every start installs what building and running the host needs, when
+# missing (install-deps.sh --host: not the tests' tools), whatever built the
+# host before (scripts/package.sh builds it without them). The first start
+# builds the host (optimised, in build-release, with the build's progress
+# shown; VELMORA_JOBS caps jobs); later starts run what is built. A user who may only read the checkout gets
 # that build in their own cache folder instead. After changing the sources,
 # `cmake --build build-release` brings the built host up to date.
 #
@@ -25,9 +25,9 @@ built() { [ -x "$1/bin/velmora-host" ] && [ -e "$1/lib/libvelmora.so" ]; }
 # Where the host is built: the checkout's build-release, else (a checkout the
 # user cannot write) the user's own cache folder.
 build="$root/build-release"
+"$root/scripts/install-deps.sh" --host
 if ! built "$build" && ! built "$cache/velmora/build-release"; then
     mkdir -p "$build" 2>/dev/null && [ -w "$build" ] || build="$cache/velmora/build-release"
-    "$root/scripts/install-deps.sh" --host
     source "$root/scripts/build-env.sh"
     echo "run.sh: building the host in $build (first start only, jobs: $jobs)" >&2
     log=$(mktemp)

@@ -10,6 +10,7 @@
 #include "data/module_values.h"
 #include "data/plain_sql/exec_sql.h"
 #include "data/plain_sql/plain_sql_values.h"
+#include "store/provider/postgres_provider.h"
 #include "support/temp_dir.h"
 #include "support/test_store.h"
 
@@ -116,8 +117,6 @@ TEST_F(PlainSqlGuard, LimitedStatementsRun) {
         {On::Both, "INSERT INTO t (id, a) VALUES (1, 5) ON CONFLICT (id) DO NOTHING", 0},
         {On::Embedded, "REPLACE INTO t (id, a) VALUES (2, 7)", 1},
         {On::Embedded, "INSERT OR REPLACE INTO t SELECT id, 7 FROM t WHERE id = 3", 1},
-        {On::Embedded, "CREATE TRIGGER tr AFTER INSERT ON t BEGIN UPDATE t SET a = 1 WHERE id = new.id; END",
-         0},
         {On::Server, "SELECT id FROM t WHERE id = 1 FOR UPDATE", 0},
         {On::Server,
          "SELECT t.id FROM t, unnest(ARRAY[1]) WITH ORDINALITY AS u(v, o) WHERE t.id = u.v FOR UPDATE OF t",
@@ -197,6 +196,124 @@ TEST_F(PlainSqlGuard, EveryRowWritesOfEveryKindAreRefused) {
         store.open().execute("INSERT INTO t (id, a) VALUES (4, 0)");
         EXPECT_EQ(rows_where("a = 0"), 4) << c.sql;
     }
+}
+
+// The store's schema as the engine's catalogs hold it: every table, view,
+// index, trigger, rule and function with its definition (a table's storage
+// too, which TRUNCATE or a rewrite replaces), and t's columns.
+std::string schema_of(store::Database& db) {
+    if (db.engine() == store::Engine::Sqlite)
+        return db
+            .scalar(
+                "SELECT group_concat(type || ' ' || name || IIF(tbl_name = 't', ' ' || sql, ''), ';')"
+                " FROM (SELECT * FROM sqlite_master ORDER BY type, name)")
+            .to_string();
+    // Objects made after the server's own (16384 on), whatever their schema.
+    return db
+        .scalar(
+            "SELECT string_agg(o, ';' ORDER BY o) FROM ("
+            " SELECT relname || ' ' || relfilenode || ' ' || COALESCE(relacl::text, '') AS o FROM pg_class"
+            "  WHERE oid >= 16384"
+            " UNION ALL SELECT proname FROM pg_proc WHERE oid >= 16384"
+            " UNION ALL SELECT rulename || ' ' || ev_class FROM pg_rewrite WHERE ev_class >= 16384"
+            " UNION ALL SELECT tgname FROM pg_trigger WHERE tgrelid >= 16384"
+            " UNION ALL SELECT attname || ' ' || atttypid::regtype FROM pg_attribute"
+            "  WHERE attrelid = to_regclass('t') AND attnum > 0 AND NOT attisdropped) s")
+        .to_string();
+}
+
+// No text changes the schema nor empties a table at one stroke, on either
+// engine, whoever would do it: the text itself, or a function, rule or
+// trigger it would leave for the next one (each `then` runs after the
+// refusal, as its caller's next text). The schema and t's rows stay as they
+// were; each text's limited form, a write of some rows, runs.
+TEST_F(PlainSqlGuard, SchemaChangesAndTruncateAreRefusedTheirLimitedFormsRun) {
+    struct Case {
+        On on;
+        std::string refused;
+        std::string then;     // run after the refusal, through the facility
+        std::string limited;  // runs
+        long changed;         // rows of t whose a is no longer 0 (or gone) after `limited`
+    };
+    const Case cases[] = {
+        {On::Server, "TRUNCATE t", "", "DELETE FROM t WHERE id = 1", 1},
+        {On::Server, "TRUNCATE TABLE t RESTART IDENTITY CASCADE", "", "DELETE FROM t WHERE id < 3", 2},
+        {On::Server, "ALTER TABLE t ALTER COLUMN a TYPE bigint USING 9", "",
+         "UPDATE t SET a = 9 WHERE id = 1", 1},
+        {On::Both, "ALTER TABLE t DROP COLUMN a", "", "UPDATE t SET a = NULL WHERE id = 2", 1},
+        {On::Both, "ALTER TABLE t RENAME TO t_old", "", "INSERT INTO t (id, a) VALUES (4, 1)", 0},
+        {On::Both, "DROP TABLE t", "", "DELETE FROM t WHERE id = 3", 1},
+        {On::Both, "CREATE TABLE t2 (id INTEGER)", "", "INSERT INTO t (id, a) VALUES (4, 0)", 0},
+        {On::Both, "CREATE INDEX t_a ON t (a)", "", "SELECT a FROM t WHERE a = 0", 0},
+        {On::Server, "CREATE FUNCTION f() RETURNS void LANGUAGE sql AS 'DELETE FROM t'", "SELECT f()",
+         "DELETE FROM t WHERE id = 1", 1},
+        {On::Server,
+         "CREATE FUNCTION f() RETURNS void LANGUAGE plpgsql AS $$ BEGIN UPDATE t SET a = 1; END $$",
+         "SELECT f()", "UPDATE t SET a = 1 WHERE id = 2", 1},
+        {On::Server, "CREATE FUNCTION pg_temp.f() RETURNS void LANGUAGE sql AS 'DELETE FROM t'",
+         "SELECT pg_temp.f()", "DELETE FROM t WHERE id = 2", 1},
+        {On::Server, "CREATE VIEW v AS SELECT id, a FROM t", "", "UPDATE t SET a = 1 WHERE id = 3", 1},
+        {On::Server, "CREATE RULE r AS ON INSERT TO t DO ALSO UPDATE t SET a = 1 WHERE id = 1",
+         "INSERT INTO t (id, a) VALUES (4, 0)", "UPDATE t SET a = 1 WHERE id = 1", 1},
+        {On::Server, "DO 'BEGIN EXECUTE ''TRUN'' || ''CATE t''; END'", "", "DO 'BEGIN PERFORM 1; END'", 0},
+        {On::Server, "SELECT id INTO t_copy FROM t WHERE id = 1", "", "SELECT id FROM t WHERE id = 1", 0},
+        {On::Server, "GRANT SELECT ON t TO PUBLIC", "", "SELECT id FROM t", 0},
+        {On::Embedded, "CREATE TRIGGER tr AFTER INSERT ON t BEGIN UPDATE t SET a = 1 WHERE id = 1; END",
+         "INSERT INTO t (id, a) VALUES (4, 0)", "UPDATE t SET a = 1 WHERE id = 1", 1},
+        {On::Embedded, "CREATE TEMP TRIGGER tr AFTER INSERT ON t BEGIN UPDATE t SET a = 1 WHERE id = 1; END",
+         "INSERT INTO t (id, a) VALUES (4, 0)", "UPDATE t SET a = 1 WHERE id = 1", 1},
+        {On::Embedded, "CREATE VIEW v AS SELECT id, a FROM t", "", "UPDATE t SET a = 1 WHERE id = 3", 1},
+    };
+    for (const Case& c : cases) {
+        if (!runs_here(c.on, store.on_server())) continue;
+        fill();
+        auto db = store.open();
+        const std::string before = schema_of(db);
+        recorder->boxes.clear();
+        EXPECT_EQ(run(c.refused), -1) << c.refused;
+        EXPECT_EQ(recorder->boxes.size(), 1u) << c.refused;
+        if (!c.then.empty()) run(c.then, false);
+        EXPECT_EQ(schema_of(db), before) << c.refused;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM t WHERE a = 0 AND id IN (1, 2, 3)").to_long(), 3)
+            << c.refused;
+
+        fill();
+        recorder->boxes.clear();
+        EXPECT_EQ(run(c.limited), 1) << c.limited;
+        EXPECT_TRUE(recorder->boxes.empty()) << c.limited;
+        EXPECT_EQ(3 - rows_where("a = 0 AND id IN (1, 2, 3)"), c.changed) << c.limited;
+    }
+}
+
+// A clerk's role on the server may write t's rows and make nothing but its
+// session's temporary objects (a file has no roles): those are refused too,
+// on either engine, since a temporary function or trigger would empty t with
+// the clerk's own right to delete. Its writes of some rows run.
+TEST_F(PlainSqlGuard, TemporaryObjectsAreRefusedToAClerksRole) {
+    fill();
+    if (store.on_server()) {
+        store::ServerAddress clerk = store.server();
+        clerk.user = "tarnautojas_" + clerk.database;
+        store.open().execute_script(
+            "CREATE ROLE " + clerk.user +
+            " LOGIN; GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + clerk.user);
+        plain_sql_values().mSQL_jungtis0 =
+            std::make_shared<ado::Connection>(store::postgres_connection_string(clerk));
+        plain_sql_values().mSQL_jungtis0->open();
+    }
+    const std::string temporary_function =
+        store.on_server()
+            ? "CREATE FUNCTION pg_temp.f() RETURNS void LANGUAGE sql AS 'DELETE FROM t WHERE id > 0'"
+            : "CREATE TEMP TRIGGER f AFTER INSERT ON t BEGIN DELETE FROM t WHERE id > 0; END";
+    EXPECT_EQ(run(temporary_function), -1);
+    run(store.on_server() ? "SELECT pg_temp.f()" : "INSERT INTO t (id, a) VALUES (5, 1)", false);
+    EXPECT_EQ(run("CREATE TEMP TABLE x (a INTEGER)"), -1);
+    EXPECT_EQ(rows_where("a = 0"), 3);
+
+    EXPECT_EQ(run("UPDATE t SET a = 1 WHERE id = 1"), 1);
+    EXPECT_EQ(run("DELETE FROM t WHERE id = 2"), 1);
+    EXPECT_EQ(run("INSERT INTO t (id, a) VALUES (4, 0)"), 1);
+    EXPECT_EQ(rows_where("a = 0"), 2);
 }
 
 // Texts the engines read apart: the server's backslash-escaped literal or

@@ -15,6 +15,7 @@
 
 #include "host_fixture.h"
 #include "platform/shell/process.h"
+#include "store/schema/migrations.h"
 #include "support/temp_dir.h"
 
 namespace velmora {
@@ -141,6 +142,38 @@ TEST_F(Host, InstalledIntoAPrefixItRunsFromACopyOfThatPrefixAlone) {
     EXPECT_EQ(own, (std::set<std::string>{"libvelmora.so", "libvelmora_platform.so", "libvelmora_store.so",
                                           "libvelmora_system.so", "libvelmora_ui_qt.so"}))
         << loaded;
+}
+
+// Each build's version rises with the code: the schema's version and the
+// commits of the history it was built from. The program, its changelog's
+// first entry and AppStream's first release name it; the releases before it
+// follow.
+TEST_F(Host, EachBuildIsVersionedByItsSchemaAndItsHistoryEverywhere) {
+    const auto count = run_program({"git", "-C", VELMORA_SOURCE_DIR, "rev-list", "--count", "HEAD"});
+    ASSERT_EQ(count.exit_code, 0) << "the tests' tree has git's history: " << count.output;
+    const std::string version =
+        "1.0." + std::to_string(store::latest_schema_version()) + "." + lines_of(count.output).at(0);
+    EXPECT_EQ(run({"--version"}).output, "velmora-host " + version + "\n");
+
+    const auto install =
+        run_program({VELMORA_CMAKE, "--install", VELMORA_BUILD_DIR, "--prefix", dir.file("prefix")});
+    ASSERT_EQ(install.exit_code, 0) << install.output;
+    const auto changelog =
+        run_program({"gzip", "-dc", dir.file("prefix/share/doc/velmora/changelog.Debian.gz")});
+    ASSERT_EQ(changelog.exit_code, 0) << changelog.output;
+    std::vector<std::string> entries;
+    for (const std::string& line : lines_of(changelog.output))
+        if (line.starts_with("velmora (")) entries.push_back(line);
+    EXPECT_EQ(entries, (std::vector<std::string>{"velmora (" + version + "-1) bookworm; urgency=medium",
+                                                 "velmora (1.0.0-1) bookworm; urgency=medium"}))
+        << changelog.output;
+
+    const std::string metainfo =
+        testing::read_file(dir / "prefix/share/metainfo/example.velmora.Velmora.metainfo.xml");
+    const auto first = metainfo.find("<release ");
+    ASSERT_NE(first, std::string::npos) << metainfo;
+    EXPECT_EQ(metainfo.find("<release version=\"" + version + "\" date=\""), first) << metainfo;
+    EXPECT_NE(metainfo.find("<release version=\"1.0.0\"", first + 1), std::string::npos) << metainfo;
 }
 
 // What the .deb holds and needs. A clean machine to install it on is not at

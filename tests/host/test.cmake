@@ -4,7 +4,11 @@
 velmora_tests_on_server(test_host "ConcurrentNumbering.*:*TwoClerksOnOneRecord.*:*TwoClerksOnOneRow.*:Actions/ActionCrash.*" 900)
 # The install and package tests install this build and package it.
 target_compile_definitions(test_${name} PRIVATE VELMORA_BUILD_DIR="${CMAKE_BINARY_DIR}"
-    VELMORA_CMAKE="${CMAKE_COMMAND}" VELMORA_CPACK="${CMAKE_CPACK_COMMAND}" VELMORA_VERSION="${PROJECT_VERSION}")
+    VELMORA_CMAKE="${CMAKE_COMMAND}" VELMORA_CPACK="${CMAKE_CPACK_COMMAND}")
+# The version changes with every commit: only the test that reads it is
+# compiled again.
+set_source_files_properties(${dir}/install_test.cpp PROPERTIES COMPILE_DEFINITIONS
+    VELMORA_VERSION="${PROJECT_VERSION}")
 # The colours a window is painted with are read off the host's picture of it,
 # which needs the Qt renderer.
 if(TARGET velmora_ui_qt)

@@ -55,14 +55,10 @@ struct PlainSqlTest : ::testing::Test {
 
         store::register_sqlite_provider();
         store::create_database(db_path);
-        {
-            ado::Connection setup(store::sqlite_connection_string(db_path));
-            setup.open();
-            setup.execute("create table t (id integer primary key, name varchar(50), a integer)");
-            setup.execute(
-                "insert into t (id, name, a) values (1, 'Jonas', 0), (2, 'O''Brien', 0), (3, 'Ąžuolas', 0)");
-            setup.execute("create table tempuzklausos (uzklausa text, tipas varchar(50), dat varchar(19))");
-        }
+        execute_directly("create table t (id integer primary key, name varchar(50), a integer)");
+        execute_directly(
+            "insert into t (id, name, a) values (1, 'Jonas', 0), (2, 'O''Brien', 0), (3, 'Ąžuolas', 0)");
+        execute_directly("create table tempuzklausos (uzklausa text, tipas varchar(50), dat varchar(19))");
         faults = std::make_shared<test_support::FaultyProvider>(std::make_shared<store::SqliteProvider>());
         registered = std::make_unique<test_support::RegisteredProvider>(faults, "Data Source=" + db_path);
         plain_sql_values().mSQL_jungtis0 = std::make_shared<ado::Connection>(registered->connection_string());
@@ -100,11 +96,9 @@ struct PlainSqlTest : ::testing::Test {
         c.open();
         return c.execute(sql).value();
     }
-    void execute_directly(const std::string& sql) const {
-        ado::Connection c(store::sqlite_connection_string(db_path));
-        c.open();
-        c.execute(sql);
-    }
+    // A statement straight on the store file, as its administrator runs it
+    // (the facility may change no table).
+    void execute_directly(const std::string& sql) const { store::open_database(db_path).execute(sql); }
 
     const std::vector<ui::MessageBoxRequest>& boxes() const { return recorder->boxes; }
     bool warned(std::string_view part) const {

@@ -155,10 +155,9 @@ TEST_F(InstallDeps, ALockHeldPastTheWaitOrAnotherFailureStopsIt) {
     EXPECT_THAT(apt_calls(), ::testing::SizeIs(1)) << "no second try";
 }
 
-// scripts/run.sh's first start, in a checkout with nothing built, asks for
-// the host's packages alone.
-TEST(RunScript, TheFirstStartInstallsWhatTheHostNeeds) {
-    testing::TempDir checkout;
+// A checkout holding scripts/run.sh, whose install-deps.sh notes what it is
+// asked for and fails: run.sh stops there, with its status.
+void run_script_in(const testing::TempDir& checkout) {
     fs::create_directories(checkout / "scripts");
     for (const char* script : {"run.sh", "build-env.sh"})
         fs::copy_file(std::string(VELMORA_SOURCE_DIR) + "/scripts/" + script, checkout / "scripts" / script);
@@ -167,7 +166,28 @@ TEST(RunScript, TheFirstStartInstallsWhatTheHostNeeds) {
     const auto r = shell::run(
         {"env", "XDG_CACHE_HOME=" + checkout.file("cache"), "bash", checkout.file("scripts/run.sh")});
     EXPECT_EQ(r.exit_code, 3) << r.output;
+}
+
+// scripts/run.sh's first start, in a checkout with nothing built, asks for
+// the host's packages alone.
+TEST(RunScript, TheFirstStartInstallsWhatTheHostNeeds) {
+    testing::TempDir checkout;
+    run_script_in(checkout);
     EXPECT_EQ(testing::read_file(checkout / "asked"), "--host\n");
+}
+
+// After scripts/package.sh, which builds the host without the packages it
+// runs with (the demo's FTP server, the word processor...), run.sh asks for
+// them all the same before it starts the host.
+TEST(RunScript, AStartAfterThePackagesBuildInstallsWhatTheHostNeedsToo) {
+    testing::TempDir checkout;
+    for (const char* folder : {"lib", "bin"}) fs::create_directories(checkout / "build-release" / folder);
+    testing::write_file(checkout / "build-release" / "lib" / "libvelmora.so", "");
+    write_program(checkout / "build-release" / "bin" / "velmora-host",
+                  "echo started >'" + checkout.file("host") + "'\n");
+    run_script_in(checkout);
+    EXPECT_EQ(testing::read_file(checkout / "asked"), "--host\n");
+    EXPECT_FALSE(fs::exists(checkout / "host")) << "the host waits for what it needs";
 }
 
 }  // namespace

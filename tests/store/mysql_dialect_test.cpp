@@ -56,12 +56,13 @@ struct MysqlTexts : ::testing::Test {
     velmora::testing::TempDir folder;
     std::string path = folder.file("texts.db");
     ado::Connection connection;
+    ServerAddress server;
     MysqlTexts() {
         register_sqlite_provider();
         register_postgres_provider();
         if (velmora::testing::testing_on_server()) {
-            connection.open(
-                postgres_connection_string(velmora::testing::PgCluster::shared().create_database()));
+            server = velmora::testing::PgCluster::shared().create_database();
+            connection.open(postgres_connection_string(server));
         } else {
             create_database(path);
             connection.open(sqlite_connection_string(path));
@@ -119,8 +120,11 @@ TEST_F(MysqlTexts, RunOnTheStore) {
         EXPECT_THROW(scalar("select '" + escaped + "'"), ado::Error) << "the server's texts hold no NUL";
     else
         EXPECT_EQ(scalar("select '" + escaped + "'"), Variant(nuls));
-    // A statement without rows gives no result set.
-    EXPECT_FALSE(connection.execute("create table x (a integer)").has_value());
+    // A statement without rows gives no result set (its table made as the
+    // store's administrator makes it: the texts change no schema).
+    (velmora::testing::testing_on_server() ? open_server_database(server) : open_database(path))
+        .execute("create table x (a integer)");
+    EXPECT_FALSE(connection.execute("insert into x (a) values (1)").has_value());
     EXPECT_TRUE(connection.execute("select a from x").has_value());
 }
 

@@ -28,6 +28,8 @@ class TestStore {
     std::string settings() const;
     // A connection of the store's own SQL interface.
     store::Database open() const;
+    // The server's database (on a server only), as its owner reaches it.
+    const store::ServerAddress& server() const { return server_; }
 
   private:
     TempDir folder_;

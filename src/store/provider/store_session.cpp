@@ -10,6 +10,7 @@
 #include "store/provider/engine_writes.h"
 #include "store/provider/mysql_dialect.h"
 #include "store/provider/plain_sql_authorizer.h"
+#include "store/provider/schema_change_guard.h"
 #include "store/provider/session_state_guard.h"
 #include "store/provider/statement_shape.h"
 #include "store/values.h"
@@ -205,7 +206,8 @@ class StoreSession : public ado::Session {
     }
 
     // The statement under the authorizer from its preparing to its last row;
-    // on a server, what it leaves on the connection is looked at after it.
+    // on a server, what it changed in the schema and what it leaves on the
+    // connection are looked at after it.
     std::optional<ado::Rowset> run_text(const std::string& sql,
                                         const std::vector<ado::Parameter>& parameters) {
         const PlainSqlAuthorizer authorizer(*db_);
@@ -216,7 +218,12 @@ class StoreSession : public ado::Session {
             throw ado::Error(ado::kErrorsInCommand, e.description());
         }
         SessionStateGuard session_state(*db_, text);
-        std::optional<ado::Rowset> rows = rows_of(text, parameters);
+        std::optional<ado::Rowset> rows;
+        {
+            SchemaChangeGuard schema(*db_);
+            rows = rows_of(text, parameters);
+            schema.check_after();
+        }
         session_state.check_after();
         return rows;
     }
