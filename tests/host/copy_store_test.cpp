@@ -323,6 +323,7 @@ TEST_F(CopyStore, AServerWhoseDiskFillsIsToldSoAndKeepsNothing) {
     }
     // The disk, then a server of this test's own, which sees it.
     const testing::SmallDisk disk(dir / "serverio-diskas", "2m");
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
     const passwd* server_user = getpwnam("postgres");
     ASSERT_NE(server_user, nullptr);
     ASSERT_EQ(chown(disk.folder().c_str(), server_user->pw_uid, server_user->pw_gid), 0);

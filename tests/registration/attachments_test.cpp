@@ -725,7 +725,7 @@ TEST_F(HostileServer, EachBrokenUploadSaysWhatHappenedAndLeavesNothingOnTheServe
          "Failo perdavimas per FTP serverį nutrūko. Bandykite dar kartą !!!"},
         {testing::Hostility::FullDisk,
          "FTP serveryje nebėra vietos šiam failui, todėl jis neprisegtas. Kreipkitės į administratorių, kad "
-         "atlaisvintų vietos serveryje, ir prisekite failą dar kartą"},
+         "atlaisvintų vietos serveryje, ir prisekite failą dar kartą !!!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));
