@@ -18,8 +18,10 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/errors.h"
 #include "platform/com/dispatch.h"
+#include "platform/com/error.h"
 #include "platform/com/registry.h"
 #include "platform/files/private_files.h"
 #include "platform/log/log.h"
@@ -45,6 +48,7 @@
 #include "store/schema/migrations.h"
 #include "store/values.h"
 
+#include "path_faults.h"
 #include "start_failure.h"
 #include "store_commands.h"
 #include "usage_error.h"
@@ -274,8 +278,9 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// The first line of a file that holds a secret; `what` names the file in
-// messages, in the genitive ("ryšio").
+// The first line of a file that holds a secret that is not blank (a person
+// may leave an empty line above it); `what` names the file in messages, in
+// the genitive ("ryšio").
 std::string first_line(const std::string& file, const std::string& what) {
     const auto unreadable = [&](int error) {
         return host::Told("Nepavyko perskaityti " + what + " failo „" + file + "“ (" +
@@ -283,22 +288,31 @@ std::string first_line(const std::string& file, const std::string& what) {
                                            : std::string(std::strerror(error))) +
                           "), todėl programa nepaleista. Kreipkitės į administratorių.");
     };
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw unreadable(errno);
-    std::string line;
-    std::getline(in, line);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw unreadable(errno);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A file saved by an editor that marks UTF-8 begins with the mark.
-    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-    // Saved as UTF-16 ("Unicode") or in a code page, its settings would be
-    // read as garbled names.
-    if (!text::is_valid_utf8(line) || line.find('\0') != std::string::npos)
-        throw host::Told(std::string(1, static_cast<char>(std::toupper(what[0]))) + what.substr(1) +
-                         " failas „" + file +
-                         "“ įrašytas ne UTF-8 tekstu (pvz. UTF-16), todėl programa nepaleista. Įrašykite jį "
-                         "UTF-8 koduote arba kreipkitės į administratorių.");
-    return line;
+    // Saved in a code page or as UTF-16 without its mark, its settings would
+    // be read as garbled names; UTF-8 and marked UTF-16 ("Unicode") are read.
+    const auto not_utf8 = [&] {
+        return host::Told(std::string(1, static_cast<char>(std::toupper(what[0]))) + what.substr(1) +
+                          " failas „" + file +
+                          "“ įrašytas ne UTF-8 tekstu (pvz. UTF-16 be baitų tvarkos žymės), todėl programa "
+                          "nepaleista. Įrašykite jį UTF-8 koduote arba kreipkitės į administratorių.");
+    };
+    std::string text;
+    try {
+        text = text::from_marked_text(bytes);
+    } catch (const text::ConversionError&) {
+        throw not_utf8();
+    }
+    if (!text::is_valid_utf8(text) || text.find('\0') != std::string::npos) throw not_utf8();
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") != std::string::npos) return line;
+    }
+    return {};
 }
 
 // A secret from the environment variable, which is then dropped from the
@@ -387,11 +401,20 @@ void load_demo_data(const std::string& connection_string) {
 
 std::string demo_connection_string() {
     const fs::path path = demo_database_path();
-    if (!fs::exists(path)) {
+    std::error_code ec;
+    const bool there = fs::exists(path, ec);
+    if (ec)
+        throw host::Told("Demonstracinės duomenų bazės „" + path.string() + "“ pasiekti negalima (" +
+                         host::path_fault(path, ec, false) +
+                         "), todėl programa nepaleista. Kreipkitės į administratorių.");
+    if (!there) {
         // The demo's folder holds the user's records: the owner's alone.
-        std::error_code ec;
         files::create_private_folders(path.parent_path(), ec);
-        if (ec) throw fs::filesystem_error("cannot make the demo's folder", path.parent_path(), ec);
+        if (ec)
+            throw host::Told("Nepavyko sukurti demonstracinės duomenų bazės aplanko „" +
+                             path.parent_path().string() + "“ (" +
+                             host::path_fault(path.parent_path(), ec, true) +
+                             "), todėl programa nepaleista. Kreipkitės į administratorių.");
         try {
             store::create_demo_database(path.string());
             std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
@@ -426,6 +449,21 @@ std::optional<fs::path> component_library(const Options& o) {
          {here / kLibrary, here / ".." / "lib" / kLibrary, here / ".." / "lib" / "velmora" / kLibrary})
         if (fs::exists(candidate)) return candidate.lexically_normal();
     return std::nullopt;
+}
+
+// The component, by its class name; a library that does not load is named
+// with what is wrong with it.
+ObjectRef created_component(const Options& o) {
+    try {
+        return com::CreateObject(kClass);
+    } catch (const com::ComponentLoadError& e) {
+        const auto library = component_library(o);
+        if (!library) throw;
+        throw host::Told("Nepavyko įkelti programos komponento „" + library->string() + "“ (" +
+                         host::library_fault(*library, e.what()) +
+                         "), todėl programa nepaleista. Įdiekite programą iš naujo arba kreipkitės į "
+                         "administratorių.");
+    }
 }
 
 // A text as a scenario writes it between double quotes.
@@ -577,7 +615,7 @@ int run(const Options& o, int& argc, char** argv) {
     // per-user registry of classes names the component.
     if (const auto library = component_library(o))
         com::register_class(kClass, [path = *library] { return com::create_from_library(kClass, path); });
-    ObjectRef component = com::CreateObject(kClass);
+    ObjectRef component = created_component(o);
 
     // Opened to fail at once on a store that cannot be reached, then let go
     // before the component opens a connection of its own from it: a clerk

@@ -39,6 +39,15 @@ NamedStore named_store(const std::string& named, const std::string& option) {
     return {std::nullopt, settings.get("data source")};
 }
 
+// As a store file's full disk is told, naming the server's database.
+std::string server_without_room_text(const std::string& server) {
+    return "Duomenų bazės serverio „" + server +
+           "“ diske nebėra vietos, todėl kopija nepadaryta ir į serverio duomenų bazę nieko neįrašyta. "
+           "Atlaisvinkite vietos serverio diske arba kreipkitės į serverio administratorių ir kopijuokite "
+           "dar "
+           "kartą.";
+}
+
 std::string seconds_text(std::chrono::steady_clock::duration d) {
     const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
@@ -106,9 +115,16 @@ int copy_store(const std::string& from_named, const std::string& to_named) {
     store::CopyResult copied;
     std::string into;
     if (target.server) {
-        store::Database to = store::open_server_database(*target.server);
-        copied = copy_into(to);
-        into = to.path();
+        try {
+            store::Database to = store::open_server_database(*target.server);
+            into = to.path();
+            copied = copy_into(to);
+        } catch (const std::exception& e) {
+            // The copy's one transaction is gone whole: nothing of it is left.
+            if (files::disk_full(e))
+                throw Told(server_without_room_text(into.empty() ? target.server->label() : into));
+            throw;
+        }
     } else if (std::error_code ec; fs::exists(target.file, ec)) {
         store::Database to = store::open_database(target.file);
         copied = copy_into(to);

@@ -1,6 +1,7 @@
 #include "common/message_catalogue.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/message_texts.h"
 #include "data/executors.h"
@@ -10,7 +11,15 @@ namespace velmora {
 
 namespace {
 
-std::string store_failure_text(StoreFailure failure) {
+// A text without its words that send the person to the log, when the log
+// could not take the failure's line (its disk full).
+std::string without_log_note(std::string text) {
+    for (const std::string_view note : {savi_pranesimai::kAprasas_zurnale, savi_pranesimai::kPatikra_zurnale})
+        if (const std::size_t at = text.find(note); at != std::string::npos) text.erase(at, note.size());
+    return text;
+}
+
+std::string failure_text(StoreFailure failure) {
     switch (failure) {
         case StoreFailure::Full:
             return savi_pranesimai::kDuomenu_baze_pilna;
@@ -26,6 +35,10 @@ std::string store_failure_text(StoreFailure failure) {
             break;
     }
     return savi_pranesimai::kDuomenu_bazes_klaida;
+}
+
+std::string store_failure_text(StoreFailure failure, bool logged) {
+    return logged ? failure_text(failure) : without_log_note(failure_text(failure));
 }
 
 const bool registered = set_store_failure_texts(store_failure_text);

@@ -36,6 +36,11 @@ inline constexpr const char* kRaktas_uzimtas =
     "Duomenų bazė neišsaugojo naujo įrašo: jo raktas (ID) jau užimtas kito įrašo, todėl niekas "
     "neišsaugota. Kreipkitės į administratorių, kad sutvarkytų duomenų bazės ID sekas. Išsamus klaidos "
     "aprašas su laiku įrašytas į programos žurnalą.";
+// The words of the texts above and below that send the person to the log,
+// left out when the log could not take the failure's line.
+inline constexpr const char* kPatikra_zurnale = "; patikros rezultatas įrašytas į programos žurnalą";
+inline constexpr const char* kAprasas_zurnale =
+    " Išsamus klaidos aprašas su laiku įrašytas į programos žurnalą.";
 // Any other failure of the store; its full text is in the log.
 inline constexpr const char* kDuomenu_bazes_klaida =
     "Duomenų bazė nepriėmė veiksmo, todėl jis neatliktas. Bandykite dar kartą; jei nepavyks, "
@@ -82,6 +87,10 @@ inline constexpr const char* kVietinis_diskas_pilnas =
     "Priedo atsisiųsti nepavyko: diske, kuriame yra aplankas „";
 inline constexpr const char* kVietinis_diskas_pilnas_pabaiga =
     "“, nebėra vietos. Failas liko FTP serveryje. Atlaisvinkite vietos diske ir atidarykite priedą dar kartą";
+// An attachment the FTP server refused for want of room on its disk.
+inline constexpr const char* kFTP_serveris_pilnas =
+    "FTP serveryje nebėra vietos šiam failui, todėl jis neprisegtas. Kreipkitės į administratorių, kad "
+    "atlaisvintų vietos serveryje, ir prisekite failą dar kartą";
 // A filled template that found no room for its document on the disk of the
 // temporary folder: the folder is named between the two parts.
 inline constexpr const char* kDokumentui_nera_vietos =

@@ -74,12 +74,12 @@ void connection_back() {
 
 // What the clerk is told of a failure: once per action of the person,
 // however many calls the action makes fail, in the words set from above.
-void tell(StoreFailure kind) {
+void tell(StoreFailure kind, bool logged) {
     if (store_failure_told()) return;
     data_values().told_failure_round = ui::event_round();
     const auto& text = store_failure_texts();
     ui::MessageBoxRequest box;
-    box.text = text ? text(kind) : std::string();
+    box.text = text ? text(kind, logged) : std::string();
     box.buttons = ui::Buttons::Ok;
     box.icon = ui::Icon::Critical;
     box.title = "KLAIDA";
@@ -110,9 +110,14 @@ void show_box(const std::string& text) {
     ui::message_box(box);
 }
 
-// The last failure that gave a call up for good, for tell_last_store_failure.
-std::optional<StoreFailure>& last_unmendable() {
-    static thread_local std::optional<StoreFailure> last;
+// The last failure that gave a call up for good, for tell_last_store_failure,
+// and whether the log took its line.
+struct Given_up {
+    StoreFailure told;
+    bool logged;
+};
+std::optional<Given_up>& last_unmendable() {
+    static thread_local std::optional<Given_up> last;
     return last;
 }
 
@@ -239,7 +244,7 @@ const ado::Command& command() {
 bool retry_after(const std::exception& failure) {
     auto& m = data_values();
     const std::string description = failure.what();
-    log::error("database: " + description);
+    const bool logged = log::error("database: " + description);
     if (cut_by_ending(failure)) return false;
     if (const auto* held = dynamic_cast<const ado::StoreHeld*>(&failure)) {
         tell_store_held(held->holder, held->importing);
@@ -250,8 +255,8 @@ bool retry_after(const std::exception& failure) {
         return false;
     }
     if (const Unmendable* u = unmendable(failure)) {
-        last_unmendable() = u->told;
-        tell(u->told);
+        last_unmendable() = Given_up{u->told, logged};
+        tell(u->told, logged);
         return false;
     }
     bool lost = connection_lost(failure);
@@ -267,7 +272,7 @@ bool retry_after(const std::exception& failure) {
         lost = true;
     }
     if (!lost) {
-        tell(StoreFailure::Other);
+        tell(StoreFailure::Other, logged);
         return false;
     }
     // The connection-loss window is the message: nothing else is told in
@@ -313,7 +318,7 @@ bool store_failure_told() {
 bool tell_last_store_failure() {
     const auto last = last_unmendable();
     if (!last) return false;
-    tell(*last);
+    tell(last->told, last->logged);
     return true;
 }
 

@@ -45,8 +45,9 @@ enum class StoreFailure {
     Other
 };
 // The message of each failure, set by the window services when their library
-// loads (common/message_catalogue.cpp); unset, nothing is shown.
-using StoreFailureTexts = std::function<std::string(StoreFailure)>;
+// loads (common/message_catalogue.cpp); unset, nothing is shown. `logged`:
+// the log took the failure's line, and the message may send the person there.
+using StoreFailureTexts = std::function<std::string(StoreFailure, bool logged)>;
 bool set_store_failure_texts(StoreFailureTexts text);
 const StoreFailureTexts& store_failure_texts();
 

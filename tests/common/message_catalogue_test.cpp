@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/executors.h"
 #include "data/module_values.h"
 
 namespace velmora {
@@ -72,3 +73,22 @@ TEST_F(Catalogue, RefillingRestoresTheSameTables) {
 
 }  // namespace
 }  // namespace velmora
+
+// A store's failure whose line the log could not take (its disk full) sends
+// nobody to the log; one it took still does, where its text says so.
+TEST(StoreFailureTexts, TheLogIsNamedOnlyWhenItTookTheFailure) {
+    using velmora::StoreFailure;
+    const auto& text = velmora::store_failure_texts();
+    ASSERT_TRUE(text);
+    for (const StoreFailure kind : {StoreFailure::Full, StoreFailure::Lost, StoreFailure::ReadOnly,
+                                    StoreFailure::Damaged, StoreFailure::KeyClash, StoreFailure::Other}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const std::string logged = text(kind, true), unlogged = text(kind, false);
+        EXPECT_EQ(unlogged.find("žurnal"), std::string::npos) << unlogged;
+        EXPECT_FALSE(unlogged.empty());
+        if (logged.find("žurnal") == std::string::npos) EXPECT_EQ(logged, unlogged);
+        EXPECT_EQ(unlogged.back(), '.') << unlogged;
+    }
+    EXPECT_NE(text(StoreFailure::Damaged, true).find("patikros rezultatas įrašytas į programos žurnalą"),
+              std::string::npos);
+}

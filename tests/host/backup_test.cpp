@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host_fixture.h"
 #include "store/schema/migrations.h"
@@ -85,6 +87,43 @@ TEST_F(Host, ABackupOntoAFullDiskIsToldSoAndLeavesNothing) {
               std::string::npos)
         << r.output;
     EXPECT_TRUE(std::filesystem::is_empty(disk.folder()));
+}
+
+// A store on a disk that has filled, its hosts stopped (nothing beside it):
+// a backup and a copy read it as a read-only medium is read, since no room is
+// left for its log's index, and leave nothing beside it.
+TEST_F(Host, AStoreOnAFullDiskIsBackedUpAndCopiedAndLeftAlone) {
+    testing::SmallDisk disk(dir / "pilnas", "2m");
+    const std::string db = (disk / "velmora.db").string();
+    store::create_demo_database(db);
+    const long long entries = store::open_database(db).scalar("SELECT COUNT(*) FROM entries").to_long();
+    for (const char* beside : {"-wal", "-shm"}) std::filesystem::remove(db + beside);
+    disk.fill();
+    const auto beside_the_store = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(disk.folder()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = beside_the_store();
+    struct Case {
+        std::vector<std::string> args;
+        std::string made;
+    };
+    const Case cases[] = {
+        {{"--connection", store::sqlite_connection_string(db), "--backup", dir.file("kopija.db")},
+         dir.file("kopija.db")},
+        {{"--copy-store", db, dir.file("perkelta.db")}, dir.file("perkelta.db")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const auto r = run(c.args);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_EQ(beside_the_store(), before);
+        ASSERT_TRUE(std::filesystem::exists(c.made)) << r.output;
+        EXPECT_EQ(store::open_database(c.made).scalar("SELECT COUNT(*) FROM entries").to_long(), entries);
+    }
 }
 
 }  // namespace

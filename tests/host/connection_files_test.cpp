@@ -15,6 +15,7 @@
 #include "store/sql/database.h"
 #include "store/values.h"
 #include "support/pg_cluster.h"
+#include "support/utf16_text.h"
 
 namespace velmora {
 namespace {
@@ -88,34 +89,38 @@ TEST_F(ConnectionFiles, TheMachinesFileThenTheUsersOwnGoBeforeTheDemo) {
 // A connection file saved by an editor that marks UTF-8 (a byte-order mark,
 // Windows line ends), the machine's and one named by --connection-file: the
 // store it names, in a folder with Lithuanian letters, is the one the clerk
-// saves in.
-TEST_F(ConnectionFiles, AFileWithAByteOrderMarkIsReadAsUtf8) {
+// saves in. So is one saved as "Unicode" (UTF-16 with its mark, either byte
+// order), or with blank lines above the string.
+TEST_F(ConnectionFiles, AFileAsAnEditorSavedItIsReadAsMeant) {
     const std::filesystem::path folder = dir / "Įmonės duomenys";
     std::filesystem::create_directories(folder);
     const std::string store_file = (folder / "registras.db").string();
     store::create_demo_database(store_file);
-    const std::string marked = "\xEF\xBB\xBF" + store::sqlite_connection_string(store_file) + "\r";
+    const std::string line = store::sqlite_connection_string(store_file);
+    const std::string marked = "\xEF\xBB\xBF" + line + "\r";
     write_connection(dir / "xdg", marked);
     saves("Per pažymėtą failą");
     EXPECT_EQ(saved(store::open_database(store_file), "Per pažymėtą failą"), 1);
 
-    std::ofstream(dir / "connection.txt") << marked << "\n";
-    const auto r = run({"--connection-file", dir.file("connection.txt"), "--text"});
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(caption_of(r.output), "") << r.output;
-    EXPECT_EQ(caption_of(r.output).find(kDemoNote), std::string::npos) << r.output;
+    for (const std::string& text : {marked + "\n", testing::utf16_text(line + "\r\n"),
+                                    testing::utf16_text(line + "\n", true), "\n \r\n\t\n" + line + "\n"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir / "connection.txt", std::ios::binary) << text;
+        const auto r = run({"--connection-file", dir.file("connection.txt"), "--text"});
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(caption_of(r.output), "") << r.output;
+        EXPECT_EQ(caption_of(r.output).find(kDemoNote), std::string::npos) << r.output;
+    }
 }
 
-// A connection file saved as UTF-16 (an editor's "Unicode") or in a code
-// page is refused as not UTF-8, naming the file, never as a missing provider.
+// A connection file in a code page, or in UTF-16 without the mark that says
+// so, is refused as not UTF-8, naming the file, never as a missing provider.
 TEST_F(ConnectionFiles, AFileNotInUtf8IsToldSo) {
     const std::string line = store::sqlite_connection_string(dir.file("Įmonė.db"));
-    std::string utf16 = "\xFF\xFE";
-    for (const char c : store::sqlite_connection_string(dir.file("registras.db")) + "\r\n")
-        utf16 += std::string{c, '\0'};
+    const std::string unmarked = testing::utf16_text(line + "\r\n", false, false);
     std::string cp1257 = line;
     cp1257.replace(cp1257.find("Į"), std::string("Į").size(), "\xC1");
-    for (const std::string& text : {utf16, cp1257}) {
+    for (const std::string& text : {unmarked, cp1257}) {
         SCOPED_TRACE(text);
         std::ofstream(dir / "connection.txt", std::ios::binary) << text;
         const auto r = run({"--connection-file", dir.file("connection.txt"), "--text"});

@@ -4,11 +4,14 @@
 // clerk working on the copy at once (a new record, a new list item, a search).
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "support/pg_cluster.h"
+#include "support/small_disk.h"
 #include "support/test_store.h"
 
 namespace velmora {
@@ -260,6 +264,90 @@ TEST_F(CopyStore, AnOlderSourceIsReadAsItIsAndLeftAtItsVersion) {
     EXPECT_EQ(store::schema_version(source), 8);
     store::Database copy = store::open_database(back);
     EXPECT_EQ(rows_in(copy, "entries"), rows_in(source, "entries"));
+}
+
+// A store on a read-only backup disk with its log beside it (written while a
+// clerk's host ran) but without the log's index: the log can be read only
+// where the index can be made, so the copy says so, naming the log and the
+// folder, and makes nothing; the medium is left as it was.
+TEST_F(CopyStore, ASourceWithItsLogOnAReadOnlyMediumIsToldToBeCopiedWithTheLog) {
+    ASSERT_EQ(geteuid(), 0u) << "a read-only medium is a bind mount, which needs root";
+    const fs::path medium = dir / "atsargine", mounted = dir / "atsargine-ro";
+    fs::create_directories(medium);
+    fs::create_directories(mounted);
+    const std::string store_file = dir.file("velmora.db"), file = (medium / "velmora.db").string();
+    store::create_demo_database(store_file);
+    {
+        store::Database clerk = store::open_database(store_file);
+        clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
+        clerk.execute("UPDATE entries SET antraste = 'Tik žurnale' WHERE id = (SELECT MIN(id) FROM entries)");
+        // Taken while the host runs: the file and its log, not the index.
+        fs::copy_file(store_file, file);
+        fs::copy_file(store_file + "-wal", file + "-wal");
+    }
+    ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+    ASSERT_EQ(mount(medium.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const std::string source = (mounted / "velmora.db").string(), target = dir.file("naujas.db");
+    const auto r = run({"--copy-store", source, target});
+    umount(mounted.c_str());
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("yra jos žurnalas (" + source +
+                            "-wal), kurį perskaityti galima tik aplanke, į kurį "
+                            "galima rašyti, o aplankas „" +
+                            mounted.string() + "“ tik skaitomas"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("Kreipkitės į administratorių"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(target));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(medium)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"velmora.db", "velmora.db-wal"}));
+}
+
+// A server whose disk fills while the copy writes (the target's tables kept
+// on a small disk of the server): told as a full disk of that server, in the
+// person's words, and the target keeps nothing of the copy.
+TEST_F(CopyStore, AServerWhoseDiskFillsIsToldSoAndKeepsNothing) {
+    const std::string file = dir.file("velmora.db");
+    store::create_demo_database(file);
+    {
+        store::Database db = store::open_database(file);
+        store::Transaction tx(db, store::Transaction::Kind::Write);
+        db.execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+            " INSERT INTO entries (company_id, register_id, registration_date, number_text, antraste)"
+            " SELECT 1, (SELECT MIN(id) FROM registers), '2024-03-01', 'L-' || i, 'Laiškas ' || i FROM n");
+        tx.commit();
+    }
+    // The disk, then a server of this test's own, which sees it.
+    const testing::SmallDisk disk(dir / "serverio-diskas", "2m");
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    const passwd* server_user = getpwnam("postgres");
+    ASSERT_NE(server_user, nullptr);
+    ASSERT_EQ(chown(disk.folder().c_str(), server_user->pw_uid, server_user->pw_gid), 0);
+    const auto cluster = testing::PgCluster::start_private();
+    const store::ServerAddress target = cluster->create_database();
+    const store::ServerAddress postgres = cluster->address("postgres");
+    std::ofstream(dir / "mazas.sql")
+        << "SELECT format('CREATE TABLESPACE velmora_mazas LOCATION %L', :'vieta') \\gexec\n"
+           "SELECT format('ALTER DATABASE %I SET default_tablespace = velmora_mazas', :'baze') \\gexec\n";
+    const auto made = shell::run({"/usr/lib/postgresql/15/bin/psql", "-h", postgres.host, "-p", postgres.port,
+                                  "-U", postgres.user, "-d", postgres.database, "-v", "ON_ERROR_STOP=1", "-v",
+                                  "vieta=" + disk.folder().string(), "-v", "baze=" + target.database, "-f",
+                                  dir.file("mazas.sql")});
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+
+    const auto r = run({"--copy-store", file, store::postgres_connection_string(target)});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("Duomenų bazės serverio „" + target.host + ":" + target.port + "/" +
+                            target.database + "“ diske nebėra vietos, todėl kopija nepadaryta"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("No space left"), std::string::npos) << r.output;
+    store::Database copy = store::connect_server(target);
+    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM entries").to_long(), 0);
 }
 
 // Entries the file store took before it kept the one form (a date written

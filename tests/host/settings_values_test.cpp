@@ -11,6 +11,7 @@
 #include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "support/office_fixtures.h"
+#include "support/utf16_text.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +29,7 @@ struct SettingsValues : Host {
     void settings(const std::string& text) {
         const std::filesystem::path file = dir / "config" / "velmora" / "settings" / "velmora.ini";
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        std::ofstream(file, std::ios::binary) << text;
     }
 };
 
@@ -58,23 +59,31 @@ TEST_P(DatePattern, ListsTheYearAndSavesTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Written, DatePattern,
                          ::testing::Values("YYYY-MM-DD", "\"yyyy-MM-dd\"", "'YYYY.MM.DD'", "yyyy.mm.dd"));
 
-// The city, the signatory and the director in quotes reach the order without them.
+// The city, the signatory and the director in quotes reach the order without
+// them, from a file saved as UTF-8 or as "Unicode" (UTF-16 with its mark).
 TEST_F(SettingsValues, QuotedTemplateTextsReachTheDocumentWithoutTheirQuotes) {
-    settings(
-        "[SABLONAI]\nMiestas=\"Šiauliai\"\nPasirasantis='Generalinė direktorė'\n"
-        "Direktorius=\"Žydrūnė „Ūla“ Čiūrlienė\"\n");
-    const auto r = run({"--text", "--script",
-                        script("today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.m_Sablonas\n")});
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    std::smatch kept;
-    ASSERT_TRUE(std::regex_search(r.output, kept, std::regex("Failas išsaugotas čia: (/[^\"]+\\.docx)\"")))
-        << r.output;
-    const std::string text =
-        std::regex_replace(testing::read_part(kept[1].str(), "word/document.xml"), std::regex("<[^>]*>"), "");
-    for (const char* value : {"Šiauliai", "Generalinė direktorė", "Žydrūnė „Ūla“ Čiūrlienė"})
-        EXPECT_NE(text.find(std::string(": ") + value), std::string::npos) << value << " in " << text;
-    EXPECT_EQ(text.find("&quot;"), std::string::npos) << text;
-    EXPECT_EQ(text.find("'"), std::string::npos) << text;
+    const std::string written =
+        "[SABLONAI]\r\nMiestas=\"Šiauliai\"\r\nPasirasantis='Generalinė direktorė'\r\n"
+        "Direktorius=\"Žydrūnė „Ūla“ Čiūrlienė\"\r\n";
+    for (const std::string& saved :
+         {written, testing::utf16_text(written), testing::utf16_text(written, true)}) {
+        SCOPED_TRACE(saved.substr(0, 2));
+        settings(saved);
+        const auto r = run({"--text", "--script",
+                            script("today 2024-06-15\nstart 1 NORQ\nclick frm_reg_Registras.m_Sablonas\n")});
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_EQ(r.output.find("Nustatymų failo"), std::string::npos) << r.output;
+        std::smatch kept;
+        ASSERT_TRUE(
+            std::regex_search(r.output, kept, std::regex("Failas išsaugotas čia: (/[^\"]+\\.docx)\"")))
+            << r.output;
+        const std::string text = std::regex_replace(testing::read_part(kept[1].str(), "word/document.xml"),
+                                                    std::regex("<[^>]*>"), "");
+        for (const char* value : {"Šiauliai", "Generalinė direktorė", "Žydrūnė „Ūla“ Čiūrlienė"})
+            EXPECT_NE(text.find(std::string(": ") + value), std::string::npos) << value << " in " << text;
+        EXPECT_EQ(text.find("&quot;"), std::string::npos) << text;
+        EXPECT_EQ(text.find("'"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

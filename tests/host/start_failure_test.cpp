@@ -184,5 +184,55 @@ TEST_F(StartFailure, OnTheDisplayABoxSaysWhyThenTheProgramEnds) {
     }
 }
 
+// A start on the clerk's own machine that fails on a path of its own: the
+// demo's folder that cannot be made or reached, the component's library the
+// clerk may not read, a folder where the store file should be. Each is told
+// in Lithuanian, naming the path and what is wrong with it.
+TEST_F(StartFailure, APathOfItsOwnIsNamedWithWhatIsWrong) {
+    const fs::path theirs = dir / "svetimi", closed = dir / "uzdaras";
+    for (const fs::path& folder : {theirs, closed / "duomenys", dir / "aplankas.db"})
+        fs::create_directories(folder);
+    fs::permissions(theirs, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(closed, fs::perms::owner_all);
+    const fs::path library = dir / "libvelmora.so";
+    fs::copy_file(fs::path(VELMORA_HOST_PATH).parent_path().parent_path() / "lib" / "libvelmora.so", library);
+    fs::permissions(library, fs::perms::owner_read | fs::perms::owner_write);
+    const std::vector<fs::path> kept = {theirs, closed, library};
+    struct Case {
+        std::string data;  // XDG_DATA_HOME
+        std::vector<std::string> options;
+        std::string told;
+    };
+    const Case cases[] = {
+        {theirs.string(),
+         {},
+         "Nepavyko sukurti demonstracinės duomenų bazės aplanko „" + (theirs / "velmora").string() +
+             "“ (jūsų naudotojui neleidžiama rašyti į aplanką „" + theirs.string() + "“)"},
+        {(closed / "duomenys").string(),
+         {},
+         "Demonstracinės duomenų bazės „" + (closed / "duomenys" / "velmora" / "demo.db").string() +
+             "“ pasiekti negalima (jūsų naudotojui neleidžiama patekti į aplanką „" + closed.string() + "“)"},
+        {(dir / "data").string(),
+         {"--component", library.string()},
+         "Nepavyko įkelti programos komponento „" + library.string() +
+             "“ (jūsų naudotojui neleidžiama jo skaityti)"},
+        {(dir / "data").string(),
+         {"--connection", store::sqlite_connection_string((dir / "aplankas.db").string())},
+         "Duomenų bazės kelias „" + (dir / "aplankas.db").string() + "“ nurodo aplanką, o ne failą"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        const ScopedEnv data("XDG_DATA_HOME", c.data);
+        std::vector<std::string> args = {"--text"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto r = run_as_clerk(args, kept);
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+        for (const char* english : {"filesystem error", "cannot ", "unable to open"})
+            EXPECT_EQ(r.output.find(english), std::string::npos) << r.output;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

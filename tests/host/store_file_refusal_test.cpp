@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "host_fixture.h"
@@ -210,6 +211,8 @@ TEST_F(StoreFileRefusal, AStoreThatCannotBeWrittenIsRefused) {
     }
     EXPECT_EQ(r.exit_code, 1) << r.output;
     EXPECT_NE(r.output.find("negalima rašyti"), std::string::npos) << r.output;
+    if (geteuid() == 0)
+        EXPECT_NE(r.output.find("diskas, kuriame ji laikoma, tik skaitomas"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(path), std::string::npos) << r.output;
     EXPECT_TRUE(bytes_of(file) == before);
 }
@@ -242,8 +245,54 @@ TEST_F(StoreFileRefusal, AStoreTheClerkMayNotReachOrReadIsToldSo) {
     }
 }
 
+// A store the clerk may read but not write (a wrong owner, a share given to
+// read): the start and the clerk's --upgrade-store tell the right that is
+// missing and on what, the file or its folder, never that another user's
+// program holds the store.
+TEST_F(StoreFileRefusal, AStoreTheClerkMayNotWriteIsToldAsAMissingRight) {
+    const fs::path theirs = dir / "svetimas", own = dir / "savas";
+    for (const fs::path& folder : {theirs, own}) {
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        store::create_demo_database((folder / "velmora.db").string(), 2024);
+        fs::permissions(folder / "velmora.db", fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+    }
+    // Root's: the file in the clerk's own folder, and the other folder.
+    const std::vector<fs::path> kept = {own / "velmora.db", theirs};
+    const std::string file_refused = "Į duomenų bazę „" + (own / "velmora.db").string() +
+                                     "“ negalima rašyti (jūsų naudotojui neleidžiama rašyti į šį failą)";
+    const std::string folder_refused =
+        "Į duomenų bazę „" + (theirs / "velmora.db").string() +
+        "“ negalima rašyti (jūsų naudotojui neleidžiama rašyti į jos aplanką „" + theirs.string() + "“";
+    struct Case {
+        std::vector<std::string> args;
+        std::string told;
+    };
+    const Case cases[] = {
+        {{"--text", "--connection", store::sqlite_connection_string((own / "velmora.db").string())},
+         file_refused},
+        {{"--text", "--connection", store::sqlite_connection_string((theirs / "velmora.db").string())},
+         folder_refused},
+        {{"--upgrade-store", "--connection", store::sqlite_connection_string((own / "velmora.db").string())},
+         file_refused},
+        {{"--upgrade-store", "--connection",
+          store::sqlite_connection_string((theirs / "velmora.db").string())},
+         folder_refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[2]);
+        const auto r = run_as_clerk(c.args, kept);
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("kito naudotojo programa"), std::string::npos) << r.output;
+    }
+}
+
 // A page of the records damaged: the store is refused as damaged, SQLite's
-// check of its pages in the log, and the file stays as it was.
+// check of its pages in the log, and the file stays as it was. With the log's
+// disk full, the message sends nobody to the log the check is not in.
 TEST_F(StoreFileRefusal, ADamagedPageIsRefusedAsADamagedStore) {
     store::create_demo_database(db, 2024);
     {
@@ -258,16 +307,28 @@ TEST_F(StoreFileRefusal, ADamagedPageIsRefusedAsADamagedStore) {
     }
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(db + suffix);
     const std::string before = bytes_of(db);
-    const auto r = run({"--text", "--connection", store::sqlite_connection_string(db), "--script",
-                        script("start 1 NORQ\n")});
-    EXPECT_EQ(r.exit_code, 1) << r.output;
-    EXPECT_NE(r.output.find("sugadintas"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find(db), std::string::npos) << r.output;
-    // The check's verdict, which the message says is in the log, is there on
-    // one line, its breaks folded.
-    const std::string log = testing::file_text((dir / "state/velmora/velmora.log").string());
-    EXPECT_NE(log.find("is damaged; quick check: | "), std::string::npos) << log;
-    EXPECT_TRUE(bytes_of(db) == before);
+    const std::string log_file = (dir / "state/velmora/velmora.log").string();
+    for (const bool log_disk_full : {false, true}) {
+        SCOPED_TRACE(log_disk_full ? "the log's disk full" : "the log written");
+        std::optional<testing::SmallDisk> log_disk;
+        if (log_disk_full) {
+            log_disk.emplace(dir / "state", "1m");
+            fs::create_directories(dir / "state/velmora");
+            log_disk->fill();
+        }
+        const auto r = run({"--text", "--connection", store::sqlite_connection_string(db), "--script",
+                            script("start 1 NORQ\n")});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find("sugadintas"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(db), std::string::npos) << r.output;
+        // The check's verdict, where the message says it is in the log, is
+        // there on one line, its breaks folded.
+        const std::string log = testing::file_text(log_file);
+        EXPECT_EQ(r.output.find("įrašytas į programos žurnalą") != std::string::npos, !log_disk_full)
+            << r.output;
+        EXPECT_EQ(log.find("is damaged; quick check: | ") != std::string::npos, !log_disk_full) << log;
+        EXPECT_TRUE(bytes_of(db) == before);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -142,6 +145,42 @@ TEST_F(StoreMaking, ACopyKilledPartWayLeavesNoStoreAndTheNextCopyMakesIt) {
     EXPECT_EQ(files_in(folder), std::vector<std::string>{"velmora.db"});
     store::Database copy = store::open_database(target);
     EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM entries").to_long(), entries);
+}
+
+// A making killed before its file turned to WAL (a power cut at its first
+// pages) leaves the temporary file with SQLite's rollback journal beside it;
+// one killed as it removed them may leave the journal alone. The next copy to
+// that path removes both, and its store is whole.
+TEST_F(StoreMaking, AMakingKilledAtItsFirstPagesLeavesAJournalTheNextMakingRemoves) {
+    const std::string source = dir.file("velmora.db");
+    store::create_demo_database(source);
+    const fs::path folder = dir / "kopijos";
+    fs::create_directories(folder);
+    const std::string target = (folder / "velmora.db").string();
+    const std::string killed = target + ".AbCdEf.part";
+    // A process writing the temporary file's first pages, killed mid-write.
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(killed.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode = DELETE; CREATE TABLE t (x); BEGIN; INSERT INTO t VALUES (1);",
+                     nullptr, nullptr, nullptr);
+        ::kill(::getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(killed + "-journal")) << ::testing::PrintToString(files_in(folder));
+    // And a journal whose temporary file is gone.
+    fs::copy_file(killed + "-journal", target + ".GhIjKl.part-journal");
+
+    const auto r = run({"--copy-store", source, target});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(files_in(folder), std::vector<std::string>{"velmora.db"});
+    store::Database copy = store::open_database(target);
+    EXPECT_GT(copy.scalar("SELECT COUNT(*) FROM entries").to_long(), 0);
 }
 
 }  // namespace

@@ -163,6 +163,18 @@ TEST_F(StoreUpgrade, AClerkOnAnOlderStoreIsToldTheOwnerUpgradesItAndTheClerkWork
         EXPECT_NE(refused.output.find(said), std::string::npos) << said << "\n" << refused.output;
     EXPECT_EQ(version_of(database), 8);
     EXPECT_EQ(saved(database, "Per anksti"), 0);
+    // A server the string leaves to libpq's environment (PGHOST, PGPORT) is
+    // named as the connection reached it.
+    store::ServerAddress by_environment = as(clerk, database);
+    by_environment.host.clear();
+    by_environment.port.clear();
+    const auto named = run({"--connection", store::postgres_connection_string(by_environment), "--text"});
+    EXPECT_EQ(named.exit_code, 1) << named.output;
+    EXPECT_NE(named.output.find("Duomenų bazė " + super.host + ":" + super.port + "/" + database +
+                                " yra "
+                                "senesnės versijos"),
+              std::string::npos)
+        << named.output;
 
     const std::vector<std::string> upgrade = readme_commands("2. the administrator installs the new version");
     ASSERT_EQ(upgrade.size(), 2u);

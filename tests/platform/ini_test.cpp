@@ -6,6 +6,7 @@
 #include "platform/settings/error.h"
 #include "platform/text/text.h"
 #include "support/temp_dir.h"
+#include "support/utf16_text.h"
 
 using velmora::settings::read_ini;
 using velmora::settings::SettingsError;
@@ -81,6 +82,21 @@ TEST_F(IniFile, ReadsCodePage1257WhenNotUtf8) {
 TEST_F(IniFile, DropsTheUtf8ByteOrderMark) {
     write_file(file, "\xEF\xBB\xBF[s]\nk=ū\n");
     EXPECT_EQ(read_ini(file, "s", "k"), "ū");
+}
+
+// Saved as "Unicode" (UTF-16 with its mark, either byte order), the file is
+// read as meant; UTF-16 without the mark or cut short is no text to guess at.
+TEST_F(IniFile, ReadsUtf16ByItsByteOrderMark) {
+    const std::string written = "[Šablonai]\r\nMiestas=Šiauliai 𝄞\r\n";
+    for (const bool big_endian : {false, true}) {
+        write_file(file, velmora::testing::utf16_text(written, big_endian));
+        EXPECT_EQ(read_ini(file, "šablonai", "Miestas"), "Šiauliai 𝄞") << big_endian;
+    }
+    for (const std::string& wrong : {velmora::testing::utf16_text(written, false, false),
+                                     velmora::testing::utf16_text(written).substr(0, 9)}) {
+        write_file(file, wrong);
+        EXPECT_THROW(read_ini(file, "Šablonai", "Miestas"), SettingsError);
+    }
 }
 
 TEST_F(IniFile, UndecodableFileIsAnError) {

@@ -706,8 +706,8 @@ TEST_F(HostileServer, CancelEndsADownloadThatTrickles) {
     EXPECT_EQ(store_rows(), rows);
 }
 
-// A file attached while the server takes it too slowly or breaks it off: the
-// box says which it was, and neither the server nor the store keeps a trace.
+// A file attached while the server takes it too slowly, breaks it off or has
+// no room for it: the box says which it was, and neither the server nor the store keeps a trace.
 // The file is sent at once and the server is slow to take it, so the time
 // limit must hold while the client waits for the server's word.
 TEST_F(HostileServer, EachBrokenUploadSaysWhatHappenedAndLeavesNothingOnTheServer) {
@@ -723,6 +723,9 @@ TEST_F(HostileServer, EachBrokenUploadSaysWhatHappenedAndLeavesNothingOnTheServe
          "Failo perdavimas užtruko per ilgai ir nutrauktas. Bandykite vėliau !!!"},
         {testing::Hostility::DroppingUpload,
          "Failo perdavimas per FTP serverį nutrūko. Bandykite dar kartą !!!"},
+        {testing::Hostility::FullDisk,
+         "FTP serveryje nebėra vietos šiam failui, todėl jis neprisegtas. Kreipkitės į administratorių, kad "
+         "atlaisvintų vietos serveryje, ir prisekite failą dar kartą !!!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "platform/ado/errors.h"
 #include "store/sql/database.h"
 #include "support/temp_dir.h"
 
@@ -176,6 +177,22 @@ TEST_F(Sql, AMissingFileIsNotCreatedWhenAnExistingOneIsAsked) {
     const std::string missing = folder.file("nera.db");
     EXPECT_THROW(Database(missing, Database::Open::Existing), SqlError);
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A write the store may not make (a connection that only reads, as one on a
+// file the user may not write) is a write refused, never a lock another
+// client holds: the person is told of the right, not asked to wait.
+TEST_F(Sql, AWriteRefusedIsNoLockWait) {
+    db.execute("CREATE TABLE t (x)");
+    Database reading(folder.file("sql.db"), Database::Open::ReadOnly);
+    try {
+        reading.execute("INSERT INTO t VALUES (1)");
+        ADD_FAILURE() << "the write went through";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(e.number, ado::kStoreReadOnly) << e.what();
+        EXPECT_FALSE(e.lock_wait());
+        EXPECT_FALSE(e.busy());
+    }
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ class Handler(Base):
             return
         return super().ftp_SIZE(path)
 
+    def ftp_STOR(self, file, mode="w"):
+        if hostility() == "full_disk":
+            self.respond("452 Insufficient storage space.")
+            return
+        return super().ftp_STOR(file, mode)
+
     def ftp_RETR(self, file):
         how = hostility()
         if how == "dropping":
@@ -171,7 +177,8 @@ FtpServer::~FtpServer() {
 
 void FtpServer::misbehave(Hostility how) {
     static constexpr const char* names[] = {"",         "endless",     "trickle",         "silent",
-                                            "dropping", "slow_upload", "dropping_upload", "no_size"};
+                                            "dropping", "slow_upload", "dropping_upload", "no_size",
+                                            "full_disk"};
     write_file(control_ / "how", names[static_cast<int>(how)]);
 }
 

@@ -24,6 +24,7 @@ enum class Hostility {
     SlowUpload,      // an upload is taken a chunk a second
     DroppingUpload,  // an upload's data connection closes after its first 64 KiB
     NoSize,          // SIZE is not a command it knows ("502"), as on some servers
+    FullDisk,        // an upload is refused for want of room ("452 Insufficient storage space")
 };
 
 // The PEM files a TLS server proves itself with.

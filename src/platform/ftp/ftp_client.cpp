@@ -423,6 +423,14 @@ ErrorKind transfer_failure(CURLcode rc) {
     return kind_of(rc, ErrorKind::Transfer);
 }
 
+// An upload the server refused for want of room: "452 Insufficient storage
+// space" (its disk), or "552" (the user's allotment exceeded).
+bool server_without_room(CURL* curl) {
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    return code == 452 || code == 552;
+}
+
 }  // namespace
 
 // The options every request of a session starts from. Over TLS the URL stays
@@ -525,7 +533,9 @@ void Client::upload(const std::filesystem::path& local, const std::string& remot
     watch_stalls(session_->curl, limits_);
     const CURLcode rc = session_->perform(watch, progress_);
     if (rc == CURLE_OK && !watch.stop.stopped) return;
-    const ErrorKind kind = watch.stop.stopped ? watch.stop.kind : transfer_failure(rc);
+    const ErrorKind kind = watch.stop.stopped                    ? watch.stop.kind
+                           : server_without_room(session_->curl) ? ErrorKind::ServerFull
+                                                                 : transfer_failure(rc);
     const std::string why = watch.stop.stopped ? watch.stop.why : describe(rc, session_->error);
     const std::string removal = remove_part(remote_name);
     throw Error(kind, what + ": " + why + removal);

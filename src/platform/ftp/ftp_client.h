@@ -48,6 +48,7 @@ enum class ErrorKind {
     Certificate,  // a TLS server whose certificate is not vouched for
     CaFile,       // the CA file given is missing, unreadable or holds no certificate
     NoRoom,       // the local disk has no room for the file (files::disk_full)
+    ServerFull,   // the server has no room for an upload ("452", "552")
 };
 
 // What one upload or download may take; zero is no limit.

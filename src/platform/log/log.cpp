@@ -108,9 +108,9 @@ void rotate(const File& f) {
 }
 
 // Called with the mutex held. A log that cannot be written is not an error
-// of the caller's: the line is dropped.
-void append(const File& f, Level level, std::string_view message) {
-    if (f.path.empty() || level < Level::Info) return;
+// of the caller's: the line is dropped, and false says so.
+bool append(const File& f, Level level, std::string_view message) {
+    if (f.path.empty() || level < Level::Info) return true;
     const std::string line = now_text() + " " + origin() + name(level) + ": " + one_line(message) + "\n";
     std::error_code ec;
     const auto size = std::filesystem::file_size(f.path, ec);
@@ -118,7 +118,7 @@ void append(const File& f, Level level, std::string_view message) {
     // What went wrong names the user's records: the owner's alone.
     files::create_private_folders(f.path.parent_path(), ec);
     const int fd = files::open_private(f.path, O_WRONLY | O_APPEND);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     std::string_view rest = line;
     while (!rest.empty()) {
         const ssize_t n = ::write(fd, rest.data(), rest.size());
@@ -127,6 +127,7 @@ void append(const File& f, Level level, std::string_view message) {
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
     ::close(fd);
+    return rest.empty();
 }
 
 // The last word before '=' names the value: "Password", "PWD", "PGPASSWORD"...
@@ -173,20 +174,22 @@ std::string without_secrets(std::string_view message) {
     return out;
 }
 
-void write(Level level, std::string_view raw) {
+bool write(Level level, std::string_view raw) {
     // Secrets out first: a cut could leave a password without its key.
     const std::string message = text::for_message(without_secrets(raw));
     Sink current;
+    bool written = false;
     {
         std::lock_guard lock(mutex);
         current = sink();
-        append(log_file(), level, message);
+        written = append(log_file(), level, message);
     }
     if (current) {
         current(level, message);
-        return;
+        return written;
     }
     if (level >= Level::Warning) std::cerr << "velmora " << name(level) << ": " << message << '\n';
+    return written;
 }
 
 Sink set_sink(Sink s) {

@@ -15,15 +15,18 @@ enum class Level { Debug, Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
-void write(Level level, std::string_view message);
-inline void warning(std::string_view m) {
-    write(Level::Warning, m);
+// False when the line was for the log file and did not reach it (its disk
+// full, its folder not writable): whoever would send a person to the log to
+// read it says nothing of the log then.
+bool write(Level level, std::string_view message);
+inline bool warning(std::string_view m) {
+    return write(Level::Warning, m);
 }
-inline void error(std::string_view m) {
-    write(Level::Error, m);
+inline bool error(std::string_view m) {
+    return write(Level::Error, m);
 }
-inline void info(std::string_view m) {
-    write(Level::Info, m);
+inline bool info(std::string_view m) {
+    return write(Level::Info, m);
 }
 
 // Replaces the sink; an empty sink restores the default (warnings and errors to stderr).

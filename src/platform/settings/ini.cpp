@@ -92,9 +92,13 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path) {
     if (!in) throw SettingsError("cannot open " + path.string() + ": " + std::strerror(errno));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw SettingsError("cannot read " + path.string());
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    if (text::is_valid_utf8(bytes)) return bytes;
     try {
+        // Saved as "Unicode" by an editor, the file means what it says.
+        bytes = text::from_marked_text(bytes);
+        // A zero byte is no letter of a settings file: UTF-16 without its
+        // mark would be read as names no setting has.
+        if (bytes.find('\0') != std::string::npos) throw text::ConversionError("a zero byte");
+        if (text::is_valid_utf8(bytes)) return bytes;
         return text::from_cp1257(bytes);
     } catch (const text::ConversionError& e) {
         throw SettingsError(path.string() + " is neither UTF-8 nor code page 1257: " + e.what());

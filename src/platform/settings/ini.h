@@ -38,8 +38,9 @@ struct IniDocument {
 
 IniDocument parse_ini(std::string_view text);
 
-// The file's text in UTF-8 (a byte-order mark dropped); nullopt when there is no
-// such regular file. Throws SettingsError when it cannot be read or decoded.
+// The file's text in UTF-8 (a byte-order mark dropped, UTF-16 with one
+// decoded, code page 1257 converted); nullopt when there is no such regular
+// file. Throws SettingsError when it cannot be read or decoded.
 std::optional<std::string> read_text_file(const std::filesystem::path& path);
 
 // The reader's buffer holds 127 characters with the terminator.

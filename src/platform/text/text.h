@@ -65,4 +65,11 @@ struct ConversionError : std::runtime_error {
 std::string to_cp1257(std::string_view utf8);
 std::string from_cp1257(std::string_view bytes);
 
+// A text file's bytes as a person's editor saved them, in UTF-8: UTF-8's
+// byte-order mark dropped, and UTF-16 that starts with its byte-order mark
+// (an editor's "Unicode", either byte order) decoded; any other bytes as they
+// are. Marked UTF-16 that does not decode (an odd length, a lone surrogate)
+// is a ConversionError.
+std::string from_marked_text(std::string_view bytes);
+
 }  // namespace velmora::text

@@ -114,6 +114,10 @@ void FTP_klaidos_pranesimas(const ftp::Error& Klaida, int Kitaip_i, const std::f
                                  kVietinis_diskas_pilnas_pabaiga);
         return;
     }
+    if (Klaida.kind == ftp::ErrorKind::ServerFull) {
+        velmora::Klaidos_tekstas(kFTP_serveris_pilnas);
+        return;
+    }
     if (Klaida.kind == ftp::ErrorKind::CaFile) {
         velmora::Klaidos_tekstas(kSertifikavimo_failas + FTP_CA_failas().string() +
                                  kSertifikavimo_failo_nustatymas + CA_failo_bedos(Klaida.cause) +

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/ado/errors.h"
 #include "platform/files/disk_full.h"
@@ -24,20 +25,41 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTemporary = ".XXXXXX.part";
 
+// What SQLite keeps beside a file: the rollback journal (a making's first
+// pages are written before the file turns to WAL), the log and its index.
+constexpr const char* kBeside[] = {"-journal", "-wal", "-shm"};
+
 void remove_with_its_log(const std::string& file) {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix, ec);
+    fs::remove(file, ec);
+    for (const char* suffix : kBeside) fs::remove(file + suffix, ec);
+}
+
+// The temporary file a journal or log beside it belongs to; empty when it is
+// none of those.
+std::string owner_of_log(const std::string& name) {
+    for (const std::string_view suffix : kBeside)
+        if (name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+    return {};
 }
 
 // A making holds a lock on its temporary file for as long as it runs: one
-// whose lock is free was left by a making that was killed.
+// whose lock is free was left by a making that was killed. A journal or log
+// whose temporary file is gone was left by one killed as it removed them.
 void remove_abandoned(const fs::path& path) {
     const std::string prefix = path.filename().string() + ".";
     const std::size_t length = prefix.size() + std::strlen(kTemporary) - 1;
+    const auto temporary = [&](const std::string& name) {
+        return name.size() == length && name.starts_with(prefix) && name.ends_with(".part");
+    };
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() != length || !name.starts_with(prefix) || !name.ends_with(".part")) continue;
+        if (const std::string owner = owner_of_log(name); temporary(owner)) {
+            if (!fs::exists(entry.path().parent_path() / owner, ec)) fs::remove(entry.path(), ec);
+            continue;
+        }
+        if (!temporary(name)) continue;
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) remove_with_its_log(entry.path().string());
@@ -47,6 +69,8 @@ void remove_abandoned(const fs::path& path) {
 
 [[noreturn]] void fail(const std::string& path, const std::string& why, int error = 0) {
     if (files::disk_full(error)) throw StoreFileFailure(ado::kStoreFull, no_room_to_make_text(path));
+    if (error == EACCES || error == EPERM || error == EROFS)
+        throw StoreFileFailure(ado::kStoreRefused, unwritable_folder_text(path, error == EROFS));
     throw SqlError(SQLITE_CANTOPEN, "cannot create database " + path + ": " + why);
 }
 

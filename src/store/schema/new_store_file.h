@@ -4,9 +4,9 @@
 // a temporary name beside its path ("NAME.XXXXXX.part"), filled, closed (its
 // log emptied into it) and only then given its name, never over a file put
 // there meanwhile. A making that fails (a disk that fills) removes what it
-// made; the temporary file of a making that was killed is removed by the
-// next making at that path. A clerk's host never finds a half-made store at
-// the path: no file, or the whole store.
+// made; the temporary file of a making that was killed, with the journal and
+// log SQLite kept beside it, is removed by the next making at that path. A clerk's host never finds a
+// half-made store at the path: no file, or the whole store.
 
 #include <functional>
 #include <string>

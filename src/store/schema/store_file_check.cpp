@@ -18,6 +18,7 @@
 #include "platform/log/log.h"
 #include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
+#include "store/sql/sqlite_reading.h"
 #include "store/sql/sqlite_uri.h"
 
 namespace velmora::store {
@@ -58,6 +59,7 @@ std::string damage_of(sqlite3* db) {
 // true reads it with the log, as an opening would.
 Schema read_schema(const std::string& path, bool with_log, bool check_pages = true) {
     const std::string uri = sqlite_uri(path, with_log ? "mode=ro" : "immutable=1");
+    const MadeBeside before(path);
     sqlite3* db = nullptr;
     Schema schema;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -87,6 +89,9 @@ Schema read_schema(const std::string& path, bool with_log, bool check_pages = tr
         schema.said = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     }
     sqlite3_close_v2(db);
+    // A reading that could not make the log's index leaves nothing beside
+    // the file (no other client can be using them).
+    if (!schema.read && !schema.busy && read_as_it_is_after(schema.code, path)) before.remove();
     return schema;
 }
 
@@ -171,6 +176,23 @@ std::string damage_detail(const std::string& path) {
            "), todėl programa jo neatvėrė. Kreipkitės į administratorių.");
 }
 
+// A store this user may not write: the file, or its folder, where its log
+// and the log's index are made beside it; named with the right that is
+// missing, or the disk that is only read.
+void refuse_unwritable(const std::string& path, const fs::path& folder) {
+    const auto refused = [&](const std::string& why) {
+        refuse("Į duomenų bazę „" + path + "“ negalima rašyti (" + why +
+               "), todėl niekas nebūtų išsaugota. Kreipkitės į administratorių, kad leistų rašyti.");
+    };
+    if (::access(path.c_str(), W_OK) != 0)
+        refused(errno == EROFS ? "diskas, kuriame ji laikoma, tik skaitomas"
+                               : "jūsų naudotojui neleidžiama rašyti į šį failą");
+    if (::access(folder.c_str(), W_OK) != 0)
+        refused(errno == EROFS ? "diskas, kuriame ji laikoma, tik skaitomas"
+                               : "jūsų naudotojui neleidžiama rašyti į jos aplanką „" + folder.string() +
+                                     "“, kuriame kuriamas jos žurnalas");
+}
+
 }  // namespace
 
 std::string full_disk_text(const std::string& path) {
@@ -188,12 +210,29 @@ std::string no_room_to_make_text(const std::string& path) {
            "administratorių ir bandykite dar kartą.";
 }
 
+std::string unwritable_folder_text(const std::string& path, bool read_only_disk) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    return "Failo „" + fs::path(path).filename().string() + "“ aplanke „" + folder.string() +
+           "“ sukurti negalima (" +
+           (read_only_disk ? std::string("aplankas yra tik skaitomame diske")
+                           : std::string("jūsų naudotojui neleidžiama rašyti į šį aplanką")) +
+           "), todėl jis nesukurtas. Nurodykite aplanką, į kurį galite rašyti, arba kreipkitės į "
+           "administratorių.";
+}
+
 void check_store_file(const std::string& path, StoreUse use) {
     const std::string named = "„" + path + "“";
     if (struct stat st{}; ::stat(path.c_str(), &st) != 0)
         refuse_unreached(named, errno);
+    else if (S_ISDIR(st.st_mode))
+        refuse("Duomenų bazės kelias " + named +
+               " nurodo aplanką, o ne failą, todėl programa jo neatvėrė. Nurodykite duomenų bazės failą "
+               "arba kreipkitės į administratorių.");
     else if (!S_ISREG(st.st_mode))
-        return;  // opening it fails as it is
+        refuse("Duomenų bazės kelias " + named +
+               " nurodo ne failą (įrenginį ar kanalą), todėl programa jo neatvėrė. Nurodykite duomenų bazės "
+               "failą arba kreipkitės į administratorių.");
     std::error_code ec;
     // A restore is advised only for a store known damaged: restoring a
     // backup over a sound store loses every record since.
@@ -208,21 +247,26 @@ void check_store_file(const std::string& path, StoreUse use) {
         refuse("Duomenų bazės " + named +
                " negalima skaityti (jūsų naudotojui neleidžiama), todėl ji neatverta. Kreipkitės į "
                "administratorių, kad leistų ją skaityti ir į ją rašyti.");
-    if (use == StoreUse::Writing &&
-        (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0))
-        refuse("Į duomenų bazę " + named +
-               " negalima rašyti (failas ar jo aplankas tik skaitomas), todėl niekas nebūtų išsaugota. "
-               "Kreipkitės į administratorių, kad leistų rašyti.");
+    if (use == StoreUse::Writing) refuse_unwritable(path, folder);
     // Read as an opening reads it first (with its log, under the usual
     // locks): a store is known at once. The file alone is read only to tell
     // why another is refused.
     const std::string absolute = fs::absolute(path, ec).string();
     const std::optional<FileState> state = state_of(path);
     Schema with_log = read_schema(absolute, true, !found_whole(state));
-    // A read-only medium cannot take the log's index: a file without a log
-    // beside it is read alone, as it is.
-    if (!with_log.read && use == StoreUse::Reading && size_of(path + "-wal") == 0)
-        with_log = read_schema(absolute, false);
+    // A read-only medium, or a disk without room, cannot take the log's
+    // index: a file without a log beside it is read alone, as it is. One
+    // with its log is read only where the index can be made.
+    if (!with_log.read && !with_log.busy && use == StoreUse::Reading) {
+        if (read_as_it_is_after(with_log.code, absolute))
+            with_log = read_schema(absolute, false);
+        else if (log_beside(absolute) && ::access(folder.c_str(), W_OK) != 0)
+            refuse("Šalia duomenų bazės " + named + " yra jos žurnalas (" + path +
+                   "-wal), kurį perskaityti galima tik aplanke, į kurį galima rašyti, o aplankas „" +
+                   folder.string() +
+                   "“ tik skaitomas. Nukopijuokite duomenų bazę kartu su žurnalu į aplanką, į kurį galite "
+                   "rašyti, ir nurodykite ją iš ten.");
+    }
     // Held by another client past an opening's wait: nothing is known of the
     // file, so nothing is said of it; the opening itself then tells it is busy.
     if (with_log.busy) return;
@@ -252,11 +296,11 @@ void check_store_file(const std::string& path, StoreUse use) {
                " yra kitos programos duomenų bazė, ne šios programos, todėl jis neatvertas ir nekeistas.");
     }
     if (!with_log.damage.empty()) {
-        log::error("database: the store file " + path + " is damaged; quick check:" + with_log.damage);
-        refuse("Duomenų bazės failas " + named +
-               " sugadintas, todėl jis neatvertas ir nekeistas; patikros rezultatas įrašytas į programos "
-               "žurnalą." +
-               backup);
+        // The log is named only when the check's result is in it.
+        const bool logged =
+            log::error("database: the store file " + path + " is damaged; quick check:" + with_log.damage);
+        refuse("Duomenų bazės failas " + named + " sugadintas, todėl jis neatvertas ir nekeistas" +
+               (logged ? "; patikros rezultatas įrašytas į programos žurnalą." : ".") + backup);
     }
     remember_whole(state);
 }

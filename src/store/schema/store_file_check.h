@@ -35,5 +35,8 @@ std::string full_disk_text(const std::string& path);
 // The message of a store file, or a copy of one, that could not be made at
 // `path` for want of room on its disk: nothing of it is left.
 std::string no_room_to_make_text(const std::string& path);
+// The message of a store file that could not be made at `path` as its
+// folder may not be written: by this user, or by anyone (`read_only_disk`).
+std::string unwritable_folder_text(const std::string& path, bool read_only_disk);
 
 }  // namespace velmora::store

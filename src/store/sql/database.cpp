@@ -13,6 +13,13 @@ namespace {
 constexpr std::string_view kUniqueViolation = "23505";
 // Serialization failure, deadlock, lock not available.
 constexpr std::string_view kServerBusy[] = {"40001", "40P01", "55P03"};
+
+// SQLite's primary result code of a failure it numbered; none (-1) for a
+// failure the layer above numbered itself (ado's numbers are negative: a
+// read-only store's low byte is SQLite's "busy", and no wait it is).
+int sqlite_code(long number) {
+    return number >= 0 ? static_cast<int>(number & 0xff) : -1;
+}
 }  // namespace
 
 bool SqlError::unique_violation() const {
@@ -22,12 +29,12 @@ bool SqlError::unique_violation() const {
 
 bool SqlError::no_such_table() const {
     if (!state.empty()) return state == "42P01";
-    return (number & 0xff) == SQLITE_ERROR && std::string_view(what()).starts_with("no such table");
+    return sqlite_code(number) == SQLITE_ERROR && std::string_view(what()).starts_with("no such table");
 }
 
 bool SqlError::lock_wait() const {
     if (!state.empty()) return state == "55P03";
-    return (number & 0xff) == SQLITE_BUSY || (number & 0xff) == SQLITE_LOCKED;
+    return sqlite_code(number) == SQLITE_BUSY || sqlite_code(number) == SQLITE_LOCKED;
 }
 
 bool SqlError::busy() const {
@@ -36,7 +43,7 @@ bool SqlError::busy() const {
             if (state == busy) return true;
         return false;
     }
-    return (number & 0xff) == SQLITE_BUSY || (number & 0xff) == SQLITE_LOCKED;
+    return sqlite_code(number) == SQLITE_BUSY || sqlite_code(number) == SQLITE_LOCKED;
 }
 
 // A whole number within 32 bits reads as one, a larger one as a real.

@@ -482,6 +482,13 @@ PGconn* open_connection(const ServerAddress& address, const std::string& label) 
     throw SqlError(ado::kConnectionUnusable, "cannot connect to " + label + ": " + message, "08001");
 }
 
+// The server and database a connection reached, as libpq settled them from
+// the string, the environment (PGHOST, PGPORT, PGDATABASE) or a service.
+std::string reached_label(PGconn* conn) {
+    const auto said = [](const char* value) { return std::string(value ? value : ""); };
+    return said(PQhost(conn)) + ":" + said(PQport(conn)) + "/" + said(PQdb(conn));
+}
+
 // Whether the write transaction `xid`, whose COMMIT lost its connection, was
 // stored after all: asked on a connection of its own, again while the server
 // still holds the commit up, for as long as a statement's answer is waited
@@ -511,6 +518,7 @@ class PostgresDriver : public Driver {
   public:
     explicit PostgresDriver(const ServerAddress& address) : label_(address.label()), address_(address) {
         link_.conn = open_connection(address, label_);
+        label_ = reached_label(link_.conn);
         require_utf8();
         PQsetNoticeProcessor(
             link_.conn, [](void*, const char*) {}, nullptr);
@@ -924,7 +932,13 @@ std::string ServerAddress::label() const {
         if (service != options.end()) return "service " + service->second;
         if (from_environment && *from_environment) return "service " + std::string(from_environment);
     }
-    return (host.empty() ? "localhost" : host) + ":" + (port.empty() ? "5432" : port) + "/" + database;
+    // What the string leaves out libpq takes from its environment, then its defaults.
+    const auto or_environment = [](const std::string& given, const char* variable, const char* otherwise) {
+        const char* set = std::getenv(variable);
+        return !given.empty() ? given : set && *set ? std::string(set) : std::string(otherwise);
+    };
+    return or_environment(host, "PGHOST", "localhost") + ":" + or_environment(port, "PGPORT", "5432") + "/" +
+           or_environment(database, "PGDATABASE", "");
 }
 
 Database connect_server(const ServerAddress& address) {

@@ -35,7 +35,9 @@ struct ServerAddress {
     // libpq's own keywords and their values (target_session_attrs, sslmode,
     // service...), passed through as given.
     std::vector<std::pair<std::string, std::string>> options;
-    // host:port/database, for messages: never the password.
+    // host:port/database, for messages: never the password; what the string
+    // leaves out, as libpq's environment gives it. A connection's own label
+    // names the server it reached.
     std::string label() const;
 };
 

@@ -15,6 +15,7 @@
 
 #include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
+#include "store/sql/sqlite_reading.h"
 
 namespace velmora::store {
 
@@ -37,6 +38,28 @@ Connection open(const std::filesystem::path& path, int flags) {
                            (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")");
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
     return db;
+}
+
+// The store copied from. Without SQLITE_OPEN_CREATE: a mistyped store name
+// is refused, never made empty. Read-write, as a store in WAL mode needs its
+// shared-memory file, whose closing takes the log and its index away again
+// as a clerk's last closing does; only read, as it is, where its disk has no
+// room for them (sqlite_reading.h), leaving nothing beside it.
+Connection open_source(const std::filesystem::path& from) {
+    std::error_code unresolved;
+    const std::string path = std::filesystem::absolute(from, unresolved).string();
+    const MadeBeside before(path);
+    Connection db = open(path, SQLITE_OPEN_READWRITE);
+    const int rc = sqlite3_exec(db.get(), "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return db;
+    const int code = sqlite3_extended_errcode(db.get());
+    const SqlError failure(sqlite_error_number(db.get(), code), sqlite3_errmsg(db.get()));
+    db.reset();
+    if (!read_as_it_is_after(code, path)) throw failure;
+    before.remove();
+    Connection reading(open_sqlite_for_reading(path, 0), sqlite3_close);
+    sqlite3_busy_timeout(reading.get(), kBusyMilliseconds);
+    return reading;
 }
 
 // Made here, not by SQLite, so that no file already there is ever taken
@@ -74,9 +97,7 @@ void copy(sqlite3* source, sqlite3* target) {
 }  // namespace
 
 void backup_sqlite_store(const std::filesystem::path& from, const std::filesystem::path& to) {
-    // Without SQLITE_OPEN_CREATE: a mistyped store name is refused, never made
-    // empty. Read-write, as a store in WAL mode needs its shared-memory file.
-    Connection source = open(from, SQLITE_OPEN_READWRITE);
+    Connection source = open_source(from);
     create_new(to);
     try {
         Connection target = open(to, SQLITE_OPEN_READWRITE);

@@ -17,8 +17,8 @@
 #include "platform/text/text.h"
 #include "store/sql/sqlite_errors.h"
 #include "store/sql/sqlite_lock_holder.h"
+#include "store/sql/sqlite_reading.h"
 #include "store/sql/sqlite_title_index.h"
-#include "store/sql/sqlite_uri.h"
 #include "store/values.h"
 
 namespace velmora::store {
@@ -366,27 +366,12 @@ class SqliteDriver : public Driver {
         throw SqlError(number, "cannot open database " + path_ + ": " + message);
     }
 
-    // A file only read, under the usual locks, as clerks may be writing it.
-    // A folder that cannot take the log's index (a read-only medium: a
-    // snapshot, a backup disk) holds a file nobody writes there: it is read
-    // as it is, unless a log lies beside it, which that reading would leave out.
+    // A file only read, under the usual locks, as clerks may be writing it;
+    // as it is where its log cannot be made (sqlite_reading.h).
     void open_for_reading() {
-        constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
         std::error_code ec;
-        const std::string absolute = std::filesystem::absolute(path_, ec).string();
-        open(sqlite_uri(absolute, "mode=ro"), kFlags);
-        sqlite3_busy_timeout(db_, Database::kBusyTimeoutMs);
-        int rc = sqlite3_exec(db_, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        const bool log_beside =
-            std::filesystem::exists(path_ + "-wal", ec) && std::filesystem::file_size(path_ + "-wal", ec) > 0;
-        if ((rc & 0xff) == SQLITE_CANTOPEN && !log_beside) {
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            open(sqlite_uri(absolute, "immutable=1"), kFlags);
-            rc = SQLITE_OK;
-        }
+        db_ = open_sqlite_for_reading(std::filesystem::absolute(path_, ec).string(), SQLITE_OPEN_NOMUTEX);
         try {
-            if (rc != SQLITE_OK) raise_sqlite_error(db_, rc);
             set_up_reading();
         } catch (...) {
             sqlite3_close_v2(db_);

@@ -265,6 +265,7 @@ TEST_F(FtpClient, AHostileUploadEndsAtItsLimitAndLeavesNoPartOnTheServer) {
         {testing::Hostility::SlowUpload, 3000000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
         {testing::Hostility::SlowUpload, 200000, {.stall = 5s, .total = 1500ms}, ftp::ErrorKind::TimedOut},
         {testing::Hostility::SlowUpload, 200000, {.stall = 700ms, .total = 5s}, ftp::ErrorKind::Stalled},
+        {testing::Hostility::FullDisk, 200000, {.stall = 5s, .total = 5s}, ftp::ErrorKind::ServerFull},
         {testing::Hostility::DroppingUpload, 3000000, {.stall = 5s, .total = 5s}, ftp::ErrorKind::Transfer},
     };
     // Shorter than the limits: only the limits end a transfer.
