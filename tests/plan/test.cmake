@@ -1,0 +1,1 @@
+velmora_tests_on_server(test_plan "PlanYearsOnStore.*")
