@@ -12,6 +12,7 @@
 #include "common/list_sort_cycle.h"
 #include "common/message_numbers.h"
 #include "common/page_count.h"
+#include "common/read_only.h"
 #include "common/resume_next.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
@@ -152,6 +153,7 @@ void frm_reg_Pagalbines::Form_Activate() {
     Skaitymo_saraso_ID_l = (n <= 10 || n == 26 || n == 27) ? r.mSaraso_ID : 0;
     Saraso_skaitymas();
     Puslapio_rodymas(true);
+    Tik_skaitymo_pranesimas("sąrašų keisti");
 }
 
 // Reads the list again and keeps the read when it gave rows.
@@ -283,6 +285,7 @@ void frm_reg_Pagalbines::Mygtuku_busenos() {
     v_Pavadinimo_filtravimas.Enabled(rezimas && eilutes);
     t_Pogrupio_numeris.Enabled(eilutes);
     z_Rezimas.Caption(Nauja_tf ? "Naujas" : Redaguojama_tf ? "Redagavimas" : "Peržiūra");
+    Tik_skaitymo_komandos({&m_Nauja, &m_Redaguoti, &m_Trinti});
 }
 
 void frm_reg_Pagalbines::Teksto_rodymas() {
