@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/message_catalogue.h"
 #include "data/data_values.h"
 #include "platform/ui/control.h"
 #include "platform/ui/message_box.h"
@@ -17,9 +18,8 @@ void Tik_skaitymo_pranesimas(std::string_view Ko_negalima) {
     auto& d = data_values();
     if (!Tik_skaitymas() || d.read_only_told.lock() == d.mJungtis) return;
     d.read_only_told = d.mJungtis;
-    ui::MsgBox(
-        "Duomenų bazė leidžia jūsų naudotojui tik skaityti: " + std::string(Ko_negalima) + " negalima.",
-        ui::Buttons::Ok, ui::Icon::Information);
+    ui::MsgBox(savi_pranesimai::kTik_skaityti + std::string(Ko_negalima) + savi_pranesimai::kNegalima,
+               ui::Buttons::Ok, ui::Icon::Information);
 }
 
 }  // namespace velmora

@@ -19,7 +19,8 @@ void Tik_skaitymo_komandos(std::initializer_list<ui::Control*> Komandos);
 
 // Said at a window's opening to such a user, once for the connection however
 // many windows open on it: "Duomenų bazė leidžia jūsų naudotojui tik skaityti:
-// <Ko_negalima> negalima." Nothing for a user who may write.
+// <Ko_negalima> negalima." (savi_pranesimai of common/message_catalogue.h).
+// Nothing for a user who may write.
 void Tik_skaitymo_pranesimas(std::string_view Ko_negalima);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/first_field_focus.h"
 #include "common/list_sort_cycle.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/page_count.h"
 #include "common/read_only.h"
@@ -153,7 +154,7 @@ void frm_reg_Pagalbines::Form_Activate() {
     Skaitymo_saraso_ID_l = (n <= 10 || n == 26 || n == 27) ? r.mSaraso_ID : 0;
     Saraso_skaitymas();
     Puslapio_rodymas(true);
-    Tik_skaitymo_pranesimas("sąrašų keisti");
+    Tik_skaitymo_pranesimas(savi_pranesimai::kSarasu_negalima);
 }
 
 // Reads the list again and keeps the read when it gave rows.

@@ -4,6 +4,7 @@
 
 #include "common/close_question.h"
 #include "common/list_editor.h"
+#include "common/message_catalogue.h"
 #include "common/module_version.h"
 #include "common/read_only.h"
 #include "common/window_registry.h"
@@ -253,7 +254,7 @@ void frm_reg_Registru_sarasas::Form_Activate() {
     });
     registration_values().mGrazintas_ID = 0;
     // Said once, at the opening: the writing commands stay off (Mygtuku_busena).
-    if (opened) Tik_skaitymo_pranesimas("registrų sąrašo keisti");
+    if (opened) Tik_skaitymo_pranesimas(savi_pranesimai::kRegistru_saraso_negalima);
 }
 
 void frm_reg_Registru_sarasas::Form_Resize() {

@@ -9,6 +9,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/module_version.h"
 #include "common/read_only.h"
@@ -177,7 +178,7 @@ void frm_reg_Registras::Form_Load() {
     }
     m.mForma_atidaryta = true;
     // Said once, at the opening: the writing commands stay off (Komandu_busenos).
-    Tik_skaitymo_pranesimas("naujų įrašų registruoti, keisti ar importuoti");
+    Tik_skaitymo_pranesimas(savi_pranesimai::kIrasu_negalima);
 }
 
 void frm_reg_Registras::Form_Activate() {

@@ -12,9 +12,9 @@
 #include "data/registration_values.h"
 #include "register_list_fixture.h"
 #include "registers/aux_list_editor.h"
-#include "store/provider/postgres_provider.h"
 #include "store/sql/database.h"
 #include "support/pg_cluster.h"
+#include "support/server_roles.h"
 
 namespace velmora {
 namespace {
@@ -26,17 +26,8 @@ constexpr const char* kTik_skaityti = "Duomenų bazė leidžia jūsų naudotojui
 struct RolesOnServer : RegisterList {
     store::ServerAddress admin = testing::PgCluster::shared().create_demo_database(kYear);
 
-    // The windows connect as a new login role of this test's database (roles
-    // are the whole server's), granted what each statement grants.
     void connect_as(const std::string& suffix, const std::vector<std::string>& grants) {
-        store::ServerAddress as = admin;
-        as.user = admin.database + "_" + suffix;
-        store::Database db = store::connect_server(admin);
-        db.execute_script("CREATE ROLE " + as.user + " LOGIN");
-        for (const std::string& grant : grants) db.execute_script(grant + " TO " + as.user);
-        store::register_postgres_provider();
-        data_values().mJungtis = std::make_shared<ado::Connection>(store::postgres_connection_string(as));
-        data_values().mJungtis->open();
+        testing::connect_windows_as(testing::login_role(admin, suffix, grants));
     }
     // The register list's rows, their years and the list items, as counts
     // and sums that any write changes.
