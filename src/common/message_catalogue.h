@@ -45,6 +45,13 @@ inline constexpr const char* kAprasas_zurnale =
 inline constexpr const char* kDuomenu_bazes_klaida =
     "Duomenų bazė nepriėmė veiksmo, todėl jis neatliktas. Bandykite dar kartą; jei nepavyks, "
     "kreipkitės į administratorių. Išsamus klaidos aprašas su laiku įrašytas į programos žurnalą.";
+// A user the store lets read only, told once (common/read_only.h): what
+// each window may not do stands between the head and the end.
+inline constexpr const char* kTik_skaityti = "Duomenų bazė leidžia jūsų naudotojui tik skaityti: ";
+inline constexpr const char* kNegalima = " negalima.";
+inline constexpr const char* kIrasu_negalima = "naujų įrašų registruoti, keisti ar importuoti";
+inline constexpr const char* kRegistru_saraso_negalima = "registrų sąrašo keisti";
+inline constexpr const char* kSarasu_negalima = "sąrašų keisti";
 // The register list and the list editor.
 inline constexpr const char* kTekstas_jau_yra = "Sąraše jau yra tekstas „";
 inline constexpr const char* kPerrasyti_negalima = "“ perrašyti negalima: jame yra dokumentų: ";

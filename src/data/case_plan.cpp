@@ -100,6 +100,7 @@ bool Bylu_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf) {
 }
 
 bool Bylu_nauji_metai(std::int32_t Imones_ID_l, bool Priverstinis_tf, const std::string& Siemet_t) {
+    if (Tik_skaitymas()) return false;
     ProcedureCall call("prdok_Bylu_nauji_metai");
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_flag("@Priverstinis_tf", Priverstinis_tf);

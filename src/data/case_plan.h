@@ -55,7 +55,8 @@ bool Bylos_naudojimas(const std::string& Indeksas_t, std::int32_t Imones_ID_l);
 bool Bylu_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf);
 
 // Prepares the plan of a year ("" for the current one) from the year before.
-// True when the answer's text is not empty.
+// True when the answer's text is not empty. A user the store lets read only
+// forms nothing (false): he reads the years as they are stored.
 bool Bylu_nauji_metai(std::int32_t Imones_ID_l, bool Priverstinis_tf, const std::string& Siemet_t);
 
 // The case files removed from a year's plan: 0 ID, 1 index, 2 title, 3 years.

@@ -38,6 +38,9 @@ struct DataValues {
     std::optional<std::uint64_t> cut_round;
     // The person's action that opens a window (opening_window).
     std::optional<std::uint64_t> opening_round;
+    // The connection whose user was told that the store lets him read only
+    // (common/read_only.h); told once for each connection.
+    std::weak_ptr<ado::Connection> read_only_told;
 };
 
 DataValues& data_values();

@@ -73,6 +73,7 @@ bool Registru_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf) {
 }
 
 bool Saraso_nauji_metai(std::int32_t Imones_ID_l, const std::string& Siemet_t) {
+    if (Tik_skaitymas()) return false;
     ProcedureCall call("prdok_Saraso_nauji_metai");
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_integer("@Priverstinis_tf", 0);

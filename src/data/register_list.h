@@ -47,7 +47,8 @@ void Saraso_iraso_populiarinimas(std::int32_t Saraso_ID_l);
 bool Registru_metu_sarasas(std::int32_t Imones_ID_l, bool Priverstinis_tf);
 
 // Opens the list of a new year ("" for the current one); always sends the
-// forced flag 0. True when the answer's text is not empty.
+// forced flag 0. True when the answer's text is not empty. A user the store
+// lets read only forms nothing (false): he reads the years as they are stored.
 bool Saraso_nauji_metai(std::int32_t Imones_ID_l, const std::string& Siemet_t);
 
 // The entries switched off in a year: 0 ID, 1 number, 2 text shown, 3 years off.

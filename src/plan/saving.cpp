@@ -125,6 +125,8 @@ bool frm_reg_bylos::Grupes_saugojimas() {
         return written;
     }
     save();
+    // Nothing stored (the failure was told) is never told as registered.
+    if (!written) return false;
     information(kNaujas_irasas_uzregistruotas, kNauja_grupe);
     Grupiu_uzkrovimas();
     Grupes_eilute_l = b_Grupes_antraste.ListCount() - 1;
@@ -204,6 +206,7 @@ bool frm_reg_bylos::Bylos_saugojimas() {
             if (row >= 0) group = b_Grupe.ItemData(row == 0 ? 1 : row);
         });
         save(group, be_indekso ? kBe_indekso : kSu_indeksu);
+        if (!written) return false;
         information(kNaujas_irasas_uzregistruotas, kNauja_byla);
         p.mGrupes_ID = -2;
         b_Grupe_Click();

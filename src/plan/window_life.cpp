@@ -8,6 +8,7 @@
 #include "common/combo_list_helpers.h"
 #include "common/list_editor.h"
 #include "common/module_version.h"
+#include "common/read_only.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "data/auxiliary_lists.h"
@@ -236,18 +237,13 @@ void frm_reg_bylos::Valdikliu_busenos() {
     const bool H = b_Grupe.ListCount() > 0;
     const bool D = module_values().mDerinimas > 0;
     const bool keiciama = N || E;
-    // A user the store lets read only neither adds, edits nor deletes, as in
-    // the registration window (which tells so once, as it opens); nor enters
-    // the year mode, whose every command writes (switching case files off
-    // and on for a year, forming the next year's plan).
-    const bool W = !Tik_skaitymas();
     plan::step("Valdikliu_busenos", [&] {
         if (Darbas_su_grupem_tf) {
             v_Darbas_su_grupem.Enabled(!keiciama);
             v_Darbas_su_metais.Enabled(false);
-            v_Nauja.Enabled(W && !E);
-            m_Trinti.Enabled(W && F && !L && !keiciama);
-            m_Redaguoti.Enabled(W && F && !N);
+            v_Nauja.Enabled(!E);
+            m_Trinti.Enabled(F && !L && !keiciama);
+            m_Redaguoti.Enabled(F && !N);
             f_Grupes_indeksas.Enabled(v_Nauja.Value() == ui::vbChecked || (F && !E));
             b_Grupes_antraste.Enabled(v_Nauja.Value() == ui::vbChecked || F);
             b_Grupe.Visible(false);
@@ -264,7 +260,7 @@ void frm_reg_bylos::Valdikliu_busenos() {
         } else {
             b_Grupe.Enabled(H);
             v_Darbas_su_grupem.Enabled(!keiciama);
-            v_Darbas_su_metais.Enabled(W && H && !keiciama);
+            v_Darbas_su_metais.Enabled(H && !keiciama);
             for (ui::Control* c : std::initializer_list<ui::Control*>{
                      &f_Indeksas, &z_Grupe, &z_Indekso_taskas, &z_Indekso1_taskas, &t_Indeksas, &t_Indeksas1,
                      &v_Be_indekso, &f_Teises_aktas, &b_Teises_aktas, &z_Teises_aktas, &f_Terminas,
@@ -272,12 +268,12 @@ void frm_reg_bylos::Valdikliu_busenos() {
                      &t_Antraste})
                 c->Enabled(keiciama);
             lv_Bylu_sarasas.Enabled(H && L);
-            v_Nauja.Enabled(W && H && !E);
-            m_Trinti.Enabled(W && H && L && D && !keiciama);
+            v_Nauja.Enabled(H && !E);
+            m_Trinti.Enabled(H && L && D && !keiciama);
             m_Trinti.Visible(D);
             // Under "Išsaugoti" while an entry is typed: a second edit start
             // would take the listed row for the edited one.
-            m_Redaguoti.Enabled(W && H && L && !keiciama);
+            m_Redaguoti.Enabled(H && L && !keiciama);
             const bool sub =
                 v_Be_indekso.Value() != ui::vbChecked && (!t_Indeksas1.Text().empty() || keiciama);
             t_Indeksas1.Visible(sub);
@@ -288,6 +284,10 @@ void frm_reg_bylos::Valdikliu_busenos() {
         }
         m_Issaugoti.Visible(keiciama);
         m_Atsaukti.Visible(keiciama);
+        // A user the store lets read only neither adds, edits nor deletes,
+        // nor enters the year mode, whose every command writes (switching
+        // case files off and on for a year, forming the next year's plan).
+        Tik_skaitymo_komandos({&v_Nauja, &m_Trinti, &m_Redaguoti, &v_Darbas_su_metais});
     });
 }
 

@@ -10,8 +10,10 @@
 #include "common/combo_list_helpers.h"
 #include "common/first_field_focus.h"
 #include "common/list_sort_cycle.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/page_count.h"
+#include "common/read_only.h"
 #include "common/resume_next.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
@@ -152,6 +154,7 @@ void frm_reg_Pagalbines::Form_Activate() {
     Skaitymo_saraso_ID_l = Skaitymo_saraso_ID(n);
     Saraso_skaitymas();
     Puslapio_rodymas(true);
+    Tik_skaitymo_pranesimas(savi_pranesimai::kSarasu_negalima);
 }
 
 std::int32_t frm_reg_Pagalbines::Skaitymo_saraso_ID(std::int32_t Pogrupis) {
@@ -285,6 +288,7 @@ void frm_reg_Pagalbines::Mygtuku_busenos() {
     v_Pavadinimo_filtravimas.Enabled(rezimas && eilutes);
     t_Pogrupio_numeris.Enabled(eilutes);
     z_Rezimas.Caption(Nauja_tf ? "Naujas" : Redaguojama_tf ? "Redagavimas" : "Peržiūra");
+    Tik_skaitymo_komandos({&m_Nauja, &m_Redaguoti, &m_Trinti});
 }
 
 void frm_reg_Pagalbines::Teksto_rodymas() {

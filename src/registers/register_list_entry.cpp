@@ -293,6 +293,8 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             return false;
         }
         if (refused(saved)) return false;
+        // Nothing was stored (the failure was told): the typed values stay.
+        if (saved <= 0) return false;
         Redagavimas_tf = Elektroninis_tf = false;
         Mygtuku_busena();
         Saraso_ID_l = saved;
@@ -311,7 +313,11 @@ bool frm_reg_Registru_sarasas::m_Issaugoti_Click() {
             Pasirinkta_eilute_l = select_row(Ankstesne_eilute_l);
         }
     } else if (Naujas_tf) {
-        Saraso_ID_l = write(0, 0, -1);
+        // Nothing stored is never told as registered: the failure was told,
+        // and the typed entry stays to be saved again.
+        const std::int32_t saved = write(0, 0, -1);
+        if (saved <= 0) return false;
+        Saraso_ID_l = saved;
         Priristu_bylu_ID[Saraso_ID_l] = byla;
         ui::MsgBox(Pranesimas(kNaujas_irasas_uzregistruotas));
         Eilutes_atnaujinimas(0);

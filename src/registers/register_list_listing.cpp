@@ -5,6 +5,7 @@
 
 #include "common/combo_list_helpers.h"
 #include "common/list_sort_cycle.h"
+#include "common/read_only.h"
 #include "data/case_plan.h"
 #include "data/data_values.h"
 #include "data/executors.h"
@@ -60,8 +61,9 @@ void frm_reg_Registru_sarasas::Saraso_inicializacija() {
         Saraso_perkrovimas(result->record_count());
     } else {
         Saraso_perkrovimas(0);
-        if (Metai_t == std::to_string(current_year()) && !Atsaukimas_tf) {
-            // An empty list of this year starts the first entry by itself.
+        if (Metai_t == std::to_string(current_year()) && !Atsaukimas_tf && !Tik_skaitymas()) {
+            // An empty list of this year starts the first entry by itself
+            // (for a user who may write).
             auto& guard = module_values().mBlokuoti_ivykius;
             const bool saved = guard;
             guard = false;
@@ -223,6 +225,11 @@ void frm_reg_Registru_sarasas::Mygtuku_busena() {
     };
     for (const auto& rule : rules)
         run_list_step("Mygtuku_busena", [&] { rule.control->Enabled(rule.enabled); });
+    // A user the store lets read only neither adds, edits nor deletes, nor
+    // enters year work, whose every command writes.
+    run_list_step("Mygtuku_busena: read only", [&] {
+        Tik_skaitymo_komandos({&v_Nauja, &m_Redaguoti, &m_Trinti, &v_Darbas_su_metais});
+    });
     run_list_step("Mygtuku_busena: visible", [&] {
         m_Trinti.Visible(module_values().mDerinimas > 0);
         m_Issaugoti.Visible(irasas);

@@ -4,7 +4,9 @@
 
 #include "common/close_question.h"
 #include "common/list_editor.h"
+#include "common/message_catalogue.h"
 #include "common/module_version.h"
+#include "common/read_only.h"
 #include "common/window_registry.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
@@ -225,7 +227,8 @@ void frm_reg_Registru_sarasas::Form_Activate() {
     auto& m = module_values();
     // Opened: the company of the start or window that opened it is this
     // window's until it closes; back from another window, it is put back.
-    if (Imones_ID_l < 0) {
+    const bool opened = Imones_ID_l < 0;
+    if (opened) {
         Imones_ID_l = m.mImones_ID;
         Imones_pavadinimas_t = m.mVartotojo_imone;
     }
@@ -250,6 +253,8 @@ void frm_reg_Registru_sarasas::Form_Activate() {
                 std::to_string(kModulio_versija_revision) + " (" + m.mModulio_data + ")");
     });
     registration_values().mGrazintas_ID = 0;
+    // Said once, at the opening: the writing commands stay off (Mygtuku_busena).
+    if (opened) Tik_skaitymo_pranesimas(savi_pranesimai::kRegistru_saraso_negalima);
 }
 
 void frm_reg_Registru_sarasas::Form_Resize() {

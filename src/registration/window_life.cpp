@@ -9,8 +9,10 @@
 #include "common/combo_list_helpers.h"
 #include "common/date_texts.h"
 #include "common/error_box.h"
+#include "common/message_catalogue.h"
 #include "common/message_numbers.h"
 #include "common/module_version.h"
+#include "common/read_only.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/executors.h"
@@ -29,10 +31,6 @@ namespace {
 
 constexpr int kPirmas_periodas = 31, kPeriodu_kiekis = 9;
 constexpr int kPerkelti_zemyn = 200;
-// The catalogue has no text for it.
-constexpr const char* kTik_skaitymas =
-    "Duomenų bazė leidžia jūsų naudotojui tik skaityti: naujų įrašų registruoti, keisti ar importuoti "
-    "negalima.";
 constexpr int kMin_plotis = 14000, kMin_aukstis = 6600;
 constexpr int kSumazinto_plotis = 3000, kSumazinto_aukstis = 500;
 
@@ -180,7 +178,7 @@ void frm_reg_Registras::Form_Load() {
     }
     m.mForma_atidaryta = true;
     // Said once, at the opening: the writing commands stay off (Komandu_busenos).
-    if (Tik_skaitymas()) ui::MsgBox(kTik_skaitymas, ui::Buttons::Ok, ui::Icon::Information);
+    Tik_skaitymo_pranesimas(savi_pranesimai::kIrasu_negalima);
 }
 
 void frm_reg_Registras::Form_Activate() {

@@ -90,6 +90,29 @@ TEST_F(ServerSetup, AReadOnlyRoleFindsThePlansWritingCommandsOff) {
     EXPECT_EQ(plan(), before);
 }
 
+// The same auditor in the register list: "Naujas", "Redaguoti" and year
+// work, whose commands all write, are off; it says once that it reads only,
+// and nothing of the list is written.
+TEST_F(ServerSetup, AReadOnlyRoleFindsTheRegisterListsWritingCommandsOff) {
+    const auto lists = [&] {
+        return sql("SELECT (SELECT COUNT(*) || ':' || COALESCE(SUM(row_version), 0) FROM registers)"
+                   " || '/' || (SELECT COUNT(*) || ':' || COALESCE(SUM(active), 0) FROM register_years)")
+            .to_string();
+    };
+    const std::string before = lists();
+    const auto auditor = role("list_auditor", "GRANT SELECT ON ALL TABLES IN SCHEMA public");
+    const auto r =
+        host(auditor,
+             "start 2\nclick frm_reg_Registru_sarasas.v_Nauja\n"
+             "choose frm_reg_Registru_sarasas.lv_Sarasas 2\nclick frm_reg_Registru_sarasas.m_Redaguoti\n"
+             "tick frm_reg_Registru_sarasas.v_Darbas_su_metais\nshow frm_reg_Registru_sarasas\n");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(count(r.output, "REFUSED"), 3u) << "Naujas, Redaguoti and year work are off\n" << r.output;
+    EXPECT_EQ(count(r.output, "BOX "), 1u) << r.output;
+    EXPECT_NE(r.output.find("tik skaityti: registrų sąrašo keisti negalima"), std::string::npos) << r.output;
+    EXPECT_EQ(lists(), before);
+}
+
 // A clerk's role that may write the entries but not read the register
 // list: each start tells which right is missing on which table, never that
 // the list holds no registers, and never that the role may only read.

@@ -2,6 +2,8 @@
 // the input rules.
 
 #include "plan_fixture.h"
+#include "support/pg_cluster.h"
+#include "support/server_roles.h"
 
 namespace velmora {
 namespace {
@@ -327,6 +329,42 @@ TEST_F(Editing, DeletingNeedsTheDebugSwitchAndRefusesWhatIsInUse) {
     EXPECT_EQ(node_id("5"), 0);
     EXPECT_EQ(w.b_Grupes_antraste.ListCount(), 3);
     EXPECT_EQ(w.b_Grupes_antraste.ListIndex(), 2) << "the new last row";
+}
+
+// On the test server, a role that may write the documents and only read the
+// plan: a new case file's and a new group's saves are refused, named once as
+// the missing right, and never told as registered; what was typed stays.
+struct PlanRolesOnServer : PlanWindow {
+    store::ServerAddress admin = testing::PgCluster::shared().create_demo_database(kYear);
+    std::int32_t stored_nodes() {
+        return store::connect_server(admin).scalar("SELECT COUNT(*) FROM plan_nodes").to_long();
+    }
+};
+
+TEST_F(PlanRolesOnServer, ARefusedSaveIsNeverToldAsDone) {
+    testing::connect_windows_as(testing::login_role(
+        admin, "clerk",
+        {"GRANT SELECT ON ALL TABLES IN SCHEMA public", "GRANT INSERT, UPDATE, DELETE ON entries"}));
+    const std::int32_t before = stored_nodes();
+    frm_reg_bylos& w = open();
+    ASSERT_TRUE(user.boxes().empty()) << last_box();
+    user.choose(w.b_Grupe, 3);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    user.type(w.t_Antraste, "Draudimo dokumentai");
+    user.click(w.m_Issaugoti);
+    ASSERT_EQ(user.boxes().size(), 1u) << ::testing::PrintToString(box_texts());
+    EXPECT_NE(last_box().find("neleidžia jūsų naudotojui"), std::string::npos) << last_box();
+    EXPECT_TRUE(w.Naujas_tf);
+    EXPECT_EQ(w.t_Antraste.Text(), "Draudimo dokumentai");
+    user.click(w.m_Atsaukti);
+
+    user.click(w.v_Darbas_su_grupem);
+    ASSERT_TRUE(user.click(w.v_Nauja));
+    user.type(w.b_Grupes_antraste, "archyvas");
+    user.click(w.m_Issaugoti);
+    EXPECT_EQ(user.boxes().size(), 1u) << ::testing::PrintToString(box_texts());
+    EXPECT_EQ(w.b_Grupes_antraste.Text(), "ARCHYVAS");
+    EXPECT_EQ(stored_nodes(), before);
 }
 
 }  // namespace

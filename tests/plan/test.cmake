@@ -1,1 +1,1 @@
-velmora_tests_on_server(test_plan "GroupChoice.*")
+velmora_tests_on_server(test_plan "GroupChoice.*:PlanYearsOnStore.*")

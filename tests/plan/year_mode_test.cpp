@@ -2,6 +2,7 @@
 // the next year's plan.
 
 #include "plan_fixture.h"
+#include "support/windows_on_store.h"
 
 namespace velmora {
 namespace {
@@ -181,6 +182,54 @@ TEST_F(YearMode, EveryFormedYearStaysInTheYearBox) {
     EXPECT_EQ(w.Metai_t, "2026");
     EXPECT_EQ(listed(w).size(), 6u) << "group 1 in 2026";
     EXPECT_TRUE(w.v_Nauji_metai.Visible());
+}
+
+// The plan on a store of the run's engine (pg.PlanYearsOnStore on the server).
+struct PlanYearsOnStore : WindowsOnStore<PlanWindow> {
+    std::int32_t stored_node(const std::string& index) {
+        return stored("SELECT id FROM plan_nodes WHERE index_text = $1 AND deleted_at = ''", {index})
+            .to_long();
+    }
+    // The case file's years, as stored: "2024:1 2025:0".
+    std::string years_of(const std::string& index) {
+        store::Database db = engine.open();
+        std::string out;
+        for (const auto& row :
+             db.query("SELECT year, active FROM plan_years WHERE node_id = $1 ORDER BY year",
+                      {stored_node(index)})
+                 .rows)
+            out += (out.empty() ? "" : " ") + row[0].to_string() + ":" + row[1].to_string();
+        return out;
+    }
+};
+
+// December: case file 3.2 removed from this year's plan, next year's plan
+// formed (rightly without it), then the mistake seen and the case file
+// restored. In January the plan the window opens on, next year's, has it.
+TEST_F(PlanYearsOnStore, ACaseFileRestoredAfterNextYearsPlanWasFormedIsInIt) {
+    settings::set_fixed_clock(DateTime{kYear, 12, 10, 10, 0, 0});
+    store_execute("UPDATE registers SET linked_case_file_id = 0 WHERE linked_case_file_id = $1",
+                  {stored_node("3.2")});
+    frm_reg_bylos& w = open();
+    ASSERT_TRUE(user.click(w.v_Darbas_su_metais));
+    ASSERT_TRUE(user.choose(w.b_Grupe_metuose, 3));
+    ASSERT_TRUE(user.choose_row(w.lv_Bylu_sarasas, "3.2."));
+    ASSERT_TRUE(user.click(w.m_Pasalinti));
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    ASSERT_EQ(years_of("3.2"), "2024:0");
+
+    ASSERT_TRUE(user.choose(w.b_Grupe_metuose, 3));
+    ASSERT_THAT(rows(w.b_Pasalinta), ElementsAre("3.2  Automobilių naudojimo dokumentai"));
+    ASSERT_TRUE(user.click(w.m_Atstatyti)) << user.refusal();
+    EXPECT_EQ(years_of("3.2"), "2024:1 2025:1");
+    user.click(w.v_Darbas_su_metais);
+
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 12, 9, 0, 0});
+    w.Hide();
+    w.Show();
+    ASSERT_TRUE(user.choose(w.b_Grupe, 3));
+    EXPECT_THAT(listed(w), ElementsAre("3.1.", "3.2."));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "register_list_fixture.h"
+#include "support/windows_on_store.h"
 
 namespace velmora {
 namespace {
@@ -241,6 +242,51 @@ TEST_F(RegisterYears, FormedYearsStayOfferedAndTheNextCanBeFormedFromThem) {
     ASSERT_TRUE(user.choose(w.b_Metai, "2026")) << user.refusal();
     EXPECT_EQ(w.Metai_t, "2026");
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 13);
+}
+
+// The register list on a store of the run's engine (pg.RegisterYearsOnStore
+// on the server).
+struct RegisterYearsOnStore : WindowsOnStore<RegisterList> {
+    // The years of the register of that number, as stored: "2024:1 2025:0".
+    std::string years_of(int number) {
+        store::Database db = engine.open();
+        std::string out;
+        for (const auto& row : db.query("SELECT y.year, y.active FROM register_years y"
+                                        " JOIN registers r ON r.id = y.register_id"
+                                        " WHERE r.number = $1 AND r.deleted_at = '' ORDER BY y.year",
+                                        {number})
+                                   .rows)
+            out += (out.empty() ? "" : " ") + row[0].to_string() + ":" + row[1].to_string();
+        return out;
+    }
+};
+
+// December: register 12 switched off for this year, next year's list formed
+// (rightly without it), then the mistake seen and the register switched on
+// again. In January the list the window opens on, next year's, has it.
+TEST_F(RegisterYearsOnStore, ARegisterSwitchedOnAgainAfterNextYearWasFormedIsInIt) {
+    settings::set_fixed_clock(DateTime{kYear, 12, 10, 10, 0, 0});
+    W& w = open();
+    ASSERT_TRUE(user.click(w.v_Darbas_su_metais));
+    ASSERT_TRUE(user.choose_row(w.lv_Sarasas, w.Numerio_eilute("12")));
+    ASSERT_TRUE(user.click(w.m_Pasalinti));
+    ASSERT_EQ(w.Numerio_eilute("12"), 0);
+    user.answer(ui::Answer::Yes);
+    ASSERT_TRUE(user.click(w.v_Nauji_metai)) << user.refusal();
+    ASSERT_EQ(years_of(12), "2024:0");
+
+    ASSERT_EQ(w.b_Pasalinta.ListCount(), 1);
+    ASSERT_TRUE(user.click(w.m_Atstatyti)) << user.refusal();
+    EXPECT_GT(w.Numerio_eilute("12"), 0);
+    EXPECT_EQ(years_of(12), "2024:1 2025:1");
+    user.click(w.v_Darbas_su_metais);
+
+    settings::set_fixed_clock(DateTime{kYear + 1, 1, 12, 9, 0, 0});
+    w.Hide();
+    w.Show();
+    EXPECT_EQ(w.Metai_t, "2025");
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 13);
+    EXPECT_GT(w.Numerio_eilute("12"), 0);
 }
 
 }  // namespace

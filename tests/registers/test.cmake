@@ -1,1 +1,1 @@
-velmora_tests_on_server(test_registers "RegisterNumbersOnStore.*:EditorsOwnList.*:UntouchedEdit.*")
+velmora_tests_on_server(test_registers "RegisterNumbersOnStore.*:EditorsOwnList.*:UntouchedEdit.*:RegisterYearsOnStore.*")

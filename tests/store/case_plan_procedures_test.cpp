@@ -218,6 +218,27 @@ TEST_F(CasePlan, ACaseFileNewThisYearJoinsTheLaterPlansFormedBeforeIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM plan_years WHERE node_id = $1", {past}), 1);
 }
 
+// December: a case file removed from this year's plan, next year's plan
+// formed without it, then restored: it is in next year's plan too. Restored
+// in a past year instead, it is listed removed in the plans formed since.
+TEST_F(CasePlan, ACaseFileRestoredReachesThePlansFormedSince) {
+    const int restored = node("3.2"), past = node("3.1");
+    for (const int id : {restored, past}) {
+        unlink(id);
+        ASSERT_EQ(switch_activity(-id, "2024"), "OK");
+    }
+    ASSERT_EQ(new_year("2025"), "2025");
+    ASSERT_EQ(switch_activity(restored, "2024"), "OK");
+    EXPECT_EQ(count("SELECT active FROM plan_years WHERE node_id = $1 AND year = 2025", {restored}), 1);
+
+    move_clock(366 * 24 * 3600LL);  // 2025
+    ASSERT_EQ(switch_activity(past, "2024"), "OK");
+    EXPECT_EQ(count("SELECT active FROM plan_years WHERE node_id = $1 AND year = 2025", {past}), 0);
+    EXPECT_EQ(
+        column(call("prdok_Bylu_neaktyviu_skaitymas", {num(0), num(kDemoCompanyId), txt("2025", 4)}), 1),
+        std::vector<std::string>{"3.1"});
+}
+
 TEST_F(CasePlan, ANewYearsPlanIsMadeFromTheYearBeforeOnce) {
     const int removed = node("3.2");
     unlink(removed);

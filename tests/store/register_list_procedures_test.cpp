@@ -44,6 +44,16 @@ class RegisterList : public ProcedureStore {
         return count("SELECT id FROM registers WHERE company_id = 1 AND number = $1 AND deleted_at = ''",
                      {number});
     }
+    // The register's years as "2024:1 2025:0" (year:active).
+    std::string years_of(int id) {
+        Database db = open_store();
+        std::string out;
+        for (const auto& row :
+             db.query("SELECT year, active FROM register_years WHERE register_id = $1 ORDER BY year", {id})
+                 .rows)
+            out += (out.empty() ? "" : " ") + row[0].to_string() + ":" + row[1].to_string();
+        return out;
+    }
     std::vector<std::vector<Variant>> register_years() {
         return snapshot("SELECT register_id, year, active FROM register_years ORDER BY register_id, year");
     }
@@ -270,6 +280,47 @@ TEST_F(RegisterList, AnEntryNewThisYearJoinsTheLaterYearsFormedBeforeIt) {
     const int past = save(0, "Senas", "2023");
     EXPECT_EQ(count("SELECT number FROM registers WHERE id = $1", {past}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM register_years WHERE register_id = $1", {past}), 1);
+}
+
+// December: a register switched off this year, next year's list formed
+// without it (and the year after from it), then switched on again: it is in
+// both formed lists, as the forming would have carried it. A formed year in
+// which it is switched off keeps it so and ends its reach, and so does one in
+// which another register bears its number.
+TEST_F(RegisterList, ARegisterSwitchedOnAgainThisYearJoinsTheYearsFormedSince) {
+    const int restored = id_of_number(2), off_later = id_of_number(3), renumbered = id_of_number(7);
+    for (const int id : {restored, off_later, renumbered})
+        ASSERT_EQ(switch_activity(-id, "2024")->rows.at(0)[0].to_string(), "OK");
+    ASSERT_EQ(new_year("2025"), "2025");
+    ASSERT_EQ(new_year("2026"), "2026");
+    sql("INSERT INTO register_years (register_id, year, active) VALUES ($1, 2025, 0)", {off_later});
+    const int other = save(7, "Kitas registras", "2025");
+    ASSERT_NE(other, renumbered);
+
+    for (const int id : {restored, off_later, renumbered})
+        ASSERT_EQ(switch_activity(id, "2024")->rows.at(0)[0].to_string(), "OK");
+    EXPECT_EQ(years_of(restored), "2024:1 2025:1 2026:1");
+    EXPECT_EQ(years_of(off_later), "2024:1 2025:0");
+    EXPECT_EQ(years_of(renumbered), "2024:1") << "number 7 is another register's in 2025";
+    EXPECT_EQ(years_of(other), "2025:1");
+    EXPECT_EQ(list("%2025%")->rows.size(), 12u);
+}
+
+// A register switched on again in a past year is not put into the years
+// formed after it, yet each of them lists it switched off, to be switched on
+// there.
+TEST_F(RegisterList, ARegisterSwitchedOnAgainInAPastYearIsOfferedInTheYearsFormedSince) {
+    const int id = id_of_number(2);
+    ASSERT_EQ(switch_activity(-id, "2024")->rows.at(0)[0].to_string(), "OK");
+    ASSERT_EQ(new_year("2025"), "2025");
+    move_clock(366 * 24 * 3600LL);  // 2025
+
+    ASSERT_EQ(switch_activity(id, "2024")->rows.at(0)[0].to_string(), "OK");
+    EXPECT_EQ(years_of(id), "2024:1 2025:0");
+    EXPECT_EQ(column(call("prdok_Saraso_neaktyviu_skaitymas", {num(kDemoCompanyId), txt("2025", 4)}), 0),
+              std::vector<std::string>{std::to_string(id)});
+    ASSERT_EQ(switch_activity(id, "2025")->rows.at(0)[0].to_string(), "OK");
+    EXPECT_EQ(years_of(id), "2024:1 2025:1");
 }
 
 TEST_F(RegisterList, TheUseCountGrowsByOneAndAnswersNoResult) {

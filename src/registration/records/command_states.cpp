@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/message_numbers.h"
+#include "common/read_only.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
 #include "data/module_values.h"
@@ -59,14 +60,12 @@ void frm_reg_Registras::Komandu_busenos() {
     const bool entering = N || E, any = N || E || F;
     const registration::KindLayout& kind = registration::kind_row(k);
     const bool grupe = entering && !kind.no_group_frame;
-    // A user the store lets read only neither enters, edits nor imports.
-    const bool W = !Tik_skaitymas();
 
     Remeliu_prieinamumas(any);
     const State states[] = {
         {lv_Sarasas, Property::Enabled, R && !E && !(N && kind.list_locked_when_new)},
-        {v_Nauja, Property::Enabled, W && !(E || F)},
-        {m_Redaguoti, Property::Enabled, W && R && !E && !F},
+        {v_Nauja, Property::Enabled, !(E || F)},
+        {m_Redaguoti, Property::Enabled, R && !E && !F},
         {m_Issaugoti, Property::Visible, entering},
         {m_Atsaukti, Property::Visible, entering},
         {m_Trinti, Property::Visible, E},
@@ -79,7 +78,7 @@ void frm_reg_Registras::Komandu_busenos() {
         {v_Filtras, Property::Enabled, !entering},
         {m_Visi_irasai, Property::Enabled, !entering},
         {m_Importas_is_xls, Property::Visible, filter::import_shown(search_values.Paieskos_rezultatas_tf)},
-        {m_Importas_is_xls, Property::Enabled, W && !any},
+        {m_Importas_is_xls, Property::Enabled, !any},
         {f_Metai, Property::Enabled, !any},
         {m_DS_issamiau, Property::Enabled, !F},
         {t_Iraso_numeris, Property::Enabled, E || F},
@@ -103,6 +102,10 @@ void frm_reg_Registras::Komandu_busenos() {
             else
                 s.control.Visible(s.on);
         });
+    // A user the store lets read only neither enters, edits nor imports.
+    run_step("Komandu_busenos: read only", [&] {
+        Tik_skaitymo_komandos({&v_Nauja, &m_Redaguoti, &m_Importas_is_xls});
+    });
     run_step("Komandu_busenos: f_Failas", [&] {
         f_Failas.Caption(any && b_Failo_vardas.ListCount() > 0 ? Pranesimas(kAtidaryti_pieda)
                                                                : Failo_remelio_antraste_t);

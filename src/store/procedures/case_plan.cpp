@@ -438,7 +438,8 @@ std::optional<ado::Rowset> read_removed(Call& call) {
 // prdok_Bylos_aktyvumo_keitimas (@ID_l, @Metai_t4, @Metu_sarasas_t250,
 // @Modifikatoriaus_ID_l): a negative ID removes the case file from the year's
 // plan, refused while entries of that year carry its index; a positive ID
-// restores it. "OK" when done. The years are kept from the store's own rows,
+// restores it, also in the later plans already formed
+// (restore_in_formed_years). "OK" when done. The years are kept from the store's own rows,
 // not from the list the client computed.
 std::optional<ado::Rowset> switch_activity(Call& call) {
     const int signed_id = call.integer(1);
@@ -446,9 +447,11 @@ std::optional<ado::Rowset> switch_activity(Call& call) {
     const auto year = parse_year(call.text(2));
     Database& db = call.db;
     if (!year) return single_value("Atsakymas", kBadYear);
-    if (id == 0 || !live_row_company(db, kPlanYears, id)) return single_value("Atsakymas", kFileNotFound);
+    const auto company = id == 0 ? std::nullopt : live_row_company(db, kPlanYears, id);
+    if (!company) return single_value("Atsakymas", kFileNotFound);
     if (signed_id < 0 && case_file_in_use(db, id, *year)) return single_value("Atsakymas", kFileInUse);
     set_year_active(db, kPlanYears, id, *year, signed_id > 0);
+    if (signed_id > 0) restore_in_formed_years(db, kPlanYears, id, *company, *year, call.now.year);
     // A case file removed meanwhile is one an edit's save must not write as it was read.
     db.execute("UPDATE plan_nodes SET modified_by = $2, modified_at = $3, row_version = $4 WHERE id = $1",
                {id, call.integer(4), moment_text(call.now), next_row_version(db)});

@@ -359,7 +359,8 @@ std::optional<ado::Rowset> read_switched_off(Call& call) {
 // prdok_Saraso_aktyvumo_keitimas (@ID_l, @Metai_t4, @Metu_sarasas_t250,
 // @Modifikatoriaus_ID_l): a negative ID switches the entry off for the year,
 // refused ("Registre yra šių metų dokumentų") while it has documents of that
-// year; a positive ID switches it on. Answers one row "OK" when done, the
+// year; a positive ID switches it on, also in the later years already formed
+// (restore_in_formed_years). Answers one row "OK" when done, the
 // refusal's row, or no row when there is no such entry. The year lists are
 // kept by the store from its own rows; the list the client computed is not
 // needed (and may be stale when two users work at once).
@@ -368,10 +369,12 @@ std::optional<ado::Rowset> switch_activity(Call& call) {
     const int id = signed_id < 0 ? -signed_id : signed_id;
     const auto year = parse_year(call.text(2));
     Database& db = call.db;
-    if (!year || id == 0 || !live_row_company(db, kRegisterYears, id)) return no_rows("Atsakymas");
+    const auto company = id == 0 ? std::nullopt : live_row_company(db, kRegisterYears, id);
+    if (!year || !company) return no_rows("Atsakymas");
     if (signed_id < 0 && has_documents_in(db, id, *year))
         return single_value("Atsakymas", kHasDocumentsOfYear);
     set_year_active(db, kRegisterYears, id, *year, signed_id > 0);
+    if (signed_id > 0) restore_in_formed_years(db, kRegisterYears, id, *company, *year, call.now.year);
     // A register switched off meanwhile is one an edit's save must not write as it was read.
     db.execute("UPDATE registers SET modified_by = $2, modified_at = $3, row_version = $4 WHERE id = $1",
                {id, call.integer(4), moment_text(call.now), next_row_version(db)});

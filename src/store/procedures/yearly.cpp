@@ -37,6 +37,35 @@ bool is_null(const Variant& v) {
     return v.is_null() || v.is_empty();
 }
 
+// Another live row of the company bears the row's own_in_year value in the year.
+bool own_value_taken(Database& db, const YearlyTables& t, int row, int company, int year) {
+    if (t.own_in_year == nullptr) return false;
+    return db.scalar(
+                 sql({"SELECT COUNT(*)", live_years_of_company(t), " AND y.year = $2 AND r.id <> $3 AND r.",
+                      t.own_in_year, " = (SELECT ", t.own_in_year, " FROM ", t.rows, " WHERE id = $3)"}),
+                 {company, year, row})
+               .to_long() > 0;
+}
+
+// The later formed years, in order, as the forming of each would have carried
+// a row on in `year` (see restore_in_formed_years); `on` or listed off.
+void reach_formed_years(Database& db, const YearlyTables& t, int row, int company, int year, bool on) {
+    const ado::Rowset later = db.query(
+        sql({"SELECT DISTINCT y.year", live_years_of_company(t), " AND y.year > $2 ORDER BY y.year"}),
+        {company, year});
+    for (const auto& y : later.rows) {
+        const int formed = y[0].to_long();
+        const Variant state = db.scalar(
+            sql({"SELECT active FROM ", t.years, " WHERE ", t.owner, " = $1 AND year = $2"}), {row, formed});
+        if (!is_null(state)) {
+            if (state.to_long() == 0) return;
+            continue;
+        }
+        if (own_value_taken(db, t, row, company, formed)) return;
+        set_year_active(db, t, row, formed, on);
+    }
+}
+
 }  // namespace
 
 std::optional<int> parse_year(std::string_view text) {
@@ -106,10 +135,12 @@ void set_year_active(Database& db, const YearlyTables& t, int row, int year, boo
 
 void join_formed_years(Database& db, const YearlyTables& t, int row, int company, int year,
                        int current_year) {
-    if (year != current_year) return;
-    const ado::Rowset later = db.query(
-        sql({"SELECT DISTINCT y.year", live_years_of_company(t), " AND y.year > $2"}), {company, year});
-    for (const auto& y : later.rows) set_year_active(db, t, row, y[0].to_long(), true);
+    if (year == current_year) reach_formed_years(db, t, row, company, year, true);
+}
+
+void restore_in_formed_years(Database& db, const YearlyTables& t, int row, int company, int year,
+                             int current_year) {
+    reach_formed_years(db, t, row, company, year, year == current_year);
 }
 
 std::optional<int> live_row_company(Database& db, const YearlyTables& t, int row) {

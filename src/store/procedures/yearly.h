@@ -25,10 +25,14 @@ struct YearlyTables {
     const char* rows;   // "registers"
     const char* years;  // "register_years"
     const char* owner;  // the years table's column naming the row: "register_id"
+    // The rows' column that no two rows bear in one year ("number": a
+    // register's number is its own in every year it is in); nullptr when
+    // the rows' keys are unique over all years.
+    const char* own_in_year;
 };
 
-inline constexpr YearlyTables kRegisterYears{"registers", "register_years", "register_id"};
-inline constexpr YearlyTables kPlanYears{"plan_nodes", "plan_years", "node_id"};
+inline constexpr YearlyTables kRegisterYears{"registers", "register_years", "register_id", "number"};
+inline constexpr YearlyTables kPlanYears{"plan_nodes", "plan_years", "node_id", nullptr};
 
 // A year as the clients send it: four digits, blanks around them allowed.
 std::optional<int> parse_year(std::string_view text);
@@ -61,6 +65,15 @@ void set_year_active(Database& db, const YearlyTables& t, int row, int year, boo
 // formed (next year's, made in December), as it would have had it been there
 // when they were formed. A row added to another year stays in that year.
 void join_formed_years(Database& db, const YearlyTables& t, int row, int company, int year, int current_year);
+
+// A row switched on again in a year before years already formed reaches them
+// by the same rule: restored in the current year, it joins them as if it had
+// been on when they were formed; restored in another year, it is listed
+// switched off in them, so that it can be restored in each. A later year in
+// which the row has a state of its own keeps it, and one in which it is
+// switched off, or another row bears its own_in_year value, ends the reach.
+void restore_in_formed_years(Database& db, const YearlyTables& t, int row, int company, int year,
+                             int current_year);
 
 // The company of a live row; nullopt when there is none (or it is deleted).
 std::optional<int> live_row_company(Database& db, const YearlyTables& t, int row);
