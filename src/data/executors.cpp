@@ -110,9 +110,14 @@ void show_box(const std::string& text) {
     ui::message_box(box);
 }
 
-// The last failure that gave a call up for good, for tell_last_store_failure.
-std::optional<StoreFailure>& last_unmendable() {
-    static thread_local std::optional<StoreFailure> last;
+// The last failure that gave a call up for good, for tell_last_store_failure,
+// and the action of the person it ended a call of.
+struct LastUnmendable {
+    std::optional<StoreFailure> failure;
+    std::uint64_t round = 0;
+};
+LastUnmendable& last_unmendable() {
+    static thread_local LastUnmendable last;
     return last;
 }
 
@@ -250,7 +255,7 @@ bool retry_after(const std::exception& failure) {
         return false;
     }
     if (const Unmendable* u = unmendable(failure)) {
-        last_unmendable() = u->told;
+        last_unmendable() = {u->told, ui::event_round()};
         tell(u->told);
         return false;
     }
@@ -310,11 +315,20 @@ bool store_failure_told() {
     return data_values().told_failure_round == ui::event_round();
 }
 
+void store_failure_told_by_action() {
+    data_values().told_failure_round = ui::event_round();
+}
+
 bool tell_last_store_failure() {
-    const auto last = last_unmendable();
+    const auto last = last_unmendable().failure;
     if (!last) return false;
     tell(*last);
     return true;
+}
+
+std::optional<StoreFailure> store_failure_met() {
+    const LastUnmendable& last = last_unmendable();
+    return last.round == ui::event_round() ? last.failure : std::nullopt;
 }
 
 namespace {
