@@ -342,7 +342,8 @@ TEST_P(HeldStore, ClerksOfOtherRegistersAndCompaniesSaveWhileAnImportRuns) {
 // running, by whom, within the wait's bound rather than a wait per row, and
 // the second import stores none of its rows and says so. On a store file the
 // first to write holds the file: whichever import is kept waiting past the
-// bound stops the same way. Either import stores all its rows or none.
+// bound stops the same way, at its first step when the file is held before
+// it. Either import stores all its rows or none.
 TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
     const std::string date = std::to_string(year) + "-01-15";
     // Each workbook is made as orders.xlsx: the first is moved aside.
@@ -377,14 +378,24 @@ TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
                                   std::string(i.title) + "'");
         EXPECT_TRUE(stored == 0 || stored == i.rows) << stored;
         const std::string told = out(i.name);
-        const auto boxes = boxes_after(told, told.find("> click frm_reg_Registras.m_Importas_is_xls"));
+        const std::size_t clicked = told.find("> click frm_reg_Registras.m_Importas_is_xls");
+        const auto boxes = boxes_after(told, clicked);
         ASSERT_FALSE(boxes.empty()) << told;
-        EXPECT_NE(boxes.back().find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos)
-            << boxes.back();
         const long held = std::count_if(boxes.begin(), boxes.end(), [](const std::string& b) {
             return b.find("Šiuo metu vyksta duomenų importas") != std::string::npos ||
                    b.find("Duomenų bazę šiuo metu užėmusi") != std::string::npos;
         });
+        // On a store file held from before its first step, the import could
+        // not note itself: it is told so once and asks nothing.
+        if (told.find("FILE ", clicked) == std::string::npos) {
+            EXPECT_FALSE(on_server) << told;
+            EXPECT_EQ(stored, 0);
+            EXPECT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(held, 1);
+            continue;
+        }
+        EXPECT_NE(boxes.back().find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos)
+            << boxes.back();
         if (stored == 0 && held > 0) {
             EXPECT_EQ(held, 2) << "the box, and the closing message that repeats it:\n"
                                << ::testing::PrintToString(boxes);
