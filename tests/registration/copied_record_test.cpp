@@ -4,7 +4,7 @@
 // left open. A column sorted or a page turned leaves an open picker's ticks
 // as they were, and a picker opened with nobody chosen is no typing. The
 // stored rows and files are read after each road, on both engines
-// (pg.CopiedRecord).
+// (pg.CopiedRecord, pg.*/CopiedPeople).
 
 #include <algorithm>
 #include <filesystem>
@@ -141,13 +141,24 @@ TEST_F(CopiedRecord, ACopyOverARecordGivenUpLeavesItsFileBehind) {
     EXPECT_EQ(registrations(), registered);
 }
 
-// Kind 1's recipients picker open with two people ticked: the copy ticks the
-// copied row's recipients instead, and a tick after it adds to those.
-TEST_F(CopiedRecord, AnOpenPickerTicksTheCopiedPeople) {
-    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
-    const std::set<long> copied = ids_of(listed(1, "laisvas_irasas").to_string());
+// A picker open with two people ticked (kind 1's recipients; kind 7's
+// responsible people, after "Nėra" is unticked): the copy ticks the copied
+// row's people instead, and a tick after it adds to those.
+struct PickerCase {
+    std::int32_t kind;
+    bool untick_nobody;  // "Nėra" unticked first
+    ui::CommandButton& (*picker)(frm_reg_Registras&);
+    const char* column;  // where the record's people are stored
+};
+struct CopiedPeople : CopiedRecord, ::testing::WithParamInterface<PickerCase> {};
+
+TEST_P(CopiedPeople, AnOpenPickerTicksTheCopiedPeople) {
+    const PickerCase c = GetParam();
+    frm_reg_Registras& w = new_record(c.kind);
+    const std::set<long> copied = ids_of(listed(1, c.column).to_string());
     ASSERT_FALSE(copied.empty());
-    ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
+    if (c.untick_nobody) ASSERT_TRUE(user.click(w.v_Nera(0))) << user.refusal();
+    ASSERT_TRUE(user.click(c.picker(w))) << user.refusal();
     ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
     std::vector<long> others;
     for (const long id : side_ids(w, false))
@@ -163,13 +174,23 @@ TEST_F(CopiedRecord, AnOpenPickerTicksTheCopiedPeople) {
     EXPECT_EQ(side_ids(w, true), copied) << "the copied row's people, and only they";
 
     tick(w, others[2]);
-    ASSERT_TRUE(user.type(w.t_Antraste, "Kopija su gavėju"));
+    ASSERT_TRUE(user.type(w.t_Antraste, "Kopija su asmenimis"));
     save(w);
     ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
     std::set<long> expected = copied;
     expected.insert(others[2]);
-    EXPECT_EQ(ids_of(entry("Kopija su gavėju", "laisvas_irasas").to_string()), expected);
+    EXPECT_EQ(ids_of(entry("Kopija su asmenimis", c.column).to_string()), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, CopiedPeople,
+    ::testing::Values(PickerCase{registration::kVeiklos_isakymai, false,
+                                 [](frm_reg_Registras& w) -> ui::CommandButton& { return w.m_Gavejas; },
+                                 "laisvas_irasas"},
+                      PickerCase{registration::kGaunami_dokumentai, true,
+                                 [](frm_reg_Registras& w) -> ui::CommandButton& { return w.m_Pastabos; },
+                                 "laisvas_irasas2"}),
+    [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
 // A column sorted or a page turned while the recipients picker is open: the
 // side list keeps its check boxes and ticks, and the next tick adds to them.
