@@ -143,7 +143,8 @@ TEST_F(CopiedRecord, ACopyOverARecordGivenUpLeavesItsFileBehind) {
 
 // A picker open with two people ticked (kind 1's recipients; kind 7's
 // responsible people, after "Nėra" is unticked): the copy ticks the copied
-// row's people instead, and a tick after it adds to those.
+// row's people instead (or closes the picker, which then opens on them), and
+// a tick after it adds to those.
 struct PickerCase {
     std::int32_t kind;
     bool untick_nobody;  // "Nėra" unticked first
@@ -171,6 +172,8 @@ TEST_P(CopiedPeople, AnOpenPickerTicksTheCopiedPeople) {
     user.answer(ui::Answer::No);  // "Išsaugoti pakeitimus?"
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
     ASSERT_EQ(last_box(), "Išsaugoti pakeitimus?");
+    // The picker ticks the copied people, or closed: opened again, it does.
+    if (!w.lv_Isklotine.Checkboxes()) ASSERT_TRUE(user.click(c.picker(w))) << user.refusal();
     EXPECT_EQ(side_ids(w, true), copied) << "the copied row's people, and only they";
 
     tick(w, others[2]);
