@@ -56,8 +56,8 @@ void Iraso_proceduru_paruosimas() {
     const auto& jungtis = data_values().mJungtis;
     if (jungtis)
         jungtis->prepare_procedures({"prdok_Registro_numerio_max", "prdok_Registro_rezervacija",
-                                     "prdok_Registro_rezervacijos_numeris", "prdok_Registro_numerio_irasai",
-                                     "prdok_Registro_irasymas_su_ID",
+                                     "prdok_Registro_rezervacijos_numeris", "prdok_Registro_numerio_tvarka",
+                                     "prdok_Registro_numerio_irasai", "prdok_Registro_irasymas_su_ID",
                                      "prdok_Registro_rezervacijos_panaikinimas", "prdok_Registro_keitimas"});
 }
 
@@ -116,6 +116,16 @@ std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l) {
     ProcedureCall call("prdok_Registro_rezervacijos_numeris");
     call.add_integer("@Registro_ID_l", Registro_ID_l);
     return call.first_text();
+}
+
+std::int32_t Registro_numerio_tvarka(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                     std::int32_t Registro_ID_l) {
+    ProcedureCall call("prdok_Registro_numerio_tvarka");
+    call.add_integer("@Saraso_ID_l", Saraso_ID_l);
+    call.add_date("@Data_d", Data_d);
+    call.add_integer("@Registro_ID_l", Registro_ID_l);
+    const Variant answer = call.first_value();
+    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
 }
 
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,

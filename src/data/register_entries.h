@@ -70,6 +70,12 @@ void Negrazintu_rezervaciju_grazinimas();
 // reservation (or the call failed).
 std::string Registro_rezervacijos_numeris(std::int32_t Registro_ID_l);
 
+// Whether the number the record `Registro_ID_l` holds (a new record's
+// reservation) files the date `Data_d` in date order among the register's
+// written records; -1 when the call failed.
+std::int32_t Registro_numerio_tvarka(std::int32_t Saraso_ID_l, const DateTime& Data_d,
+                                     std::int32_t Registro_ID_l);
+
 // The number to build the next one from: "N" (next is N + 1), "-N" or "-N/M"
 // for a back-dated entry, "" when the call failed. Sends mImones_ID and
 // mDatos_skirtukas itself; the date goes as a date value. `Registro_ID_l`

@@ -267,6 +267,12 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
                                 std::int32_t Vardo_dalis_l, std::int32_t Eilute_l, bool Be_tasku_tf);
     void Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bool Visi_tf);
     void Isklotines_pazymejimas();
+    // After a listed row is copied into a new record: an open picker ticks
+    // the copied people (entry/person_lists.cpp).
+    void Atviro_parinkiklio_atnaujinimas();
+    // The side list is a picker at work on the record's people: its ticks
+    // stay while the document list is sorted or paged.
+    bool Parinkiklis_atviras() const;
     std::string ID_saraso_formavimas();
     std::int32_t ID_saraso_grupes_patikra(const std::string& ID_sarasas_t);
 
@@ -670,6 +676,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The template values of an employment contract (kind 60).
     void DS_sablono_duomenys();
     void Priedu_mygtuku_busena(bool Prieinama_tf);
+    // A record starts without attachments: the table emptied with the file list.
+    void Priedu_isvalymas();
     // Selects the document type in b_Dokumento_tipas and shows it; false (and
     // hidden) when the ID is not among the types.
     bool Dokumento_tipo_parinkimas(std::int32_t Tipo_ID_l);

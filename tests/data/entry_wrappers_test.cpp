@@ -46,6 +46,7 @@ struct EntryWrappers : DataTest {
                                  "prdok_Registro_rezervacijos_panaikinimas",
                                  "prdok_Registro_numerio_max",
                                  "prdok_Registro_indeksiuko_max",
+                                 "prdok_Registro_numerio_tvarka",
                                  "prdok_Dokumentu_metu_sarasas",
                                  "prdok_Registro_irasymas_su_ID",
                                  "prdok_Registro_paieska",
@@ -191,6 +192,13 @@ TEST_F(EntryWrappers, EachWrapperSendsItsParameterTable) {
           {"@Imones_ID_l", I, 0, 4},
           {"@Datos_skirtukas_t1", T, 1, "."},
           {"@Redaguojamas_indeksas_l", I, 0, 12},
+          {"@Registro_ID_l", I, 0, 31}}},
+        {[] {
+             Registro_numerio_tvarka(5, DateTime{2026, 3, 4}, 31);
+         },
+         "prdok_Registro_numerio_tvarka",
+         {{"@Saraso_ID_l", I, 0, 5},
+          {"@Data_d", DataType::Date, 0, DateTime{2026, 3, 4}},
           {"@Registro_ID_l", I, 0, 31}}},
         {[] {
              Registro_indeksiuko_max(5, DateTime{2026, 3, 4}, 12, 31);

@@ -10,6 +10,7 @@
 #include "registration/kind_numbers.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
+#include "store/numbering.h"
 #include "support/test_providers.h"
 #include "support/test_store.h"
 #include "support/window_values.h"
@@ -44,6 +45,49 @@ struct NumberInDateOrder : RegistrationWindow {
                  "2024-06-" + std::string(first_day + i < 10 ? "0" : "") + std::to_string(first_day + i),
                  std::to_string(first + i), kYear, first + i});
         tx.commit();
+    }
+    // A record of the register written under `main`/`sub`, dated `date`.
+    void write_record(int main, int sub, const std::string& date) {
+        engine.open().execute(
+            "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, "
+            "number_year,"
+            " number_main, number_sub, antraste) VALUES ($1, $2, 1, $3, $4, $5, $6, $7, 'Ankstesnis')",
+            {store::kDemoCompanyId, orders(), date,
+             std::to_string(main) + (sub ? "/" + std::to_string(sub) : ""), kYear, main, sub});
+    }
+    // Pairs of the register's written records whose numbers and dates keep
+    // opposite orders.
+    long pairs_out_of_date_order() {
+        return stored(
+                   "SELECT COUNT(*) FROM entries a, entries b WHERE a.register_id = $1 AND b.register_id = $1"
+                   " AND a.state = 1 AND b.state = 1 AND a.number_year = $2 AND b.number_year = $2"
+                   " AND (a.number_main < b.number_main OR (a.number_main = b.number_main AND"
+                   " a.number_sub < b.number_sub)) AND a.registration_date > b.registration_date",
+                   {orders(), kYear})
+            .to_long();
+    }
+    // A new record dated `date`, as the clerk types it, saved with `title`;
+    // the boxes shown meanwhile.
+    std::vector<std::string> saved_dated(frm_reg_Registras& w, const std::string& date,
+                                         const std::string& title) {
+        const std::size_t before = box_texts().size();
+        EXPECT_TRUE(user.type(w.t_Data_nuo(0), date)) << user.refusal();
+        EXPECT_TRUE(user.key(w.t_Data_nuo(0), ui::vbKeyTab)) << user.refusal();
+        EXPECT_TRUE(user.type(w.t_Antraste, title)) << user.refusal();
+        save(w);
+        const std::vector<std::string> boxes = box_texts();
+        return {boxes.begin() + static_cast<std::ptrdiff_t>(before), boxes.end()};
+    }
+    // The main number and sub-number a record is stored under, as "1/2".
+    std::string stored_number(const std::string& title) {
+        const std::vector<Variant> by_title{title};
+        return std::to_string(
+                   stored("SELECT number_main FROM entries WHERE antraste = $1 AND state = 1", by_title)
+                       .to_long()) +
+               "/" +
+               std::to_string(
+                   stored("SELECT number_sub FROM entries WHERE antraste = $1 AND state = 1", by_title)
+                       .to_long());
     }
     Variant stored(const std::string& statement, const std::vector<Variant>& values = {}) {
         return engine.open().scalar(statement, values);
@@ -152,6 +196,54 @@ INSTANTIATE_TEST_SUITE_P(OtherClerksRecord, HeldNumber,
                                                           "įrašas gaus numerį 1-006"},
                                            HeldNumberCase{20, 4, nullptr}),
                          [](const auto& info) { return info.param.told ? "DatedEarlier" : "DatedLater"; });
+
+// Register 01 holds 1-002 of 5 January and 1-002/1 of 6 January (the demo's
+// 1-001 of 2 January and 1-003 of 9 January around them): two records dated
+// 5 January take the free sub-numbers that keep the date order, 1-001/1 and
+// 1-001/2 (before 1-002 of the same day), not 1-002/2 and 1-002/3 after the
+// one of 6 January; the clerk is told nothing.
+TEST_F(NumberInDateOrder, ARecordDatedBeforeOthersTakesTheFreeSubNumberInDateOrder) {
+    write_record(2, 1, std::to_string(kYear) + "-01-06");
+    ASSERT_EQ(pairs_out_of_date_order(), 0);
+    frm_reg_Registras& w = open();
+    switch_to(registration::kVeiklos_isakymai);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    const std::string day = std::to_string(kYear) + "-01-05";
+    EXPECT_THAT(saved_dated(w, day, "Pirmas sausio 5"),
+                ::testing::ElementsAre("Naujas įrašas užregistruotas"));
+    EXPECT_THAT(saved_dated(w, day, "Antras sausio 5"),
+                ::testing::ElementsAre("Naujas įrašas užregistruotas"));
+    EXPECT_EQ(stored_number("Pirmas sausio 5"), "1/1");
+    EXPECT_EQ(stored_number("Antras sausio 5"), "1/2");
+    EXPECT_EQ(pairs_out_of_date_order(), 0);
+}
+
+// Where no free number keeps the date order (1-001 of 3 January, 1-001/1 of
+// 6 January, 1-002 retired from a record renumbered), a record dated 3
+// January is told, as soon as its date is left, which number it gets out of
+// that order, and is saved under it.
+TEST_F(NumberInDateOrder, ARecordWithNoNumberInDateOrderIsTold) {
+    store::Database db = engine.open();
+    db.execute("DELETE FROM entries WHERE register_id = $1", {orders()});
+    write_record(1, 0, std::to_string(kYear) + "-01-03");
+    write_record(1, 1, std::to_string(kYear) + "-01-06");
+    const Variant renumbered =
+        stored("SELECT id FROM entries WHERE number_sub = 1 AND register_id = $1", {orders()});
+    db.execute(
+        "INSERT INTO entries (company_id, register_id, state, number_text, number_year, number_main, "
+        "reserved_at,"
+        " retired_from) VALUES ($1, $2, 0, '002', $3, 2, $4, $5)",
+        {store::kDemoCompanyId, orders(), kYear, std::string(store::kRetiredAt), renumbered});
+    frm_reg_Registras& w = open();
+    switch_to(registration::kVeiklos_isakymai);
+    ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
+    const std::vector<std::string> boxes = saved_dated(w, std::to_string(kYear) + "-01-03", "Sausio 3");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_THAT(boxes[0], HasSubstr("Tarp gretimų įrašų pagal datą laisvo numerio nėra, todėl įrašas gaus "
+                                    "numerį 1-001/2"));
+    EXPECT_EQ(boxes[1], "Naujas įrašas užregistruotas");
+    EXPECT_EQ(stored_number("Sausio 3"), "1/2");
+}
 
 }  // namespace
 }  // namespace velmora

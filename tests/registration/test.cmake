@@ -1,1 +1,1 @@
-velmora_tests_on_server(test_registration "ListingOrderOnStore.*:ImportOnStore.*:SavedInOrder.*:FormerEmployees.*:NumberInDateOrder.*:*/HeldNumber.*")
+velmora_tests_on_server(test_registration "CopiedRecord.*:*/CopiedPeople.*:ListingOrderOnStore.*:ImportOnStore.*:SavedInOrder.*:FormerEmployees.*:NumberInDateOrder.*:*/HeldNumber.*")

@@ -178,6 +178,16 @@ bool frm_reg_Registras::Dokumento_tipo_parinkimas(std::int32_t Tipo_ID_l) {
     return found;
 }
 
+void frm_reg_Registras::Priedu_isvalymas() {
+    document_values.Priedu_lentele.assign(1, Priedo_eilute{});
+    document_values.Be_priedu_tf = true;
+    run_step("Priedu_isvalymas", [&] {
+        b_Failo_vardas.Clear();
+        b_Failo_vardas.Text("");
+    });
+    Priedu_mygtuku_busena(record_values.Naujas_irasas_tf || record_values.Redagavimas_tf);
+}
+
 void frm_reg_Registras::Priedu_mygtuku_busena(bool Prieinama_tf) {
     run_step("Priedu_mygtuku_busena", [&] {
         const bool files = b_Failo_vardas.ListCount() > 0;

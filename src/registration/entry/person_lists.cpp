@@ -60,6 +60,30 @@ Collected collected_to(std::int32_t kind) {
     return Collected::Nowhere;
 }
 
+// The table the ticked people go to, by kind, the picker's slot and the list
+// shown; none where they go nowhere.
+Asmenu_lentele* collected_table(registration::Entry_values& e, std::int32_t kind, bool employee_recipient) {
+    const bool employees = registration_values().mPogrupis == kDarbuotojai;
+    switch (collected_to(kind)) {
+        case Collected::BySlot:
+            return e.Asmens_vieta_l == 0 ? &e.Asmenys_1 : &e.Asmenys_2;
+        case Collected::Vacationers:
+        case Collected::Employees:
+            return employees ? &e.Asmenys_1 : nullptr;
+        case Collected::Second:
+            return &e.Asmenys_2;
+        case Collected::Recipient:
+            if (e.Budu_parinkimas_tf) return &e.Issiuntimo_budai;
+            if (e.Asmens_vieta_l == 0) return &e.Asmenys_1;
+            return e.Asmens_vieta_l == 1 && employee_recipient ? &e.Asmenys_2 : nullptr;
+        case Collected::First:
+            return &e.Asmenys_1;
+        case Collected::Nowhere:
+            break;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> free_names_of(const std::string& text) {
     std::vector<std::string> names(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -330,45 +354,32 @@ void frm_reg_Registras::Pazymetu_asmenu_surinkimas(ui::ComboBox& Laukelis_ob, bo
         if (r.mFiltras && person) break;
     }
 
-    const auto copy_to = [&](Asmenu_lentele& slot) { slot = entry_values.Pasirinkimas; };
-    switch (collected_to(kind)) {
-        case Collected::BySlot:
-            copy_to(entry_values.Asmens_vieta_l == 0 ? entry_values.Asmenys_1 : entry_values.Asmenys_2);
-            break;
-        case Collected::Vacationers:
-            if (r.mPogrupis == kDarbuotojai) {
-                copy_to(entry_values.Asmenys_1);
-                if (entry_values.Pasirinktu_virsus_l >= 0)
-                    entry_values.Atostogaujancio_indeksas_l =
-                        entry_values.Numeris_masyve(leading_number(entry_values.Pasirinkimas[0].ID));
-            }
-            break;
-        case Collected::Second:
-            copy_to(entry_values.Asmenys_2);
-            run_step("Pazymetu_asmenu_surinkimas: caption", [&] {
-                Laukelis_ob.Text(entry_values.Pasirinkimas.empty()
-                                     ? ""
-                                     : entry_values.Pasirinkimas[0].Vardas +
-                                           (entry_values.Pasirinktu_virsus_l > 0 ? " ..." : ""));
-            });
-            break;
-        case Collected::Recipient:
-            if (entry_values.Budu_parinkimas_tf)
-                copy_to(entry_values.Issiuntimo_budai);
-            else if (entry_values.Asmens_vieta_l == 0)
-                copy_to(entry_values.Asmenys_1);
-            else if (entry_values.Asmens_vieta_l == 1 && v_Darbuotojas.Value() == ui::vbChecked)
-                copy_to(entry_values.Asmenys_2);
-            break;
-        case Collected::Employees:
-            if (r.mPogrupis == kDarbuotojai) copy_to(entry_values.Asmenys_1);
-            break;
-        case Collected::First:
-            copy_to(entry_values.Asmenys_1);
-            break;
-        case Collected::Nowhere:
-            break;
-    }
+    Asmenu_lentele* table = collected_table(entry_values, kind, v_Darbuotojas.Value() == ui::vbChecked);
+    if (!table) return;
+    *table = entry_values.Pasirinkimas;
+    if (collected_to(kind) == Collected::Vacationers && entry_values.Pasirinktu_virsus_l >= 0)
+        entry_values.Atostogaujancio_indeksas_l =
+            entry_values.Numeris_masyve(leading_number(entry_values.Pasirinkimas[0].ID));
+    if (collected_to(kind) == Collected::Second)
+        run_step("Pazymetu_asmenu_surinkimas: caption", [&] {
+            Laukelis_ob.Text(entry_values.Pasirinkimas.empty()
+                                 ? ""
+                                 : entry_values.Pasirinkimas[0].Vardas +
+                                       (entry_values.Pasirinktu_virsus_l > 0 ? " ..." : ""));
+        });
+}
+
+// A picker left open while a listed row is copied into a new record ticks the
+// copied people: its ticks are the record's people, and the next tick adds to
+// those, never to the ticks of the record given up.
+void frm_reg_Registras::Atviro_parinkiklio_atnaujinimas() {
+    if (!entry_values.Asmenu_parinkimas_tf || !lv_Isklotine.Checkboxes() || registration_values().mFiltras)
+        return;
+    const Asmenu_lentele* table = collected_table(entry_values, module_values().mRegistro_tipas,
+                                                  v_Darbuotojas.Value() == ui::vbChecked);
+    if (!table) return;
+    entry_values.Pasirinkimas = *table;
+    Isklotines_pazymejimas();
 }
 
 // Ticks the selection's people by their IDs, so that of two namesakes the

@@ -205,6 +205,12 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
             entry_values.Pasirinkimas.empty() ? std::string() : entry_values.Pasirinkimas[0].ID);
 }
 
+bool frm_reg_Registras::Parinkiklis_atviras() const {
+    return entry_values.Asmenu_parinkimas_tf && lv_Isklotine.Checkboxes() &&
+           !registration_values().mFiltras &&
+           (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf);
+}
+
 void frm_reg_Registras::Isklotines_rusiavimas(std::int32_t Stulpelis_l, bool Tesiamas_ciklas_tf,
                                               bool Is_pradziu_tf) {
     auto& state = registration_values().mIsklotines_rusiavimas;

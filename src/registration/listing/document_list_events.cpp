@@ -33,10 +33,15 @@ void frm_reg_Registras::connect_document_list_events() {
 }
 
 // In new mode a listed row clicked is copied into the new record, shown as
-// a click in view mode shows it; typed work is asked about first.
+// a click in view mode shows it; typed work is asked about first. The copy
+// holds the row's fields and nothing of the record it replaces: no file
+// attached to that (the row's own files stay the row's), and an open picker
+// ticks the row's people.
 void frm_reg_Registras::Eilutes_kopijavimas() {
     if (!Kopijavimo_klausimas()) return;
+    Priedu_isvalymas();
     lv_Sarasas_Click();
+    Atviro_parinkiklio_atnaujinimas();
     record_values.Nukopijuotas_irasas = Iraso_vaizdas();
 }
 

@@ -105,7 +105,9 @@ void frm_reg_Registras::Saraso_puslapio_rodymas(bool Be_progreso_tf) {
         // sorted.
         if (!record_values.Naujas_irasas_tf && !editing) Iraso_rodymas(false);
     }
-    run_step("Saraso_puslapio_rodymas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
+    // A picker at work on the record keeps its ticks: the page is the list's, not the record's.
+    if (!Parinkiklis_atviras())
+        run_step("Saraso_puslapio_rodymas: lv_Isklotine", [&] { lv_Isklotine.Checkboxes(false); });
 }
 
 }  // namespace velmora

@@ -113,17 +113,28 @@ namespace velmora {
 std::vector<std::string> frm_reg_Registras::Iraso_vaizdas() const {
     std::vector<std::string> seen;
     for (const ui::Control* c : Controls()) {
-        // The pager's page box is the list's, not the record's: a page turned is no typing.
-        if (c == &t_Lapo_numeris) continue;
+        // The pager's page box is the list's, not the record's: a page turned
+        // is no typing; nor is the group a picker shows its people from.
+        if (c == &t_Lapo_numeris || c == &b_Darbuotoju_grupe) continue;
         if (const auto* box = dynamic_cast<const ui::EditBox*>(c))
             seen.push_back(c->Name() + "=" + box->Text());
         else if (const auto* tick = dynamic_cast<const ui::CheckBox*>(c))
             seen.push_back(c->Name() + "=" + std::to_string(tick->Value()));
     }
-    for (const std::size_t n :
-         {entry_values.Pasirinkimas.size(), entry_values.Asmenys_1.size(), entry_values.Asmenys_2.size(),
-          entry_values.Issiuntimo_budai.size(), document_values.Priedu_lentele.size(),
-          static_cast<std::size_t>(entry_values.Atostogaujanciu_virsus_l + 1)})
+    // The record's people, each by ID and name (one ticked in place of nobody
+    // keeps a list's length); nobody is nobody whatever its ID reads. The
+    // working selection is a picker's, not the record's: ticks go on into
+    // these, and a picker opened copies one of them into it.
+    for (const Asmenu_lentele* people :
+         {&entry_values.Asmenys_1, &entry_values.Asmenys_2, &entry_values.Issiuntimo_budai}) {
+        std::string ids;
+        for (const Asmuo& person : *people)
+            if (!person.Vardas.empty() || leading_number(person.ID) != 0)
+                ids += person.ID + "|" + person.Vardas + ";";
+        seen.push_back(ids);
+    }
+    for (const std::size_t n : {document_values.Priedu_lentele.size(),
+                                static_cast<std::size_t>(entry_values.Atostogaujanciu_virsus_l + 1)})
         seen.push_back(std::to_string(n));
     return seen;
 }

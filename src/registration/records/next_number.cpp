@@ -36,6 +36,8 @@ constexpr const char* kNumeris_nebetelpa_pradzia =
     "Kol įrašas buvo pildomas, registre įrašyta kitų įrašų: numeris ";
 constexpr const char* kNumeris_nebetelpa_pabaiga =
     " nebetelpa tarp gretimų įrašų pagal datą, todėl įrašas gaus numerį ";
+constexpr const char* kNera_numerio_pagal_data =
+    "Tarp gretimų įrašų pagal datą laisvo numerio nėra, todėl įrašas gaus numerį ";
 // The sub-number box takes two digits.
 constexpr std::int32_t kDidziausias_indeksiukas = 99;
 
@@ -201,6 +203,22 @@ bool reserve_shown_number(frm_reg_Registras& w, registration::Record_values& rec
         w.Numerio_rodymas(record_values.Iraso_numeris_l, record_values.Indeksiukas_l);
     }
     return true;
+}
+
+// A new record dated before others whose reservation holds a number out of
+// date order (a record dated later holds the last number where it would
+// file) is told so once the number is shown, as an edit re-dated is. Only a
+// sub-number or a date before today can be out of order: a record dated
+// today takes the number after the last.
+void tell_number_out_of_order(frm_reg_Registras& w, const registration::Record_values& record_values) {
+    const registration::MainAndSub held = registration::main_and_sub(record_values.Rezervuotas_numeris_t);
+    if (!holds_numbered_reservation(record_values, held) ||
+        module_values().mRegistro_tipas == registration::kTiekimo_sutartys)
+        return;
+    const std::optional<DateTime> date = reservation_year_date(w, record_values);
+    if (!date || (held.sub == 0 && !(*date < settings::today()))) return;
+    if (Registro_numerio_tvarka(w.Saraso_ID_l, *date, registration_values().mRezervuotas_ID) != 0) return;
+    ui::MsgBox(kNera_numerio_pagal_data + w.Numerio_formavimas(true), ui::Buttons::Ok, ui::Icon::Information);
 }
 
 }  // namespace
@@ -423,6 +441,7 @@ void frm_reg_Registras::Numerio_rezervacijos_atnaujinimas(std::int32_t Redaguoja
     if (record_values.Naujas_irasas_tf) {
         if (!Rezervacija_tinka()) Rezervacijos_keitimas();
         ok = Numerio_nustatymas(false, Redaguojamas_indeksas_l);
+        if (ok) tell_number_out_of_order(*this, record_values);
     } else {
         ok = Numerio_nustatymas(true, Redaguojamas_indeksas_l);
     }

@@ -32,7 +32,8 @@ bool frm_reg_Registras::Baigimo_klausimas() {
 // A clerk starts a record from a similar one: before the clicked row is
 // copied over what was typed since the record began or was copied last, the
 // clerk is asked. "Taip" saves the record typed and copies the row into the
-// next one, "Ne" copies it over the typing, "Atšaukti" keeps the typing.
+// next one, "Ne" drops the typing (its files leave the server, as "Baigti"
+// drops them) and copies the row, "Atšaukti" keeps the typing.
 // True when the row is to be copied.
 bool frm_reg_Registras::Kopijavimo_klausimas() {
     if (Iraso_vaizdas() == record_values.Nukopijuotas_irasas) return true;
@@ -40,7 +41,9 @@ bool frm_reg_Registras::Kopijavimo_klausimas() {
     const int key = Rakto_stulpelis_l - 1;
     const std::string id = clicked && key >= 0 ? clicked->SubItems(key) : std::string();
     bool saved = false;
-    if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); }, [] {})) return false;
+    if (!Uzdarymo_klausimas([&] { return saved = m_Issaugoti_Click(); },
+                            [this] { Neissaugotu_priedu_salinimas(); }))
+        return false;
     return !saved || Paspaustos_eilutes_rodymas(id);
 }
 

@@ -55,15 +55,45 @@ std::vector<EntryNumber> retired_numbers(Database& db, int register_id, int entr
     return out;
 }
 
-// Whether `date` still lies between the dates of the written entries numbered
-// just before and just after `number` (on their days included).
-bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
-                             const std::string& date) {
+// Where `date` lies against the dates of the written entries numbered just
+// before and just after `number` (on their days included).
+enum class Place { Fits, BeforeIsLater, AfterIsEarlier };
+Place place_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
+                               const std::string& date) {
     const std::vector<Variant> key{register_id, number.year, number.main, number.sub, entry_id};
     const Variant before = db.scalar(kNumberBeforeSql, key);
-    if (!before.is_empty() && before.to_string() > date) return false;
+    if (!before.is_empty() && before.to_string() > date) return Place::BeforeIsLater;
     const Variant after = db.scalar(kNumberAfterSql, key);
-    return after.is_empty() || date <= after.to_string();
+    return after.is_empty() || date <= after.to_string() ? Place::Fits : Place::AfterIsEarlier;
+}
+
+bool fits_between_neighbours(Database& db, int register_id, int entry_id, const EntryNumber& number,
+                             const std::string& date) {
+    return place_between_neighbours(db, register_id, entry_id, number, date) == Place::Fits;
+}
+
+// The next sub-number under a main number, from `main` (the main number dated
+// last on or before the date) down: the first that files the date in date
+// order. One dated later may hold the last sub-number under `main` (1-002/1
+// of 6 January after 1-002 of 5 January files 5 January under 1-001/1, before
+// 1-002). Lower main numbers are tried while the entry after their next
+// sub-number is not dated before the date. None fits: `main`'s.
+EntryNumber sub_number_in_date_order(Database& db, int register_id, int year, int main,
+                                     const std::string& date, const DateTime& clock, int entry_id) {
+    const std::string live = live_since(clock);
+    const auto next_under = [&](int m) {
+        return EntryNumber{year, m, highest_sub_number(db, register_id, year, m, clock, entry_id) + 1};
+    };
+    const EntryNumber first = next_under(main);
+    for (EntryNumber slot = first; slot.main > 0;) {
+        const Place place = place_between_neighbours(db, register_id, entry_id, slot, date);
+        if (place == Place::Fits) return slot;
+        if (place == Place::AfterIsEarlier) break;
+        const int lower = whole(db.scalar(kHighestBelowSql, {register_id, year, slot.main, live, entry_id}));
+        if (lower <= 0) break;
+        slot = next_under(lower);
+    }
+    return first;
 }
 
 }  // namespace
@@ -107,7 +137,7 @@ EntryNumber number_for_date(Database& db, int register_id, const std::string& da
     const int before =
         whole(db.scalar(kNumberDatedBeforeSql, {register_id, date, first_day, year, edited, entry_id}));
     if (before == 0) return entry_id > 0 ? after_highest() : main_after(0);
-    return EntryNumber{year, before, highest_sub_number(db, register_id, year, before, clock, entry_id) + 1};
+    return sub_number_in_date_order(db, register_id, year, before, date, clock, entry_id);
 }
 
 EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumber& wanted,
@@ -118,6 +148,13 @@ EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumbe
         fits_between_neighbours(db, register_id, entry_id, wanted, date))
         return wanted;
     return number_for_date(db, register_id, date, clock, 0, entry_id);
+}
+
+bool holds_number_in_date_order(Database& db, int register_id, int entry_id, const std::string& date,
+                                const DateTime& clock) {
+    const std::optional<EntryNumber> own = own_number(db, register_id, entry_id, live_since(clock));
+    return own && own->year == date_year(date) &&
+           fits_between_neighbours(db, register_id, entry_id, *own, date);
 }
 
 std::vector<std::string> date_order_statements() {

@@ -20,9 +20,13 @@ namespace velmora::store {
 //   highest main number given out, written or reserved;
 // - where the entries dated after it hold numbers from L on and a number
 //   below L follows every number given out below it, that number;
-// - else a sub-number under the main number dated last on or before the
-//   date, after its highest sub-number; a date before the year's first entry
-//   takes number 1 (the end of the numbering for `entry_id`).
+// - else the next sub-number under the main number dated last on or before
+//   the date, or under a lower one of the same day, whichever files the date
+//   between the written entries numbered around it (the last sub-number
+//   under the first may be dated later); where none does, the first's (the
+//   window tells the clerk: holds_number_in_date_order); a date before the
+//   year's first entry takes number 1 (the end of the numbering for
+//   `entry_id`).
 // `entry_id` (a written entry being re-dated, or a new record's reservation)
 // gets its own number back while that still fits the date, or a number
 // retired from it that does; otherwise it alone is left out of the
@@ -39,7 +43,14 @@ EntryNumber number_for_date(Database& db, int register_id, const std::string& da
 EntryNumber number_in_date_order(Database& db, int register_id, const EntryNumber& wanted,
                                  const std::string& date, const DateTime& clock, int entry_id = 0);
 
-// The texts of the statements the two above may run, those of the number
+// Whether the number entry `entry_id` holds (written, or a live reservation)
+// lies in date order at `date` among the register's written entries: the one
+// numbered just before it is dated on or before the date, the one just after
+// on or after it. False for an entry holding no number of the numbering.
+bool holds_number_in_date_order(Database& db, int register_id, int entry_id, const std::string& date,
+                                const DateTime& clock);
+
+// The texts of the statements the three above may run, those of the number
 // look-ups and of the numbering among them (Registry::prepare).
 std::vector<std::string> date_order_statements();
 

@@ -84,6 +84,20 @@ std::optional<ado::Rowset> sub_number_max(Call& call) {
                                            reservation_clock(call.db, call.now), call.integer(4)));
 }
 
+// prdok_Registro_numerio_tvarka (@Saraso_ID_l, @Data_d, @Registro_ID_l): 1
+// when the number the entry @Registro_ID_l holds (a new record's reservation)
+// files the date @Data_d in date order among the register's written entries,
+// else 0: where no free number does, the clerk is told which one the record
+// gets out of that order.
+std::optional<ado::Rowset> number_in_order(Call& call) {
+    const std::optional<std::string> date = canonical_date(call.value(2));
+    if (!date || date->empty()) return single_value("Tvarka", 0);
+    const DateTime clock = reservation_clock(call.db, call.now);
+    return single_value(
+        "Tvarka",
+        holds_number_in_date_order(call.db, call.integer(1), call.integer(3), *date, clock) ? 1 : 0);
+}
+
 // prdok_Registro_rezervacija (@Registro_ID_l, @Saraso_ID_l, @Indeksas_t100,
 // @Modifikatoriaus_ID_l, @Imones_ID_l, @Tiekimas_tf, @Data_d): reserves the
 // number of the text (kind 32: the running number, "12.") in the year of the
@@ -369,6 +383,7 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_rezervacija", Access::Write, 7, reserve);
     registry.add("prdok_Registro_rezervacijos_panaikinimas", Access::Write, 1, release);
     registry.add("prdok_Registro_rezervacijos_numeris", Access::Read, 1, held_number);
+    registry.add("prdok_Registro_numerio_tvarka", Access::Read, 3, number_in_order);
     registry.add("prdok_Registro_numerio_irasai", Access::Read, 5, number_holders);
     registry.add("prdok_Registro_trinimas", Access::Write, 3, delete_entry, 1);
     registry.add("prdok_Irasu_versiju_zyma", Access::Read, 0, version_mark);
@@ -389,6 +404,7 @@ void add_register_entry_procedures(Registry& registry) {
     });
     registry.add_statements("prdok_Registro_rezervacijos_numeris",
                             [] { return std::vector<std::string>{kHeldNumberSql}; });
+    registry.add_statements("prdok_Registro_numerio_tvarka", date_order_statements);
     registry.add_statements("prdok_Registro_rezervacijos_panaikinimas", numbering_statements);
     registry.add_statements("prdok_Registro_numerio_irasai", [] {
         return statements_of({register_check_statements(), number_lookup_statements()});
