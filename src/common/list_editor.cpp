@@ -20,14 +20,13 @@ const char* owner_of(std::int32_t list) {
 
 }  // namespace
 
-void Pagalbiniu_formos_atidarymas() {
-    // Only a window that exists is disabled: asking for one that was never
-    // opened must not make it.
-    const char* owner = owner_of(registration_values().mPogrupis);
-    ui::Form* caller = existing_window(owner ? owner : "frm_reg_Registras");
-    if (owner && caller) caller->Enabled(false);
-    // The editor is its caller's: the desktop keeps it in front of that window.
-    if (ui::Form* editor = window_instance("frm_reg_Pagalbines")) editor->Show(ui::vbModeless, caller);
+void Pagalbiniu_formos_atidarymas(ui::Form& Iskvietejas) {
+    auto& r = registration_values();
+    r.mPagalbiniu_iskvietejas = Iskvietejas.Name();
+    const char* owner = owner_of(r.mPogrupis);
+    if (owner && Iskvietejas.Name() == owner) Iskvietejas.Enabled(false);
+    // The editor is its opener's: the desktop keeps it in front of that window.
+    if (ui::Form* editor = window_instance("frm_reg_Pagalbines")) editor->Show(ui::vbModeless, &Iskvietejas);
 }
 
 }  // namespace velmora

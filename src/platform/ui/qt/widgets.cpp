@@ -148,10 +148,9 @@ enum class WhenDisabled {
                // keeps its colour, on the read-only background
 };
 
-void set_role(QWidget* w, QPalette::ColorRole role, Color c,
+void set_role(QWidget* w, QPalette::ColorRole role, const QColor& q,
               WhenDisabled disabled = WhenDisabled::Inherited) {
     QPalette p = w->palette();
-    const QColor q = to_qcolor(c);
     const QColor off = disabled == WhenDisabled::Readable ? q
                        : disabled == WhenDisabled::Grey
                            ? QApplication::palette().color(QPalette::Disabled, role)
@@ -163,6 +162,18 @@ void set_role(QWidget* w, QPalette::ColorRole role, Color c,
     p.setColor(QPalette::Inactive, role, q);
     if (disabled != WhenDisabled::Inherited) p.setColor(QPalette::Disabled, role, off);
     w->setPalette(p);
+}
+
+void set_role(QWidget* w, QPalette::ColorRole role, Color c,
+              WhenDisabled disabled = WhenDisabled::Inherited) {
+    set_role(w, role, to_qcolor(c), disabled);
+}
+
+// A text role in the control's text colour, drawn so that it reads on the
+// background role it lies on (as the widget's palette has it now).
+void set_text_role(QWidget* w, QPalette::ColorRole role, Color c, QPalette::ColorRole on,
+                   WhenDisabled disabled) {
+    set_role(w, role, readable(to_qcolor(c), w->palette().color(QPalette::Active, on)), disabled);
 }
 
 // A control's own background (a colour scheme's, not the desktop's) stays
@@ -219,12 +230,12 @@ void apply_label(Label& l, QLabel* w) {
     w->setFrameShape(l.BorderStyle() == 1 ? QFrame::Box : QFrame::NoFrame);
     w->setAutoFillBackground(l.BackStyle() == 1);
     set_role(w, QPalette::Window, l.BackColor());
-    set_role(w, QPalette::WindowText, l.ForeColor(), WhenDisabled::Readable);
+    set_text_role(w, QPalette::WindowText, l.ForeColor(), QPalette::Window, WhenDisabled::Readable);
 }
 
 void apply_text_box(TextBox& t, QWidget* w) {
     set_role(w, QPalette::Base, t.BackColor(), field_background(t.BackColor()));
-    set_role(w, QPalette::Text, t.ForeColor(), WhenDisabled::Readable);
+    set_text_role(w, QPalette::Text, t.ForeColor(), QPalette::Base, WhenDisabled::Readable);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setReadOnly(t.Locked());
         e->setEchoMode(t.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -270,8 +281,10 @@ void tip_cut_face(QComboBox* w, const ComboBox& c) {
     const QRect face = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
     const QString text = w->currentText();
     if (text.isEmpty() || QFontMetrics(w->font()).horizontalAdvance(text) <= face.width() - 2) return;
+    // The model's own tip may name the whole text already.
     const QString own = to_qstring(c.ToolTipText());
-    w->setToolTip(Qt::convertFromPlainText(own.isEmpty() ? text : text + u'\n' + own, Qt::WhiteSpaceNoWrap));
+    const QString tip = own.isEmpty() ? text : own.startsWith(text) ? own : text + u'\n' + own;
+    w->setToolTip(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
 }
 
 void apply_combo(ComboBox& c, QComboBox* w) {
@@ -291,8 +304,10 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     if (auto* e = w->lineEdit()) set_text(e, c);
     tip_cut_face(w, c);
     set_role(w, QPalette::Base, c.BackColor(), field_background(c.BackColor()));
-    set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Readable);
-    set_role(w, QPalette::ButtonText, c.ForeColor(), WhenDisabled::Readable);  // a list-only face
+    set_text_role(w, QPalette::Text, c.ForeColor(), QPalette::Base, WhenDisabled::Readable);
+    // A list-only face's text, and the arrow that marks a list field: both
+    // lie on the desktop's button colour.
+    set_text_role(w, QPalette::ButtonText, c.ForeColor(), QPalette::Button, WhenDisabled::Readable);
 }
 
 void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
@@ -330,7 +345,7 @@ void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
         e.scroll_px = lv.scroll_position_px();
     }
     set_role(t, QPalette::Base, lv.BackColor());
-    set_role(t, QPalette::Text, lv.ForeColor(), WhenDisabled::Grey);
+    set_text_role(t, QPalette::Text, lv.ForeColor(), QPalette::Base, WhenDisabled::Grey);
 }
 
 void apply_tabs(QTabBar* bar, const std::vector<QString>& captions, int current) {
@@ -497,7 +512,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                 if (q->checkState() != state) q->setCheckState(state);
                 q->setAutoFillBackground(true);
                 set_role(q, QPalette::Window, box.BackColor(), field_background(box.BackColor()));
-                set_role(q, QPalette::WindowText, box.ForeColor(), WhenDisabled::Grey);
+                set_text_role(q, QPalette::WindowText, box.ForeColor(), QPalette::Window, WhenDisabled::Grey);
             } else {
                 if (b->isChecked() != (box.Value() == vbChecked)) b->setChecked(box.Value() == vbChecked);
                 set_role(b, QPalette::Button, box.BackColor());
@@ -513,7 +528,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             if (q->isChecked() != option.Value()) q->setChecked(option.Value());
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, option.BackColor(), field_background(option.BackColor()));
-            set_role(q, QPalette::WindowText, option.ForeColor(), WhenDisabled::Grey);
+            set_text_role(q, QPalette::WindowText, option.ForeColor(), QPalette::Window, WhenDisabled::Grey);
             break;
         }
         case Kind::CommandButton: {
@@ -537,7 +552,8 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, frame.BackColor());
             // A frame's caption names the fields in it.
-            set_role(q, QPalette::WindowText, frame.ForeColor(), WhenDisabled::Readable);
+            set_text_role(q, QPalette::WindowText, frame.ForeColor(), QPalette::Window,
+                          WhenDisabled::Readable);
             break;
         }
         case Kind::ListView:
@@ -545,7 +561,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             break;
         case Kind::TreeView:
             set_role(w, QPalette::Base, c.BackColor());
-            set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Grey);
+            set_text_role(w, QPalette::Text, c.ForeColor(), QPalette::Base, WhenDisabled::Grey);
             break;
         case Kind::UpDown: {
             const int h = place.height() / 2;
