@@ -201,12 +201,6 @@ const QStaticText& ListCells::laid_out(const QString& text, const QStyleOptionVi
     return laid.cut;
 }
 
-namespace {
-
-// The tick box framed in the cell's text colour: the style draws its edge a
-// shade off the desktop's window colour, which on a list of another colour
-// (a dark desktop's, a site's) can vanish into the list, and an empty box
-// then cannot be seen.
 void frame_tick_box(QPainter* painter, const QStyleOptionViewItem& o) {
     if (!(o.features & QStyleOptionViewItem::HasCheckIndicator)) return;
     const QWidget* view = o.widget;
@@ -222,8 +216,6 @@ void frame_tick_box(QPainter* painter, const QStyleOptionViewItem& o) {
     painter->drawRect(box.adjusted(0, 0, -1, -1));
     painter->restore();
 }
-
-}  // namespace
 
 void ListCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o = option;

@@ -169,8 +169,9 @@ void set_role(QWidget* w, QPalette::ColorRole role, Color c,
     set_role(w, role, to_qcolor(c), disabled);
 }
 
-// A text role in the control's text colour, drawn so that it reads on the
-// background role it lies on (as the widget's palette has it now).
+// A field's or a list's text role in the control's text colour, drawn so that
+// it reads on the background role it lies on (as the widget's palette has it
+// now). A caption keeps the colour it was given.
 void set_text_role(QWidget* w, QPalette::ColorRole role, Color c, QPalette::ColorRole on,
                    WhenDisabled disabled) {
     set_role(w, role, readable(to_qcolor(c), w->palette().color(QPalette::Active, on)), disabled);
@@ -230,7 +231,7 @@ void apply_label(Label& l, QLabel* w) {
     w->setFrameShape(l.BorderStyle() == 1 ? QFrame::Box : QFrame::NoFrame);
     w->setAutoFillBackground(l.BackStyle() == 1);
     set_role(w, QPalette::Window, l.BackColor());
-    set_text_role(w, QPalette::WindowText, l.ForeColor(), QPalette::Window, WhenDisabled::Readable);
+    set_role(w, QPalette::WindowText, l.ForeColor(), WhenDisabled::Readable);
 }
 
 void apply_text_box(TextBox& t, QWidget* w) {
@@ -512,7 +513,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
                 if (q->checkState() != state) q->setCheckState(state);
                 q->setAutoFillBackground(true);
                 set_role(q, QPalette::Window, box.BackColor(), field_background(box.BackColor()));
-                set_text_role(q, QPalette::WindowText, box.ForeColor(), QPalette::Window, WhenDisabled::Grey);
+                set_role(q, QPalette::WindowText, box.ForeColor(), WhenDisabled::Grey);
             } else {
                 if (b->isChecked() != (box.Value() == vbChecked)) b->setChecked(box.Value() == vbChecked);
                 set_role(b, QPalette::Button, box.BackColor());
@@ -528,7 +529,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             if (q->isChecked() != option.Value()) q->setChecked(option.Value());
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, option.BackColor(), field_background(option.BackColor()));
-            set_text_role(q, QPalette::WindowText, option.ForeColor(), QPalette::Window, WhenDisabled::Grey);
+            set_role(q, QPalette::WindowText, option.ForeColor(), WhenDisabled::Grey);
             break;
         }
         case Kind::CommandButton: {
@@ -552,8 +553,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             q->setAutoFillBackground(true);
             set_role(q, QPalette::Window, frame.BackColor());
             // A frame's caption names the fields in it.
-            set_text_role(q, QPalette::WindowText, frame.ForeColor(), QPalette::Window,
-                          WhenDisabled::Readable);
+            set_role(q, QPalette::WindowText, frame.ForeColor(), WhenDisabled::Readable);
             break;
         }
         case Kind::ListView:
