@@ -670,6 +670,9 @@ int run(const Options& o, int& argc, char** argv) {
     if (!o.script.empty()) {
         result = scenario.run_file(o.script);
     } else if (!o.screenshot.empty() || start_on_display(o)) {
+        // No one reads a desktop start's output (it ends in the session's
+        // log): what the component notes goes to its own log alone.
+        if (start_on_display(o)) log::set_sink([](log::Level, std::string_view) {});
         result = show_on_desktop(o, argc, argv, [&] { return scenario.run(start); });
     } else {
         result = scenario.run(start);

@@ -21,25 +21,23 @@ const char* owner_of(std::int32_t list) {
 
 }  // namespace
 
-void Pagalbiniu_formos_atidarymas() {
-    const std::int32_t list = registration_values().mPogrupis;
+void Pagalbiniu_formos_atidarymas(ui::Form& Iskvietejas) {
+    auto& r = registration_values();
     ui::Form* editor = window_instance("frm_reg_Pagalbines");
     if (!editor) return;
     // The editor takes the list it is opened for. One holding an item typed
-    // into another list, which the person keeps, stays with that list: it is
-    // brought forward and nothing else changes.
+    // into another list, which the person keeps, stays with that list and its
+    // opener: it is brought forward and nothing else changes.
     if (auto* lists = dynamic_cast<Pagalbiniu_redaktorius*>(editor);
-        lists && !lists->Sarasas_atidaromas(list)) {
+        lists && !lists->Sarasas_atidaromas(r.mPogrupis)) {
         editor->Show(ui::vbModeless);
         return;
     }
-    // Only a window that exists is disabled: asking for one that was never
-    // opened must not make it.
-    const char* owner = owner_of(list);
-    ui::Form* caller = existing_window(owner ? owner : "frm_reg_Registras");
-    if (owner && caller) caller->Enabled(false);
-    // The editor is its caller's: the desktop keeps it in front of that window.
-    editor->Show(ui::vbModeless, caller);
+    r.mPagalbiniu_iskvietejas = Iskvietejas.Name();
+    const char* owner = owner_of(r.mPogrupis);
+    if (owner && Iskvietejas.Name() == owner) Iskvietejas.Enabled(false);
+    // The editor is its opener's: the desktop keeps it in front of that window.
+    editor->Show(ui::vbModeless, &Iskvietejas);
 }
 
 }  // namespace velmora

@@ -48,7 +48,9 @@ frm_reg_Darbo_sutartis::frm_reg_Darbo_sutartis() : Form("frm_reg_Darbo_sutartis"
 }
 
 void frm_reg_Darbo_sutartis::design() {
-    Caption("Form1");
+    // Named as the registration window names its own: what it is, then the
+    // company and the version the caption tail adds.
+    Caption("Darbo sutartis");
     Move(Left(), Top(), 16080, 12495);
     ui::StdFont font;
     font.Name = "Times New Roman";

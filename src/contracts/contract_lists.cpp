@@ -239,7 +239,7 @@ void frm_reg_Darbo_sutartis::Saraso_redagavimas(std::int32_t Pogrupis_l, int Ind
     r.mPogrupis = Pogrupis_l;
     if (Indeksas_i >= 0) Masyvo_indeksas_i = Indeksas_i;
     contract_values().mDS_grizimas = true;
-    step("Saraso_redagavimas", [&] { Pagalbiniu_formos_atidarymas(); });
+    step("Saraso_redagavimas", [&] { Pagalbiniu_formos_atidarymas(*this); });
 }
 
 void frm_reg_Darbo_sutartis::Saraso_kopijavimas(ui::ComboBox& Saltinis, ui::ComboBox& Tikslas) {

@@ -77,6 +77,9 @@ struct RegistrationValues {
     std::int32_t mBylos_ID = -1;
     // The auxiliary list of the active entry field.
     std::int32_t mPogrupis = 0;
+    // The window that opened the auxiliary-list editor last: the list goes
+    // back to it when the editor closes.
+    std::string mPagalbiniu_iskvietejas;
     // The employee-group filter of the import list (always "").
     std::string mDarbuotoju_grupe;
 

@@ -68,9 +68,9 @@ void frm_reg_bylos::connect_life_events() {
             }
         };
         box->ToolTipText(kRedaktoriaus_patarimas);
-        nuoroda->Click = [list] {
+        nuoroda->Click = [this, list] {
             registration_values().mPogrupis = list;
-            Pagalbiniu_formos_atidarymas();
+            Pagalbiniu_formos_atidarymas(*this);
         };
     }
 }

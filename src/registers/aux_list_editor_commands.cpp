@@ -25,12 +25,10 @@ namespace velmora {
 
 namespace {
 
-// The window that owns a list and learns of its changes through its hidden
-// check box v_Is_pagalbiniu; null for the others.
-const char* box_owner(std::int32_t n) {
-    if (n == 12 || n == 13) return "frm_reg_Registru_sarasas";
-    if (n == 9 || n == 22 || n == 23) return "frm_reg_bylos";
-    return nullptr;
+// The windows that learn of their lists' changes through their hidden check
+// box v_Is_pagalbiniu.
+bool told_by_box(const std::string& window) {
+    return window == "frm_reg_Registru_sarasas" || window == "frm_reg_bylos";
 }
 
 // The caller still open. One the person closed while the editor stayed open
@@ -177,8 +175,11 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     Hide();
     r.mGrazintas_ID = Iskvietejo_ID_l;
 
-    if (const char* owner = box_owner(n)) {
-        if (ui::Form* caller = open_caller(owner)) {
+    // The list goes back to the window that opened the editor.
+    const std::string opener =
+        r.mPagalbiniu_iskvietejas.empty() ? "frm_reg_Registras" : r.mPagalbiniu_iskvietejas;
+    if (told_by_box(opener)) {
+        if (ui::Form* caller = open_caller(opener.c_str())) {
             step("caller", [&] {
                 caller->Enabled(true);
                 // The caller's refill reads the list from mPogrupis.
@@ -189,8 +190,8 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
         }
         return;
     }
-    const bool sutartis = n >= 30 && n <= 39;
-    ui::Form* caller = open_caller(sutartis ? "frm_reg_Darbo_sutartis" : "frm_reg_Registras");
+    const bool sutartis = opener == "frm_reg_Darbo_sutartis";
+    ui::Form* caller = open_caller(opener.c_str());
     if (!caller) return;
     step("caller", [&] {
         caller->Enabled(true);

@@ -322,12 +322,12 @@ void frm_reg_Registru_sarasas::close_window() {
 
 void frm_reg_Registru_sarasas::z_Laikotarpis_Click() {
     registration_values().mPogrupis = kLaikotarpiai;
-    run_list_step("z_Laikotarpis_Click", [] { Pagalbiniu_formos_atidarymas(); });
+    run_list_step("z_Laikotarpis_Click", [this] { Pagalbiniu_formos_atidarymas(*this); });
 }
 
 void frm_reg_Registru_sarasas::z_Atsakingas_Click() {
     registration_values().mPogrupis = kAtsakingi;
-    run_list_step("z_Atsakingas_Click", [] { Pagalbiniu_formos_atidarymas(); });
+    run_list_step("z_Atsakingas_Click", [this] { Pagalbiniu_formos_atidarymas(*this); });
 }
 
 // No error resumption here: a failure ends the handler.

@@ -530,6 +530,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
     void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
+    // The editor's key in an auxiliary field: the editor of the list the
+    // field holds now, where it has one to edit (Redaktoriaus_sarasas, 0
+    // where none: filter mode, a recipient who is an employee).
+    void Pagalbinio_lauko_redaktorius(ui::ComboBox& Laukelis);
+    std::int32_t Redaktoriaus_sarasas(const ui::ComboBox& Laukelis);
     void Remelio_Click(ui::Frame& Remelis);
     void b_Bylos_numeris_Click();
     // Employee combos, the recipient switch of kind 8 and the free holder of kind 10.

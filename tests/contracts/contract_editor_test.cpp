@@ -17,7 +17,7 @@ TEST_F(ContractEditor, TheEntryOpensTheEditorOnItsStoredContract) {
     frm_reg_Darbo_sutartis& e = editor();
     EXPECT_TRUE(e.Visible());
     EXPECT_FALSE(w.Enabled()) << "the registration window waits for the editor";
-    EXPECT_EQ(e.Caption(), "Form1 [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
+    EXPECT_EQ(e.Caption(), "Darbo sutartis [UAB \"Norq\"] Modulio versija: 1.0.0 (2024-01-12)");
     EXPECT_EQ(e.t_DS_data.Text(), "2024-01-02");
     EXPECT_EQ(e.b_DS_indeksas.Text(), "DS");
     EXPECT_EQ(e.t_DS_numeris.Text(), "1");

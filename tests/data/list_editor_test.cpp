@@ -1,5 +1,5 @@
 // Opening the auxiliary-list editor: which window it disables, and the editor
-// shown modeless.
+// shown modeless for the window that opened it.
 
 #include "common/list_editor.h"
 #include "common/window_registry.h"
@@ -13,7 +13,8 @@ namespace {
 
 struct ListEditor : DataTest {
     static constexpr const char* kWindows[] = {"frm_reg_Pagalbines", "frm_reg_bylos",
-                                               "frm_reg_Registru_sarasas", "frm_reg_Darbo_sutartis"};
+                                               "frm_reg_Registru_sarasas", "frm_reg_Darbo_sutartis",
+                                               "frm_reg_Registras"};
     ListEditor() {
         for (const char* name : kWindows)
             register_window(name, [name] { return std::make_unique<ui::Form>(name); });
@@ -25,21 +26,27 @@ struct ListEditor : DataTest {
     }
 };
 
-TEST_F(ListEditor, TheOwnerOfTheListIsDisabledAndTheEditorShown) {
+// The window that opened the editor waits for it where the list is its own;
+// the registration window, which opens other windows' lists from its fields
+// too, never does, nor does the list's owner then.
+TEST_F(ListEditor, TheOpenerOwningTheListIsDisabledAndTheEditorShownForIt) {
     const struct {
         std::int32_t list;
-        const char* disabled;  // nullptr: none
+        const char* opener;
+        bool disabled;  // the opener waits
     } cases[] = {
-        {1, nullptr},
-        {6, nullptr},
-        {9, "frm_reg_bylos"},
-        {22, "frm_reg_bylos"},
-        {23, "frm_reg_bylos"},
-        {12, "frm_reg_Registru_sarasas"},
-        {13, "frm_reg_Registru_sarasas"},
-        {30, "frm_reg_Darbo_sutartis"},
-        {39, "frm_reg_Darbo_sutartis"},
-        {40, nullptr},
+        {1, "frm_reg_Registras", false},
+        {6, "frm_reg_Registras", false},
+        {9, "frm_reg_bylos", true},
+        {22, "frm_reg_bylos", true},
+        {23, "frm_reg_bylos", true},
+        {12, "frm_reg_Registru_sarasas", true},
+        {13, "frm_reg_Registru_sarasas", true},
+        {30, "frm_reg_Darbo_sutartis", true},
+        {39, "frm_reg_Darbo_sutartis", true},
+        {31, "frm_reg_Registras", false},
+        {33, "frm_reg_Registras", false},
+        {40, "frm_reg_Registras", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
@@ -49,22 +56,16 @@ TEST_F(ListEditor, TheOwnerOfTheListIsDisabledAndTheEditorShown) {
         }
         window_instance("frm_reg_Pagalbines")->Hide();
         registration_values().mPogrupis = c.list;
-        Pagalbiniu_formos_atidarymas();
-        for (const char* name : {"frm_reg_bylos", "frm_reg_Registru_sarasas", "frm_reg_Darbo_sutartis"})
-            EXPECT_EQ(window_instance(name)->Enabled(),
-                      c.disabled == nullptr || std::string(name) != c.disabled)
+        ui::Form& opener = *window_instance(c.opener);
+        Pagalbiniu_formos_atidarymas(opener);
+        for (const char* name : kWindows)
+            EXPECT_EQ(window_instance(name)->Enabled(), !(c.disabled && std::string(name) == c.opener))
                 << name;
-        EXPECT_TRUE(window_instance("frm_reg_Pagalbines")->Visible());
-        EXPECT_TRUE(window_instance("frm_reg_Pagalbines")->Enabled());
+        EXPECT_EQ(registration_values().mPagalbiniu_iskvietejas, c.opener);
+        ui::Form& editor = *window_instance("frm_reg_Pagalbines");
+        EXPECT_TRUE(editor.Visible());
+        EXPECT_EQ(editor.owner(), &opener) << "kept in front of its opener";
     }
-}
-
-TEST_F(ListEditor, AnOwnerThatWasNeverOpenedIsNotMade) {
-    registration_values().mPogrupis = 12;
-    Pagalbiniu_formos_atidarymas();
-    EXPECT_EQ(existing_window("frm_reg_Registru_sarasas"), nullptr);
-    ASSERT_NE(existing_window("frm_reg_Pagalbines"), nullptr);
-    EXPECT_TRUE(existing_window("frm_reg_Pagalbines")->Visible());
 }
 
 }  // namespace

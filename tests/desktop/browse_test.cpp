@@ -4,48 +4,14 @@
 // desktop's colours and under a site's dark colours file; they still take no
 // typing. A command that cannot be used keeps its disabled look.
 
-#include <QImage>
 #include <QTreeView>
-#include <cmath>
-#include <map>
 
+#include "colours.h"
 #include "on_x.h"
-#include "platform/settings/store.h"
-#include "support/temp_dir.h"
 #include "support/window_values.h"
 
 namespace velmora {
 namespace {
-
-double luminance(QRgb c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of the text drawn inside the widget as the screen shows it: its
-// commonest colour inside the frame is the background, the colour farthest
-// from it the text.
-double text_contrast(QWidget* w) {
-    const QImage image = w->grab().toImage();
-    std::map<QRgb, int> counts;
-    for (int y = 3; y < image.height() - 3; ++y)
-        for (int x = 3; x < image.width() - 3; ++x) ++counts[image.pixel(x, y)];
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, n] : counts)
-        if (n > most) most = n, background = colour;
-    double best = 1;
-    for (const auto& [colour, n] : counts) best = std::max(best, contrast(colour, background));
-    return best;
-}
 
 using Browsing = OnX;
 
@@ -72,24 +38,6 @@ std::vector<std::pair<std::string, double>> shown_record_contrasts(OnX& x, frm_r
     }
     return out;
 }
-
-// A site's colours file of light texts on dark fields, switched on for the
-// application.
-struct DarkColours : Browsing {
-    testing::ScopedConfigFolder config;
-    DarkColours() {
-        module_values().mREG_AppName = "Velmora";
-        module_values().Komponento_katalogas = dir.path();
-        settings::save_setting("Velmora", "PARAMETRAI", "APLINKASP_ON", "1");
-        testing::write_file(dir / "colors.ini",
-                            "[AllForms]\nForm_BackColor=#1E1E1E\nForm_ForeColor=#E0E0E0\n"
-                            "Frame_BackColor=#1E1E1E\nFrame_ForeColor=#E0E0E0\n"
-                            "Label_BackColor=#1E1E1E\nLabel_ForeColor=#E0E0E0\n"
-                            "TextBox_BackColor=#2D2D2D\nTextBox_ForeColor=#F0F0F0\n"
-                            "ComboBox_BackColor=#2D2D2D\nComboBox_ForeColor=#F0F0F0\n"
-                            "ListView_BackColor=#252526\nListView_ForeColor=#DDDDDD\n");
-    }
-};
 
 TEST_F(DarkColours, TheShownRecordReadsUnderADarkColoursFile) {
     frm_reg_Registras& w = open();

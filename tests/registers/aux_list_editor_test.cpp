@@ -8,6 +8,7 @@
 
 #include "common/list_editor.h"
 #include "common/message_catalogue.h"
+#include "common/window_registry.h"
 #include "data/auxiliary_lists.h"
 #include "platform/ui/toolkit.h"
 #include "registers/list_editor_values.h"
@@ -37,7 +38,7 @@ struct AuxListEditor : RegistrationWindow {
         auto& r = registration_values();
         r.mPogrupis = list;
         r.mPagalbines_ID[static_cast<std::size_t>(list)] = caller_item;
-        Pagalbiniu_formos_atidarymas();
+        Pagalbiniu_formos_atidarymas(*window_instance("frm_reg_Registras"));
         return dynamic_cast<frm_reg_Pagalbines&>(*window_instance("frm_reg_Pagalbines"));
     }
     static std::vector<std::string> texts(const frm_reg_Pagalbines& e) {

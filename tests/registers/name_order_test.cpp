@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/list_editor.h"
+#include "common/window_registry.h"
 #include "data/auxiliary_lists.h"
 #include "registers/aux_list_editor.h"
 #include "registers/list_editor_values.h"
@@ -37,7 +38,7 @@ TEST_F(NameOrder, TheListEditorSortsNamesInLithuanianOrder) {
         Pagalbines_registracija_VB(text, 0, kModifikatoriai, store::kDemoCompanyId, 0, false);
     auto& r = registration_values();
     r.mPogrupis = kModifikatoriai;
-    Pagalbiniu_formos_atidarymas();
+    Pagalbiniu_formos_atidarymas(*window_instance("frm_reg_Registras"));
     auto& e = dynamic_cast<frm_reg_Pagalbines&>(*window_instance("frm_reg_Pagalbines"));
     r.mRusiavimas = 0;
     ASSERT_TRUE(user.click_column(e.lv_Sarasas, 1));

@@ -42,7 +42,7 @@ struct RolesOnServer : RegisterList {
     }
     frm_reg_Pagalbines& list_editor(int list) {
         registration_values().mPogrupis = list;
-        Pagalbiniu_formos_atidarymas();
+        Pagalbiniu_formos_atidarymas(*window_instance("frm_reg_Registras"));
         return window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
     }
 };

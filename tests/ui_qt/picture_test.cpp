@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTreeView>
 
+#include "platform/ui/qt/list_rows.h"
 #include "qt_fixture.h"
 #include "support/temp_dir.h"
 
@@ -183,8 +184,21 @@ TEST_F(QtPicture, AListNoOneSeesHoldsNoQtRows) {
     EXPECT_EQ(widget<QTreeView>(w.lv_Sarasas)->model()->rowCount(), 0);
 }
 
-// The list paints its cells itself, for speed: the picture is the style's,
-// pixel for pixel, for plain, cut, ticked, selected and aligned cells.
+// The style's cells with their tick boxes framed, as the list frames them.
+struct FramedStyleCells : QStyledItemDelegate {
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        qt::frame_tick_box(painter, o);
+    }
+};
+
+// The list paints its cells itself, for speed: the picture is the style's
+// (its tick boxes framed), pixel for pixel, for plain, cut, ticked, selected
+// and aligned cells.
 TEST_F(QtPicture, AListsCellsLookAsTheStylePaintsThem) {
     w.lv_Sarasas.ColumnHeaders().Item(1).Alignment(vbRightJustify);
     w.lv_Sarasas.ColumnHeaders().Item(3).Alignment(vbCenter);
@@ -194,7 +208,7 @@ TEST_F(QtPicture, AListsCellsLookAsTheStylePaintsThem) {
     w.lv_Sarasas.ListItems().Item(3).Selected(true);
     auto* list = widget<QTreeView>(w.lv_Sarasas);
     const QImage ours = list->grab().toImage();
-    list->setItemDelegate(new QStyledItemDelegate(list));
+    list->setItemDelegate(new FramedStyleCells(list));
     const QImage styles = list->grab().toImage();
     ASSERT_FALSE(ours.isNull());
     EXPECT_EQ(ours, styles);

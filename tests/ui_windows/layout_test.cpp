@@ -8,6 +8,7 @@
 #include "common/list_editor.h"
 #include "common/progress_window.h"
 #include "common/restore_wait_window.h"
+#include "common/window_registry.h"
 #include "data/plain_sql/connection_loss_window.h"
 #include "layout_check.h"
 #include "on_the_qt_face.h"
@@ -109,7 +110,7 @@ TEST_F(Layout, RegisterListInEveryMode) {
 TEST_F(Layout, ListEditorBrowsingAndEditing) {
     open();
     registration_values().mPogrupis = 11;
-    Pagalbiniu_formos_atidarymas();
+    Pagalbiniu_formos_atidarymas(*window_instance("frm_reg_Registras"));
     auto& e = window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines");
     window().Hide();
     look_at(e, "view");

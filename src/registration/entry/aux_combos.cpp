@@ -36,8 +36,13 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
     auto& r = registration_values();
     const registration::AuxCombo* a = registration::aux_combo(Laukelis.control_key());
     if (!a) return;
+    // The full text where the box cuts it, and the editor's key where it opens one.
     const auto tooltip = [&] {
-        if (a->tooltip) run_step("Click: tooltip", [&] { Patarimo_rodymas(Laukelis, 0, 0, false, true); });
+        if (!a->tooltip) return;
+        run_step("Click: tooltip", [&] { Patarimo_rodymas(Laukelis, 0, 0, false, true); });
+        if (!a->editor_key || Redaktoriaus_sarasas(Laukelis) == 0) return;
+        const std::string cut = Laukelis.ToolTipText();
+        Laukelis.ToolTipText(cut.empty() ? kRedaktoriaus_patarimas : cut + "\n" + kRedaktoriaus_patarimas);
     };
     if ((a->click_block && m.mBlokuoti_ivykius) || (a->click_switch && r.mRegistro_keitimas))
         return tooltip();
@@ -79,11 +84,23 @@ void frm_reg_Registras::Pagalbinio_lauko_Click(ui::ComboBox& Laukelis) {
 }
 
 void frm_reg_Registras::Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis) {
-    auto& r = registration_values();
     const registration::AuxCombo* a = registration::aux_combo(Laukelis.control_key());
-    if (!a || !a->dbl_click || r.mFiltras) return;
-    r.mPogrupis = a->list_for(module_values().mRegistro_tipas);
-    Pagalbiniu_formos_atidarymas();
+    if (a && a->dbl_click) Pagalbinio_lauko_redaktorius(Laukelis);
+}
+
+std::int32_t frm_reg_Registras::Redaktoriaus_sarasas(const ui::ComboBox& Laukelis) {
+    const registration::AuxCombo* a = registration::aux_combo(Laukelis.control_key());
+    if (!a || !(a->dbl_click || a->editor_key) || registration_values().mFiltras) return 0;
+    // The recipient picked among the employees: no list of the editor's.
+    if (is_recipient(Laukelis) && v_Darbuotojas.Value() > 0) return 0;
+    return a->list_for(module_values().mRegistro_tipas);
+}
+
+void frm_reg_Registras::Pagalbinio_lauko_redaktorius(ui::ComboBox& Laukelis) {
+    const std::int32_t list = Redaktoriaus_sarasas(Laukelis);
+    if (list == 0) return;
+    registration_values().mPogrupis = list;
+    Pagalbiniu_formos_atidarymas(*this);
 }
 
 void frm_reg_Registras::Remelio_Click(ui::Frame& Remelis) {
@@ -119,7 +136,7 @@ void frm_reg_Registras::Remelio_Click(ui::Frame& Remelis) {
             break;
     }
     r.mPogrupis = list;
-    Pagalbiniu_formos_atidarymas();
+    Pagalbiniu_formos_atidarymas(*this);
 }
 
 // A typed text that is no item joins the list at once; the combos on the list

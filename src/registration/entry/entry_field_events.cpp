@@ -19,10 +19,11 @@ void frm_reg_Registras::connect_entry_field_events() {
         const bool enter = a.enter, pick_only = a.pick_only;
         combo->KeyDown = [this, combo, enter](int& KeyCode, int Shift) {
             if (enter && KeyCode == ui::vbKeyReturn) Pagalbinio_lauko_LostFocus(*combo);
-            // The key opens the editor as a double click does.
-            if (Redaktoriaus_klavisas(KeyCode, Shift)) Pagalbinio_lauko_DblClick(*combo);
+            // The key opens the editor as a double click does, and in the
+            // company fields, whose editor a double click does not open.
+            if (Redaktoriaus_klavisas(KeyCode, Shift)) Pagalbinio_lauko_redaktorius(*combo);
         };
-        if (a.dbl_click) combo->ToolTipText(kRedaktoriaus_patarimas);
+        if (a.dbl_click || a.editor_key) combo->ToolTipText(kRedaktoriaus_patarimas);
         combo->KeyPress = [pick_only](int& KeyAscii) {
             if (pick_only) KeyAscii = 0;
         };
@@ -46,9 +47,9 @@ void frm_reg_Registras::connect_entry_field_events() {
         if (Redaktoriaus_klavisas(KeyCode, Shift)) b_Bylos_numeris.DblClick();
     };
     // The editor of case indexes opens in filter mode too.
-    b_Bylos_numeris.DblClick = [] {
+    b_Bylos_numeris.DblClick = [this] {
         registration_values().mPogrupis = registration::kBylu_indeksai;
-        Pagalbiniu_formos_atidarymas();
+        Pagalbiniu_formos_atidarymas(*this);
     };
     b_Bylos_numeris.ToolTipText(kRedaktoriaus_patarimas);
 

@@ -52,23 +52,23 @@ constexpr FillStep kFill[] = {
 };
 
 // combo, list, alt kind, alt list, heading, alt heading, click: filter, block,
-// switch, vacation; dblclick, registers, enter, tooltip, pick only
+// switch, vacation; dblclick, editor key, registers, enter, tooltip, pick only
 constexpr AuxCombo kAux[] = {
-    {"b_Antraste", 1, 10, 1, 227, 226, true, false, false, false, true, true, true, false, false},
-    {"b_Atostogu_rusis", 18, 0, 0, 215, 0, true, true, false, true, true, true, true, false, false},
-    {"b_Imone(7)", 25, 0, 0, 225, 0, false, true, true, false, false, true, false, true, false},
-    {"b_Imone(8)", 26, 0, 0, 213, 0, false, true, true, false, false, true, false, true, false},
-    {"b_Imone(32)", 27, 0, 0, 228, 0, false, true, true, false, false, true, false, true, false},
-    {"b_Marke", 10, 0, 0, 214, 0, true, false, false, false, true, true, true, false, false},
-    {"b_Pagrindas", 33, 0, 0, 219, 0, true, false, false, false, true, true, true, false, false},
-    {"b_Pastabos", 5, 60, 31, 211, 222, true, false, false, false, true, true, true, false, false},
-    {"b_Priedas(1)", 2, 0, 0, 212, 0, true, false, false, false, true, true, true, false, false},
-    {"b_Priedas(2)", 2, 0, 0, 212, 0, true, false, false, false, true, true, true, false, false},
-    {"b_Priedas(38)", 2, 0, 0, 212, 0, true, false, false, false, true, true, true, false, false},
-    {"b_Projektas(2)", 24, 0, 0, 220, 0, true, false, false, false, false, false, false, true, true},
-    {"b_Projektas(7)", 24, 0, 0, 220, 0, true, false, false, false, false, false, false, true, true},
-    {"b_Projektas(8)", 24, 0, 0, 220, 0, true, false, false, false, false, false, false, true, true},
-    {"b_Rezoliucija", 7, 0, 0, 216, 0, true, false, false, false, true, true, true, false, false},
+    {"b_Antraste", 1, 10, 1, 227, 226, true, false, false, false, true, false, true, true, false, false},
+    {"b_Atostogu_rusis", 18, 0, 0, 215, 0, true, true, false, true, true, false, true, true, false, false},
+    {"b_Imone(7)", 25, 0, 0, 225, 0, false, true, true, false, false, true, true, false, true, false},
+    {"b_Imone(8)", 26, 0, 0, 213, 0, false, true, true, false, false, true, true, false, true, false},
+    {"b_Imone(32)", 27, 0, 0, 228, 0, false, true, true, false, false, true, true, false, true, false},
+    {"b_Marke", 10, 0, 0, 214, 0, true, false, false, false, true, false, true, true, false, false},
+    {"b_Pagrindas", 33, 0, 0, 219, 0, true, false, false, false, true, false, true, true, false, false},
+    {"b_Pastabos", 5, 60, 31, 211, 222, true, false, false, false, true, false, true, true, false, false},
+    {"b_Priedas(1)", 2, 0, 0, 212, 0, true, false, false, false, true, false, true, true, false, false},
+    {"b_Priedas(2)", 2, 0, 0, 212, 0, true, false, false, false, true, false, true, true, false, false},
+    {"b_Priedas(38)", 2, 0, 0, 212, 0, true, false, false, false, true, false, true, true, false, false},
+    {"b_Projektas(2)", 24, 0, 0, 220, 0, true, false, false, false, false, false, false, false, true, true},
+    {"b_Projektas(7)", 24, 0, 0, 220, 0, true, false, false, false, false, false, false, false, true, true},
+    {"b_Projektas(8)", 24, 0, 0, 220, 0, true, false, false, false, false, false, false, false, true, true},
+    {"b_Rezoliucija", 7, 0, 0, 216, 0, true, false, false, false, true, false, true, true, false, false},
 };
 
 using When = ListFrame::When;

@@ -60,6 +60,7 @@ struct AuxCombo {
     bool click_switch;    // Click returns at once during a register switch
     bool click_vacation;  // Click does nothing in the vacationer view
     bool dbl_click;       // DblClick opens the editor (not in filter mode)
+    bool editor_key;      // the editor's key opens it, where DblClick does not too
     bool registers;       // LostFocus registers a typed text
     bool enter;           // Enter runs LostFocus
     bool tooltip;         // Click refreshes the tooltip

@@ -413,6 +413,13 @@ void frm_reg_Registras::Isklotines_pazymejimas() {
             break;
         }
     }
+    // Nobody ticked: the highlight starts on the first row shown, where the
+    // keys start from (not on the field's item, which the sort may have put
+    // anywhere).
+    if (first && items.Count() > 0) {
+        lv_Isklotine.SelectedItem(&items(1));
+        items(1).EnsureVisible();
+    }
 }
 
 // Free holders take placeholders 0, -1, ... in row order whatever they held.

@@ -415,7 +415,7 @@ void frm_reg_Registras::lv_Isklotine_DblClick() {
     const bool editable = list > 0 && list != kImones && list != kDarbuotojai && list != kPareigos;
     if (editable && !r.mRegistro_keitimas && r.mIsklotine_veikia) {
         r.mIsklotine_veikia = false;
-        Pagalbiniu_formos_atidarymas();
+        Pagalbiniu_formos_atidarymas(*this);
         r.mIsklotine_veikia = true;
     } else if (r.mRegistro_keitimas || list == 0) {
         module_values().mForma_atidaryta = true;

@@ -19,6 +19,12 @@ std::string to_string(const QString& s);
 // A system colour (top bit set) is taken from the application's palette.
 QColor to_qcolor(Color c);
 QFont to_qfont(const StdFont& f);
+// The text colour as drawn on `background`: itself where it reads there
+// (4.5:1, WCAG's measure), else black or white, whichever reads better. A
+// site's colours, the desktop's theme and a window's own field colours are
+// chosen apart; text on a field never vanishes into it.
+QColor readable(const QColor& text, const QColor& background);
+double contrast(const QColor& a, const QColor& b);
 
 // A caption as a label shows it: "&&" is "&", a single "&" marks a mnemonic
 // and is not shown; CR LF is a line feed.

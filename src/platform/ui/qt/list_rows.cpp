@@ -201,11 +201,28 @@ const QStaticText& ListCells::laid_out(const QString& text, const QStyleOptionVi
     return laid.cut;
 }
 
+void frame_tick_box(QPainter* painter, const QStyleOptionViewItem& o) {
+    if (!(o.features & QStyleOptionViewItem::HasCheckIndicator)) return;
+    const QWidget* view = o.widget;
+    const QStyle* style = view ? view->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, view);
+    if (box.isEmpty()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    QStyleOptionViewItem plain = o;
+    plain.state &= ~QStyle::State_Selected;  // the box's inside is the list's own colour
+    painter->setPen(text_colour(plain));
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 void ListCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
     if (!one_line(o)) {
         QStyledItemDelegate::paint(painter, option, index);
+        frame_tick_box(painter, o);
         return;
     }
     // The style paints the cell without its text (the text's place is the
@@ -216,6 +233,7 @@ void ListCells::paint(QPainter* painter, const QStyleOptionViewItem& option, con
     const QWidget* view = o.widget;
     const QStyle* style = view ? view->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, view);
+    frame_tick_box(painter, o);
     if (text.isEmpty()) return;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QRect area =

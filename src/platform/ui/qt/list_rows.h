@@ -53,6 +53,13 @@ class ListRows : public QAbstractTableModel {
     std::uint64_t headers_key_ = 0;
 };
 
+// Frames a cell's tick box in the cell's text colour, over what the style
+// drew: the style draws its edge a shade off the desktop's window colour,
+// which on a list of another colour (a dark desktop's, a site's, or white on
+// a light desktop) can vanish into the list, and an empty box then cannot be
+// seen.
+void frame_tick_box(QPainter* painter, const QStyleOptionViewItem& option);
+
 // Paints a list's cells as the style does, but lays out each one-line text
 // once and keeps it while it may be painted again: the style lays a cell's
 // text out three times each time it paints it, and that was most of the cost

@@ -336,19 +336,23 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
     // A window the screen cannot hold is made to fit it; its content scrolls.
     const QSize fitted = offscreen() ? QSize(inner_w, inner_h) : QSize(inner_w, inner_h).boundedTo(room(w));
     const bool fixed = border == vbFixedSingle || border == vbFixedDialog || border == vbFixedToolWindow;
+    // A minimised window keeps the widget's size: the model's (a title bar's,
+    // no room inside) would unmap it, and a window the desktop iconified and
+    // the program then unmapped is withdrawn, with no way back to it.
+    const bool minimised = f.WindowState() == vbMinimized && !offscreen();
     if (fixed) {
-        if (w->minimumSize() != fitted || w->maximumSize() != fitted) w->setFixedSize(fitted);
+        if (!minimised && (w->minimumSize() != fitted || w->maximumSize() != fitted)) w->setFixedSize(fitted);
     } else if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     const bool maximised = f.WindowState() == vbMaximized && !offscreen();
-    if (maximised && first_show) {
+    if ((maximised || minimised) && first_show) {
         // The size it is restored to, and keeps where no desktop maximises it.
         const QSize normal(px_x(f.normal_width()) - (px_x(f.Width()) - inner_w),
                            px_y(f.normal_height()) - (px_y(f.Height()) - inner_h));
         w->resize(normal.boundedTo(room(w)));
-        QTimer::singleShot(kSettle_ms, this, [this, form = &f] { unless_maximised(*form); });
+        if (maximised) QTimer::singleShot(kSettle_ms, this, [this, form = &f] { unless_maximised(*form); });
     }
     if (first_show || e.state != f.WindowState()) {
         if (f.WindowState() == vbNormal) e.settle_until = real_.elapsed() + kSettle_ms;
@@ -360,7 +364,7 @@ void Renderer::Impl::apply_window(Form& f, WindowEntry& e, bool first_show) {
         else
             w->setWindowState(Qt::WindowNoState);
     }
-    if (!maximised && (first_show || e.width != f.Width() || e.height != f.Height())) {
+    if (!maximised && !minimised && (first_show || e.width != f.Width() || e.height != f.Height())) {
         if (w->size() != fitted) w->resize(fitted);
         // The model lays its lists out to the size the window has (once per
         // size: a model that keeps a larger minimum keeps it, and scrolls).

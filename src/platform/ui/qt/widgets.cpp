@@ -148,10 +148,9 @@ enum class WhenDisabled {
                // keeps its colour, on the read-only background
 };
 
-void set_role(QWidget* w, QPalette::ColorRole role, Color c,
+void set_role(QWidget* w, QPalette::ColorRole role, const QColor& q,
               WhenDisabled disabled = WhenDisabled::Inherited) {
     QPalette p = w->palette();
-    const QColor q = to_qcolor(c);
     const QColor off = disabled == WhenDisabled::Readable ? q
                        : disabled == WhenDisabled::Grey
                            ? QApplication::palette().color(QPalette::Disabled, role)
@@ -163,6 +162,19 @@ void set_role(QWidget* w, QPalette::ColorRole role, Color c,
     p.setColor(QPalette::Inactive, role, q);
     if (disabled != WhenDisabled::Inherited) p.setColor(QPalette::Disabled, role, off);
     w->setPalette(p);
+}
+
+void set_role(QWidget* w, QPalette::ColorRole role, Color c,
+              WhenDisabled disabled = WhenDisabled::Inherited) {
+    set_role(w, role, to_qcolor(c), disabled);
+}
+
+// A field's or a list's text role in the control's text colour, drawn so that
+// it reads on the background role it lies on (as the widget's palette has it
+// now). A caption keeps the colour it was given.
+void set_text_role(QWidget* w, QPalette::ColorRole role, Color c, QPalette::ColorRole on,
+                   WhenDisabled disabled) {
+    set_role(w, role, readable(to_qcolor(c), w->palette().color(QPalette::Active, on)), disabled);
 }
 
 // A control's own background (a colour scheme's, not the desktop's) stays
@@ -224,7 +236,7 @@ void apply_label(Label& l, QLabel* w) {
 
 void apply_text_box(TextBox& t, QWidget* w) {
     set_role(w, QPalette::Base, t.BackColor(), field_background(t.BackColor()));
-    set_role(w, QPalette::Text, t.ForeColor(), WhenDisabled::Readable);
+    set_text_role(w, QPalette::Text, t.ForeColor(), QPalette::Base, WhenDisabled::Readable);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setReadOnly(t.Locked());
         e->setEchoMode(t.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -270,8 +282,10 @@ void tip_cut_face(QComboBox* w, const ComboBox& c) {
     const QRect face = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
     const QString text = w->currentText();
     if (text.isEmpty() || QFontMetrics(w->font()).horizontalAdvance(text) <= face.width() - 2) return;
+    // The model's own tip may name the whole text already.
     const QString own = to_qstring(c.ToolTipText());
-    w->setToolTip(Qt::convertFromPlainText(own.isEmpty() ? text : text + u'\n' + own, Qt::WhiteSpaceNoWrap));
+    const QString tip = own.isEmpty() ? text : own.startsWith(text) ? own : text + u'\n' + own;
+    w->setToolTip(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
 }
 
 void apply_combo(ComboBox& c, QComboBox* w) {
@@ -291,8 +305,10 @@ void apply_combo(ComboBox& c, QComboBox* w) {
     if (auto* e = w->lineEdit()) set_text(e, c);
     tip_cut_face(w, c);
     set_role(w, QPalette::Base, c.BackColor(), field_background(c.BackColor()));
-    set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Readable);
-    set_role(w, QPalette::ButtonText, c.ForeColor(), WhenDisabled::Readable);  // a list-only face
+    set_text_role(w, QPalette::Text, c.ForeColor(), QPalette::Base, WhenDisabled::Readable);
+    // A list-only face's text, and the arrow that marks a list field: both
+    // lie on the desktop's button colour.
+    set_text_role(w, QPalette::ButtonText, c.ForeColor(), QPalette::Button, WhenDisabled::Readable);
 }
 
 void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
@@ -330,7 +346,7 @@ void apply_list(ListView& lv, QTreeView* t, ControlEntry& e) {
         e.scroll_px = lv.scroll_position_px();
     }
     set_role(t, QPalette::Base, lv.BackColor());
-    set_role(t, QPalette::Text, lv.ForeColor(), WhenDisabled::Grey);
+    set_text_role(t, QPalette::Text, lv.ForeColor(), QPalette::Base, WhenDisabled::Grey);
 }
 
 void apply_tabs(QTabBar* bar, const std::vector<QString>& captions, int current) {
@@ -545,7 +561,7 @@ void apply_control(Control& c, QWidget* w, ControlEntry& e) {
             break;
         case Kind::TreeView:
             set_role(w, QPalette::Base, c.BackColor());
-            set_role(w, QPalette::Text, c.ForeColor(), WhenDisabled::Grey);
+            set_text_role(w, QPalette::Text, c.ForeColor(), QPalette::Base, WhenDisabled::Grey);
             break;
         case Kind::UpDown: {
             const int h = place.height() / 2;
