@@ -89,13 +89,7 @@ struct Attachments : RegistrationWindow {
     }
     // The stored files on the server, by name.
     std::vector<std::string> server_files() const {
-        std::vector<std::string> out;
-        const auto folder = server.root() / "att" / "docs";
-        if (std::filesystem::exists(folder))
-            for (const auto& f : std::filesystem::directory_iterator(folder))
-                out.push_back(f.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
+        return testing::file_names(server.root() / "att" / "docs");
     }
     std::int32_t entries() { return sql("SELECT COUNT(*) FROM entries WHERE state = 1").to_long(); }
     // The stored names the store's file registrations name, by name.
@@ -608,12 +602,7 @@ struct HostileServer : Attachments {
     }
     // What the working folder holds for the stored file.
     std::vector<std::string> copies(const std::string& id) const {
-        std::vector<std::string> out;
-        const auto folder = app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / id;
-        if (std::filesystem::exists(folder))
-            for (const auto& f : std::filesystem::directory_iterator(folder))
-                out.push_back(f.path().filename().string());
-        return out;
+        return testing::file_names(app.path() / "Ataskaitos" / "_WorkingFiles" / "Downloaded" / id);
     }
     // The store's rows of attachments and entries, whole.
     std::string store_rows() {

@@ -58,13 +58,7 @@ struct CopiedRecord : RegistrationWindow {
     }
     // The files on the server, by name.
     std::vector<std::string> server_files() const {
-        std::vector<std::string> out;
-        const auto folder = server.root() / "att" / "docs";
-        if (std::filesystem::exists(folder))
-            for (const auto& f : std::filesystem::directory_iterator(folder))
-                out.push_back(f.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
+        return testing::file_names(server.root() / "att" / "docs");
     }
     long registrations() { return stored("SELECT COUNT(*) FROM file_registrations").to_long(); }
     void attach(frm_reg_Registras& w, const std::string& name) {

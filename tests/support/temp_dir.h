@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace velmora::testing {
 
@@ -25,6 +26,8 @@ class TempDir {
 // A whole file as bytes (empty when it cannot be read), and a file written whole.
 std::string read_file(const std::filesystem::path& file);
 void write_file(const std::filesystem::path& file, const std::string& content);
+// The names of the files a folder holds, sorted; none when it is missing.
+std::vector<std::string> file_names(const std::filesystem::path& folder);
 
 // Points the per-user configuration folder at a fresh temporary folder for its
 // lifetime, then restores the previous one.
