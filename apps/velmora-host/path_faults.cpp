@@ -58,6 +58,8 @@ std::string path_fault(const fs::path& path, std::error_code error, bool making)
             return "diske, kuriame yra aplankas " + quoted(folder) + ", nebėra vietos";
         case ENOTDIR:
             return "kelyje vietoj aplanko yra failas";
+        case EEXIST:
+            return quoted(path) + " yra failas, o ne aplankas";
         case EISDIR:
             return quoted(path) + " yra aplankas, o ne failas";
         case ENOENT:

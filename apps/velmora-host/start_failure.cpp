@@ -1,8 +1,10 @@
 #include "start_failure.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "data/executors.h"
+#include "path_faults.h"
 #include "platform/ado/errors.h"
 #include "platform/ado/provider.h"
 #include "platform/log/log.h"
@@ -71,6 +73,11 @@ std::string start_failure_text(const std::exception& failure, const std::string&
         (error && error->number == ado::kStoreRefused))
         return said;
     if (held_by_another(failure)) return std::string(kHeldAtStart) + " (" + said + ")";
+    // A folder or file of its own the start could not make or reach (the
+    // templates' folder beside the demo): the path and what is wrong with it.
+    if (const auto* path = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
+        return "Programa nepaleista: nepavyko sukurti ar pasiekti „" + path->path1().string() + "“ (" +
+               path_fault(path->path1(), path->code(), true) + "). Kreipkitės į administratorių.";
     if (!error) return "Programa nepaleista: " + said;
     switch (error->number) {
         case ado::kPermissionDenied:

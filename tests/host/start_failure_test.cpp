@@ -198,7 +198,17 @@ TEST_F(StartFailure, APathOfItsOwnIsNamedWithWhatIsWrong) {
     const fs::path library = dir / "libvelmora.so";
     fs::copy_file(fs::path(VELMORA_HOST_PATH).parent_path().parent_path() / "lib" / "libvelmora.so", library);
     fs::permissions(library, fs::perms::owner_read | fs::perms::owner_write);
-    const std::vector<fs::path> kept = {theirs, closed, library};
+    // A file where the demo's folder should be; a demo folder the clerk may
+    // not write, holding its store but not yet the templates' folder.
+    const fs::path filed = dir / "failas", fixed = dir / "svetimas";
+    fs::create_directories(filed);
+    testing::write_file(filed / "velmora", "ne aplankas");
+    fs::create_directories(fixed / "velmora");
+    store::create_demo_database((fixed / "velmora" / "demo.db").string());
+    fs::permissions(fixed / "velmora" / "demo.db", fs::perms::all);
+    fs::permissions(fixed / "velmora", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                           fs::perms::group_read | fs::perms::others_read);
+    const std::vector<fs::path> kept = {theirs, closed, library, fixed / "velmora"};
     struct Case {
         std::string data;  // XDG_DATA_HOME
         std::vector<std::string> options;
@@ -213,6 +223,11 @@ TEST_F(StartFailure, APathOfItsOwnIsNamedWithWhatIsWrong) {
          {},
          "Demonstracinės duomenų bazės „" + (closed / "duomenys" / "velmora" / "demo.db").string() +
              "“ pasiekti negalima (jūsų naudotojui neleidžiama patekti į aplanką „" + closed.string() + "“)"},
+        {filed.string(),
+         {},
+         "Nepavyko sukurti demonstracinės duomenų bazės aplanko „" + (filed / "velmora").string() + "“ („" +
+             (filed / "velmora").string() + "“ yra failas, o ne aplankas)"},
+        {fixed.string(), {}, "Programa nepaleista: nepavyko sukurti ar pasiekti „"},
         {(dir / "data").string(),
          {"--component", library.string()},
          "Nepavyko įkelti programos komponento „" + library.string() +

@@ -83,10 +83,11 @@ struct CopiedRecord : RegistrationWindow {
             if (!text::trim(id).empty()) out.insert(leading_number(text::trim(id)));
         return out;
     }
-    // 45 more records of kind 1, dated in January: the document list has a second page.
-    void fill() {
+    // 45 more records of a kind (1 unless named), dated in January: the
+    // document list has a second page.
+    void fill(std::int32_t kind = registration::kVeiklos_isakymai) {
         store::Database db = engine.open();
-        const Variant reg = db.scalar("SELECT id FROM registers WHERE kind = 1");
+        const Variant reg = db.scalar("SELECT id FROM registers WHERE kind = $1", {kind});
         for (int i = 0; i < 45; ++i)
             db.execute(
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
@@ -214,6 +215,32 @@ TEST_F(CopiedRecord, ASortOrAPageTurnLeavesTheOpenPickersTicks) {
         ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
         EXPECT_EQ(ids_of(entry("Du gavėjai po " + name, "laisvas_irasas").to_string()),
                   (std::set<long>{people[0], people[1]}));
+    }
+}
+
+// Every picker the record's side list ticks keeps its boxes through a sort:
+// the notes' people and an outgoing letter's sending methods, as the orders'
+// recipients above.
+TEST_F(CopiedRecord, EveryPickersTicksOutlastASort) {
+    struct Picker {
+        std::int32_t kind;
+        ui::CommandButton frm_reg_Registras::*button;
+    };
+    for (const Picker& p :
+         {Picker{registration::kAtsakingu_asmenu_isakymai, &frm_reg_Registras::m_Pastabos},
+          Picker{registration::kSiunciami_dokumentai, &frm_reg_Registras::m_Issiuntimo_budas}}) {
+        SCOPED_TRACE("kind " + std::to_string(p.kind));
+        fill(p.kind);
+        frm_reg_Registras& w = new_record(p.kind);
+        ASSERT_TRUE(user.click(w.*p.button)) << user.refusal();
+        ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
+        ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 2);
+        ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
+        ASSERT_TRUE(user.click_column(w.lv_Sarasas, 2)) << user.refusal();
+        EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
+        EXPECT_TRUE(w.lv_Isklotine.ListItems()(1).Checked());
+        EXPECT_TRUE(user.tick_row(w.lv_Isklotine, 2)) << user.refusal();
+        release_windows();
     }
 }
 

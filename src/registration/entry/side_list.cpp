@@ -205,9 +205,10 @@ void frm_reg_Registras::Isklotines_aktyvavimas(ui::ComboBox& Laukelis_ob, bool P
             entry_values.Pasirinkimas.empty() ? std::string() : entry_values.Pasirinkimas[0].ID);
 }
 
+// Any picker ticking the record's side list: people, sending methods, the
+// notes' people alike.
 bool frm_reg_Registras::Parinkiklis_atviras() const {
-    return entry_values.Asmenu_parinkimas_tf && lv_Isklotine.Checkboxes() &&
-           !registration_values().mFiltras &&
+    return lv_Isklotine.Checkboxes() && !registration_values().mFiltras &&
            (record_values.Naujas_irasas_tf || record_values.Redagavimas_tf);
 }
 
