@@ -111,15 +111,13 @@ void show_box(const std::string& text) {
 }
 
 // The last failure that gave a call up for good, for tell_last_store_failure,
-// whether the log took its line, and the action of the person it ended a
-// call of.
-struct LastUnmendable {
-    std::optional<StoreFailure> failure;
-    bool logged = false;
-    std::uint64_t round = 0;
+// and whether the log took its line.
+struct Given_up {
+    StoreFailure told;
+    bool logged;
 };
-LastUnmendable& last_unmendable() {
-    static thread_local LastUnmendable last;
+std::optional<Given_up>& last_unmendable() {
+    static thread_local std::optional<Given_up> last;
     return last;
 }
 
@@ -257,7 +255,7 @@ bool retry_after(const std::exception& failure) {
         return false;
     }
     if (const Unmendable* u = unmendable(failure)) {
-        last_unmendable() = {u->told, logged, ui::event_round()};
+        last_unmendable() = Given_up{u->told, logged};
         tell(u->told, logged);
         return false;
     }
@@ -317,20 +315,11 @@ bool store_failure_told() {
     return data_values().told_failure_round == ui::event_round();
 }
 
-void store_failure_told_by_action() {
-    data_values().told_failure_round = ui::event_round();
-}
-
 bool tell_last_store_failure() {
-    const LastUnmendable& last = last_unmendable();
-    if (!last.failure) return false;
-    tell(*last.failure, last.logged);
+    const auto last = last_unmendable();
+    if (!last) return false;
+    tell(last->told, last->logged);
     return true;
-}
-
-std::optional<StoreFailure> store_failure_met() {
-    const LastUnmendable& last = last_unmendable();
-    return last.round == ui::event_round() ? last.failure : std::nullopt;
 }
 
 namespace {

@@ -20,36 +20,24 @@ std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID
     return call.first_text();
 }
 
-std::int32_t Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
-                              std::int32_t Imones_ID_l, std::int32_t Metai_l, std::int32_t Versija_l) {
+std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
+                             std::int32_t Imones_ID_l, std::int32_t Metai_l) {
     ProcedureCall call("prdok_Registro_valymas");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_integer("@Metai_l", Metai_l);
-    if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
-    const bool any = call.has_rows();
-    auto& rows = data_values().mRinkinys;
-    std::int32_t deleted = -1;
-    if (any && rows && !rows->eof() && rows->field_count() > 1) deleted = value_to_long(rows->field(1));
-    rows.reset();
-    return deleted;
+    return call.first_text();
 }
 
-Metu_irasai Registro_metu_irasai(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l, std::int32_t Metai_l) {
+std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l,
+                                        std::int32_t Metai_l) {
     ProcedureCall call("prdok_Registro_metu_irasu_kiekis");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_integer("@Metai_l", Metai_l);
-    const bool any = call.has_rows();
-    auto& rows = data_values().mRinkinys;
-    Metu_irasai found;
-    if (any && rows && !rows->eof() && rows->field_count() > 1) {
-        found.Kiekis = value_to_long(rows->field(0));
-        found.Versija = value_to_long(rows->field(1));
-    }
-    rows.reset();
-    return found;
+    const Variant answer = call.first_value();
+    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
 }
 
 void Iraso_proceduru_paruosimas() {
