@@ -7,6 +7,14 @@
 
 namespace velmora {
 
+namespace {
+// The call's first value as a number; -1 when it answered none.
+std::int32_t number_or_none(ProcedureCall& call) {
+    const Variant answer = call.first_value();
+    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
+}
+}  // namespace
+
 // The reservation wrappers leave mPakeista alone: it is the documentation
 // plan's flag of unsaved typing, and clearing it from the registration window
 // would let the plan close without asking to save what was typed there.
@@ -36,8 +44,7 @@ std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t I
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_integer("@Metai_l", Metai_l);
-    const Variant answer = call.first_value();
-    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
+    return number_or_none(call);
 }
 
 void Iraso_proceduru_paruosimas() {
@@ -112,8 +119,7 @@ std::int32_t Registro_numerio_tvarka(std::int32_t Saraso_ID_l, const DateTime& D
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_date("@Data_d", Data_d);
     call.add_integer("@Registro_ID_l", Registro_ID_l);
-    const Variant answer = call.first_value();
-    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
+    return number_or_none(call);
 }
 
 std::string Registro_numerio_max(std::int32_t Saraso_ID_l, const DateTime& Data_d,
@@ -158,8 +164,7 @@ std::int32_t Registro_indeksiuko_max(std::int32_t Saraso_ID_l, const DateTime& D
     call.add_date("@Data_d", Data_d);
     call.add_integer("@Iraso_numeris_l", Iraso_numeris_l);
     call.add_integer("@Registro_ID_l", Registro_ID_l);
-    const Variant answer = call.first_value();
-    return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
+    return number_or_none(call);
 }
 
 bool Dokumentu_metu_sarasas(std::int32_t Saraso_ID_l) {

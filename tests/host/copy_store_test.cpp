@@ -312,15 +312,7 @@ TEST_F(CopyStore, ASourceWithItsLogOnAReadOnlyMediumIsToldToBeCopiedWithTheLog) 
 TEST_F(CopyStore, AServerWhoseDiskFillsIsToldSoAndKeepsNothing) {
     const std::string file = dir.file("velmora.db");
     store::create_demo_database(file);
-    {
-        store::Database db = store::open_database(file);
-        store::Transaction tx(db, store::Transaction::Kind::Write);
-        db.execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
-            " INSERT INTO entries (company_id, register_id, registration_date, number_text, antraste)"
-            " SELECT 1, (SELECT MIN(id) FROM registers), '2024-03-01', 'L-' || i, 'Laiškas ' || i FROM n");
-        tx.commit();
-    }
+    add_letters(file, 20000);
     // The disk, then a server of this test's own, which sees it.
     const testing::SmallDisk disk(dir / "serverio-diskas", "2m");
     fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);

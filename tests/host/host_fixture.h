@@ -18,6 +18,7 @@
 #include "platform/shell/process.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/sql/database.h"
 #include "support/placed_host.h"
 #include "support/temp_dir.h"
 
@@ -41,6 +42,19 @@ class ScopedEnv {
     const char* name_;
     std::optional<std::string> previous_;
 };
+
+// `count` letters more in the first register of the store file, in one
+// write: a store large enough that its copy takes a while.
+inline void add_letters(const std::string& file, int count) {
+    store::Database db = store::open_database(file);
+    store::Transaction tx(db, store::Transaction::Kind::Write);
+    db.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1)"
+        " INSERT INTO entries (company_id, register_id, registration_date, number_text, antraste)"
+        " SELECT 1, (SELECT MIN(id) FROM registers), '2024-03-01', 'L-' || i, 'Laiškas ' || i FROM n",
+        {count});
+    tx.commit();
+}
 
 // No display for the hosts started meanwhile: the desktop cannot take a
 // file, and the host names the folder where it kept it.

@@ -110,17 +110,8 @@ TEST_F(StoreMaking, OnADiskThatFillsTheDemoAndACopyLeaveNothingAndAreMadeOnceThe
 TEST_F(StoreMaking, ACopyKilledPartWayLeavesNoStoreAndTheNextCopyMakesIt) {
     const std::string source = dir.file("velmora.db");
     store::create_demo_database(source);
-    long long entries = 0;
-    {
-        store::Database db = store::open_database(source);
-        store::Transaction tx(db, store::Transaction::Kind::Write);
-        db.execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000)"
-            " INSERT INTO entries (company_id, register_id, registration_date, number_text, antraste)"
-            " SELECT 1, (SELECT MIN(id) FROM registers), '2024-03-01', 'L-' || i, 'Laiškas ' || i FROM n");
-        tx.commit();
-        entries = db.scalar("SELECT COUNT(*) FROM entries").to_long();
-    }
+    add_letters(source, 60000);
+    const long long entries = store::open_database(source).scalar("SELECT COUNT(*) FROM entries").to_long();
     const fs::path folder = dir / "kopijos";
     fs::create_directories(folder);
     const std::string target = (folder / "velmora.db").string();
