@@ -18,6 +18,7 @@
 #include "platform/shell/process.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
+#include "store/schema/migrations.h"
 #include "store/sql/database.h"
 #include "support/placed_host.h"
 #include "support/temp_dir.h"
