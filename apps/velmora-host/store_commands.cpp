@@ -48,6 +48,15 @@ std::string server_without_room_text(const std::string& server) {
            "kartą.";
 }
 
+// A new file's path that another program (another copy run at once) took
+// while the copy ran.
+std::string taken_meanwhile_text(const std::string& path) {
+    return "Kol buvo daroma ši kopija, failą „" + path +
+           "“ sukūrė kita programa (pvz., tuo pat metu paleista kita kopija), todėl ši kopija jo neperrašė "
+           "ir iš jos nieko neliko. Patikrinkite, kas yra faile „" +
+           path + "“, arba kopijuokite į kitą failą.";
+}
+
 std::string seconds_text(std::chrono::steady_clock::duration d) {
     const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
@@ -135,8 +144,8 @@ int copy_store(const std::string& from_named, const std::string& to_named) {
             store::apply_migrations(to);
             copied = copy_into(to);
         });
-        if (!made)
-            throw std::runtime_error("another file took the path " + target.file + " while the copy ran");
+        // Not there when the copy began: another program made it since.
+        if (!made) throw Told(taken_meanwhile_text(target.file));
         into = target.file;
     }
     std::cout << "velmora-host: nukopijuota iš " << from.path() << " į " << into << ": eilučių "

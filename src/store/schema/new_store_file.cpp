@@ -71,7 +71,9 @@ void remove_abandoned(const fs::path& path) {
     if (files::disk_full(error)) throw StoreFileFailure(ado::kStoreFull, no_room_to_make_text(path));
     if (error == EACCES || error == EPERM || error == EROFS)
         throw StoreFileFailure(ado::kStoreRefused, unwritable_folder_text(path, error == EROFS));
-    throw SqlError(SQLITE_CANTOPEN, "cannot create database " + path + ": " + why);
+    throw StoreFileFailure(ado::kStoreRefused, "Failo „" + path + "“ sukurti nepavyko (" + why +
+                                                   "), todėl jis nesukurtas ir nieko iš jo neliko. "
+                                                   "Kreipkitės į administratorių.");
 }
 
 [[noreturn]] void fail_by_errno(const std::string& path) {
@@ -123,7 +125,8 @@ int locked_temporary(const std::string& path, std::string& made) {
 
 bool make_store_file(const std::string& path, const std::function<void(Database&)>& fill) {
     std::error_code ec;
-    if (fs::exists(path, ec) || ec) fail(path, "the file exists");
+    if (fs::exists(path, ec)) return false;
+    if (ec) fail(path, ec.message(), ec.value());
     remove_abandoned(fs::absolute(path, ec));
     std::string made;
     const int fd = locked_temporary(path, made);
@@ -137,7 +140,7 @@ bool make_store_file(const std::string& path, const std::function<void(Database&
             db.execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
         }
         // A log left beside the file holds what the file lacks.
-        if (fs::exists(made + "-wal", ec)) fail(path, "its log could not be written into it");
+        if (fs::exists(made + "-wal", ec)) fail(path, "jo žurnalo nepavyko perkelti į jį");
         if (::fsync(fd) != 0) fail_by_errno(path);
         named = name_without_replacing(made, path);
         if (named) sync_folder(fs::path(path).parent_path());

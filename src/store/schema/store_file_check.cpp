@@ -13,6 +13,8 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/ado/errors.h"
 #include "platform/log/log.h"
@@ -59,7 +61,6 @@ std::string damage_of(sqlite3* db) {
 // true reads it with the log, as an opening would.
 Schema read_schema(const std::string& path, bool with_log, bool check_pages = true) {
     const std::string uri = sqlite_uri(path, with_log ? "mode=ro" : "immutable=1");
-    const MadeBeside before(path);
     sqlite3* db = nullptr;
     Schema schema;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -89,9 +90,8 @@ Schema read_schema(const std::string& path, bool with_log, bool check_pages = tr
         schema.said = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     }
     sqlite3_close_v2(db);
-    // A reading that could not make the log's index leaves nothing beside
-    // the file (no other client can be using them).
-    if (!schema.read && !schema.busy && read_as_it_is_after(schema.code, path)) before.remove();
+    // Read or not, the reading leaves nothing beside the file.
+    remove_left_beside(path);
     return schema;
 }
 
@@ -176,21 +176,33 @@ std::string damage_detail(const std::string& path) {
            "), todėl programa jo neatvėrė. Kreipkitės į administratorių.");
 }
 
-// A store this user may not write: the file, or its folder, where its log
-// and the log's index are made beside it; named with the right that is
-// missing, or the disk that is only read.
+std::string unwritable_text(const std::string& path, const std::string& why) {
+    return "Į duomenų bazę „" + path + "“ negalima rašyti (" + why +
+           "), todėl niekas nebūtų išsaugota. Kreipkitės į administratorių, kad leistų rašyti.";
+}
+
+// A store this user may not write: the file, the log and its index beside
+// it (left by another user's program), or its folder, where they are made;
+// each named with the right that is missing, or the disk that is only read.
 void refuse_unwritable(const std::string& path, const fs::path& folder) {
-    const auto refused = [&](const std::string& why) {
-        refuse("Į duomenų bazę „" + path + "“ negalima rašyti (" + why +
-               "), todėl niekas nebūtų išsaugota. Kreipkitės į administratorių, kad leistų rašyti.");
+    const std::pair<std::string, std::string> parts[] = {
+        {path, "šį failą"},
+        {path + "-wal", "šalia jos esantį jos žurnalą „" + path + "-wal“"},
+        {path + "-shm", "jos žurnalo rodyklės failą „" + path + "-shm“"},
+        {folder.string(), "jos aplanką „" + folder.string() + "“, kuriame kuriamas jos žurnalas"},
     };
-    if (::access(path.c_str(), W_OK) != 0)
-        refused(errno == EROFS ? "diskas, kuriame ji laikoma, tik skaitomas"
-                               : "jūsų naudotojui neleidžiama rašyti į šį failą");
-    if (::access(folder.c_str(), W_OK) != 0)
-        refused(errno == EROFS ? "diskas, kuriame ji laikoma, tik skaitomas"
-                               : "jūsų naudotojui neleidžiama rašyti į jos aplanką „" + folder.string() +
-                                     "“, kuriame kuriamas jos žurnalas");
+    std::vector<std::string> denied;
+    for (const auto& [file, named] : parts) {
+        // A log or index not there is made when the store opens.
+        if (::access(file.c_str(), W_OK) == 0 || errno == ENOENT) continue;
+        if (errno == EROFS) refuse(unwritable_text(path, "diskas, kuriame ji laikoma, tik skaitomas"));
+        denied.push_back(named);
+    }
+    if (denied.empty()) return;
+    std::string why = "jūsų naudotojui neleidžiama rašyti į " + denied.front();
+    for (std::size_t i = 1; i < denied.size(); ++i)
+        why += (i + 1 == denied.size() ? " ir " : ", ") + denied[i];
+    refuse(unwritable_text(path, why));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // A store file read as it stands, never written. SQLite makes the file's log
-// and the log's index beside it for a reading too; where it cannot (a
-// read-only medium, a disk without room for the index), no client can be
-// writing the file in WAL mode, and the file is read as it is, unless a log
-// beside it holds what the file lacks. What such a failed opening made beside
-// the file is removed: no other client can be using it.
+// and the log's index beside it for a reading too, and a connection that only
+// reads never takes them away again, as the last writer's closing does: left
+// behind, a reader's files (another user's) keep the store's owner from
+// writing. Once a reading is over and no connection holds the file, they are
+// removed. Where the index cannot be made (a read-only medium, a disk
+// without room for it), no client can be writing the file in WAL mode, and
+// the file is read as it is, unless a log beside it holds what the file lacks.
 
 #include <string>
 
@@ -12,18 +14,23 @@ struct sqlite3;
 
 namespace velmora::store {
 
-// The log and its index beside a store file, noted before an opening so that
-// those the opening made and left empty can be removed after it failed for
-// want of them (read_as_it_is_after).
-class MadeBeside {
+// Removes the log beside a store file when it is empty, and the log's
+// index, once no connection (of this process or another) holds the file or
+// the index, as the last writer's closing would; only files of this user or
+// of the store file's owner. A log with something in it is always kept.
+void remove_left_beside(const std::string& path);
+
+// remove_left_beside at its end: declared before a reading's connection, it
+// outlives it.
+class RemovedAfterReading {
   public:
-    explicit MadeBeside(std::string path);
-    // Removes what was not there before: the index, and the log when empty.
-    void remove() const;
+    explicit RemovedAfterReading(std::string path) : path_(std::move(path)) {}
+    ~RemovedAfterReading() { remove_left_beside(path_); }
+    RemovedAfterReading(const RemovedAfterReading&) = delete;
+    RemovedAfterReading& operator=(const RemovedAfterReading&) = delete;
 
   private:
     std::string path_;
-    bool log_ = false, index_ = false;
 };
 
 // A log beside the file with something in it: a reading that left it out
@@ -36,7 +43,8 @@ bool log_beside(const std::string& path);
 bool read_as_it_is_after(int code, const std::string& path);
 
 // Opens the file at `absolute_path` for reading as above, its first page
-// read: the connection (the caller closes it), or SqlError.
+// read: the connection (the caller closes it, under a RemovedAfterReading),
+// or SqlError.
 sqlite3* open_sqlite_for_reading(const std::string& absolute_path, int flags);
 
 }  // namespace velmora::store
