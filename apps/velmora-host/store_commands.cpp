@@ -72,6 +72,9 @@ int backup_store(const std::string& named, const std::string& to) {
     store::check_store_file(from.file, store::StoreUse::Reading);
     try {
         store::backup_sqlite_store(from.file, to);
+    } catch (const std::system_error& e) {
+        // The new file's own: its folder full, not to be written or not there.
+        throw Told(store::unmade_file_text(to, e.code().value()));
     } catch (const std::exception& e) {
         if (files::disk_full(e)) throw Told(store::no_room_to_make_text(to));
         throw;

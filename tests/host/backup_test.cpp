@@ -127,6 +127,38 @@ TEST_F(Host, AStoreOnAFullDiskIsBackedUpAndCopiedAndLeftAlone) {
     }
 }
 
+// A backup or a copy into a folder that is not there, or that the clerk may
+// not write: told in the person's words, naming the file and the folder.
+TEST_F(Host, ABackupOrCopyIntoAFolderItCannotWriteSaysWhy) {
+    const std::string db = dir.file("velmora.db");
+    store::create_demo_database(db);
+    const std::filesystem::path closed = dir / "svetimas";
+    std::filesystem::create_directory(closed);
+    std::filesystem::permissions(closed, std::filesystem::perms::owner_all |
+                                             std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
+    struct Case {
+        std::string folder, told;
+    };
+    const Case cases[] = {
+        {dir.file("nera"), "Failo „kopija.db“ sukurti negalima: aplanko „" + dir.file("nera") + "“ nėra"},
+        {closed.string(), "Failo „kopija.db“ aplanke „" + closed.string() +
+                              "“ sukurti negalima (jūsų naudotojui neleidžiama rašyti į šį aplanką)"},
+    };
+    for (const Case& c : cases) {
+        const std::string to = c.folder + "/kopija.db";
+        for (const auto& args :
+             {std::vector<std::string>{"--connection", store::sqlite_connection_string(db), "--backup", to},
+              std::vector<std::string>{"--copy-store", db, to}}) {
+            SCOPED_TRACE(args[2] + " " + c.folder);
+            const auto r = run_as_clerk(args, {closed});
+            EXPECT_EQ(r.exit_code, 1) << r.output;
+            EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+            EXPECT_TRUE(testing::file_names(closed).empty());
+        }
+    }
+}
+
 // A store on a disk that has filled, with its log beside it (written while a
 // clerk's host ran) but not the log's index: the log cannot be read without
 // the index, which the disk has no room for. A backup, a copy and a start say

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ado/errors.h"
+#include "platform/files/disk_full.h"
 #include "platform/log/log.h"
 #include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
@@ -231,6 +232,20 @@ std::string unwritable_folder_text(const std::string& path, bool read_only_disk)
                            : std::string("jūsų naudotojui neleidžiama rašyti į šį aplanką")) +
            "), todėl jis nesukurtas. Nurodykite aplanką, į kurį galite rašyti, arba kreipkitės į "
            "administratorių.";
+}
+
+std::string unmade_file_text(const std::string& path, int error) {
+    if (files::disk_full(error)) return no_room_to_make_text(path);
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return unwritable_folder_text(path, error == EROFS);
+    std::error_code ec;
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    if (error == ENOENT || error == ENOTDIR)
+        return "Failo „" + fs::path(path).filename().string() + "“ sukurti negalima: aplanko „" +
+               folder.string() +
+               "“ nėra, todėl jis nesukurtas. Nurodykite esamą aplanką arba kreipkitės į administratorių.";
+    return "Failo „" + path + "“ sukurti nepavyko (" + std::strerror(error) +
+           "), todėl jis nesukurtas ir nieko iš jo neliko. Kreipkitės į administratorių.";
 }
 
 void check_store_file(const std::string& path, StoreUse use) {
