@@ -93,8 +93,12 @@ int upgrade_store(const std::string& named) {
         store::apply_migrations(db);
         label = db.path();
     } else {
-        store::Database as_it_is = store::open_database_for_reading(to.file);
-        before = store::schema_version(as_it_is);
+        {
+            // Closed before the upgrade: its closing, the last, then takes
+            // the log and its index away.
+            store::Database as_it_is = store::open_database_for_reading(to.file);
+            before = store::schema_version(as_it_is);
+        }
         label = store::open_database(to.file).path();
     }
     const int now = store::latest_schema_version();

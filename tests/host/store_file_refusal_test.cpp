@@ -320,6 +320,21 @@ TEST_F(StoreFileRefusal, AStoreTheClerkMayOnlyReadIsCopiedAndNothingIsLeftBeside
         EXPECT_TRUE(fs::exists(made)) << r.output;
         EXPECT_EQ(testing::file_names(own), std::vector<std::string>{"velmora.db"});
     }
+    // While the owner's program holds the store, its log and index stay:
+    // the copy takes its last write, and its writes after are seen.
+    store::Database owner = store::open_database(file);
+    owner.execute_script("PRAGMA wal_autocheckpoint = 0");
+    owner.execute("UPDATE companies SET name = 'Tik žurnale'");
+    const auto r = run_as_clerk({"--copy-store", file, dir.file("kol-dirba.db")},
+                                {fs::path(file), fs::path(file + "-wal"), fs::path(file + "-shm")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(store::open_database(dir.file("kol-dirba.db")).scalar("SELECT name FROM companies").to_string(),
+              "Tik žurnale");
+    EXPECT_EQ(testing::file_names(own),
+              (std::vector<std::string>{"velmora.db", "velmora.db-shm", "velmora.db-wal"}));
+    owner.execute("UPDATE companies SET name = 'Po kopijos'");
+    EXPECT_EQ(store::open_database_for_reading(file).scalar("SELECT name FROM companies").to_string(),
+              "Po kopijos");
 }
 
 // A log and its index beside the store that the clerk may not write (left

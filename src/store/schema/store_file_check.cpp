@@ -62,6 +62,7 @@ std::string damage_of(sqlite3* db) {
 // true reads it with the log, as an opening would.
 Schema read_schema(const std::string& path, bool with_log, bool check_pages = true) {
     const std::string uri = sqlite_uri(path, with_log ? "mode=ro" : "immutable=1");
+    const MadeBeside before(path);
     sqlite3* db = nullptr;
     Schema schema;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -91,8 +92,11 @@ Schema read_schema(const std::string& path, bool with_log, bool check_pages = tr
         schema.said = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     }
     sqlite3_close_v2(db);
-    // Read or not, the reading leaves nothing beside the file.
-    remove_left_beside(path);
+    // A reading that could not make the log's index leaves nothing beside
+    // the file (no other client can be using them); any other, nothing that
+    // no other connection uses.
+    if (!schema.read && !schema.busy && made_for_want_of_index(schema.code)) before.remove();
+    leave_nothing_beside(path);
     return schema;
 }
 

@@ -3,10 +3,11 @@
 // and the log's index beside it for a reading too, and a connection that only
 // reads never takes them away again, as the last writer's closing does: left
 // behind, a reader's files (another user's) keep the store's owner from
-// writing. Once a reading is over and no connection holds the file, they are
-// removed. Where the index cannot be made (a read-only medium, a disk
-// without room for it), no client can be writing the file in WAL mode, and
-// the file is read as it is, unless a log beside it holds what the file lacks.
+// writing. So a reading, once over, leaves nothing beside the file that no
+// other connection uses. Where the index cannot be made (a read-only medium,
+// a disk without room for it), no client can be writing the file in WAL
+// mode, and the file is read as it is, unless a log beside it holds what the
+// file lacks; what such a failed opening made beside the file is removed.
 
 #include <string>
 
@@ -14,18 +15,34 @@ struct sqlite3;
 
 namespace velmora::store {
 
-// Removes the log beside a store file when it is empty, and the log's
-// index, once no connection (of this process or another) holds the file or
-// the index, as the last writer's closing would; only files of this user or
-// of the store file's owner. A log with something in it is always kept.
-void remove_left_beside(const std::string& path);
+// The log and its index beside a store file, noted before an opening so that
+// those the opening made can be removed after it failed for want of them
+// (made_for_want_of_index).
+class MadeBeside {
+  public:
+    explicit MadeBeside(std::string path);
+    // Removes what was not there before: the index, and the log when empty.
+    void remove() const;
 
-// remove_left_beside at its end: declared before a reading's connection, it
+  private:
+    std::string path_;
+    bool log_ = false, index_ = false;
+};
+
+// Once a reading of the store file at `path` is closed: an empty log and its
+// index beside it go, unless another connection holds the file. Where this
+// user may write the file and them, SQLite's own last closing takes them,
+// under its locks; where not, what is this user's own (made by its
+// readings), once no process holds a lock on the file or the index. A log
+// with something in it stays, with its index, for the next writer.
+void leave_nothing_beside(const std::string& path);
+
+// leave_nothing_beside at its end: declared before a reading's connection, it
 // outlives it.
 class RemovedAfterReading {
   public:
     explicit RemovedAfterReading(std::string path) : path_(std::move(path)) {}
-    ~RemovedAfterReading() { remove_left_beside(path_); }
+    ~RemovedAfterReading() { leave_nothing_beside(path_); }
     RemovedAfterReading(const RemovedAfterReading&) = delete;
     RemovedAfterReading& operator=(const RemovedAfterReading&) = delete;
 
@@ -37,9 +54,13 @@ class RemovedAfterReading {
 // would miss what was written last.
 bool log_beside(const std::string& path);
 
+// Whether an opening failed for `code` (SQLite's result code) as the log or
+// its index could not be made.
+bool made_for_want_of_index(int code);
+
 // Whether a reading of the file alone stands in for one that failed for
-// `code` (SQLite's result code): the failure was the log's or its index's
-// making, and no log holds anything.
+// `code`: the failure was the log's or its index's making, and no log holds
+// anything.
 bool read_as_it_is_after(int code, const std::string& path);
 
 // Opens the file at `absolute_path` for reading as above, its first page
