@@ -48,6 +48,15 @@ std::string server_without_room_text(const std::string& server) {
            "kartą.";
 }
 
+// A new file's path that another program (another copy run at once) took
+// while the copy ran.
+std::string taken_meanwhile_text(const std::string& path) {
+    return "Kol buvo daroma ši kopija, failą „" + path +
+           "“ sukūrė kita programa (pvz., tuo pat metu paleista kita kopija), todėl ši kopija jo neperrašė "
+           "ir iš jos nieko neliko. Patikrinkite, kas yra faile „" +
+           path + "“, arba kopijuokite į kitą failą.";
+}
+
 std::string seconds_text(std::chrono::steady_clock::duration d) {
     const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 100;
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
@@ -63,6 +72,9 @@ int backup_store(const std::string& named, const std::string& to) {
     store::check_store_file(from.file, store::StoreUse::Reading);
     try {
         store::backup_sqlite_store(from.file, to);
+    } catch (const std::system_error& e) {
+        // The new file's own: its folder full, not to be written or not there.
+        throw Told(store::unmade_file_text(to, e.code().value()));
     } catch (const std::exception& e) {
         if (files::disk_full(e)) throw Told(store::no_room_to_make_text(to));
         throw;
@@ -81,8 +93,12 @@ int upgrade_store(const std::string& named) {
         store::apply_migrations(db);
         label = db.path();
     } else {
-        store::Database as_it_is = store::open_database_for_reading(to.file);
-        before = store::schema_version(as_it_is);
+        {
+            // Closed before the upgrade: its closing, the last, then takes
+            // the log and its index away.
+            store::Database as_it_is = store::open_database_for_reading(to.file);
+            before = store::schema_version(as_it_is);
+        }
         label = store::open_database(to.file).path();
     }
     const int now = store::latest_schema_version();
@@ -135,8 +151,8 @@ int copy_store(const std::string& from_named, const std::string& to_named) {
             store::apply_migrations(to);
             copied = copy_into(to);
         });
-        if (!made)
-            throw std::runtime_error("another file took the path " + target.file + " while the copy ran");
+        // Not there when the copy began: another program made it since.
+        if (!made) throw Told(taken_meanwhile_text(target.file));
         into = target.file;
     }
     std::cout << "velmora-host: nukopijuota iš " << from.path() << " į " << into << ": eilučių "

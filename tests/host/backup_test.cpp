@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,77 @@ TEST_F(Host, AStoreOnAFullDiskIsBackedUpAndCopiedAndLeftAlone) {
         ASSERT_TRUE(std::filesystem::exists(c.made)) << r.output;
         EXPECT_EQ(store::open_database(c.made).scalar("SELECT COUNT(*) FROM entries").to_long(), entries);
     }
+}
+
+// A backup or a copy into a folder that is not there, or that the clerk may
+// not write: told in the person's words, naming the file and the folder.
+TEST_F(Host, ABackupOrCopyIntoAFolderItCannotWriteSaysWhy) {
+    const std::string db = dir.file("velmora.db");
+    store::create_demo_database(db);
+    const std::filesystem::path closed = dir / "svetimas";
+    std::filesystem::create_directory(closed);
+    std::filesystem::permissions(closed, std::filesystem::perms::owner_all |
+                                             std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
+    struct Case {
+        std::string folder, told;
+    };
+    const Case cases[] = {
+        {dir.file("nera"), "Failo „kopija.db“ sukurti negalima: aplanko „" + dir.file("nera") + "“ nėra"},
+        {closed.string(), "Failo „kopija.db“ aplanke „" + closed.string() +
+                              "“ sukurti negalima (jūsų naudotojui neleidžiama rašyti į šį aplanką)"},
+    };
+    for (const Case& c : cases) {
+        const std::string to = c.folder + "/kopija.db";
+        for (const auto& args :
+             {std::vector<std::string>{"--connection", store::sqlite_connection_string(db), "--backup", to},
+              std::vector<std::string>{"--copy-store", db, to}}) {
+            SCOPED_TRACE(args[2] + " " + c.folder);
+            const auto r = run_as_clerk(args, {closed});
+            EXPECT_EQ(r.exit_code, 1) << r.output;
+            EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+            EXPECT_TRUE(testing::file_names(closed).empty());
+        }
+    }
+}
+
+// A store on a disk that has filled, with its log beside it (written while a
+// clerk's host ran) but not the log's index: the log cannot be read without
+// the index, which the disk has no room for. A backup, a copy and a start say
+// that the store's disk is full, naming the store, and leave nothing beside it.
+TEST_F(Host, AStoreWithItsLogOnAFullDiskIsToldAsAFullDiskAndLeftAlone) {
+    const std::string clerks = dir.file("velmora.db");
+    store::create_demo_database(clerks);
+    testing::SmallDisk disk(dir / "pilnas", "2m");
+    const std::string db = (disk / "velmora.db").string();
+    {
+        store::Database clerk = store::open_database(clerks);
+        clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
+        clerk.execute("UPDATE companies SET name = 'Tik žurnale'");
+        // Taken while the host runs: the file and its log, not the index.
+        std::filesystem::copy_file(clerks, db);
+        std::filesystem::copy_file(clerks + "-wal", db + "-wal");
+    }
+    ASSERT_GT(std::filesystem::file_size(db + "-wal"), 0u);
+    disk.fill();
+    const std::vector<std::string> before = testing::file_names(disk.folder());
+    const std::string connection = store::sqlite_connection_string(db);
+    std::ofstream(dir / "script.txt") << "start 1 NORQ\n";
+    for (const auto& args :
+         {std::vector<std::string>{"--connection", connection, "--backup", dir.file("kopija.db")},
+          std::vector<std::string>{"--copy-store", db, dir.file("perkelta.db")},
+          std::vector<std::string>{"--text", "--connection", connection, "--script",
+                                   dir.file("script.txt")}}) {
+        SCOPED_TRACE(args.front() + " " + args[2]);
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find("Diske, kuriame laikoma duomenų bazė „" + db + "“, nebėra vietos"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_EQ(testing::file_names(disk.folder()), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "kopija.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "perkelta.db"));
 }
 
 }  // namespace

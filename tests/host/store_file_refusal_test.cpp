@@ -3,6 +3,7 @@
 // file (and a write-ahead log beside it) is byte for byte as it was.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -269,17 +270,22 @@ TEST_F(StoreFileRefusal, AStoreTheClerkMayNotWriteIsToldAsAMissingRight) {
     struct Case {
         std::vector<std::string> args;
         std::string told;
+        fs::path folder;
     };
     const Case cases[] = {
         {{"--text", "--connection", store::sqlite_connection_string((own / "velmora.db").string())},
-         file_refused},
+         file_refused,
+         own},
         {{"--text", "--connection", store::sqlite_connection_string((theirs / "velmora.db").string())},
-         folder_refused},
+         folder_refused,
+         theirs},
         {{"--upgrade-store", "--connection", store::sqlite_connection_string((own / "velmora.db").string())},
-         file_refused},
+         file_refused,
+         own},
         {{"--upgrade-store", "--connection",
           store::sqlite_connection_string((theirs / "velmora.db").string())},
-         folder_refused},
+         folder_refused,
+         theirs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[2]);
@@ -287,6 +293,112 @@ TEST_F(StoreFileRefusal, AStoreTheClerkMayNotWriteIsToldAsAMissingRight) {
         EXPECT_EQ(r.exit_code, 1) << r.output;
         EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("kito naudotojo programa"), std::string::npos) << r.output;
+        EXPECT_EQ(testing::file_names(c.folder), std::vector<std::string>{"velmora.db"})
+            << "nothing is left beside the store";
+    }
+}
+
+// A store the clerk may read but not write, in the clerk's own folder: a
+// backup and a copy of it are made, and leave beside it neither the log nor
+// its index, which, the clerk's, would keep the store's owner from writing.
+TEST_F(StoreFileRefusal, AStoreTheClerkMayOnlyReadIsCopiedAndNothingIsLeftBesideIt) {
+    const fs::path own = dir / "savas";
+    fs::create_directory(own);
+    const std::string file = (own / "velmora.db").string();
+    store::create_demo_database(file, 2024);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    const std::string connection = store::sqlite_connection_string(file);
+    for (const auto& [args, made] :
+         {std::pair{std::vector<std::string>{"--backup", dir.file("kopija.db"), "--connection", connection},
+                    dir.file("kopija.db")},
+          std::pair{std::vector<std::string>{"--copy-store", file, dir.file("perkelta.db")},
+                    dir.file("perkelta.db")}}) {
+        SCOPED_TRACE(args.front());
+        const auto r = run_as_clerk(args, {fs::path(file)});
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(fs::exists(made)) << r.output;
+        EXPECT_EQ(testing::file_names(own), std::vector<std::string>{"velmora.db"});
+    }
+    // While the owner's program holds the store, its log and index stay:
+    // the copy takes its last write, and its writes after are seen.
+    store::Database owner = store::open_database(file);
+    owner.execute_script("PRAGMA wal_autocheckpoint = 0");
+    owner.execute("UPDATE companies SET name = 'Tik žurnale'");
+    const auto r = run_as_clerk({"--copy-store", file, dir.file("kol-dirba.db")},
+                                {fs::path(file), fs::path(file + "-wal"), fs::path(file + "-shm")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(store::open_database(dir.file("kol-dirba.db")).scalar("SELECT name FROM companies").to_string(),
+              "Tik žurnale");
+    EXPECT_EQ(testing::file_names(own),
+              (std::vector<std::string>{"velmora.db", "velmora.db-shm", "velmora.db-wal"}));
+    owner.execute("UPDATE companies SET name = 'Po kopijos'");
+    EXPECT_EQ(store::open_database_for_reading(file).scalar("SELECT name FROM companies").to_string(),
+              "Po kopijos");
+}
+
+// A log and its index beside the store that the clerk may not write (left
+// by the administrator's program, root's): the start and --upgrade-store name
+// each file, and the folder only where it may not be written either; the
+// start says nothing of typed work, as nothing was typed. The files stay.
+TEST_F(StoreFileRefusal, ALogTheClerkMayNotWriteIsNamedWithTheMissingRight) {
+    const fs::path folder = dir / "bendras";
+    fs::create_directory(folder);
+    const std::string file = (folder / "velmora.db").string(), log = file + "-wal", index = file + "-shm";
+    store::create_demo_database(file, 2024);
+    const auto leave_log_and_index = [&] {
+        sqlite3* admin = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &admin), SQLITE_OK);
+        int persist = 1;
+        sqlite3_file_control(admin, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+        sqlite3_exec(admin, "SELECT COUNT(*) FROM entries", nullptr, nullptr, nullptr);
+        sqlite3_close(admin);
+        // SQLite run by root gives them the store's owner: root's again.
+        for (const std::string& beside : {log, index}) {
+            ASSERT_EQ(::chown(beside.c_str(), 0, 0), 0);
+            fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+        }
+    };
+    const std::string log_named = "šalia jos esantį jos žurnalą „" + log + "“";
+    const std::string index_named = "jos žurnalo rodyklės failą „" + index + "“";
+    const std::string folder_named = "jos aplanką „" + folder.string() + "“";
+    struct Case {
+        std::string name;
+        bool folder_theirs, with_index;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the folder root's too", true, true,
+         "jūsų naudotojui neleidžiama rašyti į " + log_named + ", " + index_named + " ir " + folder_named},
+        {"the folder the clerk's", false, true,
+         "jūsų naudotojui neleidžiama rašyti į " + log_named + " ir " + index_named + ")"},
+        {"the log alone, the folder the clerk's", false, false,
+         "jūsų naudotojui neleidžiama rašyti į " + log_named + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& beside : {log, index}) fs::remove(beside);
+        ASSERT_NO_FATAL_FAILURE(leave_log_and_index());
+        if (!c.with_index) fs::remove(index);
+        std::vector<fs::path> kept = {log, index};
+        if (c.folder_theirs) kept.push_back(folder);
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        const std::vector<std::string> before = testing::file_names(folder);
+        for (const char* command : {"--text", "--upgrade-store"}) {
+            SCOPED_TRACE(command);
+            const auto r =
+                run_as_clerk({command, "--connection", store::sqlite_connection_string(file)}, kept);
+            EXPECT_EQ(r.exit_code, 1) << r.output;
+            EXPECT_NE(r.output.find("Į duomenų bazę „" + file + "“ negalima rašyti (" + c.told),
+                      std::string::npos)
+                << r.output;
+            EXPECT_EQ(r.output.find(folder_named) != std::string::npos, c.folder_theirs) << r.output;
+            EXPECT_EQ(r.output.find("ką įvedėte"), std::string::npos) << r.output;
+            EXPECT_EQ(testing::file_names(folder), before);
+        }
+        ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
     }
 }
 

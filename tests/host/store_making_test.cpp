@@ -138,6 +138,45 @@ TEST_F(StoreMaking, ACopyKilledPartWayLeavesNoStoreAndTheNextCopyMakesIt) {
     EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM entries").to_long(), entries);
 }
 
+// Three copies into one new file at once (an administrator's command run
+// thrice): one makes it, whole; each other says, in Lithuanian and naming the
+// path, that another copy made the file meanwhile, and ends as a failure.
+// Nothing else is left beside the target or the source.
+TEST_F(StoreMaking, CopiesIntoOneFileAtOnceLeaveOneWholeCopyAndTellTheOthersWhy) {
+    const fs::path from = dir / "saltinis", into = dir / "kopijos";
+    fs::create_directories(from);
+    fs::create_directories(into);
+    const std::string source = (from / "velmora.db").string(), target = (into / "velmora.db").string();
+    store::create_demo_database(source);
+    add_letters(source, 20000);
+    std::vector<pid_t> copies;
+    for (int i = 0; i < 3; ++i)
+        copies.push_back(testing::spawn_program({VELMORA_HOST_PATH, "--copy-store", source, target},
+                                                dir.file("copy" + std::to_string(i) + ".out"), true));
+    int made = 0;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        ASSERT_GT(copies[i], 0);
+        const int exit_code = testing::wait_host(copies[i]);
+        const std::string output = testing::file_text(dir.file("copy" + std::to_string(i) + ".out"));
+        if (exit_code == 0) {
+            ++made;
+            continue;
+        }
+        EXPECT_EQ(exit_code, 1) << output;
+        EXPECT_NE(output.find("Kol buvo daroma ši kopija, failą „" + target +
+                              "“ sukūrė kita programa (pvz., tuo pat metu paleista kita kopija), todėl ši "
+                              "kopija jo neperrašė ir iš jos nieko neliko"),
+                  std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("while"), std::string::npos) << output;
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(files_in(into), std::vector<std::string>{"velmora.db"});
+    EXPECT_EQ(files_in(from), std::vector<std::string>{"velmora.db"});
+    EXPECT_EQ(store::open_database(target).scalar("SELECT COUNT(*) FROM entries").to_long(),
+              store::open_database(source).scalar("SELECT COUNT(*) FROM entries").to_long());
+}
+
 // A making killed before its file turned to WAL (a power cut at its first
 // pages) leaves the temporary file with SQLite's rollback journal beside it;
 // one killed as it removed them may leave the journal alone. The next copy to

@@ -67,16 +67,13 @@ void remove_abandoned(const fs::path& path) {
     }
 }
 
-[[noreturn]] void fail(const std::string& path, const std::string& why, int error = 0) {
-    if (files::disk_full(error)) throw StoreFileFailure(ado::kStoreFull, no_room_to_make_text(path));
-    if (error == EACCES || error == EPERM || error == EROFS)
-        throw StoreFileFailure(ado::kStoreRefused, unwritable_folder_text(path, error == EROFS));
-    throw SqlError(SQLITE_CANTOPEN, "cannot create database " + path + ": " + why);
+[[noreturn]] void fail(const std::string& path, int error) {
+    throw StoreFileFailure(files::disk_full(error) ? ado::kStoreFull : ado::kStoreRefused,
+                           unmade_file_text(path, error));
 }
 
 [[noreturn]] void fail_by_errno(const std::string& path) {
-    const int error = errno;
-    fail(path, std::strerror(error), error);
+    fail(path, errno);
 }
 
 // Gives the made file its name unless a file took it meanwhile: false then.
@@ -123,7 +120,8 @@ int locked_temporary(const std::string& path, std::string& made) {
 
 bool make_store_file(const std::string& path, const std::function<void(Database&)>& fill) {
     std::error_code ec;
-    if (fs::exists(path, ec) || ec) fail(path, "the file exists");
+    if (fs::exists(path, ec)) return false;
+    if (ec) fail(path, ec.value());
     remove_abandoned(fs::absolute(path, ec));
     std::string made;
     const int fd = locked_temporary(path, made);
@@ -136,8 +134,8 @@ bool make_store_file(const std::string& path, const std::function<void(Database&
             // is told; the closing's own emptying keeps its failure.
             db.execute_script("PRAGMA wal_checkpoint(TRUNCATE)");
         }
-        // A log left beside the file holds what the file lacks.
-        if (fs::exists(made + "-wal", ec)) fail(path, "its log could not be written into it");
+        // A log left beside the file holds what the file lacks: its writing failed.
+        if (fs::exists(made + "-wal", ec)) fail(path, EIO);
         if (::fsync(fd) != 0) fail_by_errno(path);
         named = name_without_replacing(made, path);
         if (named) sync_folder(fs::path(path).parent_path());

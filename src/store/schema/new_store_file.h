@@ -16,9 +16,9 @@
 namespace velmora::store {
 
 // Makes the file at `path`, filled by `fill` on its connection (which makes
-// its schema). False when another file took the path meanwhile (nothing of
-// this making is left); fails (SqlError) when a file is there already or the
-// making fails.
+// its schema). False when a file is at the path, there before or put there
+// meanwhile (nothing of this making is left); fails (SqlError, in the
+// person's words) when the making fails.
 bool make_store_file(const std::string& path, const std::function<void(Database&)>& fill);
 
 }  // namespace velmora::store

@@ -13,8 +13,11 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/ado/errors.h"
+#include "platform/files/disk_full.h"
 #include "platform/log/log.h"
 #include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
@@ -90,8 +93,10 @@ Schema read_schema(const std::string& path, bool with_log, bool check_pages = tr
     }
     sqlite3_close_v2(db);
     // A reading that could not make the log's index leaves nothing beside
-    // the file (no other client can be using them).
-    if (!schema.read && !schema.busy && read_as_it_is_after(schema.code, path)) before.remove();
+    // the file (no other client can be using them); any other, nothing that
+    // no other connection uses.
+    if (!schema.read && !schema.busy && made_for_want_of_index(schema.code)) before.remove();
+    leave_nothing_beside(path);
     return schema;
 }
 
@@ -176,21 +181,33 @@ std::string damage_detail(const std::string& path) {
            "), todėl programa jo neatvėrė. Kreipkitės į administratorių.");
 }
 
-// A store this user may not write: the file, or its folder, where its log
-// and the log's index are made beside it; named with the right that is
-// missing, or the disk that is only read.
+std::string unwritable_text(const std::string& path, const std::string& why) {
+    return "Į duomenų bazę „" + path + "“ negalima rašyti (" + why +
+           "), todėl niekas nebūtų išsaugota. Kreipkitės į administratorių, kad leistų rašyti.";
+}
+
+// A store this user may not write: the file, the log and its index beside
+// it (left by another user's program), or its folder, where they are made;
+// each named with the right that is missing, or the disk that is only read.
 void refuse_unwritable(const std::string& path, const fs::path& folder) {
-    const auto refused = [&](const std::string& why) {
-        refuse("Į duomenų bazę „" + path + "“ negalima rašyti (" + why +
-               "), todėl niekas nebūtų išsaugota. Kreipkitės į administratorių, kad leistų rašyti.");
+    const std::pair<std::string, std::string> parts[] = {
+        {path, "šį failą"},
+        {path + "-wal", "šalia jos esantį jos žurnalą „" + path + "-wal“"},
+        {path + "-shm", "jos žurnalo rodyklės failą „" + path + "-shm“"},
+        {folder.string(), "jos aplanką „" + folder.string() + "“, kuriame kuriamas jos žurnalas"},
     };
-    if (::access(path.c_str(), W_OK) != 0)
-        refused(errno == EROFS ? "diskas, kuriame ji laikoma, tik skaitomas"
-                               : "jūsų naudotojui neleidžiama rašyti į šį failą");
-    if (::access(folder.c_str(), W_OK) != 0)
-        refused(errno == EROFS ? "diskas, kuriame ji laikoma, tik skaitomas"
-                               : "jūsų naudotojui neleidžiama rašyti į jos aplanką „" + folder.string() +
-                                     "“, kuriame kuriamas jos žurnalas");
+    std::vector<std::string> denied;
+    for (const auto& [file, named] : parts) {
+        // A log or index not there is made when the store opens.
+        if (::access(file.c_str(), W_OK) == 0 || errno == ENOENT) continue;
+        if (errno == EROFS) refuse(unwritable_text(path, "diskas, kuriame ji laikoma, tik skaitomas"));
+        denied.push_back(named);
+    }
+    if (denied.empty()) return;
+    std::string why = "jūsų naudotojui neleidžiama rašyti į " + denied.front();
+    for (std::size_t i = 1; i < denied.size(); ++i)
+        why += (i + 1 == denied.size() ? " ir " : ", ") + denied[i];
+    refuse(unwritable_text(path, why));
 }
 
 }  // namespace
@@ -219,6 +236,20 @@ std::string unwritable_folder_text(const std::string& path, bool read_only_disk)
                            : std::string("jūsų naudotojui neleidžiama rašyti į šį aplanką")) +
            "), todėl jis nesukurtas. Nurodykite aplanką, į kurį galite rašyti, arba kreipkitės į "
            "administratorių.";
+}
+
+std::string unmade_file_text(const std::string& path, int error) {
+    if (files::disk_full(error)) return no_room_to_make_text(path);
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return unwritable_folder_text(path, error == EROFS);
+    std::error_code ec;
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    if (error == ENOENT || error == ENOTDIR)
+        return "Failo „" + fs::path(path).filename().string() + "“ sukurti negalima: aplanko „" +
+               folder.string() +
+               "“ nėra, todėl jis nesukurtas. Nurodykite esamą aplanką arba kreipkitės į administratorių.";
+    return "Failo „" + path + "“ sukurti nepavyko (" + std::strerror(error) +
+           "), todėl jis nesukurtas ir nieko iš jo neliko. Kreipkitės į administratorių.";
 }
 
 void check_store_file(const std::string& path, StoreUse use) {

@@ -38,5 +38,9 @@ std::string no_room_to_make_text(const std::string& path);
 // The message of a store file that could not be made at `path` as its
 // folder may not be written: by this user, or by anyone (`read_only_disk`).
 std::string unwritable_folder_text(const std::string& path, bool read_only_disk);
+// The message of a file (a store, a backup) that could not be made at `path`
+// for the system's answer `error` (errno): a disk without room, a folder
+// that may not be written or is not there, or the system's own words.
+std::string unmade_file_text(const std::string& path, int error);
 
 }  // namespace velmora::store

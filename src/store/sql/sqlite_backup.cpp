@@ -43,11 +43,10 @@ Connection open(const std::filesystem::path& path, int flags) {
 // The store copied from. Without SQLITE_OPEN_CREATE: a mistyped store name
 // is refused, never made empty. Read-write, as a store in WAL mode needs its
 // shared-memory file, whose closing takes the log and its index away again
-// as a clerk's last closing does; only read, as it is, where its disk has no
-// room for them (sqlite_reading.h), leaving nothing beside it.
-Connection open_source(const std::filesystem::path& from) {
-    std::error_code unresolved;
-    const std::string path = std::filesystem::absolute(from, unresolved).string();
+// as a clerk's last closing does; only read where this user may not write it
+// (what that reading leaves beside it goes after it) or, as it is, where its
+// disk has no room for them (sqlite_reading.h).
+Connection open_source(const std::string& path) {
     const MadeBeside before(path);
     Connection db = open(path, SQLITE_OPEN_READWRITE);
     const int rc = sqlite3_exec(db.get(), "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -55,8 +54,8 @@ Connection open_source(const std::filesystem::path& from) {
     const int code = sqlite3_extended_errcode(db.get());
     const SqlError failure(sqlite_error_number(db.get(), code), sqlite3_errmsg(db.get()));
     db.reset();
+    if (made_for_want_of_index(code)) before.remove();
     if (!read_as_it_is_after(code, path)) throw failure;
-    before.remove();
     Connection reading(open_sqlite_for_reading(path, 0), sqlite3_close);
     sqlite3_busy_timeout(reading.get(), kBusyMilliseconds);
     return reading;
@@ -97,7 +96,10 @@ void copy(sqlite3* source, sqlite3* target) {
 }  // namespace
 
 void backup_sqlite_store(const std::filesystem::path& from, const std::filesystem::path& to) {
-    Connection source = open_source(from);
+    std::error_code unresolved;
+    const std::string path = std::filesystem::absolute(from, unresolved).string();
+    const RemovedAfterReading left_beside(path);
+    Connection source = open_source(path);
     create_new(to);
     try {
         Connection target = open(to, SQLITE_OPEN_READWRITE);

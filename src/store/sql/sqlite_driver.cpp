@@ -370,7 +370,9 @@ class SqliteDriver : public Driver {
     // as it is where its log cannot be made (sqlite_reading.h).
     void open_for_reading() {
         std::error_code ec;
-        db_ = open_sqlite_for_reading(std::filesystem::absolute(path_, ec).string(), SQLITE_OPEN_NOMUTEX);
+        const std::string absolute = std::filesystem::absolute(path_, ec).string();
+        left_beside_.emplace(absolute);
+        db_ = open_sqlite_for_reading(absolute, SQLITE_OPEN_NOMUTEX);
         try {
             set_up_reading();
         } catch (...) {
@@ -482,6 +484,8 @@ class SqliteDriver : public Driver {
     std::string path_;
     // Opened to be read alone: nothing is ever written to the file.
     bool read_only_file_ = false;
+    // What a reading leaves beside the file, removed once it is closed.
+    std::optional<RemovedAfterReading> left_beside_;
     sqlite3* db_ = nullptr;
     // While a read transaction is open. Not SQLite's query_only pragma:
     // setting it expires every prepared statement of the connection, and
