@@ -483,6 +483,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Puslapiu_skaiciaus_atnaujinimas();
     // The pager's buttons as the page on view allows, its box showing that page.
     void enable_page_buttons();
+    // One of the pager's buttons or its page box holds the focus.
+    bool pager_has_focus() const;
     void m_Pirmyn_Click();
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;
