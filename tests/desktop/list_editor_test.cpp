@@ -2,6 +2,8 @@
 // real X display: it stays in front of the window that opened it; what is
 // typed is what is stored, and no item is ever left empty.
 
+#include <QComboBox>
+
 #include <sstream>
 
 #include "on_x.h"
@@ -93,6 +95,11 @@ TEST_F(ListEditor, F2InAnotherFieldOverATypedItemAsksAndSavesItIntoItsOwnList) {
     EXPECT_TRUE(boxes[seen].starts_with("Išsaugoti pakeitimus?")) << boxes[seen];
     EXPECT_EQ(sql("SELECT list_no FROM aux_items WHERE text = 'Sutarties kopija'").to_long(), 2);
     EXPECT_FALSE(editor.Nauja_tf);
+    // The attachments' field offers it at once, on the screen too.
+    auto* attachments = qobject_cast<QComboBox*>(on_screen(w.b_Priedas(1)));
+    ASSERT_NE(attachments, nullptr);
+    EXPECT_TRUE(wait_until([&] { return attachments->findText(QStringLiteral("Sutarties kopija")) >= 0; }))
+        << picture("list-editor-saved-item-not-offered");
     click(editor.m_Uzdaryti);
     EXPECT_TRUE(wait_until([&] { return !editor.Visible(); }));
 }
