@@ -198,9 +198,9 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     const bool sutartis = opener == "frm_reg_Darbo_sutartis";
     ui::Form* caller = open_caller(opener.c_str());
     if (!caller) return;
+    // The caller stays on the screen behind the message, refilled before it.
     step("caller", [&] {
         caller->Enabled(true);
-        caller->Hide();
         if (sutartis) {
             if (auto* langas = dynamic_cast<Sutarties_langas*>(caller)) langas->Meniu_uzpildymas(n, 0);
         } else if (auto* langas = dynamic_cast<Registracijos_langas*>(caller)) {
