@@ -18,6 +18,10 @@ class Registracijos_langas {
     // Refills the entry combos of a kind from their lists (all, or those of one list).
     virtual void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
                                   std::int32_t Aktyvus_pogrupis_l) = 0;
+    // List Pogrupis_l changed in the list editor, which stays open (it turned
+    // to another list): the entry combos of that list are refilled, each
+    // showing what it showed, and the field worked in stays the active one.
+    virtual void Sarasas_papildytas(std::int32_t Pogrupis_l) = 0;
     // The contract editor's hand-back after a save: the register-60 fields
     // copied into listing row Eilute_l (unchecked with Be_patikros_tf), the
     // entry written, the row redrawn.

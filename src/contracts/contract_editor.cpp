@@ -336,8 +336,15 @@ void frm_reg_Darbo_sutartis::Meniu_uzpildymas(std::int32_t Aktyvus_pogrupis_l,
     if (m.mBlokuoti_ivykius) return;
     m.mBlokuoti_ivykius = true;
     const std::int32_t p = Aktyvus_pogrupis_l;
+    // A list refilled alone (its editor closed, a typed text joined it)
+    // leaves a field the clerk emptied empty: only a pick or a typed text fills it.
     const auto fill = [&](ui::ComboBox& combo, int list, bool capitals, bool extra = false) {
-        step("Meniu_uzpildymas", [&] { Pagalbiniu_saraso_uzpildymas(combo, list, 0, capitals, extra); });
+        step("Meniu_uzpildymas", [&] {
+            if (p != 0)
+                Pagalbiniu_saraso_atnaujinimas(combo, list, capitals);
+            else
+                Pagalbiniu_saraso_uzpildymas(combo, list, 0, capitals, extra);
+        });
     };
     const auto copy = [&](ui::ComboBox& from, ui::ComboBox& to) {
         step("Meniu_uzpildymas: copy", [&] { Saraso_kopijavimas(from, to); });

@@ -100,9 +100,9 @@ bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
     return true;
 }
 
-void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l) {
+void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l, bool Didziosios_tf) {
     const bool emptied = Sarasas.ListIndex() < 0 && text::trim(Sarasas.Text()).empty();
-    Pagalbiniu_saraso_uzpildymas(Sarasas, Pogrupis_l, 0, true, false);
+    Pagalbiniu_saraso_uzpildymas(Sarasas, Pogrupis_l, 0, Didziosios_tf, false);
     if (!emptied) return;
     auto& m = module_values();
     const bool guard = m.mBlokuoti_ivykius;

@@ -30,6 +30,7 @@ bool Istustintas_laukelis(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
 // Pagalbiniu_saraso_uzpildymas, except that a combo a person emptied stays
 // empty with its list's chosen ID 0, where the fill would put the list's first
 // item in, unseen, for the next save.
-void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l);
+void Pagalbiniu_saraso_atnaujinimas(ui::ComboBox& Sarasas, std::int32_t Pogrupis_l,
+                                    bool Didziosios_tf = true);
 
 }  // namespace velmora

@@ -135,8 +135,9 @@ class frm_reg_Pagalbines : public ui::Form, public Pagalbiniu_redaktorius {
     void m_Trinti_Click();
     void m_Uzdaryti_Click();
     // Ends new or edit mode as a close does: an item typed is asked about
-    // first. False when the person keeps it, or its save was refused.
-    bool Rezimo_palikimas();
+    // first. False when the person keeps it, or its save was refused;
+    // `Issaugota` tells whether it was saved.
+    bool Rezimo_palikimas(bool* Issaugota = nullptr);
     // Another clerk renamed or deleted the item since it was read: the clerk
     // is told (common/row_conflicts.h).
     void Kito_pakeitimas(Kito_veiksmas Veiksmas, std::int32_t ID_l, std::int32_t Atsakymas_l);

@@ -39,6 +39,12 @@ ui::Form* open_caller(const char* name) {
     return caller && caller->Loaded() ? caller : nullptr;
 }
 
+// The window that opened the editor, which the list goes back to.
+std::string opener_name() {
+    const std::string& name = registration_values().mPagalbiniu_iskvietejas;
+    return name.empty() ? "frm_reg_Registras" : name;
+}
+
 // A rename onto a text that another item of the list holds.
 using savi_pranesimai::kTekstas_jau_yra;
 
@@ -176,8 +182,7 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     r.mGrazintas_ID = Iskvietejo_ID_l;
 
     // The list goes back to the window that opened the editor.
-    const std::string opener =
-        r.mPagalbiniu_iskvietejas.empty() ? "frm_reg_Registras" : r.mPagalbiniu_iskvietejas;
+    const std::string opener = opener_name();
     if (told_by_box(opener)) {
         if (ui::Form* caller = open_caller(opener.c_str())) {
             step("caller", [&] {
@@ -193,9 +198,9 @@ void frm_reg_Pagalbines::m_Uzdaryti_Click() {
     const bool sutartis = opener == "frm_reg_Darbo_sutartis";
     ui::Form* caller = open_caller(opener.c_str());
     if (!caller) return;
+    // The caller stays on the screen behind the message, refilled before it.
     step("caller", [&] {
         caller->Enabled(true);
-        caller->Hide();
         if (sutartis) {
             if (auto* langas = dynamic_cast<Sutarties_langas*>(caller)) langas->Meniu_uzpildymas(n, 0);
         } else if (auto* langas = dynamic_cast<Registracijos_langas*>(caller)) {
@@ -214,11 +219,13 @@ bool frm_reg_Pagalbines::Ivestas_tekstas() const {
     return Redaguojama_tf && t_Tekstas.Text() != Atsimintas_tekstas_t;
 }
 
-bool frm_reg_Pagalbines::Rezimo_palikimas() {
+bool frm_reg_Pagalbines::Rezimo_palikimas(bool* Issaugota) {
     if (!Nauja_tf && !Redaguojama_tf) return true;
-    const auto saved = [this] {
+    const auto saved = [this, Issaugota] {
         m_Issaugoti_Click();
-        return !Nauja_tf && !Redaguojama_tf;
+        const bool done = !Nauja_tf && !Redaguojama_tf;
+        if (Issaugota) *Issaugota = done;
+        return done;
     };
     if (Ivestas_tekstas() && !Uzdarymo_klausimas(m_Issaugoti, saved, [this] { m_Atsaukti_Click(); }))
         return false;
@@ -231,7 +238,14 @@ bool frm_reg_Pagalbines::Rezimo_palikimas() {
 bool frm_reg_Pagalbines::Sarasas_atidaromas(std::int32_t Pogrupis) {
     const bool kitas = Pogrupis != Pogrupis_l || Skaitymo_saraso_ID(Pogrupis) != Skaitymo_saraso_ID_l;
     if (!kitas) return true;
-    if (!Rezimo_palikimas()) return false;
+    bool issaugota = false;
+    if (!Rezimo_palikimas(&issaugota)) return false;
+    // The opener's fields of the list saved into offer the item at once, as
+    // a close would hand the list back. Only the registration window stays
+    // usable beside the editor: the others wait for it disabled.
+    if (issaugota)
+        if (auto* langas = dynamic_cast<Registracijos_langas*>(open_caller(opener_name().c_str())))
+            step("caller", [&] { langas->Sarasas_papildytas(Pogrupis_l); });
     Pogrupis_l = Pogrupis;
     // Shown already in front, it is activated no more: it reads the list now.
     if (ui::active_window() == this && Visible()) Form_Activate();

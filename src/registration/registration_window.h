@@ -193,6 +193,7 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     // The entry combos of a kind from their lists (all, or those of one list).
     void Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l, std::int32_t Uzpildo_saraso_ID_l,
                           std::int32_t Aktyvus_pogrupis_l = 0) override;
+    void Sarasas_papildytas(std::int32_t Pogrupis_l) override;
     // Selects the first item whose item data is the number ID_t begins with.
     void Saraso_parinkimas_pagal_ID(const std::string& ID_t, ui::ComboBox& Laukelis_ob);
 
@@ -483,6 +484,8 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void Puslapiu_skaiciaus_atnaujinimas();
     // The pager's buttons as the page on view allows, its box showing that page.
     void enable_page_buttons();
+    // One of the pager's buttons or its page box holds the focus.
+    bool pager_has_focus() const;
     void m_Pirmyn_Click();
     // The number of buffer row `row` as its list item shows it ("" outside the buffer).
     std::string listed_number(std::int32_t row) const;
@@ -529,6 +532,11 @@ class frm_reg_Registras : public RegistrationControls, public Registracijos_lang
     void merge_into_order(registration::BuiltOrder built, const std::vector<std::int32_t>& added);
 
     // ---- Entry fields, lookup lists and people (registration/entry/) ----
+    // Meniu_uzpildymas; without `activate`, a refilled combo of list
+    // Aktyvus_pogrupis_l becomes the active field no more: the side list
+    // follows it only where it is the active field already.
+    void fill_entry_combos(std::int32_t kind, std::int32_t owner, std::int32_t Aktyvus_pogrupis_l,
+                           bool activate);
     void Pagalbinio_lauko_DblClick(ui::ComboBox& Laukelis);
     // The editor's key in an auxiliary field: the editor of the list the
     // field holds now, where it has one to edit (Redaktoriaus_sarasas, 0

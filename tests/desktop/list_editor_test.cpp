@@ -2,8 +2,12 @@
 // real X display: it stays in front of the window that opened it; what is
 // typed is what is stored, and no item is ever left empty.
 
+#include <QComboBox>
+
 #include <sstream>
 
+#include "contracts/contract_editor.h"
+#include "data/contract_values.h"
 #include "on_x.h"
 #include "registers/aux_list_editor.h"
 #include "registers/register_list_window.h"
@@ -30,6 +34,46 @@ struct ListEditor : OnX {
     std::int32_t id_of(const std::string& text) {
         return static_cast<std::int32_t>(
             sql("SELECT id FROM aux_items WHERE list_no = 13 AND text = $1", {text}).to_long());
+    }
+    frm_reg_Pagalbines& editor() { return window_named<frm_reg_Pagalbines>("frm_reg_Pagalbines"); }
+    // The contract editor on its own, as the start-up's window 4 opens it, in edit mode.
+    frm_reg_Darbo_sutartis& contract_in_edit() {
+        auto& contract = window_named<frm_reg_Darbo_sutartis>("frm_reg_Darbo_sutartis");
+        contract.Show(ui::vbModeless);
+        EXPECT_TRUE(placed(shown(contract)));
+        click(contract.m_Redaguoti);
+        EXPECT_TRUE(wait_until([&] { return contract_values().mDS_redaguojama; }));
+        return contract;
+    }
+    // Whether the X server shows the window now.
+    static bool viewable(const QWidget* w) {
+        const auto r = shell::run({"xwininfo", "-id", std::to_string(w->winId())});
+        return r.output.find("Map State: IsViewable") != std::string::npos;
+    }
+    // "Uždaryti" pressed in the editor, its opener looked at each time round
+    // while the box "Pakeitimai sąraše..." waits, until it was seen there a
+    // few times; the box is answered then. What was seen, once the editor
+    // has gone and the opener is enabled again.
+    std::vector<std::string> opener_while_the_box_waits(const ui::Form& opener) {
+        QWidget* window = shown(opener);
+        std::vector<std::string> seen;
+        answer_boxes = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->text().startsWith(QStringLiteral("Pakeitimai sąraše")) || answer_boxes) return;
+            if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;
+            seen.push_back(std::string(opener.Visible() ? "" : "hidden ") +
+                           (window->isVisible() ? "" : "unshown ") +
+                           (viewable(window) ? "viewable" : "unmapped"));
+            if (seen.size() >= 4) answer_boxes = true;
+        });
+        watch.start(30);
+        click(editor().m_Uzdaryti);
+        EXPECT_TRUE(wait_until([&] { return !editor().Visible() && opener.Enabled() && answer_boxes; }));
+        EXPECT_TRUE(wait_until([&] { return !QApplication::activeModalWidget(); }));
+        answer_boxes = true;
+        return seen;
     }
 };
 
@@ -93,6 +137,11 @@ TEST_F(ListEditor, F2InAnotherFieldOverATypedItemAsksAndSavesItIntoItsOwnList) {
     EXPECT_TRUE(boxes[seen].starts_with("Išsaugoti pakeitimus?")) << boxes[seen];
     EXPECT_EQ(sql("SELECT list_no FROM aux_items WHERE text = 'Sutarties kopija'").to_long(), 2);
     EXPECT_FALSE(editor.Nauja_tf);
+    // The attachments' field offers it at once, on the screen too.
+    auto* attachments = qobject_cast<QComboBox*>(on_screen(w.b_Priedas(1)));
+    ASSERT_NE(attachments, nullptr);
+    EXPECT_TRUE(wait_until([&] { return attachments->findText(QStringLiteral("Sutarties kopija")) >= 0; }))
+        << picture("list-editor-saved-item-not-offered");
     click(editor.m_Uzdaryti);
     EXPECT_TRUE(wait_until([&] { return !editor.Visible(); }));
 }
@@ -179,6 +228,73 @@ TEST_F(ListEditor, TypedTextSurvivesTabThroughThePageBoxAndAnEmptiedItemIsRefuse
     ASSERT_TRUE(wait_until([&] { return !editor.Redaguojama_tf; }));
     click(editor.m_Uzdaryti);
     ASSERT_TRUE(wait_until([&] { return !editor.Visible(); }));
+}
+
+// Closing the editor hands its list back under the box "Pakeitimai sąraše
+// matysis...": the window that opened it stays on the screen behind the box,
+// as the registration window and as the contract editor.
+TEST_F(ListEditor, ItsOpenerStaysOnTheScreenWhileTheClosingBoxWaits) {
+    const std::vector<std::string> on_screen_throughout(4, "viewable");
+    {
+        SCOPED_TRACE("registration window");
+        frm_reg_Registras& w = open();
+        ASSERT_TRUE(placed(shown(w)));
+        click(w.v_Nauja);
+        ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
+        click_caption(w.f_Pastabos);
+        ASSERT_TRUE(wait_until([&] { return editor().Visible(); }));
+        ASSERT_TRUE(placed(shown(editor())));
+        EXPECT_EQ(opener_while_the_box_waits(w), on_screen_throughout) << ::testing::PrintToString(boxes);
+        EXPECT_TRUE(record_values(w).Naujas_irasas_tf);
+        click(w.m_Atsaukti);
+        ASSERT_TRUE(wait_until([&] { return !record_values(w).Naujas_irasas_tf; }));
+    }
+    {
+        SCOPED_TRACE("contract editor");
+        frm_reg_Darbo_sutartis& contract = contract_in_edit();
+        click(contract.b_DS_tipas);
+        ASSERT_TRUE(wait_until([&] { return contract.ActiveControl() == &contract.b_DS_tipas; }));
+        key("F2");
+        ASSERT_TRUE(wait_until([&] { return editor().Visible(); }));
+        ASSERT_TRUE(placed(shown(editor())));
+        EXPECT_EQ(opener_while_the_box_waits(contract), on_screen_throughout)
+            << ::testing::PrintToString(boxes);
+        contract_values().mDS_redaguojama = false;  // lets the editor go at the end
+    }
+}
+
+// "Sutarties tipas" emptied, its list's editor opened by F2, a type added
+// there and the editor closed with nothing chosen: the field stays empty and
+// offers the new type, which it takes only when the clerk picks it.
+TEST_F(ListEditor, AnEmptiedContractTypeStaysEmptyWhenItsEditorCloses) {
+    frm_reg_Darbo_sutartis& contract = contract_in_edit();
+    click(contract.b_DS_tipas);
+    ASSERT_TRUE(wait_until([&] { return contract.ActiveControl() == &contract.b_DS_tipas; }));
+    key("ctrl+a");
+    key("BackSpace");
+    ASSERT_TRUE(wait_until([&] { return contract.b_DS_tipas.Text().empty(); }));
+    key("F2");
+    ASSERT_TRUE(wait_until([&] { return editor().Visible(); }));
+    ASSERT_TRUE(placed(shown(editor())));
+    click(editor().m_Nauja);
+    ASSERT_TRUE(
+        wait_until([&] { return editor().Nauja_tf && editor().ActiveControl() == &editor().t_Tekstas; }));
+    type("sezonine");
+    ASSERT_TRUE(wait_until([&] { return editor().t_Tekstas.Text() == "sezonine"; }));
+    click(editor().m_Issaugoti);
+    ASSERT_TRUE(wait_until([&] { return !editor().Nauja_tf; }));
+    const std::size_t seen = boxes.size();
+    click(editor().m_Uzdaryti);
+    ASSERT_TRUE(wait_until([&] { return !editor().Visible() && contract.Enabled() && boxes.size() > seen; }));
+    ASSERT_TRUE(wait_until([&] { return !QApplication::activeModalWidget(); }));
+
+    auto* type_box = qobject_cast<QComboBox*>(on_screen(contract.b_DS_tipas));
+    ASSERT_NE(type_box, nullptr);
+    EXPECT_EQ(contract.b_DS_tipas.Text(), "") << picture("contract-type-after-its-editor");
+    EXPECT_EQ(contract.b_DS_tipas.ListIndex(), -1);
+    EXPECT_EQ(type_box->currentText().toStdString(), "");
+    EXPECT_GE(type_box->findText(QStringLiteral("Sezonine")), 0) << "the new type is offered";
+    contract_values().mDS_redaguojama = false;  // lets the editor go at the end
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ struct EditorsOwnList : RegistrationWindow {
         return std::to_string(n) + "/" + id.to_string();
     }
     std::string attachments() { return of_orders(kPriedai); }
+    static bool offers(const ui::ComboBox& field, const std::string& text) {
+        for (int i = 0; i < field.ListCount(); ++i)
+            if (field.List(i) == text) return true;
+        return false;
+    }
     std::string notes() { return of_orders(kPastabos); }
 };
 
@@ -63,10 +68,7 @@ TEST_F(EditorsOwnList, AnItemIsSavedIntoTheListTheEditorShows) {
     EXPECT_NE(editor.Caption().find("PRIEDAI"), std::string::npos) << editor.Caption();
     // Closed, it hands back to the attachments field, which lists the item.
     ASSERT_TRUE(user.click(editor.m_Uzdaryti)) << user.refusal();
-    bool listed = false;
-    for (int i = 0; i < w.b_Priedas(1).ListCount(); ++i)
-        listed |= w.b_Priedas(1).List(i) == "Sutarties kopija";
-    EXPECT_TRUE(listed);
+    EXPECT_TRUE(offers(w.b_Priedas(1), "Sutarties kopija"));
 }
 
 // F2 in "Pastabos" (or a double click on it) while an attachment is typed
@@ -86,6 +88,8 @@ TEST_F(EditorsOwnList, AnotherListOpenedOverATypedItemAsksFirst) {
         frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
         const std::string text = "Priedas " + std::to_string(static_cast<int>(c.answer));
         frm_reg_Pagalbines& editor = item_typed(w, text);
+        ASSERT_TRUE(user.click(w.b_Pastabos)) << user.refusal();
+        const std::string notes_heading = w.lv_Isklotine.ColumnHeaders()(1).Text();
         const std::size_t seen = box_texts().size();
         user.answer(c.answer);
         if (c.by_key) {
@@ -97,6 +101,11 @@ TEST_F(EditorsOwnList, AnotherListOpenedOverATypedItemAsksFirst) {
         EXPECT_EQ(last_box(), "Išsaugoti pakeitimus?");
         EXPECT_EQ(lists_holding(text),
                   c.stored ? std::vector<std::string>{attachments()} : std::vector<std::string>{});
+        // The attachments' field offers what was stored, and shows what it
+        // showed; the side list stays on the notes the clerk is in.
+        EXPECT_EQ(offers(w.b_Priedas(1), text), c.stored);
+        EXPECT_EQ(w.b_Priedas(1).Text(), "");
+        EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), notes_heading);
         EXPECT_TRUE(editor.Visible());
         EXPECT_NE(editor.Caption().find(c.notes_now ? "PASTABOS" : "PRIEDAI"), std::string::npos)
             << editor.Caption();

@@ -218,28 +218,59 @@ TEST_F(CopiedRecord, ASortOrAPageTurnLeavesTheOpenPickersTicks) {
     }
 }
 
-// Every picker the record's side list ticks keeps its boxes through a sort:
-// the notes' people and an outgoing letter's sending methods, as the orders'
-// recipients above.
-TEST_F(CopiedRecord, EveryPickersTicksOutlastASort) {
+// Every picker the record's side list ticks keeps its boxes through a sort
+// and a page turn (a page button or a page typed into its box): the notes'
+// people and an outgoing letter's sending methods, as the orders' recipients
+// above. The next tick adds to the kept one, and the record is saved with both.
+TEST_F(CopiedRecord, EveryPickersTicksOutlastASortAndAPageTurn) {
     struct Picker {
         std::int32_t kind;
         ui::CommandButton frm_reg_Registras::*button;
+        const char* column;                               // where the ticked items are stored
+        void (*rest)(CopiedRecord&, frm_reg_Registras&);  // what else the save asks for
     };
-    for (const Picker& p :
-         {Picker{registration::kAtsakingu_asmenu_isakymai, &frm_reg_Registras::m_Pastabos},
-          Picker{registration::kSiunciami_dokumentai, &frm_reg_Registras::m_Issiuntimo_budas}}) {
-        SCOPED_TRACE("kind " + std::to_string(p.kind));
+    const Picker pickers[] = {
+        {registration::kAtsakingu_asmenu_isakymai, &frm_reg_Registras::m_Pastabos, "laisvas_irasas",
+         [](CopiedRecord&, frm_reg_Registras&) {}},
+        {registration::kSiunciami_dokumentai, &frm_reg_Registras::m_Issiuntimo_budas, "nedarbingumo_numeris",
+         [](CopiedRecord& t, frm_reg_Registras& w) {
+             ASSERT_TRUE(t.user.type(w.b_Imone(8), "UAB „Biuro sprendimai“")) << t.user.refusal();
+         }},
+    };
+    for (const Picker& p : pickers) {
         fill(p.kind);
         frm_reg_Registras& w = new_record(p.kind);
-        ASSERT_TRUE(user.click(w.*p.button)) << user.refusal();
-        ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
-        ASSERT_GE(w.lv_Isklotine.ListItems().Count(), 2);
-        ASSERT_TRUE(user.tick_row(w.lv_Isklotine, 1)) << user.refusal();
-        ASSERT_TRUE(user.click_column(w.lv_Sarasas, 2)) << user.refusal();
-        EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
-        EXPECT_TRUE(w.lv_Isklotine.ListItems()(1).Checked());
-        EXPECT_TRUE(user.tick_row(w.lv_Isklotine, 2)) << user.refusal();
+        const std::vector<std::pair<std::string, std::function<bool()>>> roads{
+            {"column", [&] { return user.click_column(w.lv_Sarasas, 2); }},
+            {"page button", [&] { return user.click(w.m_Pirmyn.Enabled() ? w.m_Pirmyn : w.m_Atgal); }},
+            {"page box",
+             [&] {
+                 const std::string other = w.t_Lapo_numeris.Text() == "1" ? "2" : "1";
+                 return user.type(w.t_Lapo_numeris, other) && user.key(w.t_Lapo_numeris, ui::vbKeyReturn);
+             }},
+        };
+        for (const auto& [name, road] : roads) {
+            SCOPED_TRACE("kind " + std::to_string(p.kind) + ", " + name);
+            ASSERT_TRUE(user.click(w.*p.button)) << user.refusal();
+            ASSERT_TRUE(w.lv_Isklotine.Checkboxes());
+            const std::set<long> listed_items = side_ids(w, false);
+            const std::vector<long> items(listed_items.begin(), listed_items.end());
+            ASSERT_GE(items.size(), 2u);
+            tick(w, items[0]);
+            const std::string page = w.t_Lapo_numeris.Text();
+            ASSERT_TRUE(road()) << user.refusal();
+            if (name != "column") ASSERT_NE(w.t_Lapo_numeris.Text(), page) << "the page turned";
+            EXPECT_TRUE(w.lv_Isklotine.Checkboxes());
+            EXPECT_EQ(side_ids(w, true), std::set<long>{items[0]});
+            tick(w, items[1]);
+            EXPECT_EQ(side_ids(w, true), (std::set<long>{items[0], items[1]}));
+            const std::string title = "Du po " + name + " (" + std::to_string(p.kind) + ")";
+            ASSERT_TRUE(user.type(w.t_Antraste, title));
+            p.rest(*this, w);
+            save(w);
+            ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
+            EXPECT_EQ(ids_of(entry(title, p.column).to_string()), (std::set<long>{items[0], items[1]}));
+        }
         release_windows();
     }
 }

@@ -71,12 +71,27 @@ void keep_shown(ui::ComboBox& combo, std::int32_t list, const Shown& shown) {
 // combo filler and the employee fill clear it too.
 void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l,
                                          std::int32_t Uzpildo_saraso_ID_l, std::int32_t Aktyvus_pogrupis_l) {
+    fill_entry_combos(Uzpildo_identifikatorius_l, Uzpildo_saraso_ID_l, Aktyvus_pogrupis_l, true);
+}
+
+// The clerk works in another field meanwhile (his key opened the editor on
+// another list): that field stays the side list's, and the list it shows.
+void frm_reg_Registras::Sarasas_papildytas(std::int32_t Pogrupis_l) {
+    auto& r = registration_values();
+    const std::int32_t shown = r.mPogrupis;
+    r.mSarasas_uzdarytas = true;
+    fill_entry_combos(module_values().mRegistro_tipas, Saraso_ID_l, Pogrupis_l, false);
+    r.mSarasas_uzdarytas = false;
+    r.mPogrupis = shown;
+}
+
+void frm_reg_Registras::fill_entry_combos(std::int32_t kind, std::int32_t Uzpildo_saraso_ID_l,
+                                          std::int32_t Aktyvus_pogrupis_l, bool activate) {
     using registration::FillStep;
     auto& m = module_values();
     auto& r = registration_values();
     if (m.mBlokuoti_ivykius) return;
     m.mBlokuoti_ivykius = true;
-    const std::int32_t kind = Uzpildo_identifikatorius_l;
 
     for (const FillStep& step : registration::fill_steps()) {
         if (!step.kinds.holds(kind)) continue;
@@ -104,9 +119,12 @@ void frm_reg_Registras::Meniu_uzpildymas(std::int32_t Uzpildo_identifikatorius_l
                          [&] { fill_years(b_Pagaminta, Aktyvus_pogrupis_l != 0); });
         }
         if (!triggered || step.end == FillStep::End::GoOn) continue;
-        if (step.end == FillStep::End::Activate && combo) {
+        const ui::ComboBox* active = combo_of(r.mAktyvus_laukas);
+        if (step.end == FillStep::End::Activate && combo &&
+            (activate || (active && active->same_field(*combo)))) {
             // Directly: the previous field keeps its colour, as a refill leaves it.
             r.mAktyvus_laukas = combo_ref(*combo);
+            if (!activate) r.mPogrupis = Aktyvus_pogrupis_l;  // its rows are that list's
             Isklotines_uzpildymas(step.heading);
         }
         m.mBlokuoti_ivykius = false;

@@ -376,8 +376,12 @@ void frm_reg_Registras::lv_Isklotine_LostFocus() {
         }
         return;
     }
-    lv_Isklotine.Checkboxes(entry_values.Asmenu_parinkimas_tf && !r.mRegistro_keitimas &&
-                            !r.mAtostogaujanciu_perziura);
+    // A page turned is the document list's: the ticks of a picker whose
+    // button let go of it (the notes' people, the sending methods) stay for
+    // the next tick, as a picker still at work keeps its own.
+    const bool ticking =
+        entry_values.Asmenu_parinkimas_tf || (lv_Isklotine.Checkboxes() && pager_has_focus());
+    lv_Isklotine.Checkboxes(ticking && !r.mRegistro_keitimas && !r.mAtostogaujanciu_perziura);
     ui::DoEvents();
     if (!entry_values.Asmenu_parinkimas_tf) return;
     if (r.mPogrupis == kIssiuntimo_budai) {

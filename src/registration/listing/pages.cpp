@@ -43,6 +43,12 @@ void frm_reg_Registras::enable_page_buttons() {
     t_Lapo_numeris.Text(std::to_string(r.mPuslapis));
 }
 
+bool frm_reg_Registras::pager_has_focus() const {
+    const ui::Control* at = ActiveControl();
+    return at == &m_Pirmas || at == &m_Atgal || at == &t_Lapo_numeris || at == &m_Pirmyn ||
+           at == &m_Paskutinis;
+}
+
 // Records saved in a sitting join the buffer: the pages follow its rows, so
 // that a sort or a page change reaches every one of them.
 void frm_reg_Registras::Puslapiu_skaiciaus_atnaujinimas() {
