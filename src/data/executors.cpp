@@ -280,7 +280,7 @@ bool retry_after(const std::exception& failure) {
     // The connection-loss window is the message: nothing else is told in
     // this action.
     RysysOff_valdymas("show", "");
-    data_values().told_failure_round = ui::event_round();
+    data_values().told_failure_round = data_values().lost_round = ui::event_round();
     return false;
 }
 }  // namespace
@@ -331,6 +331,10 @@ bool tell_last_store_failure() {
 std::optional<StoreFailure> store_failure_met() {
     const LastUnmendable& last = last_unmendable();
     return last.round == ui::event_round() ? last.failure : std::nullopt;
+}
+
+bool connection_lost_met() {
+    return data_values().lost_round == ui::event_round();
 }
 
 namespace {

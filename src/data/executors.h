@@ -94,4 +94,9 @@ bool tell_last_store_failure();
 // fails alike every write after it.
 std::optional<StoreFailure> store_failure_met();
 
+// A call of the person's current action gave up for a lost connection (the
+// connection-loss window told it). Unlike store_failure_met, it may pass:
+// a later call reconnects once the server is back.
+bool connection_lost_met();
+
 }  // namespace velmora

@@ -645,9 +645,12 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         return;
     }
     // Noted from its first step to its end, so that its register is not
-    // switched off under it; a note the store did not take was told.
+    // switched off under it; a note the store did not take was told, and ends
+    // the import, unless the connection was lost: the server may be back by
+    // the time the rows are written (whose writes then hold the register),
+    // and the rows' transaction stores them all or none.
     const Importo_zyma running(Saraso_ID_l, module_values().mModifikatorius);
-    if (!running.Pazymeta()) return;
+    if (!running.Pazymeta() && !connection_lost_met()) return;
     const std::optional<Clearing> clearing = clear_answer(*this, shown_year(*this));
     if (!clearing) return;
     ui::MsgBox(kUzverskite);
