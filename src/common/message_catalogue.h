@@ -83,6 +83,16 @@ inline constexpr const char* kNeimportuojama = "Šio registro įrašų importuot
 inline constexpr const char* kImportui_nera_vietos =
     "Diske, kuriame laikoma duomenų bazė, nebėra vietos, todėl neįrašyta nė viena eilutė: registras liko "
     "toks, koks buvo. Atlaisvinkite vietos diske ir importuokite dar kartą.";
+// The import's rows met a failure that would fail every row after them (the
+// store read-only, removed or damaged): none of them is stored.
+inline constexpr const char* kImportui_nepavyko =
+    "Duomenų bazė eilutės neįrašė ir neįrašytų nė vienos kitos, todėl importas sustabdytas ir neįrašyta nė "
+    "viena eilutė: registras liko toks, koks buvo. Pašalinus klaidos priežastį, importuokite dar kartą.";
+// The clearing met documents of the year that the question did not count
+// (written meanwhile by another import): nothing deleted, nothing stored.
+inline constexpr const char* kRegistras_pasikeite =
+    "Kol buvo skaitoma byla, registre atsirado dokumentų, apie kurių ištrynimą nebuvo klausta, todėl niekas "
+    "neištrinta ir neįrašyta nė viena eilutė: registras liko toks, koks buvo. Importuokite dar kartą.";
 // The import's transaction was lost under it (its connection closed, as the
 // server ends a session left idle inside one; or the database gave it up).
 inline constexpr const char* kImportui_nutruko_rysys =

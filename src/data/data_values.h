@@ -36,6 +36,9 @@ struct DataValues {
     // The person's action whose call the program's end cut short: the rest of
     // that action is given up with it.
     std::optional<std::uint64_t> cut_round;
+    // The person's action a call of which gave up for a lost connection
+    // (the connection-loss window told it).
+    std::optional<std::uint64_t> lost_round;
     // The person's action that opens a window (opening_window).
     std::optional<std::uint64_t> opening_round;
     // The connection whose user was told that the store lets him read only

@@ -111,13 +111,15 @@ void show_box(const std::string& text) {
 }
 
 // The last failure that gave a call up for good, for tell_last_store_failure,
-// and whether the log took its line.
-struct Given_up {
-    StoreFailure told;
-    bool logged;
+// whether the log took its line, and the action of the person it ended a
+// call of.
+struct LastUnmendable {
+    std::optional<StoreFailure> failure;
+    bool logged = false;
+    std::uint64_t round = 0;
 };
-std::optional<Given_up>& last_unmendable() {
-    static thread_local std::optional<Given_up> last;
+LastUnmendable& last_unmendable() {
+    static thread_local LastUnmendable last;
     return last;
 }
 
@@ -255,7 +257,7 @@ bool retry_after(const std::exception& failure) {
         return false;
     }
     if (const Unmendable* u = unmendable(failure)) {
-        last_unmendable() = Given_up{u->told, logged};
+        last_unmendable() = {u->told, logged, ui::event_round()};
         tell(u->told, logged);
         return false;
     }
@@ -278,7 +280,7 @@ bool retry_after(const std::exception& failure) {
     // The connection-loss window is the message: nothing else is told in
     // this action.
     RysysOff_valdymas("show", "");
-    data_values().told_failure_round = ui::event_round();
+    data_values().told_failure_round = data_values().lost_round = ui::event_round();
     return false;
 }
 }  // namespace
@@ -315,11 +317,24 @@ bool store_failure_told() {
     return data_values().told_failure_round == ui::event_round();
 }
 
+void store_failure_told_by_action() {
+    data_values().told_failure_round = ui::event_round();
+}
+
 bool tell_last_store_failure() {
-    const auto last = last_unmendable();
-    if (!last) return false;
-    tell(last->told, last->logged);
+    const LastUnmendable& last = last_unmendable();
+    if (!last.failure) return false;
+    tell(*last.failure, last.logged);
     return true;
+}
+
+std::optional<StoreFailure> store_failure_met() {
+    const LastUnmendable& last = last_unmendable();
+    return last.round == ui::event_round() ? last.failure : std::nullopt;
+}
+
+bool connection_lost_met() {
+    return data_values().lost_round == ui::event_round();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // Neither lets a failure out.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,11 +78,25 @@ std::string store_held_told();
 // A failure was told during the person's current action: whoever gave up
 // because of it adds no message of its own.
 bool store_failure_told();
+// The person's current action told its store's failure in a message of its
+// own (an import's closing message): a later call of it that fails alike
+// adds none.
+void store_failure_told_by_action();
 
 // Tells again (once per action) the last failure that no retry mends (a
 // full disk, a lost, read-only or damaged store): for a step that finds a
 // value missing because of it (the number a reservation did not give), so
 // that the failure is told as what it is. False when there was none.
 bool tell_last_store_failure();
+
+// The failure no retry mends that gave a call of the person's current action
+// up (the last, when several did); none when none did. A write it failed
+// fails alike every write after it.
+std::optional<StoreFailure> store_failure_met();
+
+// A call of the person's current action gave up for a lost connection (the
+// connection-loss window told it). Unlike store_failure_met, it may pass:
+// a later call reconnects once the server is back.
+bool connection_lost_met();
 
 }  // namespace velmora

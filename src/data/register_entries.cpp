@@ -1,5 +1,8 @@
 #include "data/register_entries.h"
 
+#include <optional>
+#include <utility>
+
 #include "data/data_values.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
@@ -12,6 +15,18 @@ namespace {
 std::int32_t number_or_none(ProcedureCall& call) {
     const Variant answer = call.first_value();
     return answer.is_empty() || answer.is_null() ? -1 : value_to_long(answer);
+}
+
+// The first two values of the call's first row; none when it answered no row
+// of two values. mRinkinys is released either way.
+std::optional<std::pair<std::int32_t, std::int32_t>> first_row_numbers(ProcedureCall& call) {
+    const bool any = call.has_rows();
+    auto& rows = data_values().mRinkinys;
+    std::optional<std::pair<std::int32_t, std::int32_t>> found;
+    if (any && rows && !rows->eof() && rows->field_count() > 1)
+        found.emplace(value_to_long(rows->field(0)), value_to_long(rows->field(1)));
+    rows.reset();
+    return found;
 }
 }  // namespace
 
@@ -28,23 +43,27 @@ std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID
     return call.first_text();
 }
 
-std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
-                             std::int32_t Imones_ID_l, std::int32_t Metai_l) {
+std::int32_t Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
+                              std::int32_t Imones_ID_l, std::int32_t Metai_l, std::int32_t Versija_l) {
     ProcedureCall call("prdok_Registro_valymas");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Modifikatoriaus_ID_l", Modifikatoriaus_ID_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_integer("@Metai_l", Metai_l);
-    return call.first_text();
+    if (Versija_l >= 0) call.add_integer("@Versija_l", Versija_l);
+    const auto numbers = first_row_numbers(call);
+    return numbers ? numbers->second : -1;
 }
 
-std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l,
-                                        std::int32_t Metai_l) {
+Metu_irasai Registro_metu_irasai(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l, std::int32_t Metai_l) {
     ProcedureCall call("prdok_Registro_metu_irasu_kiekis");
     call.add_integer("@Saraso_ID_l", Saraso_ID_l);
     call.add_integer("@Imones_ID_l", Imones_ID_l);
     call.add_integer("@Metai_l", Metai_l);
-    return number_or_none(call);
+    const auto numbers = first_row_numbers(call);
+    Metu_irasai found;
+    if (numbers) found = {numbers->first, numbers->second};
+    return found;
 }
 
 void Iraso_proceduru_paruosimas() {

@@ -21,16 +21,22 @@ namespace velmora {
 std::string Registro_trinimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l, bool DS_tf = false,
                               std::int32_t Versija_l = -1);
 
-// Removes the written entries of the register registered in the year
-// `Metai_l`, with their vacationer lines and file registrations; the answer is
-// not read.
-std::string Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
-                             std::int32_t Imones_ID_l, std::int32_t Metai_l);
+// What a clearing of a register's year would delete: how many written
+// entries the year holds, and the row-version mark they were counted under;
+// a Kiekis of -1 when the call failed.
+struct Metu_irasai {
+    std::int32_t Kiekis = -1;
+    std::int32_t Versija = 0;
+};
+Metu_irasai Registro_metu_irasai(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l, std::int32_t Metai_l);
 
-// How many written entries of the register the year `Metai_l` holds; -1 when
-// the call failed.
-std::int32_t Registro_metu_irasu_kiekis(std::int32_t Saraso_ID_l, std::int32_t Imones_ID_l,
-                                        std::int32_t Metai_l);
+// Removes the written entries of the register registered in the year
+// `Metai_l` that were counted under the mark `Versija_l` (Registro_metu_irasai),
+// with their vacationer lines and file registrations; an entry written since
+// stays (a negative mark: every written entry of the year goes). How many
+// entries it removed; -1 when the call failed.
+std::int32_t Registro_valymas(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l,
+                              std::int32_t Imones_ID_l, std::int32_t Metai_l, std::int32_t Versija_l);
 
 // Readies on mJungtis the procedures of a new record's number, reservation
 // and write, and the last writer an edit's save asks for

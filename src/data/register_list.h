@@ -55,7 +55,9 @@ bool Saraso_nauji_metai(std::int32_t Imones_ID_l, const std::string& Siemet_t);
 bool Saraso_neaktyviu_skaitymas(std::int32_t Imones_ID_l, const std::string& Metai_t);
 
 // Switches an entry off for a year (a negated ID) or on (the ID); the answer
-// is in the rows: a two-character column 0 means done.
+// is in the rows: a two-character column 0 means done; kImportuojama, refused
+// while an import into the register runs, column 1 naming who imports.
+inline constexpr const char* kImportuojama = "IMPORTAS";
 bool Saraso_aktyvumo_keitimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l,
                               const std::string& Metai_t, const std::string& Metu_sarasas_t);
 

@@ -43,7 +43,7 @@ StoreTransaction::~StoreTransaction() {
 }
 
 bool StoreTransaction::intact() const {
-    return !not_begun_ && (!connection_ || !connection_->transaction_lost());
+    return !not_begun_ && !commit_lost_ && (!connection_ || !connection_->transaction_lost());
 }
 
 bool StoreTransaction::commit() {
@@ -56,6 +56,8 @@ bool StoreTransaction::commit() {
     } catch (const std::exception& e) {
         log::warning(std::string("StoreTransaction: not stored: ") + e.what());
         disk_full_ = files::disk_full(e);
+        const auto* error = dynamic_cast<const ado::Error*>(&e);
+        commit_lost_ = error != nullptr && error->number == ado::kConnectionUnusable;
         return false;
     }
 }

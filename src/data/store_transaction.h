@@ -29,9 +29,10 @@ class StoreTransaction {
 
     // Whether the calls are in a transaction at all.
     bool active() const { return connection_ != nullptr; }
-    // False once the connection closed under the transaction, or the database
-    // gave it up after a failure (the calls made so far were rolled back and
-    // those that follow fail), or when it never began.
+    // False once the connection closed under the transaction (its commit's
+    // among them), or the database gave it up after a failure (the calls made
+    // so far were rolled back and those that follow fail), or when it never
+    // began.
     bool intact() const;
     // True when every call since the start is stored (always, without a transaction).
     bool commit();
@@ -42,6 +43,7 @@ class StoreTransaction {
   private:
     std::shared_ptr<ado::Connection> connection_;
     bool not_begun_ = false;
+    bool commit_lost_ = false;
     bool disk_full_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The register list's years: the year combo, year-work mode, switching a
 // register off and on for the shown year, and the next year's list.
 
+#include <optional>
 #include <string>
 
 #include "common/combo_list_helpers.h"
@@ -9,6 +10,7 @@
 #include "common/message_numbers.h"
 #include "common/window_setup.h"
 #include "data/data_values.h"
+#include "data/executors.h"
 #include "data/module_values.h"
 #include "data/procedure_call.h"
 #include "data/register_list.h"
@@ -24,6 +26,13 @@ namespace {
 // A switch the database answered with a two-character column 0 was done.
 bool switched(const std::shared_ptr<ado::Recordset>& answer) {
     return answer && !answer->eof() && text::length(text_of(answer->field(0))) == 2;
+}
+
+// Who imports into the register, when the database refused the switch for that.
+std::optional<std::string> importing(const std::shared_ptr<ado::Recordset>& answer) {
+    if (!answer || answer->eof() || text_of(answer->field(0)) != kImportuojama || answer->field_count() < 2)
+        return std::nullopt;
+    return text_of(answer->field(1));
 }
 
 }  // namespace
@@ -161,6 +170,8 @@ void frm_reg_Registru_sarasas::m_Pasalinti_Click() {
         run_list_step("m_Pasalinti: close", [&] { answer->close(); });
         Pasalintu_registru_pildymas();
         Saraso_inicializacija();
+    } else if (const std::optional<std::string> importer = importing(answer)) {
+        tell_store_held(*importer, true);
     } else {
         Klaidos_pranesimas(kIstrinti_negalima);
     }

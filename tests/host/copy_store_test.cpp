@@ -246,7 +246,8 @@ TEST_F(CopyStore, AnOlderSourceIsReadAsItIsAndLeftAtItsVersion) {
         store::Database copy = store::open_database(into_file);
         EXPECT_EQ(store::schema_version(source), 8);
         for (const store::CopiedTable& t : store::copied_tables())
-            if (!t.seeded) EXPECT_EQ(rows_in(copy, t.name), rows_in(source, t.name)) << t.name;
+            if (!t.seeded && t.since <= store::schema_version(source))
+                EXPECT_EQ(rows_in(copy, t.name), rows_in(source, t.name)) << t.name;
         EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM registers WHERE row_version <> 1").to_long(), 0);
         expect_clerk_kept(copy, "Dėl senos kopijos", "Iš senos kopijos", source.highest_id_given("entries"),
                           source.highest_id_given("aux_items"));

@@ -342,7 +342,8 @@ TEST_P(HeldStore, ClerksOfOtherRegistersAndCompaniesSaveWhileAnImportRuns) {
 // running, by whom, within the wait's bound rather than a wait per row, and
 // the second import stores none of its rows and says so. On a store file the
 // first to write holds the file: whichever import is kept waiting past the
-// bound stops the same way. Either import stores all its rows or none.
+// bound stops the same way, at its first step when the file is held before
+// it. Either import stores all its rows or none.
 TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
     const std::string date = std::to_string(year) + "-01-15";
     // Each workbook is made as orders.xlsx: the first is moved aside.
@@ -377,14 +378,24 @@ TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
                                   std::string(i.title) + "'");
         EXPECT_TRUE(stored == 0 || stored == i.rows) << stored;
         const std::string told = out(i.name);
-        const auto boxes = boxes_after(told, told.find("> click frm_reg_Registras.m_Importas_is_xls"));
+        const std::size_t clicked = told.find("> click frm_reg_Registras.m_Importas_is_xls");
+        const auto boxes = boxes_after(told, clicked);
         ASSERT_FALSE(boxes.empty()) << told;
-        EXPECT_NE(boxes.back().find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos)
-            << boxes.back();
         const long held = std::count_if(boxes.begin(), boxes.end(), [](const std::string& b) {
             return b.find("Šiuo metu vyksta duomenų importas") != std::string::npos ||
                    b.find("Duomenų bazę šiuo metu užėmusi") != std::string::npos;
         });
+        // On a store file held from before its first step, the import could
+        // not note itself: it is told so once and asks nothing.
+        if (told.find("FILE ", clicked) == std::string::npos) {
+            EXPECT_FALSE(on_server) << told;
+            EXPECT_EQ(stored, 0);
+            EXPECT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(held, 1);
+            continue;
+        }
+        EXPECT_NE(boxes.back().find("Įrašyta eilučių: " + std::to_string(stored)), std::string::npos)
+            << boxes.back();
         if (stored == 0 && held > 0) {
             EXPECT_EQ(held, 2) << "the box, and the closing message that repeats it:\n"
                                << ::testing::PrintToString(boxes);
@@ -398,6 +409,151 @@ TEST_P(HeldStore, ASecondImportIntoAHeldRegisterIsToldAndStoresNothing) {
         EXPECT_LT(*ended, testing::patience(std::chrono::seconds(30)));
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM entries WHERE state = 0"), 0) << "no number stays held";
+}
+
+// The closing message of an import: the last box after its click.
+std::string import_closing(const std::string& transcript) {
+    const auto boxes =
+        boxes_after(transcript, transcript.find("> click frm_reg_Registras.m_Importas_is_xls"));
+    return boxes.empty() ? transcript : boxes.back();
+}
+
+// A clerk who imports `workbook` into company 1's first register, its shown
+// year cleared first, and closes the window.
+std::string clearing_import(const std::string& workbook) {
+    return "start 1 NORQ\nanswer yes yes ok\nfile \"" + workbook +
+           "\"\nanswer ok\nclick frm_reg_Registras.m_Importas_is_xls\nclose frm_reg_Registras\n";
+}
+
+// "Išvalyti registrą?" answered Yes; before the import writes, another clerk
+// registers a document in the register and is told so. The clearing deletes
+// the documents its question counted, not that clerk's, and the closing box
+// says how many it deleted.
+TEST_P(HeldStore, AClearingDeletesWhatItsQuestionCountedNotADocumentRegisteredMeanwhile) {
+    const std::string workbook =
+        testing::orders_workbook(dir, kRows, std::to_string(year) + "-01-15", 500, "Importuotas");
+    const std::vector<pid_t> others =
+        start_held({{"other", waiting_clerk("start 1 NORQ", "Kito raštininko")}});
+    ASSERT_FALSE(HasFailure());
+    const pid_t importer = start("importer", clearing_import(workbook));
+    const std::size_t asked = testing::wait_for(dir.file("importer.out"), "bus ištrinti: ");
+    ::kill(importer, SIGSTOP);
+    ASSERT_NE(asked, std::string::npos) << out("importer");
+    ASSERT_FALSE(import_holds()) << "the import wrote before it was held: give it more rows";
+    const std::string question = out("importer").substr(asked + std::string("bus ištrinti: ").size());
+    const long named = std::stol(question);
+
+    ::kill(others[0], SIGCONT);
+    const auto registered = within(testing::patience(std::chrono::seconds(60)), [&] {
+        return out("other").find("Naujas įrašas užregistruotas") != std::string::npos;
+    });
+    ::kill(importer, SIGCONT);
+    ASSERT_TRUE(registered.has_value()) << out("other").substr(0, 3000);
+    ASSERT_EQ(testing::wait_host(importer), 0) << out("importer").substr(0, 4000);
+    EXPECT_EQ(testing::wait_host(others[0]), 0);
+
+    EXPECT_EQ(saved("Kito raštininko"), 1) << "the other clerk's document was deleted";
+    EXPECT_EQ(imported(), kRows);
+    const std::string closing = import_closing(out("importer"));
+    EXPECT_NE(closing.find("Ištrinta " + std::to_string(year) + " m. dokumentų: " + std::to_string(named)),
+              std::string::npos)
+        << closing;
+    EXPECT_EQ(
+        open()
+            .scalar("SELECT COUNT(*) FROM entries WHERE state = 1 AND registration_date LIKE $1"
+                    " AND antraste NOT LIKE 'Importuotas %'"
+                    " AND register_id = (SELECT register_id FROM entries WHERE antraste = 'Importuotas 1')",
+                    {std::to_string(year) + "-%"})
+            .to_long(),
+        1)
+        << "the year holds the imported rows and the other clerk's document alone";
+}
+
+// An administrator switches the import's register off for the year
+// ("Pašalinti" in the register list) while the import reads its workbook, and
+// again while it writes its rows: each click is refused, naming the clerk who
+// imports, and the register stays on with every row. The register holds no
+// document of the year before, as one switched off may not.
+TEST_P(HeldStore, ARegisterIsNotSwitchedOffWhileAnImportIntoItRuns) {
+    const int orders = static_cast<int>(count("SELECT id FROM registers WHERE company_id = 1 AND kind = 1"));
+    {
+        store::Database d = open();
+        d.execute(
+            "DELETE FROM file_registrations WHERE entry_id IN (SELECT id FROM entries WHERE register_id = "
+            "$1)",
+            {orders});
+        d.execute("DELETE FROM entries WHERE register_id = $1", {orders});
+    }
+    const std::string number =
+        open().scalar("SELECT number FROM registers WHERE id = $1", {orders}).to_string();
+    const std::string importer_name =
+        open().scalar("SELECT first_name || ' ' || surname FROM employees WHERE id = 1").to_string();
+    const std::string workbook =
+        testing::orders_workbook(dir, kRows, std::to_string(year) + "-01-15", 500, "Importuotas");
+    const std::string list_busy = "show frm_reg_Registru_sarasas m_Pasalinti\n";
+    const std::string list_held = "show frm_reg_Registru_sarasas m_Atstatyti\n";
+    std::string admin =
+        "start 2 NORQ\ntick frm_reg_Registru_sarasas.v_Darbas_su_metais\n"
+        "choose frm_reg_Registru_sarasas.lv_Sarasas \"" +
+        number + "\"\n";
+    for (int click = 0; click < 2; ++click) {
+        for (int i = 0; i < 2000; ++i) admin += list_busy;
+        admin += list_held;
+        for (int i = 0; i < 1000; ++i) admin += list_busy;
+        admin += "click frm_reg_Registru_sarasas.m_Pasalinti\n";
+    }
+    admin += "close frm_reg_Registru_sarasas\n";
+    const pid_t administrator = start("admin", admin);
+    const auto held_at = [&](std::size_t from) {
+        const std::size_t at = testing::wait_for(dir.file("admin.out"), "> " + list_held, from);
+        ::kill(administrator, SIGSTOP);
+        return at;
+    };
+    const auto told_after = [&](std::size_t from) -> std::string {
+        const std::size_t click =
+            testing::wait_for(dir.file("admin.out"), "> click frm_reg_Registru_sarasas.m_Pasalinti", from);
+        const auto told = within(testing::patience(std::chrono::seconds(30)),
+                                 [&] { return out("admin").find("BOX ", click) != std::string::npos; });
+        if (click == std::string::npos || !told) return "";
+        return boxes_after(out("admin"), click).front();
+    };
+    std::size_t first_hold = held_at(0);
+    ASSERT_NE(first_hold, std::string::npos) << out("admin");
+
+    // The import reads its workbook.
+    const pid_t importer = start("importer", importing(workbook));
+    ASSERT_NE(testing::wait_for(dir.file("importer.out"), "Išvalyti registrą?"), std::string::npos)
+        << out("importer");
+    ::kill(importer, SIGSTOP);
+    ASSERT_FALSE(import_holds()) << "the import wrote before it was held: give it more rows";
+    ::kill(administrator, SIGCONT);
+    const std::string reading = told_after(first_hold);
+    const std::size_t second_hold = held_at(first_hold + 1);
+    EXPECT_NE(reading.find("Šiuo metu vyksta duomenų importas (naudotojas „" + importer_name + "“)"),
+              std::string::npos)
+        << reading << "\n"
+        << out("admin").substr(first_hold, 3000);
+
+    // The import writes its rows.
+    ::kill(importer, SIGCONT);
+    ASSERT_TRUE(
+        within(testing::patience(std::chrono::seconds(300)), [&] { return import_holds(); }).has_value())
+        << out("importer");
+    ::kill(importer, SIGSTOP);
+    ::kill(administrator, SIGCONT);
+    const std::string writing = told_after(second_hold);
+    ::kill(importer, SIGCONT);
+    EXPECT_NE(writing.find("Šiuo metu vyksta duomenų importas"), std::string::npos) << writing;
+
+    ASSERT_EQ(testing::wait_host(importer), 0) << out("importer").substr(0, 4000);
+    ASSERT_EQ(testing::wait_host(administrator), 0) << out("admin").substr(0, 4000);
+    EXPECT_EQ(
+        open()
+            .scalar("SELECT active FROM register_years WHERE register_id = $1 AND year = $2", {orders, year})
+            .to_long(),
+        1);
+    EXPECT_EQ(imported(), kRows) << import_closing(out("importer"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM running_imports"), 0) << "the import's note ended with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HeldStore, ::testing::Values(false, true),

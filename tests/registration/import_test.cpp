@@ -2,6 +2,7 @@
 // the record number, the name matching and its cache, the date prompt, the
 // clearing, the file choice, the start cell and the rows that cannot be written.
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +17,11 @@
 #include "registration/documents/import_rows.h"
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
+#include "store/provider/postgres_provider.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/values.h"
 #include "support/office_fixtures.h"
+#include "support/pg_cluster.h"
 #include "support/small_disk.h"
 #include "support/test_providers.h"
 #include "support/test_store.h"
@@ -731,8 +734,20 @@ TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
     const std::int32_t before = entries(1);
     const auto file = workbook({order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-041", "Antras"),
                                 order(kMarch5, "1-042", "Trečias")});
+    // Full before the import notes itself: it says so at once and asks nothing.
     disk.fill();
+    ASSERT_TRUE(user.click(window().m_Importas_is_xls)) << user.refusal();
+    disk.free_room();
+    ASSERT_EQ(user.boxes().size(), 1u);
+    EXPECT_EQ(user.boxes().back().request.text, savi_pranesimai::kDuomenu_baze_pilna);
+    EXPECT_TRUE(user.file_dialogs().empty());
+
+    // The disk fills while the clerk picks the sheet.
+    user.on_box = [&](const ui::BoxRecord& b) {
+        if (b.request.text == kSheetQuestion) disk.fill();
+    };
     import(file);
+    user.on_box = nullptr;
     const ui::BoxRecord closing_box = user.boxes().back();
     disk.free_room();
     EXPECT_EQ(entries(1), before);
@@ -749,6 +764,87 @@ TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
     EXPECT_EQ(closing_header(), kSuccess);
     EXPECT_EQ(entries(1), before + 3);
     expect_titles_indexed();
+}
+
+// The same on the server: its tables live on a small disk of their own that
+// the rows fill part-way (room for a few rows beside the demo's). The server
+// refuses a row that does not fit, not the transaction: the rows before it
+// fit, and none after it will. The import stops at that row and stores
+// nothing, not the rows that fitted, and a clearing asked for is not stored
+// either; the closing box says why. With room made, it stores whole.
+struct ImportOnAFullServerDisk : Import {
+    // The disk under a folder the server's system user may reach.
+    static std::filesystem::path reachable(const testing::TempDir& folder) {
+        std::filesystem::permissions(folder.path(),
+                                     std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
+        return folder.path();
+    }
+    testing::TempDir space_root;
+    testing::SmallDisk disk{reachable(space_root) / "disk", "32m"};
+    // Started after the disk is mounted, so that the server sees it.
+    std::unique_ptr<testing::PgCluster> cluster = testing::PgCluster::start_private();
+    store::ServerAddress server = cluster->create_demo_database(kYear);
+
+    ImportOnAFullServerDisk() {
+        const auto space = disk / "space";
+        std::filesystem::create_directory(space);
+        const passwd* owner = getpwnam("postgres");
+        if (!owner || ::chown(space.c_str(), owner->pw_uid, owner->pw_gid) != 0)
+            throw std::runtime_error("cannot hand " + space.string() + " to the server's user");
+        store::Database db = store::open_server_database(server);
+        db.execute_script("CREATE TABLESPACE small_disk LOCATION '" + space.string() + "'");
+        db.execute_script(
+            "ALTER TABLE ALL IN TABLESPACE pg_default SET TABLESPACE small_disk;"
+            " ALTER INDEX ALL IN TABLESPACE pg_default SET TABLESPACE small_disk");
+        store::register_postgres_provider();
+        data_values().mJungtis->close();
+        data_values().mJungtis = std::make_shared<ado::Connection>(store::postgres_connection_string(server));
+        data_values().mJungtis->open();
+    }
+    // The windows let go while their server runs.
+    ~ImportOnAFullServerDisk() override {
+        release_windows();
+        data_values().mJungtis->close();
+    }
+
+    long stored(const std::string& statement) {
+        return store::open_server_database(server).scalar(statement).to_long();
+    }
+    long orders() {
+        return stored(
+            "SELECT COUNT(*) FROM entries e JOIN registers r ON r.id = e.register_id WHERE r.kind = 1"
+            " AND e.state = 1");
+    }
+};
+
+TEST_F(ImportOnAFullServerDisk, ARowWithoutRoomEndsTheImportAndItStoresNothing) {
+    open_kind(1);
+    const long before = orders();
+    ASSERT_GT(before, 0);
+    std::vector<Row> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows.push_back(
+            order(kMarch5, "1-" + std::to_string(100 + i), "Įsakymas dėl tvarkos Nr. " + std::to_string(i)));
+    const auto file = workbook(rows);
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "with the register cleared" : "without clearing");
+        disk.fill(256);
+        opening(clear);
+        import(file);
+        const std::string closing_box = user.boxes().back().request.text;
+        disk.free_room();
+        EXPECT_EQ(orders(), before);
+        EXPECT_NE(closing_box.find("\nĮrašyta eilučių: 0\n"), std::string::npos) << closing_box;
+        EXPECT_NE(closing_box.find(savi_pranesimai::kImportui_nera_vietos), std::string::npos) << closing_box;
+        EXPECT_EQ(closing_box.find("eilutės įrašyti nepavyko"), std::string::npos) << closing_box;
+        EXPECT_EQ(closing_box.find("Ištrinta"), std::string::npos) << closing_box;
+    }
+
+    opening();
+    import(file);
+    EXPECT_EQ(closing_header(), kSuccess);
+    EXPECT_EQ(orders(), before + 2000);
 }
 
 // ---- Kind 8: number form, recipients and sending methods ----
@@ -1081,7 +1177,8 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     import(workbook({order_of("2", "2025-01-09")}, {1, 1}, "2025b.xlsx"));
     EXPECT_EQ(last_box("Išvalyti registrą?").request.text,
               "Išvalyti registrą?\n\n2025 m. dokumentai bus ištrinti: 1");
-    EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 1, 0, 0));
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kSuccess, 1, 0, 0) + "\nIštrinta 2025 m. dokumentų: 1");
     EXPECT_EQ(year_entries("2025"), 1);
     EXPECT_EQ(newest(4, "number_text").to_string(), "002");
     EXPECT_EQ(year_entries("2024"), orders_2024);
@@ -1100,7 +1197,8 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     import(workbook({order_of("13", "2024-12-30")}, {1, 1}, "2024b.xlsx"));
     EXPECT_EQ(last_box("Išvalyti registrą?").request.text,
               "Išvalyti registrą?\n\n2024 m. dokumentai bus ištrinti: 3");
-    EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 1, 0, 0));
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kSuccess, 1, 0, 0) + "\nIštrinta 2024 m. dokumentų: 3");
     EXPECT_EQ(year_entries("2024"), 1);
     EXPECT_EQ(newest(4, "number_text").to_string(), "013");
     EXPECT_EQ(year_entries("2025"), 1);
@@ -1308,12 +1406,33 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     EXPECT_EQ(entries(1), before);
     EXPECT_EQ(closing_header(), kSuccess);
 
+    // Every row refused: the clearing is not stored without rows, and the
+    // closing message says the documents stay.
+    const std::string year = w.b_Metai.Text();
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    import(workbook({{kMarch5, "", "Be numerio"},
+                     { kMarch5,
+                       "",
+                       "Antras be numerio" }},
+                    {1, 1}, "none.xlsx"));
+    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kNotAll, 0, 0, 2) + "\n\n" + year +
+                  " m. dokumentai neištrinti, nes neįrašyta nė viena eilutė.\n\n"
+                  "Eilutė 1: eilutėje nėra numerio\nEilutė 2: eilutėje nėra numerio");
+    EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), before);
+
+    // With a row stored, the clearing goes with it, and the closing message
+    // says how many documents it deleted.
     user.answer(Answer::Yes);
     user.answer(Answer::Yes);
     import(file);
     EXPECT_EQ(entries(1), 1);
     EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas");
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kSuccess, 1, 0, 0) + "\nIštrinta " + year + " m. dokumentų: " + std::to_string(before));
 }
 
 // ---- The listing after an import ----

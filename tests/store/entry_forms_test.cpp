@@ -99,6 +99,7 @@ TEST_F(EntryForms, RowsWrittenBeforeTheRuleAreNamedInTheLog) {
         for (const char* table : {"registers", "plan_nodes", "aux_items", "contracts"})
             db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
         db.execute("ALTER TABLE entries DROP COLUMN retired_from");
+        db.execute("DROP TABLE running_imports");
         db.execute("DELETE FROM store_migrations WHERE version >= 6");
     }
     std::vector<std::string> logged;

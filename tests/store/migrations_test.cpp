@@ -79,6 +79,7 @@ TEST_F(Migrations, EntriesOfAnOlderStoreGetAVersion) {
             db.execute("ALTER TABLE " + std::string(table) + " DROP COLUMN row_version");
         db.execute("DROP TABLE row_versions");
         db.execute("ALTER TABLE entries DROP COLUMN retired_from");
+        db.execute("DROP TABLE running_imports");
         db.execute("DELETE FROM store_migrations WHERE version >= 5");
     }
     Database db = open_database(path);

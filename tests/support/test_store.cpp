@@ -46,6 +46,7 @@ void make_store_older(store::Database& db) {
         "CREATE INDEX entries_register_date ON entries (register_id, state, registration_date, number_main,"
         " number_sub)");
     if (db.engine() == store::Engine::Sqlite) db.execute("ANALYZE entries_register_date");
+    db.execute("DROP TABLE running_imports");
     db.execute("DELETE FROM store_migrations WHERE version > 8");
 }
 

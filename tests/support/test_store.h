@@ -40,8 +40,8 @@ class TestStore {
 
 // Takes a store of the newest version back to version 8, as the program of
 // that version left it: the row versions of the rows beside the entries, the
-// numbers retired from entries and the number's year in the date index are not
-// there yet.
+// numbers retired from entries, the number's year in the date index and the
+// notes of running imports are not there yet.
 void make_store_older(store::Database& db);
 
 }  // namespace velmora::testing

@@ -7,7 +7,8 @@
 // the user confirms the sheet question, and again after a corrected date.
 // The register is cleared, when the user asked for it, only once the workbook
 // is read and holds rows, so a cancelled or empty import never loses it; the
-// clearing and the rows are then stored in one transaction.
+// clearing and the rows are then stored in one transaction, the clearing only
+// with at least one row, and of the documents its question counted alone.
 //
 // A row lands under the number the workbook gives it or not at all: a row
 // that matches an entry of the register (the same number, date and title) is
@@ -38,6 +39,7 @@
 #include "data/register_entries.h"
 #include "data/registration_values.h"
 #include "data/row_versions.h"
+#include "data/running_import.h"
 #include "data/store_transaction.h"
 #include "data/text_helpers.h"
 #include "data/vacationers.h"
@@ -107,6 +109,10 @@ constexpr const char* kIstaisykite = "“ (ištaisykite langelį skaičiuoklėje
 // Rows stored with a date after today.
 constexpr const char* kVeliau_nei_siandien = "Iš jų su vėlesne nei šiandien data: ";
 constexpr const char* kPatikrinkite_metus = " (patikrinkite metus)";
+// The clearing: how many of the year's documents went, or that none did.
+constexpr const char* kIstrinta = "Ištrinta ";
+constexpr const char* kM_dokumentu = " m. dokumentų: ";
+constexpr const char* kNeistrinta = " m. dokumentai neištrinti, nes neįrašyta nė viena eilutė.";
 
 // A data row as read, kept until the rows are written.
 struct ReadRow {
@@ -219,36 +225,70 @@ bool dated_ahead(const Variant& date) {
     }
 }
 
-// What the rows came to, and whether the store's disk had no room for them.
+// Why a run that began stored nothing: each would fail every row after it.
+enum class Stop {
+    None,
+    Held,             // another client held the register or the store
+    Lost,             // the transaction was lost under the rows (rolled back)
+    DiskFull,         // the store's disk had no room
+    StoreFailed,      // the store read-only, removed or damaged
+    RegisterChanged,  // the clearing met documents the question did not count
+};
+
+// What the rows came to.
 struct Written {
     std::vector<RowOutcome> outcomes;
-    bool disk_full = false;
-    // What the clerk was told when another client held the register or the
-    // store: the import stopped there and stored nothing.
+    Stop stop = Stop::None;
+    // Held: what the clerk was told.
     std::string held;
-    // The transaction was lost under the rows (rolled back): nothing stored.
-    bool lost = false;
-    // The shown year was cleared first.
-    bool cleared = false;
+    // The year whose documents the clerk agreed to delete (0 for none), how
+    // many the clearing deleted (-1 when it did not run), and whether it was
+    // undone with the run for want of a row stored.
+    std::int32_t clear_year = 0;
+    std::int32_t deleted = -1;
+    bool clearing_undone = false;
     // The store's row-version mark as the import began; 0 when not read.
     std::int32_t mark = 0;
 };
+
+bool cleared(const Written& written) {
+    return written.deleted >= 0 && written.stop == Stop::None && !written.clearing_undone;
+}
 
 // The listing that ends the import takes the rows it wrote into the year as
 // read, rather than reading the year again, when the run only added rows:
 // nothing cleared, nothing lost or left unstored by a failure.
 std::optional<registration::Imported_rows> rows_to_take(const Written& written) {
-    if (written.cleared || written.disk_full || written.lost || !written.held.empty() || written.mark == 0)
-        return std::nullopt;
+    if (written.deleted >= 0 || written.stop != Stop::None || written.mark == 0) return std::nullopt;
     registration::Imported_rows rows{{}, written.mark};
     for (const RowOutcome& o : written.outcomes)
         if (o.outcome == Outcome::Stored && o.id > 0) rows.ids.push_back(o.id);
     return rows;
 }
 
+// What the closing message says of a run stopped so.
+std::string stop_text(const Written& written) {
+    switch (written.stop) {
+        case Stop::Held:
+            return written.held;
+        case Stop::Lost:
+            return savi_pranesimai::kImportui_nutruko_rysys;
+        case Stop::DiskFull:
+            return savi_pranesimai::kImportui_nera_vietos;
+        case Stop::StoreFailed:
+            return savi_pranesimai::kImportui_nepavyko;
+        case Stop::RegisterChanged:
+            return savi_pranesimai::kRegistras_pasikeite;
+        case Stop::None:
+            break;
+    }
+    return "";
+}
+
 // The closing message: how the run ended, the counts, then the refused rows.
-// On a full disk the rows not written are told as that, once, not each as a
-// row that could not be written.
+// A run stopped by a failure that would fail every row (a full disk, the
+// store held or lost) tells it once, not each row as one not written; a
+// clearing says how many documents it deleted, or that it was undone.
 std::string closing_text(bool ran_through, const Written& written) {
     const std::vector<RowOutcome>& outcomes = written.outcomes;
     const auto count = [&](auto which) {
@@ -265,10 +305,12 @@ std::string closing_text(bool ran_through, const Written& written) {
     text += "\n" + Pranesimas(kPraleista) +
             count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
-    if (written.disk_full) text += "\n\n" + std::string(savi_pranesimai::kImportui_nera_vietos);
-    if (!written.held.empty()) text += "\n\n" + written.held;
-    if (written.lost) text += "\n\n" + std::string(savi_pranesimai::kImportui_nutruko_rysys);
-    const bool failed_together = written.disk_full || !written.held.empty() || written.lost;
+    const std::string year = std::to_string(written.clear_year);
+    if (cleared(written))
+        text += "\n" + std::string(kIstrinta) + year + kM_dokumentu + std::to_string(written.deleted);
+    if (written.clearing_undone) text += "\n\n" + year + kNeistrinta;
+    if (written.stop != Stop::None) text += "\n\n" + stop_text(written);
+    const bool failed_together = written.stop != Stop::None;
     std::size_t named = 0;
     for (const RowOutcome& o : outcomes) {
         if (!refused(o) || (failed_together && o.outcome == Outcome::Failed)) continue;
@@ -295,24 +337,31 @@ std::int32_t shown_year(const frm_reg_Registras& w) {
     return year > 0 ? year : settings::today().year;
 }
 
+// The clearing the clerk agreed to: the year whose documents go (0 for none)
+// and those the question counted, which alone the clearing deletes.
+struct Clearing {
+    std::int32_t year = 0;
+    Metu_irasai named;
+};
+
 // Text 140, then which year's documents go and how many.
-std::string clear_question(const frm_reg_Registras& w, std::int32_t year) {
+std::string clear_question(std::int32_t year, const Metu_irasai& named) {
     std::string text =
         Pranesimas(kIsvalyti_registra) + "\n\n" + std::to_string(year) + " m. dokumentai bus ištrinti";
-    const std::int32_t count = Registro_metu_irasu_kiekis(w.Saraso_ID_l, module_values().mImones_ID, year);
-    if (count >= 0) text += ": " + std::to_string(count);
+    if (named.Kiekis >= 0) text += ": " + std::to_string(named.Kiekis);
     return text;
 }
 
 // Whether the register's shown year is cleared first; none when the user
 // stops at the second question.
-std::optional<bool> clear_answer(const frm_reg_Registras& w, std::int32_t year) {
-    if (ui::MsgBox(clear_question(w, year), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) !=
+std::optional<Clearing> clear_answer(const frm_reg_Registras& w, std::int32_t year) {
+    const Metu_irasai named = Registro_metu_irasai(w.Saraso_ID_l, module_values().mImones_ID, year);
+    if (ui::MsgBox(clear_question(year, named), ui::Buttons::YesNo, ui::Icon::Question, std::nullopt, 2) !=
         ui::Answer::Yes)
-        return false;
+        return Clearing{};
     if (ui::MsgBox(Pranesimas(kTesti), ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
         return std::nullopt;
-    return true;
+    return Clearing{year, named};
 }
 
 // The workbook the user picks into `sheet` and its file, asked for again
@@ -378,6 +427,9 @@ void end_import(frm_reg_Registras& w, registration::Entry_values& entry_values,
                    ran_through && none_refused(written->outcomes) && !any_ahead(written->outcomes)
                        ? ui::Icon::Information
                        : ui::Icon::Exclamation);
+    // The closing message told why the run stopped; the import's note, ended
+    // after it, may fail alike (a full disk) without a box of its own.
+    if (written && written->stop != Stop::None) store_failure_told_by_action();
     record_values.Naujas_irasas_tf = false;
     run_step("import: progress", [&] { w.pr_Progress.Visible(false); });
     m.mBlokuoti_ivykius = false;
@@ -491,34 +543,65 @@ ReadRows read_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
     return read;
 }
 
+// Why the run stops after a call of its transaction, if it does: another
+// client holds what it writes, or a failure that no row after it would
+// escape (a full disk, the store read-only, removed or damaged, the
+// transaction lost).
+Stop stop_after_call(const StoreTransaction& together, Written& written) {
+    written.held = store_held_told();
+    if (!written.held.empty()) return Stop::Held;
+    switch (store_failure_met().value_or(StoreFailure::Other)) {
+        case StoreFailure::Full:
+            return Stop::DiskFull;
+        case StoreFailure::Lost:
+        case StoreFailure::ReadOnly:
+        case StoreFailure::Damaged:
+            return Stop::StoreFailed;
+        case StoreFailure::KeyClash:
+        case StoreFailure::Other:
+            break;
+    }
+    return together.intact() ? Stop::None : Stop::Lost;
+}
+
+// The clearing of the year, of the documents its question counted alone: an
+// import of the register that ran meanwhile may have written documents that
+// the question did not count, which are then not the clerk's to delete.
+void clear_year(const frm_reg_Registras& w, const Clearing& clearing, const StoreTransaction& together,
+                Written& written) {
+    const auto& m = module_values();
+    written.deleted = Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clearing.year,
+                                       clearing.named.Kiekis >= 0 ? clearing.named.Versija : -1);
+    written.stop = stop_after_call(together, written);
+    if (written.stop == Stop::None && clearing.named.Kiekis >= 0 && written.deleted > clearing.named.Kiekis)
+        written.stop = Stop::RegisterChanged;
+}
+
 // The clearing and the rows are stored together: a crash or a lost
-// connection on the way leaves the register as it was. The transaction is
-// named an import: it holds the register (on a store file the whole store,
-// on a server the register alone), so no other user takes a number between
-// a row's check and its write, and a clerk of the register whose save meets
-// it is told an import is running, and by whom. The rows' uses of list
-// items are counted together at the end, so that an item other clerks'
-// saves count too is held for a moment, not for the whole import.
-// `clear_year`: the year whose documents go first, 0 for none.
+// connection on the way leaves the register as it was, and so does a run in
+// which no row was stored (a clearing is stored with rows only). The
+// transaction is named an import: it holds the register (on a store file the
+// whole store, on a server the register alone), so no other user takes a
+// number between a row's check and its write, and a clerk of the register
+// whose save meets it is told an import is running, and by whom. A row that
+// fails for a cause that would fail every row after it ends the run: nothing
+// is stored, and the closing message says why. The rows' uses of list items
+// are counted together at the end, so that an item other clerks' saves count
+// too is held for a moment, not for the whole import.
 Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_values,
                    registration::Record_values& record_values, const std::vector<ReadRow>& read,
-                   std::int32_t clear_year) {
-    auto& m = module_values();
+                   const Clearing& clearing) {
     Written written;
+    written.clear_year = clearing.year;
     std::vector<RowOutcome>& outcomes = written.outcomes;
     StoreTransaction together(kImportWork);
     // On a store file another client's write may keep the import from
     // beginning at all.
-    const bool began = together.intact();
-    if (!began) written.held = store_held_told();
+    if (!together.intact()) written.stop = stop_after_call(together, written);
     // Read while the import holds the register: whether anyone wrote since the year was listed.
-    if (began) written.mark = Irasu_versiju_zyma();
+    if (written.stop == Stop::None) written.mark = Irasu_versiju_zyma();
     record_values.Importo_populiarumai.clear();
-    if (clear_year > 0 && began) {
-        Registro_valymas(w.Saraso_ID_l, m.mModifikatorius, m.mImones_ID, clear_year);
-        written.held = store_held_told();
-        written.cleared = true;
-    }
+    if (clearing.year > 0 && written.stop == Stop::None) clear_year(w, clearing, together, written);
     std::set<std::int32_t> this_run;  // entries the rows so far wrote or matched
     for (const ReadRow& one : read) {
         if (!one.refusal.empty()) {
@@ -528,30 +611,29 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
         record_values.Irasomos_reiksmes = one.values;
         entry_values.Atostogaujantys = one.vacationers;
         entry_values.Atostogaujanciu_virsus_l = one.vacationers_top;
-        const bool go_on = together.intact() && written.held.empty();
+        const bool go_on = written.stop == Stop::None;
         outcomes.push_back(go_on ? write_row(w, entry_values, record_values, one, this_run)
                                  : RowOutcome{one.sheet_row, one.number, Outcome::Failed});
         outcomes.back().ahead = outcomes.back().outcome == Outcome::Stored && dated_ahead(one.values[2]);
-        // Another import holds the register (or a client the store): every
-        // row would wait for it in turn; the import stops and stores nothing.
-        if (go_on) written.held = store_held_told();
+        if (go_on) written.stop = stop_after_call(together, written);
     }
-    if (!written.held.empty()) {
-        for (RowOutcome& o : outcomes)
-            if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
-        return written;  // rolled back as `together` goes
-    }
-    // Begun, then lost under the rows: what they wrote was rolled back with it.
-    written.lost = began && !together.intact() && !together.disk_full();
-    if (together.intact())
+    const bool stored = std::any_of(outcomes.begin(), outcomes.end(),
+                                    [](const RowOutcome& o) { return o.outcome == Outcome::Stored; });
+    written.clearing_undone = written.deleted >= 0 && written.stop == Stop::None && !stored;
+    if (written.stop == Stop::None && stored) {
         for (const auto& uses : record_values.Importo_populiarumai)
             run_step("import: popularity", [&] { Pagalbines_populiarinimas(uses.first, uses.second); });
+        written.stop = stop_after_call(together, written);
+    }
     record_values.Importo_populiarumai.clear();
-    if (!together.commit())
+    if (written.stop == Stop::None && stored && !together.commit())
+        written.stop = together.disk_full() ? Stop::DiskFull
+                       : together.intact()  ? Stop::StoreFailed
+                                            : Stop::Lost;
+    if (written.stop != Stop::None)
         for (RowOutcome& o : outcomes)
             if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
-    written.disk_full = together.disk_full();
-    return written;
+    return written;  // what was not committed is rolled back as `together` goes
 }
 
 }  // namespace
@@ -562,9 +644,15 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         ui::MsgBox(kNeimportuojama, ui::Buttons::Ok, ui::Icon::Information);
         return;
     }
-    const std::int32_t year = shown_year(*this);
-    const std::optional<bool> clear = clear_answer(*this, year);
-    if (!clear) return;
+    // Noted from its first step to its end, so that its register is not
+    // switched off under it; a note the store did not take was told, and ends
+    // the import, unless the connection was lost: the server may be back by
+    // the time the rows are written (whose writes then hold the register),
+    // and the rows' transaction stores them all or none.
+    const Importo_zyma running(Saraso_ID_l, module_values().mModifikatorius);
+    if (!running.Pazymeta() && !connection_lost_met()) return;
+    const std::optional<Clearing> clearing = clear_answer(*this, shown_year(*this));
+    if (!clearing) return;
     ui::MsgBox(kUzverskite);
 
     std::optional<import::ImportSheet> sheet;
@@ -601,7 +689,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         throw;
     }
     end_import(*this, entry_values, record_values, sheet, !read.cancelled,
-               write_rows(*this, entry_values, record_values, read.rows, *clear ? year : 0));
+               write_rows(*this, entry_values, record_values, read.rows, *clearing));
 }
 
 }  // namespace velmora

@@ -14,7 +14,7 @@ namespace velmora::store {
 
 namespace {
 
-constexpr std::array<CopiedTable, 17> kTables{{
+constexpr std::array<CopiedTable, 18> kTables{{
     {"companies", "id", true, false},
     {"positions", "id", true, false},
     {"projects", "id", true, false},
@@ -32,6 +32,7 @@ constexpr std::array<CopiedTable, 17> kTables{{
     {"crm_inquiries", "id", true, false},
     {"contracts", "id", true, false},
     {"row_versions", "id", false, true, 5},
+    {"running_imports", "id", true, false, 13},
 }};
 
 long long count_rows(Database& db, const CopiedTable& t) {

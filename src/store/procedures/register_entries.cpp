@@ -288,32 +288,43 @@ std::vector<Variant> year_entries_key(int register_id, int company_id, int year)
 }
 
 // prdok_Registro_valymas (@Saraso_ID_l, @Modifikatoriaus_ID_l, @Imones_ID_l,
-// @Metai_l): deletes the written entries of the register and company
-// registered in the year @Metai_l, the year the window shows, with their
-// vacationer lines and the registrations of their files (the files stay on
-// the server), and the numbers of the year retired by re-dated entries. Other
-// years and reservations held by other users stay. "OK".
+// @Metai_l[, @Versija_l]): deletes the written entries of the register and
+// company registered in the year @Metai_l, the year the window shows, with
+// their vacationer lines and the registrations of their files (the files stay
+// on the server), and the numbers of the year retired by re-dated entries.
+// With the row-version mark the entries were counted under
+// (prdok_Registro_metu_irasu_kiekis), only those: an entry written since (by
+// another clerk, while the clearing's clerk was asked) stays. Other years and
+// reservations held by other users stay. "OK", and how many entries went.
 std::optional<ado::Rowset> clear_register(Call& call) {
     claim_register(call.db, call.integer(1));
-    const std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(3), call.integer(4));
-    const std::string cleared = std::string(" IN (") + kYearEntries + ")";
+    std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(3), call.integer(4));
+    std::string cleared = std::string(" IN (") + kYearEntries;
+    if (call.count() >= 5) {
+        cleared += " AND row_version <= $5";
+        key.push_back(call.integer(5));
+    }
+    cleared += ")";
     call.db.execute("DELETE FROM vacationers WHERE order_entry_id" + cleared, key);
     call.db.execute("DELETE FROM file_registrations WHERE entry_id" + cleared, key);
-    call.db.execute("DELETE FROM entries WHERE id" + cleared, key);
+    const int deleted = call.db.execute("DELETE FROM entries WHERE id" + cleared, key);
     call.db.execute(
         "DELETE FROM entries WHERE register_id = $1 AND company_id = $2 AND state = 0 AND reserved_at = $3"
         " AND number_year = $4",
         {call.integer(1), call.integer(3), kRetiredAt, call.integer(4)});
-    return single_value("Atsakymas", kDone);
+    return ado::Rowset{{"Atsakymas", "Istrinta"}, {{Variant(std::string(kDone)), Variant(deleted)}}};
 }
 
 // prdok_Registro_metu_irasu_kiekis (@Saraso_ID_l, @Imones_ID_l, @Metai_l): how
 // many written entries of the register and company the year holds, the
-// entries a clearing of that year deletes.
+// entries a clearing of that year deletes, and the row-version mark they were
+// counted under (one snapshot), for the clearing to delete those alone.
 std::optional<ado::Rowset> year_entry_count(Call& call) {
     const std::vector<Variant> key = year_entries_key(call.integer(1), call.integer(2), call.integer(3));
-    return single_value(
-        "Kiekis", whole(call.db.scalar(std::string("SELECT COUNT(*) FROM (") + kYearEntries + ") y", key)));
+    const int mark = last_row_version(call.db);
+    const Variant count(
+        whole(call.db.scalar(std::string("SELECT COUNT(*) FROM (") + kYearEntries + ") y", key)));
+    return ado::Rowset{{"Kiekis", "Versija"}, {{count, Variant(mark)}}};
 }
 
 // The register's first written date from `from` on: one seek of the date index.
@@ -379,7 +390,7 @@ void add_register_entry_procedures(Registry& registry) {
     registry.add("prdok_Registro_keitimas", Access::Read, 1, last_change);
     registry.add("prdok_Eilutes_keitimas", Access::Read, 2, last_row_change);
     registry.add("prdok_DS_trinimas", Access::Write, 3, delete_contract, 1);
-    registry.add("prdok_Registro_valymas", Access::Write, 4, clear_register);
+    registry.add("prdok_Registro_valymas", Access::Write, 5, clear_register, 1);
     registry.add("prdok_Registro_metu_irasu_kiekis", Access::Read, 3, year_entry_count);
     registry.add("prdok_Dokumentu_metu_sarasas", Access::Read, 1, entry_years);
 

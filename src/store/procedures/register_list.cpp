@@ -14,8 +14,10 @@
 #include "platform/text/text.h"
 #include "store/errors.h"
 #include "store/procedures/registry.h"
+#include "store/procedures/running_imports.h"
 #include "store/procedures/saved_row.h"
 #include "store/procedures/yearly.h"
+#include "store/register_claim.h"
 #include "store/row_versions.h"
 #include "store/text_match.h"
 #include "store/values.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kOk = "OK";
 constexpr const char* kHasDocuments = "Registre yra dokumentų";
 constexpr const char* kHasDocumentsOfYear = "Registre yra šių metų dokumentų";
+constexpr const char* kImporting = "IMPORTAS";
 constexpr const char* kNotFound = "Registras nerastas";
 // Answers to a delete sent with a row-version mark; never two characters.
 constexpr const char* kChanged = "PAKEISTA";
@@ -359,7 +362,9 @@ std::optional<ado::Rowset> read_switched_off(Call& call) {
 // prdok_Saraso_aktyvumo_keitimas (@ID_l, @Metai_t4, @Metu_sarasas_t250,
 // @Modifikatoriaus_ID_l): a negative ID switches the entry off for the year,
 // refused ("Registre yra šių metų dokumentų") while it has documents of that
-// year; a positive ID switches it on, also in the later years already formed
+// year, and while an import into it runs (answered "IMPORTAS" with who
+// imports in column 1), whose rows would else land in a register that is
+// off; a positive ID switches it on, also in the later years already formed
 // (restore_in_formed_years). Answers one row "OK" when done, the
 // refusal's row, or no row when there is no such entry. The year lists are
 // kept by the store from its own rows; the list the client computed is not
@@ -371,8 +376,14 @@ std::optional<ado::Rowset> switch_activity(Call& call) {
     Database& db = call.db;
     const auto company = id == 0 ? std::nullopt : live_row_company(db, kRegisterYears, id);
     if (!year || !company) return no_rows("Atsakymas");
-    if (signed_id < 0 && has_documents_in(db, id, *year))
-        return single_value("Atsakymas", kHasDocumentsOfYear);
+    if (signed_id < 0) {
+        // An import that writes holds the register (told who by the claim);
+        // one that still reads its workbook is found by its note.
+        claim_register(db, id);
+        if (const auto importer = running_importer(db, id, call.now))
+            return ado::Rowset{{"Atsakymas", "Importuoja"}, {{Variant(std::string(kImporting)), *importer}}};
+        if (has_documents_in(db, id, *year)) return single_value("Atsakymas", kHasDocumentsOfYear);
+    }
     set_year_active(db, kRegisterYears, id, *year, signed_id > 0);
     if (signed_id > 0) restore_in_formed_years(db, kRegisterYears, id, *company, *year, call.now.year);
     // A register switched off meanwhile is one an edit's save must not write as it was read.

@@ -100,6 +100,7 @@ const Registry& system_procedures() {
         add_contract_procedures(r);
         add_auxiliary_list_procedures(r);
         add_register_entry_procedures(r);
+        add_running_import_procedures(r);
         add_entry_write_procedure(r);
         add_register_search_procedure(r);
         add_vacationer_procedures(r);

@@ -78,6 +78,8 @@ void add_contract_procedures(Registry& registry);
 void add_auxiliary_list_procedures(Registry& registry);
 // Number, reservation, delete, clear and years of register entries (register_entries.cpp).
 void add_register_entry_procedures(Registry& registry);
+// The notes of the imports that run (running_imports.cpp).
+void add_running_import_procedures(Registry& registry);
 // The entry write (entry_write.cpp).
 void add_entry_write_procedure(Registry& registry);
 // The year listing and the search (register_search.cpp).

@@ -28,11 +28,12 @@ void report_v10(Database& db);
 extern const char* const kSchemaV11;
 extern const char* const kSchemaV12;
 extern const char* const kSchemaV12Sqlite;
+extern const char* const kSchemaV13;
 }  // namespace schema
 
 namespace {
 
-const std::array<Migration, 11> kMigrations{{
+const std::array<Migration, 12> kMigrations{{
     {1, "entities of the procedures", schema::kSchemaV1},
     {2, "tombstones of deleted registers and plan nodes", schema::kSchemaV2},
     {3, "the number in the date index of entries", schema::kSchemaV3},
@@ -47,6 +48,7 @@ const std::array<Migration, 11> kMigrations{{
     {11, "numbers retired from re-dated entries", schema::kSchemaV11},
     {12, "the number's year and the ID in the date index of entries", schema::kSchemaV12,
      schema::kSchemaV12Sqlite},
+    {13, "the imports that run", schema::kSchemaV13},
 }};
 
 constexpr std::string_view kLedger =

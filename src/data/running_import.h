@@ -1,0 +1,26 @@
+#pragma once
+// The note an import keeps in the store from its first step to its end, so
+// that what may not change under it (its register switched off for a year)
+// is refused while it runs, the clerk told who imports.
+
+#include <cstdint>
+
+namespace velmora {
+
+class Importo_zyma {
+  public:
+    // Notes an import of register `Saraso_ID_l` by the user.
+    Importo_zyma(std::int32_t Saraso_ID_l, std::int32_t Modifikatoriaus_ID_l);
+    // The import ended.
+    ~Importo_zyma();
+    Importo_zyma(const Importo_zyma&) = delete;
+    Importo_zyma& operator=(const Importo_zyma&) = delete;
+
+    // False when the store took no note (the call failed, and the clerk was told).
+    bool Pazymeta() const { return ID_l > 0; }
+
+  private:
+    std::int32_t ID_l = 0;
+};
+
+}  // namespace velmora
