@@ -38,7 +38,7 @@ TEST(KindTable, EveryKindOfTheStoreHasItsRowAndNoOtherValueHasOne) {
         }));
         std::set<std::string> captioned;
         for (const registration::FrameCaption& fc : registration::frame_captions())
-            if (fc.kind == kind) captioned.insert(fc.frame);
+            if (fc.kind == kind) captioned.insert(fc.frame.c_str());
         EXPECT_TRUE(captioned.count("f_Data_nuo_iki(0)") && captioned.count("f_Indeksas"));
     }
     for (const std::int32_t value : {registration::kNeparinktas, registration::kNera_registru, 5, 100}) {
@@ -238,7 +238,7 @@ TEST_P(KindSwitch, LaysTheWindowOutAsTheKindsRowSays) {
     // Every frame the kind names shows its caption; the file frame never stands unnamed.
     for (const registration::FrameCaption& fc : registration::frame_captions()) {
         if (fc.kind != kind) continue;
-        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(fc.frame)).Caption(), caption_of(fc.caption, kind))
+        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(fc.frame.c_str())).Caption(), caption_of(fc.caption, kind))
             << fc.frame;
     }
     EXPECT_EQ(w.Failo_remelio_antraste_t, caption_of(k.file_caption, kind));
