@@ -270,7 +270,7 @@ const std::vector<Widths>& all_widths() {
 
 struct Order {
     std::int32_t kind;
-    std::vector<const char*> keys;
+    std::vector<Control_key> keys;
 };
 const std::vector<Order>& all_tab_orders() {
     static const std::vector<Order> orders = {
@@ -353,7 +353,7 @@ int key_column_offset(std::int32_t kind) {
     return kind_row(kind).like != 0 ? 2 : 3;
 }
 
-std::span<const char* const> tab_order(std::int32_t kind) {
+std::span<const Control_key> tab_order(std::int32_t kind) {
     for (const Order& o : all_tab_orders())
         if (o.kind == kind) return o.keys;
     return {};

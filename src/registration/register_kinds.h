@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/message_numbers.h"
+#include "registration/control_key.h"
 #include "registration/kind_numbers.h"
 
 namespace velmora::registration {
@@ -91,7 +92,7 @@ struct KindLayout {
     bool list_locked_when_new = false;  // the document list takes no click while a record is new
     // The field a clerk fills first (control key), which takes the focus
     // after "Naujas" and after each save of a new record.
-    const char* first_field = nullptr;
+    Control_key first_field;
     // The search.
     bool no_case_index = false;           // the number has no case index to search by
     bool search_hides_free_form = false;  // the number criterion shows no "Laisva forma" box
@@ -113,7 +114,7 @@ inline constexpr int kNotes_width = 9250, kNotes_beside_change_date = 6170;
 
 struct FrameCaption {
     std::int32_t kind;
-    const char* frame;  // control key
+    Control_key frame;
     Caption caption;
 };
 // Per kind, in the order they are set; a frame not listed keeps its caption.
@@ -132,13 +133,13 @@ int key_column_offset(std::int32_t kind);
 
 // The entry fields' tab order of a kind (control keys, first first); empty
 // where the designed order stays.
-std::span<const char* const> tab_order(std::int32_t kind);
+std::span<const Control_key> tab_order(std::int32_t kind);
 
 // The combo that takes an item handed back for auxiliary list `list`, and the
 // heading text of the side pick list; null for other lists.
 struct HandBackField {
     std::int32_t list;
-    const char* combo;  // control key
+    Control_key combo;
     int heading;
 };
 const HandBackField* hand_back_field(std::int32_t list);

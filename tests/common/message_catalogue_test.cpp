@@ -4,6 +4,7 @@
 
 #include "data/executors.h"
 #include "data/module_values.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
@@ -45,13 +46,19 @@ TEST_F(Catalogue, EmptyTexts) {
 
 TEST_F(Catalogue, ColumnHeadersPerKindFromColumnOne) {
     // Kind 60 has the most: "DS ID" before "ID", "Numeris rusiavimui", "Prirsta byla".
-    EXPECT_EQ(header(60, 1), "Data");
-    EXPECT_EQ(header(60, 14), "DS ID");
-    EXPECT_EQ(header(60, 17), "Prirsta byla");
-    EXPECT_EQ(header(60, 18), "");
-    EXPECT_EQ(header(7, 1), "Reg. Nr.");
-    EXPECT_EQ(header(7, 14), "Prirsta byla");
-    for (int kind : {1, 2, 3, 4, 7, 8, 10, 32, 38, 39, 40, 44, 60}) {
+    EXPECT_EQ(header(registration::kDarbo_sutartys, 1), "Data");
+    EXPECT_EQ(header(registration::kDarbo_sutartys, 14), "DS ID");
+    EXPECT_EQ(header(registration::kDarbo_sutartys, 17), "Prirsta byla");
+    EXPECT_EQ(header(registration::kDarbo_sutartys, 18), "");
+    EXPECT_EQ(header(registration::kGaunami_dokumentai, 1), "Reg. Nr.");
+    EXPECT_EQ(header(registration::kGaunami_dokumentai, 14), "Prirsta byla");
+    for (int kind :
+         {registration::kVeiklos_isakymai, registration::kAtsakingu_asmenu_isakymai,
+          registration::kKomandiruociu_isakymai, registration::kAtostogu_isakymai,
+          registration::kGaunami_dokumentai, registration::kSiunciami_dokumentai, registration::kIgaliojimai,
+          registration::kTiekimo_sutartys, registration::kAkcininku_protokolai,
+          registration::kAutomobiliu_naudojimas, registration::kNedarbingumo_isakymai,
+          registration::kKadru_isakymai, registration::kDarbo_sutartys}) {
         int last = 1;
         while (!header(kind, last + 1).empty()) ++last;
         EXPECT_EQ(header(kind, 0), "") << kind;

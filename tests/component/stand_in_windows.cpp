@@ -67,7 +67,7 @@ void frm_reg_Registras::Form_Activate() {
 void frm_reg_Registras::Form_Unload(int&) {
     events.push_back("Unload");
     auto& m = module_values();
-    if (m.mRegistro_tipas == 4) v_Atostogaujantis.Value(ui::vbUnchecked);
+    if (m.mRegistro_tipas == registration::kAtostogu_isakymai) v_Atostogaujantis.Value(ui::vbUnchecked);
     m.mAtidarytos_formos[1] = false;
     m.mForma_atidaryta = false;
 }

@@ -3,6 +3,7 @@
 // in edit mode asks about unsaved changes, and a deleted contract is gone.
 
 #include "contract_fixture.h"
+#include "registration/kind_numbers.h"
 #include "support/window_values.h"
 
 namespace velmora {
@@ -122,7 +123,7 @@ TEST_F(ContractEditorLife, ADeletedContractIsGoneFromTheEditorAndFromTheEntry) {
 
 TEST_F(ContractEditorLife, ClosingAContractKeepsTheSodraTextAsTyped) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     user.choose_row(w.lv_Sarasas, 1);
     w.Iraso_rodymas(true);
     w.t_Sodra.Text("ab 123456");

@@ -3,6 +3,7 @@
 // contract of another entry is left exactly as it was.
 
 #include "contract_fixture.h"
+#include "registration/kind_numbers.h"
 #include "support/window_values.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ using ContractOfItsEntry = ContractFixture;
 
 TEST_F(ContractOfItsEntry, ANewRecordsContractIsANewRowAndTheShownOneStaysAsItWas) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     user.choose_row(w.lv_Sarasas, 1);
     w.Iraso_rodymas(true);
     const std::int32_t old_contract = contract_id();
@@ -70,7 +71,7 @@ TEST_F(ContractOfItsEntry, ANewRecordsContractIsANewRowAndTheShownOneStaysAsItWa
 // "Nėra", printed without an agreement, and saved again without a word.
 TEST_F(ContractOfItsEntry, ANewContractWithoutAdditionalConditionsKeepsNone) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     const std::int32_t old_contract = contract_id();
     user.click(w.v_Nauja);
     user.choose(w.b_Darbuotojas(2), "Ona Onaitė");
@@ -122,7 +123,7 @@ TEST_F(ContractOfItsEntry, ANewContractWithoutAdditionalConditionsKeepsNone) {
 
 TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     user.choose_row(w.lv_Sarasas, 1);
     w.Iraso_rodymas(true);
     const auto contracts_before = rows_of("contracts");
@@ -142,7 +143,7 @@ TEST_F(ContractOfItsEntry, DeletingFromANewRecordLeavesTheShownRecordsContract) 
 // documents, along: nothing could reach that contract any more.
 TEST_F(ContractOfItsEntry, DeletingARecordDeletesItsContract) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     const std::int32_t entry = entry_id();
     const auto others = rows_of("entries", "id <> " + std::to_string(entry));
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
@@ -160,7 +161,7 @@ TEST_F(ContractOfItsEntry, DeletingARecordDeletesItsContract) {
 // save makes no contract again for a record that is gone, and says so.
 TEST_F(ContractOfItsEntry, AContractIsNotSavedForARecordDeletedMeanwhile) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     user.click(w.m_Redaguoti);
     user.click(w.m_DS_issamiau);
@@ -182,7 +183,7 @@ TEST_F(ContractOfItsEntry, AContractIsNotSavedForARecordDeletedMeanwhile) {
 
 TEST_F(ContractOfItsEntry, ARecordCopiedIntoANewOneLeavesItsContractBehind) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     const auto contracts_before = rows_of("contracts");
     const auto entries_before = rows_of("entries", "state = 1");
     user.click(w.v_Nauja);

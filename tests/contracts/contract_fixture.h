@@ -10,6 +10,7 @@
 #include "contracts/contract_editor.h"
 #include "contracts/contract_fields.h"
 #include "data/contract_values.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 #include "support/window_values.h"
 
@@ -53,7 +54,7 @@ struct ContractFixture : RegistrationWindow {
     // as its display shows them (ID, employee chosen, code, type, work start).
     frm_reg_Registras& contract_entry() {
         frm_reg_Registras& w = open();
-        switch_to(60);
+        switch_to(registration::kDarbo_sutartys);
         registration_values().mRegistro_ID = entry_id();
         w.t_DS_ID.Text(std::to_string(contract_id()));
         Parinkti_pagal_ID(w.b_Darbuotojas(2), employee("Tomas"), true, false);

@@ -42,7 +42,7 @@ struct OnePersonContract : ContractFixture {
     // The contract register with its demo record 13-001 shown.
     frm_reg_Registras& listed_contract() {
         frm_reg_Registras& w = open();
-        switch_to(60);
+        switch_to(registration::kDarbo_sutartys);
         EXPECT_TRUE(user.choose_row(w.lv_Sarasas, 1));
         EXPECT_EQ(w.t_DS_ID.Text(), std::to_string(contract_id()));
         return w;
@@ -78,7 +78,7 @@ struct OnePersonContract : ContractFixture {
 // save asks for one and never takes the employee himself.
 TEST_F(OnePersonContract, TheRepresentativeIsWhomTheClerkChose) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     user.click(w.v_Nauja);
     user.choose(w.b_Darbuotojas(2), "Giedrius Šimkus");
     user.choose(w.b_Pastabos, "Neterminuota darbo sutartis");

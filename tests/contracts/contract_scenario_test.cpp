@@ -2,6 +2,7 @@
 // "DS išsamiau", edit, save, close; the entry's row written and shown again.
 
 #include "contract_fixture.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +19,7 @@ std::vector<std::string> row_texts(const ui::ListView& lv, int row) {
 
 TEST_F(ContractScenario, TheListedEntrysContractIsEditedSavedAndItsRowWritten) {
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 1);
     user.choose_row(w.lv_Sarasas, 1);
     w.Iraso_rodymas(true);

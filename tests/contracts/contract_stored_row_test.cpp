@@ -7,6 +7,7 @@
 
 #include "contract_fixture.h"
 #include "platform/ui/types.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(ContractStoredRow, AnUnchangedSaveKeepsTheRowOfAnEmployeeWithARecord) {
     ASSERT_EQ(before.at("employee_phones"), "+370 600 10004");
     ASSERT_EQ(before.at("employer_phones"), "+370 5 200 0001");
     frm_reg_Registras& w = open();
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     ASSERT_TRUE(user.click(w.m_DS_issamiau)) << user.refusal();
     frm_reg_Darbo_sutartis& e = editor();

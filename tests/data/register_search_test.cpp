@@ -10,6 +10,7 @@
 #include "data/register_entries.h"
 #include "data/register_search.h"
 #include "entry_store_fixture.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
@@ -68,7 +69,7 @@ struct Search : EntryStoreTest {
 TEST_F(Search, OrdersMatchByTextsItemsAndPeople) {
     // 1 "Dėl darbo tvarkos taisyklių patvirtinimo", 2 "Dėl metinės
     // inventorizacijos", 3 "Dėl atsakingų asmenų paskyrimo".
-    const auto d = demo(1);
+    const auto d = demo(registration::kVeiklos_isakymai);
     const std::set<std::int32_t> all{d[0], d[1], d[2]};
     const struct {
         const char* what;
@@ -101,29 +102,31 @@ TEST_F(Search, OrdersMatchByTextsItemsAndPeople) {
          },
          {d[1]}},
     };
-    for (const auto& c : cases) EXPECT_EQ(hits(1, c.fill), c.hits) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(hits(registration::kVeiklos_isakymai, c.fill), c.hits) << c.what;
 }
 
 TEST_F(Search, EachKindMatchesItsOwnStoredFields) {
-    const std::int32_t letter = demo(7).at(0), sent = demo(8).at(0), order = demo(4).at(0);
-    const std::int32_t to_tomas = save(8, [&](auto& a) {
+    const std::int32_t letter = demo(registration::kGaunami_dokumentai).at(0),
+                       sent = demo(registration::kSiunciami_dokumentai).at(0),
+                       order = demo(registration::kAtostogu_isakymai).at(0);
+    const std::int32_t to_tomas = save(registration::kSiunciami_dokumentai, [&](auto& a) {
         a.Gavejo_ID_l = employee("Tomas");
         a.Gavejas_darbuotojas_tf = true;
         a.Laisvas_irasas2_t = ":" + id_of("Ona");
     });
-    const std::int32_t power = save(10, [&](auto& a) {
+    const std::int32_t power = save(registration::kIgaliojimai, [&](auto& a) {
         a.Nedarbingumo_numeris_t200 = id_of("Tomas");
         a.Antrastes_ID_l = item(1, "Atstovauti teisme");
         a.Prasymo_data_d = day(12, 31);
         a.Laisvas_irasas_t = "Petras Petraitis";
     });
-    const std::int32_t sick = save(40, [&](auto& a) {
+    const std::int32_t sick = save(registration::kNedarbingumo_isakymai, [&](auto& a) {
         a.Nedarbingumo_numeris_t200 = "NP-5";
         a.Antrastes_ID_l = employee("Ona");
         a.Data_nuo_d = day(3, 1);
         a.Data_iki_d = day(3, 14);
     });
-    const std::int32_t car = save(39, [&](auto& a) {
+    const std::int32_t car = save(registration::kAutomobiliu_naudojimas, [&](auto& a) {
         a.Antrastes_ID_l = item(10, "Škoda");
         a.Rengejo_ID_l = 2015;
         a.Nedarbingumo_numeris_t200 = "ABC 123";
@@ -131,51 +134,129 @@ TEST_F(Search, EachKindMatchesItsOwnStoredFields) {
     });
     const std::string last_year = std::to_string(year - 1);
     const KindCase cases[] = {
-        {"7: the document's date", 7, [&](auto& a) { a.Prasymo_data_t12 = last_year + ".12.28"; }, {letter}},
-        {"7: its number", 7, [](auto& a) { a.Nedarbingumo_numeris_t200 = "r-12"; }, {letter}},
-        {"7: the composer", 7, [](auto& a) { a.Rengejas_t255 = "INSPEKC"; }, {letter}},
-        {"7: the resolution", 7, [](auto& a) { a.Priedas_t255 = "vykd"; }, {letter}},
-        {"7: the whole project", 7, [](auto& a) { a.Laisvas_irasas_t = "bendroji veikla"; }, {letter}},
-        {"7: part of a project", 7, [](auto& a) { a.Laisvas_irasas_t = "bendroji"; }, {}},
-        {"7: a responsible person", 7, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {letter}},
-        {"8: a company", 8, [](auto& a) { a.Gavejas_t255 = "biuro"; }, {sent}},
-        {"8: recipients at all", 8, [](auto& a) { a.Imones_ID_l = -a.Imones_ID_l; }, {sent, to_tomas}},
+        {"7: the document's date",
+         registration::kGaunami_dokumentai,
+         [&](auto& a) { a.Prasymo_data_t12 = last_year + ".12.28"; },
+         {letter}},
+        {"7: its number",
+         registration::kGaunami_dokumentai,
+         [](auto& a) { a.Nedarbingumo_numeris_t200 = "r-12"; },
+         {letter}},
+        {"7: the composer",
+         registration::kGaunami_dokumentai,
+         [](auto& a) { a.Rengejas_t255 = "INSPEKC"; },
+         {letter}},
+        {"7: the resolution",
+         registration::kGaunami_dokumentai,
+         [](auto& a) { a.Priedas_t255 = "vykd"; },
+         {letter}},
+        {"7: the whole project",
+         registration::kGaunami_dokumentai,
+         [](auto& a) { a.Laisvas_irasas_t = "bendroji veikla"; },
+         {letter}},
+        {"7: part of a project",
+         registration::kGaunami_dokumentai,
+         [](auto& a) { a.Laisvas_irasas_t = "bendroji"; },
+         {}},
+        {"7: a responsible person",
+         registration::kGaunami_dokumentai,
+         [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); },
+         {letter}},
+        {"8: a company",
+         registration::kSiunciami_dokumentai,
+         [](auto& a) { a.Gavejas_t255 = "biuro"; },
+         {sent}},
+        {"8: recipients at all",
+         registration::kSiunciami_dokumentai,
+         [](auto& a) { a.Imones_ID_l = -a.Imones_ID_l; },
+         {sent, to_tomas}},
         {"8: an employee",
-         8,
+         registration::kSiunciami_dokumentai,
          [](auto& a) {
              a.Gavejas_darbuotojas_tf = true;
              a.Gavejas_t255 = "žukausk";
          },
          {to_tomas}},
         {"8: a sending method",
-         8,
+         registration::kSiunciami_dokumentai,
          [&](auto& a) { a.Nedarbingumo_numeris_t200 = std::to_string(item(8, "El. paštu")); },
          {sent}},
-        {"8: an employee in the notes", 8, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {to_tomas}},
-        {"8: the project", 8, [](auto& a) { a.Laisvas_irasas_t = "bendroji"; }, {sent}},
-        {"4: the request date", 4, [&](auto& a) { a.Prasymo_data_t12 = day(1, 5); }, {order}},
-        {"4: the first day", 4, [&](auto& a) { a.Data_nuo2_t12 = std::to_string(year) + ".02.02"; }, {order}},
-        {"4: calendar days", 4, [](auto& a) { a.Kalendorine_trukme_t5 = "14"; }, {order}},
-        {"4: other days", 4, [](auto& a) { a.Kalendorine_trukme_t5 = "15"; }, {}},
-        {"4: the vacationer", 4, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {order}},
-        {"4: the type", 4, [](auto& a) { a.Rengejas_t255 = "kasmet"; }, {order}},
+        {"8: an employee in the notes",
+         registration::kSiunciami_dokumentai,
+         [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); },
+         {to_tomas}},
+        {"8: the project",
+         registration::kSiunciami_dokumentai,
+         [](auto& a) { a.Laisvas_irasas_t = "bendroji"; },
+         {sent}},
+        {"4: the request date",
+         registration::kAtostogu_isakymai,
+         [&](auto& a) { a.Prasymo_data_t12 = day(1, 5); },
+         {order}},
+        {"4: the first day",
+         registration::kAtostogu_isakymai,
+         [&](auto& a) { a.Data_nuo2_t12 = std::to_string(year) + ".02.02"; },
+         {order}},
+        {"4: calendar days",
+         registration::kAtostogu_isakymai,
+         [](auto& a) { a.Kalendorine_trukme_t5 = "14"; },
+         {order}},
+        {"4: other days",
+         registration::kAtostogu_isakymai,
+         [](auto& a) { a.Kalendorine_trukme_t5 = "15"; },
+         {}},
+        {"4: the vacationer",
+         registration::kAtostogu_isakymai,
+         [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); },
+         {order}},
+        {"4: the type",
+         registration::kAtostogu_isakymai,
+         [](auto& a) { a.Rengejas_t255 = "kasmet"; },
+         {order}},
         {"10: a holder by ID and name",
-         10,
+         registration::kIgaliojimai,
          [&](auto& a) {
              a.Nedarbingumo_numeris_t200 = id_of("Tomas");
              a.Laisvas_irasas2_t = "%Tomas%";
          },
          {power}},
-        {"10: a free holder", 10, [](auto& a) { a.Laisvas_irasas_t = "%petras%"; }, {power}},
-        {"10: the action", 10, [](auto& a) { a.Antraste_t250 = "teisme"; }, {power}},
-        {"10: the term", 10, [&](auto& a) { a.Data_iki2_t12 = day(12, 31); }, {power}},
-        {"40: the person's name", 40, [](auto& a) { a.Antraste_t250 = "onait"; }, {sick}},
-        {"40: the days", 40, [&](auto& a) { a.Data_iki2_t12 = day(3, 14); }, {sick}},
-        {"39: the make", 39, [](auto& a) { a.Antraste_t250 = "škoda"; }, {car}},
-        {"39: the year made", 39, [](auto& a) { a.Rengejas_t255 = a.Gavejas_t255 = "2015"; }, {car}},
-        {"39: the plate", 39, [](auto& a) { a.Nedarbingumo_numeris_t200 = "abc"; }, {car}},
-        {"39: a user", 39, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Giedrius"); }, {car}},
-        {"39: another user", 39, [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); }, {}},
+        {"10: a free holder",
+         registration::kIgaliojimai,
+         [](auto& a) { a.Laisvas_irasas_t = "%petras%"; },
+         {power}},
+        {"10: the action", registration::kIgaliojimai, [](auto& a) { a.Antraste_t250 = "teisme"; }, {power}},
+        {"10: the term",
+         registration::kIgaliojimai,
+         [&](auto& a) { a.Data_iki2_t12 = day(12, 31); },
+         {power}},
+        {"40: the person's name",
+         registration::kNedarbingumo_isakymai,
+         [](auto& a) { a.Antraste_t250 = "onait"; },
+         {sick}},
+        {"40: the days",
+         registration::kNedarbingumo_isakymai,
+         [&](auto& a) { a.Data_iki2_t12 = day(3, 14); },
+         {sick}},
+        {"39: the make",
+         registration::kAutomobiliu_naudojimas,
+         [](auto& a) { a.Antraste_t250 = "škoda"; },
+         {car}},
+        {"39: the year made",
+         registration::kAutomobiliu_naudojimas,
+         [](auto& a) { a.Rengejas_t255 = a.Gavejas_t255 = "2015"; },
+         {car}},
+        {"39: the plate",
+         registration::kAutomobiliu_naudojimas,
+         [](auto& a) { a.Nedarbingumo_numeris_t200 = "abc"; },
+         {car}},
+        {"39: a user",
+         registration::kAutomobiliu_naudojimas,
+         [&](auto& a) { a.Laisvas_irasas2_t = id_of("Giedrius"); },
+         {car}},
+        {"39: another user",
+         registration::kAutomobiliu_naudojimas,
+         [&](auto& a) { a.Laisvas_irasas2_t = id_of("Ona"); },
+         {}},
     };
     for (const auto& c : cases) EXPECT_EQ(hits(c.kind, c.fill), c.hits) << c.what;
     EXPECT_TRUE(boxes().empty());
@@ -192,46 +273,72 @@ TEST_F(Search, ListTextsAndNumbersMatchWhateverTheCaseOfTheirLetters) {
             "INSERT INTO aux_items (company_id, list_no, text, text_key) VALUES ($1, 2, $2, $3) RETURNING id",
             {store::kDemoCompanyId, "ŽEMĖLAPIS", "žemėlapis"})
             .to_long());
-    const std::int32_t order = save(1, [&](auto& a) {
+    const std::int32_t order = save(registration::kVeiklos_isakymai, [&](auto& a) {
         a.Priedo_ID_l = capitals;
         a.Indeksas_t100 = "007-ŠĮ.2";
     });
-    const std::int32_t internal = save(38, [&](auto& a) { a.Priedo_ID_l = capitals; });
+    const std::int32_t internal =
+        save(registration::kAkcininku_protokolai, [&](auto& a) { a.Priedo_ID_l = capitals; });
     const KindCase cases[] = {
-        {"an item in capitals", 1, [](auto& a) { a.Priedas_t255 = "žemėl"; }, {order}},
-        {"an item in the criterion's case", 1, [](auto& a) { a.Priedas_t255 = "ŽEMĖLAPIS"; }, {order}},
-        {"a letter is not its bare form", 1, [](auto& a) { a.Priedas_t255 = "zemel"; }, {}},
-        {"the same item in another register", 38, [](auto& a) { a.Priedas_t255 = "Žemėlapis"; }, {internal}},
-        {"a number with capitals", 1, [](auto& a) { a.Indeksas_t100 = "7-šį"; }, {order}},
-        {"\"_\" for a letter of a number", 1, [](auto& a) { a.Indeksas_t100 = "7-_į."; }, {order}},
-        {"a number's bare letters", 1, [](auto& a) { a.Indeksas_t100 = "7-si"; }, {}},
-        {"a number's digits", 1, [](auto& a) { a.Indeksas_t100 = "07-"; }, {order}},
+        {"an item in capitals",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Priedas_t255 = "žemėl"; },
+         {order}},
+        {"an item in the criterion's case",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Priedas_t255 = "ŽEMĖLAPIS"; },
+         {order}},
+        {"a letter is not its bare form",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Priedas_t255 = "zemel"; },
+         {}},
+        {"the same item in another register",
+         registration::kAkcininku_protokolai,
+         [](auto& a) { a.Priedas_t255 = "Žemėlapis"; },
+         {internal}},
+        {"a number with capitals",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Indeksas_t100 = "7-šį"; },
+         {order}},
+        {"\"_\" for a letter of a number",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Indeksas_t100 = "7-_į."; },
+         {order}},
+        {"a number's bare letters",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Indeksas_t100 = "7-si"; },
+         {}},
+        {"a number's digits",
+         registration::kVeiklos_isakymai,
+         [](auto& a) { a.Indeksas_t100 = "07-"; },
+         {order}},
     };
     for (const auto& c : cases) EXPECT_EQ(hits(c.kind, c.fill), c.hits) << c.what;
 }
 
 TEST_F(Search, TheListingIgnoresCriteriaAndComesNewestFirst) {
-    const auto d = demo(1);
-    const std::int32_t later = save(1, [](auto& a) { a.Indeksas_t100 = "004"; });
-    const std::int32_t sub = save(1, [](auto& a) {
+    const auto d = demo(registration::kVeiklos_isakymai);
+    const std::int32_t later =
+        save(registration::kVeiklos_isakymai, [](auto& a) { a.Indeksas_t100 = "004"; });
+    const std::int32_t sub = save(registration::kVeiklos_isakymai, [](auto& a) {
         a.Data_d = DateTime{a.Data_d.year, 1, 9};
         a.Indeksas_t100 = "003/1";
     });
     const std::int32_t held = Registro_rezervacija(0, register_of(1), 3, store::kDemoCompanyId, "005", false);
     EXPECT_GT(held, 0);
     EXPECT_EQ(found(
-                  1, [](auto& a) { a.Antraste_t250 = ""; }, false),
+                  registration::kVeiklos_isakymai, [](auto& a) { a.Antraste_t250 = ""; }, false),
               (std::vector<std::int32_t>{later, sub, d[2], d[1], d[0]}))
         << "a reservation is no entry";
     EXPECT_EQ(found(
-                  1, [](auto& a) { a.Antraste_t250 = "niekas"; }, false)
+                  registration::kVeiklos_isakymai, [](auto& a) { a.Antraste_t250 = "niekas"; }, false)
                   .size(),
               5u);
-    EXPECT_TRUE(found(1, [](auto& a) { a.Antraste_t250 = "niekas"; }).empty());
+    EXPECT_TRUE(found(registration::kVeiklos_isakymai, [](auto& a) { a.Antraste_t250 = "niekas"; }).empty());
 }
 
 TEST_F(Search, TheYearsOfARegister) {
-    save(1, [&](auto& a) { a.Data_d = DateTime{year - 2, 3, 1}; });
+    save(registration::kVeiklos_isakymai, [&](auto& a) { a.Data_d = DateTime{year - 2, 3, 1}; });
     ASSERT_TRUE(Dokumentu_metu_sarasas(register_of(1)));
     EXPECT_EQ(data_values().mRinkinys->field(0).to_string(),
               std::to_string(year - 2) + "," + std::to_string(year));

@@ -11,6 +11,7 @@
 #include "on_x.h"
 #include "plan/plan_window.h"
 #include "registers/register_list_window.h"
+#include "registration/kind_numbers.h"
 #include "support/window_values.h"
 
 namespace velmora {
@@ -246,9 +247,12 @@ TEST_F(Keyboard, ASendingMethodIsTickedByKeys) {
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     auto* side = qobject_cast<QAbstractItemView*>(on_screen(w.lv_Isklotine));
-    ASSERT_TRUE(wait_until([&] { return side->model()->rowCount() > row_of(8); }));
-    click(side->viewport()->mapToGlobal(side->visualRect(side->model()->index(row_of(8), 0)).center()));
-    ASSERT_TRUE(wait_until([&] { return module_values().mRegistro_tipas == 8; }));
+    ASSERT_TRUE(
+        wait_until([&] { return side->model()->rowCount() > row_of(registration::kSiunciami_dokumentai); }));
+    click(side->viewport()->mapToGlobal(
+        side->visualRect(side->model()->index(row_of(registration::kSiunciami_dokumentai), 0)).center()));
+    ASSERT_TRUE(
+        wait_until([&] { return module_values().mRegistro_tipas == registration::kSiunciami_dokumentai; }));
     click(w.v_Nauja);
     ASSERT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
     const std::int32_t id = registration_values().mRezervuotas_ID;

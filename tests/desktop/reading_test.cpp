@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "registration/kind_numbers.h"
 #include "support/temp_dir.h"
 
 #include "on_x.h"
@@ -72,7 +73,8 @@ TEST_F(Reading, ThePageCountOfALargeYearReadsWhole) {
         " WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < $1)"
         " SELECT $2, $3, 1, $4, CAST(x + 100 AS VARCHAR(11)), $5, x + 100, 'Dėl pirkimų Nr. ' || CAST(x AS "
         "VARCHAR(11)) FROM n",
-        {100000, store::kDemoCompanyId, register_id(1), std::string("2024-03-01"), kYear});
+        {100000, store::kDemoCompanyId, register_id(registration::kVeiklos_isakymai),
+         std::string("2024-03-01"), kYear});
     frm_reg_Registras& w = open();
     ASSERT_NE(shown(w), nullptr);
     ASSERT_TRUE(wait_until([&] { return seen(w.z_Lapu_skaicius); }));

@@ -4,6 +4,7 @@
 // there.
 
 #include "on_x.h"
+#include "registration/kind_numbers.h"
 #include "support/window_values.h"
 
 namespace velmora {
@@ -17,7 +18,8 @@ struct VacationByKeys : OnX {
     std::int32_t new_order(frm_reg_Registras& w) {
         EXPECT_NE(shown(w), nullptr);
         EXPECT_TRUE(click_row_showing(w.lv_Isklotine, "04. Įsakymai dėl atostogų"));
-        EXPECT_TRUE(wait_until([&] { return module_values().mRegistro_tipas == 4; }));
+        EXPECT_TRUE(
+            wait_until([&] { return module_values().mRegistro_tipas == registration::kAtostogu_isakymai; }));
         click(w.v_Nauja);
         EXPECT_TRUE(wait_until([&] { return record_values(w).Naujas_irasas_tf; }));
         // "Naujas" leaves the focus in the picker.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/host_process.h"
+#include "registration/kind_numbers.h"
 #include "store/demo/demo_database.h"
 #include "store/provider/sqlite_provider.h"
 #include "store/schema/migrations.h"
@@ -68,7 +69,7 @@ TEST(Company, AStartForAnotherCompanyLeavesTheOpenWindowItsCompany) {
     store::register_sqlite_provider();
     store::create_demo_database(db, 2024);
     store::Database d = store::open_database(db);
-    add_others_register(d, 1, "Kitos įmonės įsakymai", "K1", 1);
+    add_others_register(d, 1, "Kitos įmonės įsakymai", "K1", registration::kVeiklos_isakymai);
     const int orders = d.scalar("SELECT id FROM registers WHERE company_id = 1 AND kind = 1").to_long();
     const int before = d.scalar("SELECT COUNT(*) FROM entries").to_long();
     std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
@@ -112,7 +113,7 @@ TEST_P(PlanEntryBeside, ANewCaseFileKeepsItsTitleAndCompany) {
     store::register_sqlite_provider();
     store::create_demo_database(db, 2024);
     store::Database d = store::open_database(db);
-    add_others_register(d, 1, "Kitos įmonės įsakymai", "K1", 1);
+    add_others_register(d, 1, "Kitos įmonės įsakymai", "K1", registration::kVeiklos_isakymai);
     const int before = d.scalar("SELECT COUNT(*) FROM plan_nodes").to_long();
     std::ofstream(dir.file("script.txt")) << "today 2024-06-15\n"
                                              "start 0 NORQ\n"
@@ -182,7 +183,7 @@ TEST_P(RegisterListBeside, ANewRecordStaysInTheRegisterTheWindowShows) {
     store::create_demo_database(db, 2024);
     store::Database d = store::open_database(db);
     // The other company (a start with a company name) keeps outgoing letters too.
-    add_others_register(d, 6, "Siunčiami dokumentai", "8", 8);
+    add_others_register(d, 6, "Siunčiami dokumentai", "8", registration::kSiunciami_dokumentai);
     const int orders = d.scalar("SELECT id FROM registers WHERE company_id = 1 AND kind = 1").to_long();
     const std::vector<std::string> before = written_rows(d);
     const int outgoing = outgoing_entries(d);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/clerk_race.h"
+#include "registration/kind_numbers.h"
 #include "support/temp_dir.h"
 #include "support/test_store.h"
 
@@ -35,12 +36,12 @@ struct Record {
 };
 
 const Record kRecords[] = {
-    {"Order", 1, 1, 2, "1-002", "t_Antraste", "Holder title", "Other title",
+    {"Order", registration::kVeiklos_isakymai, 1, 2, "1-002", "t_Antraste", "Holder title", "Other title",
      "SELECT antraste FROM entries WHERE id = $1"},
     // The vacation order's line: its end date lives in the vacationer line.
     {"VacationOrder", 4, 4, 1, "4-001", "t_Data_iki(4)", "2024-02-25", "2024-02-20",
      "SELECT date_to FROM vacationers WHERE order_entry_id = $1"},
-    {"Contract", 60, 13, 1, "13-001", "t_Sodra", "HOLDER1", "OTHER22",
+    {"Contract", registration::kDarbo_sutartys, 13, 1, "13-001", "t_Sodra", "HOLDER1", "OTHER22",
      "SELECT tik_vardas FROM entries WHERE id = $1"},
 };
 

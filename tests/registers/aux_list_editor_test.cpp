@@ -12,6 +12,7 @@
 #include "data/auxiliary_lists.h"
 #include "platform/ui/toolkit.h"
 #include "registers/list_editor_values.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 
 namespace velmora {
@@ -356,7 +357,7 @@ TEST_F(AuxListEditor, PhraseFilterNarrowsOnlyWhenSomethingMatches) {
 
 TEST_F(AuxListEditor, ClosingRefillsTheRegistrationWindowWithMessage180) {
     open();
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     auto& e = editor(7, -1);
     user.click(e.m_Nauja);
     user.type(e.t_Tekstas, "Nauja rezoliucija");
@@ -439,7 +440,7 @@ TEST_F(AuxListEditor, TypingRightAfterNaujaGoesIntoTheText) {
 // stores, in the list the editor was opened for.
 TEST_F(AuxListEditor, ComingBackToTheEditorKeepsWhatWasBeingTyped) {
     open();
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     auto& e = editor(7, -1);
     user.click(e.m_Nauja);
     user.type(e.t_Tekstas, "Skubu – iki penktadienio");

@@ -10,6 +10,7 @@
 #include "data/auxiliary_lists.h"
 #include "registers/aux_list_editor.h"
 #include "registers/list_editor_values.h"
+#include "registration/kind_numbers.h"
 #include "registration/registration_fixture.h"
 
 namespace velmora {
@@ -57,7 +58,7 @@ TEST_F(NameOrder, TheEmployeesComeInLithuanianOrder) {
         execute("INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, $3, $4)",
                 {store::kDemoCompanyId, full.substr(0, blank), full.substr(blank + 1), full});
     }
-    frm_reg_Registras& w = new_record(1);
+    frm_reg_Registras& w = new_record(registration::kVeiklos_isakymai);
     EXPECT_EQ(items(w.b_Darbuotojas(0)),
               (std::vector<std::string>{"Andrius Adomaitis", "Ąžuolas Ąžuolaitis", "Giedrius Šimkus",
                                         "Jonas Jonaitis", "Ona Onaitė", "Rūta Petraitienė", "Sigita Sabaitė",

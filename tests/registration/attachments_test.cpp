@@ -17,6 +17,7 @@
 #include "platform/shell/desktop.h"
 #include "registration/documents/attachment_ftp.h"
 #include "registration/documents/attachment_names.h"
+#include "registration/kind_numbers.h"
 #include "registration/window_helpers.h"
 #include "registration_fixture.h"
 #include "store/sql/database.h"
@@ -82,7 +83,7 @@ struct Attachments : RegistrationWindow {
     }
     frm_reg_Registras& new_record() {
         frm_reg_Registras& w = open();
-        switch_to(1);
+        switch_to(registration::kVeiklos_isakymai);
         user.click(w.v_Nauja);
         new_boxes();
         return w;

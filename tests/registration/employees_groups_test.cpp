@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -164,7 +165,7 @@ TEST_F(Groups, WithNobodyChosenTheSelectionIsOneEmptyRow) {
 // Rows that are not employees (a free holder of kind 10) keep their state
 // too, and raise no "Techninė klaida".
 TEST_F(Groups, AFreeHolderRowKeepsItsStateAcrossAChange) {
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     recipients_in_new_mode();
     ui::ListItem& holder = rows().Add("[Petras Petraitis]");
     holder.SubItems(1, "-001");
@@ -182,7 +183,7 @@ TEST_F(Groups, AFreeHolderRowKeepsItsStateAcrossAChange) {
 }
 
 TEST_F(Groups, TheEmployeeCombosOfKind40FollowTheSlot) {
-    switch_to(40);
+    switch_to(registration::kNedarbingumo_isakymai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     user.click(w.b_Darbuotojas(1));
     EXPECT_EQ(entry_values(w).Asmens_vieta_l, 1);
@@ -205,7 +206,7 @@ TEST_F(Groups, TheEmployeeCombosOfKind40FollowTheSlot) {
 }
 
 TEST_F(Groups, FreeHoldersGetTemporaryIDsOnce) {
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     const auto add = [&](const std::string& name) {
         w.t_Gavejas_laisvai.Text(name);

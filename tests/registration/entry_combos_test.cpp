@@ -6,6 +6,7 @@
 
 #include "registration/entry/entry_tables.h"
 #include "registration/entry/side_list_rows.h"
+#include "registration/kind_numbers.h"
 #include "registration/values/number_text.h"
 #include "registration_fixture.h"
 
@@ -42,24 +43,28 @@ struct FillCase {
 
 TEST_F(EntryCombos, TheFullFillPutsEachKindsListsIntoItsCombos) {
     const std::vector<FillCase> cases = {
-        {1, "b_Priedas(1)", {"Nėra", "1 lapas", "2 lapai"}},
-        {1, "b_Pastabos", {"Susipažinti visiems", "Skubu"}},
-        {7, "b_Rezoliucija", {"Vykdyti", "Susipažinti", "Parengti atsakymą"}},
-        {7,
+        {registration::kVeiklos_isakymai, "b_Priedas(1)", {"Nėra", "1 lapas", "2 lapai"}},
+        {registration::kVeiklos_isakymai, "b_Pastabos", {"Susipažinti visiems", "Skubu"}},
+        {registration::kGaunami_dokumentai, "b_Rezoliucija", {"Vykdyti", "Susipažinti", "Parengti atsakymą"}},
+        {registration::kGaunami_dokumentai,
          "b_Imone(7)",
          {"Valstybinė mokesčių inspekcija", "Valstybinio socialinio draudimo fondo valdyba"}},
-        {8, "b_Imone(8)", {"UAB „Biuro sprendimai“", "Vilniaus miesto savivaldybės administracija"}},
-        {8, "b_Issiuntimo_budas", {"Paštu", "El. paštu", "Per kurjerį", "Įteikta asmeniškai"}},
-        {10, "b_Antraste", {"Atstovauti teisme"}},
-        {32, "b_Antraste", {"Biuro prekių tiekimas"}},
-        {32, "b_Imone(32)", {"UAB „Biuro prekės“", "AB „Energijos tiekimas“"}},
-        {39, "b_Marke", {"Škoda", "Toyota", "Volkswagen"}},
-        {4,
+        {registration::kSiunciami_dokumentai,
+         "b_Imone(8)",
+         {"UAB „Biuro sprendimai“", "Vilniaus miesto savivaldybės administracija"}},
+        {registration::kSiunciami_dokumentai,
+         "b_Issiuntimo_budas",
+         {"Paštu", "El. paštu", "Per kurjerį", "Įteikta asmeniškai"}},
+        {registration::kIgaliojimai, "b_Antraste", {"Atstovauti teisme"}},
+        {registration::kTiekimo_sutartys, "b_Antraste", {"Biuro prekių tiekimas"}},
+        {registration::kTiekimo_sutartys, "b_Imone(32)", {"UAB „Biuro prekės“", "AB „Energijos tiekimas“"}},
+        {registration::kAutomobiliu_naudojimas, "b_Marke", {"Škoda", "Toyota", "Volkswagen"}},
+        {registration::kAtostogu_isakymai,
          "b_Atostogu_rusis",
          {"Kasmetinės atostogos", "Nemokamos atostogos", "Mokymosi atostogos", "Tėvystės atostogos"}},
         // Kind 60's notes are filled twice; the list without an owner stands.
         {60, "b_Pastabos", {"Neterminuota darbo sutartis", "Terminuota darbo sutartis"}},
-        {60, "b_Pagrindas", {"Šalių susitarimu", "Darbuotojo prašymu"}},
+        {registration::kDarbo_sutartys, "b_Pagrindas", {"Šalių susitarimu", "Darbuotojo prašymu"}},
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.combo);
@@ -69,13 +74,13 @@ TEST_F(EntryCombos, TheFullFillPutsEachKindsListsIntoItsCombos) {
         EXPECT_EQ(combo(c.combo).ListIndex(), 0);
     }
     // Kinds 3 and 44 use the appendix combo of kind 2.
-    switch_to(44);
+    switch_to(registration::kKadru_isakymai);
     EXPECT_THAT(items_of(w.b_Priedas(2)), ElementsAre());  // list 2 belongs to register 1 only
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 }
 
 TEST_F(EntryCombos, TheEmployeeCombosFollowTheKind) {
-    switch_to(40);
+    switch_to(registration::kNedarbingumo_isakymai);
     full_fill();
     EXPECT_EQ(w.b_Darbuotojas(0).ListCount(), 5);
     EXPECT_EQ(w.b_Darbuotojas(1).ListCount(), 5);
@@ -84,7 +89,7 @@ TEST_F(EntryCombos, TheEmployeeCombosFollowTheKind) {
 }
 
 TEST_F(EntryCombos, TheCarYearsRunFromThisYearDownTo1980) {
-    switch_to(39);
+    switch_to(registration::kAutomobiliu_naudojimas);
     full_fill();
     ASSERT_EQ(w.b_Pagaminta.ListCount(), kYear - 1980 + 1);
     EXPECT_EQ(w.b_Pagaminta.List(0), "2024");
@@ -93,7 +98,7 @@ TEST_F(EntryCombos, TheCarYearsRunFromThisYearDownTo1980) {
 }
 
 TEST_F(EntryCombos, ASingleListRefillActivatesItsComboWithTheListsHeading) {
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     w.Meniu_uzpildymas(60, registration_values().mSaraso_ID, 31);
     EXPECT_TRUE(refers_to(registration_values().mAktyvus_laukas, w.b_Pastabos));
     EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Pastabos");
@@ -102,7 +107,7 @@ TEST_F(EntryCombos, ASingleListRefillActivatesItsComboWithTheListsHeading) {
     EXPECT_FALSE(module_values().mBlokuoti_ivykius);
 
     // List 1 is no list of kind 7: nothing is filled, nothing activated.
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     const ComboRef before = registration_values().mAktyvus_laukas;
     w.Meniu_uzpildymas(7, registration_values().mSaraso_ID, 1);
     EXPECT_EQ(registration_values().mAktyvus_laukas.key, before.key);
@@ -110,7 +115,7 @@ TEST_F(EntryCombos, ASingleListRefillActivatesItsComboWithTheListsHeading) {
 }
 
 TEST_F(EntryCombos, AFillUnderTheEventBlockDoesNothing) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     w.b_Rezoliucija.Clear();
     module_values().mBlokuoti_ivykius = true;
     w.Meniu_uzpildymas(7, registration_values().mSaraso_ID, 0);
@@ -119,7 +124,7 @@ TEST_F(EntryCombos, AFillUnderTheEventBlockDoesNothing) {
 }
 
 TEST_F(EntryCombos, AnItemIsChosenByItsPaddedID) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ui::ComboBox& c = w.b_Rezoliucija;
     const std::int32_t id = c.ItemData(2);
     w.Saraso_parinkimas_pagal_ID(registration::three_digits(id), c);
@@ -130,7 +135,7 @@ TEST_F(EntryCombos, AnItemIsChosenByItsPaddedID) {
 }
 
 TEST_F(EntryCombos, ANewResolutionIsRegisteredRefilledAndChosen) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.click(w.v_Nera(7)));  // a new record's resolution starts as "Nėra"
     user.focus(w.b_Rezoliucija);
@@ -156,7 +161,7 @@ TEST_F(EntryCombos, ANewResolutionIsRegisteredRefilledAndChosen) {
 }
 
 TEST_F(EntryCombos, InFilterModeATypedTextIsACriterionNotAnItem) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     registration_values().mFiltras = true;
     w.Komandu_busenos();  // filter mode opens the fields to criteria
     user.type(w.b_Rezoliucija, "Nauja");
@@ -168,7 +173,7 @@ TEST_F(EntryCombos, InFilterModeATypedTextIsACriterionNotAnItem) {
 // A text the database refuses stays as typed with no item: neither the
 // activation nor the side list's fill puts the first item in its place.
 TEST_F(EntryCombos, AFailedRegistrationKeepsTheTypedTextAndNoOtherItem) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.click(w.v_Nera(7)));  // a new record's resolution starts as "Nėra"
     execute(
@@ -194,7 +199,7 @@ TEST_F(EntryCombos, AFailedRegistrationKeepsTheTypedTextAndNoOtherItem) {
 }
 
 TEST_F(EntryCombos, TheVacationTypeMayNotBeLeftEmpty) {
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     user.type(w.b_Atostogu_rusis, "");
     w.b_Atostogu_rusis.Text("");
     w.Pagalbinio_lauko_LostFocus(w.b_Atostogu_rusis);
@@ -205,7 +210,7 @@ TEST_F(EntryCombos, TheVacationTypeMayNotBeLeftEmpty) {
 
 // A name typed while the recipient is an employee is not made a company.
 TEST_F(EntryCombos, AnEmployeeRecipientIsNeverRegisteredAsACompany) {
-    switch_to(8);
+    switch_to(registration::kSiunciami_dokumentai);
     w.v_Darbuotojas.Value(ui::vbChecked);
     EXPECT_EQ(w.b_Imone(8).ListCount(), 5);
     EXPECT_EQ(w.lv_Isklotine.ColumnHeaders()(1).Text(), "Darbuotojai");

@@ -40,10 +40,19 @@ struct KindClearing {
 
 TEST_F(NewMode, EveryKindClearsItsFieldsAndShowsTheReservedNextNumber) {
     const KindClearing table[] = {
-        {1, "t_Antraste"},   {2, "t_Antraste"},    {3, "t_Antraste"},      {4, "t_Data_nuo(4)"},
-        {7, "t_Numeris(7)"}, {8, "t_Antraste"},    {10, "t_Data_iki(10)"}, {32, "t_Numeris(32)"},
-        {38, "t_Antraste"},  {39, "t_Savininkas"}, {40, "t_Numeris(40)"},  {44, "t_Antraste"},
-        {60, "t_Sodra"},
+        {registration::kVeiklos_isakymai, "t_Antraste"},
+        {registration::kAtsakingu_asmenu_isakymai, "t_Antraste"},
+        {registration::kKomandiruociu_isakymai, "t_Antraste"},
+        {registration::kAtostogu_isakymai, "t_Data_nuo(4)"},
+        {registration::kGaunami_dokumentai, "t_Numeris(7)"},
+        {registration::kSiunciami_dokumentai, "t_Antraste"},
+        {registration::kIgaliojimai, "t_Data_iki(10)"},
+        {registration::kTiekimo_sutartys, "t_Numeris(32)"},
+        {registration::kAkcininku_protokolai, "t_Antraste"},
+        {registration::kAutomobiliu_naudojimas, "t_Savininkas"},
+        {registration::kNedarbingumo_isakymai, "t_Numeris(40)"},
+        {registration::kKadru_isakymai, "t_Antraste"},
+        {registration::kDarbo_sutartys, "t_Sodra"},
     };
     auto& r = registration_values();
     for (const KindClearing& k : table) {
@@ -87,7 +96,7 @@ TEST_F(NewMode, EveryKindClearsItsFieldsAndShowsTheReservedNextNumber) {
 }
 
 TEST_F(NewMode, KindSevenStartsWithBothNoneBoxesTickedAndTheDocumentDated) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     EXPECT_EQ(w.v_Nera(7).Value(), ui::vbChecked);
     EXPECT_EQ(w.v_Nera(0).Value(), ui::vbChecked);
@@ -177,7 +186,7 @@ TEST_F(NewMode, EditingAnUnnumberedRecordRenumbersItUnderItsOwnID) {
     EXPECT_TRUE(record_values(w).Redagavimas_tf);
     EXPECT_EQ(record_values(w).Redaguojamo_ID_l, id);
     EXPECT_EQ(r.mRegistro_ID, id) << "the edit is written into the record itself";
-    EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next_in(1)));
+    EXPECT_EQ(w.t_Iraso_numeris.Text(), registration::three_digits(next_in(registration::kVeiklos_isakymai)));
     EXPECT_FALSE(r.mRezervacija_galioja) << "no new record ID is taken";
 }
 
@@ -287,7 +296,8 @@ TEST_F(NewMode, CommandStatesPerMode) {
 }
 
 TEST_F(NewMode, VacationAndIncapacityRegistersLockTheListInNewMode) {
-    for (std::int32_t kind : {4, 40, 7, 38}) {
+    for (std::int32_t kind : {registration::kAtostogu_isakymai, registration::kNedarbingumo_isakymai,
+                              registration::kGaunami_dokumentai, registration::kAkcininku_protokolai}) {
         switch_to(kind);
         w.lv_Sarasas.ListItems().Add("1");
         record_values(w).Naujas_irasas_tf = true;
@@ -333,7 +343,8 @@ TEST_F(RegistrationWindow, ScenarioANewIncomingDocumentShowsTheNextNumber) {
 // preparer button names the preparer, and in edit mode its picker offers
 // the people, never the registers.
 TEST_F(NewMode, ThePreparerIsShownByNameAfterASaveAndBaigti) {
-    for (const std::int32_t kind : {2, 3, 44}) {
+    for (const std::int32_t kind : {registration::kAtsakingu_asmenu_isakymai,
+                                    registration::kKomandiruociu_isakymai, registration::kKadru_isakymai}) {
         SCOPED_TRACE(kind);
         switch_to(kind);
         ASSERT_TRUE(user.click(w.v_Nauja));
@@ -379,7 +390,7 @@ TEST_F(NewMode, ThePreparerIsShownByNameAfterASaveAndBaigti) {
 TEST_F(RegistrationWindow, AWindowLeftOpenOverNewYearRegistersInTheNewYear) {
     settings::set_fixed_clock(DateTime{kYear, 12, 31, 16, 0, 0});
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_EQ(w.b_Metai.Text(), std::to_string(kYear));
     settings::set_fixed_clock(DateTime{kYear + 1, 1, 2, 8, 0, 0});
     ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
@@ -426,19 +437,20 @@ TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) 
     };
     ASSERT_EQ(module_values().mRegistro_tipas, 1);
     ASSERT_EQ(w.b_Metai.Text(), std::to_string(kYear + 1));
-    EXPECT_EQ(row_of_kind(7), -1) << "switched off in the new year's list";
+    EXPECT_EQ(row_of_kind(registration::kGaunami_dokumentai), -1) << "switched off in the new year's list";
 
     ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear))) << user.refusal();
-    ASSERT_GE(row_of_kind(7), 0);
+    ASSERT_GE(row_of_kind(registration::kGaunami_dokumentai), 0);
     EXPECT_EQ(module_values().mRegistro_tipas, 1) << "the register shown stays";
     EXPECT_EQ(w.b_Registras.ItemData(w.b_Registras.ListIndex()), 1);
     // The register picked in the side list, as a person picks it.
     const auto pick_register = [&](std::int32_t kind) {
         return user.choose_row(w.lv_Isklotine, w.b_Registras.List(row_of_kind(kind)));
     };
-    ASSERT_TRUE(pick_register(7)) << user.refusal();
+    ASSERT_TRUE(pick_register(registration::kGaunami_dokumentai)) << user.refusal();
     ASSERT_EQ(module_values().mRegistro_tipas, 7);
-    EXPECT_GE(row_of_kind(7), 0) << "the new year's list lacks it: the box stays";
+    EXPECT_GE(row_of_kind(registration::kGaunami_dokumentai), 0)
+        << "the new year's list lacks it: the box stays";
     if (w.b_Metai.Text() != std::to_string(kYear))
         ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear))) << user.refusal();
     EXPECT_EQ(module_values().mRegistro_tipas, 7);
@@ -464,9 +476,9 @@ TEST_F(RegistrationWindow, TheRegisterBoxFollowsTheRegisterListOfTheYearChosen) 
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries", {}).to_long(), count);
 
     // Back on the new year: its own list, without the register switched off.
-    ASSERT_TRUE(pick_register(1)) << user.refusal();
+    ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai)) << user.refusal();
     ASSERT_TRUE(user.choose(w.b_Metai, row_of_year(kYear + 1))) << user.refusal();
-    EXPECT_EQ(row_of_kind(7), -1);
+    EXPECT_EQ(row_of_kind(registration::kGaunami_dokumentai), -1);
     EXPECT_EQ(w.b_Registras.ItemData(w.b_Registras.ListIndex()), 1);
 }
 

@@ -73,19 +73,19 @@ struct KindBoxes {
 
 TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
     const KindBoxes table[] = {
-        {1, {1, 3, 7, 9, 10, 11}},
-        {2, {1, 3, 7, 40, 41, 42}},
-        {3, {1, 3, 7, 40, 41}},
-        {4, {1, 12, 13, 14, 15, 16}},
-        {7, {1, 3, 6, 7, 8, 17, 18, 43}},
-        {8, {1, 3, 19, 20, 21, 44}},
-        {10, {1, 3, 7, 22, 23}},
-        {32, {3, 7, 24, 25, 26}},
-        {38, {1, 3, 7, 27}},
-        {39, {1, 28, 29, 30, 31, 32, 38}},
-        {40, {1, 7, 33, 34, 35, 36}},
-        {44, {1, 3, 7, 40, 41}},
-        {60, {1, 7, 8, 46, 47, 48, 49, 50, 51, 52, 53}},
+        {registration::kVeiklos_isakymai, {1, 3, 7, 9, 10, 11}},
+        {registration::kAtsakingu_asmenu_isakymai, {1, 3, 7, 40, 41, 42}},
+        {registration::kKomandiruociu_isakymai, {1, 3, 7, 40, 41}},
+        {registration::kAtostogu_isakymai, {1, 12, 13, 14, 15, 16}},
+        {registration::kGaunami_dokumentai, {1, 3, 6, 7, 8, 17, 18, 43}},
+        {registration::kSiunciami_dokumentai, {1, 3, 19, 20, 21, 44}},
+        {registration::kIgaliojimai, {1, 3, 7, 22, 23}},
+        {registration::kTiekimo_sutartys, {3, 7, 24, 25, 26}},
+        {registration::kAkcininku_protokolai, {1, 3, 7, 27}},
+        {registration::kAutomobiliu_naudojimas, {1, 28, 29, 30, 31, 32, 38}},
+        {registration::kNedarbingumo_isakymai, {1, 7, 33, 34, 35, 36}},
+        {registration::kKadru_isakymai, {1, 3, 7, 40, 41}},
+        {registration::kDarbo_sutartys, {1, 7, 8, 46, 47, 48, 49, 50, 51, 52, 53}},
     };
     const auto& r = registration_values();
     for (const KindBoxes& k : table) {
@@ -141,7 +141,11 @@ TEST_F(FilterMode, OnShowsTheKindsBoxesTickedAndOffBringsItsLayoutBack) {
 // that box is the one shown, whether the kind types its title or picks it
 // from a list; ticked again, neither is.
 TEST_F(FilterMode, TheTitleBoxShowsTheTypedTitleTheSearchReads) {
-    for (const std::int32_t kind : {1, 2, 3, 7, 8, 10, 32, 38, 44}) {
+    for (const std::int32_t kind :
+         {registration::kVeiklos_isakymai, registration::kAtsakingu_asmenu_isakymai,
+          registration::kKomandiruociu_isakymai, registration::kGaunami_dokumentai,
+          registration::kSiunciami_dokumentai, registration::kIgaliojimai, registration::kTiekimo_sutartys,
+          registration::kAkcininku_protokolai, registration::kKadru_isakymai}) {
         SCOPED_TRACE(kind);
         switch_to(kind);
         toggle_filter();
@@ -283,13 +287,13 @@ TEST_F(FilterMode, ABoxShowsTheInputOfTheKindsOwnField) {
         const char* hidden;
     };
     const Case cases[] = {
-        {1, 1, "t_Iraso_numeris", "t_Laisvas_indeksas"},
-        {39, 1, "t_Laisvas_indeksas", "t_Iraso_numeris"},
-        {1, 7, "b_Pastabos", "m_Pastabos"},
-        {7, 7, "m_Pastabos", "b_Pastabos"},
-        {60, 7, "b_Pastabos", "m_Pastabos"},
-        {7, 8, "t_Numeris(7)", "b_Darbuotojas(2)"},
-        {60, 8, "b_Darbuotojas(2)", "t_Numeris(7)"},
+        {registration::kVeiklos_isakymai, 1, "t_Iraso_numeris", "t_Laisvas_indeksas"},
+        {registration::kAutomobiliu_naudojimas, 1, "t_Laisvas_indeksas", "t_Iraso_numeris"},
+        {registration::kVeiklos_isakymai, 7, "b_Pastabos", "m_Pastabos"},
+        {registration::kGaunami_dokumentai, 7, "m_Pastabos", "b_Pastabos"},
+        {registration::kDarbo_sutartys, 7, "b_Pastabos", "m_Pastabos"},
+        {registration::kGaunami_dokumentai, 8, "t_Numeris(7)", "b_Darbuotojas(2)"},
+        {registration::kDarbo_sutartys, 8, "b_Darbuotojas(2)", "t_Numeris(7)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " box " + std::to_string(c.box));
@@ -306,7 +310,7 @@ TEST_F(FilterMode, ABoxShowsTheInputOfTheKindsOwnField) {
 }
 
 TEST_F(FilterMode, NeraBoxes) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_GT(w.b_Rezoliucija.ListCount(), 0);
     w.v_Nera(7).Value(ui::vbUnchecked);
     EXPECT_TRUE(w.b_Rezoliucija.Visible());
@@ -328,7 +332,7 @@ TEST_F(FilterMode, NeraBoxes) {
 }
 
 TEST_F(FilterMode, RecipientBoxMakesTheCompanyTheActiveField) {
-    switch_to(8);
+    switch_to(registration::kSiunciami_dokumentai);
     toggle_filter();
     ASSERT_TRUE(user.click(w.v_Viskas(19)));
     EXPECT_TRUE(w.b_Imone(8).Visible());
@@ -361,7 +365,7 @@ TEST_F(FilterMode, PersonBoxStartsItsPickerAndTickedForgetsThePeople) {
 }
 
 TEST_F(FilterMode, HoldersBoxStartsThePickerOnlyInTheCurrentYear) {
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     toggle_filter();
     ASSERT_TRUE(user.click(w.v_Viskas(22)));
     EXPECT_TRUE(w.m_Igaliotas.Visible());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/test_store.h"
 #include "support/window_values.h"
@@ -73,7 +74,7 @@ struct FormerEmployees : RegistrationWindow {
 TEST_F(FormerEmployees, ARecordKeepsItsFormerRecipientWhomNoPickerOffers) {
     std::int32_t id = 0;
     {
-        frm_reg_Registras& w = reopen(1);
+        frm_reg_Registras& w = reopen(registration::kVeiklos_isakymai);
         ASSERT_TRUE(user.click(w.v_Nauja));
         id = registration_values().mRezervuotas_ID;
         ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
@@ -87,7 +88,7 @@ TEST_F(FormerEmployees, ARecordKeepsItsFormerRecipientWhomNoPickerOffers) {
     ASSERT_EQ(value("SELECT laisvas_irasas FROM entries WHERE id = $1", {id}).to_string(), both);
     leaves("Jonas");
 
-    frm_reg_Registras& w = reopen(1);
+    frm_reg_Registras& w = reopen(registration::kVeiklos_isakymai);
     const int row = row_of_record(w, id);
     ASSERT_GT(row, 0);
     EXPECT_THAT(row_text(w, row), HasSubstr("Jonas Jonaitis")) << "listed with him";
@@ -114,7 +115,7 @@ TEST_F(FormerEmployees, ARecordKeepsItsFormerRecipientWhomNoPickerOffers) {
 TEST_F(FormerEmployees, AVacationOrderOfAFormerEmployeeIsSavedWithHerDates) {
     const std::int32_t order = value("SELECT order_entry_id FROM vacationers").to_long();
     leaves("Ona");
-    frm_reg_Registras& w = reopen(4);
+    frm_reg_Registras& w = reopen(registration::kAtostogu_isakymai);
     ASSERT_GT(row_of_record(w, order), 0);
     EXPECT_THAT(row_text(w, row_of_record(w, order)), HasSubstr("Ona Onaitė"));
     edit_and_save_unchanged(w, order);
@@ -132,7 +133,7 @@ TEST_F(FormerEmployees, AnEmploymentContractOfAFormerEmployeeIsSavedWithHim) {
     const std::int32_t entry = value("SELECT entry_id FROM contracts").to_long();
     const std::string employee = value("SELECT employee_id FROM contracts").to_string();
     engine.open().execute("UPDATE employees SET active = 0 WHERE id = $1", {std::stoi(employee)});
-    frm_reg_Registras& w = reopen(60);
+    frm_reg_Registras& w = reopen(registration::kDarbo_sutartys);
     edit_and_save_unchanged(w, entry);
     EXPECT_EQ(value("SELECT employee_id FROM contracts WHERE entry_id = $1", {entry}).to_string(), employee);
 
@@ -146,7 +147,7 @@ TEST_F(FormerEmployees, AnEmploymentContractOfAFormerEmployeeIsSavedWithHim) {
 // An incapacity whose person and substitute have since left is edited and
 // saved with them; a new incapacity offers neither.
 TEST_F(FormerEmployees, AnIncapacityOfFormerEmployeesIsEditedWithThem) {
-    frm_reg_Registras& w = reopen(40);
+    frm_reg_Registras& w = reopen(registration::kNedarbingumo_isakymai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     user.type(w.t_Numeris(40), "NP 123");
     user.choose(w.b_Darbuotojas(0), "Tomas Žukauskas");
@@ -160,7 +161,7 @@ TEST_F(FormerEmployees, AnIncapacityOfFormerEmployeesIsEditedWithThem) {
     leaves("Tomas");
     leaves("Ona");
 
-    frm_reg_Registras& v = reopen(40);
+    frm_reg_Registras& v = reopen(registration::kNedarbingumo_isakymai);
     const int row = row_of_record(v, id);
     ASSERT_GT(row, 0);
     ASSERT_TRUE(user.choose_row(v.lv_Sarasas, row));

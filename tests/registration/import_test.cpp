@@ -214,7 +214,7 @@ struct KindCase {
 
 TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
     const std::vector<KindCase> cases = {
-        {1,
+        {registration::kVeiklos_isakymai,
          {kMarch5, "1-15/2-01.02", "Dėl tvarkos", "Nėra", "Niekas Nežinomas", "Kitas Žmogus", "Skubu"},
          {{"registration_date", "2024-03-05"},
           {"number_text", "015/2-01.02"},
@@ -223,19 +223,19 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
           {"pastabos_id", "Skubu", 5},
           {"number_flags", "0"},
           {"tik_vardas", "Kitas Žmogus$$Niekas Nežinomas"}}},
-        {2,
+        {registration::kAtsakingu_asmenu_isakymai,
          {kMarch5, "7", "Dėl paskyrimo", "1 lapas", "", "Kitas Žmogus"},
          {{"number_text", "007"}, {"antraste", "Dėl paskyrimo"}, {"tik_vardas", "$$$$Kitas Žmogus"}}},
-        {3,
+        {registration::kKomandiruociu_isakymai,
          {kMarch5, "3-2", "Dėl komandiruotės", "Nėra", "Niekas Nežinomas", ""},
          {{"number_text", "002"}, {"tik_vardas", "$$Niekas Nežinomas$$"}}},
-        {44,
+        {registration::kKadru_isakymai,
          {kMarch5, "Nr.12", "Dėl priėmimo", "Nėra", "", "Pastaba"},
          {{"number_text", "012"}, {"pastabos_id", "Pastaba", 5}, {"tik_vardas", "$$"}}},
-        {38,
+        {registration::kAkcininku_protokolai,
          {"2024.03.05", "9-021-1.5", "Susirinkimas", "Nėra", "Pastaba"},
          {{"registration_date", "2024-03-05"}, {"number_text", "021-1.5"}, {"pastabos_id", "Pastaba", 5}}},
-        {7,
+        {registration::kGaunami_dokumentai,
          {"3", kMarch5, "  VMI  ", "2024-02-01", "R-5", "Dėl deklaracijų", "Vykdyti", "x", "y",
           "Niekas Nežinomas"},
          {{"number_text", "003"},
@@ -246,14 +246,14 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
           {"antraste", "Dėl deklaracijų"},
           {"priedo_id", "Vykdyti", 7},
           {"tik_vardas", "$$$$Niekas Nežinomas"}}},
-        {10,
+        {registration::kIgaliojimai,
          {kMarch5, "2", "Niekas Nežinomas", "Atstovauti teisme", "2024-12-31", "pirma\nantra"},
          {{"nedarbingumo_numeris", ""},
           {"laisvas_irasas", "Niekas Nežinomas"},
           {"antrastes_id", "Atstovauti teisme", 1},
           {"prasymo_data", "2024-12-31"},
           {"pastabos_id", "pirma, antra", 5}}},
-        {32,
+        {registration::kTiekimo_sutartys,
          {"12.", "UAB Tiekėjas", "S-77", "2024-04-01", "2025-04-01", "Pastaba", "Prekės"},
          {{"number_text", "S-77"},
           {"rengejo_id", "12"},
@@ -262,7 +262,7 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
           {"nedarbingumo_numeris", "2025-04-01"},
           {"antrastes_id", "Prekės", 1},
           {"number_flags", "4"}}},
-        {39,
+        {registration::kAutomobiliu_naudojimas,
          {kMarch5, "P-1", " audi, ABC 123, 2015", "Petras Petraitis", "2024-09-01 grąžinta"},
          {{"number_text", "P-1"},
           {"antrastes_id", "AUDI", 10},
@@ -272,7 +272,7 @@ TEST_F(Import, EveryKindFillsItsColumnsFromOneRow) {
           {"laisvas_irasas", "Petraitis  Petras"},
           {"tik_vardas", "Petraitis  Petras"},
           {"number_flags", "4"}}},
-        {40,
+        {registration::kNedarbingumo_isakymai,
          {"5", kMarch5, "NP-9", "Niekas Nežinomas", "2024-03-01", "", "Kitas Žmogus", "Pastaba"},
          {{"number_text", "005"},
           {"nedarbingumo_numeris", "NP-9"},
@@ -357,7 +357,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
     const std::string not_all = kNotAll;
     const std::vector<NumberCase> cases = {
         {"a number repeated in the workbook",
-         1,
+         registration::kVeiklos_isakymai,
          {},
          {order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-040", "Antras"),
           order(kMarch5, "1-041", "Trečias")},
@@ -365,21 +365,21 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {"040|40|2024-03-05|Pirmas", "041|41|2024-03-05|Trečias"},
          closing(not_all, 2, 0, 1, "Eilutė 2, Nr. 1-040: numeris byloje kartojasi")},
         {"a number another document of the register holds",
-         1,
+         registration::kVeiklos_isakymai,
          {order("2024-03-01", "1-050", "Senas")},
          {order(kMarch5, "1-050", "Naujas"), order(kMarch5, "1-051", "Kitas")},
          {},
          {"051|51|2024-03-05|Kitas"},
          closing(not_all, 1, 0, 1, "Eilutė 1, Nr. 1-050: numeris registre jau užimtas")},
         {"the same workbook again",
-         1,
+         registration::kVeiklos_isakymai,
          {order(kMarch5, "1-060", "Pirmas"), order(kMarch5, "1-061", "Antras")},
          {order(kMarch5, "1-060", "Pirmas"), order(kMarch5, "1-061", "Antras")},
          {},
          {},
          closing(kSuccess, 0, 2, 0)},
         {"a repeated row and a repeated number in a workbook imported again",
-         1,
+         registration::kVeiklos_isakymai,
          {order(kMarch5, "1-065", "Pirmas")},
          {order(kMarch5, "1-065", "Pirmas"), order(kMarch5, "1-065", "Pirmas"),
           order(kMarch5, "1-066", "Antras")},
@@ -387,7 +387,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {"066|66|2024-03-05|Antras"},
          closing(not_all, 1, 1, 1, "Eilutė 2, Nr. 1-065: numeris byloje kartojasi")},
         {"a bad date, the import ended there",
-         1,
+         registration::kVeiklos_isakymai,
          {},
          {order(kMarch5, "1-070", "Pirmas"), order("2024-13-45", "1-071", "Antras"),
           order(kMarch5, "1-072", "Trečias")},
@@ -395,21 +395,21 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {"070|70|2024-03-05|Pirmas"},
          closing("Importas nutrauktas", 1, 0, 0)},
         {"the workbook again with its date corrected",
-         1,
+         registration::kVeiklos_isakymai,
          {order(kMarch5, "1-075", "Pirmas")},
          {order(kMarch5, "1-075", "Pirmas"), order("2024-03-06", "1-076", "Antras")},
          {},
          {"076|76|2024-03-06|Antras"},
          closing(kSuccess, 1, 1, 0)},
         {"an empty row in the middle ends the data",
-         1,
+         registration::kVeiklos_isakymai,
          {},
          {order(kMarch5, "1-080", "Pirmas"), Row{}, order(kMarch5, "1-081", "Antras")},
          {},
          {"080|80|2024-03-05|Pirmas"},
          closing(kSuccess, 1, 0, 0)},
         {"a number kept as written, imported again",
-         39,
+         registration::kAutomobiliu_naudojimas,
          {{kMarch5, "P-9", "audi", "", ""}},
          {{kMarch5, "P-9", "audi", "", ""}, {kMarch5, "P-10", "bmw", "", ""}},
          {},
@@ -425,7 +425,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {"101|101|2024-03-05|Antras", "102|102|2024-03-05|Trečias"},
          closing(not_all, 2, 1, 1, "Eilutė 3, Nr. 1-101: numeris byloje kartojasi")},
         {"a number kept as written, padded",
-         8,
+         registration::kSiunciami_dokumentai,
          {{"S-21-3", kMarch5, "Alfa", "Laiškas", "", ""}},
          {{"S-21-3" + kNbsp, kMarch5, "Alfa", "Laiškas", "", ""}},
          {},
@@ -467,7 +467,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
                  "Eilutė 1, Nr. 1-: eilutėje nėra numerio\nEilutė 2: eilutėje nėra numerio\n"
                  "Eilutė 3: eilutėje nėra numerio")},
         {"rows without a number, the workbook again",
-         1,
+         registration::kVeiklos_isakymai,
          {order(kMarch5, "1-", "Be numerio"), order(kMarch5, "1-115", "Su numeriu")},
          {order(kMarch5, "1-", "Be numerio"), order(kMarch5, "1-115", "Su numeriu")},
          {},
@@ -483,14 +483,14 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          closing(not_all, 1, 0, 1,
                  "Eilutė 1, Nr. 1-120: šiuo numeriu ir data registre yra kitas dokumentas")},
         {"an incoming letter's number and date with another title",
-         7,
+         registration::kGaunami_dokumentai,
          {{"130", kMarch5, "VMI", "", "", "Dėl deklaracijų"}},
          {{"130 ", kMarch5, "VMI", "", "", "Dėl deklaracijų"}, {"130", kMarch5, "VMI", "", "", "Dėl baudos"}},
          {},
          {},
          closing(not_all, 0, 1, 1, "Eilutė 2, Nr. 130: numeris byloje kartojasi")},
         {"an incoming letter's number and date with another title, alone",
-         7,
+         registration::kGaunami_dokumentai,
          {},
          {{"130", kMarch5, "VMI", "", "", "Dėl baudos"}},
          {},
@@ -506,7 +506,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {"S-1|1|2024-04-01|", "|2|2024-04-02|", "S-3|3|2024-04-03|"},
          closing(kSuccess, 3, 0, 0)},
         {"supply contracts again, one without a registration number",
-         32,
+         registration::kTiekimo_sutartys,
          {},
          {contract("1.", "S-1", "2024-04-01"), contract("2.", "", "2024-04-02"),
           contract("4.", "S-4", "2024-04-04")},
@@ -514,7 +514,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
          {"S-4|4|2024-04-04|"},
          closing(kSuccess, 1, 2, 0)},
         {"a running number another contract holds",
-         32,
+         registration::kTiekimo_sutartys,
          {},
          {contract("3.", "S-33", "2024-04-03"), contract("1.", "S-1", "2024-05-01"),
           contract("x", "S-9", "2024-04-09")},
@@ -559,7 +559,7 @@ TEST_F(Import, RowsLandUnderTheirOwnNumbersOnceAndTheClosingMessageCountsThem) {
 // The imported rows are found by a fragment of their titles, as every other
 // record is, and the title index goes on following the records saved after.
 TEST_F(Import, TheTitleSearchFindsTheImportedRows) {
-    frm_reg_Registras& w = open_kind(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
     import(workbook({order(kMarch5, "1-070", "Dėl žuvininkystės plėtros"),
                      order(kMarch5, "1-071", "Dėl ŽUVININKYSTĖS ūkio"), order(kMarch5, "1-072", "Kitas")}));
     ASSERT_EQ(closing_header(), kSuccess);
@@ -574,11 +574,11 @@ TEST_F(Import, TheTitleSearchFindsTheImportedRows) {
 // Imported numbers take part in the numbering: the next record typed in the
 // window follows them.
 TEST_F(Import, TheNextRecordTypedFollowsTheImportedNumbers) {
-    open_kind(1);
+    open_kind(registration::kVeiklos_isakymai);
     import(workbook({order(kMarch5, "1-020" + kNbsp, "Pirmas"), order(kMarch5, "1-021 ", "Antras")}, {1, 1},
                     "orders.xlsx"));
     ASSERT_EQ(closing_header(), kSuccess);
-    switch_to(32);
+    switch_to(registration::kTiekimo_sutartys);
     import(workbook({contract("7.", "S-7", "2024-04-01"), contract("8 ", "S-8", "2024-04-02")}, {1, 1},
                     "contracts.xlsx"));
     ASSERT_EQ(closing_header(), kSuccess);
@@ -614,8 +614,8 @@ std::string sheet_row(int r, const std::string& date, const std::string& number,
 // in place of one it could not read; a key cell it could not read refuses its
 // row too, without asking for a date, and the rows after it are read.
 TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
-    open_kind(1);
-    const std::int32_t before = entries(1);
+    open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     const auto row = sheet_row;
     const std::string data =
         row(3, inline_text("A3", "2024-03-05"), "1-090",
@@ -639,10 +639,12 @@ TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
                           formula));
     EXPECT_FALSE(std::any_of(user.boxes().begin(), user.boxes().end(),
                              [](const auto& b) { return b.request.text.starts_with("Aptiktas"); }));
-    EXPECT_EQ(entries(1), before + 2);
-    EXPECT_EQ(newest(1, "number_text", 1).to_string() + "|" + newest(1, "antraste", 1).to_string(),
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before + 2);
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "number_text", 1).to_string() + "|" +
+                  newest(registration::kVeiklos_isakymai, "antraste", 1).to_string(),
               "093|Dėl tvarkos");
-    EXPECT_EQ(newest(1, "number_text").to_string() + "|" + newest(1, "antraste").to_string(),
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "number_text").to_string() + "|" +
+                  newest(registration::kVeiklos_isakymai, "antraste").to_string(),
               "094|Dėl atostogų");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM entries WHERE register_id = $1 AND state = 1 AND "
                   "COALESCE(antraste, '') = ''",
@@ -656,8 +658,8 @@ TEST_F(Import, ACellThatCannotBeReadRefusesItsRowByName) {
 // holding one asks for no correction: the row is refused by the cell and its
 // value, and the rows after it are read.
 TEST_F(ImportOnStore, AnErrorValueRefusesItsRowByName) {
-    open_kind(1);
-    const std::int32_t before = entries(1);
+    open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     const auto error = [](const std::string& ref, const std::string& formula, const std::string& value) {
         return R"(<c r=")" + ref + R"(" t="e">)" + (formula.empty() ? "" : "<f>" + formula + "</f>") + "<v>" +
                value + "</v></c>";
@@ -685,15 +687,17 @@ TEST_F(ImportOnStore, AnErrorValueRefusesItsRowByName) {
                           refused("C6", "#DIV/0!")));
     EXPECT_FALSE(std::any_of(user.boxes().begin(), user.boxes().end(),
                              [](const auto& b) { return b.request.text.starts_with("Aptiktas"); }));
-    EXPECT_EQ(entries(1), before + 1);
-    EXPECT_EQ(newest(1, "number_text").to_string() + "|" + newest(1, "antraste").to_string(), "153|Gera");
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before + 1);
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "number_text").to_string() + "|" +
+                  newest(registration::kVeiklos_isakymai, "antraste").to_string(),
+              "153|Gera");
 }
 
 // Rows dated after today (the window shows 2024-06-15) are stored and
 // counted apart: the clerk may have mistyped a year. Rows already in the
 // register are not counted again.
 TEST_F(Import, TheClosingMessageCountsTheRowsDatedAfterToday) {
-    open_kind(1);
+    open_kind(registration::kVeiklos_isakymai);
     const auto file =
         workbook({order("2024-06-15", "1-200", "Šiandien"), order("2024-06-16", "1-201", "Rytoj"),
                   order("2042-06-14", "1-202", "Klaidingi metai")});
@@ -706,7 +710,8 @@ TEST_F(Import, TheClosingMessageCountsTheRowsDatedAfterToday) {
     EXPECT_EQ(box.icon, ui::Icon::Exclamation);
     const std::vector<std::string> dates = {"2042-06-14", "2024-06-16", "2024-06-15"};  // newest first
     for (int n = 0; n < 3; ++n)
-        EXPECT_EQ(newest(1, "registration_date", n).to_string(), dates[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(newest(registration::kVeiklos_isakymai, "registration_date", n).to_string(),
+                  dates[static_cast<std::size_t>(n)]);
 
     import(file);
     EXPECT_EQ(user.boxes().back().request.text, closing(kSuccess, 0, 3, 0));
@@ -730,8 +735,8 @@ struct ImportOnASmallDisk : Import {
 };
 
 TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
-    open_kind(1);
-    const std::int32_t before = entries(1);
+    open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     const auto file = workbook({order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-041", "Antras"),
                                 order(kMarch5, "1-042", "Trečias")});
     // Full before the import notes itself: it says so at once and asks nothing.
@@ -750,7 +755,7 @@ TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
     user.on_box = nullptr;
     const ui::BoxRecord closing_box = user.boxes().back();
     disk.free_room();
-    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
     EXPECT_EQ(
         closing_box.request.text,
         closing(kNotAll, 0, 0, 3,
@@ -762,7 +767,7 @@ TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
 
     import(file);
     EXPECT_EQ(closing_header(), kSuccess);
-    EXPECT_EQ(entries(1), before + 3);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before + 3);
     expect_titles_indexed();
 }
 
@@ -850,7 +855,7 @@ TEST_F(ImportOnAFullServerDisk, ARowWithoutRoomEndsTheImportAndItStoresNothing) 
 // ---- Kind 8: number form, recipients and sending methods ----
 
 TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
-    frm_reg_Registras& w = open_kind(8);
+    frm_reg_Registras& w = open_kind(registration::kSiunciami_dokumentai);
     const std::int32_t jonas = employee("Jonas");
     opening();
     user.answer(Answer::Yes);  // "Jonas Jonaitis" is the employee
@@ -863,22 +868,24 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
     (void)w;
 
     // Newest first: several companies, one company (a quote), an employee.
-    EXPECT_EQ(newest(8, "number_text", 2).to_string(), "021-1.5");
-    EXPECT_EQ(newest(8, "number_flags", 2).to_long(), 0);
-    EXPECT_EQ(newest(8, "gavejo_id", 2).to_long(), jonas);
-    EXPECT_EQ(newest(8, "gavejas_darbuotojas", 2).to_long(), 1);
-    EXPECT_EQ(item_texts(8, newest(8, "nedarbingumo_numeris", 2).to_string()),
-              "Registruotas laiškas,el. paštas");
-    EXPECT_EQ(newest(8, "laisvas_irasas2", 2).to_string(), ":paštu");
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "number_text", 2).to_string(), "021-1.5");
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "number_flags", 2).to_long(), 0);
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "gavejo_id", 2).to_long(), jonas);
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "gavejas_darbuotojas", 2).to_long(), 1);
+    EXPECT_EQ(
+        item_texts(8, newest(registration::kSiunciami_dokumentai, "nedarbingumo_numeris", 2).to_string()),
+        "Registruotas laiškas,el. paštas");
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "laisvas_irasas2", 2).to_string(), ":paštu");
 
-    EXPECT_EQ(newest(8, "number_text", 1).to_string(), "S-21-1");
-    EXPECT_EQ(newest(8, "number_flags", 1).to_long(), 4);
-    EXPECT_EQ(item_texts(26, newest(8, "gavejo_id", 1).to_string()), "UAB \"Alfa\"");
-    EXPECT_EQ(newest(8, "gavejas_darbuotojas", 1).to_long(), 0);
-    EXPECT_EQ(newest(8, "nedarbingumo_numeris", 1).to_string(), "");
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "number_text", 1).to_string(), "S-21-1");
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "number_flags", 1).to_long(), 4);
+    EXPECT_EQ(item_texts(26, newest(registration::kSiunciami_dokumentai, "gavejo_id", 1).to_string()),
+              "UAB \"Alfa\"");
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "gavejas_darbuotojas", 1).to_long(), 0);
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "nedarbingumo_numeris", 1).to_string(), "");
 
-    EXPECT_EQ(newest(8, "gavejo_id").to_long(), 0);
-    const std::string both = newest(8, "laisvas_irasas2").to_string();
+    EXPECT_EQ(newest(registration::kSiunciami_dokumentai, "gavejo_id").to_long(), 0);
+    const std::string both = newest(registration::kSiunciami_dokumentai, "laisvas_irasas2").to_string();
     EXPECT_EQ(item_texts(26, both.substr(0, both.find(':'))), "UAB Alfa,UAB Beta");
 }
 
@@ -887,7 +894,7 @@ TEST_F(Import, OutgoingDocumentsTellEmployeesFromCompanies) {
 // follows it; another register's is refused; one without a register's prefix
 // is kept as written, and one without a digit is no number.
 TEST_F(ImportOnStore, AnOutgoingLettersNumberTakesItsPlaceInTheNumbering) {
-    open_kind(8);
+    open_kind(registration::kSiunciami_dokumentai);
     const Variant last = sql("SELECT MAX(id) FROM entries");
     const auto letter = [](const std::string& number, const std::string& title) {
         return Row{number, kMarch5, "UAB Alfa", title, "", ""};
@@ -925,7 +932,7 @@ TEST_F(ImportOnStore, AnOutgoingLettersNumberTakesItsPlaceInTheNumbering) {
 // substitute who is the person incapacitated. One on the order's date, of a
 // day, and one without dates yet are stored.
 TEST_F(ImportOnStore, AnIncapacityTheWindowRefusesIsRefusedByName) {
-    open_kind(40);
+    open_kind(registration::kNedarbingumo_isakymai);
     const Variant last = sql("SELECT MAX(id) FROM entries");
     const auto incapacity = [](const std::string& number, const std::string& person, const std::string& from,
                                const std::string& until, const std::string& substitute) {
@@ -946,8 +953,8 @@ TEST_F(ImportOnStore, AnIncapacityTheWindowRefusesIsRefusedByName) {
                       "Eilutė 3, Nr. 43: Nedarbingas ir pavaduojantis tas pats asmuo"));
     EXPECT_EQ(entries_after(last, "number_text"), "044|045");
     // The incapacitated person and the substitute, each the employee named.
-    EXPECT_EQ(newest(40, "antrastes_id", 1).to_long(), employee("Jonas"));
-    EXPECT_EQ(newest(40, "priedo_id", 1).to_long(), employee("Ona"));
+    EXPECT_EQ(newest(registration::kNedarbingumo_isakymai, "antrastes_id", 1).to_long(), employee("Jonas"));
+    EXPECT_EQ(newest(registration::kNedarbingumo_isakymai, "priedo_id", 1).to_long(), employee("Ona"));
 }
 
 // ---- Kind 4: vacation orders over several rows ----
@@ -964,14 +971,15 @@ struct VacationImport : Import {
     void check_orders() {
         EXPECT_EQ(closing_header(), kSuccess);
         // Newest first: the second order (one vacationer), then the first (two).
-        const std::int32_t second = newest(4, "id").to_long(), first = newest(4, "id", 1).to_long();
-        EXPECT_EQ(newest(4, "number_text", 1).to_string(), "011");
-        EXPECT_EQ(newest(4, "registration_date", 1).to_string(), "2024-03-05");
+        const std::int32_t second = newest(registration::kAtostogu_isakymai, "id").to_long(),
+                           first = newest(registration::kAtostogu_isakymai, "id", 1).to_long();
+        EXPECT_EQ(newest(registration::kAtostogu_isakymai, "number_text", 1).to_string(), "011");
+        EXPECT_EQ(newest(registration::kAtostogu_isakymai, "registration_date", 1).to_string(), "2024-03-05");
         ASSERT_EQ(vacationers(first), 2);
         EXPECT_EQ(vacationers(second), 1);
         const std::int32_t ona = employee("Ona"), rasa = employee("Rasa");
         ASSERT_GT(rasa, 0);  // registered by the import
-        EXPECT_EQ(newest(4, "nedarbingumo_numeris", 1).to_string(),
+        EXPECT_EQ(newest(registration::kAtostogu_isakymai, "nedarbingumo_numeris", 1).to_string(),
                   std::to_string(ona) + ", " + std::to_string(rasa));
         EXPECT_EQ(line(first, 0, "employee_id").to_long(), ona);
         EXPECT_EQ(line(first, 0, "date_from").to_string(), "2024-07-01");
@@ -980,9 +988,11 @@ struct VacationImport : Import {
         EXPECT_EQ(line(first, 1, "employee_id").to_long(), rasa);
         // The last row's type decides the order's: a new type is added to
         // its list and given to the order, never another type in its place.
-        EXPECT_EQ(item_texts(18, newest(4, "rengejo_id", 1).to_string()), "Mokymosi atostogos");
-        EXPECT_EQ(item_texts(18, newest(4, "rengejo_id").to_string()), "Kasmetinės atostogos");
-        EXPECT_EQ(newest(4, "number_text").to_string(), "012");
+        EXPECT_EQ(item_texts(18, newest(registration::kAtostogu_isakymai, "rengejo_id", 1).to_string()),
+                  "Mokymosi atostogos");
+        EXPECT_EQ(item_texts(18, newest(registration::kAtostogu_isakymai, "rengejo_id").to_string()),
+                  "Kasmetinės atostogos");
+        EXPECT_EQ(newest(registration::kAtostogu_isakymai, "number_text").to_string(), "012");
     }
     // The staff as it stands: everyone's name, and the positions.
     std::string staff() {
@@ -1017,7 +1027,7 @@ struct VacationImport : Import {
 };
 
 TEST_F(VacationImport, AnOrderTakesTheRowsOfItsVacationers) {
-    frm_reg_Registras& w = open_kind(4);
+    frm_reg_Registras& w = open_kind(registration::kAtostogu_isakymai);
     import_orders(workbook(orders(false)));
     check_orders();
     EXPECT_EQ(last_box("Rasa Naujokė").request.text,
@@ -1049,7 +1059,7 @@ TEST_F(VacationImport, CompaniesSetUpForDateFirstWorkbooksReadTheSameOrders) {
     module_values().mREG_AppName = "velmora_test";
     settings::save_setting("velmora_test", "PARAMETRAI", "Atostogu_importo_data_pirma",
                            "2, " + std::to_string(store::kDemoCompanyId));
-    open_kind(4);
+    open_kind(registration::kAtostogu_isakymai);
     import_orders(workbook(orders(true)));
     check_orders();
     settings::set_config_folder(previous);
@@ -1065,7 +1075,7 @@ Row vacation(const std::string& number, const std::string& name, const std::stri
 // it only with the clerk's word, asked once a run, and with the order's
 // write: an order refused for another reason adds nobody.
 TEST_F(VacationImport, NobodyJoinsTheStaffWithoutTheClerksWord) {
-    open_kind(4);
+    open_kind(registration::kAtostogu_isakymai);
     const std::int32_t ona = employee("Ona");
     const std::string staff_before = staff();
     opening();
@@ -1089,9 +1099,10 @@ TEST_F(VacationImport, NobodyJoinsTheStaffWithoutTheClerksWord) {
     EXPECT_EQ(asked("tas pats asmuo iš programos sąrašo \nOna Onaitė?"), 1);
 
     EXPECT_EQ(staff(), staff_before);
-    const std::int32_t order = newest(4, "id").to_long();
-    EXPECT_EQ(newest(4, "number_text").to_string(), "021");
-    EXPECT_EQ(newest(4, "nedarbingumo_numeris").to_string(), std::to_string(ona));
+    const std::int32_t order = newest(registration::kAtostogu_isakymai, "id").to_long();
+    EXPECT_EQ(newest(registration::kAtostogu_isakymai, "number_text").to_string(), "021");
+    EXPECT_EQ(newest(registration::kAtostogu_isakymai, "nedarbingumo_numeris").to_string(),
+              std::to_string(ona));
     ASSERT_EQ(vacationers(order), 1);
     EXPECT_EQ(line(order, 0, "employee_id").to_long(), ona);
     EXPECT_EQ(
@@ -1105,7 +1116,7 @@ TEST_F(VacationImport, NobodyJoinsTheStaffWithoutTheClerksWord) {
 // the window never stores one; a one-day vacation and one without its end
 // yet are stored.
 TEST_F(VacationImport, AVacationEndingBeforeItBeginsIsRefused) {
-    open_kind(4);
+    open_kind(registration::kAtostogu_isakymai);
     const std::int32_t last = sql("SELECT MAX(id) FROM entries").to_long();
     Row continued = vacation("", "Jonas Jonaitis", "Direktorius", "2024-06-10", "2024.06.09");
     continued[1] = "";
@@ -1133,7 +1144,7 @@ TEST_F(VacationImport, AVacationEndingBeforeItBeginsIsRefused) {
 // question says which year and how many documents go.
 TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     settings::set_fixed_clock(DateTime{2025, 1, 10, 9, 0, 0});
-    frm_reg_Registras& w = open_kind(4);
+    frm_reg_Registras& w = open_kind(registration::kAtostogu_isakymai);
     const auto order_of = [](const std::string& number, const std::string& date) {
         return Row{number, date,         "Ona Onaitė", "Buhalterė", "Kasmetinės atostogos",
                    "",     "2025-02-01", "2025-02-05", 5.0,         4.0};
@@ -1145,7 +1156,8 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
                                          {register_id(registration::kAtostogu_isakymai)})
                                          .to_long();
     ASSERT_EQ(orders_2024, 3);  // the demo's and the two imported
-    const std::int32_t old_2025 = newest(4, "id").to_long(), old_2024 = newest(4, "id", 1).to_long();
+    const std::int32_t old_2025 = newest(registration::kAtostogu_isakymai, "id").to_long(),
+                       old_2024 = newest(registration::kAtostogu_isakymai, "id", 1).to_long();
     for (const std::int32_t order : {old_2024, old_2025})
         execute("INSERT INTO file_registrations (stored_name, entry_id) VALUES ($1, $2)",
                 {"byla" + std::to_string(order) + ".pdf", order});
@@ -1180,7 +1192,7 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     EXPECT_EQ(user.boxes().back().request.text,
               closing(kSuccess, 1, 0, 0) + "\nIštrinta 2025 m. dokumentų: 1");
     EXPECT_EQ(year_entries("2025"), 1);
-    EXPECT_EQ(newest(4, "number_text").to_string(), "002");
+    EXPECT_EQ(newest(registration::kAtostogu_isakymai, "number_text").to_string(), "002");
     EXPECT_EQ(year_entries("2024"), orders_2024);
     EXPECT_EQ(lines_of(old_2024), lines_2024);
     EXPECT_EQ(files_of(old_2024), 1);
@@ -1200,7 +1212,7 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
     EXPECT_EQ(user.boxes().back().request.text,
               closing(kSuccess, 1, 0, 0) + "\nIštrinta 2024 m. dokumentų: 3");
     EXPECT_EQ(year_entries("2024"), 1);
-    EXPECT_EQ(newest(4, "number_text").to_string(), "013");
+    EXPECT_EQ(newest(registration::kAtostogu_isakymai, "number_text").to_string(), "013");
     EXPECT_EQ(year_entries("2025"), 1);
     EXPECT_EQ(files_of(old_2024), 0);
     EXPECT_EQ(orphans(), 0);
@@ -1209,7 +1221,7 @@ TEST_F(VacationImport, AClearingTakesTheYearShownAndWhatBelongsToItsEntries) {
 // ---- Name matching ----
 
 TEST_F(Import, NamesAreMatchedOnceConfirmed) {
-    frm_reg_Registras& w = open_kind(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
     ui::ComboBox& combo = w.b_Darbuotojas(0);
     const std::string jonas = std::to_string(employee("Jonas")), ona = std::to_string(employee("Ona"));
     document_values(w).Importo_vardai.assign(1, {});
@@ -1257,7 +1269,7 @@ TEST_F(Import, NamesAreMatchedOnceConfirmed) {
 }
 
 TEST_F(Import, AWordMatchingSeveralEmployeesIsAskedAboutEachInTurn) {
-    frm_reg_Registras& w = open_kind(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
     ui::ComboBox& combo = w.b_Darbuotojas(1);
     combo.Clear();
     for (const auto& [name, id] :
@@ -1275,7 +1287,7 @@ TEST_F(Import, AWordMatchingSeveralEmployeesIsAskedAboutEachInTurn) {
 }
 
 TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
-    open_kind(1);
+    open_kind(registration::kVeiklos_isakymai);
     const std::string jonas = std::to_string(employee("Jonas"));
     const auto file = workbook({
         {kMarch5, "101", "Pirmas", "Nėra", "Jonas Jonaitis", "", ""},
@@ -1284,9 +1296,9 @@ TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
     opening();
     user.answer(Answer::Yes);
     import(file);
-    EXPECT_EQ(newest(1, "laisvas_irasas2").to_string(), jonas);
-    EXPECT_EQ(newest(1, "laisvas_irasas2", 1).to_string(), jonas);
-    EXPECT_EQ(newest(1, "tik_vardas").to_string(), "$$");
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "laisvas_irasas2").to_string(), jonas);
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "laisvas_irasas2", 1).to_string(), jonas);
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "tik_vardas").to_string(), "$$");
     const auto questions = std::count_if(user.boxes().begin(), user.boxes().end(), [](const auto& b) {
         return b.request.text.ends_with("Jonas Jonaitis?");
     });
@@ -1294,28 +1306,28 @@ TEST_F(Import, AConfirmedNameServesTheWholeRunAndTheNextRunAsksAgain) {
 
     // A new run: the cache starts empty, the question defaults to No.
     import(workbook({{ kMarch5, "103", "Trečias", "Nėra", "Jonas Jonaitis", "", "" }}, {1, 1}, "next.xlsx"));
-    EXPECT_EQ(newest(1, "laisvas_irasas2").to_string(), "");
-    EXPECT_EQ(newest(1, "tik_vardas").to_string(), "$$Jonas Jonaitis");
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "laisvas_irasas2").to_string(), "");
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "tik_vardas").to_string(), "$$Jonas Jonaitis");
 }
 
 // ---- The date prompt ----
 
 TEST_F(Import, AWrongDateIsCorrectedOrEndsTheImport) {
-    frm_reg_Registras& w = open_kind(7);
+    frm_reg_Registras& w = open_kind(registration::kGaunami_dokumentai);
     const std::vector<Row> rows = {
         {"101", kMarch5, "VMI", "", "a", "Pirmas"},
         {"102", kMarch5, "VMI", "2024-02-01", "b", "Antras"},
         {"103", kMarch5, "VMI", "24-02-01", "c", "Trečias"},
         {"104", kMarch5, "VMI", "", "d", "Ketvirtas"},
     };
-    const std::int32_t before = entries(7);
+    const std::int32_t before = entries(registration::kGaunami_dokumentai);
 
     // Cancel on the third row: two rows stay, no success message.
     auto file = workbook(rows, {4, 3});
     opening();
     user.answer(Answer::Cancel);
     import(file);
-    EXPECT_EQ(entries(7), before + 2);
+    EXPECT_EQ(entries(registration::kGaunami_dokumentai), before + 2);
     const auto& prompt = user.boxes()[user.boxes().size() - 2].request;
     EXPECT_EQ(prompt.text,
               "Aptiktas klaidingas datos ilgis!!!\n\nEilute: 6.   Stulpelis:  F\n\n"
@@ -1337,13 +1349,13 @@ TEST_F(Import, AWrongDateIsCorrectedOrEndsTheImport) {
     opening();
     user.answer(Answer::Ok);
     import(file);  // the two rows stored before are there already
-    EXPECT_EQ(entries(7), before + 4);
-    EXPECT_EQ(newest(7, "prasymo_data", 1).to_string(), "2024-02-03");
+    EXPECT_EQ(entries(registration::kGaunami_dokumentai), before + 4);
+    EXPECT_EQ(newest(registration::kGaunami_dokumentai, "prasymo_data", 1).to_string(), "2024-02-03");
     EXPECT_EQ(closing_header(), kSuccess);
 }
 
 TEST_F(Import, DatePromptNamesTheSheetColumn) {
-    frm_reg_Registras& w = open_kind(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
     user.answer(Answer::Ok);
     EXPECT_TRUE(w.Importo_datos_klaida(7, 25));
     EXPECT_NE(user.boxes().back().request.text.find("Eilute: 7.   Stulpelis:  Z\n"), std::string::npos);
@@ -1353,40 +1365,40 @@ TEST_F(Import, DatePromptNamesTheSheetColumn) {
 }
 
 TEST_F(Import, DatesOfTheWrongFormAreRefused) {
-    open_kind(39);
-    const std::int32_t before = entries(39);
+    open_kind(registration::kAutomobiliu_naudojimas);
+    const std::int32_t before = entries(registration::kAutomobiliu_naudojimas);
     // A date with a time, a date that does not exist, a loan end that is no date.
     opening();
     user.answer(Answer::Cancel);
     import(workbook({{ DateTime{2024, 3, 5, 10, 30, 0}, "P-1", "audi", "", "" }}));
-    EXPECT_EQ(entries(39), before);
+    EXPECT_EQ(entries(registration::kAutomobiliu_naudojimas), before);
     opening();
     user.answer(Answer::Cancel);
     import(workbook({{ "2024-02-30", "P-1", "audi", "", "" }}));
-    EXPECT_EQ(entries(39), before);
+    EXPECT_EQ(entries(registration::kAutomobiliu_naudojimas), before);
     opening();
     user.answer(Answer::Cancel);
     import(workbook({{ kMarch5, "P-1", "audi", "", "grąžinta vėliau" }}));
-    EXPECT_EQ(entries(39), before);
+    EXPECT_EQ(entries(registration::kAutomobiliu_naudojimas), before);
     EXPECT_TRUE(last_box("Aptiktas").request.text.find("Stulpelis:  E") != std::string::npos);
     // A short loan-end text is no date and is left out.
     import(workbook({{ kMarch5, "P-1", "audi", "", "taip" }}));
-    EXPECT_EQ(entries(39), before + 1);
-    EXPECT_EQ(newest(39, "prasymo_data").to_string(), "");
+    EXPECT_EQ(entries(registration::kAutomobiliu_naudojimas), before + 1);
+    EXPECT_EQ(newest(registration::kAutomobiliu_naudojimas, "prasymo_data").to_string(), "");
 }
 
 // ---- Clearing, the file and the start cell ----
 
 TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
-    frm_reg_Registras& w = open_kind(1);
-    const std::int32_t before = entries(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     ASSERT_GT(before, 0);
 
     // Yes, then No to "TĘSTI": nothing happens.
     user.answer(Answer::Yes);
     user.answer(Answer::No);
     user.click(w.m_Importas_is_xls);
-    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
     EXPECT_TRUE(user.file_dialogs().empty());
 
     // Yes, Yes, then Cancel in the sheet question: the register keeps its entries.
@@ -1396,14 +1408,14 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     user.answer(Answer::Ok);      // the warning
     user.answer(Answer::Cancel);  // the sheet question
     import(file);
-    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
     EXPECT_FALSE(shown(kSuccess));
 
     // An empty start cell: nothing cleared, nothing written, the success message.
     user.answer(Answer::Yes);
     user.answer(Answer::Yes);
     import(workbook({{ Variant(), "Be datos" }}, {3, 1}, "empty.xlsx"));
-    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
     EXPECT_EQ(closing_header(), kSuccess);
 
     // Every row refused: the clearing is not stored without rows, and the
@@ -1428,8 +1440,8 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     user.answer(Answer::Yes);
     user.answer(Answer::Yes);
     import(file);
-    EXPECT_EQ(entries(1), 1);
-    EXPECT_EQ(newest(1, "antraste").to_string(), "Naujas");
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), 1);
+    EXPECT_EQ(newest(registration::kVeiklos_isakymai, "antraste").to_string(), "Naujas");
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
     EXPECT_EQ(user.boxes().back().request.text,
               closing(kSuccess, 1, 0, 0) + "\nIštrinta " + year + " m. dokumentų: " + std::to_string(before));
@@ -1456,9 +1468,10 @@ struct ImportedListing : Import {
             execute(
                 "INSERT INTO entries (company_id, register_id, state, registration_date, number_text,"
                 " number_year, number_main, antraste) VALUES (1, $1, 1, $2, $3, 2024, $4, $5)",
-                {register_id(1), store::date_text(d), std::to_string(500 + i), 500 + i, title(i)});
+                {register_id(registration::kVeiklos_isakymai), store::date_text(d), std::to_string(500 + i),
+                 500 + i, title(i)});
         }
-        frm_reg_Registras& w = open_kind(1);
+        frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
         EXPECT_TRUE(user.click_column(w.lv_Sarasas, kTitleColumn));
         return w;
     }
@@ -1499,8 +1512,8 @@ struct ImportedListing : Import {
     }
     // The year listed again by the clerk: another register chosen, then this one.
     void list_again() {
-        ASSERT_TRUE(pick_register(2));
-        ASSERT_TRUE(pick_register(1));
+        ASSERT_TRUE(pick_register(registration::kAtsakingu_asmenu_isakymai));
+        ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
     }
 };
 
@@ -1529,7 +1542,7 @@ TEST_F(ImportedListing, TheImportedRowsShowAsTheYearListedAgain) {
         "INSERT INTO entries (company_id, register_id, state, registration_date, number_text, number_year,"
         " number_main, antraste, row_version) VALUES (1, $1, 1, '2024-01-20', '700', 2024, 700, 'Apie darbą',"
         " (SELECT last_version + 1 FROM row_versions WHERE id = 1))",
-        {register_id(1)});
+        {register_id(registration::kVeiklos_isakymai)});
     execute("UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1");
     opening();
     import(new_rows(650, 5));
@@ -1603,7 +1616,7 @@ class CrashingProvider : public ado::Provider {
 // An import that clears the register, ended at random calls as a crash ends
 // it: the register is the old one, or the workbook's whole, never a mix.
 TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
-    frm_reg_Registras& w = open_kind(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
     const auto register_titles = [&] {
         return sql("SELECT group_concat(antraste, '|') FROM (SELECT antraste FROM entries"
                    " WHERE register_id = $1 AND state = 1 ORDER BY antraste)",
@@ -1659,8 +1672,8 @@ TEST_F(Import, ACrashDuringAClearingImportLeavesTheOldRegisterOrTheNew) {
 }
 
 TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
-    frm_reg_Registras& w = open_kind(1);
-    const std::int32_t before = entries(1);
+    frm_reg_Registras& w = open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     const auto good = workbook({{kMarch5, "101", "Didžiosios", "Nėra", "", "", ""}});
     const auto upper = files / "DATA.XLSX";
     std::filesystem::copy_file(good, upper);
@@ -1678,7 +1691,7 @@ TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
         const auto& box = user.boxes().back().request;
         EXPECT_EQ(box.text, "Pasirinkta netinkamo formato byla. Kartoti?");
         EXPECT_EQ(box.title, std::optional<std::string>("Atidarymo klaida"));
-        EXPECT_EQ(entries(1), before);
+        EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
     }
     EXPECT_EQ(user.file_dialogs().back().request.filter, "(*.xls)|*.xls|(*.xlsx)|*.xlsx|All files(*.*)|*.*");
 
@@ -1687,20 +1700,20 @@ TEST_F(Import, OnlyWorkbooksThatCanBeReadAreTaken) {
     user.answer(Answer::Yes);
     user.answer_file({damaged.string()});
     import(upper);
-    EXPECT_EQ(entries(1), before + 1);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before + 1);
 
     // A cancelled dialog ends at once.
     const auto boxes = user.boxes().size();
     user.answer_file({});
     user.click(w.m_Importas_is_xls);
     EXPECT_EQ(user.boxes().size(), boxes + 2);  // the clearing question and the warning
-    EXPECT_EQ(entries(1), before + 1);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before + 1);
 }
 
 // A workbook that unpacks far beyond its size is refused by its name.
 TEST_F(Import, AWorkbookTooLargeToReadIsRefusedByName) {
-    open_kind(1);
-    const std::int32_t before = entries(1);
+    open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     const auto bomb = files / "bomba.xlsx";
     std::string cells = "<row r=\"1\">";
     for (int i = 0; i < 4'000'000; ++i) cells += "<c/>";
@@ -1712,12 +1725,12 @@ TEST_F(Import, AWorkbookTooLargeToReadIsRefusedByName) {
     const auto& box = user.boxes().back().request;
     EXPECT_EQ(box.text, "Byla „bomba.xlsx“ per didelė importui. Kartoti?");
     EXPECT_EQ(box.title, std::optional<std::string>("Atidarymo klaida"));
-    EXPECT_EQ(entries(1), before);
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
 }
 
 TEST_F(Import, DataBeginAtTheSavedActiveCellOfTheShownSheet) {
-    open_kind(44);
-    const std::int32_t before = entries(44);
+    open_kind(registration::kKadru_isakymai);
+    const std::int32_t before = entries(registration::kKadru_isakymai);
     import(workbook({{kMarch5, "1", "Pirmas", "Nėra", "", ""},
                      { kMarch5,
                        "2",
@@ -1726,14 +1739,14 @@ TEST_F(Import, DataBeginAtTheSavedActiveCellOfTheShownSheet) {
                        "",
                        "" }},
                     {5, 2}, "second.xlsx", 2, 3));
-    EXPECT_EQ(entries(44), before + 2);
-    EXPECT_EQ(newest(44, "antraste").to_string(), "Antras");
+    EXPECT_EQ(entries(registration::kKadru_isakymai), before + 2);
+    EXPECT_EQ(newest(registration::kKadru_isakymai, "antraste").to_string(), "Antras");
     EXPECT_EQ(box_texts()[2], kSheetQuestion);
 }
 
 TEST_F(Import, RowsThatCannotBeWrittenAreReported) {
-    open_kind(32);
-    const std::int32_t before = entries(32);
+    open_kind(registration::kTiekimo_sutartys);
+    const std::int32_t before = entries(registration::kTiekimo_sutartys);
     import(workbook(
         {
             {"1.", "UAB Tiekėjas", "S-1", "2024-04-01"},
@@ -1741,7 +1754,7 @@ TEST_F(Import, RowsThatCannotBeWrittenAreReported) {
             {"3.", "UAB Tiekėjas", "S-3", "2024-04-03"},
         },
         {2, 1}));
-    EXPECT_EQ(entries(32), before + 2);
+    EXPECT_EQ(entries(registration::kTiekimo_sutartys), before + 2);
     EXPECT_EQ(user.boxes().back().request.text,
               "Ne visos eilutės importuotos\n\nĮrašyta eilučių: 2\nPraleista eilučių (jau yra registre): 0\n"
               "Atmesta eilučių: 1\n\nEilutė 3, Nr. 2.: eilutės įrašyti nepavyko");
@@ -1749,10 +1762,10 @@ TEST_F(Import, RowsThatCannotBeWrittenAreReported) {
 }
 
 TEST_F(Import, RegistersWithoutALayoutAreRefused) {
-    frm_reg_Registras& w = open_kind(60);
-    const std::int32_t before = entries(60);
+    frm_reg_Registras& w = open_kind(registration::kDarbo_sutartys);
+    const std::int32_t before = entries(registration::kDarbo_sutartys);
     w.m_Importas_is_xls_Click();
-    EXPECT_EQ(entries(60), before);
+    EXPECT_EQ(entries(registration::kDarbo_sutartys), before);
     ASSERT_EQ(user.boxes().size(), 1u);
     EXPECT_TRUE(user.file_dialogs().empty());
 }
@@ -1762,8 +1775,8 @@ TEST_F(Import, RegistersWithoutALayoutAreRefused) {
 // transaction up. The rows after it are never stored one by one: the
 // register stays as it was and the closing box says why.
 TEST_F(ImportOnASmallDisk, ALargeImportThatFillsTheDiskStoresNoRowOnItsOwn) {
-    open_kind(1);
-    const std::int32_t before = entries(1);
+    open_kind(registration::kVeiklos_isakymai);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     std::vector<Row> rows;
     for (int i = 0; i < 6000; ++i)
         rows.push_back(
@@ -1776,7 +1789,7 @@ TEST_F(ImportOnASmallDisk, ALargeImportThatFillsTheDiskStoresNoRowOnItsOwn) {
         import(file);
         const std::string closing_box = user.boxes().back().request.text;
         disk.free_room();
-        EXPECT_EQ(entries(1), before);
+        EXPECT_EQ(entries(registration::kVeiklos_isakymai), before);
         EXPECT_NE(closing_box.find("\nĮrašyta eilučių: 0\n"), std::string::npos) << closing_box;
         EXPECT_NE(closing_box.find(savi_pranesimai::kImportui_nera_vietos), std::string::npos) << closing_box;
         EXPECT_EQ(closing_box.find("eilutės įrašyti nepavyko"), std::string::npos) << closing_box;

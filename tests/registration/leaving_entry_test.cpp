@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -71,7 +72,7 @@ TEST_F(LeavingEntry, EveryRoadOutOfAnEntryLeavesTheFocusOnTheDocumentList) {
         {"edit, Baigti, nothing typed", true, false, false, [&] { click(w.m_Atsaukti); }},
         {"edit, Baigti, Taip", true, true, true, then_click(ui::Answer::Yes, w.m_Atsaukti)},
     };
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_GT(w.lv_Sarasas.ListItems().Count(), 0);
     int n = 0;
     for (const Road& road : roads) {
@@ -102,7 +103,7 @@ TEST_F(LeavingEntry, EveryRoadOutOfAnEntryLeavesTheFocusOnTheDocumentList) {
 // A saved new record goes on in new mode: the next record is typed at once.
 // "Baigti" after it ends there too.
 TEST_F(LeavingEntry, ASavedNewRecordKeepsTheFocusInTheEntryUntilBaigti) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     start_new();
     type_title("Dėl pirmo įsakymo");
     ASSERT_TRUE(user.click(w.m_Issaugoti));
@@ -115,7 +116,7 @@ TEST_F(LeavingEntry, ASavedNewRecordKeepsTheFocusInTheEntryUntilBaigti) {
 // With no document listed the list takes no focus: "Naujas" does, and Space
 // there starts the next record.
 TEST_F(LeavingEntry, AnEmptyRegisterLeavesTheFocusOnNaujas) {
-    switch_to(39);  // the demo has no loan contracts
+    switch_to(registration::kAutomobiliu_naudojimas);  // the demo has no loan contracts
     ASSERT_EQ(w.lv_Sarasas.ListItems().Count(), 0);
     start_new();
     ASSERT_TRUE(user.click(w.m_Atsaukti));

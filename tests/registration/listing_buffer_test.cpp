@@ -58,8 +58,8 @@ TEST_F(RegistrationWindow, AListedRowTakesNoMoreThanTheCellsItsDocumentFills) {
         const Saraso_eilute& row = listing_values(w).Saraso_eilutes[i];
         EXPECT_EQ(row[0].type(), Variant::Type::Empty);
         EXPECT_EQ(row[1].to_long(), result.field(0).to_long());
-        EXPECT_EQ(row[3].to_string(),
-                  std::to_string(w.Registru_numeriai_l[1]) + "-" + result.field(2).to_string());
+        EXPECT_EQ(row[3].to_string(), std::to_string(w.Registru_numeriai_l[registration::kVeiklos_isakymai]) +
+                                          "-" + result.field(2).to_string());
         for (int c = 3; c < result.field_count() && c < 30; ++c) {
             const Variant& got = row[static_cast<std::size_t>(c + 1)];
             const Variant& want = result.field(c);

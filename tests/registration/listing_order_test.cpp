@@ -11,6 +11,7 @@
 
 #include "data/procedure_call.h"
 #include "platform/text/collation.h"
+#include "registration/kind_numbers.h"
 #include "registration/listing/sort_keys.h"
 #include "registration_fixture.h"
 #include "support/test_store.h"
@@ -94,7 +95,7 @@ struct ListingOrderOnStore : RegistrationWindow {
 
 TEST_F(ListingOrderOnStore, EveryColumnInBothDirectionsIsAPlainSortOfTheSameRows) {
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_GE(listing_values(w).Eiluciu_kiekis_l, kDocuments);
 
     // The first page change orders by the date, descending: the load's order.
@@ -109,7 +110,8 @@ TEST_F(ListingOrderOnStore, EveryColumnInBothDirectionsIsAPlainSortOfTheSameRows
             SCOPED_TRACE("column " + std::to_string(column) + (descending ? " descending" : " ascending"));
             const auto before = order(w);
             ASSERT_TRUE(user.click_column(w.lv_Sarasas, column));
-            if (registration::sort_key_of(1, column).key == registration::SortKey::None) {
+            if (registration::sort_key_of(registration::kVeiklos_isakymai, column).key ==
+                registration::SortKey::None) {
                 EXPECT_EQ(order(w), before) << "a column without a key changes nothing";
                 continue;
             }
@@ -139,7 +141,7 @@ struct SavedInOrder : ListingOrderOnStore {
     std::vector<std::int32_t> reopened(const std::vector<std::int32_t>& clicks) {
         EXPECT_TRUE(user.click(w.m_Uzdaryti));
         open();
-        switch_to(1);
+        switch_to(registration::kVeiklos_isakymai);
         for (const std::int32_t column : clicks) EXPECT_TRUE(user.click_column(w.lv_Sarasas, column));
         return order(w);
     }
@@ -155,7 +157,7 @@ struct SavedInOrder : ListingOrderOnStore {
 };
 
 TEST_F(SavedInOrder, ANewRecordBackDatedInTheLoadsOrder) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     const std::int32_t before = entries();
     const auto rows = static_cast<std::size_t>(listing_values(w).Eiluciu_kiekis_l);
     ASSERT_TRUE(user.click(w.v_Nauja));
@@ -181,7 +183,7 @@ TEST_F(SavedInOrder, ANewRecordBackDatedInTheLoadsOrder) {
 // the order holds after the one before: the listing is the one a window
 // opened again sorts by the same column.
 TEST_F(SavedInOrder, NewRecordsOneAfterAnotherInAColumnsOrder) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 3));  // the title, ascending
     const std::int32_t before = entries();
     const auto rows = static_cast<std::size_t>(listing_values(w).Eiluciu_kiekis_l);
@@ -199,7 +201,7 @@ TEST_F(SavedInOrder, NewRecordsOneAfterAnotherInAColumnsOrder) {
 }
 
 TEST_F(SavedInOrder, AnEditedRecordReDatedInAColumnsOrder) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));  // the date, ascending
     ASSERT_TRUE(user.click(w.m_Pirmyn));
     // The first record of the page on view, moved from early in the year to

@@ -184,7 +184,7 @@ TEST_F(RegistrationWindow, AYearIsListedPagedForwardAndBack) {
 
 TEST_F(RegistrationWindow, AnEmptyYearLeavesOneEmptyRowAndNoPages) {
     frm_reg_Registras& w = open();
-    switch_to(39);  // the demo has no loan contracts
+    switch_to(registration::kAutomobiliu_naudojimas);  // the demo has no loan contracts
     EXPECT_EQ(listing_values(w).Eiluciu_kiekis_l, 0);
     EXPECT_EQ(listing_values(w).Saraso_eilutes.size(), 2u);
     EXPECT_EQ(registration_values().mPuslapiu_kiekis, 0);

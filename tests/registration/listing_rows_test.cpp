@@ -56,7 +56,7 @@ struct ListingRows : RegistrationWindow {
 
 const std::vector<RowCase>& row_cases() {
     static const std::vector<RowCase> cases = {
-        {1,
+        {registration::kVeiklos_isakymai,
          {{2, "2024-03-05"},
           {3, "5-012-A.1"},
           {4, "Dėl tvarkos"},
@@ -78,10 +78,10 @@ const std::vector<RowCase>& row_cases() {
           {14, "-12"},
           {15, "X$$Y$$Z"}},
          {"2024-03-06", kAny, "Antraštė", "Nėra", "Jonas Jonaitis", "Z", "", "Projektas A", "501", "0070"}},
-        {3,
+        {registration::kKomandiruociu_isakymai,
          {{2, "2024-03-07"}, {3, "3-8/2-B"}, {4, "A"}, {5, "B"}, {10, "C"}, {13, "7"}, {14, ""}, {15, "$$P"}},
          {"2024-03-07", kAny, "A", "B", "P", "Ona Onaitė", "", "C", "501", "0082"}},
-        {44,
+        {registration::kKadru_isakymai,
          {{2, "2024-03-08"}, {3, "12-1"}, {4, "A"}, {5, "B"}, {10, "Pastaba"}, {14, "12"}},
          {"2024-03-08", kAny, "A", "B", "Jonas Jonaitis", "Pastaba", "", "Pastaba", "501", "0010"}},
         // The vacationers' table is another subsystem's: the vacation columns stay empty here.
@@ -89,7 +89,7 @@ const std::vector<RowCase>& row_cases() {
          {{2, "2024-03-09"}, {3, "4-3"}, {4, "7"}, {5, "3"}, {6, "Kasmetinės"}},
          {"2024-03-09", kAny, "Buhalterė Ona Onaitė", "", "Kasmetinės", "", "", "", "", "", "", "501",
           "0030"}},
-        {7,
+        {registration::kGaunami_dokumentai,
          {{2, "2024-03-10"},
           {3, "5-1"},
           {4, "VMI"},
@@ -102,7 +102,7 @@ const std::vector<RowCase>& row_cases() {
           {15, "Projektas"}},
          {kAny, "2024-03-10", "VMI", "2023-12-28", "", "Dėl deklaracijų", "", kAny, "Ona Onaitė", "",
           "Projektas", "501", "0010"}},
-        {8,
+        {registration::kSiunciami_dokumentai,
          {{2, "2024-03-11"},
           {3, "6-2"},
           {4, ""},
@@ -113,7 +113,7 @@ const std::vector<RowCase>& row_cases() {
           {15, "Projektas"}},
          {kAny, "2024-03-11", "UAB Alfa, UAB Beta", "Dėl sutarties", kAny, "Jonas Jonaitis",
           "El. paštu, Paštu", "", "Projektas", "501", "0020"}},
-        {10,
+        {registration::kIgaliojimai,
          {{2, "2024-03-12"},
           {3, "7-4"},
           {4, "0, -1, 12"},
@@ -123,7 +123,7 @@ const std::vector<RowCase>& row_cases() {
           {12, "Petras\\, jr.,Ana"}},
          {"2024-03-12", kAny, "[Petras, jr.], [Ana], Jonas Jonaitis", "Atstovauti", "2024-12-31", "Pastaba",
           "", "501", "0040"}},
-        {32,
+        {registration::kTiekimo_sutartys,
          {{2, "2024-03-13"},
           {3, "15"},
           {4, "Tiekėjas"},
@@ -134,10 +134,10 @@ const std::vector<RowCase>& row_cases() {
           {12, "0"},
           {13, ""}},
          {kAny, "Tiekėjas", "R-1", "2024-03-13", "2025-01-01", "Pastaba", "Objektas", "", "501", "0150"}},
-        {38,
+        {registration::kAkcininku_protokolai,
          {{2, "2024-03-14"}, {3, "9-3"}, {4, "Protokolas"}, {5, "Priedas"}, {10, "Pastaba"}},
          {"2024-03-14", kAny, "Protokolas", "Priedas", "Pastaba", "", "501", "0030"}},
-        {39,
+        {registration::kAutomobiliu_naudojimas,
          {{2, "2024-03-15"},
           {3, "10-5"},
           {4, "Marke"},
@@ -149,7 +149,7 @@ const std::vector<RowCase>& row_cases() {
           {16, "Petras"}},
          {"2024-03-15", kAny, "Marke, XYZ123, 2015", "Jonas Jonaitis", "Savininkas", "2024-12-01", "", "501",
           "0050"}},
-        {40,
+        {registration::kNedarbingumo_isakymai,
          {{2, "2024-03-16"},
           {3, "11-6"},
           {4, "N-1"},
@@ -174,7 +174,7 @@ const std::vector<RowCase>& row_cases() {
           {17, "Pavaduotojas tekstu"}},
          {kAny, "2024-03-16", "N-2", "Ona", "2024-03-01", "2024-03-10", "Pavaduotojas tekstu", "Pastaba", "",
           "501", "0070"}},
-        {60,
+        {registration::kDarbo_sutartys,
          {{2, "2024-03-17"},
           {3, "13-1"},
           {4, "Neterminuota"},
@@ -212,7 +212,7 @@ TEST_F(ListingRows, EveryKindWritesItsColumns) {
 }
 
 TEST_F(ListingRows, PeopleOfTheRowStayInThePersonTables) {
-    frm_reg_Registras& w = at(1);
+    frm_reg_Registras& w = at(registration::kVeiklos_isakymai);
     write(w, {{3, "5-1"}, {13, "12, 7"}, {14, "7"}});
     ASSERT_EQ(entry_values(w).Asmenys_1.size(), 1u);
     EXPECT_EQ(entry_values(w).Asmenys_1[0].ID, "7");
@@ -221,7 +221,7 @@ TEST_F(ListingRows, PeopleOfTheRowStayInThePersonTables) {
 }
 
 TEST_F(ListingRows, Kind8SplitsItsRecipientsAtTheLastColon) {
-    frm_reg_Registras& w = at(8);
+    frm_reg_Registras& w = at(registration::kSiunciami_dokumentai);
     write(w, {{3, "6-1"}, {14, "3:12, 7"}});
     EXPECT_EQ(listing_values(w).Saraso_eilutes[1][19].to_string(), "3");
     EXPECT_EQ(listing_values(w).Saraso_eilutes[1][18].to_string(), "12, 7");
@@ -234,7 +234,7 @@ TEST_F(ListingRows, Kind8SplitsItsRecipientsAtTheLastColon) {
 }
 
 TEST_F(ListingRows, Kind7SetsItsNoneBoxes) {
-    frm_reg_Registras& w = at(7);
+    frm_reg_Registras& w = at(registration::kGaunami_dokumentai);
     write(w, {{3, "5-1"}, {8, ""}, {9, ""}});
     EXPECT_EQ(w.v_Nera(7).Value(), ui::vbChecked);
     EXPECT_EQ(w.v_Nera(0).Value(), ui::vbChecked);
@@ -246,7 +246,7 @@ TEST_F(ListingRows, Kind7SetsItsNoneBoxes) {
 }
 
 TEST_F(ListingRows, Kind39ShowsTheMakeAloneAndTheUsersText) {
-    frm_reg_Registras& w = at(39);
+    frm_reg_Registras& w = at(registration::kAutomobiliu_naudojimas);
     const ui::ListItem& item =
         write(w, {{3, "10-1"}, {4, "Marke"}, {5, ""}, {6, "0"}, {9, "-3"}, {16, "Petras"}});
     EXPECT_EQ(item.SubItems(2), "Marke");
@@ -322,13 +322,13 @@ TEST_F(RegistrationWindow, Kind60ListsThePersonalCodeTheRecordHolds) {
     };
     EXPECT_EQ(listed_code(), "39111050099");
     ASSERT_TRUE(user.click(w.m_Atsaukti));
-    switch_to(1);
-    switch_to(60);
+    switch_to(registration::kVeiklos_isakymai);
+    switch_to(registration::kDarbo_sutartys);
     EXPECT_EQ(listed_code(), "39111050099");
     // A record that holds no code still lists the employee's.
     execute("UPDATE entries SET laisvas_irasas = '' WHERE id = $1", {reserved});
-    switch_to(1);
-    switch_to(60);
+    switch_to(registration::kVeiklos_isakymai);
+    switch_to(registration::kDarbo_sutartys);
     EXPECT_EQ(listed_code(), "39111050044");
 }
 

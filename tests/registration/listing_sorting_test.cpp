@@ -48,7 +48,8 @@ struct ListingSort : RegistrationWindow {
 
 TEST_F(ListingSort, ClicksAlternateAscendingAndDescendingWithEqualKeysInBufferOrder) {
     frm_reg_Registras& w =
-        listing(1, {{{2, "2024-03-01"}}, {{2, "2024-01-15"}}, {{2, "2024-03-01"}}, {{2, "2024-02-10"}}});
+        listing(registration::kVeiklos_isakymai,
+                {{{2, "2024-03-01"}}, {{2, "2024-01-15"}}, {{2, "2024-03-01"}}, {{2, "2024-02-10"}}});
     ASSERT_TRUE(user.click_column(w.lv_Sarasas, 1));
     EXPECT_THAT(order(w), ElementsAre(2, 4, 1, 3));
     EXPECT_EQ(registration_values().mRusiavimas, 1);
@@ -65,22 +66,23 @@ TEST_F(ListingSort, ClicksAlternateAscendingAndDescendingWithEqualKeysInBufferOr
 }
 
 TEST_F(ListingSort, TextsSortInTheLithuanianAlphabetWithoutRegardToCase) {
-    frm_reg_Registras& w = listing(1, {{{4, "Žemė"}},
-                                       {{4, "zuikis"}},
-                                       {{4, "Čiurlionis"}},
-                                       {{4, "cezaris"}},
-                                       {{4, "Ąžuolas"}},
-                                       {{4, "Abėcėlė"}},
-                                       {{4, "10 dienų"}},
-                                       {{4, "Ėglė"}},
-                                       {{4, "egzaminas"}}});
+    frm_reg_Registras& w = listing(registration::kVeiklos_isakymai, {{{4, "Žemė"}},
+                                                                     {{4, "zuikis"}},
+                                                                     {{4, "Čiurlionis"}},
+                                                                     {{4, "cezaris"}},
+                                                                     {{4, "Ąžuolas"}},
+                                                                     {{4, "Abėcėlė"}},
+                                                                     {{4, "10 dienų"}},
+                                                                     {{4, "Ėglė"}},
+                                                                     {{4, "egzaminas"}}});
     w.Saraso_rusiavimas(3, true);
     EXPECT_THAT(order(w), ElementsAre(7, 6, 5, 4, 3, 9, 8, 2, 1));
 }
 
 TEST_F(ListingSort, AnotherWindowsStateTwoSortsInNaturalOrderDescendingThenTheClickedColumnAscending) {
     frm_reg_Registras& w = listing(
-        38, {{{2, "2024-01-02"}, {10, "b"}}, {{2, "2024-01-01"}, {10, "a"}}, {{2, "2024-01-03"}, {10, "c"}}});
+        registration::kAkcininku_protokolai,
+        {{{2, "2024-01-02"}, {10, "b"}}, {{2, "2024-01-01"}, {10, "a"}}, {{2, "2024-01-03"}, {10, "c"}}});
     registration_values().mRusiavimas = 2;  // left so by a list of another window
     w.Saraso_rusiavimas(5, true);
     EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "the natural-order column";
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ColumnsWithoutKey,
                                            Unsorted{4, 12}));
 
 TEST_F(ListingSort, TheNumberColumnSortsByTheNaturalOrderColumn) {
-    for (std::int32_t kind : {1, 7, 40}) {
+    for (std::int32_t kind : {registration::kVeiklos_isakymai, registration::kGaunami_dokumentai,
+                              registration::kNedarbingumo_isakymai}) {
         frm_reg_Registras& w = listing(kind, {{{2, "2024-01-02"}}, {{2, "2024-01-01"}}});
         w.Saraso_rusiavimas(w.Stulpeliai_sukeisti_tf ? 1 : 2, true);
         EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1) << "kind " << kind;
@@ -158,20 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{8, 5, {{3, "5-012-A.3"}, {12, "0"}}, "A.3"}));
 
 TEST_F(ListingSort, TextsEndingInNumbersSortAsTexts) {
-    frm_reg_Registras& w = listing(7, {{{6, "115"}}, {{6, "12"}}, {{6, "9"}}});
+    frm_reg_Registras& w =
+        listing(registration::kGaunami_dokumentai, {{{6, "115"}}, {{6, "12"}}, {{6, "9"}}});
     w.Saraso_rusiavimas(5, true);
     EXPECT_THAT(order(w), ElementsAre(1, 2, 3));
 }
 
 TEST_F(ListingSort, AnEmptyListingOrdersNothingAndAdvancesTheState) {
-    frm_reg_Registras& w = listing(1, {});
+    frm_reg_Registras& w = listing(registration::kVeiklos_isakymai, {});
     w.Saraso_rusiavimas(1, true);
     EXPECT_EQ(w.lv_Sarasas_rusiavimui.ListItems().Count(), 0);
     EXPECT_EQ(registration_values().mRusiavimas, 1);
 }
 
 TEST_F(ListingSort, TheAutomaticSortOfASupplyListingIsAscendingByLoadOrderAndLeavesTheStateAtOne) {
-    frm_reg_Registras& w = listing(32, {{{2, "b"}}, {{2, "a"}}, {{2, "c"}}});
+    frm_reg_Registras& w = listing(registration::kTiekimo_sutartys, {{{2, "b"}}, {{2, "a"}}, {{2, "c"}}});
     registration_values().mRusiavimas = 5;
     w.Saraso_rusiavimas(1, false);
     EXPECT_THAT(order(w), ElementsAre(1, 2, 3));
@@ -181,7 +185,8 @@ TEST_F(ListingSort, TheAutomaticSortOfASupplyListingIsAscendingByLoadOrderAndLea
 }
 
 TEST_F(ListingSort, NewModeStartsTheCycleDescending) {
-    frm_reg_Registras& w = listing(1, {{{2, "2024-01-01"}}, {{2, "2024-01-02"}}});
+    frm_reg_Registras& w =
+        listing(registration::kVeiklos_isakymai, {{{2, "2024-01-01"}}, {{2, "2024-01-02"}}});
     record_values(w).Naujas_irasas_tf = true;
     w.Saraso_rusiavimas(1, false);
     EXPECT_THAT(order(w), ElementsAre(2, 1));
@@ -191,7 +196,8 @@ TEST_F(ListingSort, NewModeStartsTheCycleDescending) {
 // for: the page change orders by the kind's default column instead of
 // reporting failure and leaving the old page on view.
 TEST_F(ListingSort, ARememberedColumnWithoutKeyFallsBackToTheDefault) {
-    frm_reg_Registras& w = listing(4, {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
+    frm_reg_Registras& w = listing(registration::kAtostogu_isakymai,
+                                   {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
     listing_values(w).Rusiuotas_stulpelis_l = 5;
     EXPECT_TRUE(w.Rusiavimo_tvarka(listing_values(w).Rusiuotas_stulpelis_l, true));
     EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, 0);
@@ -199,7 +205,8 @@ TEST_F(ListingSort, ARememberedColumnWithoutKeyFallsBackToTheDefault) {
 }
 
 TEST_F(ListingSort, APageChangeBeforeAnyClickOrdersByTheDefaultColumnDescending) {
-    frm_reg_Registras& w = listing(7, {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
+    frm_reg_Registras& w = listing(registration::kGaunami_dokumentai,
+                                   {{{2, "2024-01-01"}}, {{2, "2024-01-03"}}, {{2, "2024-01-02"}}});
     w.lv_Sarasas_rusiavimui.SortOrder(ui::lvwAscending);
     EXPECT_TRUE(w.Rusiavimo_tvarka(0, false));
     EXPECT_THAT(order(w), ElementsAre(2, 3, 1)) << "kind 7: column 2, the date";
@@ -211,7 +218,7 @@ TEST_F(ListingSort, APageChangeBeforeAnyClickOrdersByTheDefaultColumnDescending)
 TEST_F(ListingSort, APageChangeAfterTheNamesChangedOrdersByTheNewNames) {
     std::vector<Row> rows(44, Row{{14, "1"}});
     rows.push_back({{14, "2"}});
-    frm_reg_Registras& w = listing(1, rows);
+    frm_reg_Registras& w = listing(registration::kVeiklos_isakymai, rows);
     auto& people = dynamic_cast<ui::ComboBox&>(*w.control_by_key("b_Darbuotojas(0)"));
     people.Clear();
     people.AddItem("Antanas");
@@ -231,7 +238,8 @@ TEST_F(ListingSort, APageChangeAfterTheNamesChangedOrdersByTheNewNames) {
 // Kind 10's free holders: the keys look their names up without taking the
 // placeholder ID the entry gives the next free holder.
 TEST_F(ListingSort, KeysOfFreeHoldersLeaveTheNextPlaceholderAlone) {
-    frm_reg_Registras& w = listing(10, {{{4, "0, -1"}, {12, "Jonas,Petras"}}, {{4, "0"}, {12, "Ona"}}});
+    frm_reg_Registras& w =
+        listing(registration::kIgaliojimai, {{{4, "0, -1"}, {12, "Jonas,Petras"}}, {{4, "0"}, {12, "Ona"}}});
     entry_values(w).Laikinas_ID_l = -4;
     ASSERT_TRUE(w.Rusiavimo_raktai(3));
     EXPECT_THAT(keys(w), ElementsAre("[Jonas], [Petras]", "[Ona]"));

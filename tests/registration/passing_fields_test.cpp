@@ -102,7 +102,7 @@ struct PassingFields : RegistrationWindow {
 // the title is edited leaves the notes empty.
 TEST_F(PassingFields, AnEmptyListFieldEnteredWhileEditingStaysEmpty) {
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     const std::int32_t order = sql("SELECT id FROM entries WHERE number_main = 2 AND register_id = $1",
                                    {register_id(registration::kVeiklos_isakymai)})
                                    .to_long();
@@ -149,7 +149,7 @@ TEST_F(PassingFields, ClosingTheListEditorLeavesTheFieldAsItWas) {
     }
     SCOPED_TRACE("order 1-002");
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     const auto order = [&](int number) {
         return static_cast<std::int32_t>(
             sql("SELECT id FROM entries WHERE number_main = $1 AND register_id = $2",
@@ -275,7 +275,8 @@ TEST_F(PassingFields, AnIncapacityEndingBeforeItStartsIsRefused) {
 // Kinds 2 and 3: a record just saved, opened for edit and saved as it
 // stands, keeps its row, the notes' group mark included.
 TEST_F(PassingFields, AnUnchangedEditOfANewRecordChangesNoRow) {
-    for (const std::int32_t kind : {2, 3}) {
+    for (const std::int32_t kind :
+         {registration::kAtsakingu_asmenu_isakymai, registration::kKomandiruociu_isakymai}) {
         SCOPED_TRACE(kind);
         frm_reg_Registras& w = new_record(kind);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
@@ -370,7 +371,7 @@ TEST_F(PassingFields, AfterALetterToAnEmployeeTheNextHasNoRecipient) {
 // person is picked, and the search finds what the screen says.
 TEST_F(PassingFields, AFilterPersonShownIsThePersonSearched) {
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click(w.v_Filtras));
     for (int box : {10, 11}) {
         SCOPED_TRACE(box);
@@ -447,19 +448,19 @@ void title(PassingFields& t, frm_reg_Registras& w) {
 
 const std::vector<Minimum>& minimums() {
     static const std::vector<Minimum> table = {
-        {1, title,
+        {registration::kVeiklos_isakymai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}, {"tik_vardas", "$$"}};
          }},
-        {2, title,
+        {registration::kAtsakingu_asmenu_isakymai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}, {"laisvas_irasas", "-"}, {"tik_vardas", "$$"}};
          }},
-        {3, title,
+        {registration::kKomandiruociu_isakymai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}, {"laisvas_irasas", "-"}, {"tik_vardas", "$$"}};
          }},
-        {4,
+        {registration::kAtostogu_isakymai,
          [](PassingFields& t, frm_reg_Registras& w) {
              pick(t, w, w.v_Atostogaujantis, "Ona Onaitė");
              type(t, w.t_Data(4), "2024-06-10");
@@ -480,41 +481,43 @@ const std::vector<Minimum>& minimums() {
                         {order})
                       .to_string()}};
          }},
-        {7, title,
+        {registration::kGaunami_dokumentai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}, {"prasymo_data", "2024-06-15"}};
          }},
-        {8, title,
+        {registration::kSiunciami_dokumentai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}, {"laisvas_irasas2", ":"}};
          }},
-        {10,
+        {registration::kIgaliojimai,
          [](PassingFields& t, frm_reg_Registras& w) {
              pick(t, w, w.m_Igaliotas, "Jonas Jonaitis");
              type(t, w.b_Antraste, "Atstovauti teisme");
              type(t, w.t_Data_iki(10), "2024-12-31");
          },
          [](PassingFields& t) {
-             return Row{{"nedarbingumo_numeris", std::to_string(t.employee("Jonas"))},
-                        {"antrastes_id", std::to_string(t.item(1, "Atstovauti teisme", 10))},
-                        {"prasymo_data", "2024-12-31"}};
+             return Row{
+                 {"nedarbingumo_numeris", std::to_string(t.employee("Jonas"))},
+                 {"antrastes_id", std::to_string(t.item(1, "Atstovauti teisme", registration::kIgaliojimai))},
+                 {"prasymo_data", "2024-12-31"}};
          }},
-        {32,
+        {registration::kTiekimo_sutartys,
          [](PassingFields& t, frm_reg_Registras& w) {
              type(t, w.b_Antraste, "Biuro prekių tiekimas");
              type(t, w.t_Data_iki(32), "2025-01-31");
          },
          [](PassingFields& t) {
-             return Row{{"antrastes_id", std::to_string(t.item(1, "Biuro prekių tiekimas", 32))},
+             return Row{{"antrastes_id",
+                         std::to_string(t.item(1, "Biuro prekių tiekimas", registration::kTiekimo_sutartys))},
                         {"nedarbingumo_numeris", "2025-01-31"},
                         {"rengejo_id", "1"},  // the contract's running number
                         {"supply_flag", "1"}};
          }},
-        {38, title,
+        {registration::kAkcininku_protokolai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}};
          }},
-        {39,
+        {registration::kAutomobiliu_naudojimas,
          [](PassingFields& t, frm_reg_Registras& w) {
              type(t, w.b_Marke, "Toyota");
              type(t, w.t_Registracijos_numeris, "ABC 123");
@@ -527,7 +530,7 @@ const std::vector<Minimum>& minimums() {
                         {"laisvas_irasas", "Jonas Jonaitis"},
                         {"laisvas_irasas2", std::to_string(t.employee("Jonas"))}};
          }},
-        {40,
+        {registration::kNedarbingumo_isakymai,
          [](PassingFields& t, frm_reg_Registras& w) {
              type(t, w.t_Numeris(40), "AB 123");
              type(t, w.b_Darbuotojas(0), "Ona Onaitė");
@@ -540,11 +543,11 @@ const std::vector<Minimum>& minimums() {
                         {"data_nuo", "2024-06-10"},
                         {"data_iki", "2024-06-20"}};
          }},
-        {44, title,
+        {registration::kKadru_isakymai, title,
          [](PassingFields&) {
              return Row{{"antraste", "Dėl tvarkos"}, {"tik_vardas", "$$"}};
          }},
-        {60,
+        {registration::kDarbo_sutartys,
          [](PassingFields& t, frm_reg_Registras& w) {
              type(t, w.b_Darbuotojas(2), "Tomas Žukauskas");
              type(t, w.b_Pastabos, "Terminuota darbo sutartis");
@@ -645,7 +648,7 @@ TEST_F(PassingFields, PeopleWhoLeftStayOnTheRecordsThatNameThem) {
     const std::map<std::int32_t, Row> others = other_rows(order(3));
 
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     Row third = row(order(3));
     ASSERT_EQ(third["laisvas_irasas"], list({ruta, tomas}));
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order(3)))) << user.refusal();
@@ -689,7 +692,7 @@ TEST_F(PassingFields, AResponsiblePersonWhoLeftStaysOnTheLetter) {
     ASSERT_EQ(before["laisvas_irasas2"], std::to_string(ona));
 
     frm_reg_Registras& w = open();
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
     EXPECT_EQ(w.v_Nera(0).Value(), ui::vbUnchecked) << "she is named";
@@ -728,7 +731,7 @@ TEST_F(PassingFields, ImportedResponsiblePeopleStayOnTheLetterThroughAnEdit) {
         Row before = row(letter);
         {
             frm_reg_Registras& w = open();
-            switch_to(7);
+            switch_to(registration::kGaunami_dokumentai);
             ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
             ASSERT_EQ(w.m_Pastabos.Caption(), c.shown);
             ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
@@ -744,7 +747,7 @@ TEST_F(PassingFields, ImportedResponsiblePeopleStayOnTheLetterThroughAnEdit) {
         EXPECT_EQ(other_rows(letter), others);
 
         frm_reg_Registras& w = open();
-        switch_to(7);
+        switch_to(registration::kGaunami_dokumentai);
         ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
         EXPECT_EQ(w.m_Pastabos.Caption(), c.shown) << "shown again";
         ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
@@ -755,7 +758,7 @@ TEST_F(PassingFields, ImportedResponsiblePeopleStayOnTheLetterThroughAnEdit) {
         EXPECT_EQ(new_boxes(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
         release_windows();
         frm_reg_Registras& again = open();
-        switch_to(7);
+        switch_to(registration::kGaunami_dokumentai);
         ASSERT_TRUE(user.choose_row(again.lv_Sarasas, listed_row(again, reserved))) << user.refusal();
         EXPECT_EQ(again.m_Pastabos.Caption(), c.shown) << "the new letter shown from the store";
         release_windows();
@@ -781,7 +784,7 @@ TEST_F(PassingFields, UntickingNoneOnALetterWithoutPeopleNamesNobody) {
     const auto others = other_rows(letter);
 
     frm_reg_Registras& w = open();
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, letter))) << user.refusal();
     ASSERT_TRUE(user.key(w.m_Redaguoti, ui::vbKeySpace)) << user.refusal();
     ASSERT_TRUE(record_values(w).Redagavimas_tf);
@@ -812,7 +815,7 @@ TEST_F(PassingFields, AnOrderWhoseVacationerLeftStillNamesHer) {
     ASSERT_EQ(before.at("laisvas_irasas"), std::to_string(ona));
 
     frm_reg_Registras& w = open();
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, listed_row(w, order))) << user.refusal();
     ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();
     EXPECT_THAT(w.z_Atostogaujantis.Caption(), ::testing::HasSubstr("Ona Onaitė"));

@@ -34,7 +34,7 @@ struct PersonLists : RegistrationWindow {
 };
 
 TEST_F(PersonLists, AListReadsIntoNamesAndTheSelection) {
-    at(1);
+    at(registration::kVeiklos_isakymai);
     EXPECT_EQ(read("12, 7"), "Jonas Jonaitis, Ona Onaitė");
     EXPECT_EQ(entry_values(*w).Pasirinktu_virsus_l, 1);
     EXPECT_EQ(read("-12, 7"), "Jonas Jonaitis, Ona Onaitė") << "the group marker is not an ID";
@@ -53,7 +53,7 @@ TEST_F(PersonLists, AListReadsIntoNamesAndTheSelection) {
 }
 
 TEST_F(PersonLists, ListsRoundTripThroughTheSelection) {
-    at(1);
+    at(registration::kVeiklos_isakymai);
     for (const char* list : {"12, 7", "7", "14, 12"}) {
         read(list);
         EXPECT_EQ(w->ID_saraso_formavimas(), list);
@@ -69,7 +69,7 @@ TEST_F(PersonLists, ListsRoundTripThroughTheSelection) {
 // whose first free name was taken out still begins with placeholder 0, so it
 // is never read as the group marker before an employee.
 TEST_F(PersonLists, FreeHoldersRoundTripWithCommasAndWithoutTheFirstOne) {
-    at(10);
+    at(registration::kIgaliojimai);
     EXPECT_EQ(read("0, -1, 12", "Petras\\, jr.,Ana", true), "[Petras, jr.], [Ana], Jonas Jonaitis");
     ASSERT_EQ(entry_values(*w).Pasirinkimas.size(), 3u);
     EXPECT_EQ(entry_values(*w).Pasirinkimas[1].ID, "-1");
@@ -94,7 +94,7 @@ TEST_F(PersonLists, FreeHoldersRoundTripWithCommasAndWithoutTheFirstOne) {
 }
 
 TEST_F(PersonLists, TheGroupCheckWantsTheMarkerAndMembersOnly) {
-    at(1);
+    at(registration::kVeiklos_isakymai);
     entry_values(*w).Darbuotoju_duomenys.assign(1, {});
     for (const auto& [id, member] : std::vector<std::pair<int, int>>{{12, 1}, {7, 0}})
         entry_values(*w).Darbuotoju_duomenys.push_back(
@@ -110,7 +110,7 @@ TEST_F(PersonLists, TheGroupCheckWantsTheMarkerAndMembersOnly) {
 
 // Of two namesakes the one chosen is ticked, by the ID in the side list.
 TEST_F(PersonLists, TicksFollowTheIdsOfTheSelection) {
-    at(1);
+    at(registration::kVeiklos_isakymai);
     auto& side = w->lv_Isklotine;
     side.ListItems().Clear();
     for (const auto& [name, id] : std::vector<std::pair<std::string, std::string>>{
@@ -152,7 +152,7 @@ TEST_F(PersonLists, TicksFollowTheIdsOfTheSelection) {
 
 // Name texts: the cut routines differ in limit, strictness and empty names.
 TEST_F(PersonLists, NameTextsCutAtTheirLimits) {
-    at(1);
+    at(registration::kVeiklos_isakymai);
     const auto select = [&](std::vector<std::string> names) {
         entry_values(*w).Pasirinkimas.clear();
         for (auto& n : names) entry_values(*w).Pasirinkimas.push_back(Asmuo{n, "1"});
@@ -202,7 +202,7 @@ TEST_F(PersonLists, NameTextsCutAtTheirLimits) {
 }
 
 TEST_F(PersonLists, TheDefaultNamePartComesFromTheStoredNames) {
-    at(1);
+    at(registration::kVeiklos_isakymai);
     listing_values(*w).Saraso_eilutes.assign(2, {});
     listing_values(*w).Saraso_eilutes[1].cell(15) = Variant("X$$Y");
     EXPECT_EQ(listing_values(*w).Numatytojo_vardo_dalis(0, 1), "X");

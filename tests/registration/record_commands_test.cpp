@@ -106,7 +106,8 @@ TEST_F(RecordCommands, TheFirstFailedCheckShowsItsBoxAndWritesNothing) {
     const Case cases[] = {
         {"a date of another year", [](frm_reg_Registras& w) { w.t_Data_nuo(0).Text("2023-05-05"); },
          kKita_metu_data, date},
-        {"an empty number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text(""); }, kTuscias_numeris, number},
+        {"an empty number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text(""); }, kTuscias_numeris,
+         number},
         {"a number that is no number", [](frm_reg_Registras& w) { w.t_Iraso_numeris.Text("abc"); },
          kTuscias_numeris, number},
         {"an empty title, after a wrong year",
@@ -352,7 +353,7 @@ struct ShownRecord : RecordCommands {
     std::int32_t id = 0;
     frm_reg_Registras& shown() {
         frm_reg_Registras& w = open();
-        switch_to(1);
+        switch_to(registration::kVeiklos_isakymai);
         auto& r = registration_values();
         id = sql("SELECT MIN(id) FROM entries WHERE register_id = $1",
                  {register_id(registration::kVeiklos_isakymai)})

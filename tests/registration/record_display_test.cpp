@@ -1,6 +1,7 @@
 // The record display: a listed record shows in the entry fields of its kind;
 // a selection that matches no buffer row shows no other record.
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -11,7 +12,7 @@ struct RecordDisplay : RegistrationWindow {
     // A kind-1 buffer row listed as the only item of the document list.
     frm_reg_Registras& listed(std::int32_t id) {
         frm_reg_Registras& w = open();
-        switch_to(1);
+        switch_to(registration::kVeiklos_isakymai);
         listing_values(w).Saraso_eilutes.assign(2, {});
         auto& row = listing_values(w).Saraso_eilutes[1];
         row.cell(1) = id;
@@ -42,7 +43,7 @@ TEST_F(RecordDisplay, ASelectionWithoutItsRowShowsNoOtherRecord) {
 
 TEST_F(RecordDisplay, AListedRecordShowsInTheFieldsOfItsKind) {
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     auto& r = registration_values();
     ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 2);
     // The year's orders come newest first: the second is "Dėl metinės inventorizacijos".

@@ -118,11 +118,12 @@ const std::vector<RoundTrip>& round_trips() {
              w.b_Pastabos.Text("Skubu");
          },
          [](RecordKinds& t) {
-             return Stored{{"nedarbingumo_numeris", id_text(t.employee("Jonas"))},
-                           {"antrastes_id", id_text(t.item(1, "Atstovauti teisme", 10))},
-                           {"prasymo_data", "2024-12-31"},
-                           {"pastabos_id", id_text(t.item(5, "Skubu", 10))},
-                           {"laisvas_irasas", ""}};
+             return Stored{
+                 {"nedarbingumo_numeris", id_text(t.employee("Jonas"))},
+                 {"antrastes_id", id_text(t.item(1, "Atstovauti teisme", registration::kIgaliojimai))},
+                 {"prasymo_data", "2024-12-31"},
+                 {"pastabos_id", id_text(t.item(5, "Skubu", registration::kIgaliojimai))},
+                 {"laisvas_irasas", ""}};
          },
          {{"b_Antraste", "Atstovauti teisme"}, {"t_Data_iki(10)", "2024-12-31"}, {"b_Pastabos", "Skubu"}}},
         {registration::kTiekimo_sutartys,
@@ -138,8 +139,9 @@ const std::vector<RoundTrip>& round_trips() {
              return Stored{{"priedo_id", id_text(t.item(27, "UAB „Biuro prekės“"))},
                            {"number_text", "R-15"},
                            {"nedarbingumo_numeris", "2025-01-31"},
-                           {"pastabos_id", id_text(t.item(5, "Skubu", 32))},
-                           {"antrastes_id", id_text(t.item(1, "Biuro prekių tiekimas", 32))},
+                           {"pastabos_id", id_text(t.item(5, "Skubu", registration::kTiekimo_sutartys))},
+                           {"antrastes_id",
+                            id_text(t.item(1, "Biuro prekių tiekimas", registration::kTiekimo_sutartys))},
                            {"number_flags", "1"}};
          },
          {{"b_Imone(32)", "UAB „Biuro prekės“"},
@@ -179,12 +181,13 @@ const std::vector<RoundTrip>& round_trips() {
              w.b_Pastabos.Text("Skubu");
          },
          [](RecordKinds& t) {
-             return Stored{{"nedarbingumo_numeris", "AB 123"},
-                           {"antrastes_id", id_text(t.employee("Ona"))},
-                           {"data_nuo", "2024-06-10"},
-                           {"data_iki", "2024-06-20"},
-                           {"priedo_id", id_text(t.employee("Jonas"))},
-                           {"pastabos_id", id_text(t.item(5, "Skubu", 40))}};
+             return Stored{
+                 {"nedarbingumo_numeris", "AB 123"},
+                 {"antrastes_id", id_text(t.employee("Ona"))},
+                 {"data_nuo", "2024-06-10"},
+                 {"data_iki", "2024-06-20"},
+                 {"priedo_id", id_text(t.employee("Jonas"))},
+                 {"pastabos_id", id_text(t.item(5, "Skubu", registration::kNedarbingumo_isakymai))}};
          },
          {{"t_Numeris(40)", "AB 123"},
           {"b_Darbuotojas(0)", "Ona Onaitė"},
@@ -353,7 +356,7 @@ TEST_F(RecordKinds, LongTextsAreKeptWhole) {
     while (title.size() < 366 * 2) title += "Dėl ilgo rašto ";
     title = text::left(title, 366);
     const std::string number = std::string(260, '7');
-    for (const std::int32_t kind : {7, 8}) {
+    for (const std::int32_t kind : {registration::kGaunami_dokumentai, registration::kSiunciami_dokumentai}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         frm_reg_Registras& w = new_record(kind);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
@@ -389,7 +392,7 @@ TEST_F(RecordKinds, AVacationOrderWithoutVacationersIsRefused) {
 TEST_F(RecordKinds, ATypedTextThatIsNoItemIsRegisteredNotStoredAsTheFirstItem) {
     frm_reg_Registras& w = new_record(registration::kTiekimo_sutartys);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    round_trip(32).type(*this, w);
+    round_trip(registration::kTiekimo_sutartys).type(*this, w);
     const std::int32_t first = w.b_Imone(32).ItemData(0);
     const std::int32_t first_popularity =
         sql("SELECT popularity FROM aux_items WHERE id = $1", {first}).to_long();
@@ -407,7 +410,7 @@ TEST_F(RecordKinds, ATypedTextThatIsNoItemIsRegisteredNotStoredAsTheFirstItem) {
 TEST_F(RecordKinds, FreeHoldersTravelAsNamesAndComeBackBracketed) {
     frm_reg_Registras& w = new_record(registration::kIgaliojimai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    round_trip(10).type(*this, w);
+    round_trip(registration::kIgaliojimai).type(*this, w);
     w.v_Laisvas_irasas.Value(ui::vbChecked);
     entry_values(w).Asmenys_1 = {{"Jonas Jonaitis", std::to_string(employee("Jonas"))},
                                  {"[Petras Petraitis]", "-1"}};
@@ -444,7 +447,7 @@ TEST_F(RecordKinds, TheHoldersPickerOfAnEditedRecordKeepsItsFreeHolder) {
     std::int32_t reserved = 0;
     {
         frm_reg_Registras& w = open();
-        switch_to(10);
+        switch_to(registration::kIgaliojimai);
         ASSERT_TRUE(user.click(w.v_Nauja));
         reserved = registration_values().mRezervuotas_ID;
         ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
@@ -466,7 +469,7 @@ TEST_F(RecordKinds, TheHoldersPickerOfAnEditedRecordKeepsItsFreeHolder) {
     release_windows();
 
     frm_reg_Registras& w = open();
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     int listed = 0;
     auto& items = w.lv_Sarasas.ListItems();
     for (int i = 1; i <= items.Count() && !listed; ++i)
@@ -498,7 +501,7 @@ TEST_F(RecordKinds, TheHoldersPickerOfAnEditedRecordKeepsItsFreeHolder) {
 // mode of kind 10) from the first opening on, and nowhere else.
 TEST_F(RecordKinds, TheFreeHolderBoxIsOfferedInNewAndEditModeOfAFreshWindow) {
     frm_reg_Registras& w = open();
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     const auto seen = [&] { return w.v_Laisvas_irasas.Visible() && w.f_Darbuotojas(10).Visible(); };
     EXPECT_FALSE(seen()) << "view mode";
     ASSERT_TRUE(user.click(w.v_Nauja));
@@ -549,7 +552,7 @@ TEST_F(RecordKinds, IncapacityPeopleTypedOrChosenAreJudgedAlike) {
         SCOPED_TRACE(std::to_string(c.how0) + c.person0 + " / " + std::to_string(c.how1) + c.person1);
         frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
         const std::int32_t reserved = registration_values().mRezervuotas_ID;
-        round_trip(40).type(*this, w);
+        round_trip(registration::kNedarbingumo_isakymai).type(*this, w);
         for (int i : {0, 1}) {
             const How how = i == 0 ? c.how0 : c.how1;
             const std::string person = i == 0 ? c.person0 : c.person1;
@@ -583,7 +586,7 @@ TEST_F(RecordKinds, IncapacityPeopleTypedOrChosenAreJudgedAlike) {
 TEST_F(RecordKinds, AnIncapacityWithoutItsEndIsRefusedUntilTheEndIsTyped) {
     frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    round_trip(40).type(*this, w);
+    round_trip(registration::kNedarbingumo_isakymai).type(*this, w);
     w.t_Data_iki(40).Text("");
     save(w);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Tuščias arba klaidingas datos laukelis !!!"});
@@ -603,7 +606,7 @@ TEST_F(RecordKinds, AnIncapacityWithoutItsEndIsRefusedUntilTheEndIsTyped) {
 struct ContractRecord : RecordKinds {
     frm_reg_Registras& filled() {
         frm_reg_Registras& w = new_record(registration::kDarbo_sutartys);
-        round_trip(60).type(*this, w);
+        round_trip(registration::kDarbo_sutartys).type(*this, w);
         w.t_DS_ID.Text("12");
         return w;
     }
@@ -677,7 +680,7 @@ TEST_F(ContractRecord, AnUnlistedEmployeeIsNotShownAsTheFirstOne) {
 TEST_F(RecordKinds, IncapacityDurationCountsBothDays) {
     frm_reg_Registras& w = new_record(registration::kNedarbingumo_isakymai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    round_trip(40).type(*this, w);
+    round_trip(registration::kNedarbingumo_isakymai).type(*this, w);
     w.t_Data_nuo(40).Text("2024-06-15");
     w.t_Data_iki(40).Text("2024-06-15");
     save(w);
@@ -693,10 +696,10 @@ TEST_F(RecordKinds, IncapacityDurationCountsBothDays) {
 TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
     frm_reg_Registras& w = new_record(registration::kTiekimo_sutartys);
     const std::int32_t dated = registration_values().mRezervuotas_ID;
-    round_trip(32).type(*this, w);
+    round_trip(registration::kTiekimo_sutartys).type(*this, w);
     save(w);
     const std::int32_t free = registration_values().mRezervuotas_ID;
-    round_trip(32).type(*this, w);
+    round_trip(registration::kTiekimo_sutartys).type(*this, w);
     w.v_Data.Value(ui::vbUnchecked);
     w.t_Data_iki(32).Text("Iki darbų pabaigos");
     save(w);
@@ -723,7 +726,7 @@ TEST_F(RecordKinds, ValidUntilShowsAsADateOrAsFreeText) {
 TEST_F(RecordKinds, AListOfRecipientsStaysAsTheRecordHoldsIt) {
     frm_reg_Registras& w = new_record(registration::kSiunciami_dokumentai);
     const std::int32_t reserved = registration_values().mRezervuotas_ID;
-    round_trip(8).type(*this, w);
+    round_trip(registration::kSiunciami_dokumentai).type(*this, w);
     save(w);
     ASSERT_EQ(box_texts(), std::vector<std::string>{"Naujas įrašas užregistruotas"});
     const std::string recipients = std::to_string(employee("Jonas")) + ", " + std::to_string(employee("Ona"));

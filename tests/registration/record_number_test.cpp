@@ -81,7 +81,8 @@ namespace {
 // "Redaguoti" and "Išsaugoti" on a demo record without case index, nothing
 // changed: the record keeps its number flags, and its number reads as before.
 TEST_F(SplitInto, AnUnchangedEditKeepsHowTheNumberReads) {
-    for (const std::int32_t kind : {7, 8, 60}) {
+    for (const std::int32_t kind : {registration::kGaunami_dokumentai, registration::kSiunciami_dokumentai,
+                                    registration::kDarbo_sutartys}) {
         SCOPED_TRACE(kind);
         switch_to(kind);
         ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
@@ -223,8 +224,8 @@ TEST_F(EditedNumber, AnEditLeavingNumberAndDateAloneChangesNoRow) {
 
 // 001, 002 and 003 of the orders' register are dated 2, 5 and 9 January.
 TEST_F(EditedNumber, AReDatedRecordKeepsItsNumberWhileTheDateLiesBetweenItsNeighbours) {
-    switch_to(1);
-    const std::int32_t second = entry_numbered(1, 2);
+    switch_to(registration::kVeiklos_isakymai);
+    const std::int32_t second = entry_numbered(registration::kVeiklos_isakymai, 2);
     Rows before = entries();
     edit("1-002");
     redate("2024-01-07");
@@ -240,7 +241,7 @@ TEST_F(EditedNumber, AReDatedRecordKeepsItsNumberWhileTheDateLiesBetweenItsNeigh
     user.type(w.t_Antraste, "Dėl priedo");
     save(w);
     user.click(w.m_Atsaukti);
-    const std::int32_t sub = entry_numbered(1, 2, 1);
+    const std::int32_t sub = entry_numbered(registration::kVeiklos_isakymai, 2, 1);
     ASSERT_GT(sub, 0) << "a back-dated record files in after 002";
     before = entries();
     edit("1-002/1");
@@ -252,8 +253,8 @@ TEST_F(EditedNumber, AReDatedRecordKeepsItsNumberWhileTheDateLiesBetweenItsNeigh
 }
 
 TEST_F(EditedNumber, ADateThatNoLongerFitsTakesANewNumberAndTheClerkIsToldBeforeTheSave) {
-    switch_to(1);
-    const std::int32_t second = entry_numbered(1, 2);
+    switch_to(registration::kVeiklos_isakymai);
+    const std::int32_t second = entry_numbered(registration::kVeiklos_isakymai, 2);
     const Rows before = entries();
     edit("1-002");
     redate("2024-01-10");
@@ -333,7 +334,7 @@ TEST_F(EditedNumber, AFreeFormNumberLeftEmptyIsRefused) {
 // number and how it reads, and the next new record takes the number after the
 // register's last.
 TEST_F(EditedNumber, FreeFormTickedAndUntickedKeepsTheNumber) {
-    for (const std::int32_t kind : {7, 8}) {
+    for (const std::int32_t kind : {registration::kGaunami_dokumentai, registration::kSiunciami_dokumentai}) {
         SCOPED_TRACE(kind);
         switch_to(kind);
         const std::string prefix = std::to_string(row_of(kind) + 1) + "-";
@@ -371,9 +372,9 @@ TEST_F(EditedNumber, FreeFormTickedAndUntickedKeepsTheNumber) {
 // A free-form number is stored and listed as typed, dashes and leading zeros
 // included; unticked again, the record gets back its ordinary number.
 TEST_F(EditedNumber, AFreeFormNumberIsKeptAsTyped) {
-    switch_to(7);
-    const std::string prefix = std::to_string(row_of(7) + 1) + "-";
-    const std::int32_t first = entry_numbered(7, 1);
+    switch_to(registration::kGaunami_dokumentai);
+    const std::string prefix = std::to_string(row_of(registration::kGaunami_dokumentai) + 1) + "-";
+    const std::int32_t first = entry_numbered(registration::kGaunami_dokumentai, 1);
     Rows before = entries();
     edit(prefix + "001");
     ASSERT_TRUE(user.click(w.v_Laisva_forma));
@@ -421,8 +422,8 @@ TEST_F(EditedNumber, AFreeFormNumberIsKeptAsTyped) {
 // "/" ticked on an edited number: the next free sub-number under it, never 0;
 // none left refuses the tick with a word and leaves the number as it was.
 TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
-    switch_to(1);
-    const std::int32_t third = entry_numbered(1, 3);
+    switch_to(registration::kVeiklos_isakymai);
+    const std::int32_t third = entry_numbered(registration::kVeiklos_isakymai, 3);
     Rows before = entries();
     edit("1-003");
     ASSERT_TRUE(user.click(w.v_Indeksiukas));
@@ -443,8 +444,8 @@ TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
                 " number_main, number_sub) VALUES ($1, $2, 1, '2024-01-04', $3, 2024, 2, $4)",
                 {store::kDemoCompanyId, register_id(registration::kVeiklos_isakymai),
                  "002/" + std::to_string(s), s});
-        switch_to(2);
-        switch_to(1);
+        switch_to(registration::kAtsakingu_asmenu_isakymai);
+        switch_to(registration::kVeiklos_isakymai);
     };
     given_out(1, 9);
     edit("1-002");
@@ -470,7 +471,7 @@ TEST_F(EditedNumber, SlashOnAnEditedNumberTakesTheNextFreeSubNumber) {
 // against it stay the record's); the next new record and a new mode entered
 // from a sub-numbered record take one plain number each.
 TEST_F(EditedNumber, SlashOnANewRecordSavesTheSubNumberItShows) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     const auto reserved = [&] { return sql("SELECT COUNT(*) FROM entries WHERE state = 0", {}).to_long(); };
     const Rows before = entries();
     ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
@@ -525,7 +526,7 @@ constexpr const char* kNumeris_uzimtas = "Šis numeris registre jau užimtas, į
 // holds; the save refuses it and no row changes, and "/" ticked again gives
 // the record its own sub-number back.
 TEST_F(EditedNumber, ANumberAnotherRecordHoldsIsRefusedAtTheSave) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click(w.v_Nauja)) << user.refusal();
     redate("2024-01-06");
     ASSERT_EQ(shown(), "002/1");
@@ -553,7 +554,7 @@ TEST_F(EditedNumber, ANumberAnotherRecordHoldsIsRefusedAtTheSave) {
 // reservation stays as it was; another text is saved. Its "-" is part of the
 // number, not a case index.
 TEST_F(EditedNumber, TwoRecordsDoNotShareAFreeFormNumber) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     const auto enter = [&](const char* number) {
         if (w.v_Laisva_forma.Value() != ui::vbChecked) ASSERT_TRUE(user.click(w.v_Laisva_forma));
         ASSERT_TRUE(user.type(w.t_Laisvas_indeksas, number)) << user.refusal();
@@ -582,19 +583,19 @@ TEST_F(EditedNumber, TwoRecordsDoNotShareAFreeFormNumber) {
 // alone gets it back.
 TEST_F(EditedNumber, AReDatedRecordsFormerNumberIsNeverGivenAgain) {
     ASSERT_TRUE(pick_register(registration::kVeiklos_isakymai));
-    const std::int32_t third = entry_numbered(1, 3);
+    const std::int32_t third = entry_numbered(registration::kVeiklos_isakymai, 3);
     edit("1-003");
     redate("2024-01-03");
     ASSERT_EQ(last_box(), std::string(kNaujas_numeris) + "1-001/1");
     saved();
-    EXPECT_EQ(entry_numbered(1, 1, 1), third);
+    EXPECT_EQ(entry_numbered(registration::kVeiklos_isakymai, 1, 1), third);
     ASSERT_TRUE(user.click(w.v_Nauja));
     EXPECT_EQ(shown(), "004");
     ASSERT_TRUE(user.type(w.t_Antraste, "Dėl naujo")) << user.refusal();
     save(w);
     ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
-    EXPECT_GT(entry_numbered(1, 4), 0);
-    EXPECT_EQ(entry_numbered(1, 3), 0) << "no other document bears 003";
+    EXPECT_GT(entry_numbered(registration::kVeiklos_isakymai, 4), 0);
+    EXPECT_EQ(entry_numbered(registration::kVeiklos_isakymai, 3), 0) << "no other document bears 003";
 
     // Dated back to 9 January, the record takes its own 003 back.
     ASSERT_TRUE(user.click(w.v_Nauja));  // leaves new mode
@@ -602,8 +603,8 @@ TEST_F(EditedNumber, AReDatedRecordsFormerNumberIsNeverGivenAgain) {
     redate("2024-01-09");
     EXPECT_EQ(shown(), "003");
     saved();
-    EXPECT_EQ(entry_numbered(1, 3), third);
-    EXPECT_EQ(entry_numbered(1, 1, 1), 0);
+    EXPECT_EQ(entry_numbered(registration::kVeiklos_isakymai, 3), third);
+    EXPECT_EQ(entry_numbered(registration::kVeiklos_isakymai, 1, 1), 0);
 }
 
 // One document dated ahead under a typed number (020 on 22 December):
@@ -618,7 +619,7 @@ TEST_F(EditedNumber, TodaysDocumentsAfterOneDatedAheadTakeTheFreeNumbersBeforeIt
     ASSERT_TRUE(user.type(w.t_Antraste, "Dėl metų pabaigos")) << user.refusal();
     save(w);
     ASSERT_EQ(last_box(), "Naujas įrašas užregistruotas");
-    ASSERT_GT(entry_numbered(1, 20), 0);
+    ASSERT_GT(entry_numbered(registration::kVeiklos_isakymai, 20), 0);
     for (const int n : {4, 5, 6}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(shown(), registration::three_digits(n));
@@ -671,7 +672,7 @@ TEST_F(EditedNumber, SubNumbersPastNineAreShownAndSortedAsNumbers) {
 // Re-dated into another year, a record announces no number: it keeps the one
 // it shows, and the save refuses the date with its own word.
 TEST_F(EditedNumber, ADateOfAnotherYearAnnouncesNoNumber) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     const Rows before = entries();
     edit("1-002");
     const std::size_t boxes = user.boxes().size();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -26,7 +27,7 @@ struct RefusedDate : RegistrationWindow {
     // A power of attorney ready but for its term: the action typed, the
     // holder ticked in the picker.
     void power_of_attorney() {
-        switch_to(10);
+        switch_to(registration::kIgaliojimai);
         ASSERT_TRUE(user.click(w.v_Nauja));
         ASSERT_TRUE(user.type(w.b_Antraste, "Atstovauti teisme")) << user.refusal();
         ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
@@ -34,7 +35,7 @@ struct RefusedDate : RegistrationWindow {
     }
     // An order ready but for its registration date.
     void order() {
-        switch_to(1);
+        switch_to(registration::kVeiklos_isakymai);
         ASSERT_TRUE(user.click(w.v_Nauja));
         ASSERT_TRUE(user.type(w.t_Antraste, "Dėl blogos datos")) << user.refusal();
     }

@@ -38,7 +38,7 @@ TEST(KindTable, EveryKindOfTheStoreHasItsRowAndNoOtherValueHasOne) {
         }));
         std::set<std::string> captioned;
         for (const registration::FrameCaption& fc : registration::frame_captions())
-            if (fc.kind == kind) captioned.insert(fc.frame);
+            if (fc.kind == kind) captioned.insert(fc.frame.c_str());
         EXPECT_TRUE(captioned.count("f_Data_nuo_iki(0)") && captioned.count("f_Indeksas"));
     }
     for (const std::int32_t value : {registration::kNeparinktas, registration::kNera_registru, 5, 100}) {
@@ -238,7 +238,7 @@ TEST_P(KindSwitch, LaysTheWindowOutAsTheKindsRowSays) {
     // Every frame the kind names shows its caption; the file frame never stands unnamed.
     for (const registration::FrameCaption& fc : registration::frame_captions()) {
         if (fc.kind != kind) continue;
-        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(fc.frame)).Caption(), caption_of(fc.caption, kind))
+        EXPECT_EQ(dynamic_cast<ui::Frame&>(control(fc.frame.c_str())).Caption(), caption_of(fc.caption, kind))
             << fc.frame;
     }
     EXPECT_EQ(w.Failo_remelio_antraste_t, caption_of(k.file_caption, kind));
@@ -317,10 +317,10 @@ TEST_F(RegistrationWindow, TheRegisterComboListsTheElectronicRegisters) {
     }
     EXPECT_EQ(w.b_Registras.ListIndex(), 0);
     // Numbers by kind: the register numbered 5 is of kind 7.
-    EXPECT_EQ(w.Registru_numeriai_l[7], 5);
-    EXPECT_EQ(w.Registru_numeriai_l[60], 13);
+    EXPECT_EQ(w.Registru_numeriai_l[registration::kGaunami_dokumentai], 5);
+    EXPECT_EQ(w.Registru_numeriai_l[registration::kDarbo_sutartys], 13);
     EXPECT_EQ(w.Registru_numeriai_l[5], 0);
-    EXPECT_EQ(w.Registro_byla_l.at(7),
+    EXPECT_EQ(w.Registro_byla_l.at(registration::kGaunami_dokumentai),
               sql("SELECT linked_case_file_id FROM registers WHERE kind = 7").to_long());
     EXPECT_GE(registration_values().mPopuliarumai[0].size(), 13u);
 
@@ -363,7 +363,8 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
     const auto popularity = [&] { return sql("SELECT popularity FROM registers WHERE kind = 7").to_long(); };
     const auto before = popularity();
     log.clear();
-    switch_to(7);  // b_Registras is the side pick list's active field since the load
+    switch_to(registration::kGaunami_dokumentai);  // b_Registras is the side pick list's active field since
+                                                   // the load
     EXPECT_EQ(popularity(), before + 1);
     // Under the switch's event block the number form is changed without working out a number.
     EXPECT_THAT(not_built(), IsEmpty());
@@ -371,7 +372,7 @@ TEST_F(RegistrationWindow, ARegisterPickedInTheSidePickListGainsAUse) {
 
 TEST_F(RegistrationWindow, TheSupplyRegisterIsSortedAfterEverySwitch) {
     frm_reg_Registras& w = open();
-    switch_to(32);
+    switch_to(registration::kTiekimo_sutartys);
     // Sorted once, ascending by the load order (the row position of its
     // natural-order column): the next click sorts descending.
     EXPECT_EQ(listing_values(w).Rusiuotas_stulpelis_l, w.Rakto_stulpelis_l + 1);
@@ -389,7 +390,7 @@ TEST_F(RegistrationWindow, NoRegisterIsSwitchedWhileARecordIsEntered) {
     for (bool* mode : {&record_values(w).Naujas_irasas_tf, &record_values(w).Redagavimas_tf}) {
         *mode = true;
         log.clear();
-        switch_to(7);
+        switch_to(registration::kGaunami_dokumentai);
         EXPECT_EQ(module_values().mRegistro_tipas, 1);
         EXPECT_EQ(registration_values().mSaraso_ID, register_id(registration::kVeiklos_isakymai));
         EXPECT_EQ(w.b_Registras.ListIndex(), 0);
@@ -422,7 +423,7 @@ TEST_F(RegistrationWindow, AKindsTabOrderIsTheOrderOfItsEntryFields) {
 TEST_F(RegistrationWindow, Kind39OfCompany2HasAFreeFormNumber) {
     frm_reg_Registras& w = open();
     module_values().mImones_ID = 2;
-    switch_to(39);
+    switch_to(registration::kAutomobiliu_naudojimas);
     // The layout's form; a listed record's display would show that record's own.
     module_values().mBlokuoti_ivykius = true;
     w.Registro_formos_isdestymas();
@@ -434,18 +435,18 @@ TEST_F(RegistrationWindow, Kind39OfCompany2HasAFreeFormNumber) {
 
 TEST_F(RegistrationWindow, TheRecipientFrameIsALinkForCompany1Only) {
     frm_reg_Registras& w = open();
-    switch_to(8);
+    switch_to(registration::kSiunciami_dokumentai);
     EXPECT_TRUE(w.f_Imone(8).FontBold());
     EXPECT_TRUE(w.f_Imone(8).FontUnderline());
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     module_values().mImones_ID = 3;
-    switch_to(8);
+    switch_to(registration::kSiunciami_dokumentai);
     EXPECT_FALSE(w.f_Imone(8).FontBold());
 }
 
 TEST_F(RegistrationWindow, UntickingTheFreeFormWorksOutTheNextNumber) {
     frm_reg_Registras& w = open();
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     w.t_Data_nuo(0).Text("2024-06-15");
     // View mode disables the number frame for the user; the record display
     // changes the box from code, which runs the same Click.

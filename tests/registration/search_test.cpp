@@ -142,7 +142,7 @@ TEST_F(Search, OrdersMatchTheirCriteria) {
     };
     for (const OrdersCase& c : cases) {
         SCOPED_TRACE(c.what);
-        filter_on(1);
+        filter_on(registration::kVeiklos_isakymai);
         for (const auto& [box, typed] : c.criteria) {
             open_criterion(box);
             set_text(typed.first, typed.second);
@@ -174,7 +174,7 @@ TEST_F(Search, ACriterionTooLongForASearchIsRefusedWithAMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
-        filter_on(1);
+        filter_on(registration::kVeiklos_isakymai);
         open_criterion(c.box);
         set_text(c.control, c.text);
         const std::size_t searches = recorder->searches().size();
@@ -187,7 +187,7 @@ TEST_F(Search, ACriterionTooLongForASearchIsRefusedWithAMessage) {
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
     // A long criterion within the bound is searched.
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     open_criterion(3);
     set_text("t_Antraste", std::string(10'000, '%'));
     search();
@@ -195,7 +195,7 @@ TEST_F(Search, ACriterionTooLongForASearchIsRefusedWithAMessage) {
 }
 
 TEST_F(Search, PeriodWithIkiAndPresetsBoundsTheSearch) {
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     open_criterion(0);
     EXPECT_TRUE(w.f_Data_nuo(0).Visible());
     EXPECT_EQ(w.t_Data_nuo(0).Text(), "2024-06-15");
@@ -233,7 +233,7 @@ TEST_F(Search, PeriodWithIkiAndPresetsBoundsTheSearch) {
 }
 
 TEST_F(Search, APeriodThatIsNoDateSearchesNothing) {
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     open_criterion(0);
     w.t_Data_nuo(0).Text("2024-13-45");
     const std::size_t searches = recorder->searches().size();
@@ -245,7 +245,7 @@ TEST_F(Search, APeriodThatIsNoDateSearchesNothing) {
 }
 
 TEST_F(Search, EveryBoxTickedSendsEmptyCriteria) {
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     search();
     for (const char* name :
          {"@Indeksas_t100", "@Antraste_t250", "@Priedas_t255", "@Rengejas_t255", "@Gavejas_t255",
@@ -270,35 +270,45 @@ struct SentCase {
 
 TEST_F(Search, EachKindSendsItsCriteriaInTheirParameters) {
     const SentCase cases[] = {
-        {1, 3, "t_Antraste", "inventor", "@Antraste_t250", "%inventor%"},
-        {1, 9, "b_Priedas(1)", "Nėra", "@Priedas_t255", "%Nėra%"},
-        {1, 7, "b_Pastabos", "Skubu", "@Pastaba_t255", "%Skubu%"},
-        {2, 40, "b_Priedas(2)", "lapai", "@Priedas_t255", "%lapai%"},
-        {2, 42, "b_Projektas(2)", "Statyba", "@Pastaba_t255", "%Statyba%"},
-        {3, 3, "t_Antraste", "tvarka", "@Antraste_t250", "%tvarka%"},
-        {4, 12, "b_Atostogu_rusis", "Kasm", "@Rengejas_t255", "%Kasm%"},
-        {4, 14, "t_Data(4)", "2024-01-05", "@Prasymo_data_t12", "%2024_01_05%"},
-        {4, 15, "t_Data_nuo(4)", "2024-02-02", "@Data_nuo2_t12", "%2024_02_02%"},
-        {4, 16, "t_Trukme(4)", "14", "@Kalendorine_trukme_t5", "%14%"},
-        {7, 6, "t_Data(7)", "2023-12-28", "@Prasymo_data_t12", "%2023_12_28%"},
-        {7, 8, "t_Numeris(7)", "R-12", "@Nedarbingumo_numeris_t200", "%R-12%"},
-        {7, 17, "b_Imone(7)", "mokesčių", "@Rengejas_t255", "%mokesčių%"},
-        {7, 18, "b_Rezoliucija", "Vykdyti", "@Priedas_t255", "%Vykdyti%"},
-        {7, 43, "b_Projektas(7)", "Statyba", "@Laisvas_irasas_t", "Statyba"},
-        {8, 19, "b_Imone(8)", "Biuro", "@Gavejas_t255", "%Biuro%"},
-        {8, 44, "b_Projektas(8)", "Statyba", "@Laisvas_irasas_t", "%Statyba%"},
-        {10, 23, "t_Data_iki(10)", "2024-03-01", "@Data_iki2_t12", "%2024_03_01%"},
-        {32, 25, "t_Numeris(32)", "77", "@Indeksas_t100", "%77%"},
-        {32, 24, "b_Imone(32)", "Biuro", "@Priedas_t255", "%Biuro%"},
-        {32, 26, "t_Data_iki(32)", "2025", "@Nedarbingumo_numeris_t200", "%2025%"},
-        {38, 27, "b_Priedas(38)", "lapas", "@Priedas_t255", "%lapas%"},
-        {39, 28, "b_Marke", "Audi", "@Antraste_t250", "%Audi%"},
-        {39, 38, "b_Pagaminta", "2019", "@Gavejas_t255", "%2019%"},
-        {39, 29, "t_Registracijos_numeris", "ABC", "@Nedarbingumo_numeris_t200", "%ABC%"},
-        {39, 32, "t_Data_nuo(39)", "2024-05-01", "@Prasymo_data_t12", "%2024_05_01%"},
-        {40, 33, "b_Darbuotojas(0)", "Ona", "@Antraste_t250", "%Ona%"},
-        {40, 35, "t_Numeris(40)", "N1", "@Nedarbingumo_numeris_t200", "%N1%"},
-        {44, 7, "b_Pastabos", "Skubu", "@Pastaba_t255", "%Skubu%"},
+        {registration::kVeiklos_isakymai, 3, "t_Antraste", "inventor", "@Antraste_t250", "%inventor%"},
+        {registration::kVeiklos_isakymai, 9, "b_Priedas(1)", "Nėra", "@Priedas_t255", "%Nėra%"},
+        {registration::kVeiklos_isakymai, 7, "b_Pastabos", "Skubu", "@Pastaba_t255", "%Skubu%"},
+        {registration::kAtsakingu_asmenu_isakymai, 40, "b_Priedas(2)", "lapai", "@Priedas_t255", "%lapai%"},
+        {registration::kAtsakingu_asmenu_isakymai, 42, "b_Projektas(2)", "Statyba", "@Pastaba_t255",
+         "%Statyba%"},
+        {registration::kKomandiruociu_isakymai, 3, "t_Antraste", "tvarka", "@Antraste_t250", "%tvarka%"},
+        {registration::kAtostogu_isakymai, 12, "b_Atostogu_rusis", "Kasm", "@Rengejas_t255", "%Kasm%"},
+        {registration::kAtostogu_isakymai, 14, "t_Data(4)", "2024-01-05", "@Prasymo_data_t12",
+         "%2024_01_05%"},
+        {registration::kAtostogu_isakymai, 15, "t_Data_nuo(4)", "2024-02-02", "@Data_nuo2_t12",
+         "%2024_02_02%"},
+        {registration::kAtostogu_isakymai, 16, "t_Trukme(4)", "14", "@Kalendorine_trukme_t5", "%14%"},
+        {registration::kGaunami_dokumentai, 6, "t_Data(7)", "2023-12-28", "@Prasymo_data_t12",
+         "%2023_12_28%"},
+        {registration::kGaunami_dokumentai, 8, "t_Numeris(7)", "R-12", "@Nedarbingumo_numeris_t200",
+         "%R-12%"},
+        {registration::kGaunami_dokumentai, 17, "b_Imone(7)", "mokesčių", "@Rengejas_t255", "%mokesčių%"},
+        {registration::kGaunami_dokumentai, 18, "b_Rezoliucija", "Vykdyti", "@Priedas_t255", "%Vykdyti%"},
+        {registration::kGaunami_dokumentai, 43, "b_Projektas(7)", "Statyba", "@Laisvas_irasas_t", "Statyba"},
+        {registration::kSiunciami_dokumentai, 19, "b_Imone(8)", "Biuro", "@Gavejas_t255", "%Biuro%"},
+        {registration::kSiunciami_dokumentai, 44, "b_Projektas(8)", "Statyba", "@Laisvas_irasas_t",
+         "%Statyba%"},
+        {registration::kIgaliojimai, 23, "t_Data_iki(10)", "2024-03-01", "@Data_iki2_t12", "%2024_03_01%"},
+        {registration::kTiekimo_sutartys, 25, "t_Numeris(32)", "77", "@Indeksas_t100", "%77%"},
+        {registration::kTiekimo_sutartys, 24, "b_Imone(32)", "Biuro", "@Priedas_t255", "%Biuro%"},
+        {registration::kTiekimo_sutartys, 26, "t_Data_iki(32)", "2025", "@Nedarbingumo_numeris_t200",
+         "%2025%"},
+        {registration::kAkcininku_protokolai, 27, "b_Priedas(38)", "lapas", "@Priedas_t255", "%lapas%"},
+        {registration::kAutomobiliu_naudojimas, 28, "b_Marke", "Audi", "@Antraste_t250", "%Audi%"},
+        {registration::kAutomobiliu_naudojimas, 38, "b_Pagaminta", "2019", "@Gavejas_t255", "%2019%"},
+        {registration::kAutomobiliu_naudojimas, 29, "t_Registracijos_numeris", "ABC",
+         "@Nedarbingumo_numeris_t200", "%ABC%"},
+        {registration::kAutomobiliu_naudojimas, 32, "t_Data_nuo(39)", "2024-05-01", "@Prasymo_data_t12",
+         "%2024_05_01%"},
+        {registration::kNedarbingumo_isakymai, 33, "b_Darbuotojas(0)", "Ona", "@Antraste_t250", "%Ona%"},
+        {registration::kNedarbingumo_isakymai, 35, "t_Numeris(40)", "N1", "@Nedarbingumo_numeris_t200",
+         "%N1%"},
+        {registration::kKadru_isakymai, 7, "b_Pastabos", "Skubu", "@Pastaba_t255", "%Skubu%"},
     };
     for (const SentCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.control);
@@ -346,14 +356,14 @@ TEST_F(Search, EveryContractBoxIsACriterion) {
     };
     for (const ContractCase& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " " + c.typed);
-        filter_on(60);
+        filter_on(registration::kDarbo_sutartys);
         open_criterion(c.box);
         set_text(c.control, c.typed);
         search();
         EXPECT_EQ(listed(), c.found ? std::set<int>{1} : std::set<int>{});
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
-    filter_on(60);
+    filter_on(registration::kDarbo_sutartys);
     open_criterion(50);
     set_text("b_Pagrindas", "Savo noru");
     search();
@@ -361,7 +371,7 @@ TEST_F(Search, EveryContractBoxIsACriterion) {
 }
 
 TEST_F(Search, NumberCriteria) {
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     open_criterion(1);
     w.t_Iraso_numeris.Text("12");
     open_criterion(45);
@@ -373,7 +383,7 @@ TEST_F(Search, NumberCriteria) {
     EXPECT_EQ(sent("@Indeksas_t100"), "%-01-05%");
     ASSERT_TRUE(user.click(w.v_Filtras));
 
-    filter_on(39);
+    filter_on(registration::kAutomobiliu_naudojimas);
     open_criterion(1);
     w.t_Laisvas_indeksas.Text("39-12");
     search();
@@ -386,7 +396,7 @@ TEST_F(Search, NumberCriteria) {
 TEST_F(Search, PersonCriteria) {
     // Preparers: Jonas prepared all three orders; recipients: Ona is one of
     // orders 1 and 2.
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     open_criterion(10);
     choose_person(w.b_Darbuotojas(0), employee("Jonas"));
     search();
@@ -405,7 +415,7 @@ TEST_F(Search, PersonCriteria) {
     ASSERT_TRUE(user.click(w.v_Filtras));
 
     // Kind 8: the recipient box ticked sends the company negated.
-    filter_on(8);
+    filter_on(registration::kSiunciami_dokumentai);
     search();
     EXPECT_EQ(sent("@Imones_ID_l"), std::to_string(-store::kDemoCompanyId));
     EXPECT_EQ(sent("@Gavejas_darbuotojas_tf"), "0");
@@ -418,7 +428,7 @@ TEST_F(Search, PersonCriteria) {
     ASSERT_TRUE(user.click(w.v_Filtras));
 
     // Kind 10: the holder's first name, and a typed free holder lower-cased.
-    filter_on(10);
+    filter_on(registration::kIgaliojimai);
     open_criterion(22);
     w.m_Igaliotas.Caption("Jonas Jonaitis, Ona");
     w.t_Gavejas_laisvai.Text("PETRAS Ž");
@@ -428,7 +438,7 @@ TEST_F(Search, PersonCriteria) {
     ASSERT_TRUE(user.click(w.v_Filtras));
 
     // Kind 39: the user's name becomes the owner, unless an owner is typed.
-    filter_on(39);
+    filter_on(registration::kAutomobiliu_naudojimas);
     open_criterion(30);
     ASSERT_TRUE(user.click(w.m_Darbuotojas(39))) << user.refusal();
     choose_person(w.b_Darbuotojas(0), employee("Tomas"));
@@ -467,7 +477,7 @@ TEST_F(Search, APersonBoxWithNobodyPickedIsNoCriterion) {
         EXPECT_EQ(listed(), all);
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
-    filter_on(8);
+    filter_on(registration::kSiunciami_dokumentai);
     search();
     const std::string no_company = sent("@Gavejas_t255");
     open_criterion(19);
@@ -508,7 +518,7 @@ TEST_F(Search, AnEmptiedCriterionKeepsEveryRecord) {
         EXPECT_EQ(nothing_found_boxes(), before);
         ASSERT_TRUE(user.click(w.v_Filtras));
     }
-    filter_on(40);
+    filter_on(registration::kNedarbingumo_isakymai);
     open_criterion(36);
     ASSERT_TRUE(user.type(w.t_Data_nuo(40), "2024-02-02"));
     search();
@@ -517,7 +527,7 @@ TEST_F(Search, AnEmptiedCriterionKeepsEveryRecord) {
 }
 
 TEST_F(Search, OnlyNamesOfIncomingDocuments) {
-    filter_on(7);
+    filter_on(registration::kGaunami_dokumentai);
     open_criterion(7);
     ASSERT_TRUE(w.v_Tik_vardai.Visible());
     ASSERT_TRUE(user.click(w.v_Tik_vardai));
@@ -538,7 +548,7 @@ TEST_F(Search, OnlyNamesOfIncomingDocuments) {
 }
 
 TEST_F(Search, ASecondSearchWhileTheFirstYieldsIsIgnored) {
-    filter_on(1);
+    filter_on(registration::kVeiklos_isakymai);
     const std::size_t before = recorder->searches().size();
     ui::post([&] { user.click(w.m_Paieska); });
     search();

@@ -54,10 +54,11 @@ TEST_F(SeriesOfRecords, TheNumberTypedForADocumentDatedAheadIsSavedOrRefusedWhen
     ASSERT_TRUE(w.t_Iraso_numeris.Enabled()) << "the number box opens for a date ahead";
     ASSERT_TRUE(user.type(w.t_Iraso_numeris, registration::three_digits(taken))) << user.refusal();
     ASSERT_TRUE(user.type(w.t_Antraste, "Užimtas numeris"));
-    const std::int32_t before = entries(1);
+    const std::int32_t before = entries(registration::kVeiklos_isakymai);
     save(w);
     EXPECT_THAT(last_box(), ::testing::HasSubstr("jau užimtas"));
-    EXPECT_EQ(entries(1), before) << "nothing saved under another record's number";
+    EXPECT_EQ(entries(registration::kVeiklos_isakymai), before)
+        << "nothing saved under another record's number";
 
     ASSERT_TRUE(user.type(w.t_Iraso_numeris, "010")) << user.refusal();
     ASSERT_TRUE(user.type(w.t_Antraste, "Ateities įsakymas"));
@@ -139,7 +140,7 @@ TEST_F(SeriesOfRecords, TheRecipientPickerStartsTheNextRecordWithNobodyTicked) {
 // record; a click on the empty area below the rows leaves what was typed.
 TEST_F(SeriesOfRecords, AClickBelowTheListedRowsCopiesNothingIntoTheNewRecord) {
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     const std::string listed = w.t_Antraste.Text();
     ASSERT_FALSE(listed.empty());

@@ -42,7 +42,7 @@ struct SideListEvents : RegistrationWindow {
     // A new vacation order with its vacationer picker open on the employees.
     frm_reg_Registras& vacation_picker() {
         frm_reg_Registras& w = open();
-        switch_to(4);
+        switch_to(registration::kAtostogu_isakymai);
         record_values(w).Naujas_irasas_tf = true;
         w.Atostogu_lenteles_paruosimas();
         entry_values(w).Atostogaujanciu_virsus_l = -1;
@@ -89,7 +89,7 @@ TEST_F(SideListEvents, TickingSomeoneAlreadyInTheTableChangesNothingThere) {
 }
 
 TEST_F(SideListEvents, CtrlATicksEveryRowWithoutTouchingTheCaption) {
-    frm_reg_Registras& w = employees_listed(1);
+    frm_reg_Registras& w = employees_listed(registration::kVeiklos_isakymai);
     w.m_Rengejas(1).Caption("Ona");
     int ctrl_a = 1;
     w.lv_Isklotine_KeyPress(ctrl_a);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SideListEvents, TheSendingMethodCaptionShowsTheFirstMethodAndDotsForMore) {
     frm_reg_Registras& w = open();
-    switch_to(8);
+    switch_to(registration::kSiunciami_dokumentai);
     ASSERT_TRUE(user.click(w.v_Nauja));  // new mode
     entry_values(w).Issiuntimo_budai.assign(1, Asmuo{});
     ASSERT_TRUE(user.click(w.m_Issiuntimo_budas));
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FilterCopy,
                                            CopyCase{39, "m_Darbuotojas(39)"}));
 
 TEST_F(SideListEvents, DoubleClickOnTheEmployeesDoesNothingAndOnTheRegistersOpensTheRegisterList) {
-    frm_reg_Registras& w = employees_listed(1);
+    frm_reg_Registras& w = employees_listed(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.double_click_row(w.lv_Isklotine, 1));
     EXPECT_TRUE(w.Visible());
     registration_values().mPogrupis = 0;
@@ -187,7 +187,7 @@ TEST_F(SideListEvents, DoubleClickOnTheEmployeesDoesNothingAndOnTheRegistersOpen
 }
 
 TEST_F(SideListEvents, OnlyTheFirstHeaderSorts) {
-    frm_reg_Registras& w = employees_listed(1);
+    frm_reg_Registras& w = employees_listed(registration::kVeiklos_isakymai);
     const std::int32_t state = registration_values().mIsklotines_rusiavimas;
     for (int header : {2, 3, 4}) ASSERT_TRUE(user.click_column(w.lv_Isklotine, header));
     EXPECT_EQ(registration_values().mIsklotines_rusiavimas, state);
@@ -196,7 +196,7 @@ TEST_F(SideListEvents, OnlyTheFirstHeaderSorts) {
 }
 
 TEST_F(SideListEvents, LosingTheFocusStoresTheSelectionInTheSlotsList) {
-    frm_reg_Registras& w = employees_listed(1);
+    frm_reg_Registras& w = employees_listed(registration::kVeiklos_isakymai);
     entry_values(w).Asmenu_parinkimas_tf = true;
     entry_values(w).Asmens_vieta_l = 1;
     entry_values(w).Pasirinkimas = {{"Jonas", "7"}};
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Pickers,
                                            PickerCase{"m_Igaliotas", 10, 0}));
 
 TEST_F(SideListEvents, PickersDoNothingDuringASwitch) {
-    frm_reg_Registras& w = employees_listed(2);
+    frm_reg_Registras& w = employees_listed(registration::kAtsakingu_asmenu_isakymai);
     record_values(w).Naujas_irasas_tf = true;
     registration_values().mRegistro_keitimas = true;
     w.m_Gavejas_Click();
@@ -258,7 +258,7 @@ TEST_F(SideListEvents, PickersDoNothingDuringASwitch) {
 // the side list cannot drop the ticks.
 TEST_F(SideListEvents, TheNotesPickerKeepsItsTicksWhenItsComboBecomesActive) {
     frm_reg_Registras& w = open();
-    switch_to(2);
+    switch_to(registration::kAtsakingu_asmenu_isakymai);
     record_values(w).Naujas_irasas_tf = true;
     auto& combo = w.b_Darbuotojas(1);
     ASSERT_GT(combo.ListCount(), 1);
@@ -276,7 +276,7 @@ TEST_F(SideListEvents, TheNotesPickerKeepsItsTicksWhenItsComboBecomesActive) {
 }
 
 TEST_F(SideListEvents, TheSendingMethodPickerShowsTheFirstMethod) {
-    frm_reg_Registras& w = employees_listed(8);
+    frm_reg_Registras& w = employees_listed(registration::kSiunciami_dokumentai);
     for (auto [methods, caption] :
          {std::pair{Asmenu_lentele{{"El. paštu", "3"}, {"Paštu", "4"}}, "El. paštu ..."},
           {Asmenu_lentele{{"Paštu", "4"}}, "Paštu"},
@@ -291,7 +291,7 @@ TEST_F(SideListEvents, TheSendingMethodPickerShowsTheFirstMethod) {
 }
 
 TEST_F(SideListEvents, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
-    frm_reg_Registras& w = employees_listed(4);
+    frm_reg_Registras& w = employees_listed(registration::kAtostogu_isakymai);
     registration_values().mFiltras = true;
     entry_values(w).Filtro_asmenys = {{"Ona", "5"}};
     w.m_Atostogaujantis_Click();
@@ -305,7 +305,7 @@ TEST_F(SideListEvents, FilterPickerKeepsTheChoiceForTheSearchOnLosingTheFocus) {
 }
 
 TEST_F(SideListEvents, TheVacationerBoxInNewModeActsAsAButton) {
-    frm_reg_Registras& w = employees_listed(4);
+    frm_reg_Registras& w = employees_listed(registration::kAtostogu_isakymai);
     record_values(w).Naujas_irasas_tf = true;
     entry_values(w).Asmenys_1 = {{"Ona", "5"}};
     w.v_Atostogaujantis.Value(ui::vbChecked);
@@ -316,7 +316,7 @@ TEST_F(SideListEvents, TheVacationerBoxInNewModeActsAsAButton) {
 }
 
 TEST_F(SideListEvents, TheVacationerViewShowsSeveralVacationersAndGivesTheListsBack) {
-    frm_reg_Registras& w = employees_listed(4);
+    frm_reg_Registras& w = employees_listed(registration::kAtostogu_isakymai);
     entry_values(w).Asmenys_1 = {{"Ona", "5"}, {"Jonas", "7"}, {"Petras", "9"}};
     entry_values(w).Pasirinktu_virsus_l = 2;
     w.v_Atostogaujantis.Value(ui::vbChecked);
@@ -335,7 +335,7 @@ struct FewVacationers : SideListEvents, ::testing::WithParamInterface<std::int32
 // With one vacationer, or none at all, the box unticks itself and the
 // document list stays usable.
 TEST_P(FewVacationers, LeaveTheDocumentListEnabled) {
-    frm_reg_Registras& w = employees_listed(4);
+    frm_reg_Registras& w = employees_listed(registration::kAtostogu_isakymai);
     entry_values(w).Pasirinktu_virsus_l = GetParam();
     w.v_Atostogaujantis.Value(ui::vbChecked);
     EXPECT_EQ(w.v_Atostogaujantis.Value(), ui::vbUnchecked);
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(UpperBounds, FewVacationers, ::testing::Values(0, -1));
 
 TEST_F(SideListEvents, AClickOnTheDocumentListLeavesTheGroupForVisiAndShowsTheDocument) {
     frm_reg_Registras& w = open();
-    switch_to(4);  // the demo's vacation order is listed
+    switch_to(registration::kAtostogu_isakymai);  // the demo's vacation order is listed
     ASSERT_GE(w.lv_Sarasas.ListItems().Count(), 1);
     w.b_Darbuotoju_grupe.Clear();
     w.b_Darbuotoju_grupe.AddItem("Visi");
@@ -398,7 +398,7 @@ TEST_F(SideListEvents, TheShownRecordFollowsTheSelectionByEveryMovingKey) {
 }
 
 TEST_F(SideListEvents, AClickOnAnEmptyDocumentListOnlyWritesTheKind) {
-    frm_reg_Registras& w = employees_listed(7);
+    frm_reg_Registras& w = employees_listed(registration::kGaunami_dokumentai);
     w.lv_Sarasas.ListItems().Clear();
     log.clear();
     w.lv_Sarasas_Click();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "registration/entry/side_list_rows.h"
+#include "registration/kind_numbers.h"
 #include "registration/values/number_text.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
@@ -42,7 +43,7 @@ struct SidePickList : RegistrationWindow {
         for (const auto& [text, uses] :
              {std::pair{"Vykdyti", 5}, {"Susipažinti", 5}, {"Parengti atsakymą", 12}})
             execute("UPDATE aux_items SET popularity = $1 WHERE list_no = 7 AND text = $2", {uses, text});
-        switch_to(7);
+        switch_to(registration::kGaunami_dokumentai);
     }
 };
 
@@ -109,7 +110,7 @@ TEST_F(SidePickList, TheHeaderCyclesThroughDescendingPopularityAndAscendingOrder
 
 TEST_F(SidePickList, PopularityOrderWithEqualUsesIsStable) {
     // All equal: popularity order is the text order.
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     record_values(w).Naujas_irasas_tf = true;
     w.Pagalbinio_lauko_Click(w.b_Rezoliucija);
     w.Isklotines_rusiavimas(1, false, false);  // the vacationer picker starts the cycle at popularity
@@ -129,7 +130,7 @@ TEST_F(SidePickList, ARowIsSelectedByItsID) {
 }
 
 TEST_F(SidePickList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
-    switch_to(8);
+    switch_to(registration::kSiunciami_dokumentai);
     auto& r = registration_values();
     r.mRegistro_keitimas = true;
     r.mPogrupis = 8;
@@ -146,7 +147,7 @@ TEST_F(SidePickList, AFillDuringARegisterSwitchNeitherTicksNorColours) {
 }
 
 TEST_F(SidePickList, TheVacationerViewListsTheWorkingSelection) {
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     registration_values().mAtostogaujanciu_perziura = true;
     entry_values(w).Pasirinkimas = {{"Ona Onaitė", "12"}, {"Jonas Jonaitis", "3"}};
     entry_values(w).Pasirinktu_virsus_l = 1;
@@ -159,7 +160,7 @@ TEST_F(SidePickList, TheVacationerViewListsTheWorkingSelection) {
 // A click in the side list puts its item into the active field; the field's
 // item ID follows.
 TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.click(w.v_Nera(7)));  // a new record's resolution starts as "Nėra"
     user.click(w.b_Rezoliucija);
@@ -177,7 +178,7 @@ TEST_F(SidePickList, AnItemPickedInTheSideListGoesIntoTheField) {
 // the list filled again for the picker offers the employees alone (no
 // nameless row for the "nobody" left), and the saved record shows no one.
 TEST_F(SidePickList, UntickingTheOnlyRecipientLeavesNobodyAndNoNamelessRow) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     const std::int32_t id = registration_values().mRezervuotas_ID;
     ASSERT_TRUE(user.click(w.m_Gavejas)) << user.refusal();
@@ -210,7 +211,7 @@ TEST_F(SidePickList, UntickingTheOnlyRecipientLeavesNobodyAndNoNamelessRow) {
 // A listed record copied into a new one brings its contract type: the side
 // list showing the types highlights that one, not the clerk's earlier pick.
 TEST_F(SidePickList, ACopiedRecordsContractTypeIsHighlightedInTheList) {
-    switch_to(60);
+    switch_to(registration::kDarbo_sutartys);
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.click(w.b_Pastabos));
     ASSERT_TRUE(user.choose(w.b_Pastabos, "Terminuota darbo sutartis"));

@@ -37,22 +37,22 @@ struct ColumnCase {
 
 TEST(SortKeys, ColumnsWhoseKeyIsNotTheCellShown) {
     const ColumnCase cases[] = {
-        {7, 9, SortKey::NamesElseCell, 9, 14},  // no responsible person: the free text
-        {32, 1, SortKey::Position, 0, 0},       // the place in the buffer, not the running number
-        {32, 10, SortKey::Position, 0, 0},      //
-        {39, 3, SortKey::JoinedCells, 4, 0},    // all three parts, empty ones too
-        {39, 2, SortKey::Cell, 3, 0},           // the whole number, free form or not
-        {60, 2, SortKey::Cell, 3, 0},           //
-        {60, 3, SortKey::Cell, 18, 0},          // the employee's ID
-        {60, 5, SortKey::Cell, 13, 0},          //
-        {40, 4, SortKey::Cell, 5, 0},           // no fall-back to column 16
-        {44, 6, SortKey::Cell, 10, 0},          // the notes the column shows
-        {10, 3, SortKey::Names, 4, 12},         // with the free holders' names
-        {8, 3, SortKey::Recipient, 0, 0},       //
-        {1, 2, SortKey::NumberText, 0, 0},      // mapped to the sort number by a click
-        {1, 6, SortKey::Names, 13, 0, 0},       // part 0 of the stored names
-        {7, 5, SortKey::NonZeroCell, 6, 0},     // a 0 sorts as an empty cell
-        {40, 1, SortKey::Cell, 3, 0},           // the number the column shows, not the date
+        {kGaunami_dokumentai, 9, SortKey::NamesElseCell, 9, 14},  // no responsible person: the free text
+        {32, 1, SortKey::Position, 0, 0},     // the place in the buffer, not the running number
+        {32, 10, SortKey::Position, 0, 0},    //
+        {39, 3, SortKey::JoinedCells, 4, 0},  // all three parts, empty ones too
+        {39, 2, SortKey::Cell, 3, 0},         // the whole number, free form or not
+        {60, 2, SortKey::Cell, 3, 0},         //
+        {60, 3, SortKey::Cell, 18, 0},        // the employee's ID
+        {60, 5, SortKey::Cell, 13, 0},        //
+        {40, 4, SortKey::Cell, 5, 0},         // no fall-back to column 16
+        {44, 6, SortKey::Cell, 10, 0},        // the notes the column shows
+        {10, 3, SortKey::Names, 4, 12},       // with the free holders' names
+        {8, 3, SortKey::Recipient, 0, 0},     //
+        {1, 2, SortKey::NumberText, 0, 0},    // mapped to the sort number by a click
+        {1, 6, SortKey::Names, 13, 0, 0},     // part 0 of the stored names
+        {7, 5, SortKey::NonZeroCell, 6, 0},   // a 0 sorts as an empty cell
+        {40, 1, SortKey::Cell, 3, 0},         // the number the column shows, not the date
         {8, 7, SortKey::Names, 8, 0, -1, "b_Issiuntimo_budas"},  // methods, not employees
     };
     for (const ColumnCase& c : cases) {
@@ -89,10 +89,10 @@ TEST(SortKeys, PeopleAreNamedFromACombo) {
 }
 
 TEST(SortKeys, ColumnsOutsideTheTableHaveNoKeyAndOtherKindsKeyEveryColumnEmpty) {
-    EXPECT_EQ(sort_key_of(1, 8).key, SortKey::None) << "attachments";
-    EXPECT_EQ(sort_key_of(1, 9).key, SortKey::None) << "the record ID";
-    EXPECT_EQ(sort_key_of(4, 3).key, SortKey::None);
-    EXPECT_EQ(sort_key_of(60, 13).key, SortKey::None);
+    EXPECT_EQ(sort_key_of(kVeiklos_isakymai, 8).key, SortKey::None) << "attachments";
+    EXPECT_EQ(sort_key_of(kVeiklos_isakymai, 9).key, SortKey::None) << "the record ID";
+    EXPECT_EQ(sort_key_of(kAtostogu_isakymai, 3).key, SortKey::None);
+    EXPECT_EQ(sort_key_of(kDarbo_sutartys, 13).key, SortKey::None);
     for (const std::int32_t column : {1, 5, 30}) EXPECT_EQ(sort_key_of(99, column).key, SortKey::Empty);
 }
 

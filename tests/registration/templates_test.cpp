@@ -46,7 +46,7 @@ std::string key_paragraphs(std::span<const registration::TemplateKey> keys) {
 struct Templates : RegistrationWindow {
     // A vacation order of kind 4 for two people of the group, ready to fill.
     frm_reg_Registras& group_order_of_two() {
-        frm_reg_Registras& w = on_kind(4);
+        frm_reg_Registras& w = on_kind(registration::kAtostogu_isakymai);
         entry_values(w).Pasirinktu_virsus_l = 1;
         entry_values(w).Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}};
         entry_values(w).Atostogaujanciu_pareigos = {{"Buhalterė", "1"}, {"Vadybininkė", "2"}};
@@ -188,7 +188,7 @@ TEST_F(Templates, AnOrderOfTheDemoDatabaseFillsItsTemplate) {
                        para("Pakartota: " + key_text("doc_data") + " / " + key_text("doc_data")) +
                        para("Kitos raidės: " + key_text("im_pavad"));
     write_template("Isakymas_veiklos_organizavimo_klausimais.dotx", body);
-    frm_reg_Registras& w = on_kind(1);
+    frm_reg_Registras& w = on_kind(registration::kVeiklos_isakymai);
     // Newest first: the third item is the first order of the year.
     user.choose_row(w.lv_Sarasas, 3);
     w.Iraso_rodymas(false);
@@ -242,7 +242,7 @@ TEST_F(Templates, AFullDiskIsToldAsAFullDiskAndTheNextClickMakesTheDocument) {
     write_template("Isakymas_veiklos_organizavimo_klausimais.dotx",
                    key_paragraphs(registration::common_keys()) + key_paragraphs(registration::title_keys()) +
                        key_paragraphs(registration::block_keys(registration::KeyBlock::Kind, 1)));
-    frm_reg_Registras& w = on_kind(1);
+    frm_reg_Registras& w = on_kind(registration::kVeiklos_isakymai);
     user.choose_row(w.lv_Sarasas, 3);
 
     disk.fill();
@@ -382,7 +382,7 @@ TEST_F(Templates, EachKindPlacesItsColumns) {
 // Element 1: the number as the window shows it, with "/" and the sub-number
 // only while the sub-number box is shown.
 TEST_F(Templates, TheRecordNumberTakesTheSubNumberOnlyWhenShown) {
-    frm_reg_Registras& w = listed(7, {{2, std::string("2024-01-03")}});
+    frm_reg_Registras& w = listed(registration::kGaunami_dokumentai, {{2, std::string("2024-01-03")}});
     w.t_Iraso_numeris.Visible(true);
     w.t_Iraso_numeris.Text("12");
     w.t_Indeksiukas.Text("2");
@@ -420,7 +420,7 @@ TEST_F(Templates, AHiddenNumberBoxGivesTheListedNumber) {
 TEST_F(Templates, AnUnreadableTemplateOrAFailingDesktopIsNoSuccess) {
     fs::create_directories(folder());
     std::ofstream(folder() / "Igaliojimas.dotx") << "not a package";
-    frm_reg_Registras& w = listed(10, {{5, std::string("atstovauti")}});
+    frm_reg_Registras& w = listed(registration::kIgaliojimai, {{5, std::string("atstovauti")}});
     w.Sablono_formavimas(false);
     EXPECT_THAT(box_texts(), ::testing::ElementsAre("Failo nėra ar atidaryti nepavyko !!!"));
     EXPECT_TRUE(w.Enabled());
@@ -460,7 +460,7 @@ TEST_F(Templates, AnUnreadableTemplateOrAFailingDesktopIsNoSuccess) {
 }
 
 TEST_F(Templates, KindsWithoutATemplateMakeNoDocument) {
-    for (std::int32_t kind : {7, 8}) {
+    for (std::int32_t kind : {registration::kGaunami_dokumentai, registration::kSiunciami_dokumentai}) {
         frm_reg_Registras& w = on_kind(kind);
         const std::size_t boxes = user.boxes().size();
         w.Sablono_formavimas(false);
@@ -479,7 +479,7 @@ TEST_F(Templates, KindsWithoutATemplateMakeNoDocument) {
 TEST_F(Templates, AMissingTemplateNamesWhereItWasLookedFor) {
     for (const std::string& app_path : {base.path().string(), base.path().string() + "/"}) {
         module_values().mAppPath_Dir = app_path;
-        frm_reg_Registras& w = listed(2, {{4, std::string("x")}});
+        frm_reg_Registras& w = listed(registration::kAtsakingu_asmenu_isakymai, {{4, std::string("x")}});
         const std::size_t boxes = user.boxes().size();
         w.Sablono_formavimas(false);
         ASSERT_EQ(user.boxes().size(), boxes + 2);
@@ -499,7 +499,8 @@ TEST_F(Templates, AMissingKeyIsReportedOnceAndTheFillGoesOn) {
     for (const auto& k : registration::common_keys())
         if (k.name != "doc_data") body += para(std::string(k.name) + "=" + key_text(k.name));
     write_template("Komandiruotes_isakimas.dotx", body + key_paragraphs(registration::title_keys()));
-    frm_reg_Registras& w = listed(3, {{2, std::string("2024-02-02")}, {4, std::string("Kelionė")}});
+    frm_reg_Registras& w = listed(registration::kKomandiruociu_isakymai,
+                                  {{2, std::string("2024-02-02")}, {4, std::string("Kelionė")}});
     bool enabled_meanwhile = true, progress_meanwhile = false;
     user.on_box = [&](const ui::BoxRecord&) {
         if (!user.boxes().empty() && user.boxes().back().request.text.rfind("Nerastas raktas", 0) == 0) {
@@ -528,7 +529,7 @@ TEST_F(Templates, AGroupVacationOrderFillsOneRowPerPerson) {
                                  row({"//sritis_Nr//", "//sritis_darb_PVP//", "//sritis_doc_prasymo_data//",
                                       "//sritis_doc_laikotarpis_nuo//", "//sritis_doc_laikotarpis_iki//"}),
                              5));
-    frm_reg_Registras& w = on_kind(4);
+    frm_reg_Registras& w = on_kind(registration::kAtostogu_isakymai);
     entry_values(w).Pasirinktu_virsus_l = 2;
     entry_values(w).Asmenys_1 = {{"Ona Onaitė", "12"}, {"Rūta Petraitienė", "13"}, {"Tomas Tomaitis", "14"}};
     entry_values(w).Atostogaujanciu_pareigos = {
@@ -593,7 +594,7 @@ TEST_F(Templates, VacationOrdersOfOnePersonUnpaidOrNoType) {
     write_template("Neapmokamu_atostogu_isakymas.dotx",
                    key_paragraphs(registration::common_keys()) +
                        key_paragraphs(registration::block_keys(registration::KeyBlock::Unpaid, 4)));
-    frm_reg_Registras& w = on_kind(4);
+    frm_reg_Registras& w = on_kind(registration::kAtostogu_isakymai);
     w.z_Atostogaujantis.Caption("Ona Onaitė");
     w.t_Data_nuo(4).Text("2024-07-01");
     w.t_Data_iki(4).Text("2024-07-14");
@@ -644,7 +645,7 @@ TEST_F(Templates, AnEmploymentContractTakesTheContractFields) {
     std::string body = key_paragraphs(registration::block_keys(registration::KeyBlock::Contract, 60)) +
                        para("Bendras=" + key_text("IM_PAVAD"));
     write_template("Darbo_sutarties_sablonas.dotx", body);
-    frm_reg_Registras& w = on_kind(60);
+    frm_reg_Registras& w = on_kind(registration::kDarbo_sutartys);
     auto& s = registration_values().mDS_laukai;
     s.fill(Variant());
     s[1] = std::string("2024-01-02");
@@ -692,11 +693,11 @@ TEST_F(Templates, TheFilledDocumentReadsBackInLibreOffice) {
             table(row({"Asmuo", key_text("Nedarbingo_PVP")}) +
                       row({"Laikotarpis", key_text("Nedarbingas_nuo") + " – " + key_text("Nedarbingas_iki")}),
                   2));
-    frm_reg_Registras& w = listed(40, {{2, std::string("2024-06-10")},
-                                       {4, std::string("NP-55")},
-                                       {5, std::string("Žydrūnas Čepas")},
-                                       {6, std::string("2024-06-01")},
-                                       {7, std::string("2024-06-07")}});
+    frm_reg_Registras& w = listed(registration::kNedarbingumo_isakymai, {{2, std::string("2024-06-10")},
+                                                                         {4, std::string("NP-55")},
+                                                                         {5, std::string("Žydrūnas Čepas")},
+                                                                         {6, std::string("2024-06-01")},
+                                                                         {7, std::string("2024-06-07")}});
     w.Sablono_formavimas(false);
     ASSERT_EQ(desktop.desktop().opened.size(), 1u) << box_texts().front();
     std::string text =
@@ -767,7 +768,8 @@ TEST_F(ShippedTemplates, EveryKindFillsAndReadsBackInLibreOffice) {
 // The kinds whose records have no title: a record saved in the register and
 // chosen in the listing prints no title line "DĖL", while an order does.
 TEST_F(ShippedTemplates, KindsWithoutATitlePrintNoDel) {
-    for (const std::int32_t kind : {32, 39, 40, 1}) {
+    for (const std::int32_t kind : {registration::kTiekimo_sutartys, registration::kAutomobiliu_naudojimas,
+                                    registration::kNedarbingumo_isakymai, registration::kVeiklos_isakymai}) {
         SCOPED_TRACE(kind);
         execute(
             "INSERT INTO entries (company_id, register_id, registration_date, number_text, number_year,"
@@ -789,7 +791,7 @@ TEST_F(ShippedTemplates, KindsWithoutATitlePrintNoDel) {
 
 TEST_F(ShippedTemplates, SavedRecordsFillWithTheirOwnNumberAndNames) {
     // An order of the demo: its number as its number boxes show it, its people.
-    frm_reg_Registras& w = on_kind(1);
+    frm_reg_Registras& w = on_kind(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 3));
     w.Iraso_rodymas(false);
     std::string text = filled_text(w);
@@ -800,7 +802,7 @@ TEST_F(ShippedTemplates, SavedRecordsFillWithTheirOwnNumberAndNames) {
     EXPECT_EQ(line(text, "doc_gavejas: "), "Ona Onaitė, Rūta Petraitienė");
 
     // The demo's vacation order and employment contract.
-    for (const std::int32_t kind : {4, 60}) {
+    for (const std::int32_t kind : {registration::kAtostogu_isakymai, registration::kDarbo_sutartys}) {
         SCOPED_TRACE(kind);
         frm_reg_Registras& v = on_kind(kind);
         ASSERT_TRUE(user.choose_row(v.lv_Sarasas, 1));

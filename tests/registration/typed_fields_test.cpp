@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "registration/kind_numbers.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
 
@@ -39,7 +40,7 @@ TEST_F(TypedFields, KeyFilters) {
 }
 
 TEST_F(TypedFields, TheSupplyValidityTakesAnyKeyWhileItIsAFreeText) {
-    switch_to(32);
+    switch_to(registration::kTiekimo_sutartys);
     w.v_Data.Value(ui::vbUnchecked);
     EXPECT_EQ(press("t_Data_iki(32)", 'x'), 'x');
     w.v_Data.Value(ui::vbChecked);
@@ -47,7 +48,7 @@ TEST_F(TypedFields, TheSupplyValidityTakesAnyKeyWhileItIsAFreeText) {
 }
 
 TEST_F(TypedFields, VacationFieldsNeedAChosenVacationer) {
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     w.v_Atostogaujantis.Caption("");
     EXPECT_EQ(press("t_Data_nuo(4)", '1'), 0);
     ASSERT_EQ(user.boxes().size(), 1u);
@@ -76,27 +77,27 @@ TEST_F(TypedFields, LeavingAFieldCompletesIt) {
         const char* left;
     };
     const std::vector<Case> cases = {
-        {10, "t_Data_iki(10)", "2025", "2025-12-31"},
-        {10, "t_Data_iki(10)", "", ""},  // a term nobody typed is not made up
+        {registration::kIgaliojimai, "t_Data_iki(10)", "2025", "2025-12-31"},
+        {registration::kIgaliojimai, "t_Data_iki(10)", "", ""},  // a term nobody typed is not made up
         {39, "t_Data_nuo(39)", "", ""},
-        {40, "t_Data_nuo(40)", "", ""},
-        {10, "t_Data_iki(10)", "2025-3-4", "2025-03-04"},
-        {32, "t_Data_nuo(0)", "2023", "2023-01-01"},
-        {1, "t_Data_nuo(0)", "", "2024-06-15"},
-        {60, "t_Data_nuo(60)", "", ""},
-        {60, "t_Data_iki(60)", "2024.2.3", "2024-02-03"},
-        {4, "t_Data(4)", "", "2024-06-15"},
-        {7, "t_Data(7)", "", ""},
-        {60, "t_Data(1)", "2024-1-2", "2024-01-02"},
-        {1, "t_Iraso_numeris", "7", "007"},
-        {1, "t_Iraso_numeris", "1234", "1234"},
-        {1, "t_Iraso_numeris", "12/3", "12/3"},
-        {39, "t_Registracijos_numeris", "abc 123", "ABC 123"},
-        {60, "t_Sodra", "ab12", "AB12"},
-        {7, "t_Antraste", "  dėl sutarties ", "Dėl sutarties"},
-        {39, "t_Savininkas", " ūkio skyrius", "Ūkio skyrius"},
-        {60, "t_AK_GD", "1988-7-20", "1988-07-20"},
-        {60, "t_AK_GD", "", ""},
+        {registration::kNedarbingumo_isakymai, "t_Data_nuo(40)", "", ""},
+        {registration::kIgaliojimai, "t_Data_iki(10)", "2025-3-4", "2025-03-04"},
+        {registration::kTiekimo_sutartys, "t_Data_nuo(0)", "2023", "2023-01-01"},
+        {registration::kVeiklos_isakymai, "t_Data_nuo(0)", "", "2024-06-15"},
+        {registration::kDarbo_sutartys, "t_Data_nuo(60)", "", ""},
+        {registration::kDarbo_sutartys, "t_Data_iki(60)", "2024.2.3", "2024-02-03"},
+        {registration::kAtostogu_isakymai, "t_Data(4)", "", "2024-06-15"},
+        {registration::kGaunami_dokumentai, "t_Data(7)", "", ""},
+        {registration::kDarbo_sutartys, "t_Data(1)", "2024-1-2", "2024-01-02"},
+        {registration::kVeiklos_isakymai, "t_Iraso_numeris", "7", "007"},
+        {registration::kVeiklos_isakymai, "t_Iraso_numeris", "1234", "1234"},
+        {registration::kVeiklos_isakymai, "t_Iraso_numeris", "12/3", "12/3"},
+        {registration::kAutomobiliu_naudojimas, "t_Registracijos_numeris", "abc 123", "ABC 123"},
+        {registration::kDarbo_sutartys, "t_Sodra", "ab12", "AB12"},
+        {registration::kGaunami_dokumentai, "t_Antraste", "  dėl sutarties ", "Dėl sutarties"},
+        {registration::kAutomobiliu_naudojimas, "t_Savininkas", " ūkio skyrius", "Ūkio skyrius"},
+        {registration::kDarbo_sutartys, "t_AK_GD", "1988-7-20", "1988-07-20"},
+        {registration::kDarbo_sutartys, "t_AK_GD", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
@@ -114,7 +115,7 @@ TEST_F(TypedFields, TheRegistrationDateRenewsTheReservationExceptForSupplyContra
         w.t_Data_nuo(0).Text(text);
         w.t_Data_nuo(0).LostFocus();
     };
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     std::int32_t held = r.mRezervuotas_ID;
     ASSERT_GT(held, 0);
@@ -134,7 +135,7 @@ TEST_F(TypedFields, TheRegistrationDateRenewsTheReservationExceptForSupplyContra
     EXPECT_FALSE(user.boxes().empty());
     ASSERT_TRUE(user.click(w.v_Nauja));
 
-    switch_to(32);
+    switch_to(registration::kTiekimo_sutartys);
     ASSERT_TRUE(user.click(w.v_Nauja));
     held = r.mRezervuotas_ID;
     leave_with("2024");
@@ -142,7 +143,7 @@ TEST_F(TypedFields, TheRegistrationDateRenewsTheReservationExceptForSupplyContra
 }
 
 TEST_F(TypedFields, TheDocumentDateIsNeverAfterTheRegistrationDate) {
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     w.t_Data(7).Text("2024-06-20");
     w.t_Data_nuo(0).Text("2024-06-10");
     w.t_Data_nuo(0).LostFocus();
@@ -153,7 +154,7 @@ TEST_F(TypedFields, TheDocumentDateIsNeverAfterTheRegistrationDate) {
 }
 
 TEST_F(TypedFields, PeriodsKeepTheirDaysInOrder) {
-    switch_to(40);
+    switch_to(registration::kNedarbingumo_isakymai);
     w.t_Data_nuo(40).Text("2024-06-10");
     w.t_Data_iki(40).Text("2024-06-05");
     w.t_Data_iki(40).LostFocus();  // a last day before the first stays, and the clerk is told
@@ -165,7 +166,7 @@ TEST_F(TypedFields, PeriodsKeepTheirDaysInOrder) {
     EXPECT_EQ(w.t_Data_nuo(40).Text(), "2024-06-20");
     EXPECT_EQ(w.t_Data_iki(40).Text(), "2024-06-15");
 
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     entry_values(w).Atostogaujancio_indeksas_l = 0;
     w.t_Data_nuo(4).Text("2024-07-14");
     w.t_Data_iki(4).Text("2024-07-01");
@@ -176,7 +177,7 @@ TEST_F(TypedFields, PeriodsKeepTheirDaysInOrder) {
 }
 
 TEST_F(TypedFields, TabOrEnterFinishADateAndEnterTheTitle) {
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.type(w.t_Data_iki(10), "2026"));
     ASSERT_TRUE(user.key(w.t_Data_iki(10), ui::vbKeyTab));
@@ -186,7 +187,7 @@ TEST_F(TypedFields, TabOrEnterFinishADateAndEnterTheTitle) {
     EXPECT_EQ(w.t_Data_iki(10).Text(), "2027-12-31");
     ASSERT_TRUE(user.click(w.m_Atsaukti));
 
-    switch_to(7);
+    switch_to(registration::kGaunami_dokumentai);
     w.t_Antraste.Text(" laiškas");
     int key = ui::vbKeyTab;
     w.Teksto_lauko_KeyDown(w.t_Antraste, key);  // Tab leaves the title alone
@@ -213,7 +214,7 @@ TEST_F(TypedFields, AWrongDateIsRefusedOnceByItsWrongPart) {
         const auto all = box_texts();
         return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
     };
-    switch_to(10);
+    switch_to(registration::kIgaliojimai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     // The power's holder, picked as the clerk picks him.
     ASSERT_TRUE(user.click(w.m_Igaliotas)) << user.refusal();
@@ -246,7 +247,7 @@ TEST_F(TypedFields, AWrongDateIsRefusedOnceByItsWrongPart) {
 }
 
 TEST_F(TypedFields, TheSupplyValiditySwitchesBetweenDateAndFreeText) {
-    switch_to(32);
+    switch_to(registration::kTiekimo_sutartys);
     ui::TextBox& validity = w.t_Data_iki(32);
     w.v_Data.Value(ui::vbChecked);
     w.v_Data.Value(ui::vbUnchecked);

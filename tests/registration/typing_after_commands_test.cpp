@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text/text.h"
+#include "registration/kind_numbers.h"
 #include "registration/register_kinds.h"
 #include "registration_fixture.h"
 #include "support/window_values.h"
@@ -38,7 +39,7 @@ struct Press {
 TEST_F(TypingAtOnce, ANewRecordTypedRightAfterNaujasIsSavedWithItsTitle) {
     for (const Press& press : {Press{"click", false}, Press{"Space", true}}) {
         SCOPED_TRACE(press.how);
-        switch_to(1);
+        switch_to(registration::kVeiklos_isakymai);
         if (press.by_space) {
             ASSERT_TRUE(user.focus(w.v_Nauja));
             ASSERT_TRUE(user.key(w.v_Nauja, ui::vbKeySpace));
@@ -61,7 +62,7 @@ TEST_F(TypingAtOnce, ANewRecordTypedRightAfterNaujasIsSavedWithItsTitle) {
 // next number with the focus back in the title, so the next one is typed at
 // once too.
 TEST_F(TypingAtOnce, RecordsTypedOneAfterAnotherAreEachSavedWithTheirTitles) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.click(w.v_Nauja));
     for (const std::string title : {"Dėl pirmojo", "Dėl antrojo", "Dėl trečiojo"}) {
         SCOPED_TRACE(title);
@@ -84,9 +85,15 @@ struct FirstField {
 
 TEST_F(TypingAtOnce, NaujasLeavesTheFocusInTheKindsFirstTextField) {
     const FirstField table[] = {
-        {1, "t_Antraste"}, {2, "t_Antraste"},     {7, "b_Imone(7)"},
-        {8, "b_Imone(8)"}, {10, "b_Antraste"},    {38, "t_Antraste"},
-        {39, "b_Marke"},   {40, "t_Numeris(40)"}, {60, "b_Darbuotojas(2)"},
+        {registration::kVeiklos_isakymai, "t_Antraste"},
+        {registration::kAtsakingu_asmenu_isakymai, "t_Antraste"},
+        {registration::kGaunami_dokumentai, "b_Imone(7)"},
+        {registration::kSiunciami_dokumentai, "b_Imone(8)"},
+        {registration::kIgaliojimai, "b_Antraste"},
+        {registration::kAkcininku_protokolai, "t_Antraste"},
+        {registration::kAutomobiliu_naudojimas, "b_Marke"},
+        {registration::kNedarbingumo_isakymai, "t_Numeris(40)"},
+        {registration::kDarbo_sutartys, "b_Darbuotojas(2)"},
     };
     for (const FirstField& f : table) {
         SCOPED_TRACE(f.kind);
@@ -163,7 +170,7 @@ TEST_F(TypingAtOnce, AfterEachSaveTheNextRecordStartsInTheKindsFirstField) {
 }
 
 TEST_F(TypingAtOnce, AnEditTypedRightAfterRedaguotiIsSaved) {
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_GT(w.lv_Sarasas.ListItems().Count(), 0);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     const std::int32_t id = registration_values().mRegistro_ID;

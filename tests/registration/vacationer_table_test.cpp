@@ -18,7 +18,7 @@ struct VacationerTable : RegistrationWindow {
 
     frm_reg_Registras& order_on_view() {
         frm_reg_Registras& w = open();
-        switch_to(4);
+        switch_to(registration::kAtostogu_isakymai);
         order = sql("SELECT order_entry_id FROM vacationers").to_long();
         ona = sql("SELECT employee_id FROM vacationers").to_long();
         jonas = sql("SELECT MIN(id) FROM employees WHERE id <> $1", {ona}).to_long();
@@ -265,7 +265,7 @@ TEST_F(RegistrationWindow, ANewOrderHoldsExactlyTheTickedPeopleAfterAnOrderOfTwo
     add_second_vacationer(*this, order, ona, jonas);
 
     frm_reg_Registras& w = open();
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     ASSERT_EQ(entry_values(w).Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
 
@@ -418,7 +418,7 @@ TEST_F(RegistrationWindow, EachVacationersDaysByHandStayTheirsThroughAnEdit) {
             {by_hand, order});
         const auto before = days();
         frm_reg_Registras& w = open();
-        switch_to(4);
+        switch_to(registration::kAtostogu_isakymai);
         ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1)) << user.refusal();
         ASSERT_EQ(entry_values(w).Atostogaujanciu_virsus_l, 1) << "the order of two is shown";
         ASSERT_TRUE(user.click(w.m_Redaguoti)) << user.refusal();

@@ -197,7 +197,7 @@ TEST_F(RegistrationWindow, YearsAndBuildYearsAreNotTyped) {
     user.type(w.b_Metai, "1999");
     EXPECT_EQ(w.b_Metai.Text(), "2024");
 
-    switch_to(39);
+    switch_to(registration::kAutomobiliu_naudojimas);
     ASSERT_TRUE(user.click(w.v_Nauja));  // view mode disables the kind's fields
     user.type(w.b_Pagaminta, "19a8");
     EXPECT_EQ(w.b_Pagaminta.Text(), "198");
@@ -385,7 +385,7 @@ TEST_F(RegistrationWindow, ClosingGivesBackTheNumberHeldForANewRecord) {
 TEST_F(RegistrationWindow, CloseEndsTheVacationerViewOfKind4) {
     frm_reg_Registras& w = open();
     module_values().mAtidarytos_formos[1] = true;
-    switch_to(4);
+    switch_to(registration::kAtostogu_isakymai);
     entry_values(w).Asmenys_1 = {{"Ona", "1"}, {"Jonas", "2"}};
     entry_values(w).Pasirinktu_virsus_l = 1;
     w.v_Atostogaujantis.Value(ui::vbChecked);

@@ -5,13 +5,14 @@
 #include <QAbstractItemView>
 
 #include "on_the_qt_face.h"
+#include "registration/kind_numbers.h"
 
 namespace velmora {
 namespace {
 
 TEST_F(OnTheQtFace, AClickBelowTheListedRowsLeavesTheNewRecordAsTyped) {
     frm_reg_Registras& w = open();
-    switch_to(1);
+    switch_to(registration::kVeiklos_isakymai);
     ASSERT_TRUE(user.choose_row(w.lv_Sarasas, 1));
     ASSERT_TRUE(user.click(w.v_Nauja));
     ASSERT_TRUE(user.type(w.t_Antraste, "Mano įvestas"));

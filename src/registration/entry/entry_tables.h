@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "registration/control_key.h"
 #include "registration/entry_controls.h"
 
 namespace velmora::registration {
@@ -30,7 +31,7 @@ struct FillStep {
     enum class End { Activate, Stop, GoOn };
     std::array<std::int32_t, 3> triggers;  // none: the full fill only
     Kinds kinds;
-    const char* combo;
+    Control_key combo;
     std::int32_t list;
     std::array<std::array<std::int32_t, 2>, 3> list_of_kind;  // {kind, list} overrides
     Owner owner;
@@ -49,7 +50,7 @@ inline constexpr int kPirmi_metai = 1980;
 
 // A combo on an auxiliary list and how its common handlers treat it.
 struct AuxCombo {
-    const char* combo;  // control key
+    Control_key combo;
     std::int32_t list;
     std::int32_t alt_kind;  // in this kind the alternatives apply (0 none)
     std::int32_t alt_list;
@@ -74,7 +75,7 @@ const AuxCombo* aux_combo(std::string_view key);
 // A frame caption that opens a list's editor, and when.
 struct ListFrame {
     enum class When { Always, TitleList, NotesFrameOpens, ResolutionNotNone, Company };
-    const char* frame;  // control key, or the array's name for every member
+    Control_key frame;  // or the array's name for every member
     std::int32_t list;
     std::int32_t alt_kind;  // in this kind the list is alt_list
     std::int32_t alt_list;

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/combo_list_helpers.h"
 #include "common/list_editor.h"
@@ -60,7 +61,7 @@ struct CaptionRule {
     std::int32_t kind;
     Slot slot;
     Sending sending;
-    const char* target;  // control key; "" the employee combo of the slot
+    registration::Control_key target;  // "" the employee combo of the slot
     Text text;
     Extra extra = Extra::None;
 };
@@ -105,8 +106,8 @@ struct CopyRule {
     std::int32_t kind;
     Slot slot;
     Sending sending;
-    const char* target;
-    const char* source;
+    registration::Control_key target;
+    registration::Control_key source;
     bool owner_too = false;  // t_Savininkas gets the text as well
 };
 constexpr CopyRule kFilter_copy[] = {
@@ -136,7 +137,7 @@ bool matches(std::int32_t kind, Slot slot, Sending sending, const registration::
 }
 
 // A caption, or the text of a combo.
-void write_to(frm_reg_Registras& w, const std::string& key, const std::string& value) {
+void write_to(frm_reg_Registras& w, std::string_view key, const std::string& value) {
     ui::Control* target = w.control_by_key(key);
     if (auto* captioned = dynamic_cast<ui::Captioned*>(target))
         captioned->Caption(value);
@@ -174,8 +175,9 @@ void apply_captions(frm_reg_Registras& w, registration::Entry_values& entry_valu
     for (const CaptionRule& rule : rules) {
         if (!matches(rule.kind, rule.slot, rule.sending, entry_values)) continue;
         if (rule.extra == Extra::OnlyForEmployee && w.v_Darbuotojas.Value() != ui::vbChecked) return;
-        const std::string key =
-            *rule.target ? rule.target : "b_Darbuotojas(" + std::to_string(entry_values.Asmens_vieta_l) + ")";
+        const std::string key = *rule.target
+                                    ? rule.target.c_str()
+                                    : "b_Darbuotojas(" + std::to_string(entry_values.Asmens_vieta_l) + ")";
         run_step("lv_Isklotine: caption", [&] { write_to(w, key, text_for(w, entry_values, rule.text)); });
         if (rule.extra == Extra::OwnerFromFirst && w.t_Savininkas.Text().empty())
             w.t_Savininkas.Text(entry_values.Asmenys_1.empty() ? "" : entry_values.Asmenys_1[0].Vardas);

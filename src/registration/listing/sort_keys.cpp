@@ -22,14 +22,14 @@ struct KindKeys {
 constexpr SortKeySpec cell(int c) {
     return {SortKey::Cell, c};
 }
-constexpr SortKeySpec names(int c, const char* combo, std::int32_t part = -1, int free_names = 0) {
+constexpr SortKeySpec names(int c, Control_key combo, std::int32_t part = -1, int free_names = 0) {
     return {SortKey::Names, c, combo, part, free_names};
 }
 constexpr SortKeySpec of(SortKey k) {
     return {k};
 }
-constexpr const char* kD0 = "b_Darbuotojas(0)";
-constexpr const char* kD1 = "b_Darbuotojas(1)";
+constexpr Control_key kD0 = "b_Darbuotojas(0)";
+constexpr Control_key kD1 = "b_Darbuotojas(1)";
 
 constexpr ColumnKey kKind1[] = {{1, cell(2)},  {2, of(SortKey::NumberText)}, {3, cell(4)},
                                 {4, cell(5)},  {5, names(14, kD0, 1)},       {6, names(13, kD1, 0)},

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "registration/control_key.h"
+
 namespace velmora::registration {
 
 enum class SortKey {
@@ -26,7 +28,7 @@ enum class SortKey {
 struct SortKeySpec {
     SortKey key = SortKey::None;
     int cell = 0;
-    const char* combo = nullptr;  // control key of the combo that names the people
+    Control_key combo = nullptr;  // the combo that names the people
     std::int32_t part = -1;       // default-name part of the stored names text
     int other = 0;                // the fall-back column, or kind 10's free names
 };

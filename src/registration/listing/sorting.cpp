@@ -32,6 +32,7 @@ namespace velmora {
 
 namespace {
 
+using registration::Control_key;
 using registration::SortKey;
 using registration::SortKeySpec;
 
@@ -342,7 +343,7 @@ std::string frm_reg_Registras::names_lookup_inputs(const registration::SortKeySp
 
 ui::ComboBox* frm_reg_Registras::key_names_combo(std::int32_t Stulpelis_l) {
     const SortKeySpec spec = registration::sort_key_of(module_values().mRegistro_tipas, Stulpelis_l);
-    const char* key = spec.key == SortKey::Recipient ? "b_Imone(8)" : spec.combo;
+    const Control_key key = spec.key == SortKey::Recipient ? Control_key("b_Imone(8)") : spec.combo;
     return key ? dynamic_cast<ui::ComboBox*>(control_by_key(key)) : nullptr;
 }
 

@@ -24,7 +24,7 @@ namespace {
 // The entry frames that accept input while a record is entered, edited or searched.
 struct KindFrames {
     std::int32_t kind;
-    std::initializer_list<const char*> frames;
+    std::initializer_list<registration::Control_key> frames;
 };
 const KindFrames kKind_frames[] = {
     {1, {"f_Antraste", "f_Priedas(1)", "f_Pastabos"}},
