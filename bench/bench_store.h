@@ -40,13 +40,16 @@ void add_bench_documents(store::Database& db, BenchStore& s, int documents);
 
 // The people and texts a large organisation's year holds: `employees`
 // employees of the company, every record with people drawn at random (one to
-// three preparers, one recipient) and a title of its own length, and its
+// three preparers, one or two recipients) and a title of its own length, and its
 // appendix and notes from lists of 50 and 200 texts. Answers the first
 // employee's ID (the rest follow it).
 int give_varied_people_and_texts(const BenchStore& s, int employees);
 // The same on an open store of either engine.
 int give_varied_people_and_texts(store::Database& db, const BenchStore& s, int employees);
 constexpr int kBenchEmployees = 2300;
+// The name of the `i`th employee give_varied_people_and_texts adds (from 0),
+// "<first name> Bandinys<i + 1>", as a staff list writes it.
+std::string bench_employee_name(int i);
 
 // Opens the component's connection to the store with the values a start-up leaves.
 void connect_bench_store(const BenchStore& s);

@@ -62,10 +62,10 @@ class WatchFromAnotherCore {
     bool ahead_ = false;
 };
 
-// One host run: the times of its page clicks, the first after opening first.
-std::vector<double> host_page_clicks(const std::filesystem::path& host, const BenchStore& s,
-                                     const std::filesystem::path& scenario, bool own_cores,
-                                     bool& watched_ahead) {
+// One host run: the times of its clicks (on a button or a column), the
+// first after opening first.
+std::vector<double> host_clicks(const std::filesystem::path& host, const BenchStore& s,
+                                const std::filesystem::path& scenario, bool own_cores, bool& watched_ahead) {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     std::fflush(stdout);
@@ -84,12 +84,13 @@ std::vector<double> host_page_clicks(const std::filesystem::path& host, const Be
     std::vector<std::chrono::steady_clock::time_point> echoes;
     char line[4096];
     while (std::fgets(line, sizeof line, transcript))
-        if (std::strncmp(line, "> click", 7) == 0) echoes.push_back(std::chrono::steady_clock::now());
+        if (std::strncmp(line, "> click", 7) == 0 || std::strncmp(line, "> column", 8) == 0)
+            echoes.push_back(std::chrono::steady_clock::now());
     std::fclose(transcript);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || echoes.size() < 2) {
-        std::fprintf(stderr, "the host's page clicks failed (status %d)\n", status);
+        std::fprintf(stderr, "the host's clicks failed (status %d)\n", status);
         std::exit(1);
     }
     std::vector<double> clicks;
@@ -98,7 +99,34 @@ std::vector<double> host_page_clicks(const std::filesystem::path& host, const Be
     return clicks;
 }
 
+// A column clicked first after opening, then a page click that ends its time.
+std::filesystem::path column_click_scenario(const BenchStore& s, int column) {
+    const std::filesystem::path path = s.folder / ("column_click" + std::to_string(column) + ".txt");
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, "start 1\ncolumn frm_reg_Registras.lv_Sarasas %d\nclick frm_reg_Registras.m_Pirmyn\n",
+                 column);
+    std::fclose(f);
+    return path;
+}
+
 }  // namespace
+
+void time_host_column_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds,
+                             bool own_cores, const std::vector<std::pair<int, std::string>>& columns) {
+    for (const auto& [column, header] : columns) {
+        const std::filesystem::path scenario = column_click_scenario(s, column);
+        std::vector<double> first;
+        for (int r = 0; r < rounds; ++r) {
+            bool ahead = false;
+            first.push_back(host_clicks(host, s, scenario, own_cores, ahead).front());
+        }
+        char what[96];
+        std::snprintf(what, sizeof what, "column %s, first click after opening, host", header.c_str());
+        std::printf("| %-40s | %9.2f ms | (rounds", what, median(first) * 1e3);
+        for (const double t : first) std::printf(" %.2f", t * 1e3);
+        std::printf(") | slowest %.2f ms | | load %.1f |\n", slowest(first) * 1e3, load_average());
+    }
+}
 
 void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds,
                            bool own_cores) {
@@ -108,7 +136,7 @@ void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& 
     bool ahead = true;
     for (int r = 0; r < rounds; ++r) {
         bool watched_ahead = false;
-        const std::vector<double> clicks = host_page_clicks(host, s, scenario, own_cores, watched_ahead);
+        const std::vector<double> clicks = host_clicks(host, s, scenario, own_cores, watched_ahead);
         ahead = ahead && watched_ahead;
         first.push_back(clicks.front());
         later.push_back(median(std::vector<double>(clicks.begin() + 1, clicks.end())));

@@ -19,12 +19,13 @@ std::string plain_listing_sql(const std::string& condition) {
                              : listing.substr(0, order) + " AND " + condition + listing.substr(order);
 }
 
-void PlainClerk::insert_all(const std::vector<int>& numbers, const std::string& date) {
+void PlainClerk::insert_all(const std::vector<ImportRow>& rows) {
     begin_write();
-    for (const int n : numbers) {
+    for (const ImportRow& row : rows) {
         char text[16];
-        std::snprintf(text, sizeof text, "%03d", n);
-        insert(n, text, date, "Importuotas Nr. " + std::to_string(n));
+        std::snprintf(text, sizeof text, "%03d", row.number);
+        insert(row.number, text, row.date, "Importuotas Nr. " + std::to_string(row.number), row.preparer_ids,
+               row.recipient_ids);
     }
     commit();
 }
@@ -56,7 +57,7 @@ class PlainFile final : public PlainClerk {
         exec("BEGIN IMMEDIATE");
         run(next_);
         run(holder_, number);
-        insert(number, std::to_string(number), date, title);
+        insert(number, std::to_string(number), date, title, "", "");
         exec("COMMIT");
     }
     void save_edited(int id, int number, const std::string& title) override {
@@ -110,8 +111,8 @@ class PlainFile final : public PlainClerk {
         }
         sqlite3_reset(s);
     }
-    void insert(int number, const std::string& text, const std::string& date,
-                const std::string& title) override {
+    void insert(int number, const std::string& text, const std::string& date, const std::string& title,
+                const std::string& preparers, const std::string& recipients) override {
         sqlite3_bind_int(insert_, 1, store::kDemoCompanyId);
         sqlite3_bind_int(insert_, 2, s_.register_id);
         sqlite3_bind_text(insert_, 3, date.c_str(), -1, SQLITE_TRANSIENT);
@@ -119,6 +120,8 @@ class PlainFile final : public PlainClerk {
         sqlite3_bind_int(insert_, 5, s_.year);
         sqlite3_bind_int(insert_, 6, number);
         sqlite3_bind_text(insert_, 7, title.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert_, 8, preparers.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert_, 9, recipients.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(insert_);
         sqlite3_reset(insert_);
     }

@@ -41,7 +41,7 @@ class PlainServer final : public PlainClerk {
         exec("BEGIN");
         run("next", {register_id(), year()});
         run("holder", {register_id(), year(), std::to_string(number)});
-        insert(number, std::to_string(number), date, title);
+        insert(number, std::to_string(number), date, title, "", "");
         exec("COMMIT");
     }
     void save_edited(int id, int number, const std::string& title) override {
@@ -108,10 +108,10 @@ class PlainServer final : public PlainClerk {
         PQclear(r);
         return rows;
     }
-    void insert(int number, const std::string& text, const std::string& date,
-                const std::string& title) override {
+    void insert(int number, const std::string& text, const std::string& date, const std::string& title,
+                const std::string& preparers, const std::string& recipients) override {
         run("insert", {std::to_string(store::kDemoCompanyId), register_id(), date, text, year(),
-                       std::to_string(number), title});
+                       std::to_string(number), title, preparers, recipients});
     }
     std::string register_id() const { return std::to_string(s_.register_id); }
     std::string year() const { return std::to_string(s_.year); }

@@ -1,7 +1,8 @@
 // The search of filter mode by each criterion of kind 1, as a person gives
 // it (the criterion's "Visi" box unticked, the text typed or the item or
 // person chosen, "Ieškoti" clicked), against a plain query of the same rows
-// in the same round (clerk_plain.h).
+// in the same round (clerk_plain.h); and the page click after the search
+// with no criterion, which finds the whole year.
 
 #include <functional>
 #include <string>
@@ -65,6 +66,7 @@ void time_searches(frm_reg_Registras& w, ui::Driver& user, int first_employee, i
     const std::vector<SearchCase> all = cases(w, user, first_employee);
     std::vector<std::vector<Took>> window(all.size()), plain(all.size());
     std::vector<int> window_count(all.size()), plain_count(all.size());
+    std::vector<Took> page_after_search;  // the first page click after the search with no criterion
     for (int r = 0; r < rounds; ++r)
         for (std::size_t i = 0; i < all.size(); ++i) {
             const SearchCase& c = all[i];
@@ -74,6 +76,7 @@ void time_searches(frm_reg_Registras& w, ui::Driver& user, int first_employee, i
             }
             window[i].push_back(timed([&] { user.click(w.m_Paieska); }));
             window_count[i] = listing_values(w).Eiluciu_kiekis_l;
+            if (c.box < 0) page_after_search.push_back(timed([&] { user.click(w.m_Pirmyn); }));
             plain[i].push_back(
                 timed([&] { plain_count[i] = plain_road.listing_rows(c.plain_condition, c.plain_pattern); }));
             user.click(w.v_Filtras);  // off: the year is listed again
@@ -84,6 +87,7 @@ void time_searches(frm_reg_Registras& w, ui::Driver& user, int first_employee, i
                       plain_count[i]);
         print_ratio(what, window[i], plain[i]);
     }
+    print_alone("page click after the search, no criterion", page_after_search);
 }
 
 }  // namespace velmora::bench

@@ -4,6 +4,9 @@
 // the first page click through the host.
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench_store.h"
 
@@ -29,5 +32,11 @@ void time_searches(frm_reg_Registras& w, ui::Driver& user, int first_employee, i
 // `own_cores`; prints a line.
 void time_host_page_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds,
                            bool own_cores);
+
+// The host started on the store, each column of `columns` (its number
+// from 1, its header) clicked as the first action after opening, timed by
+// the transcript as above (wall time); prints a line per column.
+void time_host_column_clicks(const std::filesystem::path& host, const BenchStore& s, int rounds,
+                             bool own_cores, const std::vector<std::pair<int, std::string>>& columns);
 
 }  // namespace velmora::bench

@@ -33,9 +33,12 @@
 // listing and the imports.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,27 +70,71 @@ using bench::print_ratio;
 using bench::timed;
 using bench::Took;
 
-// A workbook of kind-1 rows (date, number, title, appendix, two people,
-// notes), from A1, numbered `numbers`.
-std::filesystem::path import_workbook(const bench::BenchStore& s, const std::vector<int>& numbers,
-                                      const std::string& date, int round) {
-    const std::filesystem::path file = s.folder / ("import" + std::to_string(round) + ".xlsx");
+// A workbook of kind-1 rows (date, number, title, appendix, preparers,
+// recipients), from A1.
+std::filesystem::path import_workbook(const bench::BenchStore& s, const std::vector<bench::ImportRow>& rows,
+                                      const std::string& name) {
+    const std::filesystem::path file = s.folder / (name + ".xlsx");
     testing::write_workbook_file(file, {{"Lapas1", "", ""}}, false);
     office::Workbook book = office::Workbook::open(file);
-    int row = 1;
-    for (const int n : numbers) {
+    int at = 1;
+    for (const bench::ImportRow& r : rows) {
         char number[24];
-        std::snprintf(number, sizeof number, "1-%03d", n);
-        book.set_text(1, {row, 1}, date);
-        book.set_text(1, {row, 2}, number);
-        book.set_text(1, {row, 3}, "Importuotas Nr. " + std::to_string(n));
-        book.set_text(1, {row, 4}, "Nėra");
-        ++row;
+        std::snprintf(number, sizeof number, "1-%03d", r.number);
+        book.set_text(1, {at, 1}, r.date);
+        book.set_text(1, {at, 2}, number);
+        book.set_text(1, {at, 3}, "Importuotas Nr. " + std::to_string(r.number));
+        book.set_text(1, {at, 4}, "Nėra");
+        if (!r.preparer_names.empty()) book.set_text(1, {at, 5}, r.preparer_names);
+        if (!r.recipient_names.empty()) book.set_text(1, {at, 6}, r.recipient_names);
+        ++at;
     }
     book.set_active_sheet(1);
     book.set_active_cell(1, {1, 1});
     book.save(file);
     return file;
+}
+
+// The workbooks the benchmark imports: all rows of one day; rows dated over
+// the whole year, day by day; the same year-long rows each naming its own
+// one or two preparers and one or two recipients of the company's staff.
+enum class Workbook { OneDay, Year, YearWithStaff };
+
+// `count` rows numbered from `next` (which moves past them); `names` how many
+// distinct names they hold, the questions "the same person?" an import asks.
+std::vector<bench::ImportRow> workbook_rows(Workbook kind, int count, int& next, int year, int first_employee,
+                                            int employees, std::mt19937& draw, int& names) {
+    std::vector<bench::ImportRow> rows;
+    std::uniform_int_distribution<int> anyone(0, employees - 1), one_or_two(1, 2);
+    std::set<int> named;
+    const auto people = [&](std::string& text, std::string& ids) {
+        for (int n = one_or_two(draw); n > 0; --n) {
+            const int i = anyone(draw);
+            named.insert(i);
+            text += (text.empty() ? "" : ", ") + bench::bench_employee_name(i);
+            ids += (ids.empty() ? "" : ", ") + std::to_string(first_employee + i);
+        }
+    };
+    const std::chrono::sys_days new_year = std::chrono::year{year} / 1 / 1;
+    const int days =
+        static_cast<int>((std::chrono::sys_days{std::chrono::year{year} / 12 / 31} - new_year).count()) + 1;
+    for (int i = 0; i < count; ++i) {
+        bench::ImportRow r;
+        r.number = next++;
+        const std::chrono::year_month_day day{new_year +
+                                              std::chrono::days{static_cast<long long>(i) * days / count}};
+        r.date = store::date_text(kind == Workbook::OneDay
+                                      ? DateTime{year, 6, 15}
+                                      : DateTime{year, static_cast<int>(unsigned(day.month())),
+                                                 static_cast<int>(unsigned(day.day()))});
+        if (kind == Workbook::YearWithStaff) {
+            people(r.recipient_names, r.recipient_ids);
+            people(r.preparer_names, r.preparer_ids);
+        }
+        rows.push_back(std::move(r));
+    }
+    names = static_cast<int>(named.size());
+    return rows;
 }
 
 // The first of the employees give_varied_people_and_texts added.
@@ -106,7 +153,7 @@ int make_file_year(int documents, int employees, bench::BenchStore& store) {
     const int year = store::local_now().year;
     const std::filesystem::path kept =
         cache
-            ? std::filesystem::path(cache) / ("clerk-year-" + std::to_string(documents) + "-" +
+            ? std::filesystem::path(cache) / ("clerk-year2-" + std::to_string(documents) + "-" +
                                               std::to_string(employees) + "-" + std::to_string(year) + ".db")
             : std::filesystem::path();
     if (cache && std::filesystem::exists(kept)) {
@@ -189,7 +236,6 @@ int main(int argc, char** argv) {
     std::printf(
         "| measure | time | CPU | reference | its CPU | ratio | load |\n|---|---|---|---|---|---|---|\n");
     const int host_rounds = std::min(rounds, 3);
-    bench::time_host_page_clicks(host, store, host_rounds, own_cores);
 
     if (std::getenv("BENCH_SAVE_ON_LAST_DAY")) {
         settings::set_fixed_clock(DateTime{store.year, 12, 31, 12, 0, 0});
@@ -201,6 +247,16 @@ int main(int argc, char** argv) {
     module_values().mRegistro_tipas = 1;
     auto& w = *dynamic_cast<frm_reg_Registras*>(window_instance("frm_reg_Registras"));
     w.Show();
+    // Through the host while the year stands as made: the first page click
+    // after opening, and the people columns' first click after opening.
+    bench::time_host_page_clicks(host, store, host_rounds, own_cores);
+    std::vector<std::pair<int, std::string>> people_columns;
+    for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
+        const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();
+        if (header.find("engėj") != std::string::npos || header.find("avėj") != std::string::npos)
+            people_columns.emplace_back(column, header);
+    }
+    bench::time_host_column_clicks(host, store, host_rounds, own_cores, people_columns);
     std::unique_ptr<bench::PlainClerk> plain_road =
         on_server ? bench::plain_server_clerk(store, bench::bench_server().address)
                   : bench::plain_file_clerk(store);
@@ -284,35 +340,52 @@ int main(int argc, char** argv) {
         plain_edited.push_back(timed([&] { plain.save_edited(id, 5, "Pakeista"); }));
     }
 
-    // Before the import, which adds twice IMPORT_ROWS rows to the year a round.
+    // Before the imports, which add six times IMPORT_ROWS rows to the year a round.
     bench::time_searches(w, user, first_employee, host_rounds, plain);
 
-    // The import: a workbook of new numbers, beside the plain transaction of the same rows.
+    // The imports: workbooks of new numbers, each beside the plain transaction of the same rows.
     // Each round starts as a clerk's import does, right after a listing of the year (outside
     // the timing): the plain INSERTs of the round before wrote to the same store, and had the
     // window not listed the year since, it would rightly read the whole year again as written
-    // by someone else, which is the reference's doing, not a clerk's.
-    std::vector<Took> imports, plain_imports;
+    // by someone else, which is the reference's doing, not a clerk's. Every question whether a
+    // name is the listed person is answered Yes, each name once a run.
+    struct ImportRun {
+        Workbook kind;
+        const char* what;
+        std::vector<Took> window, plain;
+    };
+    std::vector<ImportRun> import_runs = {
+        {Workbook::OneDay, "import, rows of one day", {}, {}},
+        {Workbook::Year, "import, rows over the year", {}, {}},
+        {Workbook::YearWithStaff, "import, over the year naming staff", {}, {}}};
     int next_import = 3'000'000;
-    const std::string import_date = store::date_text(DateTime{store.year, 6, 15});
-    for (int r = 0; r < std::min(rounds, 3) && import_rows > 0; ++r) {
-        std::vector<int> numbers, plain_numbers;
-        for (int i = 0; i < import_rows; ++i) numbers.push_back(next_import++);
-        for (int i = 0; i < import_rows; ++i) plain_numbers.push_back(next_import++);
-        const auto file = import_workbook(store, numbers, import_date, r);
-        w.Metu_irasu_skaitymas();
-        user.answer_file({file.string()});
-        for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
-        const int before = plain.records();
-        profiler.enable("import");
-        imports.push_back(timed([&] { user.click(w.m_Importas_is_xls); }));
-        profiler.disable("import");
-        if (plain.records() != before + import_rows) {
-            std::fprintf(stderr, "the import wrote %d rows of %d\n", plain.records() - before, import_rows);
-            return 1;
+    std::mt19937 draw(20261217);
+    for (int r = 0; r < std::min(rounds, 3) && import_rows > 0; ++r)
+        for (ImportRun& run : import_runs) {
+            int names = 0, plain_names = 0;
+            const std::vector<bench::ImportRow> rows = workbook_rows(
+                run.kind, import_rows, next_import, store.year, first_employee, employees, draw, names);
+            const std::vector<bench::ImportRow> plain_rows = workbook_rows(
+                run.kind, import_rows, next_import, store.year, first_employee, employees, draw, plain_names);
+            const auto file = import_workbook(store, rows, "import" + std::to_string(next_import));
+            w.Metu_irasu_skaitymas();
+            user.answer_file({file.string()});
+            for (ui::Answer a : {ui::Answer::No, ui::Answer::Ok, ui::Answer::Ok}) user.answer(a);
+            for (int n = 0; n < names; ++n) user.answer(ui::Answer::Yes);
+            const std::size_t boxes = user.boxes().size();
+            const int before = plain.records();
+            profiler.enable("import");
+            run.window.push_back(timed([&] { user.click(w.m_Importas_is_xls); }));
+            profiler.disable("import");
+            if (plain.records() != before + import_rows || !user.queued_answers().empty() ||
+                user.boxes().size() != boxes + 4 + static_cast<std::size_t>(names)) {
+                std::fprintf(stderr, "%s: %d rows written of %d, %zu boxes for %d names, %zu answers left\n",
+                             run.what, plain.records() - before, import_rows, user.boxes().size() - boxes,
+                             names, user.queued_answers().size());
+                return 1;
+            }
+            run.plain.push_back(timed([&] { plain.insert_all(plain_rows); }));
         }
-        plain_imports.push_back(timed([&] { plain.insert_all(plain_numbers, import_date); }));
-    }
 
     char what[96];
     print_alone("first page click after a listing", first_pages);
@@ -326,9 +399,9 @@ int main(int argc, char** argv) {
     print_alone("page click after \"Naujas\" unticked", page_after_untick);
     print_alone("first page click after a listing, column order", first_pages_in_column);
     print_ratio("\"Išsaugoti\", an edited record", save_edited, plain_edited);
-    if (!imports.empty()) {
-        std::snprintf(what, sizeof what, "import of %d rows", import_rows);
-        print_ratio(what, imports, plain_imports);
+    for (const ImportRun& run : import_runs) {
+        std::snprintf(what, sizeof what, "%s, %d rows", run.what, import_rows);
+        print_ratio(what, run.window, run.plain);
     }
     for (int column = 1; column < w.Rakto_stulpelis_l; ++column) {
         const std::string header = w.lv_Sarasas.ColumnHeaders().Item(column).Text();

@@ -32,19 +32,24 @@ int add_list_texts(store::Database& db, int register_id, int list, const std::st
 
 }  // namespace
 
+std::string bench_employee_name(int i) {
+    static const char* const first_names[] = {"Jonas",      "Ona",  "Rūta",   "Tomas", "Agnė",
+                                              "Žygimantas", "Eglė", "Darius", "Ieva",  "Šarūnas"};
+    return std::string(first_names[i % 10]) + " Bandinys" + std::to_string(i + 1);
+}
+
 int give_varied_people_and_texts(const BenchStore& s, int employees) {
     store::Database db = store::open_database(s.path);
     return give_varied_people_and_texts(db, s, employees);
 }
 
 int give_varied_people_and_texts(store::Database& db, const BenchStore& s, int employees) {
-    static const char* const first_names[] = {"Jonas",      "Ona",  "Rūta",   "Tomas", "Agnė",
-                                              "Žygimantas", "Eglė", "Darius", "Ieva",  "Šarūnas"};
     store::Transaction tx(db, store::Transaction::Kind::Write);
     store::Statement person = db.prepare(
         "INSERT INTO employees (company_id, first_name, surname, name_key) VALUES ($1, $2, $3, $4)");
     for (int i = 0; i < employees; ++i) {
-        const std::string first = first_names[i % 10], surname = "Bandinys" + std::to_string(i + 1);
+        const std::string name = bench_employee_name(i);
+        const std::string first = name.substr(0, name.find(' ')), surname = name.substr(name.find(' ') + 1);
         person.bind_all({store::kDemoCompanyId, first, surname, store::fold_key(first + " " + surname)});
         person.step();
         person.reset();
@@ -53,10 +58,11 @@ int give_varied_people_and_texts(store::Database& db, const BenchStore& s, int e
     const int appendix = add_list_texts(db, s.register_id, 2, "Priedų lapai", kAppendixTexts);
     const int notes = add_list_texts(db, s.register_id, 5, "Pastaba dėl vykdymo", kNotesTexts);
     // People drawn at random for every record, as a real register names them:
-    // one to three preparers and one recipient, so that nearly every record
+    // one to three preparers and one or two recipients, so that nearly every record
     // holds a person list of its own (a year of N records, about N lists).
     std::mt19937 draw(20261216);
-    std::uniform_int_distribution<int> anyone(first, first + employees - 1), preparers(1, 3);
+    std::uniform_int_distribution<int> anyone(first, first + employees - 1), preparers(1, 3),
+        recipients(1, 2);
     // A title goes on past its subject and number by up to twenty words, as
     // clerks write them (the search's patterns still find the same rows).
     static const char* const words[] = {
@@ -72,12 +78,16 @@ int give_varied_people_and_texts(store::Database& db, const BenchStore& s, int e
     rows.bind_all({s.register_id});
     while (rows.step()) ids.push_back(rows.column(0).to_long());
     for (const int id : ids) {
-        std::string list;
-        for (int n = preparers(draw); n > 0; --n)
-            list += (list.empty() ? "" : ", ") + std::to_string(anyone(draw));
+        const auto people_list = [&](int n) {
+            std::string list;
+            for (; n > 0; --n) list += (list.empty() ? "" : ", ") + std::to_string(anyone(draw));
+            return list;
+        };
+        const std::string list = people_list(preparers(draw));
+        const std::string to = people_list(recipients(draw));
         std::string more;
         for (int n = tail(draw); n > 0; --n) more += std::string(" ") + words[word(draw)];
-        people.bind_all({list, std::to_string(anyone(draw)), appendix + id * 13 % kAppendixTexts,
+        people.bind_all({list, to, appendix + id * 13 % kAppendixTexts,
                          id % 3 == 0 ? 0 : notes + id * 29 % kNotesTexts, more, id});
         people.step();
         people.reset();

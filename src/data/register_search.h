@@ -52,10 +52,10 @@ bool Registro_paieska(const Registro_paieskos_argumentai& a);
 // `a` (the register, the period, the company) lists them, in its order; left
 // in mRinkinys. True when rows came back.
 bool Registro_eilutes(const Registro_paieskos_argumentai& a, std::int32_t Nuo_ID_l, std::int32_t Iki_ID_l);
-// Where those rows stand in that listing: mRinkinys holds, in the listing's
-// order, the ID of every listed row dated within the days of theirs (column
-// 1 is 0), then of the listed row after those days (column 1 is 1), if any.
-// True when rows came back.
+// Where those rows stand in that listing: mRinkinys holds, for each of them
+// in the listing's order, its ID and (column 1) the ID of the listed row
+// outside the range that comes next after it, 0 when none does. True when
+// rows came back.
 bool Registro_eiliu_vietos(const Registro_paieskos_argumentai& a, std::int32_t Nuo_ID_l,
                            std::int32_t Iki_ID_l);
 

@@ -337,6 +337,41 @@ TEST_F(Search, TheListingIgnoresCriteriaAndComesNewestFirst) {
     EXPECT_TRUE(found(registration::kVeiklos_isakymai, [](auto& a) { a.Antraste_t250 = "niekas"; }).empty());
 }
 
+// Rows written together (an ID range) placed among the listed ones: each
+// before the next listed row outside the range, whether that row comes on
+// the same day (a lower number), a later day in the listing or not at all,
+// and whatever other rows of the range lie between.
+TEST_F(Search, RowsOfAnIdRangeStandBeforeTheNextListedRowOutsideIt) {
+    const auto d = demo(1);  // 001 to 003, dated before March
+    const auto on = [](int month, int day, const char* number) {
+        return [=](Registro_irasymo_argumentai& a) {
+            a.Data_d = DateTime{a.Data_d.year, month, day};
+            a.Indeksas_t100 = number;
+        };
+    };
+    const std::int32_t old_late = save(1, on(6, 1, "050"));
+    const std::int32_t old_day = save(1, on(3, 1, "010"));
+    // The range: two after every listed row, one between the demo's and
+    // March's, two on March 1 about its 010, and one before everything.
+    const std::int32_t newest = save(1, on(12, 1, "200")), next_newest = save(1, on(11, 1, "199"));
+    const std::int32_t on_day_above = save(1, on(3, 1, "020")), on_day_below = save(1, on(3, 1, "005"));
+    const std::int32_t oldest = save(1, on(1, 1, "000/1"));
+    Registro_paieskos_argumentai a;
+    a.Saraso_ID_l = register_of(1);
+    a.Data_nuo_t12 = DateTime{year, 1, 1};
+    a.Data_iki_t12 = DateTime{year, 12, 31};
+    a.Imones_ID_l = store::kDemoCompanyId;
+    ASSERT_TRUE(Registro_eiliu_vietos(a, newest, oldest));
+    std::vector<std::pair<std::int32_t, std::int32_t>> places;
+    for (auto& rs = *data_values().mRinkinys; !rs.eof(); rs.move_next())
+        places.emplace_back(rs.field(0).to_long(), rs.field(1).to_long());
+    EXPECT_EQ(places, (std::vector<std::pair<std::int32_t, std::int32_t>>{{newest, old_late},
+                                                                          {next_newest, old_late},
+                                                                          {on_day_above, old_day},
+                                                                          {on_day_below, d[2]},
+                                                                          {oldest, 0}}));
+}
+
 TEST_F(Search, TheYearsOfARegister) {
     save(registration::kVeiklos_isakymai, [&](auto& a) { a.Data_d = DateTime{year - 2, 3, 1}; });
     ASSERT_TRUE(Dokumentu_metu_sarasas(register_of(1)));

@@ -1,6 +1,8 @@
 // The import's name matching (names of a cell to employee IDs, with the
 // user's confirmation remembered for the run) and its date prompt.
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,26 +60,57 @@ bool initial_matches(const std::string& name, const std::string& form) {
     return !initial.empty() && other == surname && text::left(first, 1) == initial;
 }
 
-// The people a name is matched among: each one's text as listed, ID and form.
+// The people a name is matched among: each one's text as listed, ID and
+// form, and their positions by the texts a name may equal.
 using Asmuo = registration::Document_values::Importo_asmuo;
-using Zmones = std::vector<Asmuo>;
+using Zmones = registration::Document_values::Importo_zmones;
 
 Asmuo person(std::string text, std::int32_t id) {
     std::string form = item_form(text);
     return Asmuo{.Tekstas = std::move(text), .ID = id, .Forma = std::move(form)};
 }
 
+// The texts a name must equal for the person to be asked about (see
+// name_id): the form, and its surname and first name parts.
+void index_people(Zmones& zmones) {
+    zmones.Pagal_rakta.clear();
+    for (std::uint32_t i = 0; i < zmones.Asmenys.size(); ++i) {
+        const std::string& form = zmones.Asmenys[i].Forma;
+        const auto add = [&](const std::string& key) {
+            auto& at = zmones.Pagal_rakta[key];
+            if (at.empty() || at.back() != i) at.push_back(i);
+        };
+        add(form);
+        for (const auto& part : text::split(form, "  ")) add(text::trim(part));
+    }
+}
+
 // The list's people, prepared anew only when the list changed since.
 const Zmones& prepared_people(registration::Document_values& d, const ui::ComboBox& list) {
-    if (d.Importo_sarasas != &list || d.Importo_saraso_zyme != list.ListStamp()) {
-        d.Importo_zmones.clear();
-        d.Importo_zmones.reserve(static_cast<std::size_t>(list.ListCount()));
+    auto kept = std::find_if(d.Importo_sarasai.begin(), d.Importo_sarasai.end(),
+                             [&](const Zmones& z) { return z.Sarasas == &list; });
+    if (kept == d.Importo_sarasai.end()) kept = d.Importo_sarasai.insert(kept, Zmones{.Sarasas = &list});
+    if (kept->Asmenys.empty() || kept->Zyme != list.ListStamp()) {
+        kept->Asmenys.clear();
+        kept->Asmenys.reserve(static_cast<std::size_t>(list.ListCount()));
         for (int item = 0; item < list.ListCount(); ++item)
-            d.Importo_zmones.push_back(person(list.List(item), list.ItemData(item)));
-        d.Importo_sarasas = &list;
-        d.Importo_saraso_zyme = list.ListStamp();
+            kept->Asmenys.push_back(person(list.List(item), list.ItemData(item)));
+        kept->Zyme = list.ListStamp();
+        index_people(*kept);
     }
-    return d.Importo_zmones;
+    return *kept;
+}
+
+// The positions, in list order, of the people whose form or one of its parts
+// is one of `keys`.
+std::vector<std::uint32_t> candidates(const Zmones& people, std::initializer_list<const std::string*> keys) {
+    std::vector<std::uint32_t> at;
+    for (const std::string* key : keys)
+        if (const auto found = people.Pagal_rakta.find(*key); found != people.Pagal_rakta.end())
+            at.insert(at.end(), found->second.begin(), found->second.end());
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
 }
 
 // The ID the user confirmed for a name (lower case) during the run, if any:
@@ -124,7 +157,16 @@ std::string name_id(frm_reg_Registras& w, registration::Document_values& documen
 
     const bool initial = initials_on && (written_with_initial(as_written) || written_with_initial(name));
     const std::string surname_first = surname_first_form(text::lower(single_blanks(as_written)));
-    for (const Asmuo& person : people) {
+    // Without an initial only a person whose form or part equals the name
+    // (or its surname-first form) is ever asked about: those alone, in the
+    // list's order. An initial is weighed against every person.
+    std::vector<std::uint32_t> all;
+    if (initial) {
+        all.resize(people.Asmenys.size());
+        for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+    }
+    for (const std::uint32_t at : initial ? all : candidates(people, {&lower, &surname_first})) {
+        const Asmuo& person = people.Asmenys[at];
         const std::string& item_text = person.Tekstas;
         const std::int32_t item_id = person.ID;
         const std::string& item_lower = person.Forma;
@@ -179,8 +221,9 @@ std::int32_t frm_reg_Registras::Darbuotojo_ID_pagal_varda(const std::string& Var
     for (const auto& [text, id] : staff)
         if (text::equal_nocase(single_blanks(text), as_written)) return id;
     Zmones people;
-    people.reserve(staff.size());
-    for (auto& [text, id] : staff) people.push_back(person(std::move(text), id));
+    people.Asmenys.reserve(staff.size());
+    for (auto& [text, id] : staff) people.Asmenys.push_back(person(std::move(text), id));
+    index_people(people);
     return leading_number(name_id(*this, document_values, people, as_written, 2, true, true));
 }
 

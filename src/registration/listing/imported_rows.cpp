@@ -32,85 +32,57 @@ namespace velmora {
 
 namespace {
 
-// Where the import's rows go: the listed rows `begin` to `end` - 1 (the old
-// rows of their days) give way to `span`, the IDs of those days in the
-// listing's order, the import's among them.
-struct Places {
-    std::int32_t begin = 0;
-    std::int32_t end = 0;
-    std::vector<std::int32_t> span;
+// Where an import's row goes: before the listed row `before` (one past the
+// last for the listing's end).
+struct Place {
+    std::int32_t id = 0;
+    std::int32_t before = 0;
 };
 
 // The store's answer of where the rows stand, checked against the buffer:
-// the listed rows of the days must be neighbours in the buffer, in that
-// order, and the row after the days must follow them.
-std::optional<Places> places_in(registration::Listing_values& listing,
-                                const std::unordered_map<std::int32_t, Saraso_eilute>& fresh) {
+// every row the import's, each once, and the rows they go before in the
+// buffer's order as the rows themselves come.
+std::optional<std::vector<Place>> places_in(registration::Listing_values& listing,
+                                            const std::unordered_map<std::int32_t, Saraso_eilute>& fresh) {
     const auto rows = data_values().mRinkinys;
     if (!rows) return std::nullopt;
-    Places places;
-    std::int32_t first = 0, last = 0, after = 0;
-    std::size_t taken = 0;
+    const std::int32_t end = listing.listed_rows() + 1;
+    std::vector<Place> places;
+    places.reserve(fresh.size());
     for (rows->move_first(); !rows->eof(); rows->move_next()) {
         const std::int32_t id = value_to_long(rows->field(0));
-        if (value_to_long(rows->field(1)) != 0) {
-            after = id;
-            continue;
-        }
-        places.span.push_back(id);
-        if (fresh.count(id)) {
-            ++taken;
-            continue;
-        }
-        const std::int32_t row = listing.Buferio_eilute(id);
-        if (row == 0 || (last > 0 && row != last + 1)) return std::nullopt;
-        if (first == 0) first = row;
-        last = row;
+        const std::int32_t next = value_to_long(rows->field(1));
+        const std::int32_t before = next == 0 ? end : listing.Buferio_eilute(next);
+        if (!fresh.count(id) || before == 0 || (!places.empty() && before < places.back().before))
+            return std::nullopt;
+        places.push_back({id, before});
     }
     rows->close();
-    if (taken != fresh.size()) return std::nullopt;
-    const std::int32_t listed = listing.listed_rows();
-    if (after > 0) {
-        const std::int32_t row = listing.Buferio_eilute(after);
-        if (row == 0 || (last > 0 && row != last + 1)) return std::nullopt;
-        places.begin = first > 0 ? first : row;
-        places.end = row;
-    } else {
-        if (last > 0 && last != listed) return std::nullopt;
-        places.begin = first > 0 ? first : listed + 1;
-        places.end = listed + 1;
-    }
+    if (places.size() != fresh.size()) return std::nullopt;
     return places;
 }
 
 // The buffer with the fresh rows in their places; the buffer rows they took (ascending).
-std::vector<std::int32_t> merge(registration::Listing_values& listing, const Places& places,
+std::vector<std::int32_t> merge(registration::Listing_values& listing, const std::vector<Place>& places,
                                 std::unordered_map<std::int32_t, Saraso_eilute>& fresh) {
     auto& rows = listing.Saraso_eilutes;
     const std::int32_t listed = listing.listed_rows();
-    const auto added = static_cast<std::int32_t>(fresh.size());
-    const auto total = static_cast<std::size_t>(listed + added);
+    const auto total = static_cast<std::size_t>(listed) + places.size();
     // The working row of a new record is dropped, as a load drops it.
     rows.resize(static_cast<std::size_t>(listed) + 1);
     if (rows.capacity() < total + 2) rows.reserve(registration::with_room(total + 2));
     rows.resize(total + 1);
-    // From the end back: a row only ever moves down the buffer.
+    // From the end back: a row only ever moves down the buffer, and the rows
+    // before the first place stay where they are.
     std::size_t to = total;
-    for (auto from = static_cast<std::size_t>(listed); from >= static_cast<std::size_t>(places.end); --from)
-        rows[to--] = std::move(rows[from]);
-    std::size_t old = static_cast<std::size_t>(places.end) - 1;
-    std::vector<std::int32_t> taken;
-    taken.reserve(fresh.size());
-    for (auto id = places.span.rbegin(); id != places.span.rend(); ++id) {
-        const auto own = fresh.find(*id);
-        if (own == fresh.end()) {
-            rows[to--] = std::move(rows[old--]);
-            continue;
-        }
-        taken.push_back(static_cast<std::int32_t>(to));
-        rows[to--] = std::move(own->second);
+    auto from = static_cast<std::size_t>(listed);
+    std::vector<std::int32_t> taken(places.size());
+    for (std::size_t k = places.size(); k-- > 0;) {
+        for (const auto before = static_cast<std::size_t>(places[k].before); from >= before; --from)
+            rows[to--] = std::move(rows[from]);
+        taken[k] = static_cast<std::int32_t>(to);
+        rows[to--] = std::move(fresh.at(places[k].id));
     }
-    std::reverse(taken.begin(), taken.end());
     listing.Eiluciu_kiekis_l = static_cast<std::int32_t>(total);
     // The rows moved: the ID index is made again when next asked.
     listing.Eiluciu_rodykle.clear();
@@ -178,9 +150,9 @@ bool frm_reg_Registras::take_imported_rows(const Registro_paieskos_argumentai& a
         return false;  // no answer is no sign that the year lists none of them
     }
     data_values().mRinkinys.reset();
-    std::optional<Places> places;
+    std::optional<std::vector<Place>> places;
     if (fresh.empty()) {
-        places = Places{listed.rows + 1, listed.rows + 1, {}};
+        places.emplace();
     } else if (Registro_eiliu_vietos(a, ids.front(), ids.back())) {
         places = places_in(listing_values, fresh);
     }

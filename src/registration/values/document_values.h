@@ -42,17 +42,24 @@ struct Document_values {
     std::unordered_map<std::string, std::string> Importo_vardu_rodykle;
     std::size_t Importo_vardu_indeksuota = 0;
     // A list's people prepared once for the name matching: each one's text as
-    // listed, ID and form "surname  first name" in lower case; kept while the
-    // list (`Importo_sarasas`) keeps its stamp, so that a workbook naming
-    // the staff row by row neither copies nor lower-cases the list per cell.
+    // listed, ID and form "surname  first name" in lower case, and their
+    // positions by every text a name must equal to be asked about them (the
+    // form, its surname, its first name); kept per list while the list
+    // keeps its stamp, so that a workbook naming the staff row by row, its
+    // preparers and recipients from two lists, neither copies nor
+    // lower-cases a list per cell, nor walks it per name.
     struct Importo_asmuo {
         std::string Tekstas;
         std::int32_t ID = 0;
         std::string Forma;
     };
-    std::vector<Importo_asmuo> Importo_zmones;
-    const void* Importo_sarasas = nullptr;
-    std::uint64_t Importo_saraso_zyme = 0;
+    struct Importo_zmones {
+        const void* Sarasas = nullptr;
+        std::uint64_t Zyme = 0;
+        std::vector<Importo_asmuo> Asmenys;
+        std::unordered_map<std::string, std::vector<std::uint32_t>> Pagal_rakta;
+    };
+    std::vector<Importo_zmones> Importo_sarasai;
 };
 
 }  // namespace velmora::registration

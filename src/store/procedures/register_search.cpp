@@ -550,37 +550,47 @@ std::optional<ado::Rowset> listed_by_ids(Call& call) {
 }
 
 // prdok_Registro_eiliu_vietos: where the listing's rows of the ID range stand
-// among the others. Column 0 the ID, column 1 0 for a row dated within the
-// days of the range's rows (every listed row of those days, in the
-// listing's order), 1 for the listed row that follows those days. No rows
-// when the range lists none.
+// among the others. For each of them, in the listing's order: column 0 its
+// ID, column 1 ("Po") the ID of the listed row outside the range that comes
+// next after it, 0 when none does (the listing's end). A row's next row is
+// one step down the date index from the row's own place, so the answer costs
+// the same whatever the year holds around the rows.
 std::optional<ado::Rowset> listed_places(Call& call) {
     const Listing l(call, kImportedCompany);
     ado::Rowset out;
     out.columns = {"ID", "Po"};
     if (!l.kind || !l.period) return out;
+    const std::int32_t first = call.integer(kFirstId), last = call.integer(kLastId);
     std::vector<Variant> values = l.values;
-    values.push_back(call.integer(kFirstId));
-    values.push_back(call.integer(kLastId));
-    const ado::Rowset span = call.db.query(
-        std::string("SELECT MIN(e.registration_date), MAX(e.registration_date) FROM entries e WHERE ") +
-            kListedById + " AND e.id >= $5 AND e.id <= $6",
-        values);
-    if (span.rows.empty() || span.rows[0][0].is_null() || span.rows[0][0].is_empty()) return out;
-    std::vector<Variant> days = l.values;
-    days.push_back(span.rows[0][0]);
-    days.push_back(span.rows[0][1]);
-    const std::string ids = std::string("SELECT e.id FROM entries e WHERE ") + kListed;
-    for (auto& row :
-         call.db
-             .query(ids + " AND e.registration_date >= $5 AND e.registration_date <= $6" + kListingOrder,
-                    days)
-             .rows)
-        out.rows.push_back({row[0], 0});
-    days.pop_back();
-    for (auto& row :
-         call.db.query(ids + " AND e.registration_date < $5" + kListingOrder + " LIMIT 1", days).rows)
-        out.rows.push_back({row[0], 1});
+    values.push_back(first);
+    values.push_back(last);
+    const ado::Rowset rows =
+        call.db.query("SELECT e.id, e.registration_date, e.number_main, e.number_sub FROM entries e WHERE " +
+                          std::string(kListedById) + " AND e.id >= $5 AND e.id <= $6" + kListingOrder,
+                      values);
+    // The period's end is left to the key's bound, which the date index
+    // seeks to (both bounds on the date alone would walk the date's rows).
+    const std::string next =
+        "SELECT e.id FROM entries e WHERE e.register_id = $1 AND e.company_id = $2 AND e.state = 1"
+        " AND e.registration_date >= $3 AND (e.registration_date, e.number_main, e.number_sub, e.id) <"
+        " ($4, $5, $6, $7)" +
+        std::string(kListingOrder) + " LIMIT 1";
+    // A row's next one in the range is another of them: the rows come next
+    // before that one's next (answered first, from the end back).
+    std::map<std::int32_t, std::int32_t> after;
+    std::vector<std::int32_t> po(rows.rows.size());
+    for (std::size_t k = rows.rows.size(); k-- > 0;) {
+        const std::vector<Variant>& row = rows.rows[k];
+        std::vector<Variant> key(l.values.begin(), l.values.begin() + 3);
+        key.insert(key.end(), {row[1], row[2], row[3], row[0]});
+        const ado::Rowset found = call.db.query(next, key);
+        std::int32_t id = found.rows.empty() ? 0 : found.rows[0][0].to_long();
+        if (const auto known = after.find(id); id >= first && id <= last && known != after.end())
+            id = known->second;
+        po[k] = id;
+        after.emplace(row[0].to_long(), id);
+    }
+    for (std::size_t k = 0; k < rows.rows.size(); ++k) out.rows.push_back({rows.rows[k][0], po[k]});
     return out;
 }
 
