@@ -824,7 +824,7 @@ struct ImportOnAFullServerDisk : Import {
 };
 
 TEST_F(ImportOnAFullServerDisk, ARowWithoutRoomEndsTheImportAndItStoresNothing) {
-    open_kind(1);
+    open_kind(registration::kVeiklos_isakymai);
     const long before = orders();
     ASSERT_GT(before, 0);
     std::vector<Row> rows;
