@@ -29,6 +29,24 @@ TEST(Text, LithuanianLettersRoundTripThroughCase) {
     EXPECT_EQ(t::upper("ß"), "ß");
 }
 
+// Characters compared as decode reads them, case aside: a shorter text that
+// the longer begins with comes first, and an invalid byte is one character.
+TEST(Text, ComparesWithoutCaseCharacterByCharacter) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    for (const Case c :
+         {Case{"abc", "ABC", 0}, Case{"", "", 0}, Case{"", "a", -1}, Case{"ab", "abc", -1},
+          Case{"ABC", "ab", 1}, Case{"Žalias", "zalias", 1}, Case{"ąb", "Ąc", -1}, Case{"Ą", "ąa", -1},
+          Case{"a\xFF", "A\xFF", 0}, Case{"a\xFF", "a", 1}, Case{"a\xC4", "a\xC4\x85", 1}}) {
+        const int got = t::compare_nocase(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " / " << c.b;
+        EXPECT_EQ(t::equal_nocase(c.a, c.b), c.sign == 0) << c.a << " / " << c.b;
+    }
+}
+
 TEST(Text, TrimsBlanksOnly) {
     EXPECT_EQ(t::trim("  a b \t\n "), "a b \t\n");
     EXPECT_EQ(t::ltrim("  x "), "x ");

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -115,6 +116,15 @@ void PgCluster::stop_in(const fs::path& folder) {
     fs::remove_all(folder);
 }
 
+std::string PgCluster::test_databases_in(const fs::path& folder) {
+    const PgCluster server(folder, false);
+    return store::connect_server(server.address("postgres"))
+        .scalar(
+            "SELECT COALESCE(string_agg(datname, ' ' ORDER BY datname), '') FROM pg_database"
+            " WHERE datname ~ '^t[0-9]+_'")
+        .to_string();
+}
+
 namespace {
 fs::path temporary_folder() {
     char name[] = "/tmp/velmora-pg-XXXXXX";
@@ -165,8 +175,33 @@ PgCluster::PgCluster(fs::path folder, bool owned) : folder_(std::move(folder)), 
         fail("the shared server in " + folder_.string() + " was not started (its setup test failed?)");
 }
 
+// A test's databases are dropped when its process ends, so that the shared
+// server holds only the model databases at the end of a run (hundreds of
+// copies left behind took minutes to remove with the server's folder). A
+// database a session still holds is not dropped: the server's stop lists it.
 PgCluster::~PgCluster() {
-    if (owned_) stop_in(folder_);
+    if (owned_)
+        stop_in(folder_);
+    else
+        drop_made_here();
+}
+
+void PgCluster::drop_made_here() noexcept {
+    const std::string prefix = "t" + std::to_string(getpid()) + "_";
+    for (const std::string& name : made_) {
+        // A child that a test forked ends with a copy of the list it does not own.
+        if (name.rfind(prefix, 0) != 0) continue;
+        try {
+            store::connect_server(address("postgres")).execute_script("DROP DATABASE IF EXISTS " + name);
+        } catch (const std::exception& e) {
+            std::cerr << "the test database " << name << " stays on the server: " << e.what() << "\n";
+        }
+    }
+}
+
+store::ServerAddress PgCluster::made_here(const std::string& name) {
+    made_.push_back(name);
+    return address(name);
 }
 
 store::ServerAddress PgCluster::address(const std::string& database) const {
@@ -183,7 +218,7 @@ std::string new_database_name() {
 store::ServerAddress PgCluster::create_database() {
     const std::string name = new_database_name();
     store::connect_server(address("postgres")).execute_script("CREATE DATABASE " + name);
-    return address(name);
+    return made_here(name);
 }
 
 store::ServerAddress PgCluster::create_demo_database(int year) {
@@ -205,7 +240,7 @@ store::ServerAddress PgCluster::create_demo_database(int year) {
     admin.execute_script("SELECT pg_advisory_unlock(7652100002)");
     const std::string name = new_database_name();
     admin.execute_script("CREATE DATABASE " + name + " TEMPLATE " + model);
-    return address(name);
+    return made_here(name);
 }
 
 store::ServerAddress PgCluster::role_with_password(const std::string& database, const std::string& role,

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "store/sql/postgres_driver.h"
 
@@ -31,8 +32,12 @@ class PgCluster {
     static void start_in(const std::filesystem::path& folder);
     // Stops the server whose files live in `folder`.
     static void stop_in(const std::filesystem::path& folder);
+    // The tests' databases still on the server in `folder` (ones their
+    // processes could not drop: a session still held them), by name.
+    static std::string test_databases_in(const std::filesystem::path& folder);
 
-    // A new empty database; its address.
+    // A new empty database; its address. The databases a process makes on the
+    // shared server are dropped when it ends (see ~PgCluster).
     store::ServerAddress create_database();
     // A new database holding the demo data of `year`: a copy of the model
     // database of that year, which the first caller on the server makes (the
@@ -57,18 +62,23 @@ class PgCluster {
 
   private:
     PgCluster(std::filesystem::path folder, bool owned);
+    store::ServerAddress made_here(const std::string& name);
+    void drop_made_here() noexcept;
 
   public:
     ~PgCluster();
     PgCluster(PgCluster&& other) noexcept
         : folder_(std::move(other.folder_)),
           port_(std::move(other.port_)),
-          owned_(std::exchange(other.owned_, false)) {}
+          owned_(std::exchange(other.owned_, false)),
+          made_(std::move(other.made_)) {}
 
   private:
     std::filesystem::path folder_;
     std::string port_;
     bool owned_;
+    // The databases this process made, each named after its process.
+    std::vector<std::string> made_;
 };
 
 // The engine the store's tests run on: "sqlite" (the default) or "postgres",

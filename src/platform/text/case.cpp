@@ -45,16 +45,20 @@ std::string lower(std::string_view s) {
     return encode(u);
 }
 
+// Character by character as decode reads them, without decoding either whole:
+// every control a window adds or looks up compares its name so.
 int compare_nocase(std::string_view a, std::string_view b) {
-    const auto x = decode(a), y = decode(b);
-    const std::size_t n = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const char32_t p = lower(x[i]), q = lower(y[i]);
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t p = lower(decode_at(a, i)), q = lower(decode_at(b, j));
         if (p != q) return p < q ? -1 : 1;
     }
-    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+    if (i == a.size() && j == b.size()) return 0;
+    return i == a.size() ? -1 : 1;
 }
 
-bool equal_nocase(std::string_view a, std::string_view b) { return compare_nocase(a, b) == 0; }
+bool equal_nocase(std::string_view a, std::string_view b) {
+    return compare_nocase(a, b) == 0;
+}
 
 }  // namespace velmora::text
