@@ -396,7 +396,7 @@ void load_demo_data(const std::string& connection_string) {
         throw UsageError("--demo-data takes a --connection to a server database");
     store::Database db = store::open_server_database(store::server_address(settings));
     if (!store::fill_demo_data_when_empty(db, store::local_now().year)) return;
-    std::cerr << "velmora-host: wrote the demo data into " << db.path() << "\n";
+    std::cerr << "velmora-host: demonstraciniai duomenys įrašyti į " << db.path() << "\n";
 }
 
 std::string demo_connection_string() {
@@ -417,7 +417,7 @@ std::string demo_connection_string() {
                              "), todėl programa nepaleista. Kreipkitės į administratorių.");
         try {
             store::create_demo_database(path.string());
-            std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
+            std::cerr << "velmora-host: sukurta demonstracinė duomenų bazė " << path.string() << "\n";
         } catch (const store::SqlError&) {
             // Another host starting at the same time made it first.
             if (!fs::exists(path)) throw;

@@ -329,7 +329,7 @@ TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
     const std::vector<Case> cases = {
         {x11, "", "DISPLAY=" + x11},
         {"", wayland, "WAYLAND_DISPLAY=" + wayland},
-        {x11, wayland, "DISPLAY=" + x11 + " or WAYLAND_DISPLAY=" + wayland},
+        {x11, wayland, "DISPLAY=" + x11 + " ar WAYLAND_DISPLAY=" + wayland},
     };
     for (const Case& c : cases) {
         ScopedEnv x{"DISPLAY", c.display}, w{"WAYLAND_DISPLAY", c.wayland_display}, qt{"QT_QPA_PLATFORM", ""};
@@ -339,12 +339,10 @@ TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
                   std::string::npos)
             << c.why << "\n"
             << r.output;
-        const std::string line =
-            "velmora-host: no display answers at " + c.why + ": the windows are printed as text\n";
+        const std::string line = "velmora-host: ekranas " + c.why + " neatsako: langai rodomi tekstu\n";
         const std::size_t at = r.output.find(line);
         EXPECT_NE(at, std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("no display answers", at + line.size()), std::string::npos)
-            << "one line: " << r.output;
+        EXPECT_EQ(r.output.find("neatsako", at + line.size()), std::string::npos) << "one line: " << r.output;
     }
 }
 
