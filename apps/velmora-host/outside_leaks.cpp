@@ -17,4 +17,9 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// Passed over without a table of it on every exit.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
