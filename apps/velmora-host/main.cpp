@@ -487,7 +487,7 @@ void print_open_windows(const ui::Driver& driver) {
         std::cout << driver.picture(*window);
         any = true;
     }
-    if (!any) std::cout << "No window is open.\n";
+    if (!any) std::cout << "Neatvertas nė vienas langas.\n";
 }
 
 // The host's end closes what is still open as a person's close would, so that
@@ -576,14 +576,14 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
 int register_component(const Options& o) {
     const auto library = component_library(o);
     if (!library)
-        throw std::runtime_error("no component library beside the program: name it with --component");
+        throw std::runtime_error("šalia programos nėra komponento bibliotekos: nurodykite ją su --component");
     if (!com::register_server(*library, o.unregister_server)) {
         std::cerr << "velmora-host: " << (o.unregister_server ? "DllUnregisterServer" : "DllRegisterServer")
-                  << " of " << library->string() << " failed\n";
+                  << " bibliotekoje „" << library->string() << "“ nepavyko\n";
         return 1;
     }
-    std::cout << (o.unregister_server ? "unregistered " : "registered ") << kClass << " of "
-              << library->string() << " in " << com::registry_file().string() << "\n";
+    std::cout << kClass << (o.unregister_server ? " išregistruotas iš „" : " užregistruotas „")
+              << com::registry_file().string() << "“ (biblioteka „" << library->string() << "“)\n";
     return 0;
 }
 

@@ -66,8 +66,8 @@ TEST_F(Host, WithoutAScriptItPrintsTheOpenWindowsButNotTheCommand) {
     ScopedEnv no_x{"DISPLAY", ""};
     ScopedEnv no_wayland{"WAYLAND_DISPLAY", ""};
     const std::pair<std::vector<std::string>, const char*> starts[] = {
-        {{"--window", "3", "--company", "NORQ", "--user", "5"}, "No window is open.\n"},
-        {{"--window", "3", "--user", "5", "--text"}, "No window is open.\n"},
+        {{"--window", "3", "--company", "NORQ", "--user", "5"}, "Neatvertas nė vienas langas.\n"},
+        {{"--window", "3", "--user", "5", "--text"}, "Neatvertas nė vienas langas.\n"},
         {{"--text"}, "frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"},
     };
     for (const auto& [args, picture] : starts) {
@@ -261,7 +261,7 @@ TEST_F(Host, RegistersTheComponentForOtherHostsAndRemovesItAgain) {
     };
     auto r = run({"--register"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("registered Velmora.cMain of "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Velmora.cMain užregistruotas „"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find((dir / "config" / "velmora" / "classes.ini").string()), std::string::npos)
         << r.output;
     EXPECT_NE(file_text().find("libvelmora.so"), std::string::npos) << file_text();

@@ -74,7 +74,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         {{"--window", "0", "--text"}, "frm_reg_bylos \""},
         {{"--window", "2", "--text"}, "frm_reg_Registru_sarasas \""},
         {{"--window", "4", "--text"}, "frm_reg_Darbo_sutartis \""},
-        {{"--window", "3", "--user", "5", "--text"}, "No window is open."},
+        {{"--window", "3", "--user", "5", "--text"}, "Neatvertas nė vienas langas."},
         {{"--company", "NORQ", "--text"}, "[UAB \\\"Norq\\\"]"},
         {{"--employer-id", "1", "--employer-name", "Kita įmonė", "--text"},
          "Registrų sąraše nėra elektroninių registrų"},
