@@ -396,7 +396,7 @@ void load_demo_data(const std::string& connection_string) {
         throw UsageError("--demo-data takes a --connection to a server database");
     store::Database db = store::open_server_database(store::server_address(settings));
     if (!store::fill_demo_data_when_empty(db, store::local_now().year)) return;
-    std::cerr << "velmora-host: wrote the demo data into " << db.path() << "\n";
+    std::cerr << "velmora-host: demonstraciniai duomenys įrašyti į " << db.path() << "\n";
 }
 
 std::string demo_connection_string() {
@@ -417,7 +417,7 @@ std::string demo_connection_string() {
                              "), todėl programa nepaleista. Kreipkitės į administratorių.");
         try {
             store::create_demo_database(path.string());
-            std::cerr << "velmora-host: made the demo database " << path.string() << "\n";
+            std::cerr << "velmora-host: sukurta demonstracinė duomenų bazė " << path.string() << "\n";
         } catch (const store::SqlError&) {
             // Another host starting at the same time made it first.
             if (!fs::exists(path)) throw;
@@ -487,7 +487,7 @@ void print_open_windows(const ui::Driver& driver) {
         std::cout << driver.picture(*window);
         any = true;
     }
-    if (!any) std::cout << "No window is open.\n";
+    if (!any) std::cout << "Neatvertas nė vienas langas.\n";
 }
 
 // The host's end closes what is still open as a person's close would, so that
@@ -576,14 +576,14 @@ int show_on_desktop(const Options& o, int& argc, char** argv, const std::functio
 int register_component(const Options& o) {
     const auto library = component_library(o);
     if (!library)
-        throw std::runtime_error("no component library beside the program: name it with --component");
+        throw std::runtime_error("šalia programos nėra komponento bibliotekos: nurodykite ją su --component");
     if (!com::register_server(*library, o.unregister_server)) {
         std::cerr << "velmora-host: " << (o.unregister_server ? "DllUnregisterServer" : "DllRegisterServer")
-                  << " of " << library->string() << " failed\n";
+                  << " bibliotekoje „" << library->string() << "“ nepavyko\n";
         return 1;
     }
-    std::cout << (o.unregister_server ? "unregistered " : "registered ") << kClass << " of "
-              << library->string() << " in " << com::registry_file().string() << "\n";
+    std::cout << kClass << (o.unregister_server ? " išregistruotas iš „" : " užregistruotas „")
+              << com::registry_file().string() << "“ (biblioteka „" << library->string() << "“)\n";
     return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/path_way.h"
+
 namespace velmora::host {
 
 namespace fs = std::filesystem;
@@ -13,20 +15,6 @@ namespace {
 
 std::string quoted(const fs::path& path) {
     return "„" + path.string() + "“";
-}
-
-// The first folder on the way to `path` that this user may not enter, or
-// that is a file; empty when none is.
-fs::path stop_on_the_way(const fs::path& path) {
-    fs::path way;
-    for (const fs::path& part : fs::absolute(path).parent_path()) {
-        way /= part;
-        std::error_code ec;
-        const fs::file_status status = fs::status(way, ec);
-        if (!fs::exists(status)) return {};
-        if (!fs::is_directory(status) || ::access(way.c_str(), X_OK) != 0) return way;
-    }
-    return {};
 }
 
 // The nearest folder above `path` that is there.
@@ -40,7 +28,7 @@ fs::path nearest_folder(const fs::path& path) {
 }  // namespace
 
 std::string path_fault(const fs::path& path, std::error_code error, bool making) {
-    if (const fs::path stop = stop_on_the_way(path); !stop.empty()) {
+    if (const fs::path stop = files::stop_on_the_way(path); !stop.empty()) {
         std::error_code ec;
         if (!fs::is_directory(stop, ec)) return quoted(stop) + " yra failas, o ne aplankas";
         return "jūsų naudotojui neleidžiama patekti į aplanką " + quoted(stop);

@@ -159,6 +159,121 @@ TEST_F(Host, ABackupOrCopyIntoAFolderItCannotWriteSaysWhy) {
     }
 }
 
+// A backup or a copy to a path that names no new file in a folder the clerk
+// may write: a folder (given with or without its closing "/", there or not,
+// or one that may not be written), a device, a file standing where a folder
+// should be, a folder on the way the clerk may not enter. Each is told as
+// what it is, in Lithuanian, and nothing is made anywhere.
+TEST_F(Host, ABackupOrCopyToAPathThatNamesNoNewFileSaysWhatStandsThere) {
+    namespace fs = std::filesystem;
+    const std::string db = dir.file("velmora.db");
+    store::create_demo_database(db);
+    for (const char* folder : {"bk", "ro555", "noenter/sub"}) fs::create_directories(dir / folder);
+    std::ofstream(dir / "afile") << "ne aplankas\n";
+    // Root's: a folder to be read alone, and one holding a folder open to all.
+    fs::permissions(dir / "ro555", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    fs::permissions(dir / "noenter", fs::perms::owner_all);
+    fs::permissions(dir / "noenter/sub", fs::perms::all);
+    const std::vector<fs::path> kept = {dir / "ro555", dir / "noenter", dir / "noenter/sub"};
+    const std::string folder_named = "“ nurodo aplanką, o ne failą";
+    struct Case {
+        std::string to, told;
+        bool copied_too;  // a copy's existing target is told by the store's own check
+    };
+    const Case cases[] = {
+        {dir.file("bk") + "/", "Kelias „" + dir.file("bk") + "/" + folder_named + ", todėl failas nesukurtas",
+         false},
+        {dir.file("bk"), "Kelias „" + dir.file("bk") + folder_named, false},
+        {dir.file("nothere") + "/",
+         "Kelias „" + dir.file("nothere") + "/" + folder_named + ", ir tokio aplanko nėra", true},
+        {dir.file("ro555") + "/",
+         "Kelias „" + dir.file("ro555") + "/" + folder_named +
+             ", ir į tą aplanką jūsų naudotojui neleidžiama "
+             "rašyti",
+         false},
+        {"/dev/null", "Kelias „/dev/null“ nurodo ne paprastą failą (įrenginį ar kanalą)", false},
+        {dir.file("afile") + "/x.db",
+         "Failo „" + dir.file("afile") + "/x.db“ sukurti negalima: „" + dir.file("afile") +
+             "“ yra failas, o ne aplankas",
+         true},
+        {dir.file("noenter") + "/sub/x.db",
+         "Failo „" + dir.file("noenter") +
+             "/sub/x.db“ sukurti negalima: jūsų naudotojui neleidžiama patekti "
+             "į aplanką „" +
+             dir.file("noenter") + "“",
+         true},
+    };
+    const auto names = [&] {
+        std::vector<std::string> all;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+            if (e.path().filename() != "host-run.out") all.push_back(e.path().string());
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<std::string>> runs = {
+            {"--connection", store::sqlite_connection_string(db), "--backup", c.to}};
+        if (c.copied_too) runs.push_back({"--copy-store", db, c.to});
+        for (const auto& args : runs) {
+            SCOPED_TRACE(args[0] + " " + c.to);
+            const std::vector<std::string> before = names();
+            const auto r = run_as_clerk(args, kept);
+            EXPECT_EQ(r.exit_code, 1) << r.output;
+            EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
+            for (const std::string& wrong : {std::string("directory"), std::string("jau yra"),
+                                             "aplanko „" + dir.file("noenter") + "/sub“"})
+                EXPECT_EQ(r.output.find(wrong), std::string::npos) << r.output;
+            EXPECT_EQ(names(), before) << "nothing is made";
+        }
+    }
+}
+
+// A store whose program ended without closing it: its log beside it holds
+// the last writes, the log's index is gone. A copy and a backup take those
+// writes and leave beside the store no index of their own.
+TEST_F(Host, ABackupOrCopyOfAStoreWithALogLeftByACrashLeavesNoIndexBehind) {
+    namespace fs = std::filesystem;
+    const std::string clerks = dir.file("darbo.db");
+    fs::create_directory(dir / "paliktas");
+    const std::string db = (dir / "paliktas" / "velmora.db").string();
+    const auto left_by_a_crash = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(db + suffix);
+            fs::remove(clerks + suffix);
+        }
+        store::create_demo_database(clerks);
+        store::Database clerk = store::open_database(clerks);
+        clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
+        clerk.execute("UPDATE companies SET name = 'Tik žurnale'");
+        // Taken while the program runs: the file and its log, not the index.
+        fs::copy_file(clerks, db);
+        fs::copy_file(clerks + "-wal", db + "-wal");
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::string made;
+    };
+    const Case cases[] = {
+        {{"--connection", store::sqlite_connection_string(db), "--backup", dir.file("kopija.db")},
+         dir.file("kopija.db")},
+        {{"--copy-store", db, dir.file("perkelta.db")}, dir.file("perkelta.db")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        left_by_a_crash();
+        ASSERT_GT(fs::file_size(db + "-wal"), 0u);
+        const auto r = run(c.args);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        for (const std::string& name : testing::file_names(dir / "paliktas"))
+            EXPECT_NE(name, "velmora.db-shm") << r.output;
+        ASSERT_TRUE(fs::exists(c.made)) << r.output;
+        EXPECT_EQ(store::open_database(c.made).scalar("SELECT name FROM companies").to_string(),
+                  "Tik žurnale");
+    }
+}
+
 // A store on a disk that has filled, with its log beside it (written while a
 // clerk's host ran) but not the log's index: the log cannot be read without
 // the index, which the disk has no room for. A backup, a copy and a start say

@@ -35,6 +35,10 @@ TEST_F(Host, EverythingTheDemoMakesIsTheUsersAloneWhateverTheUmask) {
             const ScopedUmask umask(mask);
             const auto r = run({"--text"});
             ASSERT_EQ(r.exit_code, 0) << r.output;
+            EXPECT_NE(r.output.find("velmora-host: sukurta demonstracinė duomenų bazė " +
+                                    (dir / "data" / "velmora" / "demo.db").string() + "\n"),
+                      std::string::npos)
+                << r.output;
         }
         const fs::path demo = dir / "data" / "velmora";
         ASSERT_TRUE(fs::is_directory(demo / "Ataskaitos" / "Dokumentai" / "Dokumentu_sablonai"));

@@ -31,9 +31,7 @@ TEST_F(DisplayNotes, WhatTheComponentNotesOnADisplayGoesToTheLogAlone) {
     const std::string out = dir.file("host.out");
     const pid_t host =
         testing::spawn_program({VELMORA_HOST_PATH}, out, true,
-                               testing::environment_with({"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
-                                                          "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
-                                                          "/tests/desktop/lsan.supp"}));
+                               testing::environment_with({"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb"}));
     ASSERT_GT(host, 0);
     // On the screen: the box that tells of the file, or the window behind it.
     const auto on_screen = [&] {

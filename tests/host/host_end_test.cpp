@@ -209,9 +209,7 @@ struct OnScreenEnd : Host {
     // `by_environment`, in VELMORA_CONNECTION, as the README says.
     pid_t start_on(const testing::XServer& x, const std::string& connection, bool by_environment,
                    const std::vector<std::string>& options = {}) {
-        std::vector<std::string> env = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
-                                        "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR
-                                        "/tests/desktop/lsan.supp"};
+        std::vector<std::string> env = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb"};
         std::vector<std::string> args = {VELMORA_HOST_PATH};
         args.insert(args.end(), options.begin(), options.end());
         if (by_environment) {

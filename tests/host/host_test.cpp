@@ -66,8 +66,8 @@ TEST_F(Host, WithoutAScriptItPrintsTheOpenWindowsButNotTheCommand) {
     ScopedEnv no_x{"DISPLAY", ""};
     ScopedEnv no_wayland{"WAYLAND_DISPLAY", ""};
     const std::pair<std::vector<std::string>, const char*> starts[] = {
-        {{"--window", "3", "--company", "NORQ", "--user", "5"}, "No window is open.\n"},
-        {{"--window", "3", "--user", "5", "--text"}, "No window is open.\n"},
+        {{"--window", "3", "--company", "NORQ", "--user", "5"}, "Neatvertas nė vienas langas.\n"},
+        {{"--window", "3", "--user", "5", "--text"}, "Neatvertas nė vienas langas.\n"},
         {{"--text"}, "frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"},
     };
     for (const auto& [args, picture] : starts) {
@@ -261,7 +261,7 @@ TEST_F(Host, RegistersTheComponentForOtherHostsAndRemovesItAgain) {
     };
     auto r = run({"--register"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("registered Velmora.cMain of "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Velmora.cMain užregistruotas „"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find((dir / "config" / "velmora" / "classes.ini").string()), std::string::npos)
         << r.output;
     EXPECT_NE(file_text().find("libvelmora.so"), std::string::npos) << file_text();
@@ -329,7 +329,7 @@ TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
     const std::vector<Case> cases = {
         {x11, "", "DISPLAY=" + x11},
         {"", wayland, "WAYLAND_DISPLAY=" + wayland},
-        {x11, wayland, "DISPLAY=" + x11 + " or WAYLAND_DISPLAY=" + wayland},
+        {x11, wayland, "DISPLAY=" + x11 + " ar WAYLAND_DISPLAY=" + wayland},
     };
     for (const Case& c : cases) {
         ScopedEnv x{"DISPLAY", c.display}, w{"WAYLAND_DISPLAY", c.wayland_display}, qt{"QT_QPA_PLATFORM", ""};
@@ -339,12 +339,10 @@ TEST_F(Host, ADisplayThatDoesNotAnswerLeavesTheTextPictureAndSaysWhy) {
                   std::string::npos)
             << c.why << "\n"
             << r.output;
-        const std::string line =
-            "velmora-host: no display answers at " + c.why + ": the windows are printed as text\n";
+        const std::string line = "velmora-host: ekranas " + c.why + " neatsako: langai rodomi tekstu\n";
         const std::size_t at = r.output.find(line);
         EXPECT_NE(at, std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("no display answers", at + line.size()), std::string::npos)
-            << "one line: " << r.output;
+        EXPECT_EQ(r.output.find("neatsako", at + line.size()), std::string::npos) << "one line: " << r.output;
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         {{"--window", "0", "--text"}, "frm_reg_bylos \""},
         {{"--window", "2", "--text"}, "frm_reg_Registru_sarasas \""},
         {{"--window", "4", "--text"}, "frm_reg_Darbo_sutartis \""},
-        {{"--window", "3", "--user", "5", "--text"}, "No window is open."},
+        {{"--window", "3", "--user", "5", "--text"}, "Neatvertas nė vienas langas."},
         {{"--company", "NORQ", "--text"}, "[UAB \\\"Norq\\\"]"},
         {{"--employer-id", "1", "--employer-name", "Kita įmonė", "--text"},
          "Registrų sąraše nėra elektroninių registrų"},
@@ -100,7 +100,7 @@ TEST_F(Host, EveryOptionOfTheReadmeIsKnownAndDoesWhatItSays) {
         "--connection-file",                         // Host.TheServerPasswordIsNeverAnArgumentNorShown
         "--version",                                 // Host.TellsItsVersionAndTakesEveryOptionInBothForms
         "--backup",                                  // Host.BackupCopiesTheStoreInUseAndNeverOverwrites
-        "--copy-store",  // CopyStore.FromTheFileToTheServerAndBackEveryRowIsKeptAndAClerkWorksOnTheCopy
+        "--copy-store",     // CopyStore.FromTheFileToTheServerAndBackEveryRowIsKeptAndAClerkWorksOnTheCopy
         "--upgrade-store",  // StoreUpgrade.AClerkOnAnOlderStoreIsToldTheOwnerUpgradesItAndTheClerkWorks
     };
     for (const std::string& o : documented) {
@@ -116,13 +116,14 @@ TEST_F(Host, TheDemoDataGoIntoAnEmptyServerDatabase) {
         store::postgres_connection_string(testing::PgCluster::shared().create_database());
     auto r = run({"--connection", server, "--demo-data", "--text"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("wrote the demo data into"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("demonstraciniai duomenys įrašyti į"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("frm_reg_Registras \"Dokumentų registravimas [UAB \\\"Norq\\\"]"),
               std::string::npos)
         << r.output;
     r = run({"--connection", server, "--demo-data", "--text"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(r.output.find("wrote the demo data into"), std::string::npos) << "written once: " << r.output;
+    EXPECT_EQ(r.output.find("demonstraciniai duomenys įrašyti į"), std::string::npos)
+        << "written once: " << r.output;
 
     r = run({"--demo-data", "--text"});
     EXPECT_EQ(r.exit_code, 2) << r.output;

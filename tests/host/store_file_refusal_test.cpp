@@ -41,6 +41,22 @@ struct StoreFileRefusal : Host {
         other.execute("INSERT INTO invoices (total) VALUES (12.5)");
     }
 
+    // The log and its index beside `file`, left by the administrator's program
+    // (root's), with the rights `rights`.
+    void leave_roots_log_and_index(const std::string& file, fs::perms rights) {
+        sqlite3* admin = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &admin), SQLITE_OK);
+        int persist = 1;
+        sqlite3_file_control(admin, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+        sqlite3_exec(admin, "SELECT COUNT(*) FROM entries", nullptr, nullptr, nullptr);
+        sqlite3_close(admin);
+        // SQLite run by root gives them the store's owner: root's again.
+        for (const std::string& beside : {file + "-wal", file + "-shm"}) {
+            ASSERT_EQ(::chown(beside.c_str(), 0, 0), 0);
+            fs::permissions(beside, rights);
+        }
+    }
+
     // A store with its log emptied, and another database's log beside it.
     void store_with_foreign_log() {
         store::create_demo_database(db, 2024);
@@ -347,18 +363,8 @@ TEST_F(StoreFileRefusal, ALogTheClerkMayNotWriteIsNamedWithTheMissingRight) {
     const std::string file = (folder / "velmora.db").string(), log = file + "-wal", index = file + "-shm";
     store::create_demo_database(file, 2024);
     const auto leave_log_and_index = [&] {
-        sqlite3* admin = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &admin), SQLITE_OK);
-        int persist = 1;
-        sqlite3_file_control(admin, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
-        sqlite3_exec(admin, "SELECT COUNT(*) FROM entries", nullptr, nullptr, nullptr);
-        sqlite3_close(admin);
-        // SQLite run by root gives them the store's owner: root's again.
-        for (const std::string& beside : {log, index}) {
-            ASSERT_EQ(::chown(beside.c_str(), 0, 0), 0);
-            fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                        fs::perms::others_read);
-        }
+        leave_roots_log_and_index(file, fs::perms::owner_read | fs::perms::owner_write |
+                                            fs::perms::group_read | fs::perms::others_read);
     };
     const std::string log_named = "šalia jos esantį jos žurnalą „" + log + "“";
     const std::string index_named = "jos žurnalo rodyklės failą „" + index + "“";
@@ -400,6 +406,40 @@ TEST_F(StoreFileRefusal, ALogTheClerkMayNotWriteIsNamedWithTheMissingRight) {
         }
         ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
     }
+}
+
+// A log and its index beside the store that the clerk may not even read
+// (root's, kept to their owner): a backup, a copy, an upgrade and a start
+// name each and the right to read them, in Lithuanian, and leave the files
+// as they were.
+TEST_F(StoreFileRefusal, ALogTheClerkMayNotReadIsNamedWithTheMissingRight) {
+    const fs::path folder = dir / "bendras";
+    fs::create_directory(folder);
+    const std::string file = (folder / "velmora.db").string();
+    store::create_demo_database(file, 2024);
+    ASSERT_NO_FATAL_FAILURE(leave_roots_log_and_index(file, fs::perms::owner_read | fs::perms::owner_write));
+    const std::string told = "Duomenų bazės „" + file +
+                             "“ perskaityti negalima (jūsų naudotojui neleidžiama skaityti šalia jos esančio "
+                             "jos žurnalo „" +
+                             file + "-wal“ ir jos žurnalo rodyklės failo „" + file + "-shm“)";
+    const std::string connection = store::sqlite_connection_string(file);
+    const std::vector<std::vector<std::string>> runs = {
+        {"--connection", connection, "--backup", dir.file("kopija.db")},
+        {"--copy-store", file, dir.file("perkelta.db")},
+        {"--upgrade-store", "--connection", connection},
+        {"--text", "--connection", connection},
+    };
+    const std::vector<std::string> before = testing::file_names(folder);
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[0] + " " + args[2]);
+        const auto r = run_as_clerk(args, {fs::path(file + "-wal"), fs::path(file + "-shm")});
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(told), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("unable to open"), std::string::npos) << r.output;
+        EXPECT_EQ(testing::file_names(folder), before);
+    }
+    EXPECT_FALSE(fs::exists(dir / "kopija.db"));
+    EXPECT_FALSE(fs::exists(dir / "perkelta.db"));
 }
 
 // A page of the records damaged: the store is refused as damaged, SQLite's

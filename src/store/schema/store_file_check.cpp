@@ -18,6 +18,7 @@
 
 #include "platform/ado/errors.h"
 #include "platform/files/disk_full.h"
+#include "platform/files/path_way.h"
 #include "platform/log/log.h"
 #include "store/sql/database.h"
 #include "store/sql/sqlite_errors.h"
@@ -96,7 +97,7 @@ Schema read_schema(const std::string& path, bool with_log, bool check_pages = tr
     // the file (no other client can be using them); any other, nothing that
     // no other connection uses.
     if (!schema.read && !schema.busy && made_for_want_of_index(schema.code)) before.remove();
-    leave_nothing_beside(path);
+    leave_nothing_beside(path, before.index_was_there());
     return schema;
 }
 
@@ -210,6 +211,27 @@ void refuse_unwritable(const std::string& path, const fs::path& folder) {
     refuse(unwritable_text(path, why));
 }
 
+// The log and its index beside the store that this user may not read (left
+// by another user's program with the right to read kept to its owner):
+// SQLite reads both for every reading, and would say only that it cannot open
+// the database. Each is named, with the right that is missing.
+void refuse_unreadable_beside(const std::string& path, StoreUse use) {
+    const std::pair<std::string, std::string> parts[] = {
+        {path + "-wal", "šalia jos esančio jos žurnalo „" + path + "-wal“"},
+        {path + "-shm", "jos žurnalo rodyklės failo „" + path + "-shm“"},
+    };
+    std::vector<std::string> denied;
+    for (const auto& [file, named] : parts)
+        if (::access(file.c_str(), R_OK) != 0 && errno == EACCES) denied.push_back(named);
+    if (denied.empty()) return;
+    const bool both = denied.size() == 2;
+    refuse("Duomenų bazės „" + path + "“ perskaityti negalima (jūsų naudotojui neleidžiama skaityti " +
+           denied.front() + (both ? " ir " + denied.back() : std::string()) +
+           "), todėl ji neatverta ir nekeista. Kreipkitės į administratorių, kad leistų " +
+           (both ? "juos" : "jį") + " skaityti" +
+           (use == StoreUse::Writing ? (both ? " ir į juos rašyti." : " ir į jį rašyti.") : "."));
+}
+
 }  // namespace
 
 std::string full_disk_text(const std::string& path) {
@@ -238,7 +260,45 @@ std::string unwritable_folder_text(const std::string& path, bool read_only_disk)
            "administratorių.";
 }
 
+namespace {
+
+// What is wrong with the path of a file to be made, whatever the system
+// answered: a file or a closed folder on the way, a path that names a folder
+// or something other than a file. Empty when nothing is.
+std::string path_named_wrong(const std::string& path) {
+    const fs::path named(path);
+    std::error_code ec;
+    const std::string unmade = "Failo „" + path + "“ sukurti negalima: ";
+    const std::string advice =
+        ", todėl jis nesukurtas. Nurodykite kitą kelią arba kreipkitės į administratorių.";
+    if (const fs::path stop = files::stop_on_the_way(named); !stop.empty())
+        return unmade +
+               (fs::is_directory(stop, ec)
+                    ? "jūsų naudotojui neleidžiama patekti į aplanką „" + stop.string() + "“"
+                    : "„" + stop.string() + "“ yra failas, o ne aplankas") +
+               advice;
+    const fs::file_status status = fs::status(named, ec);
+    if (!named.has_filename() || fs::is_directory(status)) {
+        std::string folder;
+        if (!fs::exists(status))
+            folder = ", ir tokio aplanko nėra";
+        else if (::access(path.c_str(), W_OK) != 0)
+            folder = errno == EROFS ? ", ir tas aplankas yra tik skaitomame diske"
+                                    : ", ir į tą aplanką jūsų naudotojui neleidžiama rašyti";
+        return "Kelias „" + path + "“ nurodo aplanką, o ne failą" + folder +
+               ", todėl failas nesukurtas. Nurodykite failo kelią su jo vardu (pvz., „" +
+               (fs::absolute(named, ec) / "kopija.db").string() + "“).";
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return "Kelias „" + path + "“ nurodo ne paprastą failą (įrenginį ar kanalą)" +
+               ", todėl failas nesukurtas. Nurodykite naują failą arba kreipkitės į administratorių.";
+    return {};
+}
+
+}  // namespace
+
 std::string unmade_file_text(const std::string& path, int error) {
+    if (std::string told = path_named_wrong(path); !told.empty()) return told;
     if (files::disk_full(error)) return no_room_to_make_text(path);
     if (error == EACCES || error == EPERM || error == EROFS)
         return unwritable_folder_text(path, error == EROFS);
@@ -278,6 +338,7 @@ void check_store_file(const std::string& path, StoreUse use) {
         refuse("Duomenų bazės " + named +
                " negalima skaityti (jūsų naudotojui neleidžiama), todėl ji neatverta. Kreipkitės į "
                "administratorių, kad leistų ją skaityti ir į ją rašyti.");
+    refuse_unreadable_beside(path, use);
     if (use == StoreUse::Writing) refuse_unwritable(path, folder);
     // Read as an opening reads it first (with its log, under the usual
     // locks): a store is known at once. The file alone is read only to tell

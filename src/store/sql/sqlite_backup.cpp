@@ -67,7 +67,8 @@ void create_new(const std::filesystem::path& to) {
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int error = errno;
-        if (error == EEXIST)
+        std::error_code ec;
+        if (error == EEXIST && std::filesystem::is_regular_file(to, ec))
             throw std::runtime_error("failas „" + to.string() +
                                      "“ jau yra: atsarginė kopija jo neperrašo. Nurodykite naują failą");
         throw std::system_error(error, std::generic_category(),

@@ -100,18 +100,24 @@ void MadeBeside::remove() const {
     if (!index_) fs::remove(path_ + "-shm", ec);
 }
 
-void leave_nothing_beside(const std::string& path) {
+RemovedAfterReading::RemovedAfterReading(std::string path)
+    : path_(std::move(path)), index_was_there_(there(path_ + "-shm")) {}
+
+void leave_nothing_beside(const std::string& path, bool index_was_there) {
     const std::string log = path + "-wal", index = path + "-shm";
     if ((!there(log) && !there(index)) || held({path, index})) return;
+    std::error_code ec;
     const auto writable = [](const std::string& file) { return ::access(file.c_str(), W_OK) == 0; };
     if (writable(path) && (!there(log) || writable(log)) && (!there(index) || writable(index))) {
-        if (!log_beside(path)) close_as_a_writer(path);
+        if (!log_beside(path))
+            close_as_a_writer(path);
+        else if (!index_was_there)
+            fs::remove(index, ec);
         return;
     }
     // This user's, made by its readings: no program that may not write
     // them all loses a write with them.
     if (own(log)) remove_when_empty(log);
-    std::error_code ec;
     if (own(index)) fs::remove(index, ec);
 }
 

@@ -23,6 +23,7 @@ class MadeBeside {
     explicit MadeBeside(std::string path);
     // Removes what was not there before: the index, and the log when empty.
     void remove() const;
+    bool index_was_there() const { return index_; }
 
   private:
     std::string path_;
@@ -34,20 +35,24 @@ class MadeBeside {
 // user may write the file and them, SQLite's own last closing takes them,
 // under its locks; where not, what is this user's own (made by its
 // readings), once no process holds a lock on the file or the index. A log
-// with something in it stays, with its index, for the next writer.
-void leave_nothing_beside(const std::string& path);
+// with something in it (a program that ended without closing) stays for the
+// next writer, and with it the index, unless this reading made it
+// (`index_was_there` false) and may remove it: that writer's opening makes
+// the index again from the log.
+void leave_nothing_beside(const std::string& path, bool index_was_there = true);
 
 // leave_nothing_beside at its end: declared before a reading's connection, it
 // outlives it.
 class RemovedAfterReading {
   public:
-    explicit RemovedAfterReading(std::string path) : path_(std::move(path)) {}
-    ~RemovedAfterReading() { leave_nothing_beside(path_); }
+    explicit RemovedAfterReading(std::string path);
+    ~RemovedAfterReading() { leave_nothing_beside(path_, index_was_there_); }
     RemovedAfterReading(const RemovedAfterReading&) = delete;
     RemovedAfterReading& operator=(const RemovedAfterReading&) = delete;
 
   private:
     std::string path_;
+    bool index_was_there_;
 };
 
 // A log beside the file with something in it: a reading that left it out

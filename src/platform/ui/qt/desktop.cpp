@@ -88,10 +88,10 @@ DisplayCheck find_display() {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", kind.platform);
             return {true, ""};
         }
-        named += std::string(named.empty() ? "" : " or ") + kind.variable + "=" + value;
+        named += std::string(named.empty() ? "" : " ar ") + kind.variable + "=" + value;
     }
     if (named.empty()) return {};
-    return {false, "no display answers at " + named + ": the windows are printed as text"};
+    return {false, "ekranas " + named + " neatsako: langai rodomi tekstu"};
 }
 
 namespace {
