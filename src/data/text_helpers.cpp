@@ -1,5 +1,6 @@
 #include "data/text_helpers.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -26,6 +27,13 @@ Variant Null_pakeitimas(std::int32_t Tipas_l, const Variant& Reiksme_v) {
         return Variant(false);
     }
     if (Tipas_l != 0) return Reiksme_v;
+    // A number whose text would be its own digits reads back as itself: the
+    // store's IDs come as numbers, and a list of thousands is read per fill.
+    if (Reiksme_v.is_number()) {
+        const double v = Reiksme_v.to_double();
+        if (Reiksme_v.type() == Variant::Type::Long || (v == std::floor(v) && std::fabs(v) < 1e15))
+            return Variant(v);
+    }
     try {
         // Blanks, tabs and line feeds do not stop the reading wherever they stand.
         std::string digits;

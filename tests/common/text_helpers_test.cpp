@@ -22,9 +22,13 @@ TEST_F(TextHelpers, NullRule) {
     struct Case {
         Variant in;
         double out;
-    } numbers[] = {{Variant("12abc"), 12}, {Variant("abc"), 0},      {Variant(" 7 "), 7},
-                   {Variant("12,5"), 12},  {Variant("1 2.5"), 12.5}, {Variant("\t-3e2x"), -300},
-                   {Variant(12.5), 12.5},  {Variant(7), 7},          {Variant(), 0}};
+    } numbers[] = {{Variant("12abc"), 12},   {Variant("abc"), 0},
+                   {Variant(" 7 "), 7},      {Variant("12,5"), 12},
+                   {Variant("1 2.5"), 12.5}, {Variant("\t-3e2x"), -300},
+                   {Variant(12.5), 12.5},    {Variant(7), 7},
+                   {Variant(), 0},           {Variant(-7), -7},
+                   {Variant(-42.0), -42},    {Variant(2147483648.0), 2147483648.0},
+                   {Variant(1e20), 1e20},    {Variant(-2.5e-3), -2.5e-3}};
     for (const auto& c : numbers) EXPECT_EQ(Null_pakeitimas(0, c.in), Variant(c.out)) << c.in.to_string();
 
     // Other kinds hand the value back unconverted.

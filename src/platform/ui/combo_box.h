@@ -23,7 +23,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/edit_box.h"
@@ -88,7 +88,9 @@ class ComboBox : public EditBox {
     void check_index(int i) const;
     void items_changed();
     State s_, s_design_;
-    mutable std::unordered_map<std::int32_t, int> by_data_;  // IndexOfData's index
+    // IndexOfData's index: (data, position) by data, the first position of a
+    // data first; one block, as a refill of thousands of items makes it anew.
+    mutable std::vector<std::pair<std::int32_t, int>> by_data_;
     mutable bool by_data_stale_ = true;
     std::uint64_t stamp_;
 };

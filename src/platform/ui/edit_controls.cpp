@@ -287,11 +287,14 @@ int ComboBox::IndexOfData(std::int32_t data) const {
     }
     if (by_data_stale_) {
         by_data_.clear();
-        for (std::size_t i = s_.items.size(); i-- > 0;) by_data_[s_.items[i].data] = static_cast<int>(i);
+        by_data_.reserve(s_.items.size());
+        for (std::size_t i = 0; i < s_.items.size(); ++i)
+            by_data_.emplace_back(s_.items[i].data, static_cast<int>(i));
+        std::sort(by_data_.begin(), by_data_.end());
         by_data_stale_ = false;
     }
-    const auto at = by_data_.find(data);
-    return at == by_data_.end() ? -1 : at->second;
+    const auto at = std::lower_bound(by_data_.begin(), by_data_.end(), std::pair{data, 0});
+    return at == by_data_.end() || at->first != data ? -1 : at->second;
 }
 
 void ComboBox::items_changed() {

@@ -139,10 +139,11 @@ void frm_reg_Registras::Darbuotoju_saraso_uzpildymas(ui::ComboBox& Sarasas_ob) {
                 if (!(group == 0 || (group == 1 && whole_number_of(row[5]) == 1))) continue;
                 if (!entry_values.Buvusio_darbuotojo_vardas(id).empty())
                     continue;  // offered for no new choice
-                const std::string name = value_to_text(row[1]);
-                Sarasas_ob.AddItem(name);
+                std::string name = value_to_text(row[1]);
+                const bool chooses = !chosen && (id == chosen_id || previous == name);
+                Sarasas_ob.AddItem(std::move(name));
                 Sarasas_ob.ItemData(Sarasas_ob.NewIndex(), id);
-                if (!chosen && (id == chosen_id || previous == name)) {
+                if (chooses) {
                     m.mBlokuoti_ivykius = true;
                     Sarasas_ob.ListIndex(Sarasas_ob.NewIndex());
                     m.mBlokuoti_ivykius = false;
