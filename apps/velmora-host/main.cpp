@@ -169,6 +169,8 @@ struct Options {
     bool demo_data = false;
     bool register_server = false, unregister_server = false;
     bool upgrade_store = false;
+    // Given, even with an empty value (refused then, never passed over).
+    bool backup_given = false, copy_given = false;
 };
 
 // An optional minus and digits that fit an int, as Paleisti_DLL takes them.
@@ -243,6 +245,7 @@ Options parse(int argc, char** argv) {
                 refuse_secret_argument(arg, argv[++i]);
                 *value = argv[i];
             }
+            o.copy_given = true;
             continue;
         }
         if (arg == "--version") {
@@ -268,6 +271,7 @@ Options parse(int argc, char** argv) {
         given.insert(name);
         if (name == "--connection") refuse_secret_argument(name, value);
     }
+    o.backup_given = given.count("--backup") > 0;
     if (!given.count("--employer-id")) o.employer_id = employer_default(o);
     for (const auto& [name, value] : {std::pair{"--user", &o.user}, std::pair{"--window", &o.window},
                                       std::pair{"--employer-id", &o.employer_id}})
@@ -535,8 +539,7 @@ bool on_display() {
 
 // A command on a whole store, run instead of the windows.
 bool store_command(const Options& o) {
-    return o.register_server || o.unregister_server || !o.backup.empty() || !o.copy_from.empty() ||
-           o.upgrade_store;
+    return o.register_server || o.unregister_server || o.backup_given || o.copy_given || o.upgrade_store;
 }
 
 // The start opens its windows on the display, not as a transcript or a
@@ -589,10 +592,10 @@ int register_component(const Options& o) {
 
 int run(const Options& o, int& argc, char** argv) {
     if (o.register_server || o.unregister_server) return register_component(o);
-    if (!o.backup.empty())
+    if (o.backup_given)
         return host::backup_store(o.connection.empty() ? demo_database_path().string() : o.connection,
                                   o.backup);
-    if (!o.copy_from.empty()) return host::copy_store(o.copy_from, o.copy_to);
+    if (o.copy_given) return host::copy_store(o.copy_from, o.copy_to);
     if (o.upgrade_store)
         return host::upgrade_store(o.connection.empty() ? demo_connection_string() : o.connection);
     store::register_sqlite_provider();

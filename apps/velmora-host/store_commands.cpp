@@ -30,13 +30,25 @@ struct NamedStore {
     std::string file;
 };
 
+// An empty path (a variable that was not set, quotes left empty) names no
+// file: refused before anything is read or made.
+void refuse_empty_path(const std::string& path, const std::string& option) {
+    if (path.empty())
+        throw Told("Po " + option +
+                   " nenurodytas kelias (jis tuščias), todėl nieko nepadaryta. Nurodykite failo kelią su "
+                   "jo vardu.");
+}
+
 NamedStore named_store(const std::string& named, const std::string& option) {
+    refuse_empty_path(named, option);
     if (named.find('=') == std::string::npos) return {std::nullopt, named};
     const auto settings = ado::ConnectionString::parse(named);
     if (settings.provider() == store::kPostgresProviderName) return {store::server_address(settings), {}};
     if (settings.provider() != store::kSqliteProviderName)
         throw UsageError(option + " takes a store of VelmoraSQLite or VelmoraPostgreSQL, not " + named);
-    return {std::nullopt, settings.get("data source")};
+    const std::string file = settings.get("data source");
+    refuse_empty_path(file, option);
+    return {std::nullopt, file};
 }
 
 // As a store file's full disk is told, naming the server's database.
@@ -68,6 +80,7 @@ int backup_store(const std::string& named, const std::string& to) {
     const NamedStore from = named_store(named, "--backup");
     if (from.server)
         throw UsageError("--backup copies an embedded store; back a server database up with pg_dump");
+    refuse_empty_path(to, "--backup");
     // A store not there, damaged or another program's is told as a start tells it.
     store::check_store_file(from.file, store::StoreUse::Reading);
     try {
@@ -93,6 +106,8 @@ int upgrade_store(const std::string& named) {
         store::apply_migrations(db);
         label = db.path();
     } else {
+        // An upgrade writes: the store's rights are asked for as a start asks.
+        store::check_store_file(to.file);
         {
             // Closed before the upgrade: its closing, the last, then takes
             // the log and its index away.
@@ -128,6 +143,10 @@ int copy_store(const std::string& from_named, const std::string& to_named) {
                       << p.total << "\n";
         });
     };
+    // A target that names no new file nor a store there is told in the
+    // words a backup's is.
+    if (!target.server)
+        if (std::string told = store::path_named_wrong(target.file); !told.empty()) throw Told(told);
     store::CopyResult copied;
     std::string into;
     if (target.server) {

@@ -161,7 +161,7 @@ TEST_F(Host, ABackupOrCopyIntoAFolderItCannotWriteSaysWhy) {
 
 // A backup or a copy to a path that names no new file in a folder the clerk
 // may write: a folder (given with or without its closing "/", there or not,
-// or one that may not be written), a device, a file standing where a folder
+// or one that may not be written or entered), a device, a file standing where a folder
 // should be, a folder on the way the clerk may not enter. Each is told as
 // what it is, in Lithuanian, and nothing is made anywhere.
 TEST_F(Host, ABackupOrCopyToAPathThatNamesNoNewFileSaysWhatStandsThere) {
@@ -178,32 +178,34 @@ TEST_F(Host, ABackupOrCopyToAPathThatNamesNoNewFileSaysWhatStandsThere) {
     fs::permissions(dir / "noenter/sub", fs::perms::all);
     const std::vector<fs::path> kept = {dir / "ro555", dir / "noenter", dir / "noenter/sub"};
     const std::string folder_named = "“ nurodo aplanką, o ne failą";
+    const std::string unwritable = ", ir į tą aplanką jūsų naudotojui neleidžiama rašyti";
     struct Case {
         std::string to, told;
-        bool copied_too;  // a copy's existing target is told by the store's own check
     };
     const Case cases[] = {
-        {dir.file("bk") + "/", "Kelias „" + dir.file("bk") + "/" + folder_named + ", todėl failas nesukurtas",
-         false},
-        {dir.file("bk"), "Kelias „" + dir.file("bk") + folder_named, false},
-        {dir.file("nothere") + "/",
-         "Kelias „" + dir.file("nothere") + "/" + folder_named + ", ir tokio aplanko nėra", true},
-        {dir.file("ro555") + "/",
-         "Kelias „" + dir.file("ro555") + "/" + folder_named +
-             ", ir į tą aplanką jūsų naudotojui neleidžiama "
-             "rašyti",
-         false},
-        {"/dev/null", "Kelias „/dev/null“ nurodo ne paprastą failą (įrenginį ar kanalą)", false},
-        {dir.file("afile") + "/x.db",
-         "Failo „" + dir.file("afile") + "/x.db“ sukurti negalima: „" + dir.file("afile") +
-             "“ yra failas, o ne aplankas",
-         true},
+        {dir.file("bk") + "/", "Kelias „" + dir.file("bk") + "/" + folder_named +
+                                   ", todėl failas nesukurtas. Nurodykite failo kelią su jo vardu (pvz., „" +
+                                   dir.file("bk") + "/kopija.db“)"},
+        {dir.file("bk"), "Kelias „" + dir.file("bk") + folder_named},
+        {dir.file("nothere") + "/", "Kelias „" + dir.file("nothere") + "/" + folder_named +
+                                        ", ir tokio aplanko nėra, todėl failas nesukurtas. Nurodykite failo "
+                                        "kelią su jo vardu aplanke, į kurį galite rašyti."},
+        {dir.file("ro555") + "/", "Kelias „" + dir.file("ro555") + "/" + folder_named + unwritable},
+        {dir.file("ro555"), "Kelias „" + dir.file("ro555") + folder_named + unwritable},
+        {"/", "Kelias „/" + folder_named + unwritable},
+        {dir.file("noenter"), "Kelias „" + dir.file("noenter") + folder_named + unwritable},
+        {dir.file("noenter") + "/",
+         "Failo „" + dir.file("noenter") +
+             "/“ sukurti negalima: jūsų naudotojui neleidžiama patekti į aplanką „" + dir.file("noenter") +
+             "“"},
+        {"/dev/null", "Kelias „/dev/null“ nurodo ne paprastą failą (įrenginį ar kanalą)"},
+        {dir.file("afile") + "/x.db", "Failo „" + dir.file("afile") + "/x.db“ sukurti negalima: „" +
+                                          dir.file("afile") + "“ yra failas, o ne aplankas"},
         {dir.file("noenter") + "/sub/x.db",
          "Failo „" + dir.file("noenter") +
              "/sub/x.db“ sukurti negalima: jūsų naudotojui neleidžiama patekti "
              "į aplanką „" +
-             dir.file("noenter") + "“",
-         true},
+             dir.file("noenter") + "“"},
     };
     const auto names = [&] {
         std::vector<std::string> all;
@@ -213,17 +215,21 @@ TEST_F(Host, ABackupOrCopyToAPathThatNamesNoNewFileSaysWhatStandsThere) {
         return all;
     };
     for (const Case& c : cases) {
-        std::vector<std::vector<std::string>> runs = {
-            {"--connection", store::sqlite_connection_string(db), "--backup", c.to}};
-        if (c.copied_too) runs.push_back({"--copy-store", db, c.to});
+        const std::vector<std::vector<std::string>> runs = {
+            {"--connection", store::sqlite_connection_string(db), "--backup", c.to},
+            {"--copy-store", db, c.to}};
         for (const auto& args : runs) {
             SCOPED_TRACE(args[0] + " " + c.to);
             const std::vector<std::string> before = names();
             const auto r = run_as_clerk(args, kept);
             EXPECT_EQ(r.exit_code, 1) << r.output;
             EXPECT_NE(r.output.find(c.told), std::string::npos) << r.output;
-            for (const std::string& wrong : {std::string("directory"), std::string("jau yra"),
-                                             "aplanko „" + dir.file("noenter") + "/sub“"})
+            // Nor a new file suggested where it could not be made.
+            for (const std::string& wrong :
+                 {std::string("directory"), std::string("jau yra"),
+                  "aplanko „" + dir.file("noenter") + "/sub“", std::string("Duomenų bazės kelias"),
+                  dir.file("ro555") + "/kopija.db", dir.file("nothere") + "/kopija.db",
+                  std::string("„/kopija.db")})
                 EXPECT_EQ(r.output.find(wrong), std::string::npos) << r.output;
             EXPECT_EQ(names(), before) << "nothing is made";
         }
@@ -232,7 +238,8 @@ TEST_F(Host, ABackupOrCopyToAPathThatNamesNoNewFileSaysWhatStandsThere) {
 
 // A store whose program ended without closing it: its log beside it holds
 // the last writes, the log's index is gone. A copy and a backup take those
-// writes and leave beside the store no index of their own.
+// writes and leave beside the store no index of their own; neither writes
+// the store: the file and its log stay byte for byte, for the next writer.
 TEST_F(Host, ABackupOrCopyOfAStoreWithALogLeftByACrashLeavesNoIndexBehind) {
     namespace fs = std::filesystem;
     const std::string clerks = dir.file("darbo.db");
@@ -264,13 +271,47 @@ TEST_F(Host, ABackupOrCopyOfAStoreWithALogLeftByACrashLeavesNoIndexBehind) {
         SCOPED_TRACE(c.args.front());
         left_by_a_crash();
         ASSERT_GT(fs::file_size(db + "-wal"), 0u);
+        const std::string file = testing::read_file(db), log = testing::read_file(db + "-wal");
         const auto r = run(c.args);
         EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(testing::read_file(db) == file) << "the store's file is left as it was";
+        ASSERT_TRUE(fs::exists(db + "-wal"));
+        EXPECT_TRUE(testing::read_file(db + "-wal") == log) << "its log is left as it was";
         for (const std::string& name : testing::file_names(dir / "paliktas"))
             EXPECT_NE(name, "velmora.db-shm") << r.output;
         ASSERT_TRUE(fs::exists(c.made)) << r.output;
         EXPECT_EQ(store::open_database(c.made).scalar("SELECT name FROM companies").to_string(),
                   "Tik žurnale");
+    }
+}
+
+// A path left empty (a variable not set, quotes with nothing in them) is
+// refused, saying no path was given: nothing is copied, made or started.
+TEST_F(Host, ABackupOrCopyWithAnEmptyPathSaysNoPathWasGiven) {
+    const std::string db = dir.file("velmora.db");
+    store::create_demo_database(db);
+    const std::string connection = store::sqlite_connection_string(db);
+    const std::vector<std::vector<std::string>> runs = {
+        {"--connection", connection, "--backup", ""},
+        {"--connection", connection, "--backup="},
+        {"--copy-store", db, ""},
+        {"--copy-store", "", dir.file("kopija.db")},
+        {"--copy-store", db, "Provider=VelmoraSQLite;Data Source="},
+    };
+    const auto names = [&] {
+        std::vector<std::string> all = testing::file_names(dir.path());
+        std::erase(all, "host-run.out");
+        return all;
+    };
+    const std::vector<std::string> before = names();
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[args.size() - 2] + " " + args.back());
+        const auto r = run(args);
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find("nenurodytas kelias (jis tuščias), todėl nieko nepadaryta"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_EQ(names(), before) << r.output;
     }
 }
 

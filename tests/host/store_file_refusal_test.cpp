@@ -410,8 +410,9 @@ TEST_F(StoreFileRefusal, ALogTheClerkMayNotWriteIsNamedWithTheMissingRight) {
 
 // A log and its index beside the store that the clerk may not even read
 // (root's, kept to their owner): a backup, a copy, an upgrade and a start
-// name each and the right to read them, in Lithuanian, and leave the files
-// as they were.
+// name each and the right to read them (an upgrade and a start, which write,
+// the right to write them too), in Lithuanian, and leave the files as they
+// were.
 TEST_F(StoreFileRefusal, ALogTheClerkMayNotReadIsNamedWithTheMissingRight) {
     const fs::path folder = dir / "bendras";
     fs::create_directory(folder);
@@ -423,18 +424,21 @@ TEST_F(StoreFileRefusal, ALogTheClerkMayNotReadIsNamedWithTheMissingRight) {
                              "jos žurnalo „" +
                              file + "-wal“ ir jos žurnalo rodyklės failo „" + file + "-shm“)";
     const std::string connection = store::sqlite_connection_string(file);
-    const std::vector<std::vector<std::string>> runs = {
-        {"--connection", connection, "--backup", dir.file("kopija.db")},
-        {"--copy-store", file, dir.file("perkelta.db")},
-        {"--upgrade-store", "--connection", connection},
-        {"--text", "--connection", connection},
+    const std::string read = "kad leistų juos skaityti.",
+                      write = "kad leistų juos skaityti ir į juos rašyti.";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
+        {{"--connection", connection, "--backup", dir.file("kopija.db")}, read},
+        {{"--copy-store", file, dir.file("perkelta.db")}, read},
+        {{"--upgrade-store", "--connection", connection}, write},
+        {{"--text", "--connection", connection}, write},
     };
     const std::vector<std::string> before = testing::file_names(folder);
-    for (const auto& args : runs) {
+    for (const auto& [args, asked] : runs) {
         SCOPED_TRACE(args[0] + " " + args[2]);
         const auto r = run_as_clerk(args, {fs::path(file + "-wal"), fs::path(file + "-shm")});
         EXPECT_EQ(r.exit_code, 1) << r.output;
         EXPECT_NE(r.output.find(told), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(asked), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("unable to open"), std::string::npos) << r.output;
         EXPECT_EQ(testing::file_names(folder), before);
     }

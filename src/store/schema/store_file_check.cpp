@@ -260,11 +260,6 @@ std::string unwritable_folder_text(const std::string& path, bool read_only_disk)
            "administratorių.";
 }
 
-namespace {
-
-// What is wrong with the path of a file to be made, whatever the system
-// answered: a file or a closed folder on the way, a path that names a folder
-// or something other than a file. Empty when nothing is.
 std::string path_named_wrong(const std::string& path) {
     const fs::path named(path);
     std::error_code ec;
@@ -285,17 +280,18 @@ std::string path_named_wrong(const std::string& path) {
         else if (::access(path.c_str(), W_OK) != 0)
             folder = errno == EROFS ? ", ir tas aplankas yra tik skaitomame diske"
                                     : ", ir į tą aplanką jūsų naudotojui neleidžiama rašyti";
+        // A path in that folder is suggested only where it would work.
+        const std::string example =
+            folder.empty() ? " (pvz., „" + (fs::absolute(named, ec) / "kopija.db").string() + "“)"
+                           : " aplanke, į kurį galite rašyti";
         return "Kelias „" + path + "“ nurodo aplanką, o ne failą" + folder +
-               ", todėl failas nesukurtas. Nurodykite failo kelią su jo vardu (pvz., „" +
-               (fs::absolute(named, ec) / "kopija.db").string() + "“).";
+               ", todėl failas nesukurtas. Nurodykite failo kelią su jo vardu" + example + ".";
     }
     if (fs::exists(status) && !fs::is_regular_file(status))
         return "Kelias „" + path + "“ nurodo ne paprastą failą (įrenginį ar kanalą)" +
                ", todėl failas nesukurtas. Nurodykite naują failą arba kreipkitės į administratorių.";
     return {};
 }
-
-}  // namespace
 
 std::string unmade_file_text(const std::string& path, int error) {
     if (std::string told = path_named_wrong(path); !told.empty()) return told;

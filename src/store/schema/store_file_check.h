@@ -38,6 +38,11 @@ std::string no_room_to_make_text(const std::string& path);
 // The message of a store file that could not be made at `path` as its
 // folder may not be written: by this user, or by anyone (`read_only_disk`).
 std::string unwritable_folder_text(const std::string& path, bool read_only_disk);
+// What is wrong with `path` as the path of a file to be made (a store, a
+// backup, a copy's target), whatever the system answers: a file or a closed
+// folder on the way, a path that names a folder (with the right missing in
+// it) or something other than a file. Empty when nothing is.
+std::string path_named_wrong(const std::string& path);
 // The message of a file (a store, a backup) that could not be made at `path`
 // for the system's answer `error` (errno): a disk without room, a folder
 // that may not be written or is not there, or the system's own words.

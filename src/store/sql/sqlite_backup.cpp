@@ -40,22 +40,12 @@ Connection open(const std::filesystem::path& path, int flags) {
     return db;
 }
 
-// The store copied from. Without SQLITE_OPEN_CREATE: a mistyped store name
-// is refused, never made empty. Read-write, as a store in WAL mode needs its
-// shared-memory file, whose closing takes the log and its index away again
-// as a clerk's last closing does; only read where this user may not write it
-// (what that reading leaves beside it goes after it) or, as it is, where its
-// disk has no room for them (sqlite_reading.h).
+// The store copied from, only read (sqlite_reading.h): a backup never writes
+// its source, nor empties a log a crashed program left beside it into the
+// file; it copies the log's writes and leaves the log for the next writer.
+// Without SQLITE_OPEN_CREATE: a mistyped store name is refused, never made
+// empty.
 Connection open_source(const std::string& path) {
-    const MadeBeside before(path);
-    Connection db = open(path, SQLITE_OPEN_READWRITE);
-    const int rc = sqlite3_exec(db.get(), "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) return db;
-    const int code = sqlite3_extended_errcode(db.get());
-    const SqlError failure(sqlite_error_number(db.get(), code), sqlite3_errmsg(db.get()));
-    db.reset();
-    if (made_for_want_of_index(code)) before.remove();
-    if (!read_as_it_is_after(code, path)) throw failure;
     Connection reading(open_sqlite_for_reading(path, 0), sqlite3_close);
     sqlite3_busy_timeout(reading.get(), kBusyMilliseconds);
     return reading;
