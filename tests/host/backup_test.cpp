@@ -19,6 +19,19 @@
 namespace velmora {
 namespace {
 
+// The two commands that read a store and write its copy elsewhere.
+struct Copying {
+    std::vector<std::string> args;
+    std::string made;
+};
+std::vector<Copying> backup_and_copy(const std::string& db, const testing::TempDir& dir) {
+    return {
+        {{"--connection", store::sqlite_connection_string(db), "--backup", dir.file("kopija.db")},
+         dir.file("kopija.db")},
+        {{"--copy-store", db, dir.file("perkelta.db")}, dir.file("perkelta.db")},
+    };
+}
+
 TEST_F(Host, BackupCopiesTheStoreInUseAndNeverOverwrites) {
     store::register_sqlite_provider();
     const std::string db = dir.file("velmora.db");
@@ -100,24 +113,9 @@ TEST_F(Host, AStoreOnAFullDiskIsBackedUpAndCopiedAndLeftAlone) {
     const long long entries = store::open_database(db).scalar("SELECT COUNT(*) FROM entries").to_long();
     for (const char* beside : {"-wal", "-shm"}) std::filesystem::remove(db + beside);
     disk.fill();
-    const auto beside_the_store = [&] {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(disk.folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    };
+    const auto beside_the_store = [&] { return testing::file_names(disk.folder()); };
     const std::vector<std::string> before = beside_the_store();
-    struct Case {
-        std::vector<std::string> args;
-        std::string made;
-    };
-    const Case cases[] = {
-        {{"--connection", store::sqlite_connection_string(db), "--backup", dir.file("kopija.db")},
-         dir.file("kopija.db")},
-        {{"--copy-store", db, dir.file("perkelta.db")}, dir.file("perkelta.db")},
-    };
-    for (const Case& c : cases) {
+    for (const Copying& c : backup_and_copy(db, dir)) {
         SCOPED_TRACE(c.args.front());
         const auto r = run(c.args);
         EXPECT_EQ(r.exit_code, 0) << r.output;
@@ -258,16 +256,7 @@ TEST_F(Host, ABackupOrCopyOfAStoreWithALogLeftByACrashLeavesNoIndexBehind) {
         fs::copy_file(clerks, db);
         fs::copy_file(clerks + "-wal", db + "-wal");
     };
-    struct Case {
-        std::vector<std::string> args;
-        std::string made;
-    };
-    const Case cases[] = {
-        {{"--connection", store::sqlite_connection_string(db), "--backup", dir.file("kopija.db")},
-         dir.file("kopija.db")},
-        {{"--copy-store", db, dir.file("perkelta.db")}, dir.file("perkelta.db")},
-    };
-    for (const Case& c : cases) {
+    for (const Copying& c : backup_and_copy(db, dir)) {
         SCOPED_TRACE(c.args.front());
         left_by_a_crash();
         ASSERT_GT(fs::file_size(db + "-wal"), 0u);
