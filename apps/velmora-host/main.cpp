@@ -238,11 +238,18 @@ Options parse(int argc, char** argv) {
             std::cout << kUsage;
             std::exit(0);
         }
-        // The one option with two values.
-        if (arg == "--copy-store") {
-            if (i + 2 >= argc) throw UsageError("--copy-store takes two values: FROM TO");
-            for (std::string* value : {&o.copy_from, &o.copy_to}) {
-                refuse_secret_argument(arg, argv[++i]);
+        // The one option with two values; the first may follow it after '='.
+        if (arg == "--copy-store" || arg.rfind("--copy-store=", 0) == 0) {
+            std::vector<std::string*> values = {&o.copy_from, &o.copy_to};
+            if (arg != "--copy-store") {
+                refuse_secret_argument("--copy-store", argv[i]);
+                o.copy_from = arg.substr(arg.find('=') + 1);
+                values.erase(values.begin());
+            }
+            if (i + static_cast<int>(values.size()) >= argc)
+                throw UsageError("--copy-store takes two values: FROM TO");
+            for (std::string* value : values) {
+                refuse_secret_argument("--copy-store", argv[++i]);
                 *value = argv[i];
             }
             o.copy_given = true;

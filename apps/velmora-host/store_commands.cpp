@@ -30,10 +30,10 @@ struct NamedStore {
     std::string file;
 };
 
-// An empty path (a variable that was not set, quotes left empty) names no
-// file: refused before anything is read or made.
+// An empty path (a variable that was not set, quotes left empty, spaces
+// alone) names no file: refused before anything is read or made.
 void refuse_empty_path(const std::string& path, const std::string& option) {
-    if (path.empty())
+    if (path.find_first_not_of(" \t") == std::string::npos)
         throw Told("Po " + option +
                    " nenurodytas kelias (jis tuščias), todėl nieko nepadaryta. Nurodykite failo kelią su "
                    "jo vardu.");
@@ -47,7 +47,10 @@ NamedStore named_store(const std::string& named, const std::string& option) {
     if (settings.provider() != store::kSqliteProviderName)
         throw UsageError(option + " takes a store of VelmoraSQLite or VelmoraPostgreSQL, not " + named);
     const std::string file = settings.get("data source");
-    refuse_empty_path(file, option);
+    if (file.find_first_not_of(" \t") == std::string::npos)
+        throw Told(
+            "Duomenų bazės jungties eilutėje nenurodytas failo kelias (Data Source tuščias), todėl nieko "
+            "nepadaryta. Nurodykite duomenų bazės failo kelią.");
     return {std::nullopt, file};
 }
 

@@ -280,12 +280,21 @@ TEST_F(Host, ABackupOrCopyWithAnEmptyPathSaysNoPathWasGiven) {
     const std::string db = dir.file("velmora.db");
     store::create_demo_database(db);
     const std::string connection = store::sqlite_connection_string(db);
-    const std::vector<std::vector<std::string>> runs = {
-        {"--connection", connection, "--backup", ""},
-        {"--connection", connection, "--backup="},
-        {"--copy-store", db, ""},
-        {"--copy-store", "", dir.file("kopija.db")},
-        {"--copy-store", db, "Provider=VelmoraSQLite;Data Source="},
+    const std::string no_path = "nenurodytas kelias (jis tuščias), todėl nieko nepadaryta",
+                      no_file = "jungties eilutėje nenurodytas failo kelias (Data Source tuščias)";
+    const struct {
+        std::vector<std::string> args;
+        const std::string& told;
+    } runs[] = {
+        {{"--connection", connection, "--backup", ""}, no_path},
+        {{"--connection", connection, "--backup="}, no_path},
+        {{"--connection", connection, "--backup", "  "}, no_path},
+        {{"--copy-store", db, ""}, no_path},
+        {{"--copy-store", "", dir.file("kopija.db")}, no_path},
+        {{"--copy-store=", dir.file("kopija.db")}, no_path},
+        {{"--copy-store", db, " "}, no_path},
+        {{"--copy-store", db, "Provider=VelmoraSQLite;Data Source="}, no_file},
+        {{"--connection", "Provider=VelmoraSQLite;Data Source=", "--backup", dir.file("kopija.db")}, no_file},
     };
     const auto names = [&] {
         std::vector<std::string> all = testing::file_names(dir.path());
@@ -293,13 +302,11 @@ TEST_F(Host, ABackupOrCopyWithAnEmptyPathSaysNoPathWasGiven) {
         return all;
     };
     const std::vector<std::string> before = names();
-    for (const auto& args : runs) {
+    for (const auto& [args, told] : runs) {
         SCOPED_TRACE(args[args.size() - 2] + " " + args.back());
         const auto r = run(args);
         EXPECT_EQ(r.exit_code, 1) << r.output;
-        EXPECT_NE(r.output.find("nenurodytas kelias (jis tuščias), todėl nieko nepadaryta"),
-                  std::string::npos)
-            << r.output;
+        EXPECT_NE(r.output.find(told), std::string::npos) << r.output;
         EXPECT_EQ(names(), before) << r.output;
     }
 }
