@@ -590,7 +590,7 @@ void clear_year(const frm_reg_Registras& w, const Clearing& clearing, const Stor
 // too is held for a moment, not for the whole import.
 Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_values,
                    registration::Record_values& record_values, const std::vector<ReadRow>& read,
-                   const Clearing& clearing) {
+                   const Clearing& clearing, Importo_zyma& running) {
     Written written;
     written.clear_year = clearing.year;
     std::vector<RowOutcome>& outcomes = written.outcomes;
@@ -626,10 +626,17 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
         written.stop = stop_after_call(together, written);
     }
     record_values.Importo_populiarumai.clear();
+    // The note's end goes with the rows, so that a disk that fills after
+    // them leaves no note of an import that ended.
+    if (written.stop == Stop::None && stored) {
+        running.Pabaiga_kartu();
+        written.stop = stop_after_call(together, written);
+    }
     if (written.stop == Stop::None && stored && !together.commit())
         written.stop = together.disk_full() ? Stop::DiskFull
                        : together.intact()  ? Stop::StoreFailed
                                             : Stop::Lost;
+    if (written.stop == Stop::None && stored) running.Baigta();
     if (written.stop != Stop::None)
         for (RowOutcome& o : outcomes)
             if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
@@ -649,7 +656,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     // the import, unless the connection was lost: the server may be back by
     // the time the rows are written (whose writes then hold the register),
     // and the rows' transaction stores them all or none.
-    const Importo_zyma running(Saraso_ID_l, module_values().mModifikatorius);
+    Importo_zyma running(Saraso_ID_l, module_values().mModifikatorius);
     if (!running.Pazymeta() && !connection_lost_met()) return;
     const std::optional<Clearing> clearing = clear_answer(*this, shown_year(*this));
     if (!clearing) return;
@@ -689,7 +696,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         throw;
     }
     end_import(*this, entry_values, record_values, sheet, !read.cancelled,
-               write_rows(*this, entry_values, record_values, read.rows, *clearing));
+               write_rows(*this, entry_values, record_values, read.rows, *clearing, running));
 }
 
 }  // namespace velmora
