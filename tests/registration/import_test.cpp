@@ -1481,6 +1481,26 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
     EXPECT_EQ(user.boxes().back().request.text,
               closing(kSuccess, 1, 0, 0) + "\nIštrinta " + year + " m. dokumentų: " + std::to_string(before));
+
+    // Another clerk changes the counted document while the sheet is picked:
+    // it stays, and the closing message says why fewer went than counted.
+    user.on_box = [&](const ui::BoxRecord& b) {
+        if (b.request.text != kSheetQuestion) return;
+        execute("UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1");
+        execute(
+            "UPDATE entries SET antraste = 'Pakeistas', row_version = (SELECT last_version FROM row_versions"
+            " WHERE id = 1) WHERE register_id = $1 AND state = 1",
+            {register_id(1)});
+    };
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    import(workbook({{ kMarch5, "2", "Antras", "Nėra", "", "", "" }}, {1, 1}, "second.xlsx"));
+    user.on_box = nullptr;
+    EXPECT_EQ(entries(1), 2);
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kSuccess, 1, 0, 0) + "\nIštrinta " + year +
+                  " m. dokumentų: 0 iš 1 (kitus, kol buvo skaitoma byla, pakeitė ar ištrynė kitas naudotojas;"
+                  " pakeisti liko registre)");
 }
 
 // ---- The listing after an import ----

@@ -113,6 +113,10 @@ constexpr const char* kPatikrinkite_metus = " (patikrinkite metus)";
 constexpr const char* kIstrinta = "Ištrinta ";
 constexpr const char* kM_dokumentu = " m. dokumentų: ";
 constexpr const char* kNeistrinta = " m. dokumentai neištrinti, nes neįrašyta nė viena eilutė.";
+// Fewer went than the question counted: the rest another clerk changed or deleted meanwhile.
+constexpr const char* kIs = " iš ";
+constexpr const char* kKiti_pakeisti =
+    " (kitus, kol buvo skaitoma byla, pakeitė ar ištrynė kitas naudotojas; pakeisti liko registre)";
 
 // A data row as read, kept until the rows are written.
 struct ReadRow {
@@ -245,6 +249,7 @@ struct Written {
     // many the clearing deleted (-1 when it did not run), and whether it was
     // undone with the run for want of a row stored.
     std::int32_t clear_year = 0;
+    std::int32_t counted = -1;  // how many the question counted (-1: not told)
     std::int32_t deleted = -1;
     bool clearing_undone = false;
     // The store's row-version mark as the import began; 0 when not read.
@@ -306,8 +311,10 @@ std::string closing_text(bool ran_through, const Written& written) {
             count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
     const std::string year = std::to_string(written.clear_year);
-    if (cleared(written))
+    if (cleared(written)) {
         text += "\n" + std::string(kIstrinta) + year + kM_dokumentu + std::to_string(written.deleted);
+        if (written.deleted < written.counted) text += kIs + std::to_string(written.counted) + kKiti_pakeisti;
+    }
     if (written.clearing_undone) text += "\n\n" + year + kNeistrinta;
     if (written.stop != Stop::None) text += "\n\n" + stop_text(written);
     const bool failed_together = written.stop != Stop::None;
@@ -593,6 +600,7 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
                    const Clearing& clearing, Importo_zyma& running) {
     Written written;
     written.clear_year = clearing.year;
+    written.counted = clearing.named.Kiekis;
     std::vector<RowOutcome>& outcomes = written.outcomes;
     StoreTransaction together(kImportWork);
     // On a store file another client's write may keep the import from
