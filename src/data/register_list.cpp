@@ -3,6 +3,7 @@
 #include "data/data_values.h"
 #include "data/procedure_call.h"
 #include "data/row_versions.h"
+#include "data/running_import.h"
 
 namespace velmora {
 
@@ -90,6 +91,8 @@ bool Saraso_neaktyviu_skaitymas(std::int32_t Imones_ID_l, const std::string& Met
 
 bool Saraso_aktyvumo_keitimas(std::int32_t ID_l, std::int32_t Modifikatoriaus_ID_l,
                               const std::string& Metai_t, const std::string& Metu_sarasas_t) {
+    // A note this program could not end is no import that runs.
+    Nebaigtu_importu_pabaiga();
     ProcedureCall call("prdok_Saraso_aktyvumo_keitimas");
     call.add_integer("@ID_l", ID_l);
     call.add_var_char("@Metai_t4", 4, Metai_t);

@@ -14,6 +14,7 @@
 #include "platform/office/workbook.h"
 #include "platform/settings/store.h"
 #include "platform/text/text.h"
+#include "registers/register_list_window.h"
 #include "registration/documents/import_rows.h"
 #include "registration/kind_numbers.h"
 #include "registration_fixture.h"
@@ -771,6 +772,53 @@ TEST_F(ImportOnASmallDisk, AnImportOnAFullDiskSaysSoAndStoresNothing) {
     expect_titles_indexed();
 }
 
+// The disk fills as the closing box shows, after the rows' commit: the box
+// is the only one (no second box saying nothing was stored), and no note of
+// the import is left to refuse switching the register off as if an import
+// ran. A run that stored rows ends its note with them; one that stored none
+// ends it at the next chance, here switching the register off.
+TEST_F(ImportOnASmallDisk, ADiskThatFillsAfterTheRowsLeavesOneBoxAndNoNote) {
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        std::string header;
+    };
+    const std::vector<Case> cases = {
+        {"rows stored", {order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-041", "Antras")}, kSuccess},
+        {"every row refused", {order(kMarch5, "", "Be numerio")}, kNotAll},
+    };
+    open_kind(1);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = workbook(c.rows, {1, 1}, "data" + std::to_string(++n) + ".xlsx");
+        const std::size_t before = user.boxes().size();
+        user.on_box = [&](const ui::BoxRecord& b) {
+            if (b.request.text.starts_with(c.header + "\n")) disk.fill();
+        };
+        import(file);
+        user.on_box = nullptr;
+        disk.free_room();
+        // The clearing question, the warning, the sheet question, the closing box.
+        ASSERT_EQ(user.boxes().size(), before + 4) << user.boxes().back().request.text;
+        EXPECT_EQ(closing_header(), c.header);
+    }
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM running_imports").to_long(), 1) << "the refused run's note";
+
+    // The administrator switches the register off: the note left is no import that runs.
+    auto& list = window_named<frm_reg_Registru_sarasas>("frm_reg_Registru_sarasas");
+    list.Show();
+    ASSERT_TRUE(user.click(list.v_Darbas_su_metais));
+    const std::string number =
+        sql("SELECT number FROM registers WHERE id = $1", {register_id(1)}).to_string();
+    ASSERT_TRUE(user.choose_row(list.lv_Sarasas, list.Numerio_eilute(number)));
+    const std::size_t before = user.boxes().size();
+    ASSERT_TRUE(user.click(list.m_Pasalinti)) << user.refusal();
+    for (std::size_t b = before; b < user.boxes().size(); ++b)
+        EXPECT_EQ(user.boxes()[b].request.text.find("Šiuo metu vyksta duomenų importas"), std::string::npos);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM running_imports").to_long(), 0);
+}
+
 // The same on the server: its tables live on a small disk of their own that
 // the rows fill part-way (room for a few rows beside the demo's). The server
 // refuses a row that does not fit, not the transaction: the rows before it
@@ -1445,6 +1493,26 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
     EXPECT_EQ(w.lv_Sarasas.ListItems().Count(), 1);
     EXPECT_EQ(user.boxes().back().request.text,
               closing(kSuccess, 1, 0, 0) + "\nIštrinta " + year + " m. dokumentų: " + std::to_string(before));
+
+    // Another clerk changes the counted document while the sheet is picked:
+    // it stays, and the closing message says why fewer went than counted.
+    user.on_box = [&](const ui::BoxRecord& b) {
+        if (b.request.text != kSheetQuestion) return;
+        execute("UPDATE row_versions SET last_version = last_version + 1 WHERE id = 1");
+        execute(
+            "UPDATE entries SET antraste = 'Pakeistas', row_version = (SELECT last_version FROM row_versions"
+            " WHERE id = 1) WHERE register_id = $1 AND state = 1",
+            {register_id(1)});
+    };
+    user.answer(Answer::Yes);
+    user.answer(Answer::Yes);
+    import(workbook({{ kMarch5, "2", "Antras", "Nėra", "", "", "" }}, {1, 1}, "second.xlsx"));
+    user.on_box = nullptr;
+    EXPECT_EQ(entries(1), 2);
+    EXPECT_EQ(user.boxes().back().request.text,
+              closing(kSuccess, 1, 0, 0) + "\nIštrinta " + year +
+                  " m. dokumentų: 0 iš 1 (kitus, kol buvo skaitoma byla, pakeitė ar ištrynė kitas naudotojas;"
+                  " pakeisti liko registre)");
 }
 
 // ---- The listing after an import ----

@@ -113,6 +113,10 @@ constexpr const char* kPatikrinkite_metus = " (patikrinkite metus)";
 constexpr const char* kIstrinta = "Ištrinta ";
 constexpr const char* kM_dokumentu = " m. dokumentų: ";
 constexpr const char* kNeistrinta = " m. dokumentai neištrinti, nes neįrašyta nė viena eilutė.";
+// Fewer went than the question counted: the rest another clerk changed or deleted meanwhile.
+constexpr const char* kIs = " iš ";
+constexpr const char* kKiti_pakeisti =
+    " (kitus, kol buvo skaitoma byla, pakeitė ar ištrynė kitas naudotojas; pakeisti liko registre)";
 
 // A data row as read, kept until the rows are written.
 struct ReadRow {
@@ -245,6 +249,7 @@ struct Written {
     // many the clearing deleted (-1 when it did not run), and whether it was
     // undone with the run for want of a row stored.
     std::int32_t clear_year = 0;
+    std::int32_t counted = -1;  // how many the question counted (-1: not told)
     std::int32_t deleted = -1;
     bool clearing_undone = false;
     // The store's row-version mark as the import began; 0 when not read.
@@ -306,8 +311,10 @@ std::string closing_text(bool ran_through, const Written& written) {
             count([](const RowOutcome& o) { return o.outcome == Outcome::Skipped; });
     text += "\n" + Pranesimas(kAtmesta) + count(refused);
     const std::string year = std::to_string(written.clear_year);
-    if (cleared(written))
+    if (cleared(written)) {
         text += "\n" + std::string(kIstrinta) + year + kM_dokumentu + std::to_string(written.deleted);
+        if (written.deleted < written.counted) text += kIs + std::to_string(written.counted) + kKiti_pakeisti;
+    }
     if (written.clearing_undone) text += "\n\n" + year + kNeistrinta;
     if (written.stop != Stop::None) text += "\n\n" + stop_text(written);
     const bool failed_together = written.stop != Stop::None;
@@ -590,9 +597,10 @@ void clear_year(const frm_reg_Registras& w, const Clearing& clearing, const Stor
 // too is held for a moment, not for the whole import.
 Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_values,
                    registration::Record_values& record_values, const std::vector<ReadRow>& read,
-                   const Clearing& clearing) {
+                   const Clearing& clearing, Importo_zyma& running) {
     Written written;
     written.clear_year = clearing.year;
+    written.counted = clearing.named.Kiekis;
     std::vector<RowOutcome>& outcomes = written.outcomes;
     StoreTransaction together(kImportWork);
     // On a store file another client's write may keep the import from
@@ -626,10 +634,17 @@ Written write_rows(frm_reg_Registras& w, registration::Entry_values& entry_value
         written.stop = stop_after_call(together, written);
     }
     record_values.Importo_populiarumai.clear();
+    // The note's end goes with the rows, so that a disk that fills after
+    // them leaves no note of an import that ended.
+    if (written.stop == Stop::None && stored) {
+        running.Pabaiga_kartu();
+        written.stop = stop_after_call(together, written);
+    }
     if (written.stop == Stop::None && stored && !together.commit())
         written.stop = together.disk_full() ? Stop::DiskFull
                        : together.intact()  ? Stop::StoreFailed
                                             : Stop::Lost;
+    if (written.stop == Stop::None && stored) running.Baigta();
     if (written.stop != Stop::None)
         for (RowOutcome& o : outcomes)
             if (o.outcome == Outcome::Stored) o = {o.sheet_row, o.number, Outcome::Failed};
@@ -649,7 +664,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
     // the import, unless the connection was lost: the server may be back by
     // the time the rows are written (whose writes then hold the register),
     // and the rows' transaction stores them all or none.
-    const Importo_zyma running(Saraso_ID_l, module_values().mModifikatorius);
+    Importo_zyma running(Saraso_ID_l, module_values().mModifikatorius);
     if (!running.Pazymeta() && !connection_lost_met()) return;
     const std::optional<Clearing> clearing = clear_answer(*this, shown_year(*this));
     if (!clearing) return;
@@ -689,7 +704,7 @@ void frm_reg_Registras::m_Importas_is_xls_Click() {
         throw;
     }
     end_import(*this, entry_values, record_values, sheet, !read.cancelled,
-               write_rows(*this, entry_values, record_values, read.rows, *clearing));
+               write_rows(*this, entry_values, record_values, read.rows, *clearing, running));
 }
 
 }  // namespace velmora

@@ -31,10 +31,11 @@ std::optional<ado::Rowset> start_import(Call& call) {
     return single_value("ID", Variant(whole(id)));
 }
 
-// prdok_Importo_pabaiga (@ID_l): the import noted under that ID ended. Execute only.
+// prdok_Importo_pabaiga (@ID_l): the import noted under that ID ended; answers
+// 1, so that the caller knows the store took it.
 std::optional<ado::Rowset> end_import(Call& call) {
     call.db.execute("DELETE FROM running_imports WHERE id = $1", {call.integer(1)});
-    return std::nullopt;
+    return single_value("Baigta", Variant(1));
 }
 
 }  // namespace
