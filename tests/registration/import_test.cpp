@@ -787,7 +787,7 @@ TEST_F(ImportOnASmallDisk, ADiskThatFillsAfterTheRowsLeavesOneBoxAndNoNote) {
         {"rows stored", {order(kMarch5, "1-040", "Pirmas"), order(kMarch5, "1-041", "Antras")}, kSuccess},
         {"every row refused", {order(kMarch5, "", "Be numerio")}, kNotAll},
     };
-    open_kind(1);
+    open_kind(registration::kVeiklos_isakymai);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -810,7 +810,8 @@ TEST_F(ImportOnASmallDisk, ADiskThatFillsAfterTheRowsLeavesOneBoxAndNoNote) {
     list.Show();
     ASSERT_TRUE(user.click(list.v_Darbas_su_metais));
     const std::string number =
-        sql("SELECT number FROM registers WHERE id = $1", {register_id(1)}).to_string();
+        sql("SELECT number FROM registers WHERE id = $1", {register_id(registration::kVeiklos_isakymai)})
+            .to_string();
     ASSERT_TRUE(user.choose_row(list.lv_Sarasas, list.Numerio_eilute(number)));
     const std::size_t before = user.boxes().size();
     ASSERT_TRUE(user.click(list.m_Pasalinti)) << user.refusal();
@@ -1502,7 +1503,7 @@ TEST_F(Import, TheRegisterIsClearedOnlyWhenRowsAreThere) {
         execute(
             "UPDATE entries SET antraste = 'Pakeistas', row_version = (SELECT last_version FROM row_versions"
             " WHERE id = 1) WHERE register_id = $1 AND state = 1",
-            {register_id(1)});
+            {register_id(registration::kVeiklos_isakymai)});
     };
     user.answer(Answer::Yes);
     user.answer(Answer::Yes);
