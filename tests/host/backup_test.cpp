@@ -249,12 +249,7 @@ TEST_F(Host, ABackupOrCopyOfAStoreWithALogLeftByACrashLeavesNoIndexBehind) {
             fs::remove(clerks + suffix);
         }
         store::create_demo_database(clerks);
-        store::Database clerk = store::open_database(clerks);
-        clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
-        clerk.execute("UPDATE companies SET name = 'Tik žurnale'");
-        // Taken while the program runs: the file and its log, not the index.
-        fs::copy_file(clerks, db);
-        fs::copy_file(clerks + "-wal", db + "-wal");
+        copy_with_write_in_log(clerks, db, "UPDATE companies SET name = 'Tik žurnale'");
     };
     for (const Copying& c : backup_and_copy(db, dir)) {
         SCOPED_TRACE(c.args.front());
@@ -320,14 +315,7 @@ TEST_F(Host, AStoreWithItsLogOnAFullDiskIsToldAsAFullDiskAndLeftAlone) {
     store::create_demo_database(clerks);
     testing::SmallDisk disk(dir / "pilnas", "2m");
     const std::string db = (disk / "velmora.db").string();
-    {
-        store::Database clerk = store::open_database(clerks);
-        clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
-        clerk.execute("UPDATE companies SET name = 'Tik žurnale'");
-        // Taken while the host runs: the file and its log, not the index.
-        std::filesystem::copy_file(clerks, db);
-        std::filesystem::copy_file(clerks + "-wal", db + "-wal");
-    }
+    copy_with_write_in_log(clerks, db, "UPDATE companies SET name = 'Tik žurnale'");
     ASSERT_GT(std::filesystem::file_size(db + "-wal"), 0u);
     disk.fill();
     const std::vector<std::string> before = testing::file_names(disk.folder());

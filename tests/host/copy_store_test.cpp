@@ -278,14 +278,9 @@ TEST_F(CopyStore, ASourceWithItsLogOnAReadOnlyMediumIsToldToBeCopiedWithTheLog) 
     fs::create_directories(mounted);
     const std::string store_file = dir.file("velmora.db"), file = (medium / "velmora.db").string();
     store::create_demo_database(store_file);
-    {
-        store::Database clerk = store::open_database(store_file);
-        clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
-        clerk.execute("UPDATE entries SET antraste = 'Tik žurnale' WHERE id = (SELECT MIN(id) FROM entries)");
-        // Taken while the host runs: the file and its log, not the index.
-        fs::copy_file(store_file, file);
-        fs::copy_file(store_file + "-wal", file + "-wal");
-    }
+    copy_with_write_in_log(
+        store_file, file,
+        "UPDATE entries SET antraste = 'Tik žurnale' WHERE id = (SELECT MIN(id) FROM entries)");
     ASSERT_GT(fs::file_size(file + "-wal"), 0u);
     ASSERT_EQ(mount(medium.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
     ASSERT_EQ(mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);

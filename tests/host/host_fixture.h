@@ -57,6 +57,17 @@ inline void add_letters(const std::string& file, int count) {
     tx.commit();
 }
 
+// The store file as a program still running leaves it on disk: `write` done
+// on `from` and kept in its log (no checkpoint), then the file and its log
+// copied to `to`, without the log's index.
+inline void copy_with_write_in_log(const std::string& from, const std::string& to, const std::string& write) {
+    store::Database clerk = store::open_database(from);
+    clerk.execute_script("PRAGMA wal_autocheckpoint = 0");
+    clerk.execute(write);
+    std::filesystem::copy_file(from, to);
+    std::filesystem::copy_file(from + "-wal", to + "-wal");
+}
+
 // No display for the hosts started meanwhile: the desktop cannot take a
 // file, and the host names the folder where it kept it.
 struct NoDisplay {
